@@ -1,0 +1,420 @@
+#include "core/json.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace json {
+namespace {
+
+// Whole number from decimal text with an optional sign; blanks around it
+// are ignored. Nothing on anything else or on overflow.
+std::optional<qint64> tamSayiMetni(std::string_view s)
+{
+    auto bosluk = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!s.empty() && bosluk(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && bosluk(s.back()))
+        s.remove_suffix(1);
+    bool eksi = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        eksi = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty())
+        return std::nullopt;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    // Parse the magnitude unsigned so that the smallest qint64 fits.
+    unsigned long long mutlak = 0;
+    const auto [son, hata] = std::from_chars(s.data(), s.data() + s.size(), mutlak);
+    if (hata != std::errc() || son != s.data() + s.size())
+        return std::nullopt;
+    constexpr auto sinir = static_cast<unsigned long long>(std::numeric_limits<qint64>::max());
+    if (!eksi && mutlak > sinir)
+        return std::nullopt;
+    if (eksi && mutlak > sinir + 1)
+        return std::nullopt;
+    return eksi ? static_cast<qint64>(0ULL - mutlak) : static_cast<qint64>(mutlak);
+}
+
+std::optional<qint64> tamSayi(const Value& v)
+{
+    switch (v.kind()) {
+    case boost::json::kind::int64:
+        return v.get_int64();
+    case boost::json::kind::uint64:
+        if (v.get_uint64() > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return static_cast<qint64>(v.get_uint64());
+    case boost::json::kind::double_: {
+        const double d = std::trunc(v.get_double());
+        // 2^63 is exactly representable; everything below it fits.
+        if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0)
+            return std::nullopt;
+        return static_cast<qint64>(d);
+    }
+    case boost::json::kind::string: {
+        const auto& s = v.get_string();
+        return tamSayiMetni(std::string_view(s.data(), s.size()));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+const Value& yok()
+{
+    static const Value bos;
+    return bos;
+}
+
+const Value& Okuyucu::operator[](std::string_view anahtar) const
+{
+    if (!_o)
+        return yok();
+    const auto it = _o->find(anahtar);
+    return it == _o->end() ? yok() : it->value();
+}
+
+Value str(const QString& s)
+{
+    const QByteArray u = s.toUtf8();
+    return Value(boost::json::string(std::string_view(u.constData(), std::size_t(u.size()))));
+}
+
+Value str(const std::optional<QString>& s)
+{
+    return s ? str(*s) : Value();
+}
+
+QString qstr(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString jStr(const Value& v, const QString& varsayilan)
+{
+    switch (v.kind()) {
+    case boost::json::kind::null:
+        return varsayilan;
+    case boost::json::kind::string:
+        return qstr(v.get_string());
+    default:
+        return QString::fromStdString(yaz(v));
+    }
+}
+
+std::optional<QString> jStrN(const Value& v)
+{
+    if (!v.is_string())
+        return std::nullopt;
+    return qstr(v.get_string());
+}
+
+qint64 jInt(const Value& v, qint64 varsayilan)
+{
+    return tamSayi(v).value_or(varsayilan);
+}
+
+std::optional<qint64> jIntN(const Value& v)
+{
+    return tamSayi(v);
+}
+
+bool jBool(const Value& v, bool varsayilan)
+{
+    return v.is_bool() ? v.get_bool() : varsayilan;
+}
+
+double jDouble(const Value& v)
+{
+    switch (v.kind()) {
+    case boost::json::kind::int64:
+        return double(v.get_int64());
+    case boost::json::kind::uint64:
+        return double(v.get_uint64());
+    case boost::json::kind::double_:
+        return v.get_double();
+    default:
+        return 0.0;
+    }
+}
+
+Tarih jTarih(const Value& v)
+{
+    if (v.is_string()) {
+        if (const auto t = Tarih::parse(qstr(v.get_string())))
+            return *t;
+    }
+    return Tarih::fromUs(0);
+}
+
+std::optional<Tarih> jTarihN(const Value& v)
+{
+    if (!v.is_string())
+        return std::nullopt;
+    const auto t = Tarih::parse(qstr(v.get_string()));
+    if (!t)
+        return std::nullopt;
+    return t->toLocal();
+}
+
+Object jMap(const Value& v)
+{
+    return v.is_object() ? v.get_object() : Object();
+}
+
+std::vector<Object> jMaps(const Value& v)
+{
+    std::vector<Object> sonuc;
+    if (!v.is_array())
+        return sonuc;
+    for (const Value& oge : v.get_array())
+        if (oge.is_object())
+            sonuc.push_back(oge.get_object());
+    return sonuc;
+}
+
+const Array& jList(const Value& v)
+{
+    static const Array bos;
+    return v.is_array() ? v.get_array() : bos;
+}
+
+QStringList jStrs(const Value& v)
+{
+    QStringList sonuc;
+    if (!v.is_array())
+        return sonuc;
+    for (const Value& oge : v.get_array()) {
+        if (oge.is_null())
+            continue;
+        sonuc.append(jStr(oge));
+    }
+    return sonuc;
+}
+
+QMap<qint64, qint64> jIntMap(const Value& v)
+{
+    QMap<qint64, qint64> sonuc;
+    if (!v.is_object())
+        return sonuc;
+    for (const auto& kv : v.get_object()) {
+        const auto anahtar = tamSayiMetni(std::string_view(kv.key().data(), kv.key().size()));
+        if (!anahtar)
+            continue;
+        sonuc.insert(*anahtar, tamSayi(kv.value()).value_or(0));
+    }
+    return sonuc;
+}
+
+QMap<QString, qint64> jStrIntMap(const Value& v)
+{
+    QMap<QString, qint64> sonuc;
+    if (!v.is_object())
+        return sonuc;
+    for (const auto& kv : v.get_object())
+        sonuc.insert(qstr(std::string_view(kv.key().data(), kv.key().size())), tamSayi(kv.value()).value_or(0));
+    return sonuc;
+}
+
+int jEnumIndex(const Value& v, const std::string_view* adlar, std::size_t sayi, int varsayilan)
+{
+    if (!v.is_string())
+        return varsayilan;
+    const std::string_view s(v.get_string().data(), v.get_string().size());
+    for (std::size_t i = 0; i < sayi; ++i)
+        if (adlar[i] == s)
+            return int(i);
+    return varsayilan;
+}
+
+Value tarihYaz(const std::optional<Tarih>& t)
+{
+    if (!t)
+        return Value();
+    return str(t->iso());
+}
+
+Object intMapYaz(const QMap<qint64, qint64>& m)
+{
+    Object o;
+    o.reserve(std::size_t(m.size()));
+    for (auto it = m.cbegin(); it != m.cend(); ++it)
+        o[std::to_string(it.key())] = it.value();
+    return o;
+}
+
+Object intMapYaz(const QMap<QString, qint64>& m)
+{
+    Object o;
+    o.reserve(std::size_t(m.size()));
+    for (auto it = m.cbegin(); it != m.cend(); ++it) {
+        const QByteArray k = it.key().toUtf8();
+        o[std::string_view(k.constData(), std::size_t(k.size()))] = it.value();
+    }
+    return o;
+}
+
+Array strsYaz(const QStringList& l)
+{
+    Array a;
+    a.reserve(std::size_t(l.size()));
+    for (const QString& s : l)
+        a.push_back(str(s));
+    return a;
+}
+
+std::optional<Value> coz(std::string_view metin)
+{
+    boost::json::error_code hata;
+    boost::json::parse_options secenek;
+    secenek.max_depth = 256;
+    Value v = boost::json::parse(metin, hata, {}, secenek);
+    if (hata)
+        return std::nullopt;
+    return v;
+}
+
+namespace {
+
+void metinYaz(std::string_view s, std::string& h)
+{
+    static constexpr char onaltilik[] = "0123456789abcdef";
+    h.push_back('"');
+    std::size_t bas = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        h.append(s.data() + bas, i - bas);
+        bas = i + 1;
+        switch (c) {
+        case '"': h.append("\\\""); break;
+        case '\\': h.append("\\\\"); break;
+        case '\n': h.append("\\n"); break;
+        case '\r': h.append("\\r"); break;
+        case '\t': h.append("\\t"); break;
+        case '\b': h.append("\\b"); break;
+        case '\f': h.append("\\f"); break;
+        default:
+            h.append("\\u00");
+            h.push_back(onaltilik[c >> 4]);
+            h.push_back(onaltilik[c & 0xF]);
+        }
+    }
+    h.append(s.data() + bas, s.size() - bas);
+    h.push_back('"');
+}
+
+void reelYaz(double d, std::string& h)
+{
+    if (!std::isfinite(d)) {
+        h.append("null");
+        return;
+    }
+    char tampon[32];
+    const auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, d);
+    (void)hata;
+    const std::string_view s(tampon, std::size_t(son - tampon));
+    h.append(s);
+    if (s.find_first_of(".eEn") == std::string_view::npos)
+        h.append(".0");
+}
+
+void girintiYaz(std::string& h, int girinti, int seviye)
+{
+    h.push_back('\n');
+    h.append(std::size_t(girinti * seviye), ' ');
+}
+
+void degerYaz(const Value& v, std::string& h, int girinti, int seviye)
+{
+    char tampon[24];
+    switch (v.kind()) {
+    case boost::json::kind::null:
+        h.append("null");
+        break;
+    case boost::json::kind::bool_:
+        h.append(v.get_bool() ? "true" : "false");
+        break;
+    case boost::json::kind::int64: {
+        const auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, v.get_int64());
+        (void)hata;
+        h.append(tampon, son);
+        break;
+    }
+    case boost::json::kind::uint64: {
+        const auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, v.get_uint64());
+        (void)hata;
+        h.append(tampon, son);
+        break;
+    }
+    case boost::json::kind::double_:
+        reelYaz(v.get_double(), h);
+        break;
+    case boost::json::kind::string: {
+        const auto& s = v.get_string();
+        metinYaz(std::string_view(s.data(), s.size()), h);
+        break;
+    }
+    case boost::json::kind::array: {
+        const auto& a = v.get_array();
+        h.push_back('[');
+        bool ilk = true;
+        for (const Value& oge : a) {
+            if (!ilk)
+                h.push_back(',');
+            ilk = false;
+            if (girinti > 0)
+                girintiYaz(h, girinti, seviye + 1);
+            degerYaz(oge, h, girinti, seviye + 1);
+        }
+        if (girinti > 0 && !a.empty())
+            girintiYaz(h, girinti, seviye);
+        h.push_back(']');
+        break;
+    }
+    case boost::json::kind::object: {
+        const auto& o = v.get_object();
+        h.push_back('{');
+        bool ilk = true;
+        for (const auto& kv : o) {
+            if (!ilk)
+                h.push_back(',');
+            ilk = false;
+            if (girinti > 0)
+                girintiYaz(h, girinti, seviye + 1);
+            metinYaz(std::string_view(kv.key().data(), kv.key().size()), h);
+            h.push_back(':');
+            if (girinti > 0)
+                h.push_back(' ');
+            degerYaz(kv.value(), h, girinti, seviye + 1);
+        }
+        if (girinti > 0 && !o.empty())
+            girintiYaz(h, girinti, seviye);
+        h.push_back('}');
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void yaz(const Value& v, std::string& hedef, int girinti)
+{
+    degerYaz(v, hedef, girinti, 0);
+}
+
+std::string yaz(const Value& v, int girinti)
+{
+    std::string h;
+    degerYaz(v, h, girinti, 0);
+    return h;
+}
+
+} // namespace json

@@ -1,0 +1,128 @@
+#pragma once
+// Tolerant readers of decoded JSON values and the writers that give the
+// matching text forms. A reader never fails: a missing, null or mistyped
+// value gives the stated default. Objects keep their keys in insertion
+// order (boost::json), which many documents and messages rely on.
+
+#include "core/tarih.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <boost/json.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace json {
+
+using Value = boost::json::value;
+using Object = boost::json::object;
+using Array = boost::json::array;
+
+// A null value, for keys that are absent.
+const Value& yok();
+
+// Read access to the keys of an object; an absent key reads as null. Built
+// from anything: a value that is not an object reads as an empty object.
+class Okuyucu
+{
+public:
+    Okuyucu(const Object& o) : _o(&o) {}
+    Okuyucu(const Value& v) : _o(v.is_object() ? &v.get_object() : nullptr) {}
+    const Value& operator[](std::string_view anahtar) const;
+    bool varMi(std::string_view anahtar) const { return _o && _o->contains(anahtar); }
+
+private:
+    const Object* _o;
+};
+
+// Text conversions between QString and the UTF-8 of the codec.
+Value str(const QString& s);
+Value str(const std::optional<QString>& s); // nothing gives null
+QString qstr(std::string_view s);
+inline QString qstr(const boost::json::string& s) { return qstr(std::string_view(s.data(), s.size())); }
+
+// --- readers ---------------------------------------------------------------
+
+QString jStr(const Value& v, const QString& varsayilan = QString());
+std::optional<QString> jStrN(const Value& v);
+qint64 jInt(const Value& v, qint64 varsayilan = 0);
+std::optional<qint64> jIntN(const Value& v);
+bool jBool(const Value& v, bool varsayilan = false);
+double jDouble(const Value& v);
+// Epoch instant as a local date-time when unreadable; a text with a zone
+// keeps it (the value is UTC).
+Tarih jTarih(const Value& v);
+// Nothing when unreadable; converted to local time.
+std::optional<Tarih> jTarihN(const Value& v);
+Object jMap(const Value& v);
+std::vector<Object> jMaps(const Value& v);
+// The list itself, or an empty one.
+const Array& jList(const Value& v);
+QStringList jStrs(const Value& v);
+QMap<qint64, qint64> jIntMap(const Value& v);
+QMap<QString, qint64> jStrIntMap(const Value& v);
+
+// Enumerations are written by the name of the value. Each enumeration that
+// is read or written declares its names in declared order:
+//   template <> struct EnumAdlari<PayMethod> {
+//       static constexpr std::array<std::string_view, 3> adlar{"nakit", "kart", "havale"};
+//   };
+template <typename E>
+struct EnumAdlari;
+
+int jEnumIndex(const Value& v, const std::string_view* adlar, std::size_t sayi, int varsayilan);
+
+template <typename E>
+E jEnum(const Value& v, E varsayilan)
+{
+    constexpr auto& adlar = EnumAdlari<E>::adlar;
+    return static_cast<E>(jEnumIndex(v, adlar.data(), adlar.size(), static_cast<int>(varsayilan)));
+}
+
+template <typename E>
+std::string_view enumAdiSv(E e)
+{
+    constexpr auto& adlar = EnumAdlari<E>::adlar;
+    const auto i = static_cast<std::size_t>(e);
+    return i < adlar.size() ? adlar[i] : std::string_view();
+}
+
+template <typename E>
+QString enumAdi(E e)
+{
+    return qstr(enumAdiSv(e));
+}
+
+template <typename E>
+Value enumYaz(E e)
+{
+    return Value(boost::json::string(enumAdiSv(e)));
+}
+
+// --- writers ---------------------------------------------------------------
+
+Value tarihYaz(const std::optional<Tarih>& t);
+inline Value tarihYaz(const Tarih& t) { return tarihYaz(std::optional<Tarih>(t)); }
+Object intMapYaz(const QMap<qint64, qint64>& m);
+Object intMapYaz(const QMap<QString, qint64>& m);
+Array strsYaz(const QStringList& l);
+
+// --- text ------------------------------------------------------------------
+
+// Decode a JSON text; nothing when it is not valid JSON.
+std::optional<Value> coz(std::string_view metin);
+
+// Our own text form: insertion order kept, UTF-8 unescaped, reals in the
+// shortest form that reads back the same with ".0" on whole values
+// (30.0, 12.5), non-finite reals as null. With girinti > 0, one key or item
+// per line, indented by that many spaces a level.
+std::string yaz(const Value& v, int girinti = 0);
+void yaz(const Value& v, std::string& hedef, int girinti = 0);
+
+} // namespace json

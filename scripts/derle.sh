@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures once and builds everything into build/.
+set -euo pipefail
+KOK="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$KOK/scripts/kurulum.sh"
+
+KLASOR="${DARE_BUILD:-$KOK/build}"
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+
+bas=$(date +%s)
+if [ ! -f "$KLASOR/build.ninja" ]; then
+  cmake -S "$KOK" -B "$KLASOR" -G Ninja -DCMAKE_BUILD_TYPE=Release ${DARE_CMAKE_ARGS:-}
+fi
+cmake --build "$KLASOR" --parallel "$(nproc)"
+son=$(date +%s)
+echo "Derleme süresi: $((son - bas)) s"

@@ -1,5 +1,6 @@
 #include "data/usb_tarifesi.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <limits>
 

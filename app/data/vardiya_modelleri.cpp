@@ -1,5 +1,6 @@
 #include "data/vardiya_modelleri.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

@@ -301,6 +301,12 @@ TEST(IsletmeKayitlari, BekleyeninKendiHesabi)
         EXPECT_EQ(b.kisi, 2);
     }
 
+    // A bill that is there but no map is read from an empty map, not replaced
+    // by a made-up one.
+    const auto bozuk = Bekleyen::fromJson(nesne(R"({"ad":"Ada","gelis":"2026-03-14T20:15:07.999","hesap":5})"));
+    EXPECT_TRUE(bozuk.hesap.id().isEmpty());
+    EXPECT_TRUE(bozuk.hesap.lines().isEmpty());
+
     // A bill that was there keeps its lines and payments through a round trip.
     Bekleyen dolu(u"w1_2"_s, u"Can"_s, gelis, 3, u"0555"_s, u"PS5"_s, 0, u"FC 26"_s, u"cam kenarı"_s,
                   u"m1_1"_s, gelis.addMins(20));

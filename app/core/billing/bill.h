@@ -1,0 +1,117 @@
+#pragma once
+// The bill of a session, a quick sale or a waiting customer: its lines, the
+// rounded total, the payments in every mode and method, merging and the
+// record a closed bill leaves behind. It knows nothing of the store; a
+// refused operation throws BillException and leaves the bill as it was.
+
+#include "core/billing/bill_kayitlari.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// When and where a payment was taken: the time (now when not given) and the
+// secondary register that took it (none for the main register).
+struct OdemeYeri
+{
+    std::optional<Tarih> at;
+    std::optional<QString> dare;
+};
+
+// The same plus the customer whose credit account or member balance carries
+// a veresiye or bakiye payment.
+struct OdemeSecenekleri
+{
+    std::optional<Tarih> at;
+    std::optional<QString> dare;
+    std::optional<QString> musteriId;
+};
+
+class Bill
+{
+public:
+    static constexpr qint64 varsayilanAdim = 500;
+
+    Bill() = default;
+    Bill(QString id, QString title, qint64 roundingStep = varsayilanAdim);
+
+    const QString& id() const { return _id; }
+    const QString& title() const { return _title; }
+    qint64 roundingStep() const { return _roundingStep; }
+    const QList<BillLine>& lines() const { return _lines; }
+    const QList<Payment>& payments() const { return _payments; }
+    // Lines covered by a payment by lines or by a free close.
+    const QMap<QString, int>& paidBy() const { return _paidBy; }
+    const std::optional<UcretsizKapatma>& ucretsiz() const { return _ucretsiz; }
+    const std::optional<QString>& aktarimHedefi() const { return _aktarimHedefi; }
+
+    // --- lines ---------------------------------------------------------------
+    void addLine(const BillLine& line);
+    void removeLine(const QString& lineId);
+    // Replaces the lines of a kind, except those koru keeps, by new ones at the end.
+    void replaceLinesOfKind(LineKind kind, const QList<BillLine>& yeniler,
+                            const std::function<bool(const BillLine&)>& koru = {});
+
+    // --- totals (kuruş, worked out on every call) ----------------------------
+    qint64 rawTotal() const;
+    qint64 total() const;
+    qint64 paidTotal() const;
+    qint64 remaining() const { return total() - paidTotal(); }
+    qint64 freeTotal() const;
+    qint64 aktarilanTotal() const;
+    qint64 roundingDiff() const { return total() - rawTotal(); }
+
+    bool isFullyPaid() const;
+    bool odemesiTamam() const { return !_payments.isEmpty() && isFullyPaid(); }
+    QList<BillLine> unpaidLines() const;
+    bool isLinePaid(const QString& lineId) const;
+
+    // --- payments ------------------------------------------------------------
+    Payment payAll(PayMethod method, const OdemeSecenekleri& secenek = {});
+    Payment payAmount(qint64 amount, PayMethod method, const std::optional<Tarih>& at = {},
+                      const std::optional<QString>& kasa = {});
+    Payment payPart(qint64 amount, PayMethod method, const std::optional<QString>& kisi,
+                    const std::optional<QString>& musteriId, const OdemeYeri& yer = {});
+    Payment payShare(int kisiSayisi, PayMethod method, const std::optional<QString>& musteriId,
+                     const OdemeYeri& yer = {});
+    Payment payLines(const QStringList& lineIds, PayMethod method, const OdemeSecenekleri& secenek = {});
+    Payment kalaniAktar(const QString& hedef, const std::optional<Tarih>& at = {});
+    Payment closeFree(const UcretsizKapatma& kayit, const std::optional<Tarih>& at = {});
+
+    qint64 amountForLines(const QStringList& lineIds) const;
+    qint64 amountForNextShare(int kisiSayisi) const;
+
+    void undoPayment(int no);
+
+    // Takes in the lines and payments of another bill; returns the numbers the
+    // payments got here.
+    QList<int> hesapEkle(const Bill& diger, const QString& key, const QString& label);
+
+    // The record of a fully paid bill that the closed bills keep.
+    json::Object toClosedRecord(const QString& cashier, const Tarih& closedAt) const;
+
+    json::Object toJson() const;
+    static Bill fromJson(const json::Object& o);
+
+private:
+    Payment _record(PayMode mode, PayMethod method, qint64 amount, const QStringList& lineIds,
+                    const std::optional<Tarih>& at, const std::optional<QString>& musteriId = {},
+                    const std::optional<QString>& dare = {}, const std::optional<QString>& kisi = {});
+    int _nextNo() const;
+    qint64 _puanToplami() const;
+    QStringList _secilenler(const QStringList& lineIds) const;
+    int _lineIndex(const QString& lineId) const;
+
+    QString _id;
+    QString _title;
+    qint64 _roundingStep = varsayilanAdim;
+    QList<BillLine> _lines;
+    QList<Payment> _payments;
+    QMap<QString, int> _paidBy;
+    std::optional<UcretsizKapatma> _ucretsiz;
+    std::optional<QString> _aktarimHedefi;
+};

@@ -11,7 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Tarih saat20 = Tarih::yerel(2026, 12, 14, 20, 0);
+// A function, not a constant: the time zone is set only once the tests start.
+Tarih saat20()
+{
+    return Tarih::yerel(2026, 12, 14, 20, 0);
+}
 
 BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun, const QString& detay = {})
 {
@@ -51,7 +55,7 @@ QStringList kimlikler(const Bill& b)
 class BillBirlestirme : public ::testing::Test
 {
 protected:
-    void SetUp() override { saat::sabitle(saat20); }
+    void SetUp() override { saat::sabitle(saat20()); }
     void TearDown() override { saat::serbest(); }
 };
 
@@ -230,7 +234,7 @@ TEST_F(BillBirlestirme, TheJointTotalNeverFallsBelowWhatWasPaid)
         // The joint bill can always be settled and closed.
         if (a.remaining() > 0)
             a.payAll(PayMethod::nakit);
-        EXPECT_EQ(red([&] { a.toClosedRecord(u"Ali"_s, saat20); }), QString()) << d.ad;
+        EXPECT_EQ(red([&] { a.toClosedRecord(u"Ali"_s, saat20()); }), QString()) << d.ad;
     }
 }
 

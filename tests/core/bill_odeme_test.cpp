@@ -12,7 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Tarih saat20 = Tarih::yerel(2026, 12, 14, 20, 0);
+// A function, not a constant: the time zone is set only once the tests start.
+Tarih saat20()
+{
+    return Tarih::yerel(2026, 12, 14, 20, 0);
+}
 
 BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun)
 {
@@ -53,7 +57,7 @@ std::string yazili(const Bill& b)
 class BillOdeme : public ::testing::Test
 {
 protected:
-    void SetUp() override { saat::sabitle(saat20); }
+    void SetUp() override { saat::sabitle(saat20()); }
     void TearDown() override { saat::serbest(); }
 };
 
@@ -72,7 +76,7 @@ TEST_F(BillOdeme, MethodLabels)
 
 TEST_F(BillOdeme, EveryModeRecordsWhatItWasGiven)
 {
-    const Tarih once = saat20.addMins(-30);
+    const Tarih once = saat20().addMins(-30);
     const struct {
         const char* ad;
         std::function<Payment(Bill&)> ode;
@@ -84,34 +88,34 @@ TEST_F(BillOdeme, EveryModeRecordsWhatItWasGiven)
         std::optional<QString> musteriId, dare, kisi;
     } durumlar[] = {
         {"whole bill in cash, now", [](Bill& b) { return b.payAll(PayMethod::nakit); },
-         PayMode::tamami, PayMethod::nakit, 2000, {}, saat20, {}, {}, {}},
+         PayMode::tamami, PayMethod::nakit, 2000, {}, saat20(), {}, {}, {}},
         {"whole bill from a register at a given time",
          [&](Bill& b) { return b.payAll(PayMethod::kart, {.at = once, .dare = u"Kasa 2"_s}); },
          PayMode::tamami, PayMethod::kart, 2000, {}, once, {}, u"Kasa 2"_s, {}},
         {"card drops the customer",
          [](Bill& b) { return b.payAll(PayMethod::kart, {.musteriId = u"m1"_s}); },
-         PayMode::tamami, PayMethod::kart, 2000, {}, saat20, {}, {}, {}},
+         PayMode::tamami, PayMethod::kart, 2000, {}, saat20(), {}, {}, {}},
         {"credit keeps the customer",
          [](Bill& b) { return b.payAll(PayMethod::veresiye, {.musteriId = u"m1"_s}); },
-         PayMode::tamami, PayMethod::veresiye, 2000, {}, saat20, u"m1"_s, {}, {}},
+         PayMode::tamami, PayMethod::veresiye, 2000, {}, saat20(), u"m1"_s, {}, {}},
         {"fixed amount by transfer", [&](Bill& b) { return b.payAmount(700, PayMethod::havale, once, u"Kasa 3"_s); },
          PayMode::tamami, PayMethod::havale, 700, {}, once, {}, u"Kasa 3"_s, {}},
         {"typed amount with a trimmed name",
          [](Bill& b) { return b.payPart(700, PayMethod::nakit, u"  Ayşe "_s, u"m1"_s); },
-         PayMode::tutar, PayMethod::nakit, 700, {}, saat20, {}, {}, u"Ayşe"_s},
+         PayMode::tutar, PayMethod::nakit, 700, {}, saat20(), {}, {}, u"Ayşe"_s},
         {"typed amount, blank name dropped",
          [](Bill& b) { return b.payPart(700, PayMethod::bakiye, u"   "_s, u"m2"_s, {.dare = u"Kasa 2"_s}); },
-         PayMode::tutar, PayMethod::bakiye, 700, {}, saat20, u"m2"_s, u"Kasa 2"_s, {}},
+         PayMode::tutar, PayMethod::bakiye, 700, {}, saat20(), u"m2"_s, u"Kasa 2"_s, {}},
         {"share of two", [](Bill& b) { return b.payShare(2, PayMethod::kart, {}); },
-         PayMode::kisiye, PayMethod::kart, 1000, {}, saat20, {}, {}, {}},
+         PayMode::kisiye, PayMethod::kart, 1000, {}, saat20(), {}, {}, {}},
         {"share on credit", [&](Bill& b) { return b.payShare(3, PayMethod::veresiye, u"m3"_s, {.at = once}); },
          PayMode::kisiye, PayMethod::veresiye, 1000, {}, once, u"m3"_s, {}, {}},
         {"by lines", [](Bill& b) { return b.payLines({u"a2"_s, u"yok"_s}, PayMethod::nakit); },
-         PayMode::kalem, PayMethod::nakit, 300, {u"a2"_s}, saat20, {}, {}, {}},
+         PayMode::kalem, PayMethod::nakit, 300, {u"a2"_s}, saat20(), {}, {}, {}},
         {"transfer", [&](Bill& b) { return b.kalaniAktar(u"Masa 5"_s, once); },
          PayMode::tamami, PayMethod::aktarim, 2000, {}, once, {}, {}, {}},
         {"free close", [](Bill& b) { return b.closeFree({u"Arıza"_s, {}, u"Ali"_s, u"Veli"_s, false}); },
-         PayMode::tamami, PayMethod::ucretsiz, 2000, {u"a1"_s, u"a2"_s}, saat20, {}, {}, {}},
+         PayMode::tamami, PayMethod::ucretsiz, 2000, {u"a1"_s, u"a2"_s}, saat20(), {}, {}, {}},
     };
     for (const auto& d : durumlar) {
         Bill b = hesap({1230, 300});
@@ -201,9 +205,9 @@ TEST_F(BillOdeme, Refusals)
         {"undo of a transfer", [] { Bill b = hesap({1000}); b.kalaniAktar(u"Masa 2"_s); return b; },
          [](Bill& b) { b.undoPayment(1); }, u"Başka masaya aktarılan tutar geri alınamaz"_s},
         {"closing with money left", [] { Bill b = hesap({1000, 1000}); b.payPart(500, PayMethod::nakit, {}, {}); return b; },
-         [](Bill& b) { b.toClosedRecord(u"Ali"_s, saat20); }, u"Kalan 15 TL · hesap kapanamaz"_s},
+         [](Bill& b) { b.toClosedRecord(u"Ali"_s, saat20()); }, u"Kalan 15 TL · hesap kapanamaz"_s},
         {"closing an empty bill", [] { return hesap({}); },
-         [](Bill& b) { b.toClosedRecord(u"Ali"_s, saat20); }, u"Kalan 0 TL · hesap kapanamaz"_s},
+         [](Bill& b) { b.toClosedRecord(u"Ali"_s, saat20()); }, u"Kalan 0 TL · hesap kapanamaz"_s},
     };
     for (const auto& d : durumlar) {
         Bill b = d.hazirla();

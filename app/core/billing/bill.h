@@ -18,17 +18,17 @@
 // secondary register that took it (none for the main register).
 struct OdemeYeri
 {
-    std::optional<Tarih> at;
-    std::optional<QString> dare;
+    std::optional<Tarih> at = std::nullopt;
+    std::optional<QString> dare = std::nullopt;
 };
 
 // The same plus the customer whose credit account or member balance carries
 // a veresiye or bakiye payment.
 struct OdemeSecenekleri
 {
-    std::optional<Tarih> at;
-    std::optional<QString> dare;
-    std::optional<QString> musteriId;
+    std::optional<Tarih> at = std::nullopt;
+    std::optional<QString> dare = std::nullopt;
+    std::optional<QString> musteriId = std::nullopt;
 };
 
 class Bill

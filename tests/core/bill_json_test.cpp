@@ -1,0 +1,220 @@
+// The stored form of a bill, its tolerant reader, and the record a closed
+// bill leaves among the closed bills.
+
+#include "core/billing/bill.h"
+#include "core/saat.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A function, not a constant: the time zone is set only once the tests start.
+Tarih saat20()
+{
+    return Tarih::yerel(2026, 12, 14, 20, 0);
+}
+
+BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun, const QString& baslik = {})
+{
+    BillLine l;
+    l.id = id;
+    l.kind = tur;
+    l.title = baslik.isEmpty() ? id : baslik;
+    l.amount = tutar;
+    return l;
+}
+
+json::Object nesne(std::string_view metin)
+{
+    const auto v = json::coz(metin);
+    EXPECT_TRUE(v && v->is_object()) << metin;
+    return v && v->is_object() ? v->get_object() : json::Object();
+}
+
+Bill okunan(std::string_view metin)
+{
+    return Bill::fromJson(nesne(metin));
+}
+
+void ayniMi(const Bill& a, const Bill& b)
+{
+    EXPECT_EQ(a.id(), b.id());
+    EXPECT_EQ(a.title(), b.title());
+    EXPECT_EQ(a.roundingStep(), b.roundingStep());
+    EXPECT_EQ(a.lines(), b.lines());
+    EXPECT_EQ(a.payments(), b.payments());
+    EXPECT_EQ(a.paidBy(), b.paidBy());
+    EXPECT_EQ(a.ucretsiz(), b.ucretsiz());
+    EXPECT_EQ(a.aktarimHedefi(), b.aktarimHedefi());
+}
+
+class BillJson : public ::testing::Test
+{
+protected:
+    void SetUp() override { saat::sabitle(saat20()); }
+    void TearDown() override { saat::serbest(); }
+};
+
+} // namespace
+
+TEST_F(BillJson, WrittenFormAndRoundTrip)
+{
+    Bill b(u"A-1"_s, u"Masa 1"_s);
+    BillLine cay = satir(u"cay-1"_s, 300, LineKind::urun, u"Çay"_s);
+    cay.grup = u"cay"_s;
+    b.addLine(cay);
+    BillLine oyun = satir(u"oyun-1"_s, 1230, LineKind::oyun, u"PS5"_s);
+    oyun.detail = u"60 dk"_s;
+    b.addLine(oyun);
+    b.payLines({u"cay-1"_s}, PayMethod::kart, {.dare = u"Kasa 2"_s});
+    b.payPart(700, PayMethod::veresiye, u"Ali"_s, u"m1"_s, {.at = Tarih::yerel(2026, 12, 14, 20, 5, 0, 123, 456)});
+    b.closeFree({u"Eksik ödeme"_s, QString(), u"Ali"_s, u"Veli"_s, true});
+
+    const std::string beklenen =
+        R"({"id":"A-1","title":"Masa 1","roundingStep":500,)"
+        R"("lines":[{"id":"cay-1","kind":"urun","title":"Çay","detail":"","amount":300,"grup":"cay"},)"
+        R"({"id":"oyun-1","kind":"oyun","title":"PS5","detail":"60 dk","amount":1230,"grup":null}],)"
+        R"("payments":[{"no":1,"mode":"kalem","method":"kart","amount":300,"lineIds":["cay-1"],)"
+        R"("at":"2026-12-14T20:00:00.000","musteriId":null,"dare":"Kasa 2"},)"
+        R"({"no":2,"mode":"tutar","method":"veresiye","amount":700,"lineIds":[],)"
+        R"("at":"2026-12-14T20:05:00.123456","musteriId":"m1","kisi":"Ali"},)"
+        R"({"no":3,"mode":"tamami","method":"ucretsiz","amount":1000,"lineIds":["oyun-1"],)"
+        R"("at":"2026-12-14T20:00:00.000","musteriId":null}],)"
+        R"("paidBy":{"cay-1":1,"oyun-1":3},)"
+        R"("ucretsiz":{"sebep":"Eksik ödeme","aciklama":"","yapan":"Ali","onaylayan":"Veli","eksik":true}})";
+    const std::string yazilan = json::yaz(b.toJson());
+    EXPECT_EQ(yazilan, beklenen);
+
+    const Bill geri = okunan(yazilan);
+    ayniMi(geri, b);
+    EXPECT_EQ(json::yaz(geri.toJson()), beklenen);
+    EXPECT_TRUE(geri.odemesiTamam());
+}
+
+TEST_F(BillJson, TransferTargetAndPlainFreeCloseRoundTrip)
+{
+    Bill b(u"A-1"_s, u"Masa 1"_s, 100);
+    b.addLine(satir(u"a"_s, 1000));
+    b.payPart(400, PayMethod::nakit, {}, {});
+    b.kalaniAktar(u"Masa 4"_s);
+    const json::Object o = b.toJson();
+    EXPECT_TRUE(o.at("ucretsiz").is_null());
+    EXPECT_EQ(o.at("aktarimHedefi"), json::Value("Masa 4"));
+    ayniMi(okunan(json::yaz(o)), b);
+
+    Bill c(u"A-2"_s, u"Masa 2"_s);
+    c.addLine(satir(u"a"_s, 1000));
+    c.closeFree({u"Arıza"_s, u"Kol bozuk"_s, u"Ali"_s, u"Veli"_s, false});
+    const json::Object u = c.toJson().at("ucretsiz").as_object();
+    EXPECT_FALSE(u.contains("eksik"));
+    EXPECT_FALSE(c.toJson().contains("aktarimHedefi"));
+    ayniMi(okunan(json::yaz(c.toJson())), c);
+}
+
+TEST_F(BillJson, TolerantReader)
+{
+    const Bill bos = okunan("{}");
+    EXPECT_EQ(bos.id(), QString());
+    EXPECT_EQ(bos.roundingStep(), 500);
+    EXPECT_TRUE(bos.lines().isEmpty());
+    EXPECT_FALSE(bos.ucretsiz().has_value());
+    EXPECT_FALSE(bos.aktarimHedefi().has_value());
+
+    const Bill b = okunan(
+        R"({"id":7,"roundingStep":"100",)"
+        R"("lines":[{"id":"a","kind":"Urun","amount":"12","grup":5},3,{"kind":"hizmet","title":null}],)"
+        R"("payments":[{"no":"2","mode":"x","method":"KART","amount":1.9,"lineIds":"a","at":"dün",)"
+        R"("musteriId":5,"dare":"Kasa","kisi":null},{"method":"nakit","musteriId":"m1"}],)"
+        R"("paidBy":{"a":"2","b":"x"},"ucretsiz":7,"aktarimHedefi":3})");
+    EXPECT_EQ(b.id(), u"7"_s);
+    EXPECT_EQ(b.roundingStep(), 100);
+    ASSERT_EQ(b.lines().size(), 2);
+    EXPECT_EQ(b.lines()[0].kind, LineKind::diger);
+    EXPECT_EQ(b.lines()[0].amount, 12);
+    EXPECT_FALSE(b.lines()[0].grup.has_value());
+    EXPECT_EQ(b.lines()[1].kind, LineKind::hizmet);
+    EXPECT_EQ(b.lines()[1].title, QString());
+
+    ASSERT_EQ(b.payments().size(), 2);
+    const Payment& p = b.payments()[0];
+    EXPECT_EQ(p.no, 2);
+    EXPECT_EQ(p.mode, PayMode::tamami);
+    EXPECT_EQ(p.method, PayMethod::nakit);
+    EXPECT_EQ(p.amount, 1);
+    EXPECT_TRUE(p.lineIds.isEmpty());
+    EXPECT_EQ(p.at, Tarih());
+    EXPECT_FALSE(p.musteriId.has_value());
+    EXPECT_EQ(p.dare, u"Kasa"_s);
+    EXPECT_FALSE(p.kisi.has_value());
+    // What was read is kept, even a customer on a cash payment.
+    EXPECT_EQ(b.payments()[1].musteriId, u"m1"_s);
+
+    EXPECT_EQ(b.paidBy(), (QMap<QString, int>{{u"a"_s, 2}, {u"b"_s, 0}}));
+    ASSERT_TRUE(b.ucretsiz().has_value());
+    EXPECT_EQ(*b.ucretsiz(), UcretsizKapatma{});
+    EXPECT_FALSE(b.aktarimHedefi().has_value());
+
+    EXPECT_FALSE(okunan(R"({"ucretsiz":null})").ucretsiz().has_value());
+    EXPECT_FALSE(okunan(R"({"ucretsiz":{"sebep":"x","eksik":"true"}})").ucretsiz()->eksik);
+}
+
+TEST_F(BillJson, ClosedRecordOfATransferredBill)
+{
+    Bill b(u"A-1"_s, u"Masa 1"_s);
+    b.addLine(satir(u"oyun-1"_s, 9650, LineKind::oyun, u"PS5"_s));
+    BillLine cay = satir(u"cay-1"_s, 300, LineKind::urun, u"Çay"_s);
+    cay.grup = u"cay"_s;
+    b.addLine(cay);
+    b.payLines({u"cay-1"_s}, PayMethod::nakit);
+    b.payPart(5700, PayMethod::nakit, u"Can"_s, {});
+    b.kalaniAktar(u"Masa 4"_s);
+
+    const json::Object kayit = b.toClosedRecord(u"Ayşe"_s, saat20().addMins(60));
+    EXPECT_EQ(json::yaz(kayit),
+              std::string(
+                  R"({"id":"A-1","title":"Masa 1","closedAt":"2026-12-14T21:00:00.000","cashier":"Ayşe",)"
+                  R"("rawTotal":5950,"roundingDiff":50,"total":6000,"aktarim":{"hedef":"Masa 4","tutar":4000},)"
+                  R"("freeTotal":0,"lines":[)"
+                  R"({"id":"oyun-1","kind":"oyun","title":"PS5","detail":"","amount":9650,"grup":null,"paymentNo":null},)"
+                  R"({"id":"cay-1","kind":"urun","title":"Çay","detail":"","amount":300,"grup":"cay","paymentNo":1},)"
+                  R"({"id":"aktarim-A-1","kind":"diger","title":"Masa 4 hesabına aktarıldı","detail":"",)"
+                  R"("amount":-4000,"grup":null,"paymentNo":null}],)"
+                  R"("payments":[)"
+                  R"({"no":1,"mode":"kalem","method":"nakit","amount":300,"lineIds":["cay-1"],"at":"2026-12-14T20:00:00.000"},)"
+                  R"({"no":2,"mode":"tutar","method":"nakit","amount":5700,"lineIds":[],"at":"2026-12-14T20:00:00.000","kisi":"Can"},)"
+                  R"({"no":3,"mode":"tamami","method":"aktarim","amount":4000,"lineIds":[],"at":"2026-12-14T20:00:00.000"}]})"));
+}
+
+TEST_F(BillJson, ClosedRecordOfAShortPayment)
+{
+    Bill b(u"A-2"_s, u"Masa 2"_s);
+    b.addLine(satir(u"a"_s, 1500));
+    b.payPart(1000, PayMethod::veresiye, {}, u"m1"_s, {.dare = u"Kasa 2"_s});
+    b.closeFree({u"Eksik ödeme"_s, u"Bozuk yok"_s, u"Ayşe"_s, u"Veli"_s, true});
+
+    EXPECT_EQ(json::yaz(b.toClosedRecord(u"Ayşe"_s, saat20())),
+              std::string(
+                  R"({"id":"A-2","title":"Masa 2","closedAt":"2026-12-14T20:00:00.000","cashier":"Ayşe",)"
+                  R"("rawTotal":1500,"roundingDiff":0,"total":1500,"freeTotal":500,)"
+                  R"("ucretsiz":{"sebep":"Eksik ödeme","aciklama":"Bozuk yok","yapan":"Ayşe","onaylayan":"Veli",)"
+                  R"("eksik":true,"tutar":500},)"
+                  R"("lines":[{"id":"a","kind":"urun","title":"a","detail":"","amount":1500,"grup":null,"paymentNo":2}],)"
+                  R"("payments":[)"
+                  R"({"no":1,"mode":"tutar","method":"veresiye","amount":1000,"lineIds":[],"at":"2026-12-14T20:00:00.000",)"
+                  R"("musteriId":"m1","dare":"Kasa 2"},)"
+                  R"({"no":2,"mode":"tamami","method":"ucretsiz","amount":500,"lineIds":["a"],"at":"2026-12-14T20:00:00.000"}]})"));
+}
+
+TEST_F(BillJson, ClosedRecordOfATransferWithoutATarget)
+{
+    // Only a stored document can hold a transfer without its target.
+    const Bill b = okunan(
+        R"({"id":"A-3","title":"Masa 3","lines":[{"id":"a","kind":"urun","amount":1000}],)"
+        R"("payments":[{"no":1,"mode":"tamami","method":"aktarim","amount":1000,"at":"2026-12-14T20:00:00"}]})");
+    const json::Object kayit = b.toClosedRecord(u"Ali"_s, saat20());
+    EXPECT_TRUE(kayit.at("aktarim").at("hedef").is_null());
+    EXPECT_EQ(kayit.at("total"), json::Value(0));
+    EXPECT_EQ(kayit.at("lines").at(1).at("title"), json::Value("Başka masa hesabına aktarıldı"));
+}

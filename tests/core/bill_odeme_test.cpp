@@ -1,0 +1,351 @@
+// Taking payments on a bill: every mode and method, equal shares, the
+// refusals with their texts, free close, transfer and undo.
+
+#include "core/billing/bill.h"
+#include "core/saat.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A function, not a constant: the time zone is set only once the tests start.
+Tarih saat20()
+{
+    return Tarih::yerel(2026, 12, 14, 20, 0);
+}
+
+BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun)
+{
+    BillLine l;
+    l.id = id;
+    l.kind = tur;
+    l.title = id;
+    l.amount = tutar;
+    return l;
+}
+
+// A bill whose lines are a1, a2, ... with the given amounts.
+Bill hesap(std::initializer_list<qint64> tutarlar, qint64 adim = 500)
+{
+    Bill b(u"A-1"_s, u"Masa 1"_s, adim);
+    int i = 0;
+    for (qint64 t : tutarlar)
+        b.addLine(satir(u"a"_s + QString::number(++i), t));
+    return b;
+}
+
+template <typename F>
+QString red(F&& f)
+{
+    try {
+        f();
+    } catch (const BillException& e) {
+        return e.metin();
+    }
+    return QString();
+}
+
+std::string yazili(const Bill& b)
+{
+    return json::yaz(b.toJson());
+}
+
+class BillOdeme : public ::testing::Test
+{
+protected:
+    void SetUp() override { saat::sabitle(saat20()); }
+    void TearDown() override { saat::serbest(); }
+};
+
+} // namespace
+
+TEST_F(BillOdeme, MethodLabels)
+{
+    const std::pair<PayMethod, QString> durumlar[] = {
+        {PayMethod::nakit, u"Nakit"_s}, {PayMethod::kart, u"Kart"_s}, {PayMethod::havale, u"Havale"_s},
+        {PayMethod::bakiye, u"Üye bakiyesi"_s}, {PayMethod::veresiye, u"Veresiye"_s},
+        {PayMethod::ucretsiz, u"Ücretsiz"_s}, {PayMethod::aktarim, u"Başka masaya aktarıldı"_s},
+    };
+    for (const auto& [yontem, etiket] : durumlar)
+        EXPECT_EQ(label(yontem), etiket);
+}
+
+TEST_F(BillOdeme, EveryModeRecordsWhatItWasGiven)
+{
+    const Tarih once = saat20().addMins(-30);
+    const struct {
+        const char* ad;
+        std::function<Payment(Bill&)> ode;
+        PayMode mode;
+        PayMethod method;
+        qint64 amount;
+        QStringList lineIds;
+        Tarih at;
+        std::optional<QString> musteriId, dare, kisi;
+    } durumlar[] = {
+        {"whole bill in cash, now", [](Bill& b) { return b.payAll(PayMethod::nakit); },
+         PayMode::tamami, PayMethod::nakit, 2000, {}, saat20(), {}, {}, {}},
+        {"whole bill from a register at a given time",
+         [&](Bill& b) { return b.payAll(PayMethod::kart, {.at = once, .dare = u"Kasa 2"_s}); },
+         PayMode::tamami, PayMethod::kart, 2000, {}, once, {}, u"Kasa 2"_s, {}},
+        {"card drops the customer",
+         [](Bill& b) { return b.payAll(PayMethod::kart, {.musteriId = u"m1"_s}); },
+         PayMode::tamami, PayMethod::kart, 2000, {}, saat20(), {}, {}, {}},
+        {"credit keeps the customer",
+         [](Bill& b) { return b.payAll(PayMethod::veresiye, {.musteriId = u"m1"_s}); },
+         PayMode::tamami, PayMethod::veresiye, 2000, {}, saat20(), u"m1"_s, {}, {}},
+        {"fixed amount by transfer", [&](Bill& b) { return b.payAmount(700, PayMethod::havale, once, u"Kasa 3"_s); },
+         PayMode::tamami, PayMethod::havale, 700, {}, once, {}, u"Kasa 3"_s, {}},
+        {"typed amount with a trimmed name",
+         [](Bill& b) { return b.payPart(700, PayMethod::nakit, u"  Ayşe "_s, u"m1"_s); },
+         PayMode::tutar, PayMethod::nakit, 700, {}, saat20(), {}, {}, u"Ayşe"_s},
+        {"typed amount, blank name dropped",
+         [](Bill& b) { return b.payPart(700, PayMethod::bakiye, u"   "_s, u"m2"_s, {.dare = u"Kasa 2"_s}); },
+         PayMode::tutar, PayMethod::bakiye, 700, {}, saat20(), u"m2"_s, u"Kasa 2"_s, {}},
+        {"share of two", [](Bill& b) { return b.payShare(2, PayMethod::kart, {}); },
+         PayMode::kisiye, PayMethod::kart, 1000, {}, saat20(), {}, {}, {}},
+        {"share on credit", [&](Bill& b) { return b.payShare(3, PayMethod::veresiye, u"m3"_s, {.at = once}); },
+         PayMode::kisiye, PayMethod::veresiye, 1000, {}, once, u"m3"_s, {}, {}},
+        {"by lines", [](Bill& b) { return b.payLines({u"a2"_s, u"yok"_s}, PayMethod::nakit); },
+         PayMode::kalem, PayMethod::nakit, 300, {u"a2"_s}, saat20(), {}, {}, {}},
+        {"transfer", [&](Bill& b) { return b.kalaniAktar(u"Masa 5"_s, once); },
+         PayMode::tamami, PayMethod::aktarim, 2000, {}, once, {}, {}, {}},
+        {"free close", [](Bill& b) { return b.closeFree({u"Arıza"_s, {}, u"Ali"_s, u"Veli"_s, false}); },
+         PayMode::tamami, PayMethod::ucretsiz, 2000, {u"a1"_s, u"a2"_s}, saat20(), {}, {}, {}},
+    };
+    for (const auto& d : durumlar) {
+        Bill b = hesap({1230, 300});
+        const Payment p = d.ode(b);
+        EXPECT_EQ(p.no, 1) << d.ad;
+        EXPECT_EQ(p.mode, d.mode) << d.ad;
+        EXPECT_EQ(p.method, d.method) << d.ad;
+        EXPECT_EQ(p.amount, d.amount) << d.ad;
+        EXPECT_EQ(p.lineIds, d.lineIds) << d.ad;
+        EXPECT_EQ(p.at, d.at) << d.ad;
+        EXPECT_EQ(p.musteriId, d.musteriId) << d.ad;
+        EXPECT_EQ(p.dare, d.dare) << d.ad;
+        EXPECT_EQ(p.kisi, d.kisi) << d.ad;
+        ASSERT_EQ(b.payments().size(), 1) << d.ad;
+        EXPECT_EQ(b.payments().first(), p) << d.ad;
+        EXPECT_EQ(b.paidTotal(), d.amount) << d.ad;
+        for (const QString& id : d.lineIds)
+            EXPECT_EQ(b.paidBy().value(id), 1) << d.ad;
+        EXPECT_EQ(b.paidBy().size(), d.lineIds.size()) << d.ad;
+    }
+}
+
+TEST_F(BillOdeme, EveryMethodPaysInFullAndCountsInTheTotals)
+{
+    for (PayMethod m : {PayMethod::nakit, PayMethod::kart, PayMethod::havale, PayMethod::bakiye,
+                        PayMethod::veresiye, PayMethod::ucretsiz, PayMethod::aktarim}) {
+        Bill b = hesap({1230, 300});
+        b.payPart(500, PayMethod::nakit, {}, {});
+        b.payAll(m, {.musteriId = u"m1"_s});
+        EXPECT_TRUE(b.odemesiTamam()) << json::enumAdiSv(m);
+        EXPECT_EQ(b.freeTotal(), m == PayMethod::ucretsiz ? 1500 : 0) << json::enumAdiSv(m);
+        EXPECT_EQ(b.aktarilanTotal(), m == PayMethod::aktarim ? 1500 : 0) << json::enumAdiSv(m);
+    }
+}
+
+TEST_F(BillOdeme, Refusals)
+{
+    const UcretsizKapatma kayit{u"Arıza"_s, {}, u"Ali"_s, u"Veli"_s, false};
+    const struct {
+        const char* ad;
+        std::function<Bill()> hazirla;
+        std::function<void(Bill&)> islem;
+        QString metin;
+    } durumlar[] = {
+        {"empty bill", [] { return hesap({}); }, [](Bill& b) { b.payAll(PayMethod::nakit); }, u"Hesap boş"_s},
+        {"empty bill, typed amount", [] { return hesap({}); },
+         [](Bill& b) { b.payPart(100, PayMethod::nakit, {}, {}); }, u"Hesap boş"_s},
+        {"credit without customer comes before paid",
+         [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+         [](Bill& b) { b.payAll(PayMethod::veresiye); }, u"Veresiye için müşteri seç"_s},
+        {"balance without customer", [] { return hesap({1000}); },
+         [](Bill& b) { b.payShare(2, PayMethod::bakiye, {}); }, u"Üye bakiyesi için müşteri seç"_s},
+        {"credit with an empty customer id", [] { return hesap({1000}); },
+         [](Bill& b) { b.payAll(PayMethod::veresiye, {.musteriId = QString()}); }, u"Veresiye için müşteri seç"_s},
+        {"fixed amount never on credit", [] { return hesap({1000}); },
+         [](Bill& b) { b.payAmount(500, PayMethod::veresiye); }, u"Veresiye için müşteri seç"_s},
+        {"fully paid", [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+         [](Bill& b) { b.payAll(PayMethod::kart); }, u"Hesabın tamamı ödendi"_s},
+        {"zero amount", [] { return hesap({1000}); },
+         [](Bill& b) { b.payPart(0, PayMethod::nakit, {}, {}); }, u"Ödenecek tutar yok"_s},
+        {"negative amount", [] { return hesap({1000}); },
+         [](Bill& b) { b.payAmount(-100, PayMethod::nakit); }, u"Ödenecek tutar yok"_s},
+        {"a kuruş above the remainder", [] { return hesap({1000}); },
+         [](Bill& b) { b.payPart(1001, PayMethod::nakit, {}, {}); }, u"Tutar kalandan büyük olamaz"_s},
+        {"typed transfer", [] { return hesap({1000}); },
+         [](Bill& b) { b.payPart(100, PayMethod::aktarim, {}, {}); }, u"Geçersiz ödeme türü"_s},
+        {"typed free close", [] { return hesap({1000}); },
+         [](Bill& b) { b.payPart(100, PayMethod::ucretsiz, {}, {}); }, u"Geçersiz ödeme türü"_s},
+        {"no unpaid line chosen", [] { Bill b = hesap({1000, 200}); b.payLines({u"a1"_s}, PayMethod::nakit); return b; },
+         [](Bill& b) { b.payLines({u"a1"_s, u"yok"_s}, PayMethod::nakit); }, u"Önce kalem seç"_s},
+        {"a discount line alone", [] { Bill b = hesap({1000}); b.addLine(satir(u"indirim-1"_s, -200, LineKind::diger)); return b; },
+         [](Bill& b) { b.payLines({u"indirim-1"_s}, PayMethod::nakit); }, u"Ödenecek tutar yok"_s},
+        {"no persons", [] { return hesap({1000}); },
+         [](Bill& b) { b.payShare(0, PayMethod::nakit, {}); }, u"Kişi sayısı en az 1 olmalı"_s},
+        {"no persons, asking only", [] { return hesap({1000}); },
+         [](Bill& b) { b.amountForNextShare(-1); }, u"Kişi sayısı en az 1 olmalı"_s},
+        {"second transfer", [] { Bill b = hesap({1000}); b.payPart(200, PayMethod::nakit, {}, {}); b.kalaniAktar(u"Masa 2"_s); return b; },
+         [](Bill& b) { b.kalaniAktar(u"Masa 3"_s); }, u"Kalan zaten aktarıldı"_s},
+        {"transfer of a paid bill", [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+         [](Bill& b) { b.kalaniAktar(u"Masa 3"_s); }, u"Hesabın tamamı ödendi"_s},
+        {"second free close", [&] { Bill b = hesap({1000}); b.closeFree(kayit); return b; },
+         [&](Bill& b) { b.closeFree(kayit); }, u"Hesap zaten ücretsiz kapatıldı"_s},
+        {"free close of a paid bill", [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+         [&](Bill& b) { b.closeFree(kayit); }, u"Hesabın tamamı ödendi"_s},
+        {"undo of an unknown number", [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+         [](Bill& b) { b.undoPayment(2); }, u"Ödeme bulunamadı"_s},
+        {"undo of a transfer", [] { Bill b = hesap({1000}); b.kalaniAktar(u"Masa 2"_s); return b; },
+         [](Bill& b) { b.undoPayment(1); }, u"Başka masaya aktarılan tutar geri alınamaz"_s},
+        {"closing with money left", [] { Bill b = hesap({1000, 1000}); b.payPart(500, PayMethod::nakit, {}, {}); return b; },
+         [](Bill& b) { b.toClosedRecord(u"Ali"_s, saat20()); }, u"Kalan 15 TL · hesap kapanamaz"_s},
+        {"closing an empty bill", [] { return hesap({}); },
+         [](Bill& b) { b.toClosedRecord(u"Ali"_s, saat20()); }, u"Kalan 0 TL · hesap kapanamaz"_s},
+    };
+    for (const auto& d : durumlar) {
+        Bill b = d.hazirla();
+        const std::string once = yazili(b);
+        EXPECT_EQ(red([&] { d.islem(b); }), d.metin) << d.ad;
+        EXPECT_EQ(yazili(b), once) << d.ad;
+    }
+}
+
+TEST_F(BillOdeme, EqualShares)
+{
+    const struct {
+        const char* ad;
+        std::vector<qint64> satirlar;
+        qint64 adim;
+        int kisi;
+        std::vector<qint64> paylar; // then the bill is paid
+    } durumlar[] = {
+        {"three of 100 TL", {10000}, 500, 3, {3500, 3500, 3000}},
+        {"three of 10 TL: the third has nothing left", {1000}, 500, 3, {500, 500}},
+        {"seven of 100 TL", {9700}, 500, 7, {1500, 1500, 1500, 1500, 1500, 1500, 1000}},
+        {"one person pays all", {1230, 300}, 500, 1, {2000}},
+        {"unrounded bill", {1000}, 1, 3, {334, 333, 333}},
+        {"step 0", {1001}, 0, 2, {501, 500}},
+        {"more persons than kuruş", {3}, 1, 5, {1, 1, 1}},
+    };
+    for (const auto& d : durumlar) {
+        Bill b(u"A-1"_s, u"Masa 1"_s, d.adim);
+        int i = 0;
+        for (qint64 t : d.satirlar)
+            b.addLine(satir(u"a"_s + QString::number(++i), t));
+        for (qint64 beklenen : d.paylar) {
+            EXPECT_EQ(b.amountForNextShare(d.kisi), beklenen) << d.ad;
+            EXPECT_EQ(b.payShare(d.kisi, PayMethod::nakit, {}).amount, beklenen) << d.ad;
+        }
+        EXPECT_TRUE(b.odemesiTamam()) << d.ad;
+        EXPECT_EQ(red([&] { b.payShare(d.kisi, PayMethod::nakit, {}); }), u"Hesabın tamamı ödendi"_s) << d.ad;
+    }
+}
+
+TEST_F(BillOdeme, SharesCountOnlySharePayments)
+{
+    Bill b = hesap({10000});
+    EXPECT_EQ(b.payShare(3, PayMethod::nakit, {}).amount, 3500);
+    b.payPart(1000, PayMethod::kart, u"Can"_s, {});
+    // Two persons left divide 5500: 2750 rounded up to 3000, the last pays 2500.
+    EXPECT_EQ(b.payShare(3, PayMethod::nakit, {}).amount, 3000);
+    EXPECT_EQ(b.amountForNextShare(3), 2500);
+    // The count is given anew each time: asked for four, two are still to pay.
+    EXPECT_EQ(b.amountForNextShare(4), 1500);
+    EXPECT_EQ(b.payShare(3, PayMethod::nakit, {}).amount, 2500);
+    EXPECT_TRUE(b.odemesiTamam());
+}
+
+TEST_F(BillOdeme, PayingByLines)
+{
+    Bill b = hesap({1230, 300});
+    EXPECT_EQ(b.amountForLines({u"a2"_s}), 300);
+    EXPECT_EQ(b.amountForLines({u"a1"_s, u"a2"_s}), 2000); // all unpaid lines take the rounding
+    EXPECT_EQ(b.amountForLines({u"yok"_s}), 0);
+    EXPECT_EQ(b.payLines({u"a2"_s}, PayMethod::nakit).amount, 300);
+    EXPECT_EQ(b.amountForLines({u"a2"_s}), 0); // paid lines are ignored
+    const Payment son = b.payLines({u"a1"_s, u"a2"_s}, PayMethod::kart);
+    EXPECT_EQ(son.amount, 1700);
+    EXPECT_EQ(son.no, 2);
+    EXPECT_EQ(son.lineIds, QStringList{u"a1"_s});
+    EXPECT_EQ(b.paidBy(), (QMap<QString, int>{{u"a1"_s, 2}, {u"a2"_s, 1}}));
+    EXPECT_TRUE(b.odemesiTamam());
+}
+
+TEST_F(BillOdeme, LineAmountsAreCappedByTheRemainder)
+{
+    Bill b = hesap({1230, 300, 200});
+    b.payPart(1500, PayMethod::nakit, {}, {});
+    EXPECT_EQ(b.remaining(), 500);
+    EXPECT_EQ(b.amountForLines({u"a1"_s}), 500);
+    EXPECT_EQ(b.amountForLines({u"a2"_s}), 300);
+
+    // A discount among the chosen lines lowers the amount, never below 0.
+    Bill c = hesap({1000, 300});
+    c.addLine(satir(u"indirim-1"_s, -500, LineKind::diger));
+    EXPECT_EQ(c.amountForLines({u"a2"_s, u"indirim-1"_s}), 0);
+    EXPECT_EQ(c.amountForLines({u"a1"_s, u"indirim-1"_s}), 500);
+}
+
+TEST_F(BillOdeme, UndoingPayments)
+{
+    Bill b = hesap({1000, 500, 300});
+    b.payLines({u"a1"_s, u"a2"_s}, PayMethod::nakit);
+    b.payPart(100, PayMethod::kart, {}, {});
+    b.payPart(100, PayMethod::kart, {}, {});
+
+    // Undoing a payment by lines makes its lines unpaid again.
+    b.undoPayment(1);
+    EXPECT_TRUE(b.paidBy().isEmpty());
+    EXPECT_EQ(b.unpaidLines().size(), 3);
+    EXPECT_EQ(b.paidTotal(), 200);
+
+    // Numbers are not reserved: the highest taken back is given again.
+    b.undoPayment(3);
+    EXPECT_EQ(b.payPart(100, PayMethod::nakit, {}, {}).no, 3);
+    // A gap below the highest is not filled.
+    b.undoPayment(2);
+    EXPECT_EQ(b.payPart(100, PayMethod::nakit, {}, {}).no, 4);
+}
+
+TEST_F(BillOdeme, FreeCloseAndItsUndo)
+{
+    Bill b = hesap({1000, 500, 300});
+    b.payLines({u"a2"_s}, PayMethod::nakit);
+    const UcretsizKapatma kayit{u"Eksik ödeme"_s, u"Bozuk para yok"_s, u"Ali"_s, u"Veli"_s, true};
+    const Payment p = b.closeFree(kayit);
+    EXPECT_EQ(p.amount, 1500);
+    EXPECT_EQ(p.lineIds, (QStringList{u"a1"_s, u"a3"_s}));
+    EXPECT_EQ(b.ucretsiz(), kayit);
+    EXPECT_EQ(b.freeTotal(), 1500);
+    EXPECT_TRUE(b.odemesiTamam());
+
+    b.undoPayment(p.no);
+    EXPECT_FALSE(b.ucretsiz().has_value());
+    EXPECT_EQ(b.paidBy().keys(), QStringList{u"a2"_s});
+    // A new free close is possible again.
+    b.closeFree(kayit);
+    EXPECT_TRUE(b.odemesiTamam());
+}
+
+TEST_F(BillOdeme, TransferOfTheRemainder)
+{
+    Bill b = hesap({10000});
+    b.payPart(6000, PayMethod::nakit, {}, {});
+    const Payment p = b.kalaniAktar(u"Masa 4"_s);
+    EXPECT_EQ(p.amount, 4000);
+    EXPECT_EQ(b.aktarimHedefi(), u"Masa 4"_s);
+    EXPECT_EQ(b.aktarilanTotal(), 4000);
+    EXPECT_TRUE(b.odemesiTamam());
+    EXPECT_EQ(red([&] { b.undoPayment(p.no); }), u"Başka masaya aktarılan tutar geri alınamaz"_s);
+    // The cash payment can still be taken back; the target stays set.
+    b.undoPayment(1);
+    EXPECT_EQ(b.aktarimHedefi(), u"Masa 4"_s);
+    EXPECT_EQ(b.remaining(), 6000);
+}

@@ -312,7 +312,7 @@ void Bill::undoPayment(int no)
 
 // --- merging -----------------------------------------------------------------
 
-QList<int> Bill::hesapEkle(const Bill& digerBill, const QString& key, const QString& label)
+QList<int> Bill::hesapEkle(const Bill& digerBill, const QString& key, const QString& etiket)
 {
     // A copy, so that merging a bill into itself reads what it was before.
     const Bill diger = digerBill;
@@ -349,9 +349,9 @@ QList<int> Bill::hesapEkle(const Bill& digerBill, const QString& key, const QStr
         y.id = l.id + ek;
         if (l.kind == LineKind::oyun) {
             y.kind = LineKind::birlesenOyun;
-            y.title = label + u" · "_s + l.title;
+            y.title = etiket + u" · "_s + l.title;
         } else {
-            y.detail = l.detail.isEmpty() ? label : label + u" · "_s + l.detail;
+            y.detail = l.detail.isEmpty() ? etiket : etiket + u" · "_s + l.detail;
         }
         yeni.addLine(y);
     }
@@ -390,7 +390,7 @@ QList<int> Bill::hesapEkle(const Bill& digerBill, const QString& key, const QStr
         fark.id = id;
         fark.kind = LineKind::diger;
         fark.title = u"Yuvarlama farkı"_s;
-        fark.detail = label;
+        fark.detail = etiket;
         fark.amount = odenmis - yeni.rawTotal();
         yeni.addLine(fark);
     }

@@ -89,7 +89,7 @@ public:
 
     // Takes in the lines and payments of another bill; returns the numbers the
     // payments got here.
-    QList<int> hesapEkle(const Bill& diger, const QString& key, const QString& label);
+    QList<int> hesapEkle(const Bill& diger, const QString& key, const QString& etiket);
 
     // The record of a fully paid bill that the closed bills keep.
     json::Object toClosedRecord(const QString& cashier, const Tarih& closedAt) const;

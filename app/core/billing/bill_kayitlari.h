@@ -1,5 +1,5 @@
 #pragma once
-// The pieces a bill is made of: its lines, its payments, the free-close
+// What a bill is made of: its lines, its payments, the free-close
 // record, their enumerations and the error every refused bill operation raises.
 
 #include "core/json.h"

@@ -155,6 +155,11 @@ void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
     for (const json::Object& o : json::jMaps(j["ekKasalar"]))
         ekKasalar.append(EkDareCihazi::fromJson(o));
 
+    if (j["pcKurallari"].is_object())
+        pcKurallari = PcKurallari::fromJson(j["pcKurallari"].get_object());
+    oyunMenusu.clear();
+    for (const json::Object& o : json::jMaps(j["oyunMenusu"]))
+        oyunMenusu.append(MenuOyunu::fromJson(o));
     if (j["agCihazi"].is_object())
         agCihazi = AgCihazi::fromJson(j["agCihazi"].get_object());
     if (j["hizProfilleri"].is_array()) {
@@ -168,6 +173,12 @@ void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
         pcHizlari.insert(json::qstr(std::string_view(e.key().data(), e.key().size())), v.is_string() ? json::qstr(v.get_string()) : json::qstr(json::yaz(v)));
     }
     varsayilanHiz = json::jStr(j["varsayilanHiz"], u"sinirsiz"_s);
+
+    if (j["usbTarifesi"].is_object())
+        usbTarifesi = UsbTarifesi::fromJson(j["usbTarifesi"].get_object());
+    lisanslar.clear();
+    for (const json::Object& o : json::jMaps(j["lisanslar"]))
+        lisanslar.append(YazilimLisansi::fromJson(o));
 
     bekleyenMesaji = json::jStr(j["bekleyenMesaji"], varsayilanBekleyenMesaji());
     if (bekleyenMesaji.trimmed().isEmpty())
@@ -303,6 +314,16 @@ json::Object AppSettings::toJson() const
     o["moduller"] = std::move(mo);
     o["paket"] = json::enumYaz(paket);
     o["tercihler"] = tercihler;
+    json::Array li;
+    for (const YazilimLisansi& l : lisanslar)
+        li.push_back(l.toJson());
+    o["lisanslar"] = std::move(li);
+    o["usbTarifesi"] = usbTarifesi.toJson();
+    o["pcKurallari"] = pcKurallari.toJson();
+    json::Array om;
+    for (const MenuOyunu& m : oyunMenusu)
+        om.push_back(m.toJson());
+    o["oyunMenusu"] = std::move(om);
     o["agCihazi"] = agCihazi.toJson();
     json::Array hp;
     for (const HizProfili& h : hizProfilleri)

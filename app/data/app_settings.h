@@ -8,7 +8,11 @@
 #include "data/ayar_kayitlari.h"
 #include "data/kisayol_ayarlari.h"
 #include "data/kullanici.h"
+#include "data/lisanslar.h"
 #include "data/moduller.h"
+#include "data/oyun_menusu.h"
+#include "data/pc_kurallari.h"
+#include "data/usb_tarifesi.h"
 
 #include <QList>
 #include <QMap>
@@ -124,6 +128,10 @@ public:
     QList<EkDareCihazi> ekKasalar;
     QList<GeriBildirim> geriBildirimler;
     json::Object tercihler;
+    QList<YazilimLisansi> lisanslar;
+    QList<MenuOyunu> oyunMenusu;
+    UsbTarifesi usbTarifesi;
+    PcKurallari pcKurallari;
     AgCihazi agCihazi;
     QList<HizProfili> hizProfilleri;
     QMap<QString, QString> pcHizlari;
@@ -136,7 +144,13 @@ public:
     void tercihDegistir(const QString& anahtar, const json::Value& deger);
     void pcHiziAyarla(const QString& masaId, const std::optional<QString>& profilId);
     void hizProfilleriKaydet(const QList<HizProfili>& profiller, const std::optional<QString>& varsayilan = std::nullopt);
+    void pcKurallariKaydet(const PcKurallari& kurallar);
+    void oyunKaydet(const MenuOyunu& oyun);
+    void oyunSil(const QString& id);
+    void lisansKaydet(const YazilimLisansi& lisans);
+    void lisansSil(const QString& id);
     void agCihaziKaydet(const AgCihazi& cihaz);
+    void usbTarifesiKaydet(const UsbTarifesi& tarife);
     void ekDareKoduYenile();
 
     // --- queries -----------------------------------------------------------
@@ -144,6 +158,8 @@ public:
     QString ekDareKoduAl();
     std::optional<HizProfili> pcHizi(const QString& masaId) const;
     KiralamaFiyati kiralamaFiyati(const QString& model) const;
+    // Licence entries ending within 15 days (or ended); 0 with the module off.
+    int lisansUyariSayisi(const Tarih& simdi) const;
     int okunmamisCevap() const;
     // Reads a map location (latitude, longitude) out of a pasted text: a map
     // link, decimals with points or commas, or degrees-minutes-seconds.

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +59,50 @@ void AppSettings::hizProfilleriKaydet(const QList<HizProfili>& profiller, const 
     bildir();
 }
 
+void AppSettings::pcKurallariKaydet(const PcKurallari& kurallar)
+{
+    pcKurallari = kurallar;
+    bildir();
+}
+
+void AppSettings::oyunKaydet(const MenuOyunu& oyun)
+{
+    const auto it = std::find_if(oyunMenusu.begin(), oyunMenusu.end(), [&](const MenuOyunu& o) { return o.id == oyun.id; });
+    if (it != oyunMenusu.end())
+        *it = oyun;
+    else
+        oyunMenusu.append(oyun);
+    bildir();
+}
+
+void AppSettings::oyunSil(const QString& id)
+{
+    oyunMenusu.removeIf([&](const MenuOyunu& o) { return o.id == id; });
+    bildir();
+}
+
+void AppSettings::lisansKaydet(const YazilimLisansi& lisans)
+{
+    const auto it = std::find_if(lisanslar.begin(), lisanslar.end(), [&](const YazilimLisansi& l) { return l.id == lisans.id; });
+    if (it != lisanslar.end())
+        *it = lisans;
+    else
+        lisanslar.append(lisans);
+    bildir();
+}
+
+void AppSettings::lisansSil(const QString& id)
+{
+    lisanslar.removeIf([&](const YazilimLisansi& l) { return l.id == id; });
+    bildir();
+}
+
+void AppSettings::usbTarifesiKaydet(const UsbTarifesi& tarife)
+{
+    usbTarifesi = tarife;
+    bildir();
+}
+
 void AppSettings::agCihaziKaydet(const AgCihazi& cihaz)
 {
     agCihazi = cihaz;
@@ -102,6 +147,13 @@ KiralamaFiyati AppSettings::kiralamaFiyati(const QString& model) const
     if (const auto it = kiralamaFiyatlari.constFind(anahtar); it != kiralamaFiyatlari.cend())
         return *it;
     return kiralamaFiyatlari.value(u"PS5"_s);
+}
+
+int AppSettings::lisansUyariSayisi(const Tarih& simdi) const
+{
+    if (!modulAcik(Modul::lisansTakibi))
+        return 0;
+    return int(std::count_if(lisanslar.cbegin(), lisanslar.cend(), [&](const YazilimLisansi& l) { return l.yaklasiyor(simdi); }));
 }
 
 int AppSettings::okunmamisCevap() const

@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -36,7 +38,9 @@ bool EkDareCihazi::tokenEslesir(const QString& token) const
 {
     if (token.isEmpty() || tokenOzeti.isEmpty())
         return false;
-    return tokenOzetiYap(token) == tokenOzeti;
+    const QByteArray a = tokenOzetiYap(token).toLatin1();
+    const QByteArray b = tokenOzeti.toLatin1();
+    return a.size() == b.size() && CRYPTO_memcmp(a.constData(), b.constData(), std::size_t(a.size())) == 0;
 }
 
 json::Object EkDareCihazi::toJson() const

@@ -82,7 +82,7 @@ void AppSettings::gunSonuSaatiAyarla(int dakika)
 void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
 {
     const json::Okuyucu j(ayarlar);
-    auto bool_ = [&](std::string_view k, bool varsayilan) { return json::jBool(j[k], varsayilan); };
+    auto mantiksal = [&](std::string_view k, bool varsayilan) { return json::jBool(j[k], varsayilan); };
 
     // Users, and who is logged in.
     QList<Kullanici> okunan;
@@ -119,16 +119,16 @@ void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
 
     onUyariDakika = sinirla(json::jInt(j["onUyariDakika"], 5), INT_MIN, INT_MAX);
     gunSonuSaatiAyarla(sinirla(json::jInt(j["gunSonuSaati"], 0), -1, 1440));
-    sesAcik = bool_("sesAcik", true);
-    sesliUyari = bool_("sesliUyari", true);
-    sesliHesap = bool_("sesliHesap", true);
-    sureBitinceHesapAc = bool_("sureBitinceHesapAc", false);
-    fisTakibi = bool_("fisTakibi", false);
-    fisZorunlu = bool_("fisZorunlu", false);
+    sesAcik = mantiksal("sesAcik", true);
+    sesliUyari = mantiksal("sesliUyari", true);
+    sesliHesap = mantiksal("sesliHesap", true);
+    sureBitinceHesapAc = mantiksal("sureBitinceHesapAc", false);
+    fisTakibi = mantiksal("fisTakibi", false);
+    fisZorunlu = mantiksal("fisZorunlu", false);
     sesCinsi = json::jStr(j["sesCinsi"], u"erkek"_s) == u"kadin" ? u"kadin"_s : u"erkek"_s;
-    fisOtomatik = bool_("fisOtomatik", false);
-    anaDare = bool_("anaDare", true);
-    pinSorma = bool_("pinSorma", false);
+    fisOtomatik = mantiksal("fisOtomatik", false);
+    anaDare = mantiksal("anaDare", true);
+    pinSorma = mantiksal("pinSorma", false);
 
     // Only the offered choices; a real such as 5.0 is not one of them.
     const json::Value& kilit = j["otomatikKilitDakika"];
@@ -204,15 +204,15 @@ void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
     kiralamaKolDepozito = json::jInt(j["kiralamaKolDepozito"], kiralamaKolDepozito);
 
     kartBoyutu = json::jEnum(j["kartBoyutu"], KartBoyutu::orta);
-    kartOtomatik = bool_("kartOtomatik", true);
+    kartOtomatik = mantiksal("kartOtomatik", true);
     kartSirasi = json::jEnum(j["kartSirasi"], KartSirasi::masa);
-    kartSimge = bool_("kartSimge", true);
-    kartOyun = bool_("kartOyun", true);
-    kartTutar = bool_("kartTutar", true);
-    kartIlerleme = bool_("kartIlerleme", true);
-    kartOda = bool_("kartOda", true);
-    kartRenkli = bool_("kartRenkli", false);
-    sagPanel = bool_("sagPanel", true);
+    kartSimge = mantiksal("kartSimge", true);
+    kartOyun = mantiksal("kartOyun", true);
+    kartTutar = mantiksal("kartTutar", true);
+    kartIlerleme = mantiksal("kartIlerleme", true);
+    kartOda = mantiksal("kartOda", true);
+    kartRenkli = mantiksal("kartRenkli", false);
+    sagPanel = mantiksal("sagPanel", true);
     ekranOlcegi = olcekOku(j["ekranOlcegi"], 0.6, 1.0);
     yaziBoyutu = olcekOku(j["yaziBoyutu"], 0.9, 1.3);
 

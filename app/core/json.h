@@ -34,6 +34,9 @@ class Okuyucu
 public:
     Okuyucu(const Object& o) : _o(&o) {}
     Okuyucu(const Value& v) : _o(v.is_object() ? &v.get_object() : nullptr) {}
+    // It keeps a pointer: a temporary would be gone before the first read.
+    Okuyucu(Object&&) = delete;
+    Okuyucu(Value&&) = delete;
     const Value& operator[](std::string_view anahtar) const;
     bool varMi(std::string_view anahtar) const { return _o && _o->contains(anahtar); }
 

@@ -341,13 +341,10 @@ std::optional<Session> Session::fromJson(const json::Object& obj)
 {
     const json::Okuyucu j(obj);
 
-    // The two fields that a damaged file cannot be trusted past.
+    // Read as tolerantly as every other field: a session that fails here
+    // would take an open bill with its payments out of the next save.
     const json::Value& isteyen = j["hesapIsteyen"];
-    if (!isteyen.is_null() && !isteyen.is_string())
-        return std::nullopt;
     const json::Value& birlesenOdeme = j["birlesenOdemeler"];
-    if (!birlesenOdeme.is_null() && !birlesenOdeme.is_array())
-        return std::nullopt;
 
     Session s;
     s.station = Station::fromJson(json::jMap(j["station"]));
@@ -375,7 +372,8 @@ std::optional<Session> Session::fromJson(const json::Object& obj)
     for (json::Object& b : json::jMaps(j["birlesenler"]))
         s.birlesenler.append(std::move(b));
     for (const json::Value& no : json::jList(birlesenOdeme))
-        s.birlesenOdemeler.insert(json::jInt(no, 0));
+        if (const auto n = json::jIntN(no))
+            s.birlesenOdemeler.insert(*n);
     for (const json::Object& a : json::jMaps(j["aktarmalar"])) {
         const json::Okuyucu m(a);
         s.aktarmalar.append(Aktarma{json::jTarih(m["saat"]), json::jStr(m["eski"]), json::jStr(m["yeni"])});

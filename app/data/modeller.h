@@ -187,7 +187,7 @@ struct Session
     qint64 oynanan(const Tarih& an) const;
 
     json::Object toJson() const;
-    // Nothing when "hesapIsteyen" is neither text nor absent, or
-    // "birlesenOdemeler" neither a list nor absent.
+    // Reads every field tolerantly; kept optional for callers that treat a
+    // session they cannot use as absent.
     static std::optional<Session> fromJson(const json::Object& o);
 };

@@ -104,7 +104,8 @@ TEST(JsonOkuyucular, Okuyucu)
     EXPECT_EQ(json::jStr(j["ad"]), QStringLiteral("Masa 1"));
     EXPECT_TRUE(j["yok"].is_null());
     EXPECT_TRUE(j.varMi("bos"));
-    const json::Okuyucu liste(oku("[1]"));
+    const json::Value listeDegeri = oku("[1]");
+    const json::Okuyucu liste(listeDegeri);
     EXPECT_TRUE(liste["ad"].is_null());
 }
 

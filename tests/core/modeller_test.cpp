@@ -251,10 +251,15 @@ TEST_F(SessionTest, NewSessionAndItsRoundTrip)
 
 TEST_F(SessionTest, TolerantAndStrictReading)
 {
-    // The two strict fields make the whole session unreadable.
+    // A mistyped bill request or merged-payment list reads as none, as every
+    // other field: an open bill must never be lost over them.
     for (const char* s : {R"({"hesapIsteyen":5})", R"({"hesapIsteyen":{"ad":"x"}})",
-                          R"({"birlesenOdemeler":"3"})", R"({"birlesenOdemeler":{"3":1}})"})
-        EXPECT_FALSE(Session::fromJson(nesne(s)).has_value()) << s;
+                          R"({"birlesenOdemeler":"3"})", R"({"birlesenOdemeler":{"3":1}})"}) {
+        const auto oturum = Session::fromJson(nesne(s));
+        ASSERT_TRUE(oturum.has_value()) << s;
+        EXPECT_FALSE(oturum->hesapIsteyen.has_value());
+        EXPECT_TRUE(oturum->birlesenOdemeler.empty());
+    }
 
     const auto bos = Session::fromJson(nesne(R"({"hesapIsteyen":null,"birlesenOdemeler":null})"));
     ASSERT_TRUE(bos);

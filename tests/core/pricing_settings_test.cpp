@@ -82,7 +82,8 @@ TEST(PricingSettings, ControllerPercentTable)
 TEST(PricingSettings, RoundingStepIsNeverReadBack)
 {
     const PricingSettings s = PricingSettings::fromJson(nesne(R"({"roundingStep":100,"ucretAdimDakika":"x"})"));
-    EXPECT_EQ(json::jInt(json::Okuyucu(s.toJson())["roundingStep"]), 500);
+    const json::Object yazilan = s.toJson();
+    EXPECT_EQ(json::jInt(json::Okuyucu(yazilan)["roundingStep"]), 500);
     EXPECT_EQ(s.ucretAdimDakika, 1);
 }
 

@@ -1,0 +1,284 @@
+#pragma once
+// The one store of everything the venue owns, and of the short-lived state
+// that the cashier screens, the local-network servers and the cloud link
+// share. A change notifier: every operation that changes it ends with
+// degisti(), which the data-file keeper, the cloud link, the servers and
+// every screen listen to.
+
+#include "core/json.h"
+#include "core/pricing/pricing_engine.h"
+#include "core/sirali_harita.h"
+#include "core/tarih.h"
+#include "data/ag_cihazlari.h"
+#include "data/bilardo.h"
+#include "data/gecici_kayitlar.h"
+#include "data/isletme_modelleri.h"
+#include "data/kayit_listesi.h"
+#include "data/kullanici.h"
+#include "data/modeller.h"
+#include "data/moduller.h"
+#include "data/tedarikci_modelleri.h"
+#include "data/vardiya_modelleri.h"
+#include "data/veresiye.h"
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class AppSettings;
+
+// What is kept of the last session closed on a station, to reopen it.
+struct SonKapanan
+{
+    Tarih zaman;
+    QString kayitId;
+    json::Object oturum;
+};
+
+class DareStore final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DareStore)
+
+public:
+    static constexpr qsizetype olayLimiti = 3000;
+    static constexpr qsizetype bildirimLimiti = 500;
+    static constexpr qsizetype macLimiti = 2000;
+    static constexpr qsizetype kolTestiLimiti = 2000;
+
+    DareStore(std::shared_ptr<const PricingEngine> engine, QList<Game> oyunlar, QList<Product> urunler,
+              QList<Station> masalar, const QString& cashier = QStringLiteral("Kasiyer"),
+              QStringList odalar = {});
+    ~DareStore() override;
+
+    // --- the sample store and the empty start ---------------------------
+
+    static std::unique_ptr<DareStore> demo();
+    // The empty store; with a current store, keeping its catalogue and tariff.
+    static std::unique_ptr<DareStore> bos(const DareStore* mevcut = nullptr);
+    // Rebuilds the console stations from the questionnaire's counts; false
+    // (and nothing changed) while a session is open.
+    bool istasyonlariOlustur(int ps4, int ps5, int ps5Pro, int vip);
+
+    // --- the document ----------------------------------------------------
+
+    json::Object toJson() const;
+    // The same document as text pieces; blocks of the long ledgers that did
+    // not change are the pieces of the previous call.
+    std::vector<MetinParcasi> metinParcalari() const;
+    // Nothing when the document cannot build a store.
+    static std::unique_ptr<DareStore> fromJson(const json::Object& belge);
+    // Sessions of the document that could not be read, kept to be written
+    // back unchanged.
+    const std::vector<json::Object>& okunamayanOturumlar() const { return _okunamayanOturumlar; }
+    // The warning start-up shows when such sessions were found; empty otherwise.
+    const QString& okumaUyarisi() const { return _okumaUyarisi; }
+
+    // --- core services ---------------------------------------------------
+
+    QString yeniId(const QString& onEk);
+    void olayEkle(const QString& tur, const QString& aciklama, std::optional<Tarih> an = std::nullopt,
+                  std::optional<QString> masaId = std::nullopt);
+    void yoneticiyeBildir(const QString& tur, const json::Object& yuk);
+    static QString bildirimYazisi(const json::Object& kayit);
+    std::vector<json::Object> gonderilmemisBildirimler() const;
+    void bildirimlerGonderildi(const std::vector<json::Object>& kayitlar);
+
+    // The acting person of the operation now running.
+    QString cashier() const;
+    const QString& varsayilanKasiyer() const { return _cashier; }
+    // The user whose rights govern the operation now running.
+    std::optional<Kullanici> yetkiKullanicisi() const;
+
+    bool modul(Modul m) const;
+    const Station* stationById(const QString& id) const;
+    bool acikOturumVar() const;
+
+    Tarih donemBaslangici() const;
+    bool gunSonuAlinmadi() const;
+    Tarih gunSonuSonu() const;
+    std::optional<QString> gunSonuBitisiSec(std::optional<Tarih> bitis);
+    std::optional<Tarih> gunSonuBitisi() const { return _gunSonuBitisi; }
+
+    // The maintenance list while the fault-and-maintenance module is on.
+    SiraliHarita<QString, QString> bakimdakiler() const;
+    // The five built-in income kinds, then the venue's own.
+    QStringList gelirTurleri() const;
+
+    // --- billiard match log ----------------------------------------------
+
+    void macKaydet(const QString& masaId, std::optional<Tarih> an = std::nullopt, bool kapanis = false);
+    void bilardoDegisti(const QString& masaId);
+    void bilardoHesabiKaybedeneYaz(const QString& masaId);
+
+Q_SIGNALS:
+    void degisti();
+
+public:
+    // --- catalogue and venue setup ---------------------------------------
+    std::shared_ptr<const PricingEngine> engine;
+    QList<Station> masalar;
+    QStringList odalar;
+    QList<Game> oyunlar;
+    QList<Product> urunler;
+    SiraliHarita<QString, std::pair<qint64, qint64>> krokiYerleri;
+    SiraliHarita<QString, QString> bakimdakilerHam; // saved as "bakimdakiler"
+    bool ornekVeri = false;
+
+    // --- sessions and bills ----------------------------------------------
+    SiraliHarita<QString, Session> oturumlar;
+    KayitListesi<json::Object> hesaplar;
+    SiraliHarita<QString, SonKapanan> sonKapananlar;
+    SiraliHarita<QString, Tarih> onOdemeKapananlar;
+    qint64 satirSayaci = 0;
+
+    // --- customers -------------------------------------------------------
+    KayitListesi<Musteri> musteriler;
+    KayitListesi<VeresiyeHareket> veresiye;
+    KayitListesi<BakiyeHareket> bakiye;
+    KayitListesi<PuanHareket> puanlar;
+
+    // --- money, stock and the day ----------------------------------------
+    KayitListesi<DareHareketi> dareHareketleri;
+    KayitListesi<StokHareket> stokHareketleri;
+    KayitListesi<SayimKaydi> sayimlar;
+    KayitListesi<Gider> giderler;
+    KayitListesi<Gelir> gelirler;
+    QStringList ekGelirTurleri;
+    KayitListesi<GunSonu> gunSonlari;
+
+    // --- staff -----------------------------------------------------------
+    KayitListesi<VardiyaSatiri> vardiyaPlani;
+    KayitListesi<Mesai> mesailer;
+    KayitListesi<VardiyaDevri> vardiyaDevirleri;
+
+    // --- venue services --------------------------------------------------
+    KayitListesi<Kol> kollar;
+    KayitListesi<Ariza> arizalar;
+    KayitListesi<KolTesti> kolTestleri;
+    KayitListesi<Bekleyen> bekleyenler;
+    KayitListesi<Randevu> randevular;
+    KayitListesi<JetonMakine> jetonMakineleri;
+    KayitListesi<SayacOkuma> sayacOkumalari;
+    KayitListesi<Turnuva> turnuvalar;
+    KayitListesi<Kiralama> kiralamalar;
+    KayitListesi<Ekipman> ekipmanlar;
+    KayitListesi<YaziciHizmeti> yaziciHizmetleri;
+    KayitListesi<WifiPaketi> wifiPaketleri;
+    KayitListesi<WifiKodu> wifiKodlari;
+
+    // --- suppliers -------------------------------------------------------
+    KayitListesi<Tedarikci> tedarikciler;
+    KayitListesi<TedarikciSiparisi> tedarikciSiparisleri;
+
+    // --- logs, notes and outages -----------------------------------------
+    KayitListesi<json::Object> olaylar;
+    KayitListesi<json::Object> bildirimler;
+    KayitListesi<json::Object> bilardoMaclari;
+    KayitListesi<KesintiKaydi> kesintiler;
+    KayitListesi<DareNotu> notlar;
+    SiraliHarita<QString, Tarih> uygulananKomutlar;
+    std::optional<QString> lisansUyarisiGorulen;
+
+    // --- client stations, PC agents and tablets --------------------------
+    SiraliHarita<QString, QString> simKodlari;
+    SiraliHarita<QString, QString> poolKodlari;
+    SiraliHarita<QString, QStringList> pcMacleri;
+    SiraliHarita<QString, qint64> oyunAcilislari;
+    SiraliHarita<QString, QString> ciktiYazicilari;
+    KayitListesi<AgCihazKaydi> agCihazlari;
+    SiraliHarita<QString, SimTalep> simTalepleri;
+    SiraliHarita<QString, Tarih> simTalepRedleri;
+    std::vector<SimSiparis> simSiparisleri;
+    qint64 simSiparisSayaci = 0;
+    SiraliHarita<QString, Tarih> simDevamTalepleri;
+    SiraliHarita<QString, Tarih> simDevamRedleri;
+    SiraliHarita<QString, Tarih> simCagrilari;
+    SiraliHarita<QString, std::vector<SimMesaj>> simMesajlari;
+    SiraliHarita<QString, Tarih> simEkSureTalepleri;
+    SiraliHarita<QString, Tarih> simEkSureRedleri;
+    SiraliHarita<QString, Tarih> simMolaTalepleri;
+    SiraliHarita<QString, Tarih> simMolaRedleri;
+    SiraliHarita<QString, std::pair<qint64, std::optional<Tarih>>> simYanlisGirisler;
+    SiraliHarita<QString, std::pair<QString, Tarih>> yasakliGorulenler;
+    SiraliHarita<QString, std::pair<SiraliHarita<QString, qint64>, Tarih>> performansVerileri;
+    SiraliHarita<QString, QString> performansUyarilari;
+    SiraliHarita<QString, qint64> performansSayaclari;
+    SiraliHarita<QString, Tarih> performansGorulme;
+    SiraliHarita<QString, qint64> usbMbSayaclari;
+    QSet<QString> usbUyarisiGidenler;
+    SiraliHarita<QString, KacakUyari> kacakUyarilari;
+    SiraliHarita<QString, Tarih> kacakYoksay;
+    std::optional<Tarih> sonKacakKontrol;
+
+    // --- machines rented from owner firms --------------------------------
+    std::optional<QString> jovaSalonKodu;
+    SiraliHarita<QString, JovaKira> jovaKiralar;
+    SiraliHarita<QString, JovaKira> jovaBitenler;
+    KayitListesi<json::Object> simOdemeleri;
+    std::vector<json::Object> jovaServisKiralari;
+    std::vector<json::Object> jovaDonemKayitlari;
+    std::vector<json::Object> jovaArizaKuyrugu;
+    SiraliHarita<QString, Tarih> jovaArizaZamanlari;
+
+    // --- cloud link, QR menu, member app, owner's phone ------------------
+    QString qrKodu;
+    std::optional<QString> qrSahip;
+    std::vector<QrIstek> qrIstekleri;
+    std::function<void(const QrIstek&, const QString& durum, const QString& mesaj)> qrCevapKancasi;
+    KayitListesi<json::Object> wuzKiralamaTalepleri;
+    std::vector<WuzIstek> wuzIstekleri;
+    QSet<QString> wuzKapananlar;
+    SiraliHarita<QString, Tarih> wuzOtomatikIslenenler;
+    QSet<QString> wuzSureUyarisiGidenler;
+    SiraliHarita<QString, QString> wuzBekleyenMasalar;
+    std::optional<QString> bulutKullaniciId;
+    std::function<void(const WuzIstek&, const json::Object& cevap)> wuzCevapKancasi;
+    std::function<void(const QString& musteriUid, const QString& baslik, const QString& metin)> wuzBildirimKancasi;
+    SiraliHarita<QString, OnayIstegi> onayIstekleri;
+    std::function<void()> bildirimKancasi;
+
+    // --- secondary registers ---------------------------------------------
+    struct EkDareOturumu
+    {
+        QString kasaId;
+        QString kullaniciAnahtari;
+        Tarih sonKullanim;
+    };
+    SiraliHarita<QString, EkDareOturumu> ekDareOturumlari;
+    SiraliHarita<QString, std::pair<qint64, std::optional<Tarih>>> ekDarePinDenemeleri;
+    SiraliHarita<QString, json::Object> ekDareCevaplari;
+    std::vector<json::Object> ekDareDuyurulari;
+    qint64 ekDareDuyuruSayaci = 0;
+
+    // --- the acting person and the attachments ---------------------------
+    AppSettings* ayarlar = nullptr;
+    std::optional<QString> islemYapan;
+    std::optional<QString> islemKasasi;
+    std::optional<Kullanici> islemKullanicisi;
+
+    // What a deleted station leaves behind: its floor-plan cell, the price
+    // rules naming it, and the controllers and network devices bound to it.
+    void masaIzleriniTemizle(const QSet<QString>& masaIdleri);
+
+private:
+    void kolKodlariniTamamla();
+
+    QString _cashier;
+    qint64 _idSayaci = 0;
+    std::optional<Tarih> _gunSonuBitisi;
+    std::vector<json::Object> _okunamayanOturumlar;
+    QString _okumaUyarisi;
+};
+
+// The comparison period beside a chosen period on the statistics screen.
+std::pair<Tarih, Tarih> karsilastirmaDonemi(const Tarih& baslangic, const Tarih& bitis, KarsilastirmaTuru tur,
+                                            const Tarih& simdi);
+// The same wall-clock moment n months later (earlier for n < 0); the day is
+// held within the target month, the fraction of the second dropped.
+Tarih ayKaydir(const Tarih& an, int ay);

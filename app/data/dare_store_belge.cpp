@@ -1,0 +1,390 @@
+// The store's document: written as an object for the cloud and the empty
+// start, and as text pieces for the data file, from one list of keys so
+// that the two can never differ.
+
+#include "data/dare_store.h"
+
+#include "core/gunluk.h"
+
+#include <QSet>
+
+namespace {
+
+// Builds the document as an object.
+struct NesneYazici
+{
+    json::Object o;
+    void deger(std::string_view k, json::Value v) { o[k] = std::move(v); }
+    template <typename T>
+    void liste(std::string_view k, const KayitListesi<T>& l) { o[k] = l.toJson(); }
+};
+
+// Builds the document as text pieces; the long lists give their blocks.
+struct MetinYazici
+{
+    std::vector<MetinParcasi> parcalar;
+    std::string bekleyen = "{";
+    bool ilk = true;
+
+    void anahtar(std::string_view k)
+    {
+        if (!ilk)
+            bekleyen.push_back(',');
+        ilk = false;
+        json::yaz(json::Value(boost::json::string(k)), bekleyen);
+        bekleyen.push_back(':');
+    }
+    void deger(std::string_view k, const json::Value& v)
+    {
+        anahtar(k);
+        json::yaz(v, bekleyen);
+    }
+    template <typename T>
+    void liste(std::string_view k, const KayitListesi<T>& l)
+    {
+        anahtar(k);
+        bosalt();
+        l.metinParcalari(parcalar);
+    }
+    void bosalt()
+    {
+        if (!bekleyen.empty())
+            parcalar.push_back(std::make_shared<const std::string>(std::move(bekleyen)));
+        bekleyen.clear();
+    }
+    std::vector<MetinParcasi> bitir()
+    {
+        bekleyen.push_back('}');
+        bosalt();
+        return std::move(parcalar);
+    }
+};
+
+template <typename T>
+json::Array kayitlar(const QList<T>& l)
+{
+    json::Array a;
+    a.reserve(std::size_t(l.size()));
+    for (const T& x : l)
+        a.push_back(x.toJson());
+    return a;
+}
+
+template <typename M, typename F>
+json::Object haritaYaz(const M& m, F donustur)
+{
+    json::Object o;
+    for (const auto& [k, v] : m) {
+        const QByteArray a = k.toUtf8();
+        o[std::string_view(a.constData(), std::size_t(a.size()))] = donustur(v);
+    }
+    return o;
+}
+
+const auto metinDegeri = [](const QString& s) { return json::str(s); };
+
+// A value read as a whole number the way counts and cells are read: a
+// number cut to its whole part, a numeric text parsed, anything else 0.
+qint64 tamOku(const json::Value& v) { return json::jInt(v, 0); }
+
+QString metinOku(const json::Value& v)
+{
+    return v.is_null() ? QString() : json::jStr(v);
+}
+
+} // namespace
+
+template <typename Y>
+static void belgeyiGez(const DareStore& d, Y& y)
+{
+    y.deger("surum", json::Value(1));
+    if (d.ornekVeri)
+        y.deger("ornekVeri", json::Value(true));
+    {
+        json::Object fiyat;
+        fiyat["ayarlar"] = d.engine->settings().toJson();
+        fiyat["satirlar"] = kayitlar(d.engine->rules());
+        fiyat["ozelGunler"] = kayitlar(d.engine->specialDays());
+        y.deger("fiyat", std::move(fiyat));
+    }
+    y.deger("masalar", kayitlar(d.masalar));
+    y.deger("odalar", json::strsYaz(d.odalar));
+    y.deger("oyunlar", kayitlar(d.oyunlar));
+    y.deger("urunler", kayitlar(d.urunler));
+    {
+        json::Array a;
+        for (const auto& [id, s] : d.oturumlar)
+            a.push_back(s.toJson());
+        for (const json::Object& o : d.okunamayanOturumlar())
+            a.push_back(o);
+        y.deger("oturumlar", std::move(a));
+    }
+    y.liste("hesaplar", d.hesaplar);
+    y.liste("bildirimler", d.bildirimler);
+    y.liste("musteriler", d.musteriler);
+    y.liste("veresiye", d.veresiye);
+    y.liste("bakiye", d.bakiye);
+    y.liste("puanlar", d.puanlar);
+    y.liste("dareHareketleri", d.dareHareketleri);
+    y.liste("stokHareketleri", d.stokHareketleri);
+    y.liste("sayimlar", d.sayimlar);
+    y.deger("simKodlari", haritaYaz(d.simKodlari, metinDegeri));
+    if (!d.poolKodlari.isEmpty())
+        y.deger("poolKodlari", haritaYaz(d.poolKodlari, metinDegeri));
+    if (d.jovaSalonKodu)
+        y.deger("jovaSalonKodu", json::str(*d.jovaSalonKodu));
+    {
+        json::Array a, b;
+        for (const auto& [id, k] : d.jovaKiralar)
+            a.push_back(k.toJson());
+        for (const auto& [id, k] : d.jovaBitenler)
+            b.push_back(k.toJson());
+        y.deger("jovaKiralar", std::move(a));
+        y.deger("jovaBitenler", std::move(b));
+    }
+    y.liste("simOdemeleri", d.simOdemeleri);
+    y.deger("qrKodu", json::str(d.qrKodu));
+    y.deger("qrSahip", json::str(d.qrSahip));
+    y.liste("wuzKiralamaTalepleri", d.wuzKiralamaTalepleri);
+    y.liste("vardiyaPlani", d.vardiyaPlani);
+    y.liste("mesailer", d.mesailer);
+    y.liste("vardiyaDevirleri", d.vardiyaDevirleri);
+    y.liste("olaylar", d.olaylar);
+    if (!d.bilardoMaclari.isEmpty())
+        y.liste("bilardoMaclari", d.bilardoMaclari);
+    y.liste("agCihazlari", d.agCihazlari);
+    y.liste("tedarikciler", d.tedarikciler);
+    y.liste("tedarikciSiparisleri", d.tedarikciSiparisleri);
+    y.liste("giderler", d.giderler);
+    y.liste("gelirler", d.gelirler);
+    if (!d.ekGelirTurleri.isEmpty())
+        y.deger("ekGelirTurleri", json::strsYaz(d.ekGelirTurleri));
+    y.liste("kollar", d.kollar);
+    y.liste("arizalar", d.arizalar);
+    if (!d.kolTestleri.isEmpty())
+        y.liste("kolTestleri", d.kolTestleri);
+    y.liste("bekleyenler", d.bekleyenler);
+    y.liste("randevular", d.randevular);
+    y.liste("jetonMakineleri", d.jetonMakineleri);
+    y.liste("sayacOkumalari", d.sayacOkumalari);
+    y.liste("turnuvalar", d.turnuvalar);
+    y.liste("kiralamalar", d.kiralamalar);
+    y.liste("gunSonlari", d.gunSonlari);
+    if (!d.kesintiler.isEmpty())
+        y.liste("kesintiler", d.kesintiler);
+    if (!d.notlar.isEmpty())
+        y.liste("notlar", d.notlar);
+    if (!d.uygulananKomutlar.isEmpty())
+        y.deger("uygulananKomutlar", haritaYaz(d.uygulananKomutlar, [](const Tarih& t) { return json::tarihYaz(t); }));
+    y.liste("ekipmanlar", d.ekipmanlar);
+    y.liste("yaziciHizmetleri", d.yaziciHizmetleri);
+    y.liste("wifiPaketleri", d.wifiPaketleri);
+    y.liste("wifiKodlari", d.wifiKodlari);
+    if (!d.pcMacleri.isEmpty())
+        y.deger("pcMacleri", haritaYaz(d.pcMacleri, [](const QStringList& l) { return json::Value(json::strsYaz(l)); }));
+    if (!d.bakimdakilerHam.isEmpty())
+        y.deger("bakimdakiler", haritaYaz(d.bakimdakilerHam, metinDegeri));
+    if (!d.oyunAcilislari.isEmpty())
+        y.deger("oyunAcilislari", haritaYaz(d.oyunAcilislari, [](qint64 n) { return json::Value(n); }));
+    if (!d.ciktiYazicilari.isEmpty())
+        y.deger("ciktiYazicilari", haritaYaz(d.ciktiYazicilari, metinDegeri));
+    if (!d.krokiYerleri.isEmpty())
+        y.deger("krokiYerleri", haritaYaz(d.krokiYerleri, [](const std::pair<qint64, qint64>& p) {
+                    return json::Value(json::Array{p.first, p.second});
+                }));
+}
+
+json::Object DareStore::toJson() const
+{
+    NesneYazici y;
+    belgeyiGez(*this, y);
+    return std::move(y.o);
+}
+
+std::vector<MetinParcasi> DareStore::metinParcalari() const
+{
+    MetinYazici y;
+    belgeyiGez(*this, y);
+    return y.bitir();
+}
+
+namespace {
+
+template <typename T>
+QList<T> listeOku(const json::Value& v)
+{
+    QList<T> l;
+    for (const json::Object& o : json::jMaps(v))
+        l.append(T::fromJson(o));
+    return l;
+}
+
+template <typename T>
+void listeyeOku(KayitListesi<T>& hedef, const json::Value& v)
+{
+    std::vector<T> l;
+    for (const json::Object& o : json::jMaps(v))
+        l.push_back(T::fromJson(o));
+    hedef.ata(std::move(l));
+}
+
+void nesneleriOku(KayitListesi<json::Object>& hedef, const json::Value& v)
+{
+    hedef.ata(json::jMaps(v));
+}
+
+template <typename F>
+void haritaOku(const json::Value& v, F ekle)
+{
+    for (const auto& kv : json::jMap(v))
+        ekle(json::qstr(std::string_view(kv.key().data(), kv.key().size())), kv.value());
+}
+
+} // namespace
+
+std::unique_ptr<DareStore> DareStore::fromJson(const json::Object& belge)
+{
+    const json::Okuyucu j(belge);
+
+    const json::Object fiyatNesnesi = json::jMap(j["fiyat"]);
+    const json::Okuyucu fiyat(fiyatNesnesi);
+    auto engine = std::make_shared<const PricingEngine>(listeOku<PriceRule>(fiyat["satirlar"]),
+                                                         PricingSettings::fromJson(json::jMap(fiyat["ayarlar"])),
+                                                         listeOku<SpecialDay>(fiyat["ozelGunler"]));
+
+    auto d = std::make_unique<DareStore>(std::move(engine), listeOku<Game>(j["oyunlar"]), listeOku<Product>(j["urunler"]),
+                                         listeOku<Station>(j["masalar"]), QStringLiteral("Kasiyer"),
+                                         json::jStrs(j["odalar"]));
+
+    // Open sessions: a session that cannot be taken into the map is kept
+    // aside and written back unchanged, so that a bill with its payments
+    // is never lost by the next save.
+    QStringList kenaraAlinanlar;
+    for (const json::Object& o : json::jMaps(j["oturumlar"])) {
+        const std::optional<Session> s = Session::fromJson(o);
+        QString neden;
+        if (!s)
+            neden = QStringLiteral("okunamadı");
+        else if (s->phases.isEmpty())
+            neden = QStringLiteral("süre kaydı yok");
+        else if (s->station.id.isEmpty())
+            neden = QStringLiteral("masası yok");
+        else if (d->oturumlar.contains(s->station.id))
+            neden = QStringLiteral("masada başka açık hesap var");
+        if (neden.isEmpty()) {
+            d->oturumlar.insert(s->station.id, *s);
+            continue;
+        }
+        d->_okunamayanOturumlar.push_back(o);
+        const json::Object istasyon = json::jMap(json::Okuyucu(o)["station"]);
+        const QString ad = json::jStr(json::Okuyucu(istasyon)["name"]);
+        kenaraAlinanlar << (ad.isEmpty() ? QStringLiteral("?") : ad) + QStringLiteral(" (") + neden + QLatin1Char(')');
+    }
+
+    listeyeOku(d->kesintiler, j["kesintiler"]);
+    listeyeOku(d->notlar, j["notlar"]);
+    haritaOku(j["uygulananKomutlar"], [&](const QString& k, const json::Value& v) {
+        if (const auto t = Tarih::parse(json::jStr(v)))
+            d->uygulananKomutlar.insert(k, *t);
+    });
+    listeyeOku(d->ekipmanlar, j["ekipmanlar"]);
+    if (!j["yaziciHizmetleri"].is_null())
+        listeyeOku(d->yaziciHizmetleri, j["yaziciHizmetleri"]);
+    listeyeOku(d->wifiPaketleri, j["wifiPaketleri"]);
+    listeyeOku(d->wifiKodlari, j["wifiKodlari"]);
+    haritaOku(j["ciktiYazicilari"], [&](const QString& k, const json::Value& v) { d->ciktiYazicilari.insert(k, metinOku(v)); });
+    haritaOku(j["bakimdakiler"], [&](const QString& k, const json::Value& v) { d->bakimdakilerHam.insert(k, metinOku(v)); });
+    haritaOku(j["oyunAcilislari"], [&](const QString& k, const json::Value& v) { d->oyunAcilislari.insert(k, tamOku(v)); });
+    haritaOku(j["pcMacleri"], [&](const QString& k, const json::Value& v) {
+        QStringList l;
+        if (v.is_array())
+            for (const json::Value& m : v.get_array())
+                l << (m.is_string() ? json::qstr(m.get_string()) : QString::fromStdString(json::yaz(m)));
+        d->pcMacleri.insert(k, l);
+    });
+    haritaOku(j["krokiYerleri"], [&](const QString& k, const json::Value& v) {
+        if (v.is_array() && v.get_array().size() == 2)
+            d->krokiYerleri.insert(k, {tamOku(v.get_array()[0]), tamOku(v.get_array()[1])});
+    });
+    nesneleriOku(d->hesaplar, j["hesaplar"]);
+    nesneleriOku(d->bildirimler, j["bildirimler"]);
+    listeyeOku(d->musteriler, j["musteriler"]);
+    listeyeOku(d->veresiye, j["veresiye"]);
+    listeyeOku(d->bakiye, j["bakiye"]);
+    listeyeOku(d->puanlar, j["puanlar"]);
+    listeyeOku(d->dareHareketleri, j["dareHareketleri"]);
+    listeyeOku(d->stokHareketleri, j["stokHareketleri"]);
+    listeyeOku(d->sayimlar, j["sayimlar"]);
+    d->qrKodu = json::jStr(j["qrKodu"]);
+    d->qrSahip = json::jStrN(j["qrSahip"]);
+    nesneleriOku(d->wuzKiralamaTalepleri, j["wuzKiralamaTalepleri"]);
+    listeyeOku(d->vardiyaPlani, j["vardiyaPlani"]);
+    listeyeOku(d->mesailer, j["mesailer"]);
+    listeyeOku(d->vardiyaDevirleri, j["vardiyaDevirleri"]);
+    nesneleriOku(d->olaylar, j["olaylar"]);
+    nesneleriOku(d->bilardoMaclari, j["bilardoMaclari"]);
+    listeyeOku(d->agCihazlari, j["agCihazlari"]);
+    listeyeOku(d->tedarikciler, j["tedarikciler"]);
+    listeyeOku(d->tedarikciSiparisleri, j["tedarikciSiparisleri"]);
+    d->jovaSalonKodu = json::jStrN(j["jovaSalonKodu"]);
+    for (const json::Object& o : json::jMaps(j["jovaKiralar"])) {
+        const JovaKira k = JovaKira::fromJson(o);
+        d->jovaKiralar.insert(k.id, k);
+    }
+    for (const json::Object& o : json::jMaps(j["jovaBitenler"])) {
+        const JovaKira k = JovaKira::fromJson(o);
+        d->jovaBitenler.insert(k.id, k);
+    }
+    nesneleriOku(d->simOdemeleri, j["simOdemeleri"]);
+    haritaOku(j["simKodlari"], [&](const QString& k, const json::Value& v) {
+        if (v.is_string())
+            d->simKodlari.insert(k, json::qstr(v.get_string()));
+    });
+    haritaOku(j["poolKodlari"], [&](const QString& k, const json::Value& v) {
+        if (v.is_string())
+            d->poolKodlari.insert(k, json::qstr(v.get_string()));
+    });
+    listeyeOku(d->giderler, j["giderler"]);
+    listeyeOku(d->gelirler, j["gelirler"]);
+    for (const json::Value& v : json::jList(j["ekGelirTurleri"]))
+        if (v.is_string() && !json::qstr(v.get_string()).trimmed().isEmpty())
+            d->ekGelirTurleri << json::qstr(v.get_string());
+    listeyeOku(d->kollar, j["kollar"]);
+    listeyeOku(d->arizalar, j["arizalar"]);
+    listeyeOku(d->kolTestleri, j["kolTestleri"]);
+    d->ornekVeri = json::jBool(j["ornekVeri"]);
+    listeyeOku(d->bekleyenler, j["bekleyenler"]);
+    listeyeOku(d->randevular, j["randevular"]);
+    listeyeOku(d->jetonMakineleri, j["jetonMakineleri"]);
+    listeyeOku(d->sayacOkumalari, j["sayacOkumalari"]);
+    listeyeOku(d->turnuvalar, j["turnuvalar"]);
+    listeyeOku(d->kiralamalar, j["kiralamalar"]);
+    listeyeOku(d->gunSonlari, j["gunSonlari"]);
+    d->kolKodlariniTamamla();
+    if (!kenaraAlinanlar.isEmpty()) {
+        d->_okumaUyarisi = QStringLiteral("Açılışta okunamayan açık hesaplar kenara alındı, kayıtta korunuyor: ")
+                           + kenaraAlinanlar.join(QStringLiteral(", "));
+        d->olayEkle(QStringLiteral("kayit"), d->_okumaUyarisi);
+        gunluk::yaz(u"kayit", d->_okumaUyarisi);
+    }
+    return d;
+}
+
+void DareStore::kolKodlariniTamamla()
+{
+    QSet<QString> kullanilan;
+    for (const Kol& k : kollar)
+        kullanilan.insert(k.kod.trimmed().toUpper());
+    for (qsizetype i = 0; i < kollar.size(); ++i) {
+        if (!kollar[i].kod.trimmed().isEmpty())
+            continue;
+        for (int n = 1;; ++n) {
+            const QString aday = QLatin1Char('K') + QString::number(n).rightJustified(2, QLatin1Char('0'));
+            if (!kullanilan.contains(aday)) {
+                kullanilan.insert(aday);
+                kollar.duzenle(i).kod = aday;
+                break;
+            }
+        }
+    }
+}

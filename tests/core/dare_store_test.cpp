@@ -1,0 +1,414 @@
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+std::string metin(const std::vector<MetinParcasi>& parcalar)
+{
+    std::string s;
+    for (const auto& p : parcalar)
+        s += *p;
+    return s;
+}
+
+class DareStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 30)); }
+    void TearDown() override { saat::serbest(); }
+};
+
+// A store with something in every saved field that is written only when
+// it holds something.
+std::unique_ptr<DareStore> doluStore()
+{
+    auto d = DareStore::demo();
+    const Station& ps2 = *d->stationById(q("ps2"));
+    SessionConfig c;
+    c.stationId = ps2.id;
+    c.alan = ps2.alan;
+    Session s(ps2, saat::simdi().addMins(-40), c, 60);
+    d->oturumlar.insert(ps2.id, s);
+    json::Object hesap;
+    hesap["id"] = "A-1";
+    hesap["closedAt"] = json::tarihYaz(saat::simdi().addMins(-5));
+    hesap["toplam"] = 12500;
+    d->hesaplar.ekle(hesap);
+    d->olayEkle(q("kayit"), q("deneme"), std::nullopt, q("ps1"));
+    d->yoneticiyeBildir(q("stok_sayimi"), json::Object{{"farkliUrun", 2}});
+    d->bilardoMaclari.ekle(json::Object{{"id", "x-1"}});
+    d->ekGelirTurleri << q(" Kira ");
+    d->uygulananKomutlar.insert(q("k1"), saat::simdi());
+    d->pcMacleri.insert(q("pc1"), {q("AA:BB")});
+    d->bakimdakilerHam.insert(q("ps3"), q("Kol bozuk"));
+    d->oyunAcilislari.insert(q("o1"), 4);
+    d->ciktiYazicilari.insert(q("HP"), q("yzc-sb"));
+    d->krokiYerleri.insert(q("ps1"), {2, 3});
+    d->poolKodlari.insert(q("pool1"), q("123456"));
+    d->simKodlari.insert(q("pc1"), q("654321"));
+    d->jovaSalonKodu = q("SALON1");
+    d->qrSahip = q("uid");
+    d->jovaKiralar.insert(q("r1"), JovaKira::fromJson(json::Object{{"id", "r1"}, {"durum", "aktif"}, {"fiyat", 100}}));
+    return d;
+}
+
+} // namespace
+
+TEST_F(DareStoreTest, DocumentRoundTripIsByteIdentical)
+{
+    auto d = doluStore();
+    const std::string ilk = json::yaz(d->toJson());
+    // The text pieces of the data file are exactly the document's text.
+    EXPECT_EQ(metin(d->metinParcalari()), ilk);
+
+    auto geri = DareStore::fromJson(d->toJson());
+    ASSERT_TRUE(geri);
+    EXPECT_EQ(json::yaz(geri->toJson()), ilk);
+    EXPECT_EQ(geri->oturumlar.size(), 1);
+    EXPECT_TRUE(geri->ornekVeri);
+    EXPECT_EQ(geri->krokiYerleri.value(q("ps1")), std::make_pair(qint64(2), qint64(3)));
+
+    // Changing one closed bill after a first text keeps the other blocks.
+    for (int i = 0; i < 600; ++i)
+        geri->hesaplar.ekle(json::Object{{"id", i}});
+    const auto once = geri->metinParcalari();
+    geri->hesaplar.duzenle(599)["id"] = "degisti";
+    const auto sonra = geri->metinParcalari();
+    int ayni = 0;
+    for (const auto& p : sonra)
+        ayni += std::count(once.begin(), once.end(), p) > 0 && p->size() > 1000;
+    EXPECT_GE(ayni, 2);
+    EXPECT_EQ(metin(sonra), json::yaz(geri->toJson()));
+}
+
+TEST_F(DareStoreTest, KeysWrittenOnlyWhenNonEmpty)
+{
+    auto d = DareStore::bos();
+    const json::Object o = d->toJson();
+    for (const char* k : {"ornekVeri", "poolKodlari", "jovaSalonKodu", "bilardoMaclari", "ekGelirTurleri", "kolTestleri",
+                          "kesintiler", "notlar", "uygulananKomutlar", "pcMacleri", "bakimdakiler", "oyunAcilislari",
+                          "ciktiYazicilari", "krokiYerleri"})
+        EXPECT_FALSE(o.contains(k)) << k;
+    EXPECT_TRUE(o.at("simKodlari").is_object());
+    EXPECT_TRUE(o.at("qrSahip").is_null());
+    EXPECT_EQ(o.begin()->key(), "surum");
+    EXPECT_EQ(json::yaz(o.at("surum")), "1");
+}
+
+TEST_F(DareStoreTest, ReadingEmptyAndDamagedDocuments)
+{
+    auto bos = DareStore::fromJson(json::Object());
+    ASSERT_TRUE(bos);
+    EXPECT_TRUE(bos->masalar.isEmpty());
+    EXPECT_EQ(bos->yaziciHizmetleri.size(), 4);
+    EXPECT_EQ(bos->varsayilanKasiyer(), q("Kasiyer"));
+    EXPECT_FALSE(bos->ornekVeri);
+    EXPECT_EQ(bos->engine->settings().defaultHourlyRate, 40000);
+
+    const auto belge = json::coz(R"({
+        "masalar": [{"id":"a","name":"A","alan":"Salon"}], "odalar": ["VIP", 3, null],
+        "ornekVeri": "true", "yaziciHizmetleri": [],
+        "krokiYerleri": {"a":[2,"3"], "b":[1], "c":"x"},
+        "ekGelirTurleri": ["  ", 5, " Kira "],
+        "uygulananKomutlar": {"k1":"2025-03-01T10:00:00.000", "k2":"dün"},
+        "simKodlari": {"a":"123456", "b":7},
+        "kollar": [{"id":"1","kod":" "}, {"id":"2","kod":"k01"}, {"id":"3"}],
+        "hesaplar": [{"id":"h"}, 5]
+    })")->get_object();
+    auto d = DareStore::fromJson(belge);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->odalar, (QStringList{q("VIP"), q("3"), q("Salon")}));
+    EXPECT_FALSE(d->ornekVeri);
+    EXPECT_TRUE(d->yaziciHizmetleri.isEmpty());
+    EXPECT_EQ(d->krokiYerleri.size(), 1);
+    EXPECT_EQ(d->krokiYerleri.value(q("a")), std::make_pair(qint64(2), qint64(3)));
+    EXPECT_EQ(d->ekGelirTurleri, QStringList{q(" Kira ")});
+    EXPECT_EQ(d->uygulananKomutlar.keys(), std::vector<QString>{q("k1")});
+    EXPECT_EQ(d->simKodlari.size(), 1);
+    EXPECT_EQ(d->hesaplar.size(), 1);
+    // Controllers without a code get the first free ones; "k01" counts as K01.
+    EXPECT_EQ(d->kollar[0].kod, q("K02"));
+    EXPECT_EQ(d->kollar[1].kod, q("k01"));
+    EXPECT_EQ(d->kollar[2].kod, q("K03"));
+}
+
+TEST_F(DareStoreTest, OpenSessionsAreNeverDroppedOnReading)
+{
+    auto d = doluStore();
+    json::Object belge = d->toJson();
+    json::Array& oturumlar = belge["oturumlar"].as_array();
+    json::Object iyi = oturumlar[0].as_object();
+    // A session whose bill-request and merged-payment fields are of the
+    // wrong kind still loads, as every other field would.
+    iyi["hesapIsteyen"] = 5;
+    iyi["birlesenOdemeler"] = "x";
+    oturumlar[0] = iyi;
+    json::Object fazlasi = iyi; // a second session on the same station
+    fazlasi["not"] = "ikinci";
+    json::Object fazsiz = iyi;  // a session without any phase
+    fazsiz["phases"] = json::Array();
+    fazsiz["station"].as_object()["id"] = "ps5";
+    oturumlar.push_back(fazlasi);
+    oturumlar.push_back(fazsiz);
+
+    auto geri = DareStore::fromJson(belge);
+    ASSERT_TRUE(geri);
+    ASSERT_EQ(geri->oturumlar.size(), 1);
+    EXPECT_FALSE(geri->oturumlar.find(q("ps2"))->hesapIsteyen.has_value());
+    EXPECT_EQ(geri->okunamayanOturumlar().size(), 2u);
+    EXPECT_TRUE(json::jStr(json::Okuyucu(geri->olaylar.back())["aciklama"]).contains(q("kenara alındı")));
+    // Both are written back with the next save.
+    const json::Object yeniden = geri->toJson();
+    EXPECT_EQ(yeniden.at("oturumlar").as_array().size(), 3u);
+}
+
+TEST_F(DareStoreTest, IdsEventsAndTheirLimit)
+{
+    auto d = DareStore::bos();
+    const QString a = d->yeniId(q("ol"));
+    const QString b = d->yeniId(q("ol"));
+    EXPECT_EQ(a, q("ol") + QString::number(saat::simdi().ms()) + q("_1"));
+    EXPECT_TRUE(b.endsWith(q("_2")));
+    EXPECT_EQ(DareStore::bos()->yeniId(q("x")).section(QLatin1Char('_'), 1), q("1"));
+
+    for (int i = 0; i < 3001; ++i)
+        d->olayEkle(q("t"), QString::number(i));
+    EXPECT_EQ(d->olaylar.size(), 3000);
+    EXPECT_EQ(json::jStr(json::Okuyucu(d->olaylar.front())["aciklama"]), q("1"));
+    const json::Object& son = d->olaylar.back();
+    EXPECT_EQ(std::vector<std::string>({"id", "tarih", "tur", "aciklama", "kasiyer"}),
+              [&] { std::vector<std::string> k; for (const auto& kv : son) k.emplace_back(kv.key()); return k; }());
+    EXPECT_EQ(json::jStr(json::Okuyucu(son)["kasiyer"]), q("Kasiyer"));
+}
+
+TEST_F(DareStoreTest, OwnerNotificationsQueue)
+{
+    AppSettings ayar;
+    auto d = DareStore::bos();
+    d->ayarlar = &ayar;
+    int kanca = 0;
+    d->bildirimKancasi = [&] { ++kanca; };
+
+    d->yoneticiyeBildir(q("indirim"), json::Object{{"masa", "PS 1"}, {"tutar", 500}, {"yapan", "Ayşe"}});
+    const json::Object& k = d->bildirimler.back();
+    EXPECT_EQ(json::jStr(json::Okuyucu(k)["yapan"]), q("Ayşe"));
+    EXPECT_EQ(json::jStr(json::Okuyucu(k)["mesaj"]), q("PS 1 hesabına indirim yapıldı: 5 TL (Ayşe)."));
+    EXPECT_EQ(kanca, 1);
+    EXPECT_EQ(d->gonderilmemisBildirimler().size(), 1u);
+
+    d->bildirimlerGonderildi(d->gonderilmemisBildirimler());
+    EXPECT_TRUE(d->gonderilmemisBildirimler().empty());
+
+    // 501 records of which 200 are sent: one more drops the sent ones.
+    d->bildirimler.temizle();
+    for (int i = 0; i < 501; ++i)
+        d->bildirimler.ekle(json::Object{{"tur", "x"}, {"gonderildi", i < 200}});
+    d->yoneticiyeBildir(q("x"), {});
+    EXPECT_EQ(d->bildirimler.size(), 302);
+    // Unsent ones are kept up to the same limit, never without end.
+    d->bildirimler.temizle();
+    for (int i = 0; i < 501; ++i)
+        d->bildirimler.ekle(json::Object{{"tur", "x"}, {"no", i}, {"gonderildi", false}});
+    d->yoneticiyeBildir(q("x"), {});
+    EXPECT_EQ(d->bildirimler.size(), 500);
+    EXPECT_EQ(json::jInt(json::Okuyucu(d->bildirimler.front())["no"]), 2);
+
+    // With the owner-app module off: stored as sent, no hook.
+    ayar.modulDegistir(Modul::yoneticiUygulamasi, false);
+    kanca = 0;
+    d->bildirimler.temizle();
+    d->yoneticiyeBildir(q("x"), {});
+    EXPECT_TRUE(json::jBool(json::Okuyucu(d->bildirimler.back())["gonderildi"]));
+    EXPECT_EQ(kanca, 0);
+    EXPECT_TRUE(d->gonderilmemisBildirimler().empty());
+    d->ayarlar = nullptr;
+}
+
+TEST_F(DareStoreTest, ActingPersonAndModules)
+{
+    auto d = DareStore::demo();
+    EXPECT_EQ(d->cashier(), q("Kerem"));
+    EXPECT_TRUE(d->modul(Modul::arizaBakim));
+    AppSettings ayar;
+    d->ayarlar = &ayar;
+    EXPECT_EQ(d->cashier(), ayar.secili.ad);
+    d->islemYapan = q("Ek kasa 1 · Ali");
+    EXPECT_EQ(d->cashier(), q("Ek kasa 1 · Ali"));
+    d->ayarlar = nullptr;
+}
+
+TEST_F(DareStoreTest, AccountingPeriod)
+{
+    auto d = DareStore::bos();
+    EXPECT_EQ(d->donemBaslangici(), Tarih::yerel(2000, 1, 1));
+    EXPECT_FALSE(d->gunSonuAlinmadi());
+    d->hesaplar.ekle(json::Object{{"closedAt", json::tarihYaz(saat::simdi().addSecs(-72000))}});
+    EXPECT_FALSE(d->gunSonuAlinmadi());
+    d->hesaplar.ekle(json::Object{{"id", "eski"}}); // no closing time reads as the epoch
+    EXPECT_TRUE(d->gunSonuAlinmadi());
+
+    GunSonu g;
+    g.bitis = Tarih::yerel(2025, 3, 7, 2, 5);
+    d->gunSonlari.ekle(g);
+    EXPECT_EQ(d->donemBaslangici(), g.bitis);
+    EXPECT_TRUE(d->gunSonuAlinmadi()); // 36 h ago
+
+    EXPECT_EQ(d->gunSonuBitisiSec(g.bitis), q("Bitiş, son gün sonundan (7.3 02:05) sonra olmalı."));
+    EXPECT_EQ(d->gunSonuBitisiSec(saat::simdi().addMins(1)), q("Bitiş ileri bir saat olamaz."));
+    EXPECT_FALSE(d->gunSonuBitisiSec(Tarih::yerel(2025, 3, 8, 2)).has_value());
+    EXPECT_EQ(d->gunSonuSonu(), Tarih::yerel(2025, 3, 8, 2));
+    EXPECT_FALSE(d->gunSonuBitisiSec(std::nullopt).has_value());
+    EXPECT_EQ(d->gunSonuSonu(), saat::simdi().addSecs(1));
+}
+
+TEST(KarsilastirmaDonemi, Periods)
+{
+    const Tarih bas = Tarih::yerel(2025, 3, 1);
+    const Tarih son = Tarih::yerel(2025, 3, 8);
+    const Tarih sonra = Tarih::yerel(2025, 4, 1);
+    EXPECT_EQ(karsilastirmaDonemi(bas, son, KarsilastirmaTuru::onceki, sonra),
+              std::make_pair(Tarih::yerel(2025, 2, 22), Tarih::yerel(2025, 3, 1)));
+    EXPECT_EQ(karsilastirmaDonemi(bas, son, KarsilastirmaTuru::onceki, Tarih::yerel(2025, 3, 5, 12)),
+              std::make_pair(Tarih::yerel(2025, 2, 22), Tarih::yerel(2025, 2, 26, 12)));
+    EXPECT_EQ(karsilastirmaDonemi(bas, bas.addSecs(3600), KarsilastirmaTuru::onceki, sonra).first, Tarih::yerel(2025, 2, 28));
+    EXPECT_EQ(karsilastirmaDonemi(son, bas, KarsilastirmaTuru::onceki, sonra).first, Tarih::yerel(2025, 3, 7));
+    EXPECT_EQ(karsilastirmaDonemi(bas, son, KarsilastirmaTuru::birYil, sonra).first, Tarih::yerel(2024, 3, 1));
+
+    EXPECT_EQ(ayKaydir(Tarih::yerel(2025, 5, 31, 10, 15, 30, 250), -1), Tarih::yerel(2025, 4, 30, 10, 15, 30));
+    EXPECT_EQ(ayKaydir(Tarih::yerel(2025, 1, 15), -1), Tarih::yerel(2024, 12, 15));
+    EXPECT_EQ(ayKaydir(Tarih::yerel(2024, 2, 29), -12), Tarih::yerel(2023, 2, 28));
+    EXPECT_EQ(ayKaydir(Tarih::yerel(2024, 3, 31), -1), Tarih::yerel(2024, 2, 29));
+}
+
+TEST_F(DareStoreTest, SampleStore)
+{
+    auto d = DareStore::demo();
+    EXPECT_EQ(d->masalar.size(), 10);
+    EXPECT_EQ(d->odalar, (QStringList{q("Ana salon"), q("Üst kat"), q("VIP oda")}));
+    EXPECT_EQ(d->oyunlar.size(), 5);
+    EXPECT_EQ(d->urunler.size(), 6);
+    EXPECT_EQ(d->musteriler.size(), 2);
+    EXPECT_EQ(d->veresiye.size(), 3);
+    EXPECT_EQ(d->jetonMakineleri.size(), 3);
+    ASSERT_EQ(d->kollar.size(), 23);
+    EXPECT_EQ(d->kollar[0].kod, q("K01"));
+    EXPECT_EQ(d->kollar[0].masaId, q("ps1"));
+    EXPECT_EQ(d->kollar[19].kod, q("K20"));
+    EXPECT_EQ(d->kollar[19].masaId, q("vip"));
+    EXPECT_EQ(d->kollar[12].platform, q("PS4")); // ps7
+    EXPECT_EQ(d->kollar[20].masaId, std::nullopt);
+    EXPECT_EQ(d->engine->rules().size(), 5);
+    EXPECT_EQ(d->engine->settings().ucretsizIptalDakika, 5);
+    EXPECT_EQ(d->urunler[0].price, 4500);
+    EXPECT_EQ(d->musteriler[0].kayitTarihi, saat::simdi().addUs(-60 * Tarih::usGun));
+    EXPECT_TRUE(d->ornekVeri);
+    EXPECT_EQ(d->varsayilanKasiyer(), q("Kerem"));
+}
+
+TEST_F(DareStoreTest, EmptyStoreKeepingTheCatalogue)
+{
+    auto d = DareStore::demo();
+    Station kiralik;
+    kiralik.id = q("jova_r1");
+    kiralik.name = q("Sim 1");
+    kiralik.psType = q("Simülatör");
+    d->masalar << kiralik;
+    QList<PriceRule> kurallar = d->engine->rules();
+    PriceRule firma;
+    firma.id = q("jova:r1");
+    kurallar << firma;
+    d->engine = std::make_shared<const PricingEngine>(kurallar, d->engine->settings());
+
+    auto b = DareStore::bos(d.get());
+    EXPECT_TRUE(b->stationById(q("ps3")));
+    EXPECT_FALSE(b->stationById(q("jova_r1")));
+    EXPECT_EQ(b->engine->rules().size(), 5);
+    EXPECT_EQ(b->urunler[0].stok, 0);
+    EXPECT_EQ(b->urunler[0].price, 4500);
+    EXPECT_TRUE(b->musteriler.isEmpty());
+    EXPECT_FALSE(b->ornekVeri);
+    EXPECT_EQ(b->varsayilanKasiyer(), q("Kasiyer"));
+
+    auto sifir = DareStore::bos();
+    EXPECT_EQ(sifir->masalar.size(), 4);
+    EXPECT_EQ(sifir->engine->settings().ucretsizIptalDakika, 0);
+}
+
+TEST_F(DareStoreTest, StationsFromTheQuestionnaire)
+{
+    auto d = DareStore::demo();
+    d->masalar[1].alan = q("Üst kat"); // ps2
+    Station bilardo;
+    bilardo.id = q("b1");
+    bilardo.name = q("Bilardo 1");
+    bilardo.psType = q("Pool");
+    d->masalar << bilardo;
+    d->krokiYerleri.insert(q("vip"), {1, 1});
+
+    ASSERT_TRUE(d->istasyonlariOlustur(2, 3, 1, 1));
+    QStringList idler;
+    for (const Station& s : d->masalar)
+        idler << s.id + QLatin1Char(':') + s.psType;
+    EXPECT_EQ(idler, (QStringList{q("ps1:PS5"), q("ps2:PS5"), q("ps3:PS5"), q("ps4:PS5 Pro"), q("ps5:PS4"), q("ps6:PS4"),
+                                  q("vip1:PS5"), q("b1:Pool")}));
+    EXPECT_EQ(d->stationById(q("ps2"))->alan, q("Üst kat"));
+    EXPECT_EQ(d->stationById(q("vip1"))->name, q("VIP"));
+    // The console "vip" went: its controllers are free, its rule and cell gone.
+    EXPECT_FALSE(d->krokiYerleri.contains(q("vip")));
+    for (const Kol& k : d->kollar)
+        EXPECT_NE(k.masaId, q("vip"));
+    ASSERT_TRUE(d->istasyonlariOlustur(0, 0, 0, 2));
+    EXPECT_EQ(d->stationById(q("vip2"))->name, q("VIP 2"));
+
+    const Station& ps1 = *d->stationById(q("b1"));
+    d->oturumlar.insert(ps1.id, Session(ps1, saat::simdi(), SessionConfig()));
+    EXPECT_FALSE(d->istasyonlariOlustur(1, 1, 1, 1));
+}
+
+TEST_F(DareStoreTest, BilliardMatchLog)
+{
+    auto d = DareStore::demo();
+    Station masa;
+    masa.id = q("b1");
+    masa.name = q("Pool 1");
+    masa.psType = q("Pool");
+    d->masalar << masa;
+    Session s(masa, saat::simdi(), SessionConfig());
+    const QList<BilardoOyunu> oyunlar = bilardoOyunlari(q("Pool"));
+    ASSERT_FALSE(oyunlar.isEmpty());
+    BilardoOyuncu a, b;
+    a.ad = q("Ali");
+    b.ad = q("Veli");
+    b.musteriId = q("m2");
+    s.bilardo = BilardoMac(1, oyunlar.front(), {a, b}, BilardoUcret::kaybedenOder);
+    d->oturumlar.insert(masa.id, s);
+
+    // Not finished, nothing scored: closing records nothing.
+    d->macKaydet(masa.id, std::nullopt, true);
+    EXPECT_TRUE(d->bilardoMaclari.isEmpty());
+
+    d->oturumlar.find(masa.id)->bilardo->frameKazandi(0);
+    ASSERT_TRUE(d->oturumlar.find(masa.id)->bilardo->bitti);
+    d->bilardoDegisti(masa.id);
+    d->bilardoDegisti(masa.id);
+    ASSERT_EQ(d->bilardoMaclari.size(), 1);
+    const json::Okuyucu k(d->bilardoMaclari.back());
+    EXPECT_EQ(json::jStr(k["id"]), s.bill.id() + q("-1"));
+    EXPECT_TRUE(json::jBool(k["bitti"]));
+    EXPECT_EQ(json::jInt(k["kazanan"], -1), 0);
+
+    d->bilardoHesabiKaybedeneYaz(masa.id);
+    d->bilardoHesabiKaybedeneYaz(masa.id);
+    const Session& sonra = *d->oturumlar.find(masa.id);
+    EXPECT_EQ(sonra.musteriId, q("m2"));
+    EXPECT_EQ(sonra.not_, q("Kaybeden öder: Veli"));
+
+    d->oturumlar.find(masa.id)->bilardo->geriAl();
+    d->bilardoDegisti(masa.id);
+    EXPECT_TRUE(d->bilardoMaclari.isEmpty());
+}

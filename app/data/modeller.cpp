@@ -372,8 +372,7 @@ std::optional<Session> Session::fromJson(const json::Object& obj)
     for (json::Object& b : json::jMaps(j["birlesenler"]))
         s.birlesenler.append(std::move(b));
     for (const json::Value& no : json::jList(birlesenOdeme))
-        if (const auto n = json::jIntN(no))
-            s.birlesenOdemeler.insert(*n);
+        s.birlesenOdemeler.insert(json::jInt(no, 0));
     for (const json::Object& a : json::jMaps(j["aktarmalar"])) {
         const json::Okuyucu m(a);
         s.aktarmalar.append(Aktarma{json::jTarih(m["saat"]), json::jStr(m["eski"]), json::jStr(m["yeni"])});

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -98,7 +100,7 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
             }
         }
         if (!diskeIndir(f)) {
-            const QString hata = adi(gecici) + QStringLiteral(" diske yazılamadı: ") + f.errorString();
+            const QString hata = adi(gecici) + QStringLiteral(" diske yazılamadı: ") + QString::fromLocal8Bit(std::strerror(errno));
             f.close();
             QFile::remove(gecici);
             return hata;

@@ -239,7 +239,9 @@ KaliciKayit::KayitSonucu KaliciKayit::_yaz(const KayitIsi& is)
     }
     const QString bugun = yedekKlasoru + u'/' + tarihAdi(is.an) + u".json"_s;
     if (!QFileInfo::exists(bugun)) {
-        if (const auto hata = dosya::baglaYaDaKopyala(veri, bugun)) {
+        // A file of its own, not a second name of "veri.json": damage to
+        // one must not take the other with it.
+        if (const auto hata = dosya::guvenliYaz(bugun, gorunumler(is.belge))) {
             s.hata = *hata;
             return s;
         }

@@ -87,17 +87,35 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
     const QString gecici = yaziliyorAdi(yol);
     {
         QFile f(gecici);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             return adi(gecici) + QStringLiteral(" açılamadı: ") + f.errorString();
+        // Many small pieces (one per bill) go out in large writes.
+        constexpr std::size_t tamponBoyu = 1 << 20;
+        std::string tampon;
+        tampon.reserve(tamponBoyu);
+        const auto yaz = [&f](std::string_view p) {
+            return f.write(p.data(), qint64(p.size())) == qint64(p.size());
+        };
+        bool tamam = true;
         for (const std::string_view p : parcalar) {
-            if (p.empty())
-                continue;
-            if (f.write(p.data(), qint64(p.size())) != qint64(p.size())) {
-                const QString hata = adi(gecici) + QStringLiteral(" yazılamadı: ") + f.errorString();
-                f.close();
-                QFile::remove(gecici);
-                return hata;
+            if (!tamam)
+                break;
+            if (tampon.size() + p.size() > tamponBoyu) {
+                tamam = tampon.empty() || yaz(tampon);
+                tampon.clear();
             }
+            if (p.size() >= tamponBoyu)
+                tamam = tamam && yaz(p);
+            else
+                tampon.append(p);
+        }
+        if (tamam && !tampon.empty())
+            tamam = yaz(tampon);
+        if (!tamam) {
+            const QString hata = adi(gecici) + QStringLiteral(" yazılamadı: ") + f.errorString();
+            f.close();
+            QFile::remove(gecici);
+            return hata;
         }
         if (!diskeIndir(f)) {
             const QString hata = adi(gecici) + QStringLiteral(" diske yazılamadı: ") + QString::fromLocal8Bit(std::strerror(errno));

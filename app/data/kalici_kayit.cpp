@@ -85,15 +85,18 @@ bool BelgeMetni::ayniMi(const BelgeMetni& o) const
 
 // --- the work of one save, done on the worker -------------------------------
 
+// Everything a save needs, handed to the worker whole. The event loop keeps
+// no copy: copying or dropping a vector of a busy venue's pieces touches
+// every piece's counter, which is the costly part of a save on that side.
 struct KaliciKayit::KayitIsi
 {
     QString klasor;
-    BelgeMetni belge;      // the whole document
-    BelgeMetni dare;       // its parts for the comparison
+    Tarih an;
+    BelgeMetni dare;
     BelgeMetni ayarlar;
+    // The texts of the last successful save; they die on the worker.
     std::optional<std::pair<BelgeMetni, BelgeMetni>> sonIcerik;
     std::optional<DosyaIzi> saglamIz;
-    Tarih an;
 };
 
 struct KaliciKayit::KayitSonucu
@@ -101,8 +104,8 @@ struct KaliciKayit::KayitSonucu
     enum class Tur { yazildi, degismedi, hata };
     Tur tur = Tur::hata;
     QString hata;
-    BelgeMetni dare;
-    BelgeMetni ayarlar;
+    // The texts now on disk (written or found equal), to compare with next.
+    std::optional<std::pair<BelgeMetni, BelgeMetni>> icerik;
     // Set when "veri.json" was replaced, even if a later step failed.
     std::optional<DosyaIzi> yeniIz;
 };
@@ -161,15 +164,41 @@ std::vector<std::string_view> gorunumler(const BelgeMetni& b)
     return v;
 }
 
+const char* const belgeBasi = "{\"program\":\"zelvanto PS Dare\",\"kaydedildi\":";
+const char* const dareAnahtari = ",\"dare\":";
+const char* const ayarlarAnahtari = ",\"ayarlar\":";
+const char* const belgeSonu = "}";
+
+std::string basKur(const Tarih& an)
+{
+    std::string bas = belgeBasi;
+    json::yaz(json::tarihYaz(an), bas);
+    bas += dareAnahtari;
+    return bas;
+}
+
+// The data document around the two sections, as views for writing.
+std::vector<std::string_view> belgeGorunumu(const std::string& bas, const BelgeMetni& dare, const BelgeMetni& ayarlar)
+{
+    std::vector<std::string_view> v;
+    v.reserve(dare.parcalar.size() + ayarlar.parcalar.size() + 3);
+    v.emplace_back(bas);
+    for (const auto& p : dare.parcalar)
+        v.emplace_back(*p);
+    v.emplace_back(ayarlarAnahtari);
+    for (const auto& p : ayarlar.parcalar)
+        v.emplace_back(*p);
+    v.emplace_back(belgeSonu);
+    return v;
+}
+
 // Keeps the 60 newest daily backups; manual and other backups never match.
 // The data document around the two sections; the sections' pieces are shared.
 BelgeMetni belgeKur(const BelgeMetni& dare, const BelgeMetni& ayarlar, const Tarih& an)
 {
-    static const auto ara = sabit(",\"ayarlar\":");
-    static const auto son = sabit("}");
-    std::string bas = "{\"program\":\"zelvanto PS Dare\",\"kaydedildi\":";
-    json::yaz(json::tarihYaz(an), bas);
-    bas += ",\"dare\":";
+    static const auto ara = sabit(ayarlarAnahtari);
+    static const auto son = sabit(belgeSonu);
+    std::string bas = basKur(an);
     BelgeMetni b;
     auto& p = b.parcalar;
     p.reserve(dare.parcalar.size() + ayarlar.parcalar.size() + 3);
@@ -203,15 +232,16 @@ std::optional<KaliciKayit::DosyaIzi> KaliciKayit::_izAl(const QString& yol)
     return DosyaIzi{f.size(), f.lastModified().toMSecsSinceEpoch()};
 }
 
-KaliciKayit::KayitSonucu KaliciKayit::_yaz(const KayitIsi& is)
+KaliciKayit::KayitSonucu KaliciKayit::_yaz(KayitIsi& is)
 {
     KayitSonucu s;
-    s.dare = is.dare;
-    s.ayarlar = is.ayarlar;
     if (is.sonIcerik && is.dare.ayniMi(is.sonIcerik->first) && is.ayarlar.ayniMi(is.sonIcerik->second)) {
         s.tur = KayitSonucu::Tur::degismedi;
+        s.icerik = std::make_pair(std::move(is.dare), std::move(is.ayarlar));
         return s;
     }
+    const std::string bas = basKur(is.an);
+    const std::vector<std::string_view> belge = belgeGorunumu(bas, is.dare, is.ayarlar);
     const QString veri = is.klasor + u'/' + veriAdi;
     const QString onceki = is.klasor + u'/' + oncekiAdi;
 
@@ -226,7 +256,7 @@ KaliciKayit::KayitSonucu KaliciKayit::_yaz(const KayitIsi& is)
             }
         }
     }
-    if (const auto hata = dosya::guvenliYaz(veri, gorunumler(is.belge))) {
+    if (const auto hata = dosya::guvenliYaz(veri, belge)) {
         s.hata = *hata;
         return s;
     }
@@ -241,13 +271,14 @@ KaliciKayit::KayitSonucu KaliciKayit::_yaz(const KayitIsi& is)
     if (!QFileInfo::exists(bugun)) {
         // A file of its own, not a second name of "veri.json": damage to
         // one must not take the other with it.
-        if (const auto hata = dosya::guvenliYaz(bugun, gorunumler(is.belge))) {
+        if (const auto hata = dosya::guvenliYaz(bugun, belge)) {
             s.hata = *hata;
             return s;
         }
         gunlukleriBuda(yedekKlasoru);
     }
     s.tur = KayitSonucu::Tur::yazildi;
+    s.icerik = std::make_pair(std::move(is.dare), std::move(is.ayarlar));
     return s;
 }
 
@@ -373,32 +404,37 @@ void KaliciKayit::_baslat()
     if (_sonIcerik && is->dare.ayniParcalar(_sonIcerik->first) && is->ayarlar.ayniParcalar(_sonIcerik->second)) {
         KayitSonucu s;
         s.tur = KayitSonucu::Tur::degismedi;
-        _bitti(s);
+        _bitti(std::move(s));
         return;
     }
-    // The same pieces as the comparison text, so the document is what was
-    // compared; only the head with the time is new.
-    is->belge = belgeKur(is->dare, is->ayarlar, is->an);
-    is->sonIcerik = _sonIcerik;
+    is->sonIcerik = std::exchange(_sonIcerik, std::nullopt);
     is->saglamIz = _saglamIz;
     _havuz->start([this, is] {
         auto sonuc = std::make_shared<KayitSonucu>(_yaz(*is));
-        QMetaObject::invokeMethod(this, [this, sonuc] { _bitti(*sonuc); }, Qt::QueuedConnection);
+        // Drop the snapshots here rather than on the event loop.
+        is->sonIcerik.reset();
+        is->dare = {};
+        is->ayarlar = {};
+        QMetaObject::invokeMethod(this, [this, sonuc] { _bitti(std::move(*sonuc)); }, Qt::QueuedConnection);
     });
 }
 
-void KaliciKayit::_bitti(const KayitSonucu& s)
+void KaliciKayit::_bitti(KayitSonucu&& s)
 {
     if (s.yeniIz)
         _saglamIz = s.yeniIz;
     switch (s.tur) {
     case KayitSonucu::Tur::yazildi:
-        _sonIcerik = std::make_pair(s.dare, s.ayarlar);
+        _sonIcerik = std::move(s.icerik);
         _sonKayit = saat::simdi();
         _sonHata.reset();
         _zincirHatasi.reset();
         break;
     case KayitSonucu::Tur::degismedi:
+        // Only a comparison on the worker hands texts back; the quick one
+        // on the event loop left _sonIcerik in place.
+        if (s.icerik)
+            _sonIcerik = std::move(s.icerik);
         _zincirHatasi.reset();
         break;
     case KayitSonucu::Tur::hata:

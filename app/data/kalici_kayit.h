@@ -186,9 +186,9 @@ private:
     void _dinle();
     void _ayir();
     void _baslat();
-    void _bitti(const KayitSonucu& sonuc);
+    void _bitti(KayitSonucu&& sonuc);
     void _canliYaz(const QString& metin);
-    static KayitSonucu _yaz(const KayitIsi& is);
+    static KayitSonucu _yaz(KayitIsi& is);
     static std::optional<DosyaIzi> _izAl(const QString& yol);
 
     QString _klasor;

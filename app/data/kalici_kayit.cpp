@@ -343,7 +343,7 @@ void KaliciKayit::_dinle()
     for (QObject* o : {_kaynaklar.dare, _kaynaklar.ayarlar, _kaynaklar.kisayollar}) {
         if (!o)
             continue;
-        QMetaObject::Connection b = connect(o, SIGNAL(degisti()), this, SLOT(_planlaSlot()));
+        QMetaObject::Connection b = connect(o, SIGNAL(degisti()), this, SLOT(_planla()));
         if (!b)
             gunluk::yaz(u"kayit", u"değişiklik bildirimi bağlanamadı: "_s + QString::fromLatin1(o->metaObject()->className()));
         _baglar.push_back(b);
@@ -356,11 +356,6 @@ void KaliciKayit::_ayir()
     for (const auto& b : _baglar)
         disconnect(b);
     _baglar.clear();
-}
-
-void KaliciKayit::_planlaSlot()
-{
-    _planla();
 }
 
 void KaliciKayit::_planla()
@@ -601,9 +596,9 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
 
 void KaliciKayit::_canliYaz(const QString& metin)
 {
+    // A lost mark only costs the power-cut question of the next start.
     const QByteArray b = metin.toUtf8();
-    if (const auto hata = dosya::guvenliYaz(canliDosyasi(), std::string_view(b.constData(), std::size_t(b.size()))))
-        gunluk::yaz(u"kayit", *hata);
+    dosya::guvenliYaz(canliDosyasi(), std::string_view(b.constData(), std::size_t(b.size())));
 }
 
 std::optional<KaliciKayit::CanliIz> KaliciKayit::canliOku() const

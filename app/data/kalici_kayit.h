@@ -167,8 +167,9 @@ Q_SIGNALS:
     void kayitBitti();
 
 private Q_SLOTS:
-    // Connected by signal name, so any notifier with degisti() will do.
-    void _planlaSlot();
+    // Restarts the debounce. Connected by signal name, so any notifier
+    // with a degisti() signal will do.
+    void _planla();
 
 private:
     struct DosyaIzi
@@ -182,7 +183,6 @@ private:
 
     explicit KaliciKayit(QString klasor);
 
-    void _planla();
     void _dinle();
     void _ayir();
     void _baslat();

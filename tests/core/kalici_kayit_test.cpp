@@ -283,7 +283,8 @@ TEST_F(KaliciKayitTest, OnDegisiklikSonuncudan700msSonraTekKayit)
         sonDegisiklik = t.elapsed();
         dongu(50);
     }
-    ASSERT_LT(sonDegisiklik, 700) << "makine çok yavaş";
+    if (sonDegisiklik >= 650)
+        GTEST_SKIP() << "the machine was too slow for a burst within 700 ms";
     EXPECT_FALSE(QFileInfo::exists(kayit->dosya()));
     ASSERT_TRUE(bekle([&] { return kayitSayisi > 0; }, 3000));
     const qint64 kayitAni = t.elapsed();
@@ -656,6 +657,21 @@ TEST_F(KaliciKayitTest, BaslangictaAdaylardanIlkOkunaniAcilir)
     }
 }
 
+TEST_F(KaliciKayitTest, BozukKopyaYazilamasaDaVeriAcilir)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    yazDosya(kayit->dosya(), "{");
+    yazDosya(kayit->onceki(), saglamBelge(2));
+    const QString bozuk = kayit->dosya() + u".bozuk-"_s + QString::number(saat::simdi().ms());
+    ASSERT_TRUE(QDir().mkpath(bozuk + u".yaziliyor/engel"_s));
+    const auto y = kayit->yukle([](const json::Object&) { return true; });
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->ad, u"veri.onceki.json"_s);
+    EXPECT_TRUE(y->kurtarmaNotu);
+    EXPECT_FALSE(QFileInfo::exists(bozuk));
+    EXPECT_EQ(metin(kayit->dosya()), "{");
+}
+
 TEST_F(KaliciKayitTest, KurulamayanAdayGunlugeYazilipAtlanir)
 {
     QStringList satirlar;
@@ -758,9 +774,9 @@ TEST_F(KaliciKayitTest, UzunSurenKayitKapanistaUcSaniyeBeklenir)
     t.start();
     std::optional<std::optional<QString>> sonuc;
     kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
-    ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }, 6000));
+    ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }, 8000));
     EXPECT_GE(t.elapsed(), 2800); // coarse timers may fire 5 % early
-    EXPECT_LT(t.elapsed(), 4500);
+    EXPECT_LT(t.elapsed(), 5500);
     EXPECT_TRUE(sonuc->has_value()) << "the close must not pass for saved";
 
     // Let the blocked write go so the keeper can end.

@@ -475,14 +475,21 @@ void KaliciKayit::yedekAl(std::function<void(const YedekSonucu&)> bitince)
             + u"_%1%2.json"_s.arg(an.saat(), 2, 10, QChar(u'0')).arg(an.dakika(), 2, 10, QChar(u'0'));
         auto belge = std::make_shared<BelgeMetni>(veri());
         const QString klasor = yedekKlasoru();
-        _havuz->start([this, belge, yol, klasor, bitince] {
+        // The caller's function stays on the event loop; the worker only
+        // carries its number.
+        const int no = ++_yedekSayaci;
+        _yedekBekleyenler.emplace(no, bitince);
+        _havuz->start([this, belge, yol, klasor, no] {
             std::optional<QString> hata;
             if (!QDir().mkpath(klasor))
                 hata = u"yedekler klasörü açılamadı"_s;
             else
                 hata = dosya::guvenliYaz(yol, gorunumler(*belge));
-            QMetaObject::invokeMethod(this, [yol, hata, bitince] {
-                bitince(hata ? YedekSonucu{QString(), hata} : YedekSonucu{yol, std::nullopt});
+            belge->parcalar.clear();
+            QMetaObject::invokeMethod(this, [this, yol, hata, no] {
+                const auto b = _yedekBekleyenler.extract(no);
+                if (!b.empty())
+                    b.mapped()(hata ? YedekSonucu{QString(), hata} : YedekSonucu{yol, std::nullopt});
             }, Qt::QueuedConnection);
         });
     });

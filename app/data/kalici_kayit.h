@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -208,5 +209,7 @@ private:
     // then it is known to be sound without decoding it again.
     std::optional<DosyaIzi> _saglamIz;
     std::vector<Bitince> _bekleyenler;
+    std::map<int, std::function<void(const YedekSonucu&)>> _yedekBekleyenler;
+    int _yedekSayaci = 0;
     std::unique_ptr<QThreadPool> _havuz;
 };

@@ -893,6 +893,10 @@ TEST(KaliciKayitOldurme, OldurulenYaziciSonKaydiKaybetmez)
         });
         ASSERT_TRUE(y) << "tur " << tur;
         EXPECT_EQ(y->ad.toStdString(), "veri.json") << "tur " << tur;
+        if (QFileInfo::exists(okuyucu->onceki())) {
+            const auto onceki = belgeOku(okuyucu->onceki());
+            EXPECT_TRUE(onceki && onceki->is_object()) << "tur " << tur;
+        }
         const qint64 bulunan = sayacOf(y->belge);
         EXPECT_GE(bulunan, sonKaydedilen) << "tur " << tur;
         EXPECT_GE(bulunan, enBuyuk) << "tur " << tur;

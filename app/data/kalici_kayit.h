@@ -49,6 +49,11 @@ struct BelgeMetni
 // after the debounce and must give the current compact JSON object text of
 // `DareStore::toJson` and `AppSettings::toJson`; their pieces are then read on
 // a worker thread, so they must never be changed afterwards.
+//
+// Taking a snapshot touches every piece's counter, so the event loop pays per
+// piece, not per byte: a few hundred pieces (closed bills cached in groups)
+// cost well under a millisecond; one piece per closed bill of a busy venue
+// (165,000) costs a few milliseconds a save.
 struct KayitKaynaklari
 {
     QObject* dare = nullptr;
@@ -124,7 +129,8 @@ public:
     // must decode to an object whose "dare" builds a store; otherwise, or
     // when a write fails, nothing is changed and the keeper stays attached.
     // On success the keeper is detached for good and the caller ends the
-    // program without saving.
+    // program without saving. Runs on the calling thread: it first waits for
+    // a save that is writing, so that save cannot land on the restored file.
     std::optional<QString> yedektenDon(const QString& yedek, const KurulurMu& kurulurMu);
 
     // --- loading -----------------------------------------------------------
@@ -137,7 +143,8 @@ public:
     struct Yukleme
     {
         QString ad;                          // file name of the winner
-        json::Value belge;                   // its decoded document
+        json::Value belge;                   // its decoded document; "ayarlar" is
+                                             // taken when it is an object
         std::optional<QString> kurtarmaNotu; // when it is not "veri.json"
     };
     // The first candidate that decodes to an object with a "dare" object that

@@ -1,0 +1,180 @@
+#include "data/dosya_yazici.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace dosya {
+
+namespace {
+
+std::filesystem::path yolu(const QString& s)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(s.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(s).toStdString());
+#endif
+}
+
+QString adi(const QString& yol)
+{
+    return QFileInfo(yol).fileName();
+}
+
+// The bytes must be on the disk before the rename makes them the real file;
+// otherwise a power cut right after could leave an empty "veri.json".
+bool diskeIndir(QFile& f)
+{
+    if (!f.flush())
+        return false;
+#ifdef Q_OS_WIN
+    const int h = f.handle();
+    return h < 0 || _commit(h) == 0;
+#else
+    return ::fsync(f.handle()) == 0;
+#endif
+}
+
+// The rename itself is only durable once the folder's entry is written.
+void klasoruIndir(const QString& yol)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(QFileInfo(yol).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(yol);
+#endif
+}
+
+std::optional<QString> yerineKoy(const QString& gecici, const QString& yol)
+{
+    std::error_code hata;
+    // Replaces an existing target on every platform (MoveFileEx with
+    // MOVEFILE_REPLACE_EXISTING on Windows, rename(2) elsewhere).
+    std::filesystem::rename(yolu(gecici), yolu(yol), hata);
+    if (hata) {
+        QFile::remove(gecici);
+        return adi(yol) + QStringLiteral(" yerine konamadı: ") + QString::fromStdString(hata.message());
+    }
+    klasoruIndir(yol);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString yaziliyorAdi(const QString& yol)
+{
+    return yol + QStringLiteral(".yaziliyor");
+}
+
+std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::string_view>& parcalar)
+{
+    const QString gecici = yaziliyorAdi(yol);
+    {
+        QFile f(gecici);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            return adi(gecici) + QStringLiteral(" açılamadı: ") + f.errorString();
+        // Many small pieces (one per bill) go out in large writes.
+        constexpr std::size_t tamponBoyu = 1 << 20;
+        std::string tampon;
+        tampon.reserve(tamponBoyu);
+        const auto yaz = [&f](std::string_view p) {
+            return f.write(p.data(), qint64(p.size())) == qint64(p.size());
+        };
+        bool tamam = true;
+        for (const std::string_view p : parcalar) {
+            if (!tamam)
+                break;
+            if (tampon.size() + p.size() > tamponBoyu) {
+                tamam = tampon.empty() || yaz(tampon);
+                tampon.clear();
+            }
+            if (p.size() >= tamponBoyu)
+                tamam = tamam && yaz(p);
+            else
+                tampon.append(p);
+        }
+        if (tamam && !tampon.empty())
+            tamam = yaz(tampon);
+        if (!tamam) {
+            const QString hata = adi(gecici) + QStringLiteral(" yazılamadı: ") + f.errorString();
+            f.close();
+            QFile::remove(gecici);
+            return hata;
+        }
+        if (!diskeIndir(f)) {
+            const QString hata = adi(gecici) + QStringLiteral(" diske yazılamadı: ") + QString::fromLocal8Bit(std::strerror(errno));
+            f.close();
+            QFile::remove(gecici);
+            return hata;
+        }
+        f.close();
+        if (f.error() != QFileDevice::NoError) {
+            QFile::remove(gecici);
+            return adi(gecici) + QStringLiteral(" kapatılamadı: ") + f.errorString();
+        }
+    }
+    return yerineKoy(gecici, yol);
+}
+
+std::optional<QString> guvenliYaz(const QString& yol, std::string_view metin)
+{
+    return guvenliYaz(yol, std::vector<std::string_view>{metin});
+}
+
+std::optional<std::string> oku(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::string metin;
+    const qint64 boyut = f.size();
+    if (boyut > 0)
+        metin.reserve(std::size_t(boyut));
+    char tampon[1 << 16];
+    for (;;) {
+        const qint64 n = f.read(tampon, sizeof tampon);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        metin.append(tampon, std::size_t(n));
+    }
+    return metin;
+}
+
+std::optional<QString> guvenliKopyala(const QString& kaynak, const QString& hedef)
+{
+    const std::optional<std::string> metin = oku(kaynak);
+    if (!metin)
+        return adi(kaynak) + QStringLiteral(" okunamadı");
+    return guvenliYaz(hedef, *metin);
+}
+
+std::optional<QString> baglaYaDaKopyala(const QString& kaynak, const QString& hedef)
+{
+    const QString gecici = yaziliyorAdi(hedef);
+    QFile::remove(gecici);
+    std::error_code hata;
+    std::filesystem::create_hard_link(yolu(kaynak), yolu(gecici), hata);
+    if (hata)
+        return guvenliKopyala(kaynak, hedef);
+    return yerineKoy(gecici, hedef);
+}
+
+} // namespace dosya

@@ -1,0 +1,35 @@
+#pragma once
+// Whole-file writes that never leave a half-written file under the real name:
+// the text goes into the name + ".yaziliyor", is flushed to the disk and then
+// replaces the real file by one rename.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dosya {
+
+// The writing copy of a file.
+QString yaziliyorAdi(const QString& yol);
+
+// Writes the pieces one after the other through the writing copy. Empty on
+// success, else the error's text (the real file is then as it was).
+std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::string_view>& parcalar);
+std::optional<QString> guvenliYaz(const QString& yol, std::string_view metin);
+
+// Copies a file over another through the other's writing copy.
+std::optional<QString> guvenliKopyala(const QString& kaynak, const QString& hedef);
+
+// Makes hedef name the same content as kaynak. Our files are only ever
+// replaced by a rename, never changed in place, so a second link to the
+// same file is as good as a copy and costs nothing; where links are not
+// possible it falls back to a copy. Goes through hedef's writing copy too.
+std::optional<QString> baglaYaDaKopyala(const QString& kaynak, const QString& hedef);
+
+// The whole file as bytes; nothing when it cannot be read.
+std::optional<std::string> oku(const QString& yol);
+
+} // namespace dosya

@@ -410,6 +410,21 @@ void yaz(const Value& v, std::string& hedef, int girinti)
     degerYaz(v, hedef, girinti, 0);
 }
 
+void yaz(const Object& o, std::string& hedef)
+{
+    hedef.push_back('{');
+    bool ilk = true;
+    for (const auto& kv : o) {
+        if (!ilk)
+            hedef.push_back(',');
+        ilk = false;
+        metinYaz(std::string_view(kv.key().data(), kv.key().size()), hedef);
+        hedef.push_back(':');
+        degerYaz(kv.value(), hedef, 0, 1);
+    }
+    hedef.push_back('}');
+}
+
 std::string yaz(const Value& v, int girinti)
 {
     std::string h;

@@ -127,5 +127,6 @@ std::optional<Value> coz(std::string_view metin);
 // per line, indented by that many spaces a level.
 std::string yaz(const Value& v, int girinti = 0);
 void yaz(const Value& v, std::string& hedef, int girinti = 0);
+void yaz(const Object& o, std::string& hedef);
 
 } // namespace json

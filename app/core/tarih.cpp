@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <array>
+#include <limits>
+
 namespace {
 
 QDateTime msdenQ(qint64 ms, bool utc)
@@ -19,6 +22,30 @@ Tarih Tarih::fromQDateTime(const QDateTime& dt)
     return Tarih(dt.toMSecsSinceEpoch() * 1000, dt.timeSpec() == Qt::UTC);
 }
 
+namespace {
+
+// Local time conversions go through the system's zone rules and are slow;
+// the data file holds hundreds of thousands of date-times, so both
+// directions keep a small per-thread cache.
+
+// Midnight of a calendar day, in ms since the epoch.
+qint64 geceMs(const QDate& d, bool utc)
+{
+    if (utc)
+        return QDateTime(d, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    struct Kayit { qint64 jd = std::numeric_limits<qint64>::min(); qint64 ms = 0; };
+    thread_local std::array<Kayit, 1024> onbellek;
+    const qint64 jd = d.toJulianDay();
+    Kayit& k = onbellek[std::size_t(Tarih::floorMod(jd, qint64(onbellek.size())))];
+    if (k.jd != jd) {
+        k.jd = jd;
+        k.ms = QDateTime(d, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
+    }
+    return k.ms;
+}
+
+} // namespace
+
 Tarih Tarih::kur(bool utc, qint64 yil, qint64 ay, qint64 gun, qint64 saat, qint64 dakika,
                  qint64 saniye, qint64 ms, qint64 us)
 {
@@ -28,9 +55,8 @@ Tarih Tarih::kur(bool utc, qint64 yil, qint64 ay, qint64 gun, qint64 saat, qint6
     const qint64 y = yil + floorDiv(ay0, 12);
     const int m = int(floorMod(ay0, 12)) + 1;
     const QDate d = QDate(int(y), m, 1).addDays(gun - 1);
-    const QDateTime gece(d, QTime(0, 0), utc ? Qt::UTC : Qt::LocalTime);
     const qint64 ek = ((saat * 60 + dakika) * 60 + saniye) * usSaniye + ms * 1000 + us;
-    return Tarih(gece.toMSecsSinceEpoch() * 1000 + ek, utc);
+    return Tarih(geceMs(d, utc) * 1000 + ek, utc);
 }
 
 Tarih Tarih::yerel(int yil, int ay, int gun, int saat, int dakika, int saniye, int ms, int us)
@@ -45,10 +71,34 @@ Tarih Tarih::utcZaman(int yil, int ay, int gun, int saat, int dakika, int saniye
 
 Tarih::Alanlar Tarih::alanlar() const
 {
-    const QDateTime q = msdenQ(floorDiv(_us, 1000), _utc);
-    const QDate d = q.date();
-    const QTime t = q.time();
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek()};
+    // Zone offsets are whole quarter hours and change on such boundaries,
+    // so the fields of the start of a quarter hour give those of any
+    // moment within it.
+    constexpr qint64 ceyrek = 15 * usDakika;
+    const qint64 dilim = floorDiv(_us, ceyrek);
+    struct Kayit { qint64 dilim = std::numeric_limits<qint64>::min(); bool utc = false; Alanlar a {}; };
+    thread_local std::array<Kayit, 2048> onbellek;
+    Kayit& k = onbellek[std::size_t(floorMod(dilim, qint64(onbellek.size())))];
+    if (k.dilim != dilim || k.utc != _utc) {
+        const QDateTime q = msdenQ(dilim * (ceyrek / 1000), _utc);
+        const QDate d = q.date();
+        const QTime t = q.time();
+        k.dilim = dilim;
+        k.utc = _utc;
+        k.a = {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek()};
+    }
+    Alanlar a = k.a;
+    if (a.saniye != 0 || a.dakika % 15 != 0) {
+        // An old zone rule off the quarter hours: no shortcut.
+        const QDateTime q = msdenQ(floorDiv(_us, 1000), _utc);
+        const QDate d = q.date();
+        const QTime t = q.time();
+        return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek()};
+    }
+    const qint64 icinde = floorDiv(_us - dilim * ceyrek, usSaniye);
+    a.dakika += int(icinde / 60);
+    a.saniye = int(icinde % 60);
+    return a;
 }
 
 QDate Tarih::tarihKismi() const
@@ -97,6 +147,31 @@ QString Tarih::iso() const
 
 std::optional<Tarih> Tarih::parse(const QString& metin)
 {
+    // The form this program writes, "2024-03-01T14:05:09.123" with three or
+    // six digits of fraction and no zone, without the general pattern.
+    const qsizetype n = metin.size();
+    if ((n == 23 || n == 26) && metin[4] == QLatin1Char('-') && metin[7] == QLatin1Char('-')
+        && metin[10] == QLatin1Char('T') && metin[13] == QLatin1Char(':') && metin[16] == QLatin1Char(':')
+        && metin[19] == QLatin1Char('.')) {
+        const QChar* c = metin.constData();
+        bool tamam = true;
+        auto rakamlar = [&](int bas, int uzunluk) {
+            int v = 0;
+            for (int i = bas; i < bas + uzunluk; ++i) {
+                const char16_t r = c[i].unicode();
+                if (r < u'0' || r > u'9')
+                    tamam = false;
+                v = v * 10 + int(r - u'0');
+            }
+            return v;
+        };
+        const int yil = rakamlar(0, 4), ay = rakamlar(5, 2), gun = rakamlar(8, 2);
+        const int sa = rakamlar(11, 2), dk = rakamlar(14, 2), sn = rakamlar(17, 2), ms = rakamlar(20, 3);
+        const int us = n == 26 ? rakamlar(23, 3) : 0;
+        if (tamam)
+            return kur(false, yil, ay, gun, sa, dk, sn, ms, us);
+    }
+
     static const QRegularExpression desen(QStringLiteral(
         "^([+-]?[0-9]{4,6})-?([0-9]{2})-?([0-9]{2})"
         "(?:[ T]([0-9]{2})(?::?([0-9]{2})(?::?([0-9]{2})(?:[.,]([0-9]+))?)?)?"

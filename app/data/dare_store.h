@@ -73,6 +73,9 @@ public:
     std::vector<MetinParcasi> metinParcalari() const;
     // Nothing when the document cannot build a store.
     static std::unique_ptr<DareStore> fromJson(const json::Object& belge);
+    // The same, taking over the document's large lists instead of copying
+    // them (start-up reads a document it no longer needs afterwards).
+    static std::unique_ptr<DareStore> fromJson(json::Object&& belge);
     // Sessions of the document that could not be read, kept to be written
     // back unchanged.
     const std::vector<json::Object>& okunamayanOturumlar() const { return _okunamayanOturumlar; }

@@ -228,11 +228,6 @@ void listeyeOku(KayitListesi<T>& hedef, const json::Value& v)
     hedef.ata(std::move(l));
 }
 
-void nesneleriOku(KayitListesi<json::Object>& hedef, const json::Value& v)
-{
-    hedef.ata(json::jMaps(v));
-}
-
 template <typename F>
 void haritaOku(const json::Value& v, F ekle)
 {
@@ -243,6 +238,31 @@ void haritaOku(const json::Value& v, F ekle)
 } // namespace
 
 std::unique_ptr<DareStore> DareStore::fromJson(const json::Object& belge)
+{
+    json::Object kopya = belge;
+    return fromJson(std::move(kopya));
+}
+
+namespace {
+
+// The objects of a list, moved out of the document.
+std::vector<json::Object> nesneleriAl(json::Object& belge, std::string_view anahtar)
+{
+    std::vector<json::Object> l;
+    const auto it = belge.find(anahtar);
+    if (it == belge.end() || !it->value().is_array())
+        return l;
+    json::Array& a = it->value().get_array();
+    l.reserve(a.size());
+    for (json::Value& v : a)
+        if (v.is_object())
+            l.push_back(std::move(v.get_object()));
+    return l;
+}
+
+} // namespace
+
+std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
 {
     const json::Okuyucu j(belge);
 
@@ -306,8 +326,8 @@ std::unique_ptr<DareStore> DareStore::fromJson(const json::Object& belge)
         if (v.is_array() && v.get_array().size() == 2)
             d->krokiYerleri.insert(k, {tamOku(v.get_array()[0]), tamOku(v.get_array()[1])});
     });
-    nesneleriOku(d->hesaplar, j["hesaplar"]);
-    nesneleriOku(d->bildirimler, j["bildirimler"]);
+    d->hesaplar.ata(nesneleriAl(belge, "hesaplar"));
+    d->bildirimler.ata(nesneleriAl(belge, "bildirimler"));
     listeyeOku(d->musteriler, j["musteriler"]);
     listeyeOku(d->veresiye, j["veresiye"]);
     listeyeOku(d->bakiye, j["bakiye"]);
@@ -317,12 +337,12 @@ std::unique_ptr<DareStore> DareStore::fromJson(const json::Object& belge)
     listeyeOku(d->sayimlar, j["sayimlar"]);
     d->qrKodu = json::jStr(j["qrKodu"]);
     d->qrSahip = json::jStrN(j["qrSahip"]);
-    nesneleriOku(d->wuzKiralamaTalepleri, j["wuzKiralamaTalepleri"]);
+    d->wuzKiralamaTalepleri.ata(nesneleriAl(belge, "wuzKiralamaTalepleri"));
     listeyeOku(d->vardiyaPlani, j["vardiyaPlani"]);
     listeyeOku(d->mesailer, j["mesailer"]);
     listeyeOku(d->vardiyaDevirleri, j["vardiyaDevirleri"]);
-    nesneleriOku(d->olaylar, j["olaylar"]);
-    nesneleriOku(d->bilardoMaclari, j["bilardoMaclari"]);
+    d->olaylar.ata(nesneleriAl(belge, "olaylar"));
+    d->bilardoMaclari.ata(nesneleriAl(belge, "bilardoMaclari"));
     listeyeOku(d->agCihazlari, j["agCihazlari"]);
     listeyeOku(d->tedarikciler, j["tedarikciler"]);
     listeyeOku(d->tedarikciSiparisleri, j["tedarikciSiparisleri"]);
@@ -335,7 +355,7 @@ std::unique_ptr<DareStore> DareStore::fromJson(const json::Object& belge)
         const JovaKira k = JovaKira::fromJson(o);
         d->jovaBitenler.insert(k.id, k);
     }
-    nesneleriOku(d->simOdemeleri, j["simOdemeleri"]);
+    d->simOdemeleri.ata(nesneleriAl(belge, "simOdemeleri"));
     haritaOku(j["simKodlari"], [&](const QString& k, const json::Value& v) {
         if (v.is_string())
             d->simKodlari.insert(k, json::qstr(v.get_string()));

@@ -20,6 +20,10 @@ inline json::Value jsonu(const json::Object& o) { return o; }
 template <typename T>
 json::Value jsonu(const T& t) { return t.toJson(); }
 
+inline void metneYaz(const json::Object& o, std::string& h) { json::yaz(o, h); }
+template <typename T>
+void metneYaz(const T& t, std::string& h) { json::yaz(json::Value(t.toJson()), h); }
+
 } // namespace kayit_listesi_detay
 
 // Immutable text pieces; concatenated they form one JSON value.
@@ -130,7 +134,7 @@ public:
                 for (std::size_t i = b * blokBoyu; i < son; ++i) {
                     if (i > b * blokBoyu)
                         metin->push_back(',');
-                    json::yaz(kayit_listesi_detay::jsonu(_ogeler[i]), *metin);
+                    kayit_listesi_detay::metneYaz(_ogeler[i], *metin);
                 }
                 _bloklar[b] = std::move(metin);
             }

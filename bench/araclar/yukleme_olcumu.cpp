@@ -1,0 +1,69 @@
+// Measures the start-up load of a data file in a process of its own, so
+// that the peak memory is that of the load alone.
+//   dare_yukleme_olcumu uret DOSYA     write the generated three-year store
+//   dare_yukleme_olcumu cozumle DOSYA  parse only (the yardstick)
+//   dare_yukleme_olcumu yukle DOSYA    parse and build the store
+
+#include "../uc_yillik_store.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+long tepeKb()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    if (argc != 3)
+        return 2;
+    const QString kip = QString::fromUtf8(argv[1]);
+    QFile dosya(QString::fromUtf8(argv[2]));
+    if (kip == QLatin1String("uret")) {
+        auto d = ucYillikStore();
+        json::Object belge;
+        belge["program"] = "zelvanto PS Dare";
+        belge["dare"] = d->toJson();
+        const std::string metin = json::yaz(belge);
+        if (!dosya.open(QIODevice::WriteOnly))
+            return 1;
+        dosya.write(metin.data(), qint64(metin.size()));
+        std::printf("yazildi: %.1f MB, %lld kapali hesap\n", double(metin.size()) / 1e6, qlonglong(d->hesaplar.size()));
+        return 0;
+    }
+    if (!dosya.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray ham = dosya.readAll();
+    const long onceKb = tepeKb();
+    QElapsedTimer sure;
+    sure.start();
+    auto v = json::coz(std::string_view(ham.constData(), std::size_t(ham.size())));
+    if (!v || !v->is_object())
+        return 1;
+    const qint64 cozumMs = sure.elapsed();
+    if (kip == QLatin1String("cozumle")) {
+        std::printf("cozumleme: %lld ms, tepe bellek %.0f MB (dosya %.0f MB)\n", qlonglong(cozumMs), double(tepeKb()) / 1024.0,
+                    double(ham.size()) / 1e6);
+        return 0;
+    }
+    json::Object dare = std::move(v->get_object()["dare"].as_object());
+    v.reset();
+    auto d = DareStore::fromJson(std::move(dare));
+    const qint64 toplamMs = sure.elapsed();
+    std::printf("yukleme: %lld ms (cozumleme %lld ms), tepe bellek %.0f MB (okumadan once %.0f MB, dosya %.0f MB), %lld hesap\n",
+                qlonglong(toplamMs), qlonglong(cozumMs), double(tepeKb()) / 1024.0, double(onceKb) / 1024.0,
+                double(ham.size()) / 1e6, qlonglong(d->hesaplar.size()));
+    return 0;
+}

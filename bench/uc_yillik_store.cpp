@@ -1,0 +1,101 @@
+#include "uc_yillik_store.h"
+
+#include "core/saat.h"
+
+#include <random>
+
+std::unique_ptr<DareStore> ucYillikStore(int gunSayisi)
+{
+    auto d = DareStore::demo();
+    d->ornekVeri = false;
+    QList<Station> masalar;
+    for (int i = 1; i <= 40; ++i) {
+        Station s;
+        s.id = QStringLiteral("ps%1").arg(i);
+        s.name = QStringLiteral("PS %1").arg(i);
+        s.psType = i % 4 == 0 ? QStringLiteral("PS4") : QStringLiteral("PS5");
+        s.alan = i <= 30 ? QStringLiteral("Ana salon") : QStringLiteral("Üst kat");
+        masalar << s;
+    }
+    d->masalar = masalar;
+
+    std::mt19937 rnd(20261214);
+    auto zar = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rnd); };
+    const Tarih ilkGun = Tarih::yerel(2023, 11, 1);
+    const PayMethod yontemler[] = {PayMethod::nakit, PayMethod::kart, PayMethod::havale};
+
+    std::vector<json::Object> hesaplar;
+    std::vector<StokHareket> stok;
+    std::vector<DareHareketi> kasa;
+    hesaplar.reserve(std::size_t(gunSayisi) * 150);
+    int hesapNo = 0;
+    for (int g = 0; g < gunSayisi; ++g) {
+        const Tarih gun = ilkGun.addDays(g).addMins(11 * 60);
+        for (int h = 0; h < 150; ++h) {
+            const Station& m = masalar[zar(0, 39)];
+            const Tarih bas = gun.addMins(h * 5 + zar(0, 4));
+            const Tarih bit = bas.addMins(zar(30, 180));
+            Bill b(QStringLiteral("A-%1").arg(bas.ms() + hesapNo), m.name);
+            const int satir = zar(2, 8);
+            for (int s = 0; s < satir; ++s) {
+                BillLine l;
+                if (s == 0) {
+                    l.id = QStringLiteral("oyun-0");
+                    l.kind = LineKind::oyun;
+                    l.title = QStringLiteral("Oyun · ") + m.name;
+                    l.detail = QStringLiteral("90 dk · 400 TL/sa");
+                    l.amount = 60000;
+                } else {
+                    const Product& p = d->urunler[zar(0, int(d->urunler.size()) - 1)];
+                    l.id = p.id + QStringLiteral("-%1-%2").arg(bas.us()).arg(s);
+                    l.kind = LineKind::urun;
+                    l.title = p.name;
+                    l.amount = p.price;
+                    l.grup = p.id;
+                    StokHareket sh;
+                    sh.id = QStringLiteral("s%1_%2").arg(bit.ms()).arg(s);
+                    sh.urunId = p.id;
+                    sh.tarih = bit;
+                    sh.tur = StokTuru::satis;
+                    sh.adet = -1;
+                    sh.birimMaliyet = p.maliyet;
+                    sh.kasiyer = QStringLiteral("Kerem");
+                    sh.ref = b.id();
+                    stok.push_back(sh);
+                }
+                b.addLine(l);
+            }
+            if (zar(0, 3) == 0) {
+                b.payAmount(b.total() / 2, PayMethod::nakit, bit);
+                b.payAll(PayMethod::kart, {.at = bit});
+            } else {
+                b.payAll(yontemler[zar(0, 2)], {.at = bit});
+            }
+            json::Object kayit = b.toClosedRecord(QStringLiteral("Kerem"), bit);
+            kayit["masaId"] = json::str(m.id);
+            kayit["masa"] = json::str(m.name);
+            kayit["oda"] = json::str(m.alan);
+            kayit["baslangic"] = json::tarihYaz(bas);
+            kayit["bitis"] = json::tarihYaz(bit);
+            kayit["oynananDk"] = bas.minsTo(bit);
+            hesaplar.push_back(std::move(kayit));
+            ++hesapNo;
+        }
+        for (int k = 0; k < 3; ++k) {
+            DareHareketi h;
+            h.id = QStringLiteral("k%1_%2").arg(gun.ms()).arg(k);
+            h.tarih = gun.addMins(k * 120);
+            h.tur = k == 0 ? DareHareketTuru::gider : DareHareketTuru::jeton;
+            h.tutar = k == 0 ? -15000 : 4000;
+            h.kasiyer = QStringLiteral("Kerem");
+            h.aciklama = QStringLiteral("Günlük");
+            kasa.push_back(h);
+        }
+    }
+    d->hesaplar.ata(std::move(hesaplar));
+    d->stokHareketleri.ata(std::move(stok));
+    d->dareHareketleri.ata(std::move(kasa));
+    for (int i = 0; i < DareStore::olayLimiti; ++i)
+        d->olayEkle(QStringLiteral("kayit"), QStringLiteral("Masa açıldı · PS %1").arg(i % 40 + 1));
+    return d;
+}

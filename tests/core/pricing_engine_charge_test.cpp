@@ -114,7 +114,8 @@ TEST(PricingCharge, PauseAlwaysStartsANewSegment)
     const PlayCharge d = e.compute({oyna(an(10)), oyna(an(10, 20, 40)), oyna(an(10, 21))}, an(10, 31), false);
     EXPECT_EQ(d.minutes, 31);
     EXPECT_EQ(ozet(d), std::string("31@40000=20667"));
-    // A pause inside a part that yields no minute still splits what follows.
+    // A pause followed by a part too short to yield a minute still splits
+    // the minutes of the part after it.
     const PlayCharge f = e.compute({oyna(an(10)), dur(an(10, 20)), oyna(an(10, 20, 10)), oyna(an(10, 20, 30))},
                                    an(10, 41), false);
     EXPECT_EQ(f.minutes, 41);

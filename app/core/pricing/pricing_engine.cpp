@@ -543,7 +543,8 @@ PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih
             const Tarih t = t0.addMins(k);
             const auto an = cozucu.coz(t);
             const auto [kural, ucret, ust] = degerlendir(h, an);
-            const qint64 n = std::min({adet - k, ust - an.dakika, tavanBol(an.sabitSon - t.us(), Tarih::usDakika)});
+            const qint64 n = std::max<qint64>(
+                1, std::min({adet - k, ust - an.dakika, tavanBol(an.sabitSon - t.us(), Tarih::usDakika)}));
             const bool katil = acik && !yeniKosu && onceki.minsTo(t) == 1 && ucret == kosuUcret
                                && ayniKural(kural, kosuKural) && hazirlik == kosuHazirlik;
             if (!katil) {

@@ -5,6 +5,8 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,8 +41,6 @@ private:
     std::string_view _sv;
     std::string _depo;
 };
-
-bool varMi(const json::Okuyucu& j, std::string_view anahtar) { return !j[anahtar].is_null(); }
 
 // Closing times as written by this program are local texts of a fixed form;
 // their digits packed into one number order them like the wall clock. The
@@ -147,16 +147,58 @@ bool paketHareketi(bool jova, const DareHareketi& h)
            || h.tur == DareHareketTuru::tahsilat;
 }
 
+// The closing time of the record at i; none when it cannot be read.
+std::optional<Tarih> kapanisZamani(const json::Object& k)
+{
+    const auto it = k.find("closedAt");
+    return it == k.end() ? std::nullopt : json::jTarihN(it->value());
+}
+
+// The position of the first record closed at or after t, found by halving:
+// the list is appended in order of closing and never reordered. A record
+// whose time cannot be read is judged by the next readable one.
+qsizetype ilkKapanis(const KayitListesi<json::Object>& l, const Tarih& t)
+{
+    qsizetype alt = 0;
+    qsizetype ust = l.size();
+    while (alt < ust) {
+        const qsizetype orta = alt + (ust - alt) / 2;
+        std::optional<Tarih> zaman;
+        qsizetype j = orta;
+        for (; j < ust; ++j)
+            if ((zaman = kapanisZamani(l[j])))
+                break;
+        if (!zaman)
+            ust = orta;
+        else if (zaman->isBefore(t))
+            alt = j + 1;
+        else
+            ust = orta;
+    }
+    return alt;
+}
+
+// How far past the found edges records are still looked at one by one: a
+// clock put back by minutes or hours leaves a few closing times out of step
+// with their neighbours, and those must still land in the right period.
+constexpr qsizetype kenarPayi = 256;
+
 // Visits the closed bills of [bas, son) that count for the venue type, in
-// list order, with their closing times. The list is kept in order of
-// closing, but a clock set back leaves earlier times after later ones, so
-// every record is looked at: cheaply, by the digits of its closing time.
+// list order, with their closing times. Only the stretch of the list that
+// the range covers is read, so a day's report costs the same in the first
+// week and in the fifth year.
 template <typename F>
 void hesaplariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
 {
+    if (!bas.isBefore(son))
+        return;
+    const KayitListesi<json::Object>& l = d.hesaplar;
+    const qsizetype ilk = std::max<qsizetype>(0, ilkKapanis(l, bas) - kenarPayi);
+    const qsizetype sonraki = std::min<qsizetype>(l.size(), ilkKapanis(l, son) + kenarPayi);
     const AralikSuzgeci suzgec(bas, son);
     const bool jova = jovaMi(d);
-    for (const json::Object& k : d.hesaplar) {
+    for (qsizetype i = ilk; i < sonraki; ++i) {
+        const json::Object& k = l[i];
         const auto it = k.find("closedAt");
         const std::optional<Tarih> kapanis = suzgec.icinde(it == k.end() ? json::yok() : it->value());
         if (kapanis && paketKaydi(jova, k))
@@ -253,14 +295,65 @@ std::optional<int> yerelSaat(const json::Value& v)
     return std::nullopt;
 }
 
+// The values of the keys a reader wants, found in one walk over the
+// object's keys instead of one search per key; absent keys read as null.
+template <std::size_t N>
+class Alanlar
+{
+public:
+    Alanlar(const json::Value& v, const std::array<std::string_view, N>& adlar)
+    {
+        if (v.is_object())
+            oku(v.get_object(), adlar);
+    }
+    Alanlar(const json::Object& o, const std::array<std::string_view, N>& adlar) { oku(o, adlar); }
+    // It keeps pointers into the object: a temporary would be gone first.
+    Alanlar(json::Value&&, const std::array<std::string_view, N>&) = delete;
+    Alanlar(json::Object&&, const std::array<std::string_view, N>&) = delete;
+
+    const json::Value& operator[](std::size_t i) const { return _v[i] ? *_v[i] : json::yok(); }
+    bool varMi(std::size_t i) const { return _v[i] && !_v[i]->is_null(); }
+
+private:
+    void oku(const json::Object& o, const std::array<std::string_view, N>& adlar)
+    {
+        for (const auto& kv : o) {
+            const std::string_view k(kv.key().data(), kv.key().size());
+            for (std::size_t i = 0; i < N; ++i)
+                if (adlar[i] == k) {
+                    _v[i] = &kv.value();
+                    break;
+                }
+        }
+    }
+
+    std::array<const json::Value*, N> _v{};
+};
+
+enum HesapAlani : std::size_t {
+    hTotal, hFreeTotal, hRoundingDiff, hOyunsuz, hUcretsiz, hMasa, hTitle, hEksik, hClosedAt, hUcretsizIptal,
+    hUcretsizOturum, hMasaId, hLines, hPayments, hOynananDk, hBirlesenler, hUrunAdetleri, hOyunDakikalari,
+    hCashier, hBaslangic, hesapAlanSayisi
+};
+constexpr std::array<std::string_view, hesapAlanSayisi> hesapAdlari{
+    "total", "freeTotal", "roundingDiff", "oyunsuz", "ucretsiz", "masa", "title", "eksik", "closedAt",
+    "ucretsizIptal", "ucretsizOturum", "masaId", "lines", "payments", "oynananDk", "birlesenler", "urunAdetleri",
+    "oyunDakikalari", "cashier", "baslangic"};
+
+enum SatirAlani : std::size_t { sId, sKind, sAmount, sGrup, satirAlanSayisi };
+constexpr std::array<std::string_view, satirAlanSayisi> satirAdlari{"id", "kind", "amount", "grup"};
+
+enum OdemeAlani : std::size_t { oMethod, oAmount, oDare, odemeAlanSayisi };
+constexpr std::array<std::string_view, odemeAlanSayisi> odemeAdlari{"method", "amount", "dare"};
+
 void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Object& k, const Tarih& kapanis)
 {
-    const json::Okuyucu j(k);
-    const qint64 total = json::jInt(j["total"]);
-    const qint64 freeTotal = json::jInt(j["freeTotal"]);
-    const qint64 roundingDiff = json::jInt(j["roundingDiff"]);
+    const Alanlar<hesapAlanSayisi> j(k, hesapAdlari);
+    const qint64 total = json::jInt(j[hTotal]);
+    const qint64 freeTotal = json::jInt(j[hFreeTotal]);
+    const qint64 roundingDiff = json::jInt(j[hRoundingDiff]);
     const qint64 ciro = total - freeTotal;
-    const bool oyunsuz = json::jBool(j["oyunsuz"]);
+    const bool oyunsuz = json::jBool(j[hOyunsuz]);
 
     ++r.hesapSayisi;
     if (oyunsuz)
@@ -269,39 +362,39 @@ void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Objec
     r.yuvarlama += roundingDiff;
 
     // Free closes and short payments.
-    const json::Value& ucretsiz = j["ucretsiz"];
+    const json::Value& ucretsiz = j[hUcretsiz];
     const bool eksikKapanis = json::jBool(json::Okuyucu(ucretsiz)["eksik"]);
     if (!ucretsiz.is_null() && !eksikKapanis)
         ++r.ucretsizSayisi;
     if (eksikKapanis)
         r.eksikTutar += freeTotal;
-    const Metin masaAdi(j["masa"]);
-    const Metin baslik(j["title"]);
+    const Metin masaAdi(j[hMasa]);
+    const Metin baslik(j[hTitle]);
     const std::string_view gorunenMasa = masaAdi.empty() ? baslik.sv() : masaAdi.sv();
-    if (varMi(j, "eksik")) {
-        json::Object e = json::jMap(j["eksik"]);
+    if (j.varMi(hEksik)) {
+        json::Object e = json::jMap(j[hEksik]);
         e["masa"] = boost::json::string(gorunenMasa);
-        e["saat"] = json::str(json::jStr(j["closedAt"]));
+        e["saat"] = json::str(json::jStr(j[hClosedAt]));
         r.eksikler.push_back(std::move(e));
     }
     r.ucretsizTutar += freeTotal;
-    if (varMi(j, "ucretsizIptal"))
+    if (j.varMi(hUcretsizIptal))
         ++r.ucretsizIptalSayisi;
-    if (json::jBool(j["ucretsizOturum"]))
+    if (json::jBool(j[hUcretsizOturum]))
         ++r.ucretsizOturumSayisi;
 
     // The table's row, for bills of a station.
-    const bool masali = !oyunsuz && varMi(j, "masaId");
-    const Metin masaId(j["masaId"]);
+    const bool masali = !oyunsuz && j.varMi(hMasaId);
+    const Metin masaId(j[hMasaId]);
     MasaGeliri kalemler;
 
-    for (const json::Value& lv : json::jList(j["lines"])) {
+    for (const json::Value& lv : json::jList(j[hLines])) {
         if (!lv.is_object())
             continue;
-        const json::Okuyucu l(lv);
-        const qint64 tutar = json::jInt(l["amount"]);
-        const Metin tur(l["kind"]);
-        const Metin id(l["id"]);
+        const Alanlar<satirAlanSayisi> l(lv, satirAdlari);
+        const qint64 tutar = json::jInt(l[sAmount]);
+        const Metin tur(l[sKind]);
+        const Metin id(l[sId]);
         const std::string_view kind = tur.sv();
         qint64* kalem = nullptr;
         if (kind == "oyun" || kind == "birlesenOyun") {
@@ -309,7 +402,7 @@ void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Objec
             kalem = &kalemler.oyun;
         } else if (kind == "urun" || kind == "bekleme") {
             r.urunCirosu += tutar;
-            const json::Value& grup = l["grup"];
+            const json::Value& grup = l[sGrup];
             if (grup.is_string())
                 b.urunTutarlari[gorunum(grup.get_string())] += tutar;
             kalem = &kalemler.urun;
@@ -332,26 +425,26 @@ void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Objec
             *kalem += tutar;
     }
 
-    for (const json::Value& pv : json::jList(j["payments"])) {
+    for (const json::Value& pv : json::jList(j[hPayments])) {
         if (!pv.is_object())
             continue;
-        const json::Okuyucu p(pv);
-        const PayMethod yontem = odemeYontemi(p["method"]);
+        const Alanlar<odemeAlanSayisi> p(pv, odemeAdlari);
+        const PayMethod yontem = odemeYontemi(p[oMethod]);
         if (yontem == PayMethod::ucretsiz || yontem == PayMethod::aktarim)
             continue;
-        const qint64 tutar = json::jInt(p["amount"]);
+        const qint64 tutar = json::jInt(p[oAmount]);
         r.odemeler[yontem] += tutar;
         r.yontemNet[yontem] += tutar;
-        const Metin kasa(p["dare"]);
+        const Metin kasa(p[oDare]);
         b.kasalar[kasa.empty() ? anaKasa : kasa.sv()][yontem] += tutar;
     }
 
-    const qint64 oynanan = json::jInt(j["oynananDk"]);
+    const qint64 oynanan = json::jInt(j[hOynananDk]);
     r.oynananDakika += oynanan;
 
     if (masali) {
         {
-            MasaGeliri& m = masaOf(d, b, masaId.sv(), j["masa"]);
+            MasaGeliri& m = masaOf(d, b, masaId.sv(), j[hMasa]);
             ++m.hesapSayisi;
             m.oyun += kalemler.oyun;
             m.urun += kalemler.urun;
@@ -360,7 +453,7 @@ void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Objec
             m.diger += kalemler.diger + roundingDiff - freeTotal;
         }
         qint64 birlesenDakika = 0;
-        for (const json::Value& bv : json::jList(j["birlesenler"])) {
+        for (const json::Value& bv : json::jList(j[hBirlesenler])) {
             if (!bv.is_object())
                 continue;
             const json::Okuyucu be(bv);
@@ -371,21 +464,21 @@ void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Objec
             m.kalemEkle(json::jMap(be["kalemler"]));
             birlesenDakika += dk;
         }
-        masaOf(d, b, masaId.sv(), j["masa"]).dakika += oynanan - birlesenDakika;
+        masaOf(d, b, masaId.sv(), j[hMasa]).dakika += oynanan - birlesenDakika;
     }
 
-    haritaEkle(b.urunAdetleri, j["urunAdetleri"]);
-    haritaEkle(b.oyunDakikalari, j["oyunDakikalari"]);
+    haritaEkle(b.urunAdetleri, j[hUrunAdetleri]);
+    haritaEkle(b.oyunDakikalari, j[hOyunDakikalari]);
 
     if (!oyunsuz)
         b.masaCirolari[gorunenMasa] += ciro;
-    b.kasiyerCirolari[Metin(j["cashier"]).sv()] += ciro;
+    b.kasiyerCirolari[Metin(j[hCashier]).sv()] += ciro;
     r.gunlukCirolar[kapanis.toLocal().tarihKismi()] += ciro;
 
     if (!oyunsuz)
-        if (const auto saat = yerelSaat(j["baslangic"]))
+        if (const auto saat = yerelSaat(j[hBaslangic]))
             ++r.saatlikAcilis[std::size_t(*saat)];
-    for (const json::Value& bv : json::jList(j["birlesenler"]))
+    for (const json::Value& bv : json::jList(j[hBirlesenler]))
         if (bv.is_object())
             if (const auto saat = yerelSaat(json::Okuyucu(bv)["baslangic"]))
                 ++r.saatlikAcilis[std::size_t(*saat)];
@@ -517,9 +610,9 @@ qint64 yontemGirisi(const DareStore& d, PayMethod yontem, const Tarih& bas, cons
             for (const json::Value& pv : json::jList(json::Okuyucu(k)["payments"])) {
                 if (!pv.is_object())
                     continue;
-                const json::Okuyucu p(pv);
-                if (odemeYontemi(p["method"]) == yontem)
-                    toplam += json::jInt(p["amount"]);
+                const Alanlar<odemeAlanSayisi> p(pv, odemeAdlari);
+                if (odemeYontemi(p[oMethod]) == yontem)
+                    toplam += json::jInt(p[oAmount]);
             }
         });
     }

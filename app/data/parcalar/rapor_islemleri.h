@@ -55,14 +55,14 @@ struct GunKapatma
     qint64 sayilanHavale = 0;
     // Banknote text → pieces, as the count panel gave it; empty when counted
     // as one total.
-    SiraliHarita<QString, qint64> sayim;
+    SiraliHarita<QString, qint64> sayim{};
     // "kupur" or "toplam".
     QString sayimYontemi = QStringLiteral("kupur");
-    QString not_;
+    QString not_{};
     // Cash left in the drawer for the next day.
     qint64 devir = 0;
     // The fiscal register's Z total, when one was typed.
-    std::optional<qint64> zRaporu;
+    std::optional<qint64> zRaporu{};
     // Whether the counting user saw the expected amounts: only then does a
     // difference need an explanation.
     bool beklenenGosterildi = false;

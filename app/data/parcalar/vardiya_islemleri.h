@@ -23,7 +23,7 @@ struct PlanliVardiya
 // What the giving cashier counted at the handover, in kuruş.
 struct DevirSayimi
 {
-    QString not_;
+    QString not_{};
     qint64 sayilanNakit = 0;
     qint64 sayilanKart = 0;
     qint64 sayilanHavale = 0;

@@ -157,9 +157,10 @@ VardiyaDevri vardiyaDevret(DareStore& d, const Kullanici& devralan, const Kullan
 {
     const Tarih simdi = saat::simdi();
     const Tarih bas = vardiyaBaslangici(d);
-    const DonemRaporu r = RaporIslemleri::rapor(d, bas, simdi.addSecs(1));
-    // The handover's own moment belongs to the shift that ended there.
+    // The moment of the last handover belongs to the shift that ended
+    // there, for the bills as much as for the cash, card and transfer.
     const Tarih aralikBasi = donemdekiSonDevir(d) ? bas.addUs(1) : bas;
+    const DonemRaporu r = RaporIslemleri::rapor(d, aralikBasi, simdi.addSecs(1));
 
     VardiyaDevri v;
     v.id = d.yeniId(u"vd"_s);

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <unordered_map>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // --- reading the records ---------------------------------------------------
@@ -172,7 +170,7 @@ bool paketHareketi(bool jova, const DareHareketi& h)
            || h.tur == DareHareketTuru::tahsilat;
 }
 
-// The closing time of the record at i; none when it cannot be read.
+// A record's closing time; none when it cannot be read.
 std::optional<Tarih> kapanisZamani(const json::Object& k)
 {
     const auto it = k.find("closedAt");
@@ -343,7 +341,10 @@ public:
 private:
     void oku(const json::Object& o, const std::array<std::string_view, N>& adlar)
     {
-        if (o.size() > N) {
+        // The JSON library indexes objects of more than 18 keys by hash and
+        // searches smaller ones key by key.
+        constexpr std::size_t hashliBoyut = 18;
+        if (o.size() > hashliBoyut) {
             for (std::size_t i = 0; i < N; ++i)
                 if (const auto it = o.find(adlar[i]); it != o.end())
                     _v[i] = &it->value();

@@ -1,7 +1,6 @@
 #pragma once
-// Gaps in which the register was down without a clean shutdown: whether one
-// is worth asking about, recording it with the venue's decision, and
-// freezing (or unfreezing) the time of the tables that were running.
+// Gaps in which the register was down without a clean shutdown: whether to ask
+// about one, its record, and freezing the time of the tables that ran through it.
 
 #include "data/dare_store.h"
 

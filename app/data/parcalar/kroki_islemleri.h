@@ -1,7 +1,6 @@
 #pragma once
-// The floor plan of the cashier floor: a grid cell for every station and
-// token machine, from the stored cells and an automatic fill; moving,
-// swapping and resetting cells.
+// The floor plan of the cashier floor: a grid cell for every station and token
+// machine, from the stored cells and an automatic fill; moving and resetting.
 
 #include "data/dare_store.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// Console rentals (start, extend, take back, daily price) and the money that
-// leaves or enters the register outside bills: expenses, other incomes and
-// the venue's own income kinds.
+// Console rentals (daily price, start, extend, take back) and the money that
+// leaves or enters the register outside bills: expenses and other incomes.
 
 #include "data/dare_store.h"
 

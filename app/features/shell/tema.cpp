@@ -113,8 +113,7 @@ QString Tema::stilSayfasi() const
 {
     const DareRenk& r = _renk;
     // Filled buttons carry the property dolu=true; every other push button is
-    // the outlined kind. A panel locked for viewing keeps its normal colours
-    // (it is dimmed instead), hence the kilitli rules.
+    // the outlined kind.
     QString s = QStringLiteral(
         "QDialog { background: %panel; }"
         "QToolTip { background: %menu; color: white; border: none; padding: 4px 6px; }"
@@ -129,8 +128,6 @@ QString Tema::stilSayfasi() const
         "QPushButton[dolu=\"true\"]:disabled { background: %dolgu; color: %silik; }"
         "QPushButton[duz=\"true\"] { border: none; background: transparent; color: %ana; }"
         "QPushButton[duz=\"true\"]:hover { background: %anaAcik; }"
-        "*[kilitli=\"true\"] QPushButton:disabled { color: %yazi; }"
-        "*[kilitli=\"true\"] QPushButton[dolu=\"true\"]:disabled { background: %ana; color: white; }"
         "QLineEdit, QPlainTextEdit { background: %panel; color: %yazi; border: 1px solid %kenar;"
         "  border-radius: 6px; padding: 6px 8px; font-size: 14px; selection-background-color: %ana; }"
         "QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid %ana; padding: 5px 7px; }"

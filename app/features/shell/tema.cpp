@@ -48,7 +48,13 @@ const DareRenk& Tema::gecerli()
 
 void Tema::sifirla()
 {
+    if (!kurulu())
+        return;
     kurulu().reset();
+    if (auto* uyg = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        uyg->setStyleSheet(QString());
+        QApplication::setPalette(QPalette());
+    }
 }
 
 QStringList Tema::yaziAileleri()

@@ -37,7 +37,7 @@ public:
     // The palette of the theme in force, or the light base when none has
     // been installed (a widget shown outside the program).
     static const DareRenk& gecerli();
-    // Forget the installed theme (tests).
+    // Take the installed theme off the application again (tests).
     static void sifirla();
 
     // "Segoe UI" where the system has it, else the closest Debian fonts.

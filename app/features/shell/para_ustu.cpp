@@ -148,9 +148,6 @@ void ParaUstu::guncelle()
     const QColor c = DareRenk::c(fark < 0 ? r.uyari : r.basari);
     _sonucEtiketi->setText(fark < 0 ? QStringLiteral("Eksik") : QStringLiteral("Para üstü"));
     _sonucTutari->setText(money::formatTl(fark < 0 ? -fark : fark));
-    for (QLabel* l : {_sonucEtiketi, _sonucTutari}) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, c);
-        l->setPalette(p);
-    }
+    for (QLabel* l : {_sonucEtiketi, _sonucTutari})
+        yaziRengiAyarla(l, c.rgba());
 }

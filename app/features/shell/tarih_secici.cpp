@@ -4,6 +4,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -131,9 +132,7 @@ void TarihSaatAraligiDialog::guncelle()
     else
         _bilgi->setText(QStringLiteral("Bitiş başlangıçtan sonra olmalı."));
     _bilgi->setFont(Tema::yazi(12, gecerli ? 400 : 700));
-    QPalette p = _bilgi->palette();
-    p.setColor(QPalette::WindowText, DareRenk::c(gecerli ? r.yaziSoluk : r.hata));
-    _bilgi->setPalette(p);
+    yaziRengiAyarla(_bilgi, gecerli ? r.yaziSoluk : r.hata);
     _uygula->setEnabled(gecerli);
 }
 

@@ -19,6 +19,11 @@ QLabel* duzYazi(const QString& metin, int piksel, int kalinlik, QRgb r, QWidget*
     return l;
 }
 
+void yaziRengiAyarla(QLabel* etiket, QRgb r)
+{
+    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(DareRenk::c(r).name(QColor::HexArgb)));
+}
+
 QWidget* ayrac(QRgb r, QWidget* parent)
 {
     auto* w = new QWidget(parent);
@@ -213,6 +218,7 @@ QWidget* kartIcerigi(const QString& baslik, const QString& deger, QRgb degerReng
     d->addWidget(duzYazi(deger, 22, 800, degerRengi));
     if (!not_.isEmpty())
         d->addWidget(duzYazi(not_, 11, 400, r.yaziSoluk));
+    d->addStretch(1);
     return w;
 }
 
@@ -229,6 +235,7 @@ OzetKart::OzetKart(const QString& baslik, const QString& deger, std::optional<QR
            parent)
 {
     setFixedWidth(genislik);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
 }
 
 // --- TabloSatiri -----------------------------------------------------------
@@ -240,17 +247,23 @@ TabloSatiri::TabloSatiri(const QList<QWidget*>& hucreler, const QList<int>& agir
     const DareRenk& r = renk();
     if (baslikMi && !_arka)
         _arka = r.bar;
-    // Cells inherit the row's font and colour unless they set their own.
-    setFont(baslikMi ? Tema::yazi(11, 700, 0.4) : Tema::yazi(13));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, DareRenk::c(baslikMi ? r.yaziSoluk : r.yazi));
-    setPalette(p);
+    // Cells take the row's font and colour unless they chose their own.
+    const QFont yazi = baslikMi ? Tema::yazi(11, 700, 0.4) : Tema::yazi(13);
+    const QColor renkYazi = DareRenk::c(baslikMi ? r.yaziSoluk : r.yazi);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* d = new QHBoxLayout(this);
     d->setContentsMargins(10, 8, 10, 9);
     d->setSpacing(8);
     for (int i = 0; i < hucreler.size(); ++i) {
         QWidget* h = hucreler[i];
         h->setParent(this);
+        if (!h->testAttribute(Qt::WA_SetFont))
+            h->setFont(yazi);
+        if (!h->testAttribute(Qt::WA_SetPalette)) {
+            QPalette p = h->palette();
+            p.setColor(QPalette::WindowText, renkYazi);
+            h->setPalette(p);
+        }
         h->setMinimumWidth(0);
         h->setSizePolicy(QSizePolicy::Ignored, h->sizePolicy().verticalPolicy());
         d->addWidget(h, i < agirliklar.size() ? agirliklar[i] : 1);

@@ -170,5 +170,9 @@ public:
 // markup.
 QLabel* duzYazi(const QString& metin, int piksel, int kalinlik, QRgb renk, QWidget* parent = nullptr,
                 qreal harfAraligi = 0);
+// Recolours a label that is already on screen. A style sheet rather than
+// the palette: the application's style sheet would put back the palette the
+// label was first polished with.
+void yaziRengiAyarla(QLabel* etiket, QRgb renk);
 // A 1-pixel divider line in the given colour.
 QWidget* ayrac(QRgb renk, QWidget* parent = nullptr);

@@ -69,9 +69,7 @@ void YontemSayimSatiri::sonucuGuncelle(std::optional<double> sayilanTl)
     const DareRenk& r = renk();
     const QRgb c = s.durum == Durum::sayilmadi ? r.yaziSoluk : s.durum == Durum::tutuyor ? r.basari : r.uyari;
     _sonuc->setText(s.metin);
-    QPalette p = _sonuc->palette();
-    p.setColor(QPalette::WindowText, DareRenk::c(c));
-    _sonuc->setPalette(p);
+    yaziRengiAyarla(_sonuc, c);
 }
 
 YontemSayimSatiri::Sonuc YontemSayimSatiri::sonucSatiri(qint64 beklenen, std::optional<double> sayilanTl)

@@ -229,7 +229,7 @@ TEST_P(GoruntuAraci, Pencereler)
     ciz(new TarihSaatAraligiDialog(nullptr, {bas, bas}), QStringLiteral("tarih_araligi_hatali"));
     ciz(sutun({new AralikSecici(HazirAralik::bugun, std::nullopt, {}),
                new AralikSecici(HazirAralik::ozel, ortak::Aralik{bas, bas.addDays(7)}, {})}),
-        QStringLiteral("aralik_secici"), QSize(620, 200));
+        QStringLiteral("aralik_secici"), QSize(620, 260));
 }
 
 TEST_P(GoruntuAraci, SayimVeParaUstu)

@@ -3,6 +3,7 @@
 #include "features/shell/para_ustu.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
+#include "features/shell/tema.h"
 #include "shell_yardimci.h"
 
 #include <QLineEdit>
@@ -119,6 +120,14 @@ TEST(ShellParaUstu, HesaplayiciParaUstunuVeEksigiGosterir)
     shell_test::temizleVeYaz(p.alan(), QStringLiteral("100"));
     EXPECT_EQ(p.sonucEtiketi(), u"Eksik");
     EXPECT_EQ(p.sonucTutari(), u"20 TL");
+    // Missing money in the warning colour, also after the control was shown.
+    p.show();
+    const QImage resim = p.grab().toImage();
+    bool uyariRengi = false;
+    for (int y = 0; y < resim.height() && !uyariRengi; ++y)
+        for (int x = 0; x < resim.width() && !uyariRengi; ++x)
+            uyariRengi = resim.pixel(x, y) == renk().uyari;
+    EXPECT_TRUE(uyariRengi);
 
     // Letters never reach the field.
     shell_test::temizleVeYaz(p.alan(), QStringLiteral("1a0"));

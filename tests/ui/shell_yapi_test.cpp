@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -189,4 +190,16 @@ TEST(ShellYapi, BildirimlerSirayla)
     dongu.exec();
     EXPECT_TRUE(kutu->gorunen().isEmpty());
     EXPECT_FALSE(kutu->isVisible());
+}
+
+TEST(ShellYapi, DisaridanGelenMetinBicimlenmez)
+{
+    const QString ad = QStringLiteral("<b>Kola</b> & <i>Su</i>");
+    QLabel* l = duzYazi(ad, 13, 400, renk().yazi);
+    EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    delete l;
+    // Tooltips are escaped, so they read back as the very text.
+    QTextDocument belge;
+    belge.setHtml(duzIpucu(ad));
+    EXPECT_EQ(belge.toPlainText(), ad);
 }

@@ -54,11 +54,28 @@ void BildirimKutusu::siradaki()
     }
     _gorunen = _kuyruk.takeFirst();
     _etiket->setText(_gorunen);
-    _etiket->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    _etiket->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(yaziRengi().name()));
     yerlestir();
     show();
     raise();
     _sayac->start();
+}
+
+// Like the toolkit's snack bar: a dark strip on a light theme and a light
+// one on a dark theme, so it stands out from the screen either way.
+bool BildirimKutusu::koyuTema()
+{
+    return DareRenk::c(renk().arka).lightness() < 128;
+}
+
+QColor BildirimKutusu::zemin()
+{
+    return DareRenk::c(koyuTema() ? renk().yazi : renk().menu);
+}
+
+QColor BildirimKutusu::yaziRengi()
+{
+    return koyuTema() ? DareRenk::c(renk().panel) : QColor(Qt::white);
 }
 
 void BildirimKutusu::yerlestir()
@@ -84,7 +101,7 @@ void BildirimKutusu::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(DareRenk::c(renk().menu));
+    p.setBrush(zemin());
     p.drawRoundedRect(QRectF(rect()), 6, 6);
 }
 

@@ -31,6 +31,9 @@ protected:
 private:
     explicit BildirimKutusu(QWidget* pencere);
     void siradaki();
+    static bool koyuTema();
+    static QColor zemin();
+    static QColor yaziRengi();
     void yerlestir();
 
     QStringList _kuyruk;

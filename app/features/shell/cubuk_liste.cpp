@@ -79,7 +79,7 @@ CubukListe::CubukListe(const QList<Satir>& satirlar, const Ayar& ayar, QWidget* 
         auto* etiket = duzYazi(s.etiket, 13, 600, r.yazi);
         etiket->setFixedWidth(130);
         etiket->setText(etiket->fontMetrics().elidedText(s.etiket, Qt::ElideRight, 130));
-        etiket->setToolTip(s.etiket);
+        etiket->setToolTip(duzIpucu(s.etiket));
         d->addWidget(etiket, i, 0);
         d->addWidget(new Cubuk(s.deger, h.olcek, ayar.renk.value_or(r.ana)), i, 1, Qt::AlignVCenter);
         auto* deger = duzYazi(s.degerMetni, 13, 400, r.yazi);

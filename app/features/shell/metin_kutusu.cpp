@@ -54,6 +54,7 @@ MetinKutusu::MetinKutusu(const QString& ilkMetin, Dinleyici dinleyici, const Aya
         gizliligiGuncelle();
         duzen->addWidget(_satir);
     }
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     if (ayar.genislik > 0)
         setFixedWidth(ayar.genislik);
 }

@@ -45,6 +45,7 @@ SayiKutusu::SayiKutusu(std::optional<double> deger, Dinleyici dinleyici, const A
         _alan->setTextMargins(0, 0, _sonek->width() + 6, 0);
         _alan->installEventFilter(this);
     }
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     if (ayar.genislik > 0)
         setFixedWidth(ayar.genislik);
     connect(_alan, &QLineEdit::textEdited, this, &SayiKutusu::duzenlendi);

@@ -1,6 +1,7 @@
 #include "features/shell/secim.h"
 
 #include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
 
 #include <QPainter>
 
@@ -19,7 +20,7 @@ Secim::Secim(const QString& etiket, bool secili, std::function<void()> dokununca
     setCursor(etkin ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (!ipucu.isEmpty())
-        setToolTip(ipucu);
+        setToolTip(duzIpucu(ipucu));
     if (dokununca)
         connect(this, &QAbstractButton::clicked, this, [f = std::move(dokununca)] { f(); });
 }

@@ -90,7 +90,7 @@ bool SutunGrafik::event(QEvent* olay)
         auto* yardim = static_cast<QHelpEvent*>(olay);
         const int i = std::clamp(int(yardim->pos().x() * _degerler.size() / qMax(1, width())), 0,
                                  int(_degerler.size()) - 1);
-        QToolTip::showText(yardim->globalPos(), _ipucu(i), this);
+        QToolTip::showText(yardim->globalPos(), duzIpucu(_ipucu(i)), this);
         return true;
     }
     return QWidget::event(olay);

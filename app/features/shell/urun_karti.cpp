@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +14,7 @@ UrunKarti::UrunKarti(const UrunOzeti& urun, std::function<qint64()> sepettekiAde
 {
     setFixedSize(boyut);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(urun.ad);
+    setToolTip(duzIpucu(urun.ad));
 }
 
 void UrunKarti::paintEvent(QPaintEvent*)

@@ -19,6 +19,13 @@ QLabel* duzYazi(const QString& metin, int piksel, int kalinlik, QRgb r, QWidget*
     return l;
 }
 
+QString duzIpucu(const QString& metin)
+{
+    if (metin.isEmpty())
+        return metin;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + metin.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 void yaziRengiAyarla(QLabel* etiket, QRgb r)
 {
     etiket->setStyleSheet(QStringLiteral("color: %1;").arg(DareRenk::c(r).name(QColor::HexArgb)));

@@ -170,6 +170,9 @@ public:
 // markup.
 QLabel* duzYazi(const QString& metin, int piksel, int kalinlik, QRgb renk, QWidget* parent = nullptr,
                 qreal harfAraligi = 0);
+// A tooltip that shows outside text exactly as written: Qt would read a
+// tooltip that looks like markup as rich text.
+QString duzIpucu(const QString& metin);
 // Recolours a label that is already on screen. A style sheet rather than
 // the palette: the application's style sheet would put back the palette the
 // label was first polished with.

@@ -1,6 +1,7 @@
 // Durations, dates and business-day periods as every screen writes them.
 
 #include "core/saat.h"
+#include "data/is_gunu.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/donem.h"
 
@@ -48,24 +49,24 @@ class ShellDonem : public ::testing::Test
 protected:
     void TearDown() override
     {
-        ortak::gunSonuSaatiAyarla(0);
+        isGunuDakikasiYayinla(0);
         saat::serbest();
     }
 };
 
 TEST_F(ShellDonem, IsGunuBasiGunSonuSaatineGoreKayar)
 {
-    ortak::gunSonuSaatiAyarla(360);
+    isGunuDakikasiYayinla(360);
     EXPECT_EQ(ortak::isGunuBasi(Tarih::yerel(2026, 3, 5, 3)), Tarih::yerel(2026, 3, 4, 6));
     EXPECT_EQ(ortak::isGunuBasi(Tarih::yerel(2026, 3, 5, 7)), Tarih::yerel(2026, 3, 5, 6));
     EXPECT_EQ(ortak::isGunuBasi(Tarih::yerel(2026, 3, 5, 6)), Tarih::yerel(2026, 3, 5, 6));
-    ortak::gunSonuSaatiAyarla(0);
+    isGunuDakikasiYayinla(0);
     EXPECT_EQ(ortak::isGunuBasi(Tarih::yerel(2026, 3, 5, 23, 59)), Tarih::yerel(2026, 3, 5));
 }
 
 TEST_F(ShellDonem, HazirAraliklarIsGununuIzler)
 {
-    ortak::gunSonuSaatiAyarla(360);
+    isGunuDakikasiYayinla(360);
     const Tarih simdi = Tarih::yerel(2026, 3, 5, 3); // still the business day of 4 March
     const auto g = [](int ay, int gun) { return Tarih::yerel(2026, ay, gun, 6); };
     struct Durum { HazirAralik a; Tarih bas, son; };

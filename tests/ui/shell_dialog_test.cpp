@@ -1,6 +1,8 @@
 // Each shared dialog opened, filled and answered without a display.
 
 #include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/is_gunu.h"
 #include "features/shell/aralik_secici.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/nakit_sayim.h"
@@ -144,7 +146,7 @@ TEST(ShellDialog, TarihSaatSecici)
 
 TEST(ShellDialog, TarihSaatAraligi)
 {
-    ortak::gunSonuSaatiAyarla(360);
+    isGunuDakikasiYayinla(360);
     const Tarih a = Tarih::yerel(2026, 3, 5, 6);
     TarihSaatAraligiDialog d(nullptr, {a, a.addDays(1)});
     d.show();
@@ -158,7 +160,7 @@ TEST(ShellDialog, TarihSaatAraligi)
     EXPECT_TRUE(d.uygulaDugmesi()->isEnabled());
     d.uygulaDugmesi()->click();
     EXPECT_EQ(d.aralik().son, a.addMins(1));
-    ortak::gunSonuSaatiAyarla(0);
+    isGunuDakikasiYayinla(0);
 }
 
 TEST(ShellDialog, AralikSeciciCipleri)
@@ -248,4 +250,21 @@ TEST(ShellDialog, GizliMetinKutusu)
     ASSERT_NE(cok.cokSatirAlani(), nullptr);
     cok.metinAyarla(QStringLiteral("a\nb"));
     EXPECT_EQ(son, u"a\nb");
+}
+
+TEST(ShellDialog, NakitSayimYontemiTercihlerde)
+{
+    AppSettings ayarlar;
+    ayarlar.tercihler["sayimYontemi"] = "toplam";
+    int bildirim = 0;
+    QObject::connect(&ayarlar, &AppSettings::degisti, [&] { ++bildirim; });
+    NakitSayim n(ayarlar, {});
+    EXPECT_EQ(n.yontem(), u"toplam");
+    n.toplamCipi()->click();
+    EXPECT_EQ(bildirim, 0);
+    n.kupurCipi()->click();
+    EXPECT_EQ(json::jStr(ayarlar.tercihler["sayimYontemi"]), u"kupur");
+
+    AppSettings bos;
+    EXPECT_EQ(NakitSayim(bos, {}).yontem(), u"kupur");
 }

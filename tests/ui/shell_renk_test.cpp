@@ -86,3 +86,14 @@ TEST(ShellRenk, CopyWithHatayiHepAyniKirmiziYapar)
     EXPECT_EQ(kopya.anaAcik, r.anaAcik);
     EXPECT_EQ(kopya.menuYazi, 3u);
 }
+
+TEST(ShellRenk, PaketinBayraklari)
+{
+    const auto palet = [](Paket p) { return &temaPaleti(Parlaklik::acik, TemaBayraklari::paketten(p)); };
+    EXPECT_EQ(palet(Paket::ps), &DareRenk::psAcik());
+    EXPECT_EQ(palet(Paket::net), &DareRenk::netAcik());
+    EXPECT_EQ(palet(Paket::pool), &DareRenk::poolAcik());
+    EXPECT_EQ(palet(Paket::jova), &DareRenk::jovaAcik());
+    for (Paket p : {Paket::poolPs, Paket::psNet, Paket::poolNet, Paket::multi})
+        EXPECT_EQ(palet(p), &DareRenk::multiAcik());
+}

@@ -1,29 +1,22 @@
 #include "features/shell/donem.h"
 
 #include "core/saat.h"
+#include "data/is_gunu.h"
 
 namespace ortak {
-
-namespace {
-int g_gunSonu = 0;
-}
 
 HazirAralik sonRaporAraligi = HazirAralik::bugun;
 
 int gunSonuSaati()
 {
-    return g_gunSonu;
-}
-
-void gunSonuSaatiAyarla(int dakika)
-{
-    g_gunSonu = qBound(0, dakika, 1439);
+    return isGunuDakikasi();
 }
 
 Tarih isGunuBasi(const Tarih& t)
 {
-    const Tarih geri = t.toLocal().addMins(-g_gunSonu);
-    return Tarih::yerel(geri.yil(), geri.ay(), geri.gun(), 0, g_gunSonu);
+    const int o = gunSonuSaati();
+    const Tarih geri = t.toLocal().addMins(-o);
+    return Tarih::yerel(geri.yil(), geri.ay(), geri.gun(), 0, o);
 }
 
 QString etiket(HazirAralik a)
@@ -43,7 +36,7 @@ QString etiket(HazirAralik a)
 Aralik aralik(HazirAralik a, const Tarih& simdi)
 {
     const Tarih d = isGunuBasi(simdi);
-    const int y = d.yil(), m = d.ay(), g = d.gun(), o = g_gunSonu;
+    const int y = d.yil(), m = d.ay(), g = d.gun(), o = gunSonuSaati();
     // Tarih::yerel rolls overflowing days and months into the next ones.
     const auto gun = [&](int n) { return Tarih::yerel(y, m, g + n, 0, o); };
     switch (a) {

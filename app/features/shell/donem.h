@@ -12,10 +12,9 @@
 
 namespace ortak {
 
-// The end-of-day minute (0..1439) published program-wide, so that these
-// helpers need no settings object. The settings keep it in step.
+// The end-of-day minute (0..1439) the settings publish program-wide, so
+// that these helpers need no settings object.
 int gunSonuSaati();
-void gunSonuSaatiAyarla(int dakika);
 
 // Start of the business day that holds t.
 Tarih isGunuBasi(const Tarih& t);

@@ -1,6 +1,7 @@
 #include "features/shell/nakit_sayim.h"
 
 #include "core/money/money.h"
+#include "data/app_settings.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -92,6 +93,12 @@ NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, Yontem
     _toplam = duzYazi(money::formatTl(0), 24, 800, r.yazi);
     alt->addWidget(_toplam);
     d->addLayout(alt);
+}
+
+NakitSayim::NakitSayim(AppSettings& ayarlar, Dinleyici degisince, QWidget* parent)
+    : NakitSayim(json::jStr(json::Okuyucu(ayarlar.tercihler)[tercihAnahtari.toStdString()]), std::move(degisince),
+                 [&ayarlar](const QString& y) { ayarlar.tercihDegistir(tercihAnahtari, json::str(y)); }, parent)
+{
 }
 
 qint64 NakitSayim::toplamKurus() const

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class AppSettings;
 class QLabel;
 class QStackedWidget;
 class Secim;
@@ -36,6 +37,8 @@ public:
     // `kayitliYontem` is the stored preference; anything but "toplam" counts
     // banknote by banknote.
     NakitSayim(const QString& kayitliYontem, Dinleyici degisince, YontemKaydi yontemKaydi, QWidget* parent = nullptr);
+    // The method read from and kept in the settings' preferences.
+    NakitSayim(AppSettings& ayarlar, Dinleyici degisince, QWidget* parent = nullptr);
 
     QString yontem() const { return _yontem; }
     qint64 toplamKurus() const;

@@ -21,6 +21,22 @@ QString css(QRgb r)
 
 } // namespace
 
+TemaBayraklari TemaBayraklari::paketten(Paket p)
+{
+    TemaBayraklari b;
+    switch (p) {
+    case Paket::jova: b.jova = true; break;
+    case Paket::net: b.net = true; break;
+    case Paket::pool: b.pool = true; break;
+    case Paket::poolPs:
+    case Paket::psNet:
+    case Paket::poolNet:
+    case Paket::multi: b.multi = true; break;
+    case Paket::ps: break;
+    }
+    return b;
+}
+
 const DareRenk& temaPaleti(Parlaklik p, const TemaBayraklari& b)
 {
     const bool k = p == Parlaklik::koyu;

@@ -3,6 +3,7 @@
 // turned into one Qt palette and one style sheet for the whole application.
 // Widgets read their colours through Tema::renk().
 
+#include "data/moduller.h"
 #include "features/shell/dare_renk.h"
 
 #include <QFont>
@@ -18,6 +19,10 @@ struct TemaBayraklari
     bool net = false;
     bool pool = false;
     bool jova = false;
+
+    // jova for simulator rental, net for the internet café, pool for
+    // billiards alone, multi for every mixed type; none for PlayStation.
+    static TemaBayraklari paketten(Paket p);
 };
 
 class Tema

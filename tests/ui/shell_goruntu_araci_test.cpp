@@ -31,9 +31,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -310,6 +314,29 @@ TEST_P(GoruntuAraci, MarkaVePencereCubugu)
     pencere->resize(800, 400);
     widgets::bildir(pencere, QStringLiteral("Kaydedildi."));
     ciz(pencere, QStringLiteral("pencere_bildirim"), QSize(800, 400));
+}
+
+TEST_P(GoruntuAraci, ProgramSimgeleri)
+{
+    // The drawn icon files of the venue types, side by side.
+    const QDir klasor(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(
+        QStringLiteral("../../app/features/shell/varliklar/ikon")));
+    auto* w = new QWidget;
+    w->setFixedSize(8 * 72 + 16, 88);
+    QImage resim(w->size(), QImage::Format_ARGB32);
+    resim.fill(DareRenk::c(renk().arka));
+    QPainter p(&resim);
+    int x = 8;
+    for (const QString& paket : marka::paketler()) {
+        QSvgRenderer svg(klasor.filePath(paket + QStringLiteral(".svg")));
+        ASSERT_TRUE(svg.isValid()) << paket.toStdString();
+        svg.render(&p, QRectF(x, 12, 64, 64));
+        x += 72;
+    }
+    p.end();
+    auto* etiket = new QLabel(w);
+    etiket->setPixmap(QPixmap::fromImage(resim));
+    ciz(w, QStringLiteral("program_simgeleri"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, GoruntuAraci, ::testing::Values(Parlaklik::acik, Parlaklik::koyu),

@@ -68,6 +68,16 @@ void markaPaketiAyarla(const QString& paket)
     g_markaPaketi = paket;
 }
 
+void markaPaketiAyarla(Paket paket)
+{
+    markaPaketiAyarla(json::enumAdi(paket));
+}
+
+void paketSimgesiniUygula(QWidget* pencere, Paket paket)
+{
+    paketSimgesiniUygula(pencere, json::enumAdi(paket));
+}
+
 void paketSimgesiniUygula(QWidget* pencere, const QString& paket)
 {
     if (g_uygulanan == paket)

@@ -3,6 +3,8 @@
 // every mark currently shows, and the switch of the program's icons.
 // Venue types travel by the name of their `Paket` value ("ps", "poolPs", …).
 
+#include "data/moduller.h"
+
 #include <QList>
 #include <QRgb>
 #include <QString>
@@ -30,10 +32,12 @@ QRgb markaRengi(const QString& paket);
 // The venue type every mark shows; "ps" until the settings say otherwise.
 QString markaPaketi();
 void markaPaketiAyarla(const QString& paket);
+void markaPaketiAyarla(Paket paket);
 
 // Give the window and the program's shortcuts the icon of the venue type.
 // Runs once per type change; never fails (problems go to the debug log).
 void paketSimgesiniUygula(QWidget* pencere, const QString& paket);
+void paketSimgesiniUygula(QWidget* pencere, Paket paket);
 // Forget the type last applied (tests).
 void uygulananiUnut();
 

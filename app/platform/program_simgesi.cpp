@@ -17,6 +17,7 @@
 
 #ifdef Q_OS_WIN
 #include <QProcess>
+#include <iterator>
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
@@ -72,7 +73,7 @@ int kisayollariGuncelle(const QString& exe, const QString& simgeYolu, int simgeS
                 wchar_t simge[MAX_PATH * 4] = {};
                 int sira = 0;
                 if (SUCCEEDED(dosyaArayuzu->Load(dosya.c_str(), STGM_READWRITE))
-                    && SUCCEEDED(kisayol->GetPath(hedef, int(std::size(hedef)), nullptr, SLGP_RAWPATH))
+                    && SUCCEEDED(kisayol->GetPath(hedef, int(std::size(hedef)), nullptr, 0))
                     && QString::fromWCharArray(hedef).compare(hedefExe, Qt::CaseInsensitive) == 0
                     && SUCCEEDED(kisayol->GetIconLocation(simge, int(std::size(simge)), &sira))
                     && (QString::fromWCharArray(simge) != hedefSimge || sira != simgeSirasi)) {

@@ -53,6 +53,8 @@ MusteriSecDialog::MusteriSecDialog(QWidget* parent, MusteriKaynagi kaynak, const
     altSatir->addWidget(vazgec);
     ad->addLayout(altSatir);
     _yigin->addWidget(arama);
+    for (QPushButton* d : {yeni, vazgec})
+        d->setAutoDefault(false);
     connect(yeni, &QPushButton::clicked, this, &MusteriSecDialog::yeniMusteriFormu);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -85,6 +87,8 @@ MusteriSecDialog::MusteriSecDialog(QWidget* parent, MusteriKaynagi kaynak, const
     formDugmeleri->addWidget(_kaydet);
     fd->addLayout(formDugmeleri);
     _yigin->addWidget(form);
+    _geri->setAutoDefault(false);
+    _kaydet->setAutoDefault(false);
     connect(_geri, &QPushButton::clicked, this, [this] {
         basligiDegistir(_baslik);
         _yigin->setCurrentIndex(0);

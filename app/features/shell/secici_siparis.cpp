@@ -105,6 +105,7 @@ SiparisSecDialog::SiparisSecDialog(QWidget* parent, const QString& baslik, const
 
     auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"));
     vazgec->setProperty("duz", true);
+    vazgec->setAutoDefault(false); // Enter belongs to the scanner
     dugmeler()->insertWidget(0, vazgec);
     _onay = dugmeEkle(QStringLiteral("Onayla"), true);
     _onay->setIcon(simge(Simge::onay, Qt::white));

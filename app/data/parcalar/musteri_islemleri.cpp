@@ -37,10 +37,11 @@ qint64 kazanilanPuan(qint64 yuzde, qint64 taban)
     return yuzde * taban / 100 / 100 * 100;
 }
 
-// Newest first; equal times keep the booking order.
+// Newest first; of equal times the last booked first.
 template <typename T>
 QList<T> yeniOnce(QList<T> l)
 {
+    std::reverse(l.begin(), l.end());
     std::stable_sort(l.begin(), l.end(), [](const T& a, const T& b) { return b.tarih < a.tarih; });
     return l;
 }
@@ -131,7 +132,7 @@ QList<json::Object> musteriHesaplari(const DareStore& d, const QString& musteriI
                     break;
                 }
         if (onun)
-            l.append({json::jTarih(r["closedAt"]), k});
+            l.prepend({json::jTarih(r["closedAt"]), k});
     }
     std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
     QList<json::Object> sonuc;

@@ -284,7 +284,9 @@ QList<StokHareket> urunHareketleri(const DareStore& d, const QString& urunId)
     QList<StokHareket> l;
     for (const StokHareket& h : d.stokHareketleri)
         if (h.urunId == urunId)
-            l.append(h);
+            l.prepend(h);
+    // Built backwards, so that movements of the same moment show the last
+    // booked first.
     std::stable_sort(l.begin(), l.end(), [](const StokHareket& a, const StokHareket& b) { return b.tarih < a.tarih; });
     return l;
 }

@@ -562,6 +562,7 @@ TEST_F(MusteriIslemleriTest, LedgerThroughASequence)
 
     borcYaz(u"m2"_s, money::tl(300));
     borcYaz(u"m1"_s, money::tl(40));
+    borcYaz(u"m9"_s, money::tl(999)); // not in the customer list: left out of the totals
     saat::ilerletDk(10);
     ASSERT_EQ(mi::tahsilatAl(*d, u"m2"_s, money::tl(120), PayMethod::nakit), std::nullopt);
     ASSERT_EQ(mi::bakiyeYukle(*d, u"m2"_s, money::tl(200), PayMethod::kart, {}, money::tl(30)), std::nullopt);

@@ -5,6 +5,8 @@
 #include "data/app_settings.h"
 #include "data/parcalar/rapor_islemleri.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,15 @@ QList<T> yeniOnce(QList<T> l)
     std::reverse(l.begin(), l.end());
     std::stable_sort(l.begin(), l.end(), [](const T& a, const T& b) { return b.tarih < a.tarih; });
     return l;
+}
+
+// The totals over the customer list take one pass over a ledger.
+QSet<QString> musteriIdleri(const DareStore& d)
+{
+    QSet<QString> s;
+    for (const Musteri& m : d.musteriler)
+        s.insert(m.id);
+    return s;
 }
 
 template <typename T>
@@ -268,9 +279,11 @@ QList<VeresiyeHareket> hareketler(const DareStore& d, const QString& musteriId)
 
 qint64 toplamAlacak(const DareStore& d)
 {
+    const QSet<QString> idler = musteriIdleri(d);
     qint64 t = 0;
     for (const VeresiyeHareket& h : d.veresiye)
-        t += h.tur == HareketTuru::borc ? h.tutar : -h.tutar;
+        if (idler.contains(h.musteriId))
+            t += h.tur == HareketTuru::borc ? h.tutar : -h.tutar;
     return t;
 }
 
@@ -336,7 +349,8 @@ std::optional<QString> bakiyeYukle(DareStore& d, const QString& musteriId, qint6
     if (hediye > 0)
         d.olayEkle(u"bakiye_hediye"_s,
                    ad + u": "_s + money::formatTl(tutar) + u" yüklemeye "_s + money::formatTl(hediye) +
-                       u" hediye bakiye"_s + (onaylayan ? u" (onaylayan: "_s + *onaylayan + u")"_s : QString()),
+                       u" hediye bakiye"_s +
+                       (onaylayan && !onaylayan->isEmpty() ? u" (onaylayan: "_s + *onaylayan + u")"_s : QString()),
                    simdi);
     Q_EMIT d.degisti();
     return std::nullopt;
@@ -411,9 +425,11 @@ QList<BakiyeHareket> bakiyeGecmisi(const DareStore& d, const QString& musteriId)
 
 qint64 toplamUyeBakiyesi(const DareStore& d)
 {
+    const QSet<QString> idler = musteriIdleri(d);
     qint64 t = 0;
-    for (const Musteri& m : d.musteriler)
-        t += uyeBakiyesi(d, m.id);
+    for (const BakiyeHareket& h : d.bakiye)
+        if (idler.contains(h.musteriId))
+            t += h.tur == BakiyeTuru::yukleme ? h.tutar + h.hediye : -h.tutar;
     return t;
 }
 

@@ -890,7 +890,8 @@ void arizaBildir(DareStore& d, const QString& kolId, const QString& aciklama)
 void arizaCoz(DareStore& d, const QString& arizaId, bool giderYaz, qint64 maliyet)
 {
     const qsizetype i = idSirasi(d.arizalar, arizaId);
-    if (i < 0)
+    // A fault is solved once: solving it again would book its repair twice.
+    if (i < 0 || d.arizalar[i].cozuldu)
         return;
     const Ariza cozulen = d.arizalar[i].coz(maliyet, saat::simdi());
     d.arizalar.degistir(i, cozulen);

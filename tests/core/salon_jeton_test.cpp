@@ -120,7 +120,16 @@ TEST_F(Jeton, SalesUndoAndTakeBacks)
     EXPECT_EQ(S::donemJetonu(*d, u"j1"_s), 1);
     EXPECT_EQ(kasaToplami(), 500);
 
+    // A sale whose token was given back cannot be undone: the till would
+    // pay out a token nobody paid for.
+    const auto tek = S::jetonSat(*d, u"j1"_s, 1, PayMethod::nakit);
+    ASSERT_FALSE(S::jetonGeriAl(*d, u"j1"_s, PayMethod::nakit));
+    ASSERT_FALSE(S::jetonGeriAl(*d, u"j1"_s, PayMethod::nakit));
+    EXPECT_EQ(S::jetonSatisiniGeriAl(*d, *tek), u"Bu satıştan jeton iade edildi; satış geri alınamaz."_s);
+    EXPECT_EQ(kasaToplami(), 0);
+
     // An end of day starts a new count.
+    S::jetonSat(*d, u"j1"_s, 1, PayMethod::nakit);
     gunSonu();
     EXPECT_EQ(S::donemJetonu(*d, u"j1"_s), 0);
     EXPECT_TRUE(S::jetonGeriAl(*d, u"j1"_s, PayMethod::nakit));

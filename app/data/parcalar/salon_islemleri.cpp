@@ -741,6 +741,13 @@ std::optional<QString> jetonSatisiniGeriAl(DareStore& d, const QString& hareketI
     const DareHareketi h = d.dareHareketleri[i];
     if (h.tarih.secsTo(saat::simdi()) > 120)
         return u"Geri alma süresi (2 dk) geçti; \"iade\" ile düzelt."_s;
+    // A token already given back from this sale would otherwise be paid out
+    // without ever having been paid for.
+    if (h.ref && h.tarih > d.donemBaslangici()) {
+        const auto m = makine(d, *h.ref);
+        if (m && donemJetonu(d, m->id) < hareketJetonu(h, m->jetonFiyati))
+            return u"Bu satıştan jeton iade edildi; satış geri alınamaz."_s;
+    }
     d.dareHareketleri.sil(i);
     d.olayEkle(u"jeton"_s, h.aciklama + u" satışı geri alındı ("_s + money::formatTl(h.tutar) + u')');
     Q_EMIT d.degisti();

@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/rapor_islemleri.h"
+#include "data/parcalar/salon_kiralama_islemleri.h"
 
 #include <QRandomGenerator>
 
@@ -75,8 +76,8 @@ void kaydet(KayitListesi<T>& liste, const T& kayit)
 
 // --- stand-ins for operations of other groups --------------------------------
 // These do what the member-app link, the secondary-register server, the
-// stock book, the quick sales and the expense book do, until their own
-// groups exist; each is to be replaced by a call of the real one.
+// stock book and the quick sales do, until their own groups exist; each is
+// to be replaced by a call of the real one.
 
 // Stand-in for WuzIslemleri::wuzBildir.
 void wuzBildir(const DareStore& d, const std::optional<QString>& musteriId, const QString& baslik,
@@ -185,35 +186,6 @@ QString hizliSatisAc(DareStore& d)
     d.oturumlar.insert(st.id, std::move(s));
     Q_EMIT d.degisti();
     return st.id;
-}
-
-// Stand-in for SalonIslemleri::giderEkle without an approver: the acting
-// user's expense right and limit apply.
-std::optional<QString> giderEkle(DareStore& d, const QString& aciklama, const QString& kategori, qint64 tutar,
-                                 PayMethod yontem)
-{
-    if (tutar < 1)
-        return u"Tutar gir."_s;
-    if (const auto k = d.yetkiKullanicisi(); k && k->rol != Rol::yonetici) {
-        if (!k->yapabilir(Yetki::kasadanGider))
-            return u"Gider girme yetkin yok."_s;
-        if (k->giderLimiti > 0 && k->giderLimiti < tutar)
-            return u"Tek seferde en fazla "_s + money::formatTl(k->giderLimiti) + u" gider girebilirsin."_s;
-    }
-    Gider g;
-    g.id = d.yeniId(u"g"_s);
-    g.tarih = saat::simdi();
-    g.kategori = kategori;
-    g.tutar = tutar;
-    g.yontem = yontem;
-    g.kasiyer = d.cashier();
-    g.aciklama = aciklama;
-    d.giderler.ekle(g);
-    RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::gider, -tutar, yontem,
-                                     kategori + (aciklama.isEmpty() ? QString() : u" · "_s + aciklama), g.id,
-                                     g.tarih);
-    Q_EMIT d.degisti();
-    return std::nullopt;
 }
 
 } // namespace

@@ -19,14 +19,17 @@ QString iki(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// Texts show the venue's wall clock, whatever zone a time was read in.
 QString saatYaz(const Tarih& t)
 {
-    return iki(t.saat()) + u':' + iki(t.dakika());
+    const Tarih y = t.toLocal();
+    return iki(y.saat()) + u':' + iki(y.dakika());
 }
 
 QString gunAy(const Tarih& t)
 {
-    return QString::number(t.gun()) + u'.' + QString::number(t.ay());
+    const Tarih y = t.toLocal();
+    return QString::number(y.gun()) + u'.' + QString::number(y.ay());
 }
 
 QString salonAdi(const DareStore& d)

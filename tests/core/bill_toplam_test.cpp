@@ -7,33 +7,11 @@
 
 using namespace Qt::StringLiterals;
 
+#include "bill_test_yardim.h"
+
 namespace {
 
-BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun)
-{
-    BillLine l;
-    l.id = id;
-    l.kind = tur;
-    l.title = id;
-    l.amount = tutar;
-    return l;
-}
-
-template <typename F>
-QString red(F&& f)
-{
-    try {
-        f();
-    } catch (const BillException& e) {
-        return e.metin();
-    }
-    return QString();
-}
-
-std::string yazili(const Bill& b)
-{
-    return json::yaz(b.toJson());
-}
+using namespace bill_test;
 
 } // namespace
 

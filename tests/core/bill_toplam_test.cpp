@@ -5,15 +5,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 #include "bill_test_yardim.h"
 
-namespace {
-
+using namespace Qt::StringLiterals;
 using namespace bill_test;
-
-} // namespace
 
 TEST(BillToplam, RoundingTable)
 {

@@ -386,4 +386,468 @@ TEST_F(OturumTest, BudgetReachedAtThePlannedEndIsFilledUp)
     EXPECT_EQ(os("ps2").bill.rawTotal(), 4000);
 }
 
+// --- refusals ------------------------------------------------------------------
+
+enum class Durum { bos, calisan, suresiz, duraklamis, hesapta, suresizHesapta, odenmis, hizli, onOdemeli, kisaPlan, kasiyer, kiralik, bakimda };
+
+struct Ret
+{
+    const char* ad;
+    Durum durum;
+    std::function<std::optional<QString>(DareStore&, const QString&)> islem;
+    const char* cumle;
+};
+
+TEST_F(OturumTest, RefusalsChangeNothing)
+{
+    auto kur = [&](Durum durum) -> QString {
+        d = kucukSalon();
+        saat::sabitle(t0);
+        switch (durum) {
+        case Durum::bos:
+            return q("ps1");
+        case Durum::hizli: {
+            Station sahte;
+            sahte.id = q("hizli-1");
+            sahte.name = q("Hızlı satış 1");
+            sahte.psType = q("-");
+            sahte.alan = q("-");
+            SessionConfig c;
+            c.psType = q("-");
+            Session s(sahte, t0, c, std::nullopt, true);
+            s.endedAt = t0;
+            d->oturumlar.insert(sahte.id, s);
+            return sahte.id;
+        }
+        case Durum::kiralik:
+            ac("jova_r1", 60);
+            return q("jova_r1");
+        case Durum::bakimda:
+            d->bakimdakilerHam.insert(q("ps1"), q("Kol arızalı"));
+            return q("ps1");
+        case Durum::suresiz:
+        case Durum::suresizHesapta:
+            ac("ps1", std::nullopt);
+            break;
+        case Durum::onOdemeli:
+            ac("ps1", 60, {.onOdeme = 6000});
+            break;
+        case Durum::kisaPlan:
+            ac("ps1", 26);
+            break;
+        default:
+            ac("ps1", 60);
+        }
+        saat::ilerletDk(25);
+        if (durum == Durum::duraklamis)
+            D::duraklat(*d, q("ps1"));
+        if (durum == Durum::hesapta || durum == Durum::suresizHesapta || durum == Durum::odenmis)
+            D::stopForBill(*d, q("ps1"));
+        if (durum == Durum::odenmis)
+            os("ps1").bill.payAmount(500, PayMethod::nakit);
+        if (durum == Durum::kasiyer) {
+            Kullanici ece;
+            ece.ad = q("Ece");
+            ece.rol = Rol::kasiyer;
+            ece.yetkiler = {Yetki::indirim};
+            ayarlar.secili = ece;
+            d->ayarlar = &ayarlar;
+        }
+        return q("ps1");
+    };
+
+    const auto azalt = [](qint64 dk) { return [dk](DareStore& s, const QString& id) { return D::sureAzalt(s, id, dk); }; };
+    const auto duraklat = [](DareStore& s, const QString& id) { return D::duraklat(s, id); };
+    const auto devam = [](DareStore& s, const QString& id) { return D::devamEt(s, id); };
+    const auto suresiz = [](DareStore& s, const QString& id) { return D::suresizeGec(s, id); };
+    const auto sureli = [](qint64 dk) { return [dk](DareStore& s, const QString& id) { return D::sureliYap(s, id, dk); }; };
+    const auto hediye = [](qint64 dk) {
+        return [dk](DareStore& s, const QString& id) { return D::hediyeSureVer(s, id, dk, QString()); };
+    };
+    const auto acilis = [](DareStore& s, const QString& id) { return D::openSession(s, *s.stationById(id), 2, {}, 60); };
+
+    const Ret satirlar[] = {
+        {"azalt, masa boş", Durum::bos, azalt(10), "Açık masa yok."},
+        {"azalt, hızlı satış", Durum::hizli, azalt(10), "Açık masa yok."},
+        {"azalt, süresiz", Durum::suresiz, azalt(10), "Süresiz masadan süre düşülmez."},
+        {"azalt, hesapta", Durum::hesapta, azalt(10), "Hesap ekranında; önce \"Süreye devam\" de."},
+        {"azalt, 0 dk", Durum::calisan, azalt(0), "Dakika gir."},
+        {"azalt, oynanana dayandı", Durum::kisaPlan, azalt(1), "Oynanmış süreden daha geriye gidilemez."},
+        {"duraklat, masa boş", Durum::bos, duraklat, "Açık masa yok."},
+        {"duraklat, hızlı satış", Durum::hizli, duraklat, "Açık masa yok."},
+        {"duraklat, hesapta", Durum::hesapta, duraklat, "Hesap ekranında; önce \"Süreye devam\" de."},
+        {"duraklat, zaten", Durum::duraklamis, duraklat, "Zaten duraklatıldı."},
+        {"devam, masa boş", Durum::bos, devam, "Açık masa yok."},
+        {"devam, hızlı satış", Durum::hizli, devam, "Açık masa yok."},
+        {"devam, işliyor", Durum::calisan, devam, "Masa zaten işliyor."},
+        {"devam, ödeme alınmış", Durum::odenmis, devam, "Ödeme alınmış hesapta süre devam ettirilemez."},
+        {"süresiz, masa boş", Durum::bos, suresiz, "Açık masa yok."},
+        {"süresiz, zaten", Durum::suresiz, suresiz, "Masa zaten süresiz."},
+        {"süresiz, hesapta", Durum::hesapta, suresiz, "Hesap ekranında; önce \"Devam et\" de."},
+        {"süresiz, ön ödemeli", Durum::onOdemeli, suresiz, "Ön ödemeli masa süresize çevrilmez; süre ekle."},
+        {"süreli, masa boş", Durum::bos, sureli(60), "Açık masa yok."},
+        {"süreli, zaten", Durum::calisan, sureli(60), "Masa zaten süreli; süre ekle ya da düş."},
+        {"süreli, hesapta", Durum::suresizHesapta, sureli(60), "Hesap ekranında; önce \"Devam et\" de."},
+        {"süreli, oynanandan kısa", Durum::suresiz, sureli(20), "Seçilen süre oynanmış süreden (25 dk) uzun olmalı."},
+        {"süreli, oynanana eşit", Durum::suresiz, sureli(25), "Seçilen süre oynanmış süreden (25 dk) uzun olmalı."},
+        {"hediye, masa boş", Durum::bos, hediye(10), "Açık masa yok."},
+        {"hediye, 0 dk", Durum::calisan, hediye(0), "Dakika gir."},
+        {"hediye, kiralık makine", Durum::kiralik, hediye(10),
+         "Bu makine Hız Sim firmasından kiralık; firma hediye süre izni vermedi."},
+        {"hediye, ikram yetkisi yok", Durum::kasiyer, hediye(10), "Hediye süre vermek için ikram yetkisi gerekir."},
+        {"açılış, masa dolu", Durum::calisan, acilis, "Bu masada açık oturum var."},
+        {"açılış, masa bakımda", Durum::bakimda, acilis, "Bu masa bakımda."},
+    };
+    for (const Ret& r : satirlar) {
+        SCOPED_TRACE(r.ad);
+        const QString id = kur(r.durum);
+        const std::string once = json::yaz(d->toJson());
+        QSignalSpy degisti(d.get(), &DareStore::degisti);
+        EXPECT_EQ(r.islem(*d, id), q(r.cumle));
+        EXPECT_EQ(json::yaz(d->toJson()), once);
+        EXPECT_EQ(degisti.count(), 0);
+        d->ayarlar = nullptr;
+    }
+}
+
+TEST_F(OturumTest, SilentRefusalsDoNothing)
+{
+    ac("ps1", std::nullopt);
+    ac("ps2", 60);
+    saat::ilerletDk(10);
+    D::duraklat(*d, q("ps2"));
+    const std::string once = json::yaz(d->toJson());
+    QSignalSpy degisti(d.get(), &DareStore::degisti);
+    D::sureEkle(*d, q("ps1"), 30);  // open-ended
+    D::sureEkle(*d, q("ps2"), 0);   // no minutes
+    D::sureEkle(*d, q("ps3"), 30);  // no session
+    D::changeConfig(*d, q("ps2"), os("ps2").config()->copyWith(4)); // paused
+    D::resume(*d, q("ps3"));
+    D::emanetEkle(*d, q("ps1"), q("   "));
+    D::emanetEkle(*d, q("ps3"), q("Şarj aleti"));
+    EXPECT_EQ(json::yaz(d->toJson()), once);
+    EXPECT_EQ(degisti.count(), 0);
+}
+
+TEST_F(OturumTest, ClosingRefusals)
+{
+    try {
+        D::closeSession(*d, q("ps1"));
+        ADD_FAILURE();
+    } catch (const BillException& e) {
+        EXPECT_EQ(e.metin(), q("Açık oturum yok"));
+    }
+    ac("ps1", 60);
+    urunSat(*d, q("ps1"), q("kola"), 4500);
+    saat::ilerletDk(40);
+    try {
+        D::closeSession(*d, q("ps1"));
+        ADD_FAILURE();
+    } catch (const BillException& e) {
+        EXPECT_EQ(e.metin(), u"Kalan "_s + money::formatTl(8500) + u" · hesap kapanamaz"_s);
+    }
+    // The session stays, stopped, with its lines.
+    ASSERT_TRUE(d->oturumlar.contains(q("ps1")));
+    EXPECT_EQ(os("ps1").endedAt, saat::simdi());
+    EXPECT_EQ(os("ps1").bill.rawTotal(), 4500 + 4000);
+    EXPECT_TRUE(d->hesaplar.isEmpty());
+    EXPECT_FALSE(d->sonKapananlar.contains(q("ps1")));
+}
+
+// --- opening ---------------------------------------------------------------------
+
+TEST_F(OturumTest, PrepaymentAndBudgetAtOpening)
+{
+    ac("ps1", 60, {.onOdeme = 20000});
+    EXPECT_EQ(os("ps1").butce, 20000);
+    EXPECT_EQ(os("ps1").onOdeme, 20000);
+    EXPECT_EQ(os("ps1").onOdemeYontem, PayMethod::nakit);
+    EXPECT_EQ(olaylar(*d), QStringList{q("onodeme | PS 1 200 TL Nakit ön ödemeyle açıldı")});
+
+    ac("ps2", 60, {.butce = 15000, .onOdeme = 20000});
+    EXPECT_EQ(os("ps2").butce, 15000); // a budget given is kept
+    EXPECT_EQ(os("ps2").onOdeme, 20000);
+
+    ac("ps3", 60, {.butce = 0});
+    EXPECT_EQ(os("ps3").butce, std::nullopt);
+
+    // With the prepayment module off neither the prepayment nor its event.
+    ayarlar.modulDegistir(Modul::onOdeme, false);
+    d->ayarlar = &ayarlar;
+    ac("ps4", 60, {.onOdeme = 20000});
+    EXPECT_EQ(os("ps4").onOdeme, std::nullopt);
+    EXPECT_EQ(os("ps4").butce, std::nullopt);
+    EXPECT_EQ(olaylar(*d).size(), 2);
+    EXPECT_TRUE(d->bildirimler.isEmpty());
+    d->ayarlar = nullptr;
+}
+
+TEST_F(OturumTest, FreeOpening)
+{
+    ac("ps1", 60, {.onOdeme = 6000, .onaylayan = q("Ayşe"), .ucretsiz = true});
+    EXPECT_TRUE(os("ps1").ucretsiz);
+    EXPECT_EQ(os("ps1").onOdeme, std::nullopt); // a free session takes no prepayment
+    EXPECT_TRUE(olaylar(*d).isEmpty());
+    ASSERT_EQ(d->bildirimler.size(), 1);
+    const json::Okuyucu b(d->bildirimler.back());
+    EXPECT_EQ(metni(b["tur"]), q("ucretsiz_oturum"));
+    EXPECT_EQ(metni(b["masa"]), q("PS 1"));
+    EXPECT_EQ(metni(b["kasiyer"]), q("Kerem"));
+    EXPECT_EQ(metni(b["onaylayan"]), q("Ayşe"));
+
+    // The firm renting the simulator did not allow free sessions: it opens paid.
+    ac("jova_r1", 60, {.ucretsiz = true});
+    EXPECT_FALSE(os("jova_r1").ucretsiz);
+    EXPECT_EQ(d->bildirimler.size(), 1);
+}
+
+TEST_F(OturumTest, ManualPriceAtOpening)
+{
+    ac("ps1", 60, {.fiyatOnaylayan = q("Ayşe"), .ozelUcret = 9000});
+    EXPECT_EQ(os("ps1").config()->ozelUcret, 9000);
+    EXPECT_EQ(olaylar(*d), QStringList{q("fiyat | PS 1 90 TL/sa elle verilen fiyatla açıldı")});
+    ASSERT_EQ(d->bildirimler.size(), 1);
+    const json::Object& b = d->bildirimler.back();
+    EXPECT_EQ(metni(json::Okuyucu(b)["tur"]), q("masa_fiyat"));
+    EXPECT_EQ(sayi(b, "yeni"), 9000);
+    EXPECT_TRUE(json::jBool(json::Okuyucu(b)["acilis"]));
+    EXPECT_EQ(metni(json::Okuyucu(b)["onaylayan"]), q("Ayşe"));
+    EXPECT_EQ(D::sureTutari(*d, q("ps1"), 30), 4500);
+
+    // A rented machine's price is the firm's, and without the module no one's.
+    ac("jova_r1", 60, {.ozelUcret = 9000});
+    EXPECT_EQ(os("jova_r1").config()->ozelUcret, std::nullopt);
+    ayarlar.modulDegistir(Modul::anlikFiyat, false);
+    d->ayarlar = &ayarlar;
+    ac("ps2", 60, {.ozelUcret = 9000});
+    EXPECT_EQ(os("ps2").config()->ozelUcret, std::nullopt);
+    EXPECT_EQ(olaylar(*d).size(), 1);
+    EXPECT_EQ(d->bildirimler.size(), 1);
+    d->ayarlar = nullptr;
+}
+
+TEST_F(OturumTest, ConfigurationControllersAndRequests)
+{
+    d->simTalepleri.insert(q("ps1"), SimTalep{});
+    d->simTalepleri.insert(q("ps2"), SimTalep{});
+    ASSERT_EQ(D::openSession(*d, st("ps1"), 3, q("tekken8"), 60,
+                             {.cihaz = q("PS4"), .kisiBasi = true, .kolIds = {q("k1"), q("k2"), q("yok")}}),
+              std::nullopt);
+    const SessionConfig c = *os("ps1").config();
+    EXPECT_EQ(c.psType, q("PS4"));
+    EXPECT_EQ(c.gameId, q("tekken8"));
+    EXPECT_EQ(c.controllers, 3);
+    EXPECT_EQ(c.stationId, q("ps1"));
+    EXPECT_EQ(c.alan, q("Ana salon"));
+    EXPECT_FALSE(c.kisiBasi); // per person only on billiard tables
+    EXPECT_EQ(os("ps1").kolIds, (QStringList{q("k1"), q("k2"), q("yok")}));
+    EXPECT_EQ(d->kollar[0].masaId, q("ps1"));
+    EXPECT_EQ(d->kollar[1].masaId, q("ps1"));
+    EXPECT_FALSE(d->simTalepleri.contains(q("ps1")));
+    EXPECT_TRUE(d->simTalepleri.contains(q("ps2")));
+
+    BilardoOyuncu a;
+    a.ad = q("Ali");
+    BilardoOyuncu b;
+    b.ad = q("Can");
+    const BilardoMac mac(3, bilardoOyunlari(q("Pool")).first(), {a, b});
+    ac("b1", std::nullopt, {.bilardo = mac, .kisiBasi = true});
+    EXPECT_TRUE(os("b1").config()->kisiBasi);
+    EXPECT_TRUE(os("b1").bilardo.has_value());
+    ac("ps2", std::nullopt, {.bilardo = mac});
+    EXPECT_FALSE(os("ps2").bilardo.has_value());
+
+    // Maintenance counts only while the fault module is on.
+    d->bakimdakilerHam.insert(q("ps3"), q("Ekran"));
+    ayarlar.modulDegistir(Modul::arizaBakim, false);
+    d->ayarlar = &ayarlar;
+    ac("ps3", 60);
+    d->ayarlar = nullptr;
+}
+
+// --- time --------------------------------------------------------------------
+
+TEST_F(OturumTest, MinuteText)
+{
+    const std::pair<qint64, const char*> satirlar[] = {
+        {0, "0 dk"}, {45, "45 dk"}, {59, "59 dk"}, {60, "1 sa"}, {61, "1 sa 1 dk"}, {90, "1 sa 30 dk"}, {120, "2 sa"},
+    };
+    for (const auto& [dk, yazi] : satirlar)
+        EXPECT_EQ(D::_dkYazi(dk), q(yazi)) << dk;
+    EXPECT_EQ(D::_saatYazi(Tarih::yerel(2025, 3, 10, 9, 5)), q("09:05"));
+}
+
+TEST_F(OturumTest, AddingTimeGrowsTheBudget)
+{
+    // Half an hour at the hourly rate, rounded up to 5 TL.
+    const std::pair<qint64, qint64> satirlar[] = {{6000, 3000}, {7000, 3500}, {7100, 4000}};
+    for (const auto& [ucret, artis] : satirlar) {
+        SCOPED_TRACE(ucret);
+        d = kucukSalon();
+        ac("ps1", 60, {.butce = 10000, .ozelUcret = ucret});
+        D::sureEkle(*d, q("ps1"), 30);
+        EXPECT_EQ(os("ps1").butce, 10000 + artis);
+        EXPECT_EQ(os("ps1").plannedMinutes, 90);
+    }
+    // The rate that applies at the planned end: after 19:00 the evening one.
+    d = kucukSalon();
+    saat::sabitle(Tarih::yerel(2025, 3, 10, 18, 0));
+    ac("ps1", 60, {.butce = 6000});
+    D::sureEkle(*d, q("ps1"), 30);
+    EXPECT_EQ(os("ps1").butce, 12000);
+    // A given amount is taken as it is and named in the event.
+    D::sureEkle(*d, q("ps1"), 15, 2000);
+    EXPECT_EQ(os("ps1").butce, 14000);
+    EXPECT_EQ(os("ps1").plannedMinutes, 105);
+    EXPECT_EQ(olaylar(*d).back(), q("sure | PS 1: +15 dk süre eklendi (20 TL)"));
+    saat::sabitle(t0);
+}
+
+TEST_F(OturumTest, RemovingTimeStopsAtThePlayedMinutes)
+{
+    ac("ps1", 60, {.butce = 6000});
+    saat::ilerletDk(25);
+    QSignalSpy degisti(d.get(), &DareStore::degisti);
+    ASSERT_EQ(D::sureAzalt(*d, q("ps1"), 50, q("Ayşe")), std::nullopt);
+    EXPECT_EQ(os("ps1").plannedMinutes, 26);
+    EXPECT_EQ(os("ps1").butce, 6000 - 3500); // 34 minutes at 60 TL, rounded up to 5 TL
+    EXPECT_EQ(olaylar(*d), QStringList{q("sure | PS 1: -34 dk süre düşüldü · onaylayan: Ayşe")});
+    ASSERT_EQ(d->bildirimler.size(), 1);
+    const json::Object& b = d->bildirimler.back();
+    EXPECT_EQ(metni(json::Okuyucu(b)["tur"]), q("sure_azalt"));
+    EXPECT_EQ(sayi(b, "dakika"), 34);
+    EXPECT_EQ(metni(json::Okuyucu(b)["onaylayan"]), q("Ayşe"));
+    EXPECT_EQ(degisti.count(), 1);
+    EXPECT_EQ(D::sureAzalt(*d, q("ps1"), 1), q("Oynanmış süreden daha geriye gidilemez."));
+
+    // The budget never goes below zero.
+    ac("ps2", 120, {.butce = 1000});
+    ASSERT_EQ(D::sureAzalt(*d, q("ps2"), 60), std::nullopt);
+    EXPECT_EQ(os("ps2").butce, 0);
+}
+
+TEST_F(OturumTest, TimedAndOpenEnded)
+{
+    ac("ps1", std::nullopt);
+    saat::ilerletDk(25);
+    ASSERT_EQ(D::sureliYap(*d, q("ps1"), 60, q("QR")), std::nullopt);
+    EXPECT_EQ(os("ps1").plannedMinutes, 60);
+    EXPECT_EQ(olaylar(*d).back(), q("sure | PS 1: süreli yapıldı · toplam 1 sa, kalan 35 dk · QR"));
+
+    // Before the planned end no overrun is mentioned.
+    ASSERT_EQ(D::suresizeGec(*d, q("ps1")), std::nullopt);
+    EXPECT_EQ(olaylar(*d).back(), q("sure | PS 1: süresize geçildi"));
+}
+
+TEST_F(OturumTest, StationStates)
+{
+    EXPECT_EQ(D::stateOf(*d, q("ps1"), t0), StationState::bos);
+    EXPECT_EQ(D::stateOf(*d, q("yok"), t0), StationState::bos);
+    ac("ps1", 30);
+    EXPECT_EQ(D::stateOf(*d, q("ps1"), t0.addMins(29)), StationState::acik);
+    EXPECT_EQ(D::stateOf(*d, q("ps1"), t0.addMins(30)), StationState::doldu);
+    saat::ilerletDk(20);
+    D::duraklat(*d, q("ps1"));
+    // A pause moves the end with it: never time up while paused.
+    saat::ilerletDk(60);
+    EXPECT_EQ(D::stateOf(*d, q("ps1"), saat::simdi()), StationState::duraklatildi);
+    D::devamEt(*d, q("ps1"));
+    EXPECT_EQ(D::stateOf(*d, q("ps1"), saat::simdi().addMins(9)), StationState::acik);
+    EXPECT_EQ(D::stateOf(*d, q("ps1"), saat::simdi().addMins(10)), StationState::doldu);
+    D::sureEkle(*d, q("ps1"), 10);
+    EXPECT_EQ(D::stateOf(*d, q("ps1"), saat::simdi().addMins(10)), StationState::acik);
+    D::stopForBill(*d, q("ps1"));
+    EXPECT_EQ(D::stateOf(*d, q("ps1"), saat::simdi()), StationState::hesapta);
+}
+
+TEST_F(OturumTest, ContinuingAndTakingBackFromTheBill)
+{
+    ac("ps1", 60);
+    d->simDevamTalepleri.insert(q("ps1"), t0);
+    saat::ilerletDk(10);
+    D::duraklat(*d, q("ps1"));
+    saat::ilerletDk(5);
+    ASSERT_EQ(D::devamEt(*d, q("ps1")), std::nullopt);
+    EXPECT_FALSE(d->simDevamTalepleri.contains(q("ps1")));
+    ASSERT_EQ(os("ps1").phases.size(), 3);
+    EXPECT_EQ(os("ps1").phases.last().start, saat::simdi());
+    EXPECT_EQ(os("ps1").phases.last().config, os("ps1").phases.first().config);
+
+    Ekipman direksiyon;
+    direksiyon.id = q("ekp1");
+    direksiyon.ad = q("Direksiyon");
+    direksiyon.fiyat = 3000;
+    direksiyon.saatlik = true;
+    d->ekipmanlar.ekle(direksiyon);
+    OturumEkipmani takili;
+    takili.id = q("oe1");
+    takili.ekipmanId = q("ekp1");
+    takili.ad = q("Direksiyon");
+    takili.fiyat = 3000;
+    takili.saatlik = true;
+    takili.bas = t0;
+    os("ps1").ekipmanlar.append(takili);
+    BillLine birlesen;
+    birlesen.id = q("ekipman-oe9~b3");
+    birlesen.kind = LineKind::ekipman;
+    birlesen.amount = 700;
+    os("ps1").bill.addLine(birlesen);
+
+    saat::ilerletDk(25);
+    D::stopForBill(*d, q("ps1"));
+    os("ps1").hesapIsteyen = q("Ek kasa");
+    EXPECT_EQ(os("ps1").bill.lines().size(), 4); // merged line, equipment, two stretches of play
+    // Taking back: play and own equipment lines go, the merged line stays.
+    saat::ilerletDk(5);
+    ASSERT_EQ(D::devamEt(*d, q("ps1")), std::nullopt);
+    EXPECT_FALSE(os("ps1").endedAt);
+    EXPECT_FALSE(os("ps1").hesapIsteyen);
+    EXPECT_EQ(kalemler(os("ps1")), QStringList{q("ekipman-oe9~b3 |  |  | 700")});
+    // The minutes between the stop and now count as played.
+    EXPECT_EQ(D::liveCharge(*d, os("ps1"), saat::simdi()).minutes, 10 + 25 + 5);
+
+    // Once a payment is on the bill it stays on the bill screen.
+    D::stopForBill(*d, q("ps1"));
+    os("ps1").bill.payAmount(1000, PayMethod::nakit);
+    const std::string once = json::yaz(d->toJson());
+    D::resume(*d, q("ps1"));
+    EXPECT_EQ(json::yaz(d->toJson()), once);
+}
+
+TEST_F(OturumTest, ConfigurationChangesAppendPhases)
+{
+    ac("ps1", 60);
+    saat::ilerletDk(10);
+    SessionConfig c = *os("ps1").config();
+    c.gameId = q("tekken8");
+    D::changeConfig(*d, q("ps1"), c);
+    saat::ilerletDk(20);
+    D::changeConfig(*d, q("ps1"), c.copyWith(4));
+    saat::ilerletDk(15);
+    const SiraliHarita<QString, qint64> dk = D::_oyunDakikalari(os("ps1"), saat::simdi());
+    std::vector<std::pair<QString, qint64>> l(dk.begin(), dk.end());
+    EXPECT_EQ(l, (std::vector<std::pair<QString, qint64>>{{q("fc26"), 10}, {q("tekken8"), 35}}));
+    D::stopForBill(*d, q("ps1"));
+    os("ps1").bill.payAll(PayMethod::nakit);
+    const json::Object k = D::closeSession(*d, q("ps1"));
+    EXPECT_EQ(sayi(k, "kolSayisi"), 4);
+    EXPECT_EQ(sayi(k, "oynananDk"), 45);
+}
+
+TEST_F(OturumTest, Deposits)
+{
+    ac("ps1", 60);
+    QSignalSpy degisti(d.get(), &DareStore::degisti);
+    D::emanetEkle(*d, q("ps1"), q("  Şarj aleti "));
+    D::emanetEkle(*d, q("ps1"), q("Şarj aleti"));
+    D::emanetEkle(*d, q("ps1"), q("Mont"));
+    EXPECT_EQ(os("ps1").emanetler, (QStringList{q("Şarj aleti"), q("Mont")}));
+    EXPECT_EQ(degisti.count(), 2);
+    D::emanetIade(*d, q("ps1"), q("Şarj aleti"));
+    D::emanetIade(*d, q("ps1"), q("Yok"));
+    D::emanetIade(*d, q("ps9"), q("Mont"));
+    EXPECT_EQ(os("ps1").emanetler, QStringList{q("Mont")});
+    EXPECT_EQ(degisti.count(), 5);
+}
+
 } // namespace

@@ -81,7 +81,6 @@ struct MasaGeliri
     // Adds the line-group totals of a bill ("oyun", "urun", "ekipman",
     // "hizmet", "diger"; absent keys add nothing).
     void kalemEkle(const json::Object& kalemler);
-    qint64 toplam() const { return oyun + urun + ekipman + hizmet + diger; }
 };
 
 // The report of [bas, son). Amounts in kuruş.

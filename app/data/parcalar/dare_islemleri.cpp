@@ -4,6 +4,8 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/ek_hizmet_islemleri.h"
+#include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
 
 #include <algorithm>
 
@@ -828,8 +830,8 @@ json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSece
     for (const auto& [urunId, adet] : adetler)
         adetMap[urunId.toStdString()] = adet;
     k["urunAdetleri"] = std::move(adetMap);
-    // STOCK DEDUCTION: once the stock group lands, for each (urunId, adet) of
-    // `adetler` in order: StokIslemleri::stokDus(d, urunId, adet, s.bill.id(), now).
+    for (const auto& [urunId, adet] : adetler)
+        StokIslemleri::stokDus(d, urunId, adet, s.bill.id(), now);
 
     const QString kasiyer = d.cashier();
     const QString aciklama = s.station.name + u" hesabı"_s;
@@ -862,8 +864,7 @@ json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSece
         }
     }
 
-    // LOYALTY POINTS: once the customer group lands:
-    // MusteriIslemleri::_puanlariIsle(d, s, k, now, o.veresiyePuanOnay).
+    MusteriIslemleri::_puanlariIsle(d, s, k, now, o.veresiyePuanOnay);
 
     d.macKaydet(masaId, now, true);
     d.hesaplar.ekle(k);

@@ -116,6 +116,8 @@ protected:
         d = salon();
         ayar = std::make_unique<AppSettings>();
         ayar->secili = kullanici("Kerem", Rol::kasiyer);
+        // Every kind of station: no module is ruled out by the venue type.
+        ayar->paket = Paket::multi;
         d->ayarlar = ayar.get();
     }
     void TearDown() override { saat::serbest(); }

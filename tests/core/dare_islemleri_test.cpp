@@ -16,6 +16,12 @@
 using namespace Qt::StringLiterals;
 namespace D = DareIslemleri;
 
+// Readable failure messages for texts and lists of texts.
+static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
@@ -848,6 +854,441 @@ TEST_F(OturumTest, Deposits)
     D::emanetIade(*d, q("ps9"), q("Mont"));
     EXPECT_EQ(os("ps1").emanetler, QStringList{q("Mont")});
     EXPECT_EQ(degisti.count(), 5);
+}
+
+// --- gifts and play lines ------------------------------------------------------
+
+TEST_F(OturumTest, GiftTime)
+{
+    ac("ps1", 60);
+    saat::ilerletDk(10);
+    QSignalSpy degisti(d.get(), &DareStore::degisti);
+    ASSERT_EQ(D::hediyeSureVer(*d, q("ps1"), 30, q("doğum günü"), q("Ayşe")), std::nullopt);
+    EXPECT_EQ(degisti.count(), 1);
+    EXPECT_EQ(os("ps1").plannedMinutes, 90);
+    const BillLine l = os("ps1").bill.lines().last();
+    EXPECT_TRUE(l.id.startsWith(u"hediye-"_s + QString::number(saat::simdi().us()) + u"-"_s)) << l.id.toStdString();
+    EXPECT_EQ(l.kind, LineKind::diger);
+    EXPECT_EQ(l.title, q("Hediye süre · 30 dk"));
+    EXPECT_EQ(l.amount, -3000);
+    EXPECT_EQ(l.detail, q("Kerem · onay: Ayşe · doğum günü"));
+    EXPECT_TRUE(olaylar(*d).isEmpty());
+    ASSERT_EQ(d->bildirimler.size(), 1);
+    const json::Object& b = d->bildirimler.back();
+    EXPECT_EQ(metni(json::Okuyucu(b)["tur"]), q("hediye_sure"));
+    EXPECT_EQ(metni(json::Okuyucu(b)["masa"]), q("PS 1"));
+    EXPECT_EQ(sayi(b, "dakika"), 30);
+    EXPECT_EQ(sayi(b, "tutar"), 3000);
+    EXPECT_EQ(metni(json::Okuyucu(b)["kasiyer"]), q("Kerem"));
+    EXPECT_EQ(metni(json::Okuyucu(b)["onaylayan"]), q("Ayşe"));
+
+    // A user holding the right needs no approver; an open-ended session
+    // keeps no plan; a second gift gets an id of its own.
+    Kullanici ece;
+    ece.ad = q("Ece");
+    ece.yetkiler = {Yetki::ikram};
+    ayarlar.secili = ece;
+    d->ayarlar = &ayarlar;
+    ac("ps2", std::nullopt);
+    ASSERT_EQ(D::hediyeSureVer(*d, q("ps2"), 60, QString()), std::nullopt);
+    ASSERT_EQ(D::hediyeSureVer(*d, q("ps2"), 10, QString()), std::nullopt);
+    EXPECT_EQ(os("ps2").plannedMinutes, std::nullopt);
+    ASSERT_EQ(os("ps2").bill.lines().size(), 2);
+    EXPECT_NE(os("ps2").bill.lines()[0].id, os("ps2").bill.lines()[1].id);
+    EXPECT_EQ(os("ps2").bill.lines()[0].detail, q("Ece"));
+    EXPECT_FALSE(d->bildirimler.back().contains("onaylayan"));
+    d->ayarlar = nullptr;
+
+    // A free session's gift is worth nothing.
+    ac("ps3", 60, {.ucretsiz = true});
+    ASSERT_EQ(D::hediyeSureVer(*d, q("ps3"), 30, QString()), std::nullopt);
+    EXPECT_EQ(os("ps3").bill.lines().last().amount, 0);
+}
+
+TEST_F(OturumTest, GiftsLowerPlayAtMostToNothing)
+{
+    ac("ps1", std::nullopt);
+    ASSERT_EQ(D::hediyeSureVer(*d, q("ps1"), 60, QString(), q("Ayşe")), std::nullopt); // worth 60 TL
+    saat::ilerletDk(40); // 40 TL of play
+    EXPECT_EQ(D::hediyeFazlasi(os("ps1"), 4000), 2000);
+    EXPECT_EQ(D::hediyeFazlasi(os("ps1"), 7000), 0);
+    EXPECT_EQ(D::anlikToplam(*d, q("ps1")), 0);
+    D::stopForBill(*d, q("ps1"));
+    const QStringList l = kalemler(os("ps1"));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[1], q("oyun-0 | Oyun · 14:00 – 14:40 | 40 dk × 60 TL/sa | 4000"));
+    EXPECT_EQ(l[2], q("oyun-hediye-siniri | Hediye süre düzeltmesi | Hediye, oynanan sürenin ücretinden fazla olamaz. | 2000"));
+    EXPECT_EQ(os("ps1").bill.rawTotal(), 0);
+    EXPECT_EQ(D::anlikToplam(*d, q("ps1")), 0);
+}
+
+TEST_F(OturumTest, FreeCancelWindow)
+{
+    ac("ps1", 60);
+    Ekipman vr;
+    vr.id = q("vr");
+    vr.ad = q("VR gözlük");
+    vr.fiyat = 5000;
+    d->ekipmanlar.ekle(vr);
+    OturumEkipmani oe;
+    oe.id = q("oe1");
+    oe.ekipmanId = q("vr");
+    oe.ad = q("VR gözlük");
+    oe.fiyat = 5000;
+    oe.bas = t0;
+    os("ps1").ekipmanlar.append(oe);
+    saat::ilerletDk(3);
+    D::stopForBill(*d, q("ps1"));
+    EXPECT_EQ(kalemler(os("ps1")),
+              QStringList{q("oyun-iptal | Oyun · 3 dk · ücretsiz iptal | Süre başladıktan sonra ilk 5 dk içinde "
+                            "kapatıldı; oyun ücreti alınmaz. | 0")});
+    const json::Object k = D::closeSession(*d, q("ps1")); // nothing to pay
+    const json::Object iptal = json::jMap(json::Okuyucu(k)["ucretsizIptal"]);
+    EXPECT_EQ(sayi(iptal, "dakika"), 3);
+    EXPECT_EQ(sayi(iptal, "sinir"), 5);
+    ASSERT_EQ(d->bildirimler.size(), 1);
+    const json::Object& b = d->bildirimler.back();
+    EXPECT_EQ(metni(json::Okuyucu(b)["tur"]), q("ucretsiz_iptal"));
+    EXPECT_EQ(metni(json::Okuyucu(b)["hesapId"]), metni(json::Okuyucu(k)["id"]));
+    EXPECT_EQ(sayi(b, "oynananDakika"), 3);
+    EXPECT_EQ(sayi(b, "sinirDakika"), 5);
+    EXPECT_EQ(sayi(b, "urunTutari"), 0);
+
+    // A session that was moved pays from the first minute.
+    ac("ps2", 60);
+    os("ps2").aktarmalar.append(Aktarma{saat::simdi(), q("PS 9"), q("PS 2")});
+    saat::ilerletDk(3);
+    D::stopForBill(*d, q("ps2"));
+    EXPECT_EQ(os("ps2").bill.rawTotal(), 3000);
+    os("ps2").bill.payAll(PayMethod::nakit);
+    EXPECT_FALSE(D::closeSession(*d, q("ps2")).contains("ucretsizIptal"));
+    EXPECT_EQ(d->bildirimler.size(), 1);
+}
+
+TEST_F(OturumTest, MinimumAndStepFills)
+{
+    ac("ps1", 60);
+    saat::ilerletDk(7);
+    D::stopForBill(*d, q("ps1"));
+    EXPECT_EQ(kalemler(os("ps1")),
+              QStringList{q("oyun-0 | Oyun · 14:00 – 14:07 | 7 dk oynandı · en az 30 dk ücreti alınır · 60 TL/sa | 3000")});
+
+    PricingSettings t = d->engine->settings();
+    t.ucretAdimDakika = 15;
+    d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), t);
+    ac("ps2", 60);
+    saat::ilerletDk(37);
+    D::stopForBill(*d, q("ps2"));
+    EXPECT_EQ(kalemler(os("ps2")),
+              QStringList{q("oyun-0 | Oyun · 14:07 – 14:44 | 37 dk oynandı · ücret 15 dakikada bir artar · 60 TL/sa | 4500")});
+}
+
+TEST_F(OturumTest, SegmentOfAddedMinutesOnly)
+{
+    // Seven minutes before the evening rate: the minimum's fill minutes run
+    // on into the evening and form a segment of their own.
+    saat::sabitle(Tarih::yerel(2025, 3, 10, 18, 53));
+    ac("ps1", 60);
+    saat::ilerletDk(7);
+    D::stopForBill(*d, q("ps1"));
+    const QList<BillLine> l = os("ps1").bill.lines();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].title, q("Oyun · 18:53 – 19:00"));
+    EXPECT_EQ(l[1].title, q("En az süre tamamlaması"));
+    EXPECT_TRUE(l[1].detail.startsWith(q("0 dk oynandı · en az 30 dk ücreti alınır · 120 TL/sa"))) << l[1].detail.toStdString();
+}
+
+TEST_F(OturumTest, MovedSessionNamesItsTables)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 10, 20, 0));
+    ac("ps2", 120);
+    saat::ilerletDk(30);
+    // As a move leaves it: the move remembered and a phase on the new table.
+    Session& s = os("ps2");
+    s.aktarmalar.append(Aktarma{saat::simdi(), q("PS 1"), q("PS 2")});
+    SessionConfig c = *s.config();
+    c.stationId = q("ps1");
+    s.phases.first().config = c;
+    c.stationId = q("ps2");
+    s.phases.append(SessionPhase{saat::simdi(), c});
+    saat::ilerletDk(30);
+    D::stopForBill(*d, q("ps2"));
+    EXPECT_EQ(kalemler(os("ps2")), (QStringList{
+                                       q("oyun-0 | Oyun · PS 1 · 20:00 – 20:30 | 30 dk × 120 TL/sa (Akşam) | 6000"),
+                                       q("oyun-1 | Oyun · PS 2 · 20:30 – 21:00 | 30 dk × 120 TL/sa (Akşam) | 6000"),
+                                   }));
+    os("ps2").bill.payAll(PayMethod::nakit);
+    const json::Object k = D::closeSession(*d, q("ps2"));
+    const std::vector<json::Object> aktarmalar = json::jMaps(json::Okuyucu(k)["aktarmalar"]);
+    ASSERT_EQ(aktarmalar.size(), 1u);
+    EXPECT_EQ(metni(json::Okuyucu(aktarmalar[0])["eski"]), q("PS 1"));
+    EXPECT_EQ(metni(json::Okuyucu(aktarmalar[0])["yeni"]), q("PS 2"));
+    EXPECT_EQ(json::Okuyucu(aktarmalar[0])["saat"], json::tarihYaz(Tarih::yerel(2025, 3, 10, 20, 30)));
+}
+
+TEST_F(OturumTest, FreeSessionHasOneZeroPlayLine)
+{
+    ac("ps1", 60, {.ucretsiz = true});
+    ASSERT_EQ(D::hediyeSureVer(*d, q("ps1"), 10, QString(), q("Ayşe")), std::nullopt);
+    saat::ilerletDk(40);
+    const PlayCharge c = D::liveCharge(*d, os("ps1"), saat::simdi());
+    EXPECT_EQ(c.amount(), 0);
+    EXPECT_EQ(c.minutes, 40);
+    D::stopForBill(*d, q("ps1"));
+    const QStringList l = kalemler(os("ps1"));
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_TRUE(l[0].startsWith(q("hediye-")));
+    EXPECT_EQ(l[1], q("oyun-ucretsiz | Oyun · 40 dk · ücretsiz oturum | Süre ücretsiz açıldı; oyun ücreti alınmaz. | 0"));
+    const json::Object k = D::closeSession(*d, q("ps1"));
+    EXPECT_TRUE(json::jBool(json::Okuyucu(k)["ucretsizOturum"]));
+    EXPECT_EQ(sayi(k, "total"), 0);
+}
+
+TEST_F(OturumTest, PlayLinesFreezeOnceTheBillHasItsOwnPayment)
+{
+    ac("ps1", 60);
+    saat::ilerletDk(40);
+    D::stopForBill(*d, q("ps1"));
+    const Tarih durus = saat::simdi();
+    os("ps1").bill.payAmount(1000, PayMethod::nakit);
+    const QStringList once = kalemler(os("ps1"));
+    os("ps1").butce = 2000; // would add a budget line if the lines were rebuilt
+    saat::ilerletDk(10);
+    D::stopForBill(*d, q("ps1"));
+    EXPECT_EQ(kalemler(os("ps1")), once);
+    EXPECT_EQ(os("ps1").endedAt, durus);
+
+    // A payment that came with a merged bill does not freeze them.
+    ac("ps2", 60);
+    BillLine birlesen;
+    birlesen.id = q("kola-1~b1");
+    birlesen.kind = LineKind::urun;
+    birlesen.amount = 4500;
+    birlesen.grup = q("kola");
+    os("ps2").bill.addLine(birlesen);
+    const Payment p = os("ps2").bill.payLines({birlesen.id}, PayMethod::kart);
+    os("ps2").birlesenOdemeler.insert(p.no);
+    saat::ilerletDk(30);
+    D::stopForBill(*d, q("ps2"));
+    EXPECT_EQ(os("ps2").bill.rawTotal(), 4500 + 3000);
+}
+
+// --- closing -----------------------------------------------------------------
+
+TEST_F(OturumTest, ClosingAQuickSale)
+{
+    Station sahte;
+    sahte.id = q("hizli-1");
+    sahte.name = q("Hızlı satış 1");
+    sahte.psType = q("-");
+    sahte.alan = q("-");
+    SessionConfig c;
+    c.psType = q("-");
+    Session s(sahte, t0, c, std::nullopt, true);
+    s.endedAt = t0;
+    d->oturumlar.insert(sahte.id, s);
+    urunSat(*d, sahte.id, q("kola"), 4500);
+    urunSat(*d, sahte.id, q("tost"), 9500);
+    urunSat(*d, sahte.id, q("kola"), 4500);
+    d->oturumlar.find(sahte.id)->bill.payAll(PayMethod::kart);
+    saat::ilerletDk(3);
+    const json::Object k = D::closeSession(*d, sahte.id);
+    const json::Okuyucu j(k);
+    EXPECT_TRUE(json::jBool(j["oyunsuz"]));
+    EXPECT_TRUE(j["masaId"].is_null());
+    EXPECT_TRUE(j["oda"].is_null());
+    EXPECT_EQ(metni(j["masa"]), q("Hızlı satış 1"));
+    for (const char* yok : {"oynananDk", "cihaz", "kolSayisi", "oyunDakikalari", "ucretsizIptal"})
+        EXPECT_FALSE(k.contains(yok)) << yok;
+    EXPECT_EQ(anahtarlar(json::jMap(j["urunAdetleri"])), (QStringList{q("kola"), q("tost")}));
+    EXPECT_EQ(json::jStrIntMap(j["urunAdetleri"]), (QMap<QString, qint64>{{q("kola"), 2}, {q("tost"), 1}}));
+    EXPECT_EQ(j["bitis"], json::tarihYaz(t0));
+    EXPECT_FALSE(d->sonKapananlar.contains(sahte.id));
+    // One stock movement per product, tied to the bill.
+    ASSERT_EQ(d->stokHareketleri.size(), 2);
+    EXPECT_EQ(d->stokHareketleri[0].urunId, q("kola"));
+    EXPECT_EQ(d->stokHareketleri[0].adet, -2);
+    EXPECT_EQ(d->stokHareketleri[0].ref, metni(j["id"]));
+    EXPECT_EQ(d->stokHareketleri[1].adet, -1);
+    EXPECT_EQ(DareIslemleri::urun(*d, q("kola"))->stok, -2);
+}
+
+TEST_F(OturumTest, ClosingRecordsWhatTheSessionCarried)
+{
+    Musteri m;
+    m.id = q("m1");
+    m.ad = q("Can");
+    d->musteriler.ekle(m);
+    ayarlar.sadakatYuzde = 10;
+    ayarlar.modulDegistir(Modul::sadakat, true);
+    ayarlar.secili.ad = q("Kerem");
+    ayarlar.secili.rol = Rol::yonetici;
+    d->ayarlar = &ayarlar;
+
+    ac("ps1", 60, {.musteriId = q("m1")});
+    D::emanetEkle(*d, q("ps1"), q("Mont"));
+    Session& s = os("ps1");
+    json::Object birlesen;
+    birlesen["masaId"] = "ps3";
+    birlesen["oynananDk"] = 20;
+    json::Object dk;
+    dk["tekken8"] = 15;
+    dk["-"] = "5";
+    birlesen["oyunDakikalari"] = dk;
+    s.birlesenler.append(birlesen);
+    d->simMesajlari.insert(q("ps1"), {});
+    saat::ilerletDk(30);
+    D::stopForBill(*d, q("ps1"));
+    os("ps1").bill.payPart(1000, PayMethod::bakiye, std::nullopt, q("m1"));
+    os("ps1").bill.payAll(PayMethod::nakit);
+    json::Object eksik;
+    eksik["hesap"] = 3000;
+    eksik["alinan"] = 2500;
+    eksik["eksik"] = 500;
+    eksik["odemeNo"] = 2;
+    os("ps1").eksikOdemeKaydi = eksik;
+    saat::ilerletDk(1);
+    const json::Object k = D::closeSession(*d, q("ps1"), {.fisKesildi = false});
+    const json::Okuyucu j(k);
+
+    const QStringList tum = anahtarlar(k);
+    EXPECT_EQ(tum.mid(tum.indexOf(q("oyunsuz"))),
+              (QStringList{q("oyunsuz"), q("emanetler"), q("fis"), q("masaId"), q("masa"), q("oda"), q("eksik"),
+                           q("baslangic"), q("bitis"), q("musteriId"), q("oynananDk"), q("cihaz"), q("kolSayisi"),
+                           q("oyunDakikalari"), q("birlesenler"), q("urunAdetleri"), q("puanKazanilan")}));
+    EXPECT_EQ(json::jStrs(j["emanetler"]), QStringList{q("Mont")});
+    EXPECT_FALSE(json::jBool(j["fis"], true));
+    EXPECT_EQ(anahtarlar(json::jMap(j["eksik"])), (QStringList{q("hesap"), q("alinan"), q("eksik")}));
+    EXPECT_EQ(sayi(k, "oynananDk"), 30 + 20);
+    // Games in the order they first appear, this session's before the merged bill's.
+    EXPECT_EQ(anahtarlar(json::jMap(j["oyunDakikalari"])), (QStringList{q("fc26"), q("tekken8"), q("-")}));
+    EXPECT_EQ(json::jStrIntMap(j["oyunDakikalari"]),
+              (QMap<QString, qint64>{{q("fc26"), 30}, {q("tekken8"), 15}, {q("-"), 5}}));
+    EXPECT_EQ(json::jMaps(j["birlesenler"]).size(), 1u);
+    EXPECT_EQ(sayi(k, "puanKazanilan"), 300); // 10 % of the 30 TL paid
+    EXPECT_EQ(d->puanlar.size(), 1);
+
+    ASSERT_EQ(d->bakiye.size(), 1);
+    EXPECT_EQ(d->bakiye.back().tur, BakiyeTuru::kullanim);
+    EXPECT_EQ(d->bakiye.back().tutar, 1000);
+    EXPECT_EQ(d->bakiye.back().hediye, 0);
+    EXPECT_EQ(d->bakiye.back().musteriId, q("m1"));
+    EXPECT_EQ(d->bakiye.back().hesapId, metni(j["id"]));
+    EXPECT_EQ(d->bakiye.back().aciklama, q("PS 1 hesabı"));
+    EXPECT_TRUE(d->veresiye.isEmpty());
+    EXPECT_FALSE(d->simMesajlari.contains(q("ps1")));
+    const SonKapanan* son = d->sonKapananlar.find(q("ps1"));
+    ASSERT_TRUE(son);
+    EXPECT_EQ(json::jTarih(json::Okuyucu(son->oturum)["endedAt"]), t0.addMins(30));
+    const json::Object hesap = json::jMap(json::Okuyucu(son->oturum)["bill"]);
+    EXPECT_EQ(json::jMaps(json::Okuyucu(hesap)["payments"]).size(), 2u);
+
+    // A short-payment note whose payment was taken back is not written.
+    ac("ps2", 60);
+    saat::ilerletDk(30);
+    D::stopForBill(*d, q("ps2"));
+    os("ps2").bill.payAll(PayMethod::nakit);
+    eksik["odemeNo"] = 7;
+    os("ps2").eksikOdemeKaydi = eksik;
+    EXPECT_FALSE(D::closeSession(*d, q("ps2")).contains("eksik"));
+    d->ayarlar = nullptr;
+}
+
+TEST_F(OturumTest, ClosingABilliardTableRecordsTheMatch)
+{
+    BilardoOyuncu a;
+    a.ad = q("Ali");
+    BilardoOyuncu b;
+    b.ad = q("Can");
+    ac("b1", std::nullopt, {.bilardo = BilardoMac(3, bilardoOyunlari(q("Pool")).first(), {a, b})});
+    os("b1").bilardo->frameKazandi(0);
+    saat::ilerletDk(40);
+    D::stopForBill(*d, q("b1"));
+    os("b1").bill.payAll(PayMethod::nakit);
+    const json::Object k = D::closeSession(*d, q("b1"));
+    ASSERT_EQ(d->bilardoMaclari.size(), 1);
+    const json::Okuyucu m(d->bilardoMaclari.back());
+    EXPECT_EQ(metni(m["id"]), metni(json::Okuyucu(k)["id"]) + q("-1"));
+    EXPECT_EQ(m["tarih"], json::tarihYaz(saat::simdi()));
+    EXPECT_EQ(metni(json::Okuyucu(k)["oda"]), q("Bilardo salonu"));
+}
+
+TEST_F(OturumTest, PrepaymentFromTheMemberBalance)
+{
+    // The prepayment goes on the bill with the session's customer, so a
+    // balance or credit prepayment can be taken at all.
+    ac("ps1", 60, {.musteriId = q("m1"), .onOdeme = 6000, .onOdemeYontem = PayMethod::bakiye});
+    ac("ps2", 60, {.onOdeme = 6000, .onOdemeYontem = PayMethod::bakiye});
+    saat::ilerletDk(60);
+    D::stopForBill(*d, q("ps1"));
+    D::stopForBill(*d, q("ps2"));
+    ASSERT_EQ(os("ps1").bill.payments().size(), 1);
+    EXPECT_EQ(os("ps1").bill.payments()[0].musteriId, q("m1"));
+    EXPECT_TRUE(os("ps1").bill.isFullyPaid());
+    // Without a customer the bill is left for the cashier.
+    EXPECT_TRUE(os("ps2").bill.payments().isEmpty());
+    D::closeSession(*d, q("ps1"));
+    ASSERT_EQ(d->bakiye.size(), 1);
+    EXPECT_EQ(d->bakiye.back().tutar, 6000);
+}
+
+TEST_F(OturumTest, ClosedBillsOfARange)
+{
+    auto kayit = [&](const char* id, const Tarih& t, const char* masaId) {
+        json::Object k;
+        k["id"] = id;
+        k["closedAt"] = json::tarihYaz(t);
+        k["masaId"] = masaId;
+        d->hesaplar.ekle(k);
+    };
+    const Tarih from = Tarih::yerel(2025, 3, 10);
+    const Tarih to = Tarih::yerel(2025, 3, 11);
+    kayit("A-1", from.addUs(-1), "ps1");
+    kayit("A-2", from, "ps1");
+    kayit("A-3", to.addUs(-1), "jova_r1");
+    kayit("A-4", to, "ps1");
+    auto idler = [&] {
+        QStringList l;
+        for (const json::Object& k : D::hesaplarArasi(*d, from, to))
+            l << metni(json::Okuyucu(k)["id"]);
+        return l;
+    };
+    EXPECT_EQ(idler(), (QStringList{q("A-2"), q("A-3")}));
+    ayarlar.paket = Paket::jova;
+    d->ayarlar = &ayarlar;
+    EXPECT_EQ(idler(), QStringList{q("A-3")});
+    d->ayarlar = nullptr;
+}
+
+TEST_F(OturumTest, RentedMachinePermissions)
+{
+    auto kira = [&](const char* id, const char* durum, QStringList izinler) {
+        json::Object b;
+        b["id"] = id;
+        b["durum"] = durum;
+        b["firmaAd"] = json::str(q("Sim A.Ş."));
+        b["izinler"] = json::strsYaz(izinler);
+        d->jovaKiralar.insert(q(id), JovaKira::fromJson(b));
+    };
+    kira("r2", "aktif", {q("ucretsiz")});
+    kira("r3", "bekliyor", {});
+    kira("r4", "aktif", {});
+    const auto yasak = [&](const char* masa, const char* izin) -> std::optional<QString> {
+        return D::jovaYasak(*d, q(masa), q(izin));
+    };
+    const QString r1 = q("Bu makine Hız Sim firmasından kiralık; firma ");
+    EXPECT_EQ(yasak("jova_r1", "indirim"), std::nullopt);
+    EXPECT_EQ(yasak("jova_r1", "nakitIndirim"), r1 + q("nakit ödeme indirimi izni vermedi."));
+    EXPECT_EQ(yasak("jova_r1", "ucretsizAc"), r1 + q("ücretsiz açma (ücretsiz hesap) izni vermedi."));
+    EXPECT_EQ(yasak("jova_r1", "eksik"), r1 + q("eksik ödemeyle kapatma izni vermedi."));
+    EXPECT_EQ(yasak("jova_r1", "veresiye"), r1 + q("veresiyeye yazma izni vermedi."));
+    EXPECT_EQ(yasak("jova_r1", "ozel"), r1 + q("ozel izni vermedi."));
+    // The older "ucretsiz" grants free opening and free closing.
+    EXPECT_EQ(yasak("jova_r2", "ucretsizAc"), std::nullopt);
+    EXPECT_EQ(yasak("jova_r2", "ucretsizKapat"), std::nullopt);
+    EXPECT_EQ(yasak("jova_r4", "indirim"), q("Bu makine Sim A.Ş. firmasından kiralık; firma indirim izni vermedi."));
+    EXPECT_EQ(yasak("jova_r3", "indirim"), std::nullopt); // not placed yet
+    EXPECT_EQ(yasak("ps1", "indirim"), std::nullopt);
 }
 
 } // namespace

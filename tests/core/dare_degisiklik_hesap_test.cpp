@@ -141,6 +141,14 @@ TEST_F(HesapTest, KalanAktarmaRetleri)
     for (const auto& c : durumlar)
         EXPECT_EQ(D::kalaniMasayaAktar(*d, c.kaynak, c.hedef), q(c.red)) << c.red;
     EXPECT_EQ(belge(*d), once);
+
+    // A table whose bill its prepayment covers: nothing to move, and the
+    // stop stays, since the cashier asked for the bill.
+    ac("ps2", 60, {.onOdeme = 6000});
+    saat::sabitle(saat14(60));
+    EXPECT_EQ(D::kalaniMasayaAktar(*d, u"ps2"_s, u"ps1"_s), u"Aktarılacak tutar yok."_s);
+    EXPECT_TRUE(oturum("ps2").endedAt);
+    EXPECT_TRUE(oturum("ps2").bill.isFullyPaid());
 }
 
 TEST_F(HesapTest, KalanAktarmaKaynagiKapatir)

@@ -546,6 +546,7 @@ std::optional<QString> hesaptanCikar(DareStore& d, const QString& masaId, const 
     if (onay)
         yuk["onaylayan"] = json::str(*onay);
     d.yoneticiyeBildir(u"urun_silme"_s, yuk);
+    Q_EMIT d.degisti();
     return std::nullopt;
 }
 

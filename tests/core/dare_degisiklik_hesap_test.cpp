@@ -26,6 +26,7 @@ TEST_F(HesapTest, BirlestirmeRetleri)
     oturum("ps3").bill.payAll(PayMethod::nakit);
     const QString hizli = D::hizliSatisAc(*d);
     const std::string once = belge(*d);
+    QSignalSpy spy(d.get(), &DareStore::degisti);
     const struct
     {
         QString kaynak;
@@ -43,6 +44,7 @@ TEST_F(HesapTest, BirlestirmeRetleri)
     for (const auto& c : durumlar)
         EXPECT_EQ(D::hesapBirlestir(*d, c.kaynak, c.hedef), q(c.red)) << c.red;
     EXPECT_EQ(belge(*d), once);
+    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(HesapTest, BirlestirmeOyunuSatirlariVeOdemeleriTasir)

@@ -191,6 +191,7 @@ TEST_F(EksikTest, RetlerDeposuDegistirmez)
     d->veresiye.ekle(borc);
     saat::sabitle(saat14(20));
     const std::string once = belge(*d);
+    QSignalSpy spy(d.get(), &DareStore::degisti);
     const struct
     {
         qint64 alinan;
@@ -213,6 +214,7 @@ TEST_F(EksikTest, RetlerDeposuDegistirmez)
         EXPECT_EQ(red(c.alinan, c.o, c.masa), q(c.red)) << c.red;
         EXPECT_EQ(belge(*d), once) << c.red;
     }
+    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(EksikTest, YarimKalanBirAdimSonrasiRetHicbirSeyBirakmaz)

@@ -83,6 +83,8 @@ std::optional<QString> urunEkle(DareStore& d, const QString& id, const Product& 
     if (auto stok = StokIslemleri::stokKontrol(d, urun, adet))
         return stok;
 
+    // All units or none.
+    Bill yeni = s->bill;
     for (qint64 i = 0; i < adet; ++i) {
         BillLine l;
         l.id = _satirId(d, urun.id);
@@ -90,8 +92,9 @@ std::optional<QString> urunEkle(DareStore& d, const QString& id, const Product& 
         l.title = urun.name;
         l.amount = urun.price;
         l.grup = urun.id;
-        s->bill.addLine(l);
+        yeni.addLine(l);
     }
+    s->bill = std::move(yeni);
     d.olayEkle(u"urun"_s,
                s->station.name + u": "_s + QString::number(adet) + u" × "_s + urun.name + u" eklendi ("_s
                    + money::formatTl(adet * urun.price) + u") · "_s + kaynak,

@@ -12,7 +12,7 @@ namespace D = DareIslemleri;
 
 namespace {
 
-class DuzeltmeTest : public SalonTest
+class DegisiklikDuzeltmeTest : public SalonTest
 {
 protected:
     // A closed-bill record as closing leaves it, as far as the corrections read it.
@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(DuzeltmeTest, OdemeGeriAlmaNakitIndiriminiKaldirir)
+TEST_F(DegisiklikDuzeltmeTest, OdemeGeriAlmaNakitIndiriminiKaldirir)
 {
     ayar->nakitIndirimYuzde = 10;
     ayar->modulDegistir(Modul::nakitIndirim, true);
@@ -95,7 +95,7 @@ TEST_F(DuzeltmeTest, OdemeGeriAlmaNakitIndiriminiKaldirir)
     EXPECT_EQ(belge(*d), once);
 }
 
-TEST_F(DuzeltmeTest, OdemeYontemiDuzeltmeRetleri)
+TEST_F(DegisiklikDuzeltmeTest, OdemeYontemiDuzeltmeRetleri)
 {
     d->hesaplar.ekle(kayit("A-eski", saat14(-120), {{"nakit", 1000}}));
     gunSonu(saat14(-60));
@@ -130,7 +130,7 @@ TEST_F(DuzeltmeTest, OdemeYontemiDuzeltmeRetleri)
     EXPECT_EQ(sayi(n, "tutar"), 2000);
 }
 
-TEST_F(DuzeltmeTest, DuzeltilebilirHesaplarVeDonemNakitleri)
+TEST_F(DegisiklikDuzeltmeTest, DuzeltilebilirHesaplarVeDonemNakitleri)
 {
     d->hesaplar.ekle(kayit("A-eski", saat14(-120), {{"nakit", 1000}}));
     gunSonu(saat14(-60));
@@ -161,14 +161,14 @@ TEST_F(DuzeltmeTest, DuzeltilebilirHesaplarVeDonemNakitleri)
 
 // --- reopening ---------------------------------------------------------------
 
-class GeriAcmaTest : public DuzeltmeTest
+class DegisiklikGeriAcmaTest : public DegisiklikDuzeltmeTest
 {
 protected:
     // PS 1 with Ayşe: 30 minutes and two colas, a cash discount, 50 TL in
     // cash and the rest on credit, closed at 14:31.
     void SetUp() override
     {
-        DuzeltmeTest::SetUp();
+        DegisiklikDuzeltmeTest::SetUp();
         ayar->nakitIndirimYuzde = 10;
         ayar->modulDegistir(Modul::nakitIndirim, true);
         ac("ps1", std::nullopt, {.musteriId = u"m1"_s});
@@ -186,7 +186,7 @@ protected:
     qint64 puanOnce = 0;
 };
 
-TEST_F(GeriAcmaTest, BesDakikaPenceresi)
+TEST_F(DegisiklikGeriAcmaTest, BesDakikaPenceresi)
 {
     EXPECT_EQ(D::geriAcmaKalan(*d, u"ps1"_s, saat14(35, 59)), std::chrono::seconds(1));
     EXPECT_FALSE(D::geriAcmaKalan(*d, u"ps1"_s, saat14(36)));
@@ -199,7 +199,7 @@ TEST_F(GeriAcmaTest, BesDakikaPenceresi)
     EXPECT_TRUE(d->oturumlar.contains(u"ps1"_s));
 }
 
-TEST_F(GeriAcmaTest, YeniOturumGunSonuVeYenidenBaslamaSonrasiAcilmaz)
+TEST_F(DegisiklikGeriAcmaTest, YeniOturumGunSonuVeYenidenBaslamaSonrasiAcilmaz)
 {
     const QString yok = u"Bu masada geri açılabilecek hesap yok. Kapanıştan sonra 5 dakika içinde açılabilir."_s;
     saat::sabitle(saat14(32));
@@ -217,7 +217,7 @@ TEST_F(GeriAcmaTest, YeniOturumGunSonuVeYenidenBaslamaSonrasiAcilmaz)
     EXPECT_FALSE(D::geriAcmaKalan(*yeniden, u"ps1"_s, saat14(32)));
 }
 
-TEST_F(GeriAcmaTest, YetkiVeOnay)
+TEST_F(DegisiklikGeriAcmaTest, YetkiVeOnay)
 {
     saat::sabitle(saat14(33));
     const std::string once = belge(*d);
@@ -229,7 +229,7 @@ TEST_F(GeriAcmaTest, YetkiVeOnay)
     EXPECT_FALSE(var(bildirimler("hesap_geri_acildi").back(), "onaylayan"));
 }
 
-TEST_F(GeriAcmaTest, KapanisinEtkileriGeriAlinir)
+TEST_F(DegisiklikGeriAcmaTest, KapanisinEtkileriGeriAlinir)
 {
     ASSERT_EQ(d->hesaplar.size(), 1);
     // 120 TL less the 12 TL cash discount, rounded to 110 TL; 50 TL in cash.
@@ -260,7 +260,7 @@ TEST_F(GeriAcmaTest, KapanisinEtkileriGeriAlinir)
     EXPECT_EQ(metin(n, "onaylayan"), u"Selin"_s);
 }
 
-TEST_F(GeriAcmaTest, AktarilanHesapAcilmazBirlesenOdemelerKalir)
+TEST_F(DegisiklikGeriAcmaTest, AktarilanHesapAcilmazBirlesenOdemelerKalir)
 {
     // PS 2's remainder went to PS 3: its bill cannot be reopened.
     ac("ps2");

@@ -13,11 +13,11 @@ namespace E = EkHizmetIslemleri;
 
 namespace {
 
-class HesapTest : public SalonTest
+class DegisiklikHesapTest : public SalonTest
 {
 };
 
-TEST_F(HesapTest, BirlestirmeRetleri)
+TEST_F(DegisiklikHesapTest, BirlestirmeRetleri)
 {
     ac("ps1");
     ac("ps2");
@@ -47,7 +47,7 @@ TEST_F(HesapTest, BirlestirmeRetleri)
     EXPECT_EQ(spy.count(), 0);
 }
 
-TEST_F(HesapTest, BirlestirmeOyunuSatirlariVeOdemeleriTasir)
+TEST_F(DegisiklikHesapTest, BirlestirmeOyunuSatirlariVeOdemeleriTasir)
 {
     ac("ps1", std::nullopt, {.musteriId = u"m1"_s});
     ac("ps2");
@@ -103,7 +103,7 @@ TEST_F(HesapTest, BirlestirmeOyunuSatirlariVeOdemeleriTasir)
     EXPECT_EQ(json::jMap(json::Okuyucu(c.birlesenler[1])["kalemler"]), (json::Object{{"oyun", 5000}}));
 }
 
-TEST_F(HesapTest, BirlestirmeKaynaginOnOdemesiniOnceUygular)
+TEST_F(DegisiklikHesapTest, BirlestirmeKaynaginOnOdemesiniOnceUygular)
 {
     ac("ps1", 60, {.onOdeme = 6000, .onOdemeYontem = PayMethod::kart});
     ac("ps2");
@@ -119,7 +119,7 @@ TEST_F(HesapTest, BirlestirmeKaynaginOnOdemesiniOnceUygular)
     EXPECT_EQ(b.remaining(), 4500);
 }
 
-TEST_F(HesapTest, KalanAktarmaRetleri)
+TEST_F(DegisiklikHesapTest, KalanAktarmaRetleri)
 {
     ac("ps1");
     ac("ps3");
@@ -153,7 +153,7 @@ TEST_F(HesapTest, KalanAktarmaRetleri)
     EXPECT_TRUE(oturum("ps2").bill.isFullyPaid());
 }
 
-TEST_F(HesapTest, KalanAktarmaKaynagiKapatir)
+TEST_F(DegisiklikHesapTest, KalanAktarmaKaynagiKapatir)
 {
     ac("ps1", 60, {.onOdeme = 2000});
     ac("ps2");
@@ -178,7 +178,7 @@ TEST_F(HesapTest, KalanAktarmaKaynagiKapatir)
     EXPECT_EQ(oturum("ps2").bill.rawTotal(), 9500 + 4500);
 }
 
-TEST_F(HesapTest, HesaptanCikarmaOlayVeOnay)
+TEST_F(DegisiklikHesapTest, HesaptanCikarmaOlayVeOnay)
 {
     ac("ps1");
     urunSat("ps1", "kola", 2);
@@ -202,7 +202,7 @@ TEST_F(HesapTest, HesaptanCikarmaOlayVeOnay)
     EXPECT_EQ(olaylar("urun_silme").size(), 2);
 }
 
-TEST_F(HesapTest, HesapAlinanOdemeninAltinaInmez)
+TEST_F(DegisiklikHesapTest, HesapAlinanOdemeninAltinaInmez)
 {
     ac("ps1");
     urunSat("ps1", "kola", 2);
@@ -225,7 +225,7 @@ TEST_F(HesapTest, HesapAlinanOdemeninAltinaInmez)
     EXPECT_FALSE(D::hesaptanCikar(*d, u"ps1"_s, u"kola"_s, std::nullopt));
 }
 
-TEST_F(HesapTest, KademeFiyatiOdenenTutarinAltinaIndiremez)
+TEST_F(DegisiklikHesapTest, KademeFiyatiOdenenTutarinAltinaIndiremez)
 {
     E::yaziciHizmetiKaydet(*d, u"Çıktı"_s, 200, u"yzc"_s, {{10, 100}});
     const QString hizli = D::hizliSatisAc(*d);
@@ -242,7 +242,7 @@ TEST_F(HesapTest, KademeFiyatiOdenenTutarinAltinaIndiremez)
     EXPECT_EQ(d->oturumlar.find(hizli)->bill.rawTotal(), 1000);
 }
 
-TEST_F(HesapTest, CalisanOyunOdenenTutariKarsilar)
+TEST_F(DegisiklikHesapTest, CalisanOyunOdenenTutariKarsilar)
 {
     // The play still running counts: 60 minutes at 60 TL cover a cola paid
     // in advance that the guest sends back.
@@ -255,7 +255,7 @@ TEST_F(HesapTest, CalisanOyunOdenenTutariKarsilar)
     EXPECT_FALSE(D::hesaptanCikar(*d, u"ps1"_s, u"kola"_s, std::nullopt));
 }
 
-TEST_F(HesapTest, MusteriBaglamaBakiyeVeBarkod)
+TEST_F(DegisiklikHesapTest, MusteriBaglamaBakiyeVeBarkod)
 {
     ac("ps1");
     D::hesabaMusteriBagla(*d, u"ps1"_s, u"m1"_s);

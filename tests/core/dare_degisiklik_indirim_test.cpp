@@ -11,7 +11,7 @@ namespace D = DareIslemleri;
 
 namespace {
 
-class IndirimTest : public SalonTest
+class DegisiklikIndirimTest : public SalonTest
 {
 protected:
     void SetUp() override
@@ -34,7 +34,7 @@ protected:
     void tercih(const char* deger) { ayar->tercihler["indirim"] = json::str(q(deger)); }
 };
 
-TEST_F(IndirimTest, YuzdeOnSiniri)
+TEST_F(DegisiklikIndirimTest, YuzdeOnSiniri)
 {
     const QString id = hesap(20000);
     EXPECT_FALSE(D::indirimEngeli(*d, id, 2000));
@@ -55,7 +55,7 @@ TEST_F(IndirimTest, YuzdeOnSiniri)
     EXPECT_FALSE(D::indirimEngeli(*d, id, 500));
 }
 
-TEST_F(IndirimTest, TercihYetkiVeOnay)
+TEST_F(DegisiklikIndirimTest, TercihYetkiVeOnay)
 {
     const QString id = hesap(20000);
     tercih("a");
@@ -90,7 +90,7 @@ TEST_F(IndirimTest, TercihYetkiVeOnay)
     EXPECT_TRUE(olaylar().filter(u"İndirim"_s).isEmpty());
 }
 
-TEST_F(IndirimTest, IndirimAlinanOdemeyiGecemez)
+TEST_F(DegisiklikIndirimTest, IndirimAlinanOdemeyiGecemez)
 {
     const QString id = hesap(20000);
     d->oturumlar.find(id)->bill.payAmount(15000, PayMethod::nakit);
@@ -103,7 +103,7 @@ TEST_F(IndirimTest, IndirimAlinanOdemeyiGecemez)
     EXPECT_TRUE(d->oturumlar.find(id)->bill.isFullyPaid());
 }
 
-TEST_F(IndirimTest, KiralikMakinedeFirmaIzni)
+TEST_F(DegisiklikIndirimTest, KiralikMakinedeFirmaIzni)
 {
     ac("jova_r1");
     ayar->nakitIndirimYuzde = 5;
@@ -123,7 +123,7 @@ TEST_F(IndirimTest, KiralikMakinedeFirmaIzni)
     EXPECT_EQ(D::indirimYap(*d, u"jova_r1"_s, 100, QString(), u"Selin"_s), red);
 }
 
-TEST_F(IndirimTest, NakitIndirimiTamLira)
+TEST_F(DegisiklikIndirimTest, NakitIndirimiTamLira)
 {
     ayar->nakitIndirimYuzde = 5;
     ayar->modulDegistir(Modul::nakitIndirim, true);
@@ -154,7 +154,7 @@ TEST_F(IndirimTest, NakitIndirimiTamLira)
 
 // --- short-paid closing ------------------------------------------------------
 
-class EksikTest : public SalonTest
+class DegisiklikEksikTest : public SalonTest
 {
 protected:
     // A table with two colas (90 TL) whose time runs.
@@ -179,7 +179,7 @@ protected:
     }
 };
 
-TEST_F(EksikTest, RetlerDeposuDegistirmez)
+TEST_F(DegisiklikEksikTest, RetlerDeposuDegistirmez)
 {
     ac("jova_r1");
     urunSat("jova_r1", "kola");
@@ -217,7 +217,7 @@ TEST_F(EksikTest, RetlerDeposuDegistirmez)
     EXPECT_EQ(spy.count(), 0);
 }
 
-TEST_F(EksikTest, YarimKalanBirAdimSonrasiRetHicbirSeyBirakmaz)
+TEST_F(DegisiklikEksikTest, YarimKalanBirAdimSonrasiRetHicbirSeyBirakmaz)
 {
     // A bill free-closed once and given a product afterwards still carries
     // its free-close record: the write-off refuses after the partial payment.
@@ -234,7 +234,7 @@ TEST_F(EksikTest, YarimKalanBirAdimSonrasiRetHicbirSeyBirakmaz)
     EXPECT_TRUE(olaylar("eksik").isEmpty());
 }
 
-TEST_F(EksikTest, OnayliEksikKapama)
+TEST_F(DegisiklikEksikTest, OnayliEksikKapama)
 {
     saat::sabitle(saat14(40));
     hazirla(5000, {.onaylayan = u"Kerem"_s});
@@ -263,7 +263,7 @@ TEST_F(EksikTest, OnayliEksikKapama)
     EXPECT_EQ(sayi(json::jMap(json::Okuyucu(k)["eksik"]), "eksik"), 8000);
 }
 
-TEST_F(EksikTest, VeresiyeyeYazilirVeKapanistaBorclanir)
+TEST_F(DegisiklikEksikTest, VeresiyeyeYazilirVeKapanistaBorclanir)
 {
     hazirla(0, {.musteriId = u"m1"_s});
     const Session& s = oturum("ps1");
@@ -278,7 +278,7 @@ TEST_F(EksikTest, VeresiyeyeYazilirVeKapanistaBorclanir)
 
 // --- free closing ------------------------------------------------------------
 
-class UcretsizTest : public SalonTest
+class DegisiklikUcretsizTest : public SalonTest
 {
 protected:
     QString red(const char* masaId)
@@ -292,7 +292,7 @@ protected:
     }
 };
 
-TEST_F(UcretsizTest, KismiOdemeliHesap)
+TEST_F(DegisiklikUcretsizTest, KismiOdemeliHesap)
 {
     ac("ps1");
     urunSat("ps1", "kola", 2);
@@ -311,7 +311,7 @@ TEST_F(UcretsizTest, KismiOdemeliHesap)
     EXPECT_EQ(metin(n, "onaylayan"), u"Selin"_s);
 }
 
-TEST_F(UcretsizTest, OnOdemeOnceOyunuOder)
+TEST_F(DegisiklikUcretsizTest, OnOdemeOnceOyunuOder)
 {
     ac("ps1", 60, {.onOdeme = 6000});
     urunSat("ps1", "kola");
@@ -326,7 +326,7 @@ TEST_F(UcretsizTest, OnOdemeOnceOyunuOder)
     EXPECT_EQ(sayi(bildirimler("ucretsiz_kapatma").back(), "ucretsizTutar"), 4500);
 }
 
-TEST_F(UcretsizTest, RetteMasaIslemeyeDevamEder)
+TEST_F(DegisiklikUcretsizTest, RetteMasaIslemeyeDevamEder)
 {
     ac("ps1");
     ac("jova_r1");

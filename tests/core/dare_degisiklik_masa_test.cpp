@@ -9,7 +9,7 @@ namespace D = DareIslemleri;
 
 namespace {
 
-class MasaTest : public SalonTest
+class DegisiklikMasaTest : public SalonTest
 {
 protected:
     QList<PriceRule> masaKurallari() const
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(MasaTest, FiyatDegisikligiRetleri)
+TEST_F(DegisiklikMasaTest, FiyatDegisikligiRetleri)
 {
     ac("ps1");
     ac("ps2");
@@ -39,7 +39,7 @@ TEST_F(MasaTest, FiyatDegisikligiRetleri)
     EXPECT_EQ(belge(*d), once);
 }
 
-TEST_F(MasaTest, ElleFiyatFazEklerAyniFiyatHicbirSeyYapmaz)
+TEST_F(DegisiklikMasaTest, ElleFiyatFazEklerAyniFiyatHicbirSeyYapmaz)
 {
     ac("ps1");
     saat::sabitle(saat14(30));
@@ -67,7 +67,7 @@ TEST_F(MasaTest, ElleFiyatFazEklerAyniFiyatHicbirSeyYapmaz)
     EXPECT_TRUE(json::jBool(json::Okuyucu(bildirimler("masa_fiyat").back())["liste"]));
 }
 
-TEST_F(MasaTest, KaliciFiyatMasaKuraliniDegistirirOdaliSalondaYazmaz)
+TEST_F(DegisiklikMasaTest, KaliciFiyatMasaKuraliniDegistirirOdaliSalondaYazmaz)
 {
     ac("ps1");
     ac("ps4");
@@ -88,7 +88,7 @@ TEST_F(MasaTest, KaliciFiyatMasaKuraliniDegistirirOdaliSalondaYazmaz)
     EXPECT_EQ(masaKurallari().size(), 1);
 }
 
-TEST_F(MasaTest, ButceliOturumunSuresiYeniFiyattanHesaplanir)
+TEST_F(DegisiklikMasaTest, ButceliOturumunSuresiYeniFiyattanHesaplanir)
 {
     ac("ps1", 60, {.butce = 6000});
     ac("ps2", 60, {.butce = 1000});
@@ -104,7 +104,7 @@ TEST_F(MasaTest, ButceliOturumunSuresiYeniFiyattanHesaplanir)
     EXPECT_EQ(D::stateOf(*d, u"ps2"_s, saat14(20)), StationState::doldu);
 }
 
-TEST_F(MasaTest, KollarDegisinceFazEklenir)
+TEST_F(DegisiklikMasaTest, KollarDegisinceFazEklenir)
 {
     Kol k1;
     k1.id = u"k1"_s;
@@ -138,7 +138,7 @@ TEST_F(MasaTest, KollarDegisinceFazEklenir)
     EXPECT_EQ(d->kollar[1].masaId, u"ps1"_s);
 }
 
-TEST_F(MasaTest, TasimaRetleri)
+TEST_F(DegisiklikMasaTest, TasimaRetleri)
 {
     ac("ps1");
     ac("ps2");
@@ -165,7 +165,7 @@ TEST_F(MasaTest, TasimaRetleri)
     EXPECT_EQ(belge(*d), once);
 }
 
-TEST_F(MasaTest, TasimaOyunuHedefOynatamiyorsaBirakir)
+TEST_F(DegisiklikMasaTest, TasimaOyunuHedefOynatamiyorsaBirakir)
 {
     const Station* ps1 = d->stationById(u"ps1"_s);
     ASSERT_FALSE(D::openSession(*d, *ps1, 2, u"fc26"_s, std::nullopt));
@@ -192,7 +192,7 @@ TEST_F(MasaTest, TasimaOyunuHedefOynatamiyorsaBirakir)
     EXPECT_EQ(metin(d->olaylar.back(), "masaId"), u"ps2"_s);
 }
 
-TEST_F(MasaTest, BirakmaSinamasi)
+TEST_F(DegisiklikMasaTest, BirakmaSinamasi)
 {
     ac("ps1");
     ac("ps2");

@@ -12,11 +12,11 @@ namespace E = EkHizmetIslemleri;
 
 namespace {
 
-class SatisTest : public SalonTest
+class DegisiklikSatisTest : public SalonTest
 {
 };
 
-TEST_F(SatisTest, HizliSatisNumarasiGecmisteKiKapananlarlaSurer)
+TEST_F(DegisiklikSatisTest, HizliSatisNumarasiGecmisteKiKapananlarlaSurer)
 {
     for (int i = 0; i < 3; ++i) {
         json::Object k;
@@ -48,7 +48,7 @@ TEST_F(SatisTest, HizliSatisNumarasiGecmisteKiKapananlarlaSurer)
     EXPECT_EQ(acik[1].station.id, ikinci);
 }
 
-TEST_F(SatisTest, UrunEkleHerAdedeBirSatirVeTekOlay)
+TEST_F(DegisiklikSatisTest, UrunEkleHerAdedeBirSatirVeTekOlay)
 {
     ac("ps1");
     QSignalSpy spy(d.get(), &DareStore::degisti);
@@ -76,7 +76,7 @@ TEST_F(SatisTest, UrunEkleHerAdedeBirSatirVeTekOlay)
     EXPECT_FALSE(var(d->olaylar.back(), "masaId"));
 }
 
-TEST_F(SatisTest, UrunEkleRetleriHicbirSeyDegistirmez)
+TEST_F(DegisiklikSatisTest, UrunEkleRetleriHicbirSeyDegistirmez)
 {
     ac("ps1");
     const Product kola = *D::urun(*d, u"kola"_s);
@@ -90,7 +90,7 @@ TEST_F(SatisTest, UrunEkleRetleriHicbirSeyDegistirmez)
     EXPECT_EQ(belge(*d), once);
 }
 
-TEST_F(SatisTest, OdemesiOlanHizliSatisIptalEdilemezWifiKoduGeriDoner)
+TEST_F(DegisiklikSatisTest, OdemesiOlanHizliSatisIptalEdilemezWifiKoduGeriDoner)
 {
     E::wifiPaketiKaydet(*d, u"  1 saat "_s, 2000, u"w1"_s);
     EXPECT_EQ(E::wifiKodlariEkle(*d, u"w1"_s, u"K1"_s), 1);
@@ -116,7 +116,7 @@ TEST_F(SatisTest, OdemesiOlanHizliSatisIptalEdilemezWifiKoduGeriDoner)
     EXPECT_EQ(E::wifiSat(*d, u"ps1"_s, u"w1"_s).second, u"K1"_s);
 }
 
-TEST_F(SatisTest, WifiKodlariAyiklanir)
+TEST_F(DegisiklikSatisTest, WifiKodlariAyiklanir)
 {
     E::wifiPaketiKaydet(*d, u"Gün"_s, 3000, u"w1"_s);
     E::wifiPaketiKaydet(*d, u"Saat"_s, 1000, u"w2"_s);
@@ -135,7 +135,7 @@ TEST_F(SatisTest, WifiKodlariAyiklanir)
     EXPECT_EQ(d->wifiKodlari[1].kod, u"A1"_s);
 }
 
-TEST_F(SatisTest, WifiSatisRetleri)
+TEST_F(DegisiklikSatisTest, WifiSatisRetleri)
 {
     E::wifiPaketiKaydet(*d, u"Bedava"_s, 0, u"w0"_s);
     E::wifiPaketiKaydet(*d, u"Saat"_s, 1000, u"w1"_s);
@@ -161,7 +161,7 @@ TEST_F(SatisTest, WifiSatisRetleri)
     EXPECT_EQ(E::wifiSat(*d, u"ps1"_s, u"w1"_s).first, u"Hesap ödendi."_s);
 }
 
-TEST_F(SatisTest, KademeliHizmetOdenmemisSatirlariYenidenFiyatlar)
+TEST_F(DegisiklikSatisTest, KademeliHizmetOdenmemisSatirlariYenidenFiyatlar)
 {
     E::yaziciHizmetiKaydet(*d, u"Çıktı"_s, 200, u"yzc-x"_s, {{50, 100}, {10, 150}});
     ASSERT_EQ(d->yaziciHizmetleri.back().kademeler.first().adet, 10);
@@ -191,7 +191,7 @@ TEST_F(SatisTest, KademeliHizmetOdenmemisSatirlariYenidenFiyatlar)
     EXPECT_EQ(oturum("ps1").bill.rawTotal(), 9 * 200);
 }
 
-TEST_F(SatisTest, ElleYazilanHizmetTutari)
+TEST_F(DegisiklikSatisTest, ElleYazilanHizmetTutari)
 {
     E::yaziciHizmetiKaydet(*d, u"Fotokopi"_s, 100, u"yzc-f"_s, {});
     ac("ps1");
@@ -222,7 +222,7 @@ TEST_F(SatisTest, ElleYazilanHizmetTutari)
     EXPECT_EQ(metin(bildirimler("hizmet_fiyat").back(), "onaylayan"), u"Selin"_s);
 }
 
-TEST_F(SatisTest, HizmetSatisRetleri)
+TEST_F(DegisiklikSatisTest, HizmetSatisRetleri)
 {
     E::yaziciHizmetiKaydet(*d, u"Tarama"_s, 0, u"yzc-t"_s, {});
     E::yaziciHizmetiKaydet(*d, u"Çıktı"_s, 200, u"yzc-c"_s, {});
@@ -236,7 +236,7 @@ TEST_F(SatisTest, HizmetSatisRetleri)
     EXPECT_EQ(E::hizmetSat(*d, u"ps1"_s, u"yzc-c"_s), u"Hesap ödendi."_s);
 }
 
-TEST_F(SatisTest, UsbUcretiKademedenArtisKadar)
+TEST_F(DegisiklikSatisTest, UsbUcretiKademedenArtisKadar)
 {
     UsbTarifesi t;
     t.kademeler = {{499, 500}, {999, 1000}};
@@ -257,7 +257,7 @@ TEST_F(SatisTest, UsbUcretiKademedenArtisKadar)
     EXPECT_EQ(olaylar("usb").last(), d->oturumlar.find(hizli)->station.name + u": 200 MB USB, 5 TL"_s);
 }
 
-TEST_F(SatisTest, UsbSatisRetleri)
+TEST_F(DegisiklikSatisTest, UsbSatisRetleri)
 {
     ayar->paket = Paket::multi;
     ayar->modulDegistir(Modul::usbUcret, true);
@@ -272,7 +272,7 @@ TEST_F(SatisTest, UsbSatisRetleri)
     EXPECT_TRUE(oturum("ps2").bill.lines().isEmpty());
 }
 
-TEST_F(SatisTest, BirFazlaBirEksik)
+TEST_F(DegisiklikSatisTest, BirFazlaBirEksik)
 {
     E::yaziciHizmetiKaydet(*d, u"Çıktı"_s, 200, u"yzc-c"_s, {});
     E::wifiPaketiKaydet(*d, u"Saat"_s, 1000, u"w1"_s);

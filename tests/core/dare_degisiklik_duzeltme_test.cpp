@@ -229,6 +229,15 @@ TEST_F(DegisiklikGeriAcmaTest, YetkiVeOnay)
     EXPECT_FALSE(var(bildirimler("hesap_geri_acildi").back(), "onaylayan"));
 }
 
+TEST_F(DegisiklikGeriAcmaTest, SilinenMasaGeriAcilmaz)
+{
+    saat::sabitle(saat14(33));
+    d->masalar.removeIf([](const Station& s) { return s.id == u"ps1"_s; });
+    const std::string once = belge(*d);
+    EXPECT_EQ(acmaReddi("ps1", u"Selin"_s), u"Masa bulunamadı."_s);
+    EXPECT_EQ(belge(*d), once);
+}
+
 TEST_F(DegisiklikGeriAcmaTest, KapanisinEtkileriGeriAlinir)
 {
     ASSERT_EQ(d->hesaplar.size(), 1);

@@ -1,20 +1,25 @@
-// Start-up of the application code: the host calls dare_uygulama once.
+// The entry of the application code: the host calls dare_uygulama once,
+// after it has made the application object and the window.
 
+#include "features/baslangic/baslangic.h"
 #include "platform/host_arayuzu.h"
 
-#include <QLabel>
-#include <QWidget>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 extern "C" __attribute__((visibility("default"))) int dare_uygulama(DareHost* host)
 {
     if (!host || !host->pencere)
         return 1;
-    PencereHizmeti* p = host->pencere;
-    p->baslikAyarla(QStringLiteral("zelvanto PS · Dare"));
-    p->minimumBoyutAyarla(1024, 640);
-    p->icerikAyarla(new QWidget);
-    p->buyut();
-    p->goster();
-    p->odakla();
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    auto* ceviri = new QTranslator(qApp);
+    if (ceviri->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(ceviri);
+
+    auto* baslangic = new Baslangic(*host->pencere, QString(), qApp);
+    baslangic->calistir();
     return 0;
 }

@@ -9,9 +9,9 @@ export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_fil
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
 bas=$(date +%s)
-if [ ! -f "$KLASOR/build.ninja" ]; then
-  cmake -S "$KOK" -B "$KLASOR" -G Ninja -DCMAKE_BUILD_TYPE=Release ${DARE_CMAKE_ARGS:-}
-fi
+# Configured on every build: new source files are found before the build
+# starts, so Qt's code generation sees them in the same run.
+cmake -S "$KOK" -B "$KLASOR" -G Ninja -DCMAKE_BUILD_TYPE=Release ${DARE_CMAKE_ARGS:-} > /dev/null
 cmake --build "$KLASOR" --parallel "$(nproc)"
 son=$(date +%s)
 echo "Derleme süresi: $((son - bas)) s"

@@ -11,7 +11,7 @@ PAKETLER=(
   libxlsxwriter-dev libquazip1-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  espeak-ng
+  espeak-ng qt6-translations-l10n
 )
 
 eksik=()

@@ -289,10 +289,9 @@ std::unique_ptr<KaliciKayit> KaliciKayit::ac()
     const QString kendi = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (kendi.isEmpty())
         return nullptr;
-    QDir ust(kendi);
-    if (!ust.cdUp())
-        return nullptr;
-    return ac(ust.absolutePath() + u"/zelvanto"_s);
+    // The application's own folder need not exist yet: the path is cut by
+    // text, not by walking the disk.
+    return ac(QDir::cleanPath(kendi + u"/../zelvanto"_s));
 }
 
 std::unique_ptr<KaliciKayit> KaliciKayit::ac(const QString& klasor)

@@ -1,0 +1,59 @@
+#include "data/net/servisler.h"
+
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+
+ModulluServis::ModulluServis(DareStore& d, AppSettings& ayarlar, Modul modul, QObject* ust)
+    : QObject(ust), _d(d), _ayarlar(ayarlar), _modul(modul)
+{
+}
+
+void ModulluServis::kontrol()
+{
+    const bool acik = _ayarlar.modulAcik(_modul);
+    if (acik && !_calisiyor && !_baslatilamadi) {
+        _calisiyor = baslat();
+        _baslatilamadi = !_calisiyor;
+        Q_EMIT degisti();
+    } else if (!acik && _calisiyor) {
+        durdur();
+        _calisiyor = false;
+        Q_EMIT degisti();
+    }
+}
+
+JovaSunucu::JovaSunucu(DareStore& d, QObject* ust) : QObject(ust), _d(d) {}
+
+void JovaSunucu::baslat()
+{
+    if (_calisiyor)
+        return;
+    _calisiyor = true;
+    _baglanmaHatasi.clear();
+    Q_EMIT degisti();
+}
+
+void JovaSunucu::durdur()
+{
+    if (!_calisiyor)
+        return;
+    _calisiyor = false;
+    Q_EMIT degisti();
+}
+
+KacakBekcisi::KacakBekcisi(DareStore& d, AppSettings& a, QObject* ust) : QObject(ust), _d(d), _ayarlar(a)
+{
+    connect(&_d, &DareStore::degisti, this, &KacakBekcisi::degerlendir);
+    connect(&_ayarlar, &AppSettings::degisti, this, &KacakBekcisi::degerlendir);
+    degerlendir();
+}
+
+void KacakBekcisi::degerlendir()
+{
+    _acik = _ayarlar.modulAcik(Modul::kacakOyun);
+}
+
+Bulut::Bulut(QString klasor, std::function<std::string()> veri, QObject* ust)
+    : QObject(ust), _klasor(std::move(klasor)), _veri(std::move(veri))
+{
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The long-lived services start-up makes on the main register. Each is a
+// change notifier that lives for the whole run and switches itself on or
+// off by the settings; the servers' network work joins them as the local
+// network, the secondary registers and the cloud link are built.
+
+#include "data/moduller.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class DareStore;
+class AppSettings;
+
+// A service that runs while its module is on.
+class ModulluServis : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ModulluServis)
+
+public:
+    ModulluServis(DareStore& d, AppSettings& ayarlar, Modul modul, QObject* ust = nullptr);
+
+    bool calisiyor() const { return _calisiyor; }
+    // Starts the service when its module is on and it is neither running
+    // nor stopped by a failed start; stops it when the module is off.
+    void kontrol();
+
+Q_SIGNALS:
+    void degisti();
+
+protected:
+    virtual bool baslat() { return true; }
+    virtual void durdur() {}
+
+    DareStore& _d;
+    AppSettings& _ayarlar;
+
+private:
+    Modul _modul;
+    bool _calisiyor = false;
+    bool _baslatilamadi = false;
+};
+
+// The PC agent and simulator server (port 47800); started and stopped by
+// start-up's own check of the client stations in use.
+class JovaSunucu final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(JovaSunucu)
+
+public:
+    static constexpr quint16 port = 47800;
+    explicit JovaSunucu(DareStore& d, QObject* ust = nullptr);
+
+    bool calisiyor() const { return _calisiyor; }
+    const QString& baglanmaHatasi() const { return _baglanmaHatasi; }
+    void baslat();
+    void durdur();
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    DareStore& _d;
+    bool _calisiyor = false;
+    QString _baglanmaHatasi;
+};
+
+class EkDareSunucusu final : public ModulluServis
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 port = 47810;
+    EkDareSunucusu(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::ekDare, ust) {}
+};
+
+class QorTv final : public ModulluServis
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 port = 47802;
+    QorTv(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::qorTv, ust) {}
+};
+
+class QorPool final : public ModulluServis
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 port = 47806;
+    QorPool(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::qorPool, ust) {}
+};
+
+// The watch for play without an open session; listens by itself.
+class KacakBekcisi final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KacakBekcisi)
+public:
+    KacakBekcisi(DareStore& d, AppSettings& a, QObject* ust = nullptr);
+    bool acik() const { return _acik; }
+
+private:
+    void degerlendir();
+    DareStore& _d;
+    AppSettings& _ayarlar;
+    bool _acik = false;
+};
+
+// The cloud link: made with the data folder and the source of the data
+// document for backups; signed out until an account is set up.
+class Bulut final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Bulut)
+public:
+    Bulut(QString klasor, std::function<std::string()> veri, QObject* ust = nullptr);
+
+    DareStore* dare = nullptr;
+    std::function<bool()> qrAcik, wuzAcik, yoneticiAcik, jovaAcik, jovaOnayKasada;
+
+    bool girisYapildi() const { return false; }
+    const QString& klasor() const { return _klasor; }
+    // Wakes the live send when an owner notification is queued.
+    void bildirimVar() {}
+    void degisti() {}
+
+private:
+    QString _klasor;
+    std::function<std::string()> _veri;
+};

@@ -1,0 +1,304 @@
+#include "data/parcalar/stok_islemleri.h"
+
+#include "core/saat.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace StokIslemleri {
+
+namespace {
+
+// Product lookup by id; stands in for the session group's own lookup until
+// that one is on this branch.
+const Product* urunBul(const DareStore& d, const QString& id)
+{
+    for (const Product& p : d.urunler)
+        if (p.id == id)
+            return &p;
+    return nullptr;
+}
+
+void hareketYaz(DareStore& d, const QString& urunId, StokTuru tur, qint64 adet, qint64 birimMaliyet,
+                const QString& kasiyer, const QString& aciklama, const Tarih& zaman,
+                std::optional<QString> ref = std::nullopt)
+{
+    StokHareket h;
+    h.id = d.yeniId(u"s"_s);
+    h.urunId = urunId;
+    h.tarih = zaman;
+    h.tur = tur;
+    h.adet = adet;
+    h.birimMaliyet = birimMaliyet;
+    h.kasiyer = kasiyer;
+    h.aciklama = aciklama;
+    h.ref = std::move(ref);
+    d.stokHareketleri.ekle(std::move(h));
+}
+
+qint64 grupAdedi(const Bill& b, const QString& urunId)
+{
+    qint64 n = 0;
+    for (const BillLine& l : b.lines())
+        if (l.grup == urunId)
+            ++n;
+    return n;
+}
+
+QString ikiHane(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+} // namespace
+
+std::optional<qint64> satilabilirAdet(const DareStore& d, const Product& urun)
+{
+    if (!urun.stokTakibi || !d.modul(Modul::stok))
+        return std::nullopt;
+    qint64 ayrilan = 0;
+    for (const auto& [masaId, oturum] : d.oturumlar)
+        ayrilan += grupAdedi(oturum.bill, urun.id);
+    for (const Bekleyen& b : d.bekleyenler)
+        ayrilan += grupAdedi(b.hesap, urun.id);
+    return urun.stok - ayrilan;
+}
+
+std::optional<QString> stokKontrol(const DareStore& d, const Product& urun, qint64 adet)
+{
+    const auto s = satilabilirAdet(d, urun);
+    if (!s || *s >= adet)
+        return std::nullopt;
+    if (*s > 0)
+        return urun.name + u" stokta "_s + QString::number(*s) + u" adet kaldı."_s;
+    return urun.name + u" stokta yok, satışa kapalı."_s;
+}
+
+void stokDus(DareStore& d, const QString& urunId, qint64 adet, const QString& ref, const Tarih& zaman)
+{
+    const Product* p = urunBul(d, urunId);
+    if (!p || !p->stokTakibi || adet <= 0)
+        return;
+    Product yeni = *p;
+    yeni.stok -= adet;
+    _urunYaz(d, yeni);
+    hareketYaz(d, urunId, StokTuru::satis, -adet, yeni.maliyet, d.cashier(), QString(), zaman, ref);
+}
+
+QList<Product> kritikUrunler(const DareStore& d)
+{
+    QList<Product> l;
+    for (const Product& p : d.urunler)
+        if (p.aktif && p.stokTakibi && p.stok <= p.kritikStok)
+            l.append(p);
+    return l;
+}
+
+std::optional<QString> urunKaydet(DareStore& d, const Product& urun)
+{
+    const QStringList barkodlar = urun.barkodlar();
+    for (const Product& diger : d.urunler) {
+        if (diger.id == urun.id)
+            continue;
+        const QStringList digerleri = diger.barkodlar();
+        for (const QString& b : barkodlar)
+            if (digerleri.contains(b))
+                return u"Bu barkod \""_s + diger.name + u"\" ürününde kayıtlı."_s;
+    }
+
+    const Product* eski = urunBul(d, urun.id);
+    if (eski) {
+        // A product dialog may have stayed open while units were sold; its copy
+        // of the stock is stale. Counts change only through the operations
+        // that write a movement.
+        Product yeni = urun;
+        yeni.stok = eski->stok;
+        _urunYaz(d, yeni);
+    } else {
+        _urunYaz(d, urun);
+        // The opening stock is a change of the count like any other and gets
+        // its movement, tracked or not.
+        if (urun.stok != 0)
+            hareketYaz(d, urun.id, StokTuru::giris, urun.stok, urun.maliyet, d.cashier(), u"Açılış stoğu"_s,
+                       saat::simdi());
+    }
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+void urunPasifYap(DareStore& d, const QString& urunId, bool pasif)
+{
+    const Product* p = urunBul(d, urunId);
+    if (!p)
+        return;
+    Product yeni = *p;
+    yeni.aktif = !pasif;
+    _urunYaz(d, yeni);
+    Q_EMIT d.degisti();
+}
+
+void stokGirisi(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama,
+                std::optional<qint64> birimMaliyet)
+{
+    const Product* p = urunBul(d, urunId);
+    if (!p || adet == 0)
+        return;
+    Product yeni = *p;
+    yeni.maliyet = birimMaliyet.value_or(p->maliyet);
+    yeni.stok += adet;
+    _urunYaz(d, yeni);
+    hareketYaz(d, urunId, StokTuru::giris, adet, yeni.maliyet, d.cashier(), aciklama, saat::simdi());
+    Q_EMIT d.degisti();
+}
+
+void fireYaz(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama)
+{
+    const Product* p = urunBul(d, urunId);
+    if (!p || adet <= 0)
+        return;
+    Product yeni = *p;
+    yeni.stok -= adet;
+    _urunYaz(d, yeni);
+    hareketYaz(d, urunId, StokTuru::fire, -adet, yeni.maliyet, d.cashier(), aciklama, saat::simdi());
+    Q_EMIT d.degisti();
+}
+
+qint64 sayimYap(DareStore& d, const QString& urunId, qint64 sayilan, const QString& aciklama)
+{
+    const Product* p = urunBul(d, urunId);
+    if (!p || p->stok == sayilan)
+        return 0;
+    const qint64 eskiStok = p->stok;
+    Product yeni = *p;
+    yeni.stok = sayilan;
+    _urunYaz(d, yeni);
+    const QString metin = aciklama.isEmpty()
+                              ? u"Sayım: "_s + QString::number(eskiStok) + u" → "_s + QString::number(sayilan)
+                              : aciklama;
+    hareketYaz(d, urunId, StokTuru::sayim, sayilan - eskiStok, yeni.maliyet, d.cashier(), metin, saat::simdi());
+    Q_EMIT d.degisti();
+    return sayilan - eskiStok;
+}
+
+SayimKaydi sayimKaydet(DareStore& d, const UrunAdetleri& sayilanlar)
+{
+    const Tarih simdi = saat::simdi();
+    SayimKaydi k;
+    for (const auto& [urunId, sayilan] : sayilanlar) {
+        const Product* p = urunBul(d, urunId);
+        if (!p)
+            continue;
+        SayimSatiri s;
+        s.urunId = urunId;
+        s.urunAdi = p->name;
+        s.kayitta = p->stok;
+        s.sayilan = sayilan;
+        s.maliyet = p->maliyet;
+        s.fiyat = p->price;
+        k.satirlar.append(s);
+    }
+    k.id = d.yeniId(u"sy"_s);
+    k.tarih = simdi;
+    k.kasiyer = d.cashier();
+
+    const QString gun = ikiHane(simdi.gun()) + u'.' + ikiHane(simdi.ay()) + u'.' + QString::number(simdi.yil());
+    const QList<SayimSatiri> farklilar = k.farklilar();
+    for (const SayimSatiri& s : farklilar)
+        sayimYap(d, s.urunId, s.sayilan,
+                 u"Sayım "_s + gun + u": "_s + QString::number(s.kayitta) + u" → "_s + QString::number(s.sayilan));
+    d.sayimlar.ekle(k);
+
+    if (!farklilar.isEmpty()) {
+        json::Object yuk;
+        yuk["farkliUrun"] = qint64(farklilar.size());
+        yuk["maliyetFarki"] = k.maliyetFarki();
+        yuk["satisFarki"] = k.satisFarki();
+        d.yoneticiyeBildir(u"stok_sayimi"_s, yuk);
+    }
+    Q_EMIT d.degisti();
+    return k;
+}
+
+void personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri& urunler)
+{
+    const Tarih simdi = saat::simdi();
+    for (const auto& [urunId, adet] : urunler) {
+        const Product* p = urunBul(d, urunId);
+        if (!p || adet <= 0)
+            continue;
+        const qint64 maliyet = p->maliyet;
+        if (p->stokTakibi) {
+            Product yeni = *p;
+            yeni.stok -= adet;
+            _urunYaz(d, yeni);
+        }
+        hareketYaz(d, urunId, StokTuru::personel, -adet, maliyet, kisi, u"Personel: "_s + kisi, simdi);
+    }
+    Q_EMIT d.degisti();
+}
+
+QList<StokHareket> personelTuketimleri(const DareStore& d, const Tarih& bas, const Tarih& bit)
+{
+    QList<StokHareket> l;
+    for (const StokHareket& h : d.stokHareketleri)
+        if (h.tur == StokTuru::personel && !h.tarih.isBefore(bas) && h.tarih.isBefore(bit))
+            l.append(h);
+    return l;
+}
+
+QList<std::pair<QString, qint64>> personelMaliyetleri(const DareStore& d, const Tarih& bas, const Tarih& bit)
+{
+    QList<std::pair<QString, qint64>> l;
+    for (const StokHareket& h : personelTuketimleri(d, bas, bit)) {
+        auto it = std::find_if(l.begin(), l.end(), [&](const auto& e) { return e.first == h.kasiyer; });
+        if (it == l.end()) {
+            l.append({h.kasiyer, 0});
+            it = l.end() - 1;
+        }
+        it->second += -h.adet * h.birimMaliyet;
+    }
+    return l;
+}
+
+QStringList urunKategorileri(const DareStore& d)
+{
+    QStringList l;
+    for (const Product& p : d.urunler)
+        if (!l.contains(p.kategori))
+            l.append(p.kategori);
+    return l;
+}
+
+qint64 stokDegeri(const DareStore& d)
+{
+    qint64 t = 0;
+    for (const Product& p : d.urunler)
+        if (p.stokTakibi && p.stok >= 1)
+            t += p.stok * p.maliyet;
+    return t;
+}
+
+QList<StokHareket> urunHareketleri(const DareStore& d, const QString& urunId)
+{
+    QList<StokHareket> l;
+    for (const StokHareket& h : d.stokHareketleri)
+        if (h.urunId == urunId)
+            l.prepend(h);
+    // Built backwards, so that movements of the same moment show the last
+    // booked first.
+    std::stable_sort(l.begin(), l.end(), [](const StokHareket& a, const StokHareket& b) { return b.tarih < a.tarih; });
+    return l;
+}
+
+void _urunYaz(DareStore& d, const Product& urun)
+{
+    for (Product& p : d.urunler)
+        if (p.id == urun.id) {
+            p = urun;
+            return;
+        }
+    d.urunler.append(urun);
+}
+
+} // namespace StokIslemleri

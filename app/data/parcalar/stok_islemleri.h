@@ -1,0 +1,64 @@
+#pragma once
+// The buffet's products and their stock: what can still be sold, the sale
+// deduction at closing, entries, waste, counts and staff consumption. Every
+// change of a stock count writes a stock movement that explains it.
+
+#include "data/dare_store.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+namespace StokIslemleri {
+
+// Product id → units, in the order the caller listed them.
+using UrunAdetleri = QList<std::pair<QString, qint64>>;
+
+// Units that can still be sold: the stock minus what open and waiting bills
+// hold. None when the product is not tracked or the stock module is off.
+std::optional<qint64> satilabilirAdet(const DareStore& d, const Product& urun);
+// Refuses when fewer units can be sold than wanted.
+std::optional<QString> stokKontrol(const DareStore& d, const Product& urun, qint64 adet);
+// The sale at a bill's closing. The movement keeps the bill id and the close
+// time exactly, so that reopening the bill finds it. Does not notify.
+void stokDus(DareStore& d, const QString& urunId, qint64 adet, const QString& ref, const Tarih& zaman);
+
+// Active tracked products at or below their critical stock, in list order.
+QList<Product> kritikUrunler(const DareStore& d);
+
+// Saves a product. A product already in the store keeps the stock held there:
+// the count only changes through the stock operations below.
+std::optional<QString> urunKaydet(DareStore& d, const Product& urun);
+void urunPasifYap(DareStore& d, const QString& urunId, bool pasif);
+
+// A purchase (negative units lower the stock); the unit cost, when given,
+// becomes the product's cost.
+void stokGirisi(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama,
+                std::optional<qint64> birimMaliyet = std::nullopt);
+void fireYaz(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama = QString());
+// Sets the stock to the counted units; gives counted − recorded.
+qint64 sayimYap(DareStore& d, const QString& urunId, qint64 sayilan, const QString& aciklama);
+// A count of many products at once; unknown ids are skipped.
+SayimKaydi sayimKaydet(DareStore& d, const UrunAdetleri& sayilanlar);
+
+// Products taken by a member of staff, free of charge.
+void personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri& urunler);
+// Staff consumption movements of [bas, bit), in list order.
+QList<StokHareket> personelTuketimleri(const DareStore& d, const Tarih& bas, const Tarih& bit);
+// Person → cost of what that person consumed in [bas, bit), first seen first.
+QList<std::pair<QString, qint64>> personelMaliyetleri(const DareStore& d, const Tarih& bas, const Tarih& bit);
+
+QStringList urunKategorileri(const DareStore& d);
+// Cost value of the tracked products in stock.
+qint64 stokDegeri(const DareStore& d);
+// A product's movements, newest first.
+QList<StokHareket> urunHareketleri(const DareStore& d, const QString& urunId);
+
+// Replaces the product with the same id, else appends it. No movement and no
+// notification: the callers take care of both.
+void _urunYaz(DareStore& d, const Product& urun);
+
+} // namespace StokIslemleri

@@ -1,0 +1,338 @@
+#include "features/baslangic/baslangic.h"
+
+#include "core/gunluk.h"
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/ek_dare_ayari.h"
+#include "data/kalici_kayit.h"
+#include "data/net/servisler.h"
+#include "data/parcalar/kesinti_islemleri.h"
+#include "features/baslangic/kok_ekranlari.h"
+#include "features/shell/baslik_cubugu.h"
+#include "features/shell/marka.h"
+#include "features/shell/tema.h"
+#include "platform/host_arayuzu.h"
+#include "platform/otomatik_baslat.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The address shown on the error screen for the venue to write to.
+const QString destekEposta = QStringLiteral("destek@zelvanto.com");
+
+KaliciKayit* g_kaliciKayit = nullptr;
+std::optional<std::pair<Tarih, Tarih>> g_bekleyenKesinti;
+JovaSunucu* g_jovaSunucu = nullptr;
+EkDareSunucusu* g_ekDareSunucusu = nullptr;
+KacakBekcisi* g_kacakBekcisi = nullptr;
+QorTv* g_qorTv = nullptr;
+QorPool* g_qorPool = nullptr;
+Bulut* g_bulut = nullptr;
+
+QString varsayilanKlasor()
+{
+    // Beside the application's own folder, whether or not that exists yet.
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                           + QStringLiteral("/../zelvanto"));
+}
+
+} // namespace
+
+namespace program {
+KaliciKayit* kaliciKayit() { return g_kaliciKayit; }
+std::optional<std::pair<Tarih, Tarih>> bekleyenKesintiAl()
+{
+    auto k = g_bekleyenKesinti;
+    g_bekleyenKesinti.reset();
+    return k;
+}
+JovaSunucu* jovaSunucu() { return g_jovaSunucu; }
+EkDareSunucusu* ekDareSunucusu() { return g_ekDareSunucusu; }
+KacakBekcisi* kacakBekcisi() { return g_kacakBekcisi; }
+QorTv* qorTv() { return g_qorTv; }
+QorPool* qorPool() { return g_qorPool; }
+Bulut* bulut() { return g_bulut; }
+} // namespace program
+
+Baslangic::Baslangic(PencereHizmeti& pencere, QString veriKlasoru, QObject* ust)
+    : QObject(ust), _pencere(pencere), _klasor(veriKlasoru.isEmpty() ? varsayilanKlasor() : std::move(veriKlasoru))
+{
+}
+
+Baslangic::~Baslangic()
+{
+    // The references point into this run's objects; none outlives it.
+    if (g_kaliciKayit == _kayit.get())
+        g_kaliciKayit = nullptr;
+    g_jovaSunucu = nullptr;
+    g_ekDareSunucusu = nullptr;
+    g_kacakBekcisi = nullptr;
+    g_qorTv = nullptr;
+    g_qorPool = nullptr;
+    g_bulut = nullptr;
+    g_bekleyenKesinti.reset();
+}
+
+void Baslangic::calistir()
+{
+    // The autostart entry is written in the background of the start.
+    QTimer::singleShot(0, this, [] {
+        if (const auto hata = otomatik_baslat::yaz(QCoreApplication::applicationFilePath()))
+            gunluk::yaz(u"kasa", QStringLiteral("açılışa eklenemedi: ") + *hata);
+    });
+
+    _pencere.baslikCubuguGizle(true);
+    _pencere.baslikAyarla(QStringLiteral("zelvanto PS · Dare"));
+    _pencere.minimumBoyutAyarla(1024, 640);
+    _pencere.kapatmayiYakala(true);
+    _pencere.kapatmaDinleyicisi([this] { kapanisIstendi(); });
+    _pencere.buyut();
+    _pencere.goster();
+    _pencere.odakla();
+
+    if (const auto ek = EkDareAyari::oku(_klasor)) {
+        _kok = Kok::ekKasa;
+        zelvantoTheme(Parlaklik::acik).uygula();
+        auto* kok = new QWidget;
+        auto* l = new QVBoxLayout(kok);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        l->addWidget(new PencereCubugu(ek->ad.isEmpty() ? QStringLiteral("Ek kasa") : ek->ad, &_pencere));
+        l->addWidget(new EkKasaBekleme(ek->ad), 1);
+        kokuGoster(kok);
+        _pencere.baslikAyarla(QStringLiteral("zelvanto PS · Ek kasa"));
+        return;
+    }
+    anaKasa();
+}
+
+void Baslangic::anaKasa()
+{
+    _ayarlar = std::make_unique<AppSettings>();
+    _kayit = KaliciKayit::ac(_klasor);
+
+    std::optional<QString> kurtarmaNotu;
+    if (_kayit) {
+        // A candidate builds when its "dare" document makes a store; the
+        // winner's store is the one read here, so it is read only once.
+        std::unique_ptr<DareStore> okunan;
+        const auto yukleme = _kayit->yukle([&okunan](const json::Object& dare) {
+            okunan = DareStore::fromJson(dare);
+            return bool(okunan);
+        });
+        if (yukleme) {
+            _dare = std::move(okunan);
+            const json::Okuyucu j(yukleme->belge);
+            if (j["ayarlar"].is_object())
+                _ayarlar->yukle(j["ayarlar"].get_object());
+            kurtarmaNotu = yukleme->kurtarmaNotu;
+        } else if (_kayit->kayitVar()) {
+            _kok = Kok::kayitHatasi;
+            kokuGoster(new KayitHatasiEkrani(_kayit->klasor(), destekEposta));
+            _kayit.reset();
+            return;
+        }
+    }
+    if (!_dare)
+        _dare = DareStore::demo();
+    _dare->ayarlar = _ayarlar.get();
+
+    if (kurtarmaNotu) {
+        _dare->olayEkle(QStringLiteral("kayit"), *kurtarmaNotu);
+        _dare->yoneticiyeBildir(QStringLiteral("kayit_kurtarma"), json::Object{{"mesaj", json::str(*kurtarmaNotu)}});
+    }
+    if (_kayit)
+        kayitBagla();
+
+    // The services of the local network, each switched by its settings.
+    g_jovaSunucu = new JovaSunucu(*_dare, this);
+    auto jovaKontrol = [this] {
+        bool istemciVar = false;
+        for (const Station& s : _dare->masalar)
+            istemciVar = istemciVar || ((s.pc() && netVar(_ayarlar->paket)) || (s.simulator() && _dare->modul(Modul::simulator)));
+        if (istemciVar && !g_jovaSunucu->calisiyor() && g_jovaSunucu->baglanmaHatasi().isEmpty())
+            g_jovaSunucu->baslat();
+        else if (!istemciVar && g_jovaSunucu->calisiyor())
+            g_jovaSunucu->durdur();
+    };
+    connect(_ayarlar.get(), &AppSettings::degisti, this, jovaKontrol);
+    connect(_dare.get(), &DareStore::degisti, this, jovaKontrol);
+    jovaKontrol();
+    g_ekDareSunucusu = new EkDareSunucusu(*_dare, *_ayarlar, this);
+    g_kacakBekcisi = new KacakBekcisi(*_dare, *_ayarlar, this);
+    g_qorTv = new QorTv(*_dare, *_ayarlar, this);
+    g_qorPool = new QorPool(*_dare, *_ayarlar, this);
+    for (ModulluServis* s : std::initializer_list<ModulluServis*>{g_ekDareSunucusu, g_qorTv, g_qorPool}) {
+        connect(_ayarlar.get(), &AppSettings::degisti, s, &ModulluServis::kontrol);
+        s->kontrol();
+    }
+
+    if (_kayit) {
+        KaliciKayit* kayit = _kayit.get();
+        g_bulut = new Bulut(_kayit->klasor(), [kayit] { return kayit->veri().birlesik(); }, this);
+        g_bulut->dare = _dare.get();
+        DareStore* d = _dare.get();
+        g_bulut->qrAcik = [d] { return d->modul(Modul::qrMenu) || d->modul(Modul::musteriUygulamasi); };
+        g_bulut->wuzAcik = [d] { return d->modul(Modul::musteriUygulamasi); };
+        g_bulut->yoneticiAcik = [d] { return d->modul(Modul::yoneticiUygulamasi); };
+        g_bulut->jovaAcik = [d] { return d->modul(Modul::simulator) || !d->jovaKiralar.isEmpty(); };
+        AppSettings* a = _ayarlar.get();
+        g_bulut->jovaOnayKasada = [a] { return a->jovaOnayKasada(); };
+        _dare->bildirimKancasi = [] {
+            if (g_bulut)
+                g_bulut->bildirimVar();
+        };
+        connect(_dare.get(), &DareStore::degisti, g_bulut, [] { g_bulut->degisti(); });
+        connect(_ayarlar.get(), &AppSettings::degisti, g_bulut, [] { g_bulut->degisti(); });
+    }
+
+    // Feedback to the maker goes out with the cloud link; its timer runs
+    // from the start, every 30 minutes.
+    _geriBildirimZamanlayici = new QTimer(this);
+    _geriBildirimZamanlayici->setInterval(1800 * 1000);
+    _geriBildirimZamanlayici->start();
+
+    // The root of the main register: the title bar, the warning of a run
+    // without a data folder, and the shell.
+    auto* kok = new QWidget;
+    auto* l = new QVBoxLayout(kok);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    _kokDuzeni = l;
+    if (!_kayit) {
+        auto* serit = new KayitYokSeridi;
+        connect(serit, &KayitYokSeridi::yenidenDene, this, &Baslangic::kayitYeriniYenidenDene);
+        l->addWidget(serit);
+    }
+    auto* icerik = new QLabel(_ayarlar->isletmeAdi);
+    icerik->setObjectName(QStringLiteral("anaIcerik"));
+    icerik->setTextFormat(Qt::PlainText);
+    icerik->setAlignment(Qt::AlignCenter);
+    l->addWidget(icerik, 1);
+    kokuGoster(kok);
+    baslikGuncelle();
+    connect(_ayarlar.get(), &AppSettings::degisti, this, &Baslangic::baslikGuncelle);
+}
+
+void Baslangic::kayitBagla()
+{
+    DareStore* d = _dare.get();
+    AppSettings* a = _ayarlar.get();
+    KayitKaynaklari k;
+    k.dare = d;
+    k.ayarlar = a;
+    k.kisayollar = &a->kisayollar;
+    k.dareMetni = [d] { return BelgeMetni{d->metinParcalari()}; };
+    k.ayarlarMetni = [a] { return BelgeMetni::tek(json::yaz(json::Value(a->toJson()))); };
+    _kayit->bagla(std::move(k));
+    g_kaliciKayit = _kayit.get();
+
+    const auto iz = _kayit->canliOku();
+    const Tarih simdi = saat::simdi();
+    if (iz && KesintiIslemleri::kesintiAdayi(*_dare, iz->an, simdi, iz->kapandi))
+        g_bekleyenKesinti = std::make_pair(iz->an, simdi);
+    _kayit->canliBaslat();
+}
+
+void Baslangic::kayitYeriniYenidenDene()
+{
+    if (_kayit)
+        return;
+    auto kayit = KaliciKayit::ac(_klasor);
+    auto* serit = _kokEkrani ? _kokEkrani->findChild<KayitYokSeridi*>() : nullptr;
+    if (!kayit) {
+        if (serit)
+            serit->mesajAyarla(QStringLiteral("Kayıt klasörü hâlâ açılamıyor: değişiklikler KAYDEDİLMİYOR. ") + _klasor);
+        return;
+    }
+    if (kayit->kayitVar()) {
+        // Saved data is there now: this run's sample data must not be
+        // written over it.
+        if (serit)
+            serit->mesajAyarla(QStringLiteral("Kayıt klasörü açıldı ve içinde kayıtlı veriler var. "
+                                              "Verilerinin yüklenmesi için programı kapatıp yeniden aç."));
+        return;
+    }
+    _kayit = std::move(kayit);
+    kayitBagla();
+    _kayit->simdiKaydet();
+    if (serit)
+        serit->hide();
+}
+
+void Baslangic::kokuGoster(QWidget* ekran)
+{
+    _kokEkrani = ekran;
+    _pencere.icerikAyarla(ekran);
+}
+
+void Baslangic::baslikGuncelle()
+{
+    if (!_ayarlar)
+        return;
+    // The venue type sets the window's title, icon and look; the venue's
+    // name goes into the program's own title bar. The closing mark is
+    // written by the close sequence once the last save succeeded, so the
+    // bar is given no mark of its own to write.
+    const Paket paket = _ayarlar->paket;
+    const bool paketDegisti = !_uygulananPaket || *_uygulananPaket != paket;
+    if (paketDegisti) {
+        _pencere.baslikAyarla(QStringLiteral("zelvanto ") + etiket(paket) + QStringLiteral(" · Dare"));
+        marka::paketSimgesiniUygula(_pencere.pencere(), paket);
+        marka::markaPaketiAyarla(paket);
+    }
+    const Parlaklik parlaklik = _ayarlar->tema == QLatin1String("dark") ? Parlaklik::koyu : Parlaklik::acik;
+    if (paketDegisti || _uygulananTema != _ayarlar->tema) {
+        zelvantoTheme(parlaklik, TemaBayraklari::paketten(paket)).uygula();
+        _uygulananTema = _ayarlar->tema;
+    }
+    _uygulananPaket = paket;
+    if (_kokDuzeni && (paketDegisti || !_baslikCubugu || _cubukBasligi != _ayarlar->isletmeAdi)) {
+        delete _baslikCubugu;
+        _baslikCubugu = new PencereCubugu(_ayarlar->isletmeAdi, &_pencere);
+        _kokDuzeni->insertWidget(0, _baslikCubugu);
+        _cubukBasligi = _ayarlar->isletmeAdi;
+    }
+}
+
+void Baslangic::kapanisIstendi()
+{
+    if (_kapaniyor)
+        return;
+    _kapaniyor = true;
+    auto bitir = [this] {
+        Q_EMIT kapandi();
+        _pencere.yokEt();
+    };
+    if (!_kayit) {
+        bitir();
+        return;
+    }
+    _kayit->kapanistaKaydet([this, bitir](const std::optional<QString>& hata) {
+        if (!hata) {
+            _kayit->kapanisYaz();
+            bitir();
+            return;
+        }
+        // The closing mark stays open, so the next start sees an unexpected
+        // stop; the cashier decides whether to close anyway.
+        gunluk::yaz(u"kayit", QStringLiteral("kapanışta kaydedilemedi: ") + *hata);
+        const auto cevap = QMessageBox::warning(
+            _pencere.pencere(), QStringLiteral("Kayıt yapılamadı"),
+            QStringLiteral("Kapanırken veriler kaydedilemedi: ") + *hata
+                + QStringLiteral("\n\nŞimdi kapatırsan son değişiklikler kaybolabilir. Yine de kapatılsın mı?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (cevap == QMessageBox::Yes)
+            bitir();
+        else
+            _kapaniyor = false;
+    });
+}

@@ -1,0 +1,82 @@
+#include "features/baslangic/kok_ekranlari.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+KayitHatasiEkrani::KayitHatasiEkrani(const QString& klasor, const QString& destekEposta, QWidget* ust) : QWidget(ust)
+{
+    setObjectName(QStringLiteral("kayitHatasiEkrani"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, QColor(0x21, 0x21, 0x21));
+    setPalette(p);
+
+    auto* baslik = new QLabel(QStringLiteral("Kayıtlı veriler okunamadı"));
+    QFont f = baslik->font();
+    f.setPointSizeF(f.pointSizeF() * 2.0);
+    f.setBold(true);
+    baslik->setFont(f);
+    baslik->setAlignment(Qt::AlignCenter);
+
+    auto* metin = new QLabel(QStringLiteral("Verilerin silinmedi. Program, kayıtların üstüne yazmamak için açılmadı. "
+                                            "Bu ekranın fotoğrafını ")
+                             + destekEposta
+                             + QStringLiteral(" adresine gönder; bulut yedeğin varsa oradan da geri yüklenebilir."));
+    metin->setTextFormat(Qt::PlainText);
+    metin->setWordWrap(true);
+    metin->setAlignment(Qt::AlignCenter);
+    metin->setMaximumWidth(720);
+
+    auto* yer = new QLabel(QStringLiteral("Kayıt klasörü: ") + klasor);
+    yer->setTextFormat(Qt::PlainText);
+    yer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    yer->setAlignment(Qt::AlignCenter);
+
+    auto* l = new QVBoxLayout(this);
+    l->addStretch();
+    l->addWidget(baslik);
+    l->addSpacing(16);
+    l->addWidget(metin, 0, Qt::AlignHCenter);
+    l->addSpacing(12);
+    l->addWidget(yer);
+    l->addStretch();
+}
+
+EkKasaBekleme::EkKasaBekleme(const QString& kasaAdi, QWidget* ust) : QWidget(ust)
+{
+    auto* l = new QVBoxLayout(this);
+    auto* etiket = new QLabel(kasaAdi.isEmpty() ? QStringLiteral("Ek kasa") : kasaAdi);
+    etiket->setTextFormat(Qt::PlainText);
+    etiket->setAlignment(Qt::AlignCenter);
+    l->addWidget(etiket);
+}
+
+KayitYokSeridi::KayitYokSeridi(QWidget* ust) : QWidget(ust)
+{
+    setObjectName(QStringLiteral("kayitYokSeridi"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xC6, 0x28, 0x28));
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+    _mesaj = new QLabel(QStringLiteral("Kayıt klasörü açılamadı: bu oturumdaki değişiklikler KAYDEDİLMİYOR. "
+                                       "Örnek verilerle çalışıyorsun."));
+    _mesaj->setWordWrap(true);
+    QFont f = _mesaj->font();
+    f.setBold(true);
+    _mesaj->setFont(f);
+    auto* dugme = new QPushButton(QStringLiteral("Yeniden dene"));
+    connect(dugme, &QPushButton::clicked, this, &KayitYokSeridi::yenidenDene);
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(16, 10, 16, 10);
+    l->addWidget(_mesaj, 1);
+    l->addWidget(dugme);
+}
+
+void KayitYokSeridi::mesajAyarla(const QString& mesaj)
+{
+    _mesaj->setText(mesaj);
+}

@@ -1,0 +1,37 @@
+#include "features/shell/aralik_secici.h"
+
+#include "core/saat.h"
+#include "features/shell/akis_duzeni.h"
+#include "features/shell/bicimler.h"
+#include "features/shell/secim.h"
+#include "features/shell/tarih_secici.h"
+
+AralikSecici::AralikSecici(HazirAralik secili, const std::optional<ortak::Aralik>& ozel, Dinleyici degisince,
+                           QWidget* parent)
+    : QWidget(parent), _ozel(ozel), _degisince(std::move(degisince))
+{
+    auto* d = new AkisDuzeni(this, 8, 8);
+    for (const HazirAralik a : ortak::hazirAraliklar)
+        d->addWidget(new Secim(cipEtiketi(a, secili, ozel), a == secili, [this, a] {
+            if (a == HazirAralik::ozel)
+                ozelSec();
+            else if (_degisince)
+                _degisince(a, std::nullopt);
+        }));
+}
+
+QString AralikSecici::cipEtiketi(HazirAralik a, HazirAralik secili, const std::optional<ortak::Aralik>& ozel)
+{
+    if (a == HazirAralik::ozel && secili == HazirAralik::ozel && ozel)
+        return ortak::tarihSaat(ozel->bas) + QStringLiteral(" – ") + ortak::tarihSaat(ozel->son);
+    return ortak::etiket(a);
+}
+
+void AralikSecici::ozelSec()
+{
+    const Tarih simdi = saat::simdi();
+    const ortak::Aralik ilk = _ozel.value_or(ortak::Aralik{ortak::aralik(HazirAralik::yediGun, simdi).bas,
+                                                           ortak::aralik(HazirAralik::bugun, simdi).son});
+    if (auto a = ortak::tarihSaatAraligiSec(this, ilk); a && _degisince)
+        _degisince(HazirAralik::ozel, a);
+}

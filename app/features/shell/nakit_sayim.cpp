@@ -1,0 +1,150 @@
+#include "features/shell/nakit_sayim.h"
+
+#include "core/money/money.h"
+#include "data/app_settings.h"
+#include "features/shell/sayi_kutusu.h"
+#include "features/shell/secim.h"
+#include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, YontemKaydi yontemKaydi, QWidget* parent)
+    : QWidget(parent), _yontem(kayitliYontem == toplam ? toplam : kupur), _degisince(std::move(degisince)),
+      _yontemKaydi(std::move(yontemKaydi))
+{
+    const DareRenk& r = renk();
+    auto* d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+
+    auto* cipler = new QHBoxLayout;
+    _kupurCip = new Secim(QStringLiteral("Küpür küpür say"), _yontem == kupur, [this] { yontemSec(kupur); });
+    _toplamCip = new Secim(QStringLiteral("Toplam tutarı yaz"), _yontem == toplam, [this] { yontemSec(toplam); });
+    cipler->addWidget(_kupurCip);
+    cipler->addWidget(_toplamCip);
+    cipler->addStretch(1);
+    d->addLayout(cipler);
+
+    _yigin = new QStackedWidget(this);
+    auto* kupurSayfa = new QWidget;
+    auto* izgara = new QGridLayout(kupurSayfa);
+    izgara->setContentsMargins(0, 0, 0, 0);
+    izgara->setHorizontalSpacing(12);
+    izgara->setVerticalSpacing(8);
+    int satir = 0;
+    for (const int b : banknotlar) {
+        izgara->addWidget(duzYazi(QString::number(b) + QStringLiteral(" TL"), 14, 700, r.yazi), satir, 0);
+        SayiKutusu::Ayar a;
+        a.sonek = QStringLiteral("adet");
+        a.ondalikOlur = false;
+        a.genislik = 130;
+        auto* kutu = new SayiKutusu(std::nullopt, [this, b](std::optional<double> v) {
+            const qint64 adet = v ? qint64(*v) : 0;
+            _adet[b] = adet;
+            if (!_giris.contains(b))
+                _giris << b;
+            degisti();
+        }, a);
+        _banknotKutulari[b] = kutu;
+        izgara->addWidget(kutu, satir, 1);
+        auto* tutar = duzYazi(money::formatTl(0), 14, 600, r.yazi);
+        tutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        _satirTutarlari[b] = tutar;
+        izgara->addWidget(tutar, satir, 2);
+        ++satir;
+    }
+    izgara->addWidget(duzYazi(QStringLiteral("Bozuk"), 14, 700, r.yazi), satir, 0);
+    SayiKutusu::Ayar ba;
+    ba.sonek = QStringLiteral("TL");
+    ba.genislik = 130;
+    _bozukKutusu = new SayiKutusu(std::nullopt, [this](std::optional<double> v) {
+        _bozuk = v;
+        degisti();
+    }, ba);
+    izgara->addWidget(_bozukKutusu, satir, 1);
+    izgara->setColumnStretch(2, 1);
+    _yigin->addWidget(kupurSayfa);
+
+    auto* toplamSayfa = new QWidget;
+    auto* td = new QVBoxLayout(toplamSayfa);
+    td->setContentsMargins(0, 0, 0, 0);
+    SayiKutusu::Ayar ta;
+    ta.sonek = QStringLiteral("TL");
+    ta.etiket = QStringLiteral("Sayılan toplam nakit");
+    _toplamKutusu = new SayiKutusu(std::nullopt, [this](std::optional<double> v) {
+        _yazilanToplam = v;
+        degisti();
+    }, ta);
+    td->addWidget(_toplamKutusu);
+    td->addStretch(1);
+    _yigin->addWidget(toplamSayfa);
+    _yigin->setCurrentIndex(_yontem == kupur ? 0 : 1);
+    d->addWidget(_yigin);
+
+    d->addWidget(ayrac(r.kenar));
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(duzYazi(QStringLiteral("Sayılan nakit"), 14, 700, r.yazi));
+    alt->addStretch(1);
+    _toplam = duzYazi(money::formatTl(0), 24, 800, r.yazi);
+    alt->addWidget(_toplam);
+    d->addLayout(alt);
+}
+
+NakitSayim::NakitSayim(AppSettings& ayarlar, Dinleyici degisince, QWidget* parent)
+    : NakitSayim(json::jStr(json::Okuyucu(ayarlar.tercihler)[tercihAnahtari.toStdString()]), std::move(degisince),
+                 [&ayarlar](const QString& y) { ayarlar.tercihDegistir(tercihAnahtari, json::str(y)); }, parent)
+{
+}
+
+qint64 NakitSayim::toplamKurus() const
+{
+    if (_yontem == toplam)
+        return _yazilanToplam ? money::tl(*_yazilanToplam) : 0;
+    qint64 t = 0;
+    for (const int b : banknotlar)
+        t += money::tl(b) * _adet.value(b, 0);
+    return t + (_bozuk ? money::tl(*_bozuk) : 0);
+}
+
+NakitSayim::Sayilar NakitSayim::sayilar() const
+{
+    Sayilar l;
+    if (_yontem == toplam)
+        return l;
+    for (const int b : _giris)
+        if (_adet.value(b, 0) > 0)
+            l.append({QString::number(b), _adet.value(b)});
+    return l;
+}
+
+QString NakitSayim::toplamMetni() const
+{
+    return _toplam->text();
+}
+
+void NakitSayim::yontemSec(const QString& yontem)
+{
+    if (yontem == _yontem)
+        return;
+    _yontem = yontem;
+    _kupurCip->seciliAyarla(_yontem == kupur);
+    _toplamCip->seciliAyarla(_yontem == toplam);
+    _yigin->setCurrentIndex(_yontem == kupur ? 0 : 1);
+    if (_yontemKaydi)
+        _yontemKaydi(_yontem);
+    degisti();
+}
+
+void NakitSayim::degisti()
+{
+    for (const int b : banknotlar)
+        _satirTutarlari[b]->setText(money::formatTl(money::tl(b) * _adet.value(b, 0)));
+    _toplam->setText(money::formatTl(toplamKurus()));
+    if (_degisince)
+        _degisince(toplamKurus(), sayilar(), _yontem);
+}

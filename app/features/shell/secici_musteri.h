@@ -1,0 +1,64 @@
+#pragma once
+// Picking a customer by search, or registering a new one on the spot.
+
+#include "features/shell/secici_verileri.h"
+#include "features/shell/temel_dialog.h"
+
+#include <optional>
+
+class MetinKutusu;
+class QCheckBox;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+class MusteriSecDialog final : public TemelDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MusteriSecDialog)
+
+public:
+    MusteriSecDialog(QWidget* parent, MusteriKaynagi kaynak, const QString& baslik = QStringLiteral("Müşteri seç"));
+
+    // The chosen or newly registered customer's id, once accepted.
+    std::optional<QString> secilen() const { return _secilen; }
+
+    void aramaAyarla(const QString& metin);
+    QStringList listelenenAdlar() const;
+    bool bosDurumGorunur() const;
+    void satiraDokun(int sira);
+    void yeniMusteriFormu();
+    bool formAcik() const;
+    MetinKutusu* adKutusu() const { return _ad; }
+    MetinKutusu* telefonKutusu() const { return _telefon; }
+    QCheckBox* kvkkKutusu() const { return _kvkk; }
+    QPushButton* kaydetDugmesi() const { return _kaydet; }
+    QPushButton* geriDugmesi() const { return _geri; }
+
+private:
+    void listeyiKur();
+    void kaydet();
+
+    MusteriKaynagi _kaynak;
+    QString _baslik;
+    QString _arama;
+    QList<MusteriOzeti> _liste;
+    std::optional<QString> _secilen;
+
+    QStackedWidget* _yigin;
+    MetinKutusu* _aramaKutusu;
+    QVBoxLayout* _listeDuzeni;
+    QWidget* _bosDurum;
+    MetinKutusu* _ad;
+    MetinKutusu* _telefon;
+    QCheckBox* _kvkk;
+    QPushButton* _geri;
+    QPushButton* _kaydet;
+};
+
+namespace ortak {
+
+std::optional<QString> musteriSecPenceresi(QWidget* baglam, MusteriKaynagi kaynak,
+                                           const QString& baslik = QStringLiteral("Müşteri seç"));
+
+} // namespace ortak

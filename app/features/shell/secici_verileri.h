@@ -1,0 +1,89 @@
+#pragma once
+// What the pickers need to know of customers, stations and products, as
+// plain values. The screens fill them from the store, so the pickers and
+// their rules can be used and tested without one.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+struct MusteriOzeti
+{
+    QString id;
+    QString ad;
+    QString telefon;
+};
+
+struct MusteriKaynagi
+{
+    // The active customers matching a search text, in the search's order.
+    std::function<QList<MusteriOzeti>(const QString& arama)> ara;
+    // Registers a new customer (name and phone already trimmed) and gives
+    // its id.
+    std::function<QString(const QString& ad, const QString& telefon, bool kvkkOnay)> kaydet;
+    // Optional figure beside each customer, for example its credit debt.
+    std::function<QString(const MusteriOzeti&)> bilgi;
+};
+
+struct MasaOzeti
+{
+    QString id;
+    QString ad;
+    QString tur;  // psType
+    QString alan; // room
+    bool oturumVar = false;
+    bool hizliSatis = false;   // the session is a quick sale (oyunsuz)
+    bool odemesiTamam = false; // the bill already has payments covering it
+    qint64 hesapToplami = 0;   // kuruş
+};
+
+// Stations without a session, in the given order.
+QList<MasaOzeti> bosMasalar(const QList<MasaOzeti>& masalar);
+// Stations that can take over a remainder: another station with a running
+// (not quick-sale) session whose bill is not settled yet.
+QList<MasaOzeti> aktarilabilirMasalar(const QList<MasaOzeti>& masalar, const QString& kaynakId);
+
+struct UrunOzeti
+{
+    QString id;
+    QString ad;
+    QString kategori;
+    qint64 fiyat = 0; // kuruş
+    QStringList barkodlar;
+    bool aktif = true;
+    // How many can still be sold; none when stock is not tracked for it.
+    std::optional<qint64> satilabilir;
+};
+
+// Active products for a search text (name or barcode, whatever category) or,
+// with no search, of a category (none: all); sorted by name.
+QList<UrunOzeti> listelenenUrunler(const QList<UrunOzeti>& urunler, const QString& arama,
+                                   const std::optional<QString>& kategori);
+// The active product carrying exactly this barcode.
+std::optional<UrunOzeti> barkodlaBul(const QList<UrunOzeti>& urunler, const QString& barkod);
+
+// The cart of the order picker: quantities by product in the order first
+// added.
+class Sepet
+{
+public:
+    // Adds n (1 or −1). A product is never taken beyond what can be sold;
+    // at 0 it leaves the cart. False when nothing changed.
+    bool ekle(const UrunOzeti& urun, int n);
+    qint64 adet(const QString& urunId) const;
+    bool bosMu() const { return _satirlar.isEmpty(); }
+    qint64 toplamAdet() const;
+    qint64 toplamTutar() const;
+    struct Satir
+    {
+        UrunOzeti urun;
+        qint64 adet;
+    };
+    const QList<Satir>& satirlar() const { return _satirlar; }
+
+private:
+    QList<Satir> _satirlar;
+};

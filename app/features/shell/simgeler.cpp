@@ -1,0 +1,102 @@
+#include "features/shell/simgeler.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+// Every icon is drawn on a 24 × 24 grid.
+void ciz(QPainter& p, Simge s, const QColor& renk)
+{
+    QPen kalem(renk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(kalem);
+    p.setBrush(Qt::NoBrush);
+    switch (s) {
+    case Simge::kilit:
+        p.drawRoundedRect(QRectF(5, 11, 14, 10), 2, 2);
+        p.drawArc(QRectF(8, 4, 8, 12), 0, 180 * 16);
+        p.drawLine(QPointF(8, 10), QPointF(8, 11));
+        p.drawLine(QPointF(16, 10), QPointF(16, 11));
+        break;
+    case Simge::takvim:
+        p.drawRoundedRect(QRectF(4, 6, 16, 14), 2, 2);
+        p.drawLine(QPointF(4, 10), QPointF(20, 10));
+        p.drawLine(QPointF(8, 3), QPointF(8, 7));
+        p.drawLine(QPointF(16, 3), QPointF(16, 7));
+        break;
+    case Simge::kisiEkle:
+        p.drawEllipse(QPointF(10, 8), 4, 4);
+        p.drawArc(QRectF(3, 14, 14, 12), 0, 180 * 16);
+        p.drawLine(QPointF(19, 7), QPointF(19, 13));
+        p.drawLine(QPointF(16, 10), QPointF(22, 10));
+        break;
+    case Simge::onay:
+        p.drawPolyline(QPolygonF({QPointF(5, 12.5), QPointF(10, 17.5), QPointF(19, 7)}));
+        break;
+    case Simge::eksi:
+    case Simge::kucult:
+        p.drawLine(QPointF(6, 12), QPointF(18, 12));
+        break;
+    case Simge::arti:
+        p.drawLine(QPointF(6, 12), QPointF(18, 12));
+        p.drawLine(QPointF(12, 6), QPointF(12, 18));
+        break;
+    case Simge::kapat:
+        p.drawLine(QPointF(6.5, 6.5), QPointF(17.5, 17.5));
+        p.drawLine(QPointF(17.5, 6.5), QPointF(6.5, 17.5));
+        break;
+    case Simge::buyut:
+        kalem.setCapStyle(Qt::SquareCap);
+        kalem.setJoinStyle(Qt::MiterJoin);
+        kalem.setWidthF(1.6);
+        p.setPen(kalem);
+        p.drawRect(QRectF(6.5, 6.5, 11, 11));
+        break;
+    case Simge::tarayici:
+        p.drawPolyline(QPolygonF({QPointF(4, 8), QPointF(4, 4), QPointF(8, 4)}));
+        p.drawPolyline(QPolygonF({QPointF(16, 4), QPointF(20, 4), QPointF(20, 8)}));
+        p.drawPolyline(QPolygonF({QPointF(20, 16), QPointF(20, 20), QPointF(16, 20)}));
+        p.drawPolyline(QPolygonF({QPointF(8, 20), QPointF(4, 20), QPointF(4, 16)}));
+        p.drawLine(QPointF(7, 12), QPointF(17, 12));
+        break;
+    case Simge::goz:
+    case Simge::gozKapali: {
+        QPainterPath yol;
+        yol.moveTo(2, 12);
+        yol.quadTo(12, 2, 22, 12);
+        yol.quadTo(12, 22, 2, 12);
+        p.drawPath(yol);
+        p.drawEllipse(QPointF(12, 12), 3, 3);
+        if (s == Simge::gozKapali)
+            p.drawLine(QPointF(4, 20), QPointF(20, 4));
+        break;
+    }
+    case Simge::cikar:
+    case Simge::ekle:
+        p.drawEllipse(QPointF(12, 12), 9, 9);
+        p.drawLine(QPointF(8, 12), QPointF(16, 12));
+        if (s == Simge::ekle)
+            p.drawLine(QPointF(12, 8), QPointF(12, 16));
+        break;
+    }
+}
+
+} // namespace
+
+QIcon simge(Simge s, const QColor& renk, int boyut)
+{
+    QIcon ikon;
+    for (const qreal oran : {1.0, 2.0}) {
+        QPixmap pm(QSize(boyut, boyut) * oran);
+        pm.setDevicePixelRatio(oran);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(boyut / 24.0, boyut / 24.0);
+        ciz(p, s, renk);
+        p.end();
+        ikon.addPixmap(pm);
+    }
+    return ikon;
+}

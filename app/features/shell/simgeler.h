@@ -1,0 +1,13 @@
+#pragma once
+// The few line icons the shell's widgets need, drawn in any colour so that
+// they follow the palette without image files.
+
+#include <QColor>
+#include <QIcon>
+
+enum class Simge {
+    kilit, takvim, kisiEkle, onay, eksi, arti, kapat, kucult, buyut, tarayici,
+    goz, gozKapali, cikar, ekle
+};
+
+QIcon simge(Simge s, const QColor& renk, int boyut = 18);

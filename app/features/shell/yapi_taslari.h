@@ -1,0 +1,181 @@
+#pragma once
+// The small kit every screen is built from: boxes, headings, tags, badges,
+// pages, panels, table rows and summary cards. Each takes its colours from
+// the theme in force when it is built and keeps no state of its own.
+
+#include "features/shell/dare_renk.h"
+
+#include <QLabel>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+
+// The child in a flat rounded box (radius 8) with a 1-pixel border.
+class Kutu : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Kutu)
+
+public:
+    Kutu(QWidget* cocuk, const QMargins& ic, std::optional<QRgb> arka = {}, std::optional<QRgb> kenar = {},
+         QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    QRgb _arka;
+    QRgb _kenar;
+};
+
+// A small section heading in capitals (language-independent: i → I).
+class Baslik final : public QLabel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Baslik)
+
+public:
+    explicit Baslik(const QString& metin, QWidget* parent = nullptr);
+};
+
+// Text on a filled rounded shape; the base of the key cap, badge and tag.
+class DolguluYazi : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DolguluYazi)
+
+public:
+    struct Gorunum
+    {
+        QFont yazi;
+        QColor yaziRengi, dolgu, kenar; // an invalid kenar draws no border
+        qreal yaricap = 4;              // negative: fully rounded
+        QMargins ic{6, 2, 6, 2};
+        bool ustuCizili = false;
+    };
+    DolguluYazi(const QString& metin, const Gorunum& g, QWidget* parent = nullptr);
+    QString metin() const { return _metin; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    QString _metin;
+    Gorunum _g;
+};
+
+// The name of a shortcut key on a small cap.
+class Tus final : public DolguluYazi
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Tus)
+
+public:
+    explicit Tus(const QString& metin, bool vurguUstunde = false, QWidget* parent = nullptr);
+};
+
+// A count on a pill.
+class Rozet final : public DolguluYazi
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Rozet)
+
+public:
+    explicit Rozet(int sayi, std::optional<QRgb> renk = {}, QWidget* parent = nullptr);
+};
+
+// A tag: short text on a fully rounded pill.
+class Etiket final : public DolguluYazi
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Etiket)
+
+public:
+    Etiket(const QString& metin, QRgb yaziRengi, QRgb dolgu, QWidget* parent = nullptr);
+};
+
+// The line shown where a list has nothing to show.
+class BosDurum final : public QLabel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BosDurum)
+
+public:
+    explicit BosDurum(const QString& metin, QWidget* parent = nullptr);
+};
+
+// A screen page: title, subtitle, actions at the right, then the body.
+class Sayfa final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Sayfa)
+
+public:
+    Sayfa(const QString& baslik, const QString& altBaslik, const QList<QWidget*>& eylemler, QWidget* govde,
+          bool kaydirilir, QWidget* parent = nullptr);
+};
+
+// A titled panel inside a box.
+class Panel final : public Kutu
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Panel)
+
+public:
+    Panel(const QString& baslik, const QString& altBaslik, QWidget* sondaki, QWidget* cocuk,
+          QWidget* parent = nullptr);
+};
+
+// One row of a table; cells share the width by their weights.
+class TabloSatiri final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TabloSatiri)
+
+public:
+    TabloSatiri(const QList<QWidget*>& hucreler, const QList<int>& agirliklar, bool baslikMi = false,
+                std::function<void()> dokununca = {}, std::optional<QRgb> arka = {}, QWidget* parent = nullptr);
+
+    // A cell of plain text.
+    static QLabel* hucre(const QString& metin, Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter);
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+
+private:
+    bool _baslikMi;
+    std::function<void()> _dokununca;
+    std::optional<QRgb> _arka;
+};
+
+// A fixed-width summary card: title, big value, note.
+class OzetKart final : public Kutu
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OzetKart)
+
+public:
+    OzetKart(const QString& baslik, const QString& deger, std::optional<QRgb> degerRengi, const QString& not_,
+             int genislik, QWidget* parent = nullptr);
+};
+
+// A plain-text label in the program's font; outside text is never read as
+// markup.
+QLabel* duzYazi(const QString& metin, int piksel, int kalinlik, QRgb renk, QWidget* parent = nullptr,
+                qreal harfAraligi = 0);
+// A tooltip that shows outside text exactly as written: Qt would read a
+// tooltip that looks like markup as rich text.
+QString duzIpucu(const QString& metin);
+// Recolours a label that is already on screen. A style sheet rather than
+// the palette: the application's style sheet would put back the palette the
+// label was first polished with.
+void yaziRengiAyarla(QLabel* etiket, QRgb renk);
+// A 1-pixel divider line in the given colour.
+QWidget* ayrac(QRgb renk, QWidget* parent = nullptr);

@@ -1,0 +1,238 @@
+// The pickers of customers, stations and products over plain value lists.
+
+#include "features/shell/bildirim_kutusu.h"
+#include "features/shell/metin_kutusu.h"
+#include "features/shell/secici_masa.h"
+#include "features/shell/secici_musteri.h"
+#include "features/shell/secici_siparis.h"
+#include "features/shell/secim.h"
+#include "features/shell/urun_karti.h"
+#include "shell_yardimci.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MusteriDefteri
+{
+    struct Kayit { MusteriOzeti m; bool aktif; };
+    QList<Kayit> kayitlar{{{QStringLiteral("m1"), QStringLiteral("Ali Veli"), QStringLiteral("0555")}, true},
+                          {{QStringLiteral("m2"), QStringLiteral("Ayşe Kaya"), QString()}, true},
+                          {{QStringLiteral("m3"), QStringLiteral("Eski Müşteri"), QString()}, false}};
+    MusteriKaynagi kaynak()
+    {
+        MusteriKaynagi k;
+        k.ara = [this](const QString& q) {
+            QList<MusteriOzeti> l;
+            for (const Kayit& kk : kayitlar)
+                if (kk.aktif && kk.m.ad.contains(q.trimmed(), Qt::CaseInsensitive))
+                    l << kk.m;
+            return l;
+        };
+        k.kaydet = [this](const QString& ad, const QString& tel, bool kvkk) {
+            const QString id = QStringLiteral("m%1").arg(kayitlar.size() + 1);
+            kayitlar.append({{id, ad, tel}, true});
+            sonKvkk = kvkk;
+            return id;
+        };
+        return k;
+    }
+    bool sonKvkk = false;
+};
+
+UrunOzeti urun(const char* id, const char* ad, const char* kategori, qint64 fiyat, QStringList barkod = {},
+               std::optional<qint64> satilabilir = {}, bool aktif = true)
+{
+    return {QString::fromUtf8(id), QString::fromUtf8(ad), QString::fromUtf8(kategori), fiyat, barkod, aktif, satilabilir};
+}
+
+QList<UrunOzeti> urunler()
+{
+    return {urun("u1", "Çay", "İçecek", 1500, {QStringLiteral("8690001")}),
+            urun("u2", "Kola", "İçecek", 4000, {QStringLiteral("8690002")}, 2),
+            urun("u3", "Tost", "Yiyecek", 9000),
+            urun("u4", "Eski ürün", "Yiyecek", 100, {QStringLiteral("8690004")}, {}, false),
+            urun("u5", "Cips", "Yiyecek", 3000, {}, 0)};
+}
+
+} // namespace
+
+TEST(ShellSecici, MusteriAramaVeYeniKayit)
+{
+    MusteriDefteri defter;
+    MusteriSecDialog d(nullptr, defter.kaynak(), QStringLiteral("Borç kime yazılacak?"));
+    d.show();
+    EXPECT_EQ(d.listelenenAdlar(), (QStringList{QStringLiteral("Ali Veli"), QStringLiteral("Ayşe Kaya")}));
+    d.aramaAyarla(QStringLiteral("Eski"));
+    EXPECT_TRUE(d.listelenenAdlar().isEmpty());
+    EXPECT_TRUE(d.bosDurumGorunur());
+
+    d.aramaAyarla(QStringLiteral("  Zeynep Ak  "));
+    d.yeniMusteriFormu();
+    EXPECT_TRUE(d.formAcik());
+    EXPECT_EQ(d.windowTitle(), u"Yeni müşteri");
+    EXPECT_EQ(d.adKutusu()->metin(), u"Zeynep Ak");
+    shell_test::temizleVeYaz(d.adKutusu()->satirAlani(), QStringLiteral("   "));
+    EXPECT_FALSE(d.kaydetDugmesi()->isEnabled());
+    shell_test::temizleVeYaz(d.adKutusu()->satirAlani(), QStringLiteral(" Zeynep Ak "));
+    shell_test::yaz(d.telefonKutusu()->satirAlani(), QStringLiteral(" 0532 "));
+    d.kvkkKutusu()->setChecked(true);
+    ASSERT_TRUE(d.kaydetDugmesi()->isEnabled());
+    d.kaydetDugmesi()->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.secilen(), u"m4");
+    EXPECT_EQ(defter.kayitlar.last().m.ad, u"Zeynep Ak");
+    EXPECT_EQ(defter.kayitlar.last().m.telefon, u"0532");
+    EXPECT_TRUE(defter.sonKvkk);
+}
+
+TEST(ShellSecici, MusteriSatirinaDokununcaSecer)
+{
+    MusteriDefteri defter;
+    MusteriKaynagi k = defter.kaynak();
+    k.bilgi = [](const MusteriOzeti& m) { return m.id == u"m1" ? QStringLiteral("Borç 50 TL") : QString(); };
+    MusteriSecDialog d(nullptr, k);
+    d.show();
+    d.satiraDokun(1);
+    EXPECT_EQ(d.secilen(), u"m2");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST(ShellSecici, MasaAdaylari)
+{
+    QList<MasaOzeti> masalar;
+    for (int i = 1; i <= 10; ++i)
+        masalar.append({QStringLiteral("s%1").arg(i), QStringLiteral("PS %1").arg(i), QStringLiteral("PS5"),
+                        QStringLiteral("Ana salon"), true, false, false, 1000 * i});
+    masalar[6].oturumVar = false; // the only free one
+    masalar[1].hizliSatis = true;
+    masalar[2].odemesiTamam = true;
+    const QList<MasaOzeti> bos = bosMasalar(masalar);
+    ASSERT_EQ(bos.size(), 1);
+    EXPECT_EQ(bos.first().id, u"s7");
+    QStringList aktarilir;
+    for (const MasaOzeti& m : aktarilabilirMasalar(masalar, QStringLiteral("s1")))
+        aktarilir << m.id;
+    EXPECT_EQ(aktarilir, (QStringList{QStringLiteral("s4"), QStringLiteral("s5"), QStringLiteral("s6"),
+                                      QStringLiteral("s8"), QStringLiteral("s9"), QStringLiteral("s10")}));
+
+    EXPECT_EQ(MasaSecDialog::bosMasaEtiketi(bos.first()), u"PS 7 · PS5 · Ana salon");
+    EXPECT_EQ(MasaSecDialog::acikMasaEtiketi(masalar[3]), u"PS 4 · 40 TL");
+    EXPECT_TRUE(MasaSecDialog::isaretliMi(bos.first(), QStringLiteral("Ana salon")));
+    EXPECT_FALSE(MasaSecDialog::isaretliMi(bos.first(), std::nullopt));
+
+    MasaSecDialog d(nullptr, QStringLiteral("Randevu hangi masaya?"), bos, &MasaSecDialog::bosMasaEtiketi,
+                    [](const MasaOzeti& m) { return MasaSecDialog::isaretliMi(m, QStringLiteral("s7")); });
+    d.show();
+    ASSERT_EQ(d.cipler().size(), 1);
+    EXPECT_TRUE(d.cipler().first()->secili());
+    d.cipler().first()->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.secilen()->id, u"s7");
+}
+
+TEST(ShellSecici, AdayYoksaBildirimVeSonucsuz)
+{
+    QWidget pencere;
+    pencere.show();
+    const QList<MasaOzeti> hepsiDolu{{QStringLiteral("s1"), QStringLiteral("PS 1"), QStringLiteral("PS5"),
+                                      QStringLiteral("Ana salon"), true, false, false, 0}};
+    EXPECT_EQ(ortak::bosMasaSecPenceresi(&pencere, hepsiDolu, QStringLiteral("Masa seç")), std::nullopt);
+    BildirimKutusu* kutu = BildirimKutusu::pencereninki(&pencere);
+    EXPECT_EQ(kutu->gorunen(), u"Boş masa yok.");
+    EXPECT_EQ(ortak::acikMasaSecPenceresi(&pencere, hepsiDolu, QStringLiteral("s1")), std::nullopt);
+    EXPECT_EQ(kutu->bekleyenler(),
+              QStringList{QStringLiteral("Aktarılacak açık masa yok. Kalan yalnız açık bir masaya aktarılabilir.")});
+}
+
+TEST(ShellSecici, UrunListesiVeSepet)
+{
+    const QList<UrunOzeti> l = urunler();
+    const auto adlar = [](const QList<UrunOzeti>& u) {
+        QStringList a;
+        for (const UrunOzeti& x : u)
+            a << x.ad;
+        return a;
+    };
+    // Sorted by name in plain text order ("Ç" after the Latin letters); the
+    // inactive one never shows.
+    EXPECT_EQ(adlar(listelenenUrunler(l, QString(), std::nullopt)),
+              (QStringList{QStringLiteral("Cips"), QStringLiteral("Kola"), QStringLiteral("Tost"), QStringLiteral("Çay")}));
+    EXPECT_EQ(adlar(listelenenUrunler(l, QString(), QStringLiteral("İçecek"))),
+              (QStringList{QStringLiteral("Kola"), QStringLiteral("Çay")}));
+    // A search ignores the category and matches barcodes too.
+    EXPECT_EQ(adlar(listelenenUrunler(l, QStringLiteral(" TOS "), QStringLiteral("İçecek"))),
+              QStringList{QStringLiteral("Tost")});
+    EXPECT_EQ(adlar(listelenenUrunler(l, QStringLiteral("869000"), std::nullopt)),
+              (QStringList{QStringLiteral("Kola"), QStringLiteral("Çay")}));
+    EXPECT_EQ(barkodlaBul(l, QStringLiteral("8690004")), std::nullopt);
+
+    Sepet s;
+    EXPECT_TRUE(s.ekle(l[1], 1));
+    EXPECT_TRUE(s.ekle(l[1], 1));
+    EXPECT_FALSE(s.ekle(l[1], 1)); // only two can be sold
+    EXPECT_EQ(s.adet(QStringLiteral("u2")), 2);
+    EXPECT_FALSE(s.ekle(l[2], -1)); // not in the cart
+    EXPECT_TRUE(s.ekle(l[2], 1));
+    EXPECT_FALSE(s.ekle(l[4], 1)); // nothing left to sell
+    EXPECT_EQ(s.toplamAdet(), 3);
+    EXPECT_EQ(s.toplamTutar(), 17000);
+    EXPECT_TRUE(s.ekle(l[1], -1));
+    EXPECT_TRUE(s.ekle(l[1], -1));
+    EXPECT_EQ(s.satirlar().size(), 1);
+    EXPECT_EQ(s.satirlar().first().urun.id, u"u3");
+}
+
+TEST(ShellSecici, SiparisPenceresiBarkodVeTiklama)
+{
+    SiparisSecDialog d(nullptr, QStringLiteral("PS 3 · ürün ekle"), urunler(),
+                       {QStringLiteral("İçecek"), QStringLiteral("Yiyecek")});
+    d.show();
+    EXPECT_FALSE(d.onayDugmesi()->isEnabled());
+    EXPECT_EQ(d.onayDugmesi()->text(), u"Onayla");
+
+    // A scan: text and Enter.
+    d.aramaAyarla(QStringLiteral("8690001"));
+    d.enterBasildi();
+    EXPECT_EQ(d.aramaMetni(), u"");
+    d.aramaAyarla(QStringLiteral("8690001"));
+    d.enterBasildi();
+    EXPECT_EQ(d.sepet().adet(QStringLiteral("u1")), 2);
+
+    // Part of a name that lists exactly one product.
+    d.aramaAyarla(QStringLiteral("tos"));
+    d.enterBasildi();
+    EXPECT_EQ(d.sepet().adet(QStringLiteral("u3")), 1);
+    // Text that matches nothing stays.
+    d.aramaAyarla(QStringLiteral("zzz"));
+    d.enterBasildi();
+    EXPECT_EQ(d.aramaMetni(), u"zzz");
+
+    // Tiles: a click adds, a right click takes away.
+    d.aramaAyarla(QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    UrunKarti* kola = nullptr;
+    for (UrunKarti* k : d.findChildren<UrunKarti*>())
+        if (k->urun().id == u"u2" && k->isVisible())
+            kola = k;
+    ASSERT_NE(kola, nullptr);
+    shell_test::tikla(kola);
+    shell_test::tikla(kola);
+    shell_test::tikla(kola);
+    EXPECT_EQ(d.sepet().adet(QStringLiteral("u2")), 2);
+    shell_test::tikla(kola, Qt::RightButton);
+    EXPECT_EQ(d.sepet().adet(QStringLiteral("u2")), 1);
+
+    EXPECT_TRUE(d.onayDugmesi()->isEnabled());
+    EXPECT_EQ(d.onayDugmesi()->text(), u"Onayla · 4 ürün · 160 TL");
+    d.onayDugmesi()->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const QList<std::pair<QString, qint64>> beklenen{
+        {QStringLiteral("u1"), 2}, {QStringLiteral("u3"), 1}, {QStringLiteral("u2"), 1}};
+    EXPECT_EQ(d.sonuc(), beklenen);
+}

@@ -171,6 +171,33 @@ public:
     bool uzakKomutUygulandiMi(const QString& komutId) const;
     void uzakKomutKaydet(const QString& komutId);
 
+    // --- requests of client stations ------------------------------------
+    // Guests' requests are outside input: an invalid one is ignored.
+
+    static constexpr qint64 enCokSiparisAdedi = 50;
+
+    // Minutes are held within 1 … 1440; none asks for an open-ended session.
+    void simTalepEkle(const QString& masaId, std::optional<qint64> dakika);
+    void simTalepIptal(const QString& masaId);
+    void simTalepReddet(const QString& masaId);
+    void simDevamTalep(const QString& masaId);
+    void simDevamIptal(const QString& masaId);
+    void simDevamReddet(const QString& masaId);
+    void simCagir(const QString& masaId);
+    void simCagriKapat(const QString& masaId);
+    void simSiparisEkle(const QString& masaId, const SiraliHarita<QString, qint64>& kalemler);
+    std::optional<QString> simSiparisOnayla(const SimSiparis& siparis);
+    void simSiparisReddet(const SimSiparis& siparis);
+    // Drops the requests whose session no longer waits paused.
+    const SiraliHarita<QString, Tarih>& simDevamBekleyen();
+    QString simSiparisYazi(const SimSiparis& siparis) const;
+    qint64 simSiparisTutari(const SimSiparis& siparis) const;
+    // The buffet menu sent to client stations: {"id", "ad", "fiyat", "kategori"}.
+    json::Array simMenu() const;
+    QString simKodu(const QString& masaId);
+    QString simKoduYenile(const QString& masaId);
+    const Station* simKodundanMasa(const QString& kod) const;
+
     // --- billiard match log ----------------------------------------------
 
     void macKaydet(const QString& masaId, std::optional<Tarih> an = std::nullopt, bool kapanis = false);

@@ -198,6 +198,12 @@ public:
     QString simKoduYenile(const QString& masaId);
     const Station* simKodundanMasa(const QString& kod) const;
 
+    // --- documents sent out ----------------------------------------------
+
+    // The state of one station that its agent or television shows. Drops the
+    // extra-time and break requests that no longer apply.
+    json::Object simDurumu(const QString& masaId, const Tarih& an);
+
     // --- billiard match log ----------------------------------------------
 
     void macKaydet(const QString& masaId, std::optional<Tarih> an = std::nullopt, bool kapanis = false);

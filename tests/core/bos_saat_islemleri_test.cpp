@@ -9,8 +9,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Monday 10 March 2025: the window runs from Monday 10 February to last night.
-const Tarih simdi = Tarih::yerel(2025, 3, 10, 10, 0);
-const Tarih bugun = Tarih::yerel(2025, 3, 10);
+// Functions, so that they are built after the test main set the time zone.
+Tarih simdiAn()
+{
+    return Tarih::yerel(2025, 3, 10, 10, 0);
+}
+Tarih bugunAn()
+{
+    return Tarih::yerel(2025, 3, 10);
+}
 
 json::Object hesap(const Tarih& bas, const Tarih& bit, const char* masa = "m1")
 {
@@ -37,7 +44,7 @@ std::unique_ptr<DareStore> magaza(int masaSayisi = 1)
 class BosSaatTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { saat::sabitle(simdi); }
+    void SetUp() override { saat::sabitle(simdiAn()); }
     void TearDown() override { saat::serbest(); }
 };
 
@@ -103,6 +110,8 @@ TEST_F(BosSaatTest, ConstructedMonthGivesGroupedProposalsBestFirst)
 
 TEST_F(BosSaatTest, TooLittleHistoryGivesNoProposal)
 {
+    const Tarih simdi = simdiAn();
+    const Tarih bugun = bugunAn();
     struct Satir
     {
         const char* ad;
@@ -135,6 +144,7 @@ TEST_F(BosSaatTest, TooLittleHistoryGivesNoProposal)
 // only, and a bill running past midnight into today stops there.
 TEST_F(BosSaatTest, MergedRecordsCapAndTodaysMidnightShapeTheUsage)
 {
+    const Tarih bugun = bugunAn();
     auto d = magaza();
     for (int k = 1; k <= 7; ++k) {
         const Tarih gun = bugun.addDays(-k);

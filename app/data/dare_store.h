@@ -198,6 +198,15 @@ public:
     QString simKoduYenile(const QString& masaId);
     const Station* simKodundanMasa(const QString& kod) const;
 
+    // --- table-time requests from the QR menu and table tablets ---------
+
+    // Open the requested session; the sentence the side panel shows when
+    // they cannot. A request for a table already open is closed as done.
+    std::optional<QString> poolTalebiOnayla(const QrIstek& istek);
+    std::optional<QString> psTalebiOnayla(const QrIstek& istek);
+    QString poolKodu(const QString& masaId);
+    QString poolKoduYenile(const QString& masaId);
+
     // --- documents sent out ----------------------------------------------
 
     // The state of one station that its agent or television shows. Drops the

@@ -212,6 +212,8 @@ public:
     // The state of one station that its agent or television shows. Drops the
     // extra-time and break requests that no longer apply.
     json::Object simDurumu(const QString& masaId, const Tarih& an);
+    // The venue's present state for the owner's app.
+    json::Object canliDurum(const Tarih& an) const;
 
     // --- billiard match log ----------------------------------------------
 
@@ -378,6 +380,10 @@ private:
     std::vector<json::Object> _okunamayanOturumlar;
     QString _okumaUyarisi;
 };
+
+// Revenue of bill lines per category ("oyun", "urun", "ekipman", "hizmet",
+// "diger"), in the order the categories are first met.
+SiraliHarita<QString, qint64> kalemGelirleri(const json::Array& satirlar);
 
 // The comparison period beside a chosen period on the statistics screen.
 std::pair<Tarih, Tarih> karsilastirmaDonemi(const Tarih& baslangic, const Tarih& bitis, KarsilastirmaTuru tur,

@@ -2,6 +2,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/rapor_islemleri.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,194 @@ TEST_F(SimDurumuTest, UnknownStationAndNoSettings)
     EXPECT_EQ(json::jStr(j["salon"]), u""_s);
     EXPECT_EQ(json::jInt(j["uyariDk"]), 5);
     EXPECT_EQ(o.size(), 26u);
+}
+
+// --- the live state for the owner's app ------------------------------------------
+
+std::vector<std::string> anahtarlar(const json::Object& o)
+{
+    std::vector<std::string> l;
+    for (const auto& kv : o)
+        l.emplace_back(kv.key());
+    return l;
+}
+
+class CanliDurumTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        simdi = simdiAn();
+        saat::sabitle(simdi);
+        Product kola;
+        kola.id = u"kola"_s;
+        kola.name = u"Kola"_s;
+        kola.stok = 2;
+        kola.kritikStok = 3;
+        Product su = kola;
+        su.id = u"su"_s;
+        su.name = u"Su"_s;
+        su.stok = 10;
+        d = std::make_unique<DareStore>(
+            std::make_shared<const PricingEngine>(QList<PriceRule>{}, PricingSettings{}), QList<Game>{},
+            QList<Product>{kola, su},
+            QList<Station>{istasyon(u"ps1"_s, u"PS5"_s), istasyon(u"pool1"_s, u"Pool"_s, u"Bilardo"_s),
+                           istasyon(u"sim1"_s, u"Simülatör"_s)},
+            u"Kasiyer"_s);
+        d->ayarlar = &ayar;
+        ayar.paket = Paket::poolPs;
+        ayar.secili.ad = u"Zeynep"_s;
+        for (Modul m : {Modul::kacakOyun, Modul::stok, Modul::vardiya, Modul::bekleme})
+            ayar.moduller[m] = true;
+        ayar.moduller[Modul::simulator] = false;
+
+        // The console table's hour ran out 90 seconds ago.
+        const Station& ps = *d->stationById(u"ps1"_s);
+        d->oturumlar.insert(u"ps1"_s, Session(ps, simdi.addSecs(-3690), d->configFor(ps), 60));
+        // The billiard table plays free, open-ended, a scored match.
+        const Station& pool = *d->stationById(u"pool1"_s);
+        Session bilardo(pool, simdi.addMins(-10), d->configFor(pool));
+        bilardo.ucretsiz = true;
+        BilardoOyuncu a, b;
+        a.ad = u"A"_s;
+        a.skor = 3;
+        b.ad = u"B"_s;
+        b.skor = 2;
+        bilardo.bilardo = BilardoMac(5, bilardoOyunlari(u"Pool"_s).front(), {a, b});
+        d->oturumlar.insert(u"pool1"_s, bilardo);
+        Station hizli = istasyon(u"hizli-1"_s, u"-"_s);
+        d->oturumlar.insert(u"hizli-1"_s, Session(hizli, simdi, d->configFor(hizli), std::nullopt, true));
+
+        d->kacakUyarilari.insert(u"ps1"_s, KacakUyari{u"ps1"_s, simdi.addMins(-3), u"PS5 açık"_s});
+        d->kacakUyarilari.insert(u"eski"_s, KacakUyari{u"eski"_s, simdi.addMins(-2), u"TV açık"_s});
+        Mesai acik;
+        acik.ad = u"Ali"_s;
+        acik.giris = Tarih::yerel(2025, 3, 8, 8, 0);
+        Mesai kapali = acik;
+        kapali.ad = u"Veli"_s;
+        kapali.cikis = simdi;
+        d->mesailer.ekle(acik);
+        d->mesailer.ekle(kapali);
+        d->bekleyenler.ekle(Bekleyen(u"w1"_s, u"Can"_s, simdi));
+    }
+    void TearDown() override { saat::serbest(); }
+
+    Tarih simdi;
+    AppSettings ayar;
+    std::unique_ptr<DareStore> d;
+};
+
+TEST_F(CanliDurumTest, DocumentInKeyOrder)
+{
+    const json::Object o = d->canliDurum(simdi);
+    EXPECT_EQ(anahtarlar(o),
+              (std::vector<std::string>{"guncelleme", "kasiyer", "toplamMasa", "acikMasa", "bosMasa", "masalar",
+                                        "acikHizliSatis", "bekleyen", "donemBaslangici", "gunSonuAlinmadi",
+                                        "gunSonuVar", "bugun", "beklenenNakit", "kacak", "kritikStok", "mesai"}));
+    const json::Okuyucu j(o);
+    EXPECT_EQ(json::jStr(j["guncelleme"]), u"2025-03-08T14:30:00.000"_s);
+    EXPECT_EQ(json::jStr(j["kasiyer"]), u"Zeynep"_s);
+    // The idle simulator is hidden while its module is off.
+    EXPECT_EQ(json::jInt(j["toplamMasa"]), 2);
+    EXPECT_EQ(json::jInt(j["acikMasa"]), 2);
+    EXPECT_EQ(json::jInt(j["bosMasa"]), 0);
+    EXPECT_EQ(json::jInt(j["acikHizliSatis"]), 1);
+    EXPECT_EQ(json::jInt(j["bekleyen"]), 1);
+    EXPECT_EQ(json::jStr(j["donemBaslangici"]), u"2000-01-01T00:00:00.000"_s);
+    EXPECT_FALSE(json::jBool(j["gunSonuVar"]));
+
+    const json::Array& masalar = json::jList(j["masalar"]);
+    ASSERT_EQ(masalar.size(), 2u);
+    const qint64 tutar = DareIslemleri::anlikToplam(*d, u"ps1"_s, simdi);
+    EXPECT_EQ(json::yaz(masalar[0]),
+              R"({"ad":"PS1","tur":"PS5","alan":"Ana salon","durum":"doldu","basladi":"2025-03-08T13:28:30.000",)"
+              R"("tutar":)" + std::to_string(tutar) + R"(,"kalanDk":-1,"kacak":true})");
+    EXPECT_EQ(json::yaz(masalar[1]),
+              R"({"ad":"POOL1","tur":"Pool","alan":"Bilardo","durum":"acik","basladi":"2025-03-08T14:20:00.000",)"
+              R"("tutar":0,"ucretsiz":true,"bilardo":{"oyun":"8 Top","oyuncular":[{"ad":"A","skor":3},)"
+              R"({"ad":"B","skor":2}]}})");
+
+    const json::Object& bugun = json::Okuyucu(o)["bugun"].get_object();
+    EXPECT_EQ(anahtarlar(bugun),
+              (std::vector<std::string>{"ciro", "toplamGelir", "gider", "net", "nakit", "kart", "havale", "hesapSayisi",
+                                        "ucretsizSayisi", "indirim", "hediye", "oynananDakika"}));
+    EXPECT_EQ(json::jInt(j["beklenenNakit"]), RaporIslemleri::beklenenNakit(*d));
+
+    EXPECT_EQ(json::yaz(j["kacak"]), R"([{"masa":"PS1","sebep":"PS5 açık","zaman":"2025-03-08T14:27:00.000"},)"
+                                     R"({"masa":"","sebep":"TV açık","zaman":"2025-03-08T14:28:00.000"}])");
+    EXPECT_EQ(json::yaz(j["kritikStok"]), R"([{"ad":"Kola","stok":2}])");
+    EXPECT_EQ(json::yaz(j["mesai"]), R"([{"ad":"Ali","giris":"2025-03-08T08:00:00.000"}])");
+}
+
+TEST_F(CanliDurumTest, PeriodFiguresFollowTheReport)
+{
+    DareHareketi gider;
+    gider.tur = DareHareketTuru::gider;
+    gider.tutar = -2500;
+    gider.tarih = simdi.addMins(-30);
+    d->dareHareketleri.ekle(gider);
+    const DonemRaporu r = RaporIslemleri::donemRaporu(*d);
+    const json::Object o = d->canliDurum(simdi);
+    const json::Value& bugun = json::Okuyucu(o)["bugun"];
+    const json::Okuyucu b{bugun};
+    EXPECT_EQ(json::jInt(b["gider"]), r.giderToplami);
+    EXPECT_EQ(json::jInt(b["net"]), r.net());
+    EXPECT_EQ(json::jInt(b["nakit"]), r.nakit());
+    EXPECT_EQ(json::jInt(b["ciro"]), r.ciro());
+}
+
+TEST_F(CanliDurumTest, ModulesOffLeaveTheListsEmpty)
+{
+    for (Modul m : {Modul::kacakOyun, Modul::stok, Modul::vardiya, Modul::bekleme})
+        ayar.moduller[m] = false;
+    const json::Object o = d->canliDurum(simdi);
+    const json::Okuyucu j(o);
+    EXPECT_EQ(json::jInt(j["bekleyen"]), 0);
+    EXPECT_TRUE(json::jList(j["kacak"]).empty());
+    EXPECT_TRUE(json::jList(j["kritikStok"]).empty());
+    EXPECT_TRUE(json::jList(j["mesai"]).empty());
+    EXPECT_FALSE(json::Okuyucu(json::jList(j["masalar"])[0]).varMi("kacak"));
+}
+
+TEST_F(CanliDurumTest, StoppedTablesStillCountAsOpen)
+{
+    d->oturumlar.find(u"ps1"_s)->endedAt = simdi.addMins(-1);
+    ayar.moduller[Modul::simulator] = true;
+    // Thirty seconds before its end a table reads 0 minutes left.
+    const Station& sim = *d->stationById(u"sim1"_s);
+    d->oturumlar.insert(u"sim1"_s, Session(sim, simdi.addSecs(-1770), d->configFor(sim), 30));
+    const json::Object o = d->canliDurum(simdi);
+    const json::Okuyucu j(o);
+    EXPECT_EQ(json::jInt(j["toplamMasa"]), 3);
+    EXPECT_EQ(json::jInt(j["acikMasa"]), 3);
+    const json::Array& masalar = json::jList(j["masalar"]);
+    EXPECT_EQ(json::jStr(json::Okuyucu(masalar[0])["durum"]), u"hesapta"_s);
+    EXPECT_EQ(json::jStr(json::Okuyucu(masalar[2])["durum"]), u"acik"_s);
+    EXPECT_EQ(json::jInt(json::Okuyucu(masalar[2])["kalanDk"]), 0);
+}
+
+TEST_F(CanliDurumTest, EmptyVenue)
+{
+    DareStore bos(std::make_shared<const PricingEngine>(QList<PriceRule>{}, PricingSettings{}), {}, {}, {});
+    const json::Object o = bos.canliDurum(simdi);
+    const json::Okuyucu j(o);
+    EXPECT_EQ(json::jInt(j["toplamMasa"]), 0);
+    EXPECT_EQ(json::jInt(j["acikMasa"]), 0);
+    EXPECT_EQ(json::jInt(j["bosMasa"]), 0);
+    EXPECT_TRUE(json::jList(j["masalar"]).empty());
+    EXPECT_EQ(json::jStr(j["kasiyer"]), u"Kasiyer"_s);
+}
+
+TEST(KalemGelirleri, SumsLinesByCategoryInOrderFirstMet)
+{
+    const auto satirlar = json::coz(R"([{"kind":"hasar","amount":200},{"kind":"oyun","amount":1000},)"
+                                   R"({"kind":"birlesenOyun","amount":500},{"amount":50},{"kind":"urun","amount":"300"},)"
+                                   R"({"kind":"bekleme","amount":12.9},{"kind":"hizmet","amount":"x"},)"
+                                   R"({"kind":"ekipman","amount":40},"bozuk"])");
+    const SiraliHarita<QString, qint64> g = kalemGelirleri(satirlar->get_array());
+    std::vector<std::pair<QString, qint64>> l(g.begin(), g.end());
+    EXPECT_EQ(l, (std::vector<std::pair<QString, qint64>>{
+                     {u"diger"_s, 250}, {u"oyun"_s, 1500}, {u"urun"_s, 312}, {u"hizmet"_s, 0}, {u"ekipman"_s, 40}}));
 }
 
 } // namespace

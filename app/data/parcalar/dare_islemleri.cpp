@@ -729,12 +729,14 @@ void sureKapat(DareStore& d, const QString& masaId)
 
 json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSecenekleri& o)
 {
-    if (!d.oturumlar.find(masaId))
+    const Session* acik = d.oturumlar.find(masaId);
+    if (!acik)
         throw BillException(u"Açık oturum yok"_s);
     const Tarih now = anVeyaSimdi(o.now);
-    if (!d.oturumlar.find(masaId)->oyunsuz && !d.oturumlar.find(masaId)->endedAt)
+    if (!acik->oyunsuz && !acik->endedAt)
         stopForBill(d, masaId, now);
-    const Session& s = *d.oturumlar.find(masaId);
+    // Everything below reads the session before it leaves the map at the end.
+    const Session& s = *acik;
 
     json::Object k = s.bill.toClosedRecord(d.cashier(), now);
     const Tarih bitis = s.endedAt.value_or(now);

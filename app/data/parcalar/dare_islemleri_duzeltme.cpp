@@ -1,0 +1,286 @@
+#include "data/parcalar/dare_islemleri_ek.h"
+
+#include "core/money/money.h"
+#include "core/saat.h"
+#include "data/parcalar/stok_islemleri.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace DareIslemleri {
+
+namespace {
+
+Tarih anVeyaSimdi(const std::optional<Tarih>& an)
+{
+    return an ? *an : saat::simdi();
+}
+
+bool duzeltilebilirYontem(PayMethod m)
+{
+    return m == PayMethod::nakit || m == PayMethod::kart || m == PayMethod::havale;
+}
+
+Tarih kapanis(const json::Object& kayit)
+{
+    return json::jTarih(json::Okuyucu(kayit)["closedAt"]);
+}
+
+// Cash discounts are offered only on a bill paid in cash; a line still
+// paid by lines stays as it is.
+void nakitIndirimleriniKaldir(Bill& b)
+{
+    QStringList ids;
+    for (const BillLine& l : b.lines())
+        if (l.id.startsWith(u"indirim-nakit-"_s) && !b.paidBy().contains(l.id))
+            ids << l.id;
+    for (const QString& id : ids)
+        b.removeLine(id);
+}
+
+void yeniAcilanaGore(QList<json::Object>& l)
+{
+    std::stable_sort(l.begin(), l.end(),
+                     [](const json::Object& a, const json::Object& b) { return kapanis(b).isBefore(kapanis(a)); });
+}
+
+} // namespace
+
+// --- undoing a payment of an open bill ---------------------------------------
+
+std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odemeNo,
+                                   const std::optional<QString>& onaylayan, std::optional<Tarih> now)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s)
+        return u"Açık hesap yok."_s;
+    std::optional<Payment> odeme;
+    for (const Payment& p : s->bill.payments())
+        if (p.no == odemeNo && !odeme)
+            odeme = p;
+    if (!odeme)
+        return u"Ödeme bulunamadı."_s;
+
+    Bill yeni = s->bill;
+    yeni.undoPayment(odemeNo);
+    bool nakitVar = false;
+    for (const Payment& p : yeni.payments())
+        nakitVar = nakitVar || p.method == PayMethod::nakit;
+    if (!nakitVar)
+        nakitIndirimleriniKaldir(yeni);
+    s->bill = yeni;
+
+    const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);
+    const QString yontem = label(odeme->method);
+    d.olayEkle(u"geri_alma"_s,
+               s->station.name + u": "_s + QString::number(odemeNo) + u". ödeme geri alındı ("_s
+                   + money::formatTl(odeme->amount) + u" "_s + yontem + u")"_s
+                   + (onay ? u" · onay: "_s + *onay : QString()),
+               anVeyaSimdi(now), masaId);
+    json::Object yuk;
+    yuk["masa"] = json::str(s->station.name);
+    yuk["tutar"] = odeme->amount;
+    yuk["yontem"] = json::str(yontem);
+    yuk["kasiyer"] = json::str(d.cashier());
+    if (onay)
+        yuk["onaylayan"] = json::str(*onay);
+    d.yoneticiyeBildir(u"odeme_geri_alma"_s, yuk);
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+// --- the method of a closed bill's payment -----------------------------------
+
+bool odemeDuzeltilebilir(const DareStore& d, const json::Object& kayit)
+{
+    return !kapanis(kayit).isBefore(d.donemBaslangici());
+}
+
+std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, int odemeNo, PayMethod yeni)
+{
+    if (!duzeltilebilirYontem(yeni))
+        return u"Yalnız nakit, kart ve havale seçilebilir."_s;
+    qsizetype i = 0;
+    while (i < d.hesaplar.size() && json::jStr(json::Okuyucu(d.hesaplar[i])["id"]) != hesapId)
+        ++i;
+    if (i == d.hesaplar.size())
+        return u"Hesap bulunamadı."_s;
+    const json::Object& kayit = d.hesaplar[i];
+    if (!odemeDuzeltilebilir(d, kayit))
+        return u"Bu hesap gün sonuna girdi; ödeme şekli artık değiştirilemez."_s;
+    const json::Value& odemeler = json::Okuyucu(kayit)["payments"];
+    std::optional<std::size_t> sira;
+    if (odemeler.is_array()) {
+        const json::Array& a = odemeler.get_array();
+        for (std::size_t k = 0; k < a.size() && !sira; ++k)
+            if (a[k].is_object() && json::jInt(json::Okuyucu(a[k])["no"]) == odemeNo)
+                sira = k;
+    }
+    if (!sira)
+        return u"Ödeme bulunamadı."_s;
+    const json::Value& odeme = odemeler.get_array()[*sira];
+    const PayMethod eski = json::jEnum(json::Okuyucu(odeme)["method"], PayMethod::nakit);
+    if (!duzeltilebilirYontem(eski))
+        return u"Yalnız nakit, kart ve havale ödemeleri değiştirilebilir."_s;
+    if (eski == yeni)
+        return std::nullopt;
+
+    const qint64 tutar = json::jInt(json::Okuyucu(odeme)["amount"]);
+    const json::Okuyucu j(kayit);
+    const QString masa = json::jStr(j["masa"]).isEmpty() ? json::jStr(j["title"]) : json::jStr(j["masa"]);
+    const std::optional<QString> masaId =
+        j["masaId"].is_string() ? std::optional<QString>(json::jStr(j["masaId"])) : std::nullopt;
+    const std::optional<Kullanici> k = d.yetkiKullanicisi();
+    const QString yapan = k && !k->ad.isEmpty() ? k->ad : d.cashier();
+
+    d.hesaplar.duzenle(i)["payments"].get_array()[*sira].get_object()["method"] = json::enumYaz(yeni);
+    d.olayEkle(u"odeme_duzeltme"_s,
+               masa + u": "_s + QString::number(odemeNo) + u". ödeme "_s + label(eski) + u" → "_s + label(yeni)
+                   + u" olarak düzeltildi ("_s + money::formatTl(tutar) + u") · "_s + yapan,
+               std::nullopt, masaId);
+    json::Object yuk;
+    yuk["masa"] = json::str(masa);
+    yuk["tutar"] = tutar;
+    yuk["eski"] = json::str(label(eski));
+    yuk["yeni"] = json::str(label(yeni));
+    yuk["kasiyer"] = json::str(yapan);
+    d.yoneticiyeBildir(u"odeme_duzeltme"_s, yuk);
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+QList<json::Object> odemesiDuzeltilebilirHesaplar(const DareStore& d, const QString& masaId, int adet)
+{
+    QList<json::Object> l;
+    for (const json::Object& kayit : d.hesaplar) {
+        const json::Okuyucu j(kayit);
+        if (!j["masaId"].is_string() || json::jStr(j["masaId"]) != masaId || !odemeDuzeltilebilir(d, kayit))
+            continue;
+        for (const json::Object& p : json::jMaps(j["payments"]))
+            if (duzeltilebilirYontem(json::jEnum(json::Okuyucu(p)["method"], PayMethod::ucretsiz))) {
+                l << kayit;
+                break;
+            }
+    }
+    yeniAcilanaGore(l);
+    return l.mid(0, std::max(0, adet));
+}
+
+QList<std::pair<json::Object, json::Object>> donemNakitOdemeleri(const DareStore& d)
+{
+    const Tarih bas = d.donemBaslangici();
+    const Tarih son = d.gunSonuSonu();
+    QList<json::Object> kayitlar;
+    for (const json::Object& kayit : d.hesaplar) {
+        const Tarih t = kapanis(kayit);
+        if (!t.isBefore(bas) && t.isBefore(son))
+            kayitlar << kayit;
+    }
+    yeniAcilanaGore(kayitlar);
+    QList<std::pair<json::Object, json::Object>> l;
+    for (const json::Object& kayit : kayitlar)
+        for (const json::Object& p : json::jMaps(json::Okuyucu(kayit)["payments"])) {
+            const json::Okuyucu j(p);
+            if (json::jStr(j["method"]) == u"nakit"_s && json::jInt(j["amount"]) > 0)
+                l.append({kayit, p});
+        }
+    return l;
+}
+
+// --- reopening a bill closed by mistake --------------------------------------
+
+std::optional<std::chrono::microseconds> geriAcmaKalan(const DareStore& d, const QString& masaId,
+                                                       std::optional<Tarih> now)
+{
+    const SonKapanan* son = d.sonKapananlar.find(masaId);
+    if (!son || d.oturumlar.contains(masaId))
+        return std::nullopt;
+    const qint64 kalan = anVeyaSimdi(now).usTo(son->zaman.addSecs(300));
+    if (kalan <= 0 || son->zaman.isBefore(d.donemBaslangici()))
+        return std::nullopt;
+    for (const json::Object& kayit : d.hesaplar)
+        if (json::jStr(json::Okuyucu(kayit)["id"]) == son->kayitId)
+            return std::chrono::microseconds(kalan);
+    return std::nullopt;
+}
+
+std::optional<QString> hataliKapamayiAc(DareStore& d, const QString& masaId, const std::optional<QString>& onaylayan)
+{
+    const Tarih now = saat::simdi();
+    const QString yok = u"Bu masada geri açılabilecek hesap yok. Kapanıştan sonra 5 dakika içinde açılabilir."_s;
+    const SonKapanan* sonp = d.sonKapananlar.find(masaId);
+    if (!sonp || !geriAcmaKalan(d, masaId, now))
+        return yok;
+    if (!onaylayan) {
+        const std::optional<Kullanici> k = d.yetkiKullanicisi();
+        if (k && !k->yapabilir(Yetki::geriAlma))
+            return u"Kapanan hesabı geri açmak için yetki gerekir."_s;
+    }
+    const Station* masa = d.stationById(masaId);
+    if (!masa)
+        return u"Masa bulunamadı."_s;
+    const SonKapanan son = *sonp;
+    std::optional<Session> okunan = Session::fromJson(son.oturum);
+    if (!okunan)
+        return yok;
+    Session s = std::move(*okunan);
+
+    // Undone on the copy first: a transfer payment refuses before the store
+    // is touched.
+    const QList<Payment> odemeler = s.bill.payments();
+    for (auto it = odemeler.crbegin(); it != odemeler.crend(); ++it)
+        if (!s.birlesenOdemeler.contains(it->no))
+            s.bill.undoPayment(it->no);
+    nakitIndirimleriniKaldir(s.bill);
+    s.endedAt.reset();
+    s.eksikOdemeKaydi.reset();
+    s.hesapIsteyen.reset();
+    s.bill.replaceLinesOfKind(LineKind::oyun, {});
+    s.bill.replaceLinesOfKind(LineKind::ekipman, {}, [](const BillLine& l) { return l.id.contains(u"~b"_s); });
+    s.station = *masa;
+
+    const QString hesapId = s.bill.id();
+    const auto buKapanis = [&](const std::optional<QString>& id, const Tarih& t) {
+        return id == hesapId && t == son.zaman;
+    };
+    d.hesaplar.removeIf([&](const json::Object& k) { return json::jStr(json::Okuyucu(k)["id"]) == son.kayitId; });
+    d.veresiye.removeIf([&](const VeresiyeHareket& h) { return buKapanis(h.hesapId, h.tarih); });
+    d.bakiye.removeIf([&](const BakiyeHareket& h) { return buKapanis(h.hesapId, h.tarih); });
+    d.puanlar.removeIf([&](const PuanHareket& h) { return buKapanis(h.hesapId, h.tarih); });
+    for (const StokHareket& h : d.stokHareketleri) {
+        if (h.tur != StokTuru::satis || h.ref != hesapId || h.tarih != son.zaman)
+            continue;
+        if (const Product* p = urun(d, h.urunId)) {
+            Product geri = *p;
+            geri.stok -= h.adet;
+            StokIslemleri::_urunYaz(d, geri);
+        }
+    }
+    d.stokHareketleri.removeIf([&](const StokHareket& h) {
+        return h.tur == StokTuru::satis && h.ref == hesapId && h.tarih == son.zaman;
+    });
+
+    const QString ad = s.station.name;
+    const qint64 toplam = s.bill.total();
+    d.oturumlar.insert(masaId, std::move(s));
+    d.sonKapananlar.remove(masaId);
+
+    const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);
+    d.olayEkle(u"geri_acma"_s,
+               ad + u": hatalı kapanan hesap geri açıldı (kapanış "_s + _saatYazi(son.zaman) + u", "_s
+                   + money::formatTl(toplam) + u")"_s + (onay ? u" · onay: "_s + *onay : QString()),
+               now, masaId);
+    json::Object yuk;
+    yuk["masa"] = json::str(ad);
+    yuk["tutar"] = toplam;
+    yuk["kapanis"] = json::tarihYaz(son.zaman);
+    yuk["kasiyer"] = json::str(d.cashier());
+    if (onay)
+        yuk["onaylayan"] = json::str(*onay);
+    d.yoneticiyeBildir(u"hesap_geri_acildi"_s, yuk);
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+} // namespace DareIslemleri

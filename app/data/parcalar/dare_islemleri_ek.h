@@ -1,0 +1,173 @@
+#pragma once
+// What changes a bill besides taking payments: quick sales and products,
+// counted services, Wi-Fi codes and USB data, rate, controller and station
+// changes, merges and moves, discounts, short-paid and free closing, and
+// the corrections of payments and of a bill closed by mistake.
+
+#include "data/dare_store.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/ek_hizmet_islemleri.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+namespace DareIslemleri {
+
+// --- shared by the bill changes ----------------------------------------------
+
+// A bill-line id no other line of the store's bills has: prefix, "-", epoch
+// microseconds, "-", the next value of the line counter.
+QString _satirId(DareStore& d, const QString& onEk);
+// The approver worth naming: none when no name was given, or when the
+// approver is the acting user itself.
+std::optional<QString> _anilacakOnaylayan(const DareStore& d, const std::optional<QString>& onaylayan);
+// What has been paid on the bill when the changed bill `yeni` of session `s`
+// (play and equipment still running counted as they stand) would come to
+// less; none while the payments are still covered.
+std::optional<qint64> _odenenAltinda(const DareStore& d, const Session& s, const Bill& yeni);
+
+// --- quick sales and products ------------------------------------------------
+
+// Opens a quick sale under a pseudo-station of its own; its id.
+QString hizliSatisAc(DareStore& d);
+// An unpaid quick sale only; sold Wi-Fi codes become sellable again.
+void hizliSatisIptal(DareStore& d, const QString& id);
+QList<Session> acikHizliSatislar(const DareStore& d);
+// One line per unit, on any open bill: running, stopped or a quick sale.
+std::optional<QString> urunEkle(DareStore& d, const QString& id, const Product& urun, const QString& kaynak,
+                                qint64 adet = 1);
+
+// --- rate, controller and station changes of a running session ---------------
+
+// A manual hourly rate from now on (none = back to the price list), for
+// this session or, `kalici`, for the station from now on.
+std::optional<QString> masaFiyatiDegistir(DareStore& d, const QString& masaId, std::optional<qint64> saatUcreti,
+                                          bool kalici, const std::optional<QString>& onaylayan = std::nullopt);
+// The planned minutes the session's budget buys at its rates from t on.
+void butceyeGoreSureyiYenile(const DareStore& d, Session& s, const Tarih& t);
+std::optional<QString> kollariGuncelle(DareStore& d, const QString& masaId, const QStringList& kolIds, int kolSayisi);
+std::optional<QString> masaAktar(DareStore& d, const QString& kaynakId, const QString& hedefId,
+                                 std::optional<Tarih> now = std::nullopt);
+// Whether a card dragged from one station may be dropped on another: a
+// move onto a free station, a merge onto an open one.
+bool birakilabilir(const DareStore& d, const QString& kaynakId, const QString& hedefId, const Tarih& t);
+
+// --- changes to open bills ---------------------------------------------------
+
+std::optional<QString> hesapBirlestir(DareStore& d, const QString& kaynakId, const QString& hedefId,
+                                      std::optional<Tarih> now = std::nullopt);
+std::optional<QString> kalaniMasayaAktar(DareStore& d, const QString& kaynakId, const QString& hedefId,
+                                         std::optional<Tarih> now = std::nullopt);
+// One unit of a line group off the bill, with its event and notification.
+std::optional<QString> hesaptanCikar(DareStore& d, const QString& masaId, const QString& grup,
+                                     const std::optional<QString>& onaylayan, std::optional<Tarih> now = std::nullopt);
+// The same without a record; refuses only when the bill would fall below
+// what was paid on it.
+std::optional<QString> removeOneOfGroup(DareStore& d, const QString& masaId, const QString& grup);
+void addOneOfGroup(DareStore& d, const QString& masaId, const QString& grup,
+                   const QString& kaynak = QStringLiteral("adisyonda + düğmesi"));
+void hesabaMusteriBagla(DareStore& d, const QString& masaId, const std::optional<QString>& musteriId);
+// Balance payments already on open bills are held against the balance.
+std::optional<QString> bakiyeKontrol(const DareStore& d, const QString& musteriId, qint64 tutar, const Bill& hesap);
+std::optional<Product> barkodlaBul(const DareStore& d, const QString& okunan);
+
+// --- discounts ---------------------------------------------------------------
+
+// The reason the acting user may not give the discount alone; none when allowed.
+std::optional<QString> indirimEngeli(const DareStore& d, const QString& masaId, qint64 indirim);
+std::optional<QString> indirimYap(DareStore& d, const QString& masaId, qint64 indirim, const QString& not_,
+                                  const std::optional<QString>& onaylayan = std::nullopt);
+// The percent of the remainder in whole lira, before any payment; 0 when none.
+qint64 nakitIndirimTutari(const DareStore& d, const QString& masaId);
+void nakitIndirimiUygula(DareStore& d, const QString& masaId);
+
+// --- short-paid and free closing ---------------------------------------------
+
+struct EksikOdemeSecenekleri
+{
+    std::optional<QString> dare = std::nullopt;
+    std::optional<QString> musteriId = std::nullopt;
+    std::optional<Tarih> now = std::nullopt;
+    std::optional<QString> onaylayan = std::nullopt;
+};
+
+// Takes the amount paid and covers the rest with credit or a write-off; the
+// caller then closes. Throws BillException and leaves the store as it was.
+void eksikOdemeHazirla(DareStore& d, const QString& masaId, const QString& not_, qint64 alinan, PayMethod yontem,
+                       const EksikOdemeSecenekleri& secenek = {});
+// Closes the bill on the house; throws BillException and leaves the store
+// as it was.
+json::Object ucretsizKapat(DareStore& d, const QString& masaId, const QString& not_, const QString& onaylayan,
+                           const QString& sebep, std::optional<Tarih> now = std::nullopt);
+
+// --- payment corrections and reopening ---------------------------------------
+
+std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odemeNo,
+                                   const std::optional<QString>& onaylayan, std::optional<Tarih> now = std::nullopt);
+// Until the end of day closes the record's period.
+bool odemeDuzeltilebilir(const DareStore& d, const json::Object& kayit);
+std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, int odemeNo, PayMethod yeni);
+QList<json::Object> odemesiDuzeltilebilirHesaplar(const DareStore& d, const QString& masaId, int adet = 5);
+// (closed-bill record, payment) of every cash payment of the period, newest first.
+QList<std::pair<json::Object, json::Object>> donemNakitOdemeleri(const DareStore& d);
+std::optional<std::chrono::microseconds> geriAcmaKalan(const DareStore& d, const QString& masaId,
+                                                       std::optional<Tarih> now = std::nullopt);
+// Reopens the table's bill closed within the last five minutes.
+std::optional<QString> hataliKapamayiAc(DareStore& d, const QString& masaId,
+                                        const std::optional<QString>& onaylayan = std::nullopt);
+
+} // namespace DareIslemleri
+
+namespace EkHizmetIslemleri {
+
+// --- counted services --------------------------------------------------------
+
+void yaziciHizmetiKaydet(DareStore& d, const QString& ad, qint64 fiyat, const std::optional<QString>& id,
+                         QList<YaziciKademesi> kademeler = {});
+void yaziciHizmetiSil(DareStore& d, const QString& id);
+// Units of the service sold on the bill itself, typed totals left out.
+qint64 hizmetAdedi(const DareStore& d, const QString& masaId, const QString& hizmetId);
+// What `adet` more units cost at the tier their sale reaches.
+qint64 hizmetTutari(const DareStore& d, const QString& masaId, const YaziciHizmeti& hizmet, qint64 adet);
+
+struct HizmetSatisi
+{
+    qint64 adet = 1;
+    // A total typed by hand in place of the tier price.
+    std::optional<qint64> toplam = std::nullopt;
+    std::optional<QString> onaylayan = std::nullopt;
+};
+
+std::optional<QString> hizmetSat(DareStore& d, const QString& masaId, const QString& hizmetId,
+                                 const HizmetSatisi& satis = {});
+// Prices the unpaid unit lines of a "hizmet:" group at the tier their count reaches.
+void _hizmetFiyatla(const DareStore& d, Session& s, const QString& grup);
+// One more service unit or Wi-Fi code of a line group.
+void _ekHizmetArtir(DareStore& d, const QString& masaId, const QString& grup);
+
+// --- Wi-Fi -------------------------------------------------------------------
+
+void wifiPaketiKaydet(DareStore& d, const QString& ad, qint64 fiyat, const std::optional<QString>& id = std::nullopt);
+// Unsold codes go with the package; sold ones stay as history.
+void wifiPaketiSil(DareStore& d, const QString& id);
+// Codes separated by blanks, commas or semicolons; the number added.
+int wifiKodlariEkle(DareStore& d, const QString& paketId, const QString& metin);
+// (refusal, none) or (none, the code sold).
+std::pair<std::optional<QString>, std::optional<QString>> wifiSat(DareStore& d, const QString& masaId,
+                                                                  const QString& paketId,
+                                                                  std::optional<Tarih> now = std::nullopt);
+// The code sold on the line can be sold again. Does not notify.
+void _wifiKoduBirak(DareStore& d, const QString& lineId);
+
+// --- USB data ----------------------------------------------------------------
+
+qint64 usbMb(const DareStore& d, const QString& masaId);
+qint64 usbTutari(const DareStore& d, const QString& masaId, qint64 mb);
+std::optional<QString> usbSat(DareStore& d, const QString& masaId, qint64 mb);
+
+} // namespace EkHizmetIslemleri

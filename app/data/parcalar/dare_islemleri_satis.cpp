@@ -1,0 +1,103 @@
+#include "data/parcalar/dare_islemleri_ek.h"
+
+#include "core/money/money.h"
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/parcalar/stok_islemleri.h"
+
+using namespace Qt::StringLiterals;
+
+namespace DareIslemleri {
+
+namespace {
+
+// The simulator venue type sells no buffet products.
+bool urunSatisiVar(const DareStore& d)
+{
+    return !d.ayarlar || d.ayarlar->paket != Paket::jova;
+}
+
+} // namespace
+
+QString hizliSatisAc(DareStore& d)
+{
+    const Tarih now = saat::simdi();
+    // Numbered over the whole history, so a receipt number never comes back.
+    qint64 n = 1;
+    for (const json::Object& k : d.hesaplar)
+        if (json::jBool(json::Okuyucu(k)["oyunsuz"]))
+            ++n;
+    for (const auto& [id, s] : d.oturumlar)
+        if (s.oyunsuz)
+            ++n;
+
+    Station yer;
+    yer.id = d.yeniId(u"hizli-"_s);
+    yer.name = u"Hızlı satış "_s + QString::number(n);
+    yer.psType = u"-"_s;
+    yer.alan = u"-"_s;
+    SessionConfig c;
+    c.psType = u"-"_s;
+    c.controllers = 2;
+    c.kisiBasi = false;
+    Session s(yer, now, c, std::nullopt, true);
+    // On the bill screen from the start: a quick sale never runs time.
+    s.endedAt = now;
+    d.oturumlar.insert(yer.id, std::move(s));
+    Q_EMIT d.degisti();
+    return yer.id;
+}
+
+void hizliSatisIptal(DareStore& d, const QString& id)
+{
+    const Session* s = d.oturumlar.find(id);
+    if (!s || !s->oyunsuz || !s->bill.payments().isEmpty())
+        return;
+    for (const BillLine& l : s->bill.lines())
+        EkHizmetIslemleri::_wifiKoduBirak(d, l.id);
+    d.oturumlar.remove(id);
+    d.simMesajlari.remove(id);
+    Q_EMIT d.degisti();
+}
+
+QList<Session> acikHizliSatislar(const DareStore& d)
+{
+    QList<Session> l;
+    for (const auto& [id, s] : d.oturumlar)
+        if (s.oyunsuz)
+            l << s;
+    return l;
+}
+
+std::optional<QString> urunEkle(DareStore& d, const QString& id, const Product& urun, const QString& kaynak,
+                                qint64 adet)
+{
+    if (!urunSatisiVar(d))
+        return u"Bu işletme türünde ürün satışı yapılmaz."_s;
+    Session* s = d.oturumlar.find(id);
+    if (!s)
+        return u"Açık hesap yok."_s;
+    // Nothing to add, and an event of "0 ×" would tell of a sale that never was.
+    if (adet < 1)
+        return u"Adet gir."_s;
+    if (auto stok = StokIslemleri::stokKontrol(d, urun, adet))
+        return stok;
+
+    for (qint64 i = 0; i < adet; ++i) {
+        BillLine l;
+        l.id = _satirId(d, urun.id);
+        l.kind = LineKind::urun;
+        l.title = urun.name;
+        l.amount = urun.price;
+        l.grup = urun.id;
+        s->bill.addLine(l);
+    }
+    d.olayEkle(u"urun"_s,
+               s->station.name + u": "_s + QString::number(adet) + u" × "_s + urun.name + u" eklendi ("_s
+                   + money::formatTl(adet * urun.price) + u") · "_s + kaynak,
+               std::nullopt, s->oyunsuz ? std::nullopt : std::optional<QString>(id));
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+} // namespace DareIslemleri

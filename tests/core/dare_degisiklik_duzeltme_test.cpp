@@ -1,0 +1,300 @@
+// Putting right what went wrong at the counter: a payment taken back, the
+// method of a closed bill's payment corrected, and a bill closed by
+// mistake reopened within five minutes.
+
+#include "dare_degisiklik_yardim.h"
+
+#include "data/parcalar/musteri_islemleri.h"
+
+using namespace Qt::StringLiterals;
+using namespace dare_degisiklik;
+namespace D = DareIslemleri;
+
+namespace {
+
+class DuzeltmeTest : public SalonTest
+{
+protected:
+    // A closed-bill record as closing leaves it, as far as the corrections read it.
+    json::Object kayit(const char* id, const Tarih& kapanis, QList<std::pair<const char*, qint64>> odemeler,
+                       const char* masaId = "ps1")
+    {
+        json::Object k;
+        k["id"] = json::str(q(id));
+        k["title"] = json::str(u"PS 1"_s);
+        k["closedAt"] = json::tarihYaz(kapanis);
+        json::Array a;
+        int no = 0;
+        for (const auto& [yontem, tutar] : odemeler) {
+            json::Object p;
+            p["no"] = ++no;
+            p["method"] = json::str(q(yontem));
+            p["amount"] = tutar;
+            a.push_back(p);
+        }
+        k["payments"] = std::move(a);
+        k["masaId"] = masaId ? json::str(q(masaId)) : json::Value();
+        k["masa"] = json::str(u"PS 1"_s);
+        return k;
+    }
+    void gunSonu(const Tarih& bitis)
+    {
+        GunSonu g;
+        g.id = u"g1"_s;
+        g.bitis = bitis;
+        d->gunSonlari.ekle(g);
+    }
+    QString yontem(qsizetype i, int odeme) const
+    {
+        return metin(json::jMaps(json::Okuyucu(d->hesaplar[i])["payments"])[std::size_t(odeme)], "method");
+    }
+    QString acmaReddi(const char* masaId, std::optional<QString> onaylayan = std::nullopt)
+    {
+        try {
+            return D::hataliKapamayiAc(*d, q(masaId), onaylayan).value_or(QString());
+        } catch (const BillException& e) {
+            return u"!"_s + e.metin();
+        }
+    }
+};
+
+TEST_F(DuzeltmeTest, OdemeGeriAlmaNakitIndiriminiKaldirir)
+{
+    ayar->nakitIndirimYuzde = 10;
+    ayar->modulDegistir(Modul::nakitIndirim, true);
+    ac("ps1");
+    urunSat("ps1", "tost", 2);
+    D::stopForBill(*d, u"ps1"_s);
+    D::nakitIndirimiUygula(*d, u"ps1"_s);
+    Bill& b = oturum("ps1").bill;
+    b.payAmount(5000, PayMethod::nakit);
+    b.payAmount(5000, PayMethod::nakit);
+    EXPECT_EQ(D::odemeGeriAl(*d, u"ps2"_s, 1, std::nullopt), u"Açık hesap yok."_s);
+    EXPECT_EQ(D::odemeGeriAl(*d, u"ps1"_s, 7, std::nullopt), u"Ödeme bulunamadı."_s);
+
+    EXPECT_FALSE(D::odemeGeriAl(*d, u"ps1"_s, 2, u"Kerem"_s));
+    // One cash payment is left: the discount stays.
+    EXPECT_EQ(satirIdleri(oturum("ps1").bill).filter(u"indirim-nakit-"_s).size(), 1);
+    EXPECT_FALSE(D::odemeGeriAl(*d, u"ps1"_s, 1, u"Selin"_s));
+    QStringList idler = satirIdleri(oturum("ps1").bill);
+    EXPECT_TRUE(idler.filter(u"indirim-nakit-"_s).isEmpty());
+    EXPECT_TRUE(oturum("ps1").bill.payments().isEmpty());
+    EXPECT_EQ(olaylar("geri_alma"), (QStringList{u"PS 1: 2. ödeme geri alındı (50 TL Nakit)"_s,
+                                                 u"PS 1: 1. ödeme geri alındı (50 TL Nakit) · onay: Selin"_s}));
+    const auto n = bildirimler("odeme_geri_alma");
+    EXPECT_FALSE(var(n[0], "onaylayan"));
+    EXPECT_EQ(metin(n[1], "yontem"), u"Nakit"_s);
+    EXPECT_EQ(metin(n[1], "onaylayan"), u"Selin"_s);
+    // The discount is on offer again.
+    EXPECT_EQ(D::nakitIndirimTutari(*d, u"ps1"_s), 1900);
+
+    // A remainder moved to another table is never taken back.
+    oturum("ps1").bill.kalaniAktar(u"PS 2"_s);
+    const std::string once = belge(*d);
+    EXPECT_THROW(D::odemeGeriAl(*d, u"ps1"_s, 1, std::nullopt), BillException);
+    EXPECT_EQ(belge(*d), once);
+}
+
+TEST_F(DuzeltmeTest, OdemeYontemiDuzeltmeRetleri)
+{
+    d->hesaplar.ekle(kayit("A-eski", saat14(-120), {{"nakit", 1000}}));
+    gunSonu(saat14(-60));
+    d->hesaplar.ekle(kayit("A-1", saat14(-30), {{"nakit", 2000}, {"veresiye", 500}, {"kart", 700}}));
+    const std::string once = belge(*d);
+    const struct
+    {
+        const char* id;
+        int no;
+        PayMethod yeni;
+        const char* red;
+    } durumlar[] = {
+        {"A-1", 1, PayMethod::veresiye, "Yalnız nakit, kart ve havale seçilebilir."},
+        {"A-yok", 1, PayMethod::kart, "Hesap bulunamadı."},
+        {"A-eski", 1, PayMethod::kart, "Bu hesap gün sonuna girdi; ödeme şekli artık değiştirilemez."},
+        {"A-1", 9, PayMethod::kart, "Ödeme bulunamadı."},
+        {"A-1", 2, PayMethod::kart, "Yalnız nakit, kart ve havale ödemeleri değiştirilebilir."},
+    };
+    for (const auto& c : durumlar)
+        EXPECT_EQ(D::odemeYontemiDuzelt(*d, q(c.id), c.no, c.yeni), q(c.red)) << c.red;
+    EXPECT_FALSE(D::odemeYontemiDuzelt(*d, u"A-1"_s, 3, PayMethod::kart));
+    EXPECT_EQ(belge(*d), once);
+    EXPECT_TRUE(olaylar().isEmpty());
+
+    EXPECT_FALSE(D::odemeYontemiDuzelt(*d, u"A-1"_s, 1, PayMethod::havale));
+    EXPECT_EQ(yontem(1, 0), u"havale"_s);
+    EXPECT_EQ(olaylar("odeme_duzeltme"), QStringList{u"PS 1: 1. ödeme Nakit → Havale olarak düzeltildi (20 TL) · Kerem"_s});
+    EXPECT_EQ(metin(d->olaylar.back(), "masaId"), u"ps1"_s);
+    const json::Object n = bildirimler("odeme_duzeltme").back();
+    EXPECT_EQ(metin(n, "eski"), u"Nakit"_s);
+    EXPECT_EQ(metin(n, "yeni"), u"Havale"_s);
+    EXPECT_EQ(sayi(n, "tutar"), 2000);
+}
+
+TEST_F(DuzeltmeTest, DuzeltilebilirHesaplarVeDonemNakitleri)
+{
+    d->hesaplar.ekle(kayit("A-eski", saat14(-120), {{"nakit", 1000}}));
+    gunSonu(saat14(-60));
+    d->hesaplar.ekle(kayit("A-1", saat14(-50), {{"nakit", 2000}, {"nakit", 0}}));
+    d->hesaplar.ekle(kayit("A-veresiye", saat14(-40), {{"veresiye", 2000}, {"bakiye", 100}}));
+    d->hesaplar.ekle(kayit("A-2", saat14(-30), {{"bilinmeyen", 2000}, {"kart", 900}}));
+    d->hesaplar.ekle(kayit("A-3", saat14(-20), {{"havale", 300}}));
+    d->hesaplar.ekle(kayit("A-ps2", saat14(-10), {{"nakit", 300}}, "ps2"));
+    json::Object metinli = kayit("A-4", saat14(-5), {{"nakit", 0}});
+    json::Object odeme;
+    odeme["no"] = 1;
+    odeme["method"] = "nakit";
+    odeme["amount"] = "1500";
+    metinli["payments"] = json::Array{odeme};
+    d->hesaplar.ekle(metinli);
+
+    QStringList idler;
+    for (const json::Object& k : D::odemesiDuzeltilebilirHesaplar(*d, u"ps1"_s))
+        idler << metin(k, "id");
+    EXPECT_EQ(idler, (QStringList{u"A-4"_s, u"A-3"_s, u"A-2"_s, u"A-1"_s}));
+    EXPECT_EQ(D::odemesiDuzeltilebilirHesaplar(*d, u"ps1"_s, 2).size(), 2);
+
+    QStringList nakit;
+    for (const auto& [k, p] : D::donemNakitOdemeleri(*d))
+        nakit << metin(k, "id") + u":"_s + QString::number(sayi(p, "amount"));
+    EXPECT_EQ(nakit, (QStringList{u"A-4:1500"_s, u"A-ps2:300"_s, u"A-1:2000"_s}));
+}
+
+// --- reopening ---------------------------------------------------------------
+
+class GeriAcmaTest : public DuzeltmeTest
+{
+protected:
+    // PS 1 with Ayşe: 30 minutes and two colas, a cash discount, 50 TL in
+    // cash and the rest on credit, closed at 14:31.
+    void SetUp() override
+    {
+        DuzeltmeTest::SetUp();
+        ayar->nakitIndirimYuzde = 10;
+        ayar->modulDegistir(Modul::nakitIndirim, true);
+        ac("ps1", std::nullopt, {.musteriId = u"m1"_s});
+        urunSat("ps1", "kola", 2);
+        saat::sabitle(saat14(30));
+        D::stopForBill(*d, u"ps1"_s);
+        D::nakitIndirimiUygula(*d, u"ps1"_s);
+        Bill& b = oturum("ps1").bill;
+        b.payAmount(5000, PayMethod::nakit);
+        b.payAll(PayMethod::veresiye, {.musteriId = u"m1"_s});
+        saat::sabitle(saat14(31));
+        puanOnce = MusteriIslemleri::puan(*d, u"m1"_s);
+        D::closeSession(*d, u"ps1"_s);
+    }
+    qint64 puanOnce = 0;
+};
+
+TEST_F(GeriAcmaTest, BesDakikaPenceresi)
+{
+    EXPECT_EQ(D::geriAcmaKalan(*d, u"ps1"_s, saat14(35, 59)), std::chrono::seconds(1));
+    EXPECT_FALSE(D::geriAcmaKalan(*d, u"ps1"_s, saat14(36)));
+    EXPECT_FALSE(D::geriAcmaKalan(*d, u"ps2"_s, saat14(32)));
+    const QString yok = u"Bu masada geri açılabilecek hesap yok. Kapanıştan sonra 5 dakika içinde açılabilir."_s;
+    saat::sabitle(saat14(36));
+    EXPECT_EQ(acmaReddi("ps1", u"Selin"_s), yok);
+    saat::sabitle(saat14(35, 59));
+    EXPECT_EQ(acmaReddi("ps1", u"Selin"_s), QString());
+    EXPECT_TRUE(d->oturumlar.contains(u"ps1"_s));
+}
+
+TEST_F(GeriAcmaTest, YeniOturumGunSonuVeYenidenBaslamaSonrasiAcilmaz)
+{
+    const QString yok = u"Bu masada geri açılabilecek hesap yok. Kapanıştan sonra 5 dakika içinde açılabilir."_s;
+    saat::sabitle(saat14(32));
+    ac("ps1");
+    EXPECT_EQ(acmaReddi("ps1", u"Selin"_s), yok);
+    d->oturumlar.remove(u"ps1"_s);
+
+    gunSonu(saat14(31, 30));
+    EXPECT_EQ(acmaReddi("ps1", u"Selin"_s), yok);
+    d->gunSonlari.sil(0);
+
+    // A restart forgets the snapshots.
+    auto yeniden = DareStore::fromJson(d->toJson());
+    ASSERT_TRUE(yeniden);
+    EXPECT_FALSE(D::geriAcmaKalan(*yeniden, u"ps1"_s, saat14(32)));
+}
+
+TEST_F(GeriAcmaTest, YetkiVeOnay)
+{
+    saat::sabitle(saat14(33));
+    const std::string once = belge(*d);
+    EXPECT_EQ(acmaReddi("ps1"), u"Kapanan hesabı geri açmak için yetki gerekir."_s);
+    EXPECT_EQ(belge(*d), once);
+    ayar->secili = kullanici("Kerem", Rol::kasiyer, {Yetki::geriAlma});
+    EXPECT_EQ(acmaReddi("ps1"), QString());
+    EXPECT_EQ(olaylar("geri_acma"), QStringList{u"PS 1: hatalı kapanan hesap geri açıldı (kapanış 14:31, 90 TL)"_s});
+    EXPECT_FALSE(var(bildirimler("hesap_geri_acildi").back(), "onaylayan"));
+}
+
+TEST_F(GeriAcmaTest, KapanisinEtkileriGeriAlinir)
+{
+    ASSERT_EQ(d->hesaplar.size(), 1);
+    // 120 TL less the 12 TL cash discount, rounded to 110 TL; 50 TL in cash.
+    ASSERT_EQ(MusteriIslemleri::bakiye(*d, u"m1"_s), 6000);
+    ASSERT_EQ(DareIslemleri::urun(*d, u"kola"_s)->stok, 8);
+    saat::sabitle(saat14(33));
+    EXPECT_EQ(acmaReddi("ps1", u"Selin"_s), QString());
+
+    EXPECT_TRUE(d->hesaplar.isEmpty());
+    EXPECT_FALSE(d->sonKapananlar.contains(u"ps1"_s));
+    EXPECT_EQ(MusteriIslemleri::bakiye(*d, u"m1"_s), 0);
+    EXPECT_EQ(MusteriIslemleri::puan(*d, u"m1"_s), puanOnce);
+    EXPECT_EQ(DareIslemleri::urun(*d, u"kola"_s)->stok, 10);
+    EXPECT_TRUE(d->stokHareketleri.isEmpty());
+
+    const Session& s = oturum("ps1");
+    EXPECT_FALSE(s.endedAt);
+    EXPECT_TRUE(s.bill.payments().isEmpty());
+    EXPECT_EQ(satirIdleri(s.bill).size(), 2);
+    for (const BillLine& l : s.bill.lines())
+        EXPECT_EQ(l.grup, u"kola"_s);
+    EXPECT_EQ(D::stateOf(*d, u"ps1"_s, saat14(33)), StationState::acik);
+    EXPECT_EQ(olaylar("geri_acma"),
+              QStringList{u"PS 1: hatalı kapanan hesap geri açıldı (kapanış 14:31, 90 TL) · onay: Selin"_s});
+    const json::Object n = bildirimler("hesap_geri_acildi").back();
+    EXPECT_EQ(sayi(n, "tutar"), 9000);
+    EXPECT_EQ(metin(n, "kapanis"), saat14(31).iso());
+    EXPECT_EQ(metin(n, "onaylayan"), u"Selin"_s);
+}
+
+TEST_F(GeriAcmaTest, AktarilanHesapAcilmazBirlesenOdemelerKalir)
+{
+    // PS 2's remainder went to PS 3: its bill cannot be reopened.
+    ac("ps2");
+    ac("ps3");
+    urunSat("ps2", "tost");
+    saat::sabitle(saat14(40));
+    ASSERT_FALSE(D::kalaniMasayaAktar(*d, u"ps2"_s, u"ps3"_s));
+    const std::string once = belge(*d);
+    EXPECT_EQ(acmaReddi("ps2", u"Selin"_s), u"!Başka masaya aktarılan tutar geri alınamaz"_s);
+    EXPECT_EQ(belge(*d), once);
+
+    // PS 4 came into PS 3 with a payment of its own; it stays after the reopen.
+    ac("ps4");
+    urunSat("ps4", "kola");
+    saat::sabitle(saat14(50));
+    D::stopForBill(*d, u"ps4"_s);
+    oturum("ps4").bill.payAmount(2000, PayMethod::kart);
+    ASSERT_FALSE(D::hesapBirlestir(*d, u"ps4"_s, u"ps3"_s));
+    D::stopForBill(*d, u"ps3"_s);
+    oturum("ps3").bill.payAll(PayMethod::nakit);
+    saat::sabitle(saat14(52));
+    D::closeSession(*d, u"ps3"_s);
+    EXPECT_EQ(acmaReddi("ps3", u"Selin"_s), QString());
+    const Session& s = oturum("ps3");
+    ASSERT_EQ(s.bill.payments().size(), 1);
+    EXPECT_EQ(s.bill.payments()[0].method, PayMethod::kart);
+    EXPECT_EQ(s.bill.payments()[0].amount, 2000);
+    // The game lines of PS 4 came as merged play and stay; the transferred
+    // toast stays as well.
+    bool birlesenOyun = false;
+    for (const BillLine& l : s.bill.lines())
+        birlesenOyun = birlesenOyun || l.kind == LineKind::birlesenOyun;
+    EXPECT_TRUE(birlesenOyun);
+    EXPECT_TRUE(satirIdleri(s.bill).filter(u"aktarilan-"_s).size() == 1);
+}
+
+} // namespace

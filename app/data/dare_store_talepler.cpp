@@ -5,7 +5,7 @@
 #include "data/dare_store.h"
 
 #include "core/saat.h"
-#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/stok_islemleri.h"
 
 #include <QMetaObject>
@@ -111,6 +111,29 @@ void DareStore::simSiparisEkle(const QString& masaId, const SiraliHarita<QString
 }
 
 // --- answers of the cashier ----------------------------------------------------
+
+std::optional<QString> DareStore::simSiparisOnayla(const SimSiparis& siparis)
+{
+    std::erase_if(simSiparisleri, [&siparis](const SimSiparis& s) { return s.no == siparis.no; });
+    if (!oturumlar.contains(siparis.masaId)) {
+        Q_EMIT degisti();
+        return u"Masanın hesabı kapanmış, sipariş eklenemedi."_s;
+    }
+    QStringList redler;
+    for (const auto& [urunId, adet] : siparis.kalemler) {
+        const Product* u = urunBul(*this, urunId);
+        if (!u)
+            continue;
+        const Product urun = *u; // the operation may touch the product list
+        if (auto red = DareIslemleri::urunEkle(*this, siparis.masaId, urun, u"müşteri bilgisayarı siparişi onaylandı"_s,
+                                               std::clamp<qint64>(adet, 1, enCokSiparisAdedi)))
+            redler << *red;
+    }
+    Q_EMIT degisti();
+    if (redler.isEmpty())
+        return std::nullopt;
+    return redler.join(u' ');
+}
 
 void DareStore::simSiparisReddet(const SimSiparis& siparis)
 {

@@ -195,6 +195,42 @@ TEST_F(DareStoreTaleplerTest, OrdersKeepValidItemsAndAreNumbered)
     EXPECT_EQ(spy.count(), 3);
 }
 
+TEST_F(DareStoreTaleplerTest, ApprovingOrdersAddsTheProductsToTheBill)
+{
+    ayar.moduller[Modul::stok] = true;
+    Session& s = oturumAc(u"pc1"_s);
+    d->simSiparisEkle(u"pc1"_s, kalemler({{"cay", 2}, {"su", 1}, {"eski", 1}}));
+    d->simSiparisEkle(u"pc1"_s, kalemler({{"su", 9}, {"cay", 1}}));
+    ASSERT_EQ(d->simSiparisleri.size(), 2u);
+
+    // The tea is deleted meanwhile: the rest is added, nothing is refused.
+    d->urunler.removeIf([](const Product& p) { return p.id == u"cay"_s; });
+    const SimSiparis ilk = d->simSiparisleri[0];
+    QSignalSpy spy(d.get(), &DareStore::degisti);
+    EXPECT_EQ(d->simSiparisOnayla(ilk), std::nullopt);
+    EXPECT_GE(spy.count(), 1);
+    ASSERT_EQ(s.bill.lines().size(), 2);
+    EXPECT_EQ(s.bill.lines()[0].title, u"Su"_s);
+    EXPECT_EQ(s.bill.lines()[1].title, u"Eski"_s);
+    EXPECT_TRUE(json::jStr(json::Okuyucu(d->olaylar.back())["aciklama"])
+                    .endsWith(u"müşteri bilgisayarı siparişi onaylandı"_s));
+    ASSERT_EQ(d->simSiparisleri.size(), 1u);
+
+    // Nine waters while four can still be sold: the stock check's sentence.
+    const std::optional<QString> red = d->simSiparisOnayla(d->simSiparisleri[0]);
+    ASSERT_TRUE(red);
+    EXPECT_FALSE(red->isEmpty());
+    EXPECT_EQ(s.bill.lines().size(), 2);
+    EXPECT_TRUE(d->simSiparisleri.empty());
+
+    // The bill was closed before the cashier answered.
+    d->simSiparisEkle(u"pc1"_s, kalemler({{"su", 1}}));
+    const SimSiparis son = d->simSiparisleri[0];
+    d->oturumlar.remove(u"pc1"_s);
+    EXPECT_EQ(d->simSiparisOnayla(son), u"Masanın hesabı kapanmış, sipariş eklenemedi."_s);
+    EXPECT_TRUE(d->simSiparisleri.empty());
+}
+
 TEST_F(DareStoreTaleplerTest, MenuLeavesOutInactiveAndSoldOutProducts)
 {
     ayar.moduller[Modul::stok] = true;

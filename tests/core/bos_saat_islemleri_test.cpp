@@ -26,6 +26,7 @@ json::Object hesap(const Tarih& bas, const Tarih& bit, const char* masa = "m1")
         h["masaId"] = masa;
     h["baslangic"] = json::str(bas.iso());
     h["bitis"] = json::str(bit.iso());
+    h["closedAt"] = json::str(bit.iso());
     return h;
 }
 
@@ -55,7 +56,11 @@ protected:
 TEST_F(BosSaatTest, ConstructedMonthGivesGroupedProposalsBestFirst)
 {
     auto d = magaza();
-    for (int k = 1; k <= 28; ++k) {
+    // Two months of older history, busy all day, which must change nothing.
+    for (int k = 60; k > 28; --k)
+        for (int s = 0; s < 24; s += 2)
+            d->hesaplar.ekle(hesap(Tarih::yerel(2025, 3, 10 - k, s), Tarih::yerel(2025, 3, 10 - k, s + 2)));
+    for (int k = 28; k >= 1; --k) {
         const Tarih gun = Tarih::yerel(2025, 3, 10 - k);
         const int hg = gun.haftaGunu();
         auto saat = [&](int s, int dk = 0) { return Tarih::yerel(gun.yil(), gun.ay(), gun.gun(), s, dk); };

@@ -162,6 +162,15 @@ TEST_F(DareStoreMasalarTest, ClientStationsFollowTheTypeAndTheSimulatorModule)
     EXPECT_TRUE(d->istemciKullanilir(sim));
 }
 
+TEST_F(DareStoreMasalarTest, MaintenanceListCountsOnlyWithItsModule)
+{
+    d->bakimdakilerHam.insert(u"ps1"_s, u"Kol bozuk"_s);
+    ayar.moduller[Modul::arizaBakim] = false;
+    EXPECT_TRUE(d->bakimdakiler().isEmpty());
+    ayar.moduller[Modul::arizaBakim] = true;
+    EXPECT_EQ(d->bakimdakiler().value(u"ps1"_s), u"Kol bozuk"_s);
+}
+
 TEST_F(DareStoreMasalarTest, RentedMachinesOnlyVenueSellsNothingAndCountsItsOwnMoney)
 {
     const DareHareketTuru turler[] = {DareHareketTuru::nakitGiris, DareHareketTuru::gider, DareHareketTuru::tahsilat,

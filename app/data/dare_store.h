@@ -40,6 +40,17 @@ struct SonKapanan
     json::Object oturum;
 };
 
+// What configFor takes beside the station; the station's kind when no
+// device kind is given.
+struct KonfigSecenekleri
+{
+    std::optional<QString> cihaz = std::nullopt;
+    int controllers = 2;
+    std::optional<QString> gameId = std::nullopt;
+    bool kisiBasi = false;
+    std::optional<qint64> ozelUcret = std::nullopt;
+};
+
 class DareStore final : public QObject
 {
     Q_OBJECT
@@ -112,6 +123,97 @@ public:
     SiraliHarita<QString, QString> bakimdakiler() const;
     // The five built-in income kinds, then the venue's own.
     QStringList gelirTurleri() const;
+
+    // --- venue type, stations, rooms, games and prices -------------------
+
+    Paket paket() const;
+    // The stations the venue type shows, plus any other that is open.
+    QList<Station> paketMasalari() const;
+    // The floor: idle simulators hidden while their module is off.
+    QList<Station> gorunenMasalar() const;
+    QStringList psTurleri() const;
+    // Device kinds offered for a new station.
+    QStringList cihazlar() const;
+    QStringList alanlar() const;
+    QList<Station> simulatorler() const;
+    static bool istemciMasasi(const Station& s);
+    QList<Station> istemciMasalari() const;
+    bool istemciKullanilir(const Station& s) const;
+    bool istemciAcik() const;
+    bool odaliMasa(const Station& s) const;
+    // Hourly base rate of the station, kuruş.
+    qint64 odaTabani(const Station& s) const;
+    QList<Game> oyunlarFor(const QString& cihaz) const;
+    QString gameName(const std::optional<QString>& gameId) const;
+    // The tariff's view of a session on the station; checks nothing.
+    SessionConfig configFor(const Station& s, const KonfigSecenekleri& secenek = {}) const;
+    bool firmaFiyatli(const QString& masaId) const;
+    bool fiyatDegisebilir(const Station& s) const;
+    bool urunSatisi() const;
+    // The cash movements that belong to the venue type (the store's own records).
+    std::vector<const DareHareketi*> paketHareketleri() const;
+    bool paketKaydi(const json::Object& kayit) const;
+
+    std::optional<QString> odaEkle(const QString& ad);
+    std::optional<QString> odaAdiDegistir(const QString& eski, const QString& yeni);
+    std::optional<QString> odaSil(const QString& ad);
+    void masaEkle(const QString& ad, const QString& alan, const QString& tur, std::optional<qint64> kenar = std::nullopt,
+                  std::optional<qint64> cuha = std::nullopt);
+    bool istasyonGuncelle(const Station& s);
+    void masaTasi(qsizetype nereden, qsizetype nereye);
+    std::optional<QString> masaSil(const QString& masaId);
+    void oyunKaydet(const Game& g);
+    std::optional<QString> oyunSil(const QString& oyunId);
+    // Firm rules of rented machines are kept whatever the given list holds.
+    void fiyatlariGuncelle(const QList<PriceRule>& kurallar, const PricingSettings& ayar,
+                           const QList<SpecialDay>& ozelGunler);
+    void lisansUyarisiGor(const Tarih& bugun);
+    bool uzakKomutUygulandiMi(const QString& komutId) const;
+    void uzakKomutKaydet(const QString& komutId);
+
+    // --- requests of client stations ------------------------------------
+    // Guests' requests are outside input: an invalid one is ignored.
+
+    static constexpr qint64 enCokSiparisAdedi = 50;
+
+    // Minutes are held within 1 … 1440; none asks for an open-ended session.
+    void simTalepEkle(const QString& masaId, std::optional<qint64> dakika);
+    void simTalepIptal(const QString& masaId);
+    void simTalepReddet(const QString& masaId);
+    void simDevamTalep(const QString& masaId);
+    void simDevamIptal(const QString& masaId);
+    void simDevamReddet(const QString& masaId);
+    void simCagir(const QString& masaId);
+    void simCagriKapat(const QString& masaId);
+    void simSiparisEkle(const QString& masaId, const SiraliHarita<QString, qint64>& kalemler);
+    std::optional<QString> simSiparisOnayla(const SimSiparis& siparis);
+    void simSiparisReddet(const SimSiparis& siparis);
+    // Drops the requests whose session no longer waits paused.
+    const SiraliHarita<QString, Tarih>& simDevamBekleyen();
+    QString simSiparisYazi(const SimSiparis& siparis) const;
+    qint64 simSiparisTutari(const SimSiparis& siparis) const;
+    // The buffet menu sent to client stations: {"id", "ad", "fiyat", "kategori"}.
+    json::Array simMenu() const;
+    QString simKodu(const QString& masaId);
+    QString simKoduYenile(const QString& masaId);
+    const Station* simKodundanMasa(const QString& kod) const;
+
+    // --- table-time requests from the QR menu and table tablets ---------
+
+    // Open the requested session; the sentence the side panel shows when
+    // they cannot. A request for a table already open is closed as done.
+    std::optional<QString> poolTalebiOnayla(const QrIstek& istek);
+    std::optional<QString> psTalebiOnayla(const QrIstek& istek);
+    QString poolKodu(const QString& masaId);
+    QString poolKoduYenile(const QString& masaId);
+
+    // --- documents sent out ----------------------------------------------
+
+    // The state of one station that its agent or television shows. Drops the
+    // extra-time and break requests that no longer apply.
+    json::Object simDurumu(const QString& masaId, const Tarih& an);
+    // The venue's present state for the owner's app.
+    json::Object canliDurum(const Tarih& an) const;
 
     // --- billiard match log ----------------------------------------------
 
@@ -278,6 +380,10 @@ private:
     std::vector<json::Object> _okunamayanOturumlar;
     QString _okumaUyarisi;
 };
+
+// Revenue of bill lines per category ("oyun", "urun", "ekipman", "hizmet",
+// "diger"), in the order the categories are first met.
+SiraliHarita<QString, qint64> kalemGelirleri(const json::Array& satirlar);
 
 // The comparison period beside a chosen period on the statistics screen.
 std::pair<Tarih, Tarih> karsilastirmaDonemi(const Tarih& baslangic, const Tarih& bitis, KarsilastirmaTuru tur,

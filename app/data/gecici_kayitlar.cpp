@@ -17,3 +17,12 @@ JovaKira JovaKira::fromJson(const json::Object& o)
     k.durum = json::jStr(j["durum"], QStringLiteral("bekliyor"));
     return k;
 }
+
+QString SimTalep::sureYazi() const
+{
+    if (!dakika)
+        return QStringLiteral("süresiz");
+    if (*dakika % 60 == 0)
+        return QString::number(*dakika / 60) + QStringLiteral(" saat");
+    return QString::number(*dakika) + QStringLiteral(" dk");
+}

@@ -16,6 +16,9 @@ struct SimTalep
 {
     std::optional<qint64> dakika; // none: open-ended
     Tarih zaman;
+
+    // "süresiz", "2 saat", "90 dk".
+    QString sureYazi() const;
 };
 
 // A product order of a client station.

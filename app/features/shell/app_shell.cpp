@@ -138,6 +138,11 @@ void AppShell::planla()
     _yenileZamanlayici->start();
 }
 
+GirisEkrani* AppShell::girisEkrani() const
+{
+    return _giris;
+}
+
 QString AppShell::seciliEtiket() const
 {
     return menu::satirlar().value(_secili).etiket;

@@ -50,7 +50,7 @@ public:
     void sayfaKapat(QWidget* sayfa);
     QWidget* ustSayfa() const;
 
-    GirisEkrani* girisEkrani() const { return _giris; }
+    GirisEkrani* girisEkrani() const;
     UstCubuk* ustCubuk() const { return _ust; }
     MenuPaneli* menuPaneli() const { return _menu; }
     QWidget* ornekSeridi() const { return _serit; }

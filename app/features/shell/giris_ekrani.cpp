@@ -81,15 +81,6 @@ protected:
     }
 };
 
-QString rolKelimesi(Rol r)
-{
-    switch (r) {
-    case Rol::yonetici: return u"Yönetici"_s;
-    case Rol::mudur: return u"Müdür"_s;
-    case Rol::kasiyer: return u"Kasiyer"_s;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -164,7 +155,7 @@ GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWid
     for (const Kullanici& u : _ayarlar.kullanicilar) {
         if (!u.aktif)
             continue;
-        auto* cip = new Secim(u.ad + u" · "_s + rolKelimesi(u.rol), u.anahtar() == _secili.anahtar(),
+        auto* cip = new Secim(u.ad + u" · "_s + etiket(u.rol), u.anahtar() == _secili.anahtar(),
                               [this, u] { kullaniciSec(u); });
         cip->setProperty("anahtar", u.anahtar());
         cipDuzeni->addWidget(cip);

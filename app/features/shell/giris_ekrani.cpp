@@ -181,8 +181,10 @@ GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWid
         d->setAutoDefault(false);
         const bool giris = metinler[i] == u"Giriş"_s;
         d->setProperty("dolu", giris);
+        // The application's style sheet sets the buttons' font; the digits
+        // are larger.
         if (!giris)
-            d->setFont(Tema::yazi(26, 700));
+            d->setStyleSheet(u"QPushButton { font-size: 26px; font-weight: 700; }"_s);
         d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(d, &QPushButton::clicked, this, [this, m = metinler[i]] { tus(m); });
         tuslar->addWidget(d, i / 3, i % 3);

@@ -8,7 +8,9 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -81,10 +83,13 @@ MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
     _liste = new QVBoxLayout(ic);
     _liste->setContentsMargins(0, 8, 0, 12);
     _liste->setSpacing(1);
-    auto* kaydirma = new QScrollArea;
+    auto* kaydirma = _kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A light scroll bar would cut into the dark menu; the wheel still
+    // scrolls a long menu on a short window.
+    kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     kaydirma->setWidget(ic);
     l->addWidget(kaydirma);
@@ -161,6 +166,12 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
         _dugmeler.append({i, dugme});
     }
     _liste->addStretch(1);
+    // On a short window the selected row may sit below the fold.
+    if (QPointer<MenuSatirDugmesi> secilen = satirDugmesi(secili))
+        QTimer::singleShot(0, this, [this, secilen] {
+            if (secilen)
+                _kaydirma->ensureWidgetVisible(secilen, 0, 24);
+        });
 }
 
 void MenuPaneli::paintEvent(QPaintEvent*)

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -78,11 +79,13 @@ UstCubuk::UstCubuk(QWidget* parent) : QWidget(parent)
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    kaydirma->horizontalScrollBar()->setFixedHeight(4);
+    // No visible bar in a 56-pixel strip: the wheel scrolls the row sideways.
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->viewport()->installEventFilter(this);
+    _kaydirma = kaydirma;
     kaydirma->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     kaydirma->setWidget(_satir);
-    kaydirma->setFixedHeight(44);
+    kaydirma->setFixedHeight(40);
     l->addWidget(kaydirma, 1);
 
     _arama = new QLineEdit;
@@ -185,6 +188,18 @@ void UstCubuk::guncelle(const UstCubukGirdisi& g)
         _dugmeler.append(d);
     }
     _satirDuzeni->addStretch(1);
+}
+
+bool UstCubuk::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::Wheel && nesne == _kaydirma->viewport()) {
+        auto* t = static_cast<QWheelEvent*>(olay);
+        const QPoint d = t->angleDelta();
+        QScrollBar* yatay = _kaydirma->horizontalScrollBar();
+        yatay->setValue(yatay->value() - (d.x() != 0 ? d.x() : d.y()));
+        return true;
+    }
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void UstCubuk::paintEvent(QPaintEvent*)

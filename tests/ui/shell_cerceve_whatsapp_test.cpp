@@ -1,6 +1,8 @@
 // WhatsApp links: number normalisation, the encoded address, the dialog's
 // button and the opening through the desktop's handler.
 
+#include "data/app_settings.h"
+#include "data/dare_store.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/tema.h"
@@ -118,4 +120,33 @@ TEST(ShellCerceveWhatsapp, OpeningGivesTheTypedPhoneOrANotice)
     EXPECT_EQ(whatsapp::whatsappMesajiAc(&baglam, u"Sipariş"_s, u"x"_s, u"05321234567"_s), std::nullopt);
     EXPECT_EQ(BildirimKutusu::pencereninki(&baglam)->gorunen(), u"WhatsApp açılamadı. İnternet bağlantısını kontrol et.");
     whatsapp::aciciAyarla({});
+}
+
+TEST(ShellCerceveWhatsapp, WaitingListMessageAndPhone)
+{
+    auto d = DareStore::demo();
+    AppSettings a;
+    d->ayarlar = &a;
+    Bekleyen b;
+    b.ad = u"Ayşe"_s;
+
+    a.isletmeAdi = u"Kule"_s;
+    a.bekleyenMesaji = u"{ad}, {isletme}: masan hazır {ad}!"_s;
+    EXPECT_EQ(whatsapp::bekleyenMesaji(*d, b), u"Ayşe, Kule: masan hazır Ayşe!");
+    a.isletmeAdi = u"  "_s;
+    EXPECT_EQ(whatsapp::bekleyenMesaji(*d, b), u"Ayşe, salonumuz: masan hazır Ayşe!");
+    a.bekleyenMesaji = u"Masan hazır."_s;
+    EXPECT_EQ(whatsapp::bekleyenMesaji(*d, b), u"Masan hazır.");
+    d->ayarlar = nullptr;
+    EXPECT_EQ(whatsapp::bekleyenMesaji(*d, b), u"");
+
+    // The entry's own phone first, then its customer's, else none.
+    EXPECT_EQ(whatsapp::bekleyenTelefonu(*d, b), u"");
+    Musteri m = d->musteriler[0];
+    m.telefon = u"0533 111 22 33"_s;
+    d->musteriler.degistir(0, m);
+    b.musteriId = m.id;
+    EXPECT_EQ(whatsapp::bekleyenTelefonu(*d, b), u"0533 111 22 33");
+    b.telefon = u"0544 000 00 00"_s;
+    EXPECT_EQ(whatsapp::bekleyenTelefonu(*d, b), u"0544 000 00 00");
 }

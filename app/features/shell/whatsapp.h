@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 
+class DareStore;
 class MetinKutusu;
+struct Bekleyen;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +32,16 @@ void aciciAyarla(std::function<bool(const QString&)> acici);
 // WhatsApp was opened; nothing otherwise.
 std::optional<QString> whatsappMesajiAc(QWidget* baglam, const QString& baslik, const QString& mesaj,
                                         const QString& telefon);
+
+// The waiting-list message: the settings' template with "{ad}" and
+// "{isletme}" filled in ("salonumuz" for a venue without a name).
+QString bekleyenMesaji(const DareStore& d, const Bekleyen& b);
+// The entry's phone, else its customer's, else "".
+QString bekleyenTelefonu(const DareStore& d, const Bekleyen& b);
+// Tells a waiting customer that his table is ready. The phone as typed
+// when WhatsApp was opened, for the caller to record on the entry
+// (SalonIslemleri::bekleyeneHaberVerildi); nothing otherwise.
+std::optional<QString> bekleyeneHaberVer(QWidget* baglam, const DareStore& d, const Bekleyen& b);
 
 } // namespace whatsapp
 

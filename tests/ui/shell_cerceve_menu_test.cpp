@@ -310,3 +310,35 @@ TEST_F(ShellCerceve, ThemeJobSwapsBrightnessAndRebuilds)
     EXPECT_EQ(a.tema, u"dark");
     EXPECT_EQ(renk().arka, temaPaleti(Parlaklik::koyu, TemaBayraklari::paketten(a.paket)).arka);
 }
+
+TEST(ShellCerceveMenu, BadgesCountWaitingItems)
+{
+    Tema::sifirla();
+    auto d = DareStore::demo();
+    AppSettings a;
+    a.paket = Paket::jova;
+    a.secili = kisi(Rol::yonetici);
+    d->jovaSalonKodu = u"K7Q2"_s;
+    auto kira = [](const QString& durum, const char* belge) {
+        JovaKira k;
+        k.id = durum;
+        k.durum = durum;
+        k.belge = json::coz(belge)->as_object();
+        return k;
+    };
+    d->jovaKiralar.insert(u"r1"_s, kira(u"bekliyor"_s, R"({"salonKodu": "K7Q2"})"));
+    d->jovaKiralar.insert(u"r2"_s, kira(u"bekliyor"_s, R"({"salonKodu": "BASKA"})"));
+    d->jovaKiralar.insert(u"r3"_s, kira(u"aktif"_s, R"({"uzatma": {"gun": 3}})"));
+    d->jovaKiralar.insert(u"r4"_s, kira(u"aktif"_s, R"({"uzatma": {}})"));
+    EXPECT_EQ(MenuPaneli::kiraRozeti(*d), 2);
+
+    MenuPaneli m;
+    m.guncelle(0, a, *d, 1);
+    auto* satir = m.satirDugmesi(menu::sirasi(u"Kiralık makineler"_s));
+    ASSERT_NE(satir, nullptr);
+    EXPECT_EQ(satir->rozet(), 2);
+    d->jovaKiralar.remove(u"r1"_s);
+    d->jovaKiralar.remove(u"r3"_s);
+    m.guncelle(0, a, *d, 1);
+    EXPECT_EQ(m.satirDugmesi(menu::sirasi(u"Kiralık makineler"_s))->rozet(), 0);
+}

@@ -415,6 +415,12 @@ void AppShell::sayfalariKapat()
     _sayfalar.clear();
 }
 
+void AppShell::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    planla();
+}
+
 void AppShell::keyPressEvent(QKeyEvent* olay)
 {
     if (_a.kilitli) {

@@ -58,6 +58,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
+    // The menu's width follows the window's text scale.
+    void resizeEvent(QResizeEvent* olay) override;
 
 private:
     void planla();

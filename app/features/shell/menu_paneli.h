@@ -62,5 +62,6 @@ private:
     QScrollArea* _kaydirma;
     QVBoxLayout* _liste;
     QStringList _ogeler;
+    QStringList _imza;
     QList<QPair<int, MenuSatirDugmesi*>> _dugmeler;
 };

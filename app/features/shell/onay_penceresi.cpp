@@ -111,6 +111,7 @@ OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, co
         icerik()->addWidget(cipKutusu);
         _pin = new QLineEdit;
         _pin->setEchoMode(QLineEdit::Password);
+        _pin->setStyleSheet(u"QLineEdit { lineedit-password-character: 8226; }"_s);
         _pin->setInputMethodHints(Qt::ImhDigitsOnly);
         connect(_pin, &QLineEdit::returnPressed, this, &OnayPenceresi::pinIleOnayla);
         icerik()->addWidget(_pin);

@@ -170,6 +170,17 @@ void UstCubuk::guncelle(const UstCubukGirdisi& g)
 {
     _calistir = g.calistir;
     _arama->setPlaceholderText(aramaIpucu(g.paket));
+    // Rebuilt only when something shown changed, so a button is not
+    // replaced under the pointer by an unrelated store change.
+    QStringList imza;
+    const QList<DareIs> sira = dugmeSirasi(g.kullanilir, g.tusu, g.tuslar);
+    for (const DareIs is : sira) {
+        const auto tus = g.tusu(is);
+        imza << dugmeYazisi(is, g.paket) + u'/' + (tus ? QString::number(*tus) : QString());
+    }
+    if (imza == _imza && !_dugmeler.isEmpty())
+        return;
+    _imza = imza;
     for (IsDugmesi* d : _dugmeler)
         d->deleteLater();
     _dugmeler.clear();
@@ -178,7 +189,7 @@ void UstCubuk::guncelle(const UstCubukGirdisi& g)
             oge->widget()->hide();
         delete oge;
     }
-    for (const DareIs is : dugmeSirasi(g.kullanilir, g.tusu, g.tuslar)) {
+    for (const DareIs is : sira) {
         auto* d = new IsDugmesi(is, dugmeYazisi(is, g.paket), g.tusu(is), is == DareIs::sureAc);
         connect(d, &QAbstractButton::clicked, this, [this, is] {
             if (_calistir)

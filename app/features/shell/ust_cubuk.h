@@ -83,4 +83,5 @@ private:
     QAbstractButton* _kisayol;
     QList<IsDugmesi*> _dugmeler;
     std::function<void(DareIs)> _calistir;
+    QStringList _imza;
 };

@@ -34,6 +34,10 @@ json::Object DareHareketi::toJson() const
     o["ref"] = json::str(ref);
     if (dare)
         o["dare"] = json::str(*dare);
+    if (jetonAdedi)
+        o["jetonAdedi"] = *jetonAdedi;
+    if (jetonFiyati)
+        o["jetonFiyati"] = *jetonFiyati;
     return o;
 }
 
@@ -50,6 +54,8 @@ DareHareketi DareHareketi::fromJson(const json::Object& o)
     h.aciklama = json::jStr(j["aciklama"]);
     h.ref = json::jStrN(j["ref"]);
     h.dare = json::jStrN(j["dare"]);
+    h.jetonAdedi = json::jIntN(j["jetonAdedi"]);
+    h.jetonFiyati = json::jIntN(j["jetonFiyati"]);
     return h;
 }
 

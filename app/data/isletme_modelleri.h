@@ -65,6 +65,11 @@ struct DareHareketi
     QString aciklama;
     std::optional<QString> ref;  // the expense, income, rental, … behind it
     std::optional<QString> dare; // secondary register; none on the main one
+    // A token sale or take-back keeps its tokens (signed like the amount)
+    // and the unit price it was made at, so a later price change does not
+    // alter the count. Older movements carry neither.
+    std::optional<qint64> jetonAdedi;
+    std::optional<qint64> jetonFiyati;
 
     json::Object toJson() const;
     static DareHareketi fromJson(const json::Object& o);

@@ -89,6 +89,8 @@ json::Object Turnuva::toJson() const
     }
     o["turlar"] = std::move(ta);
     o["sampiyonId"] = json::str(sampiyonId);
+    if (odulOdendi)
+        o["odulOdendi"] = true;
     return o;
 }
 
@@ -116,5 +118,6 @@ Turnuva Turnuva::fromJson(const json::Object& o)
         t.turlar.append(std::move(eslesmeler));
     }
     t.sampiyonId = json::jStrN(j["sampiyonId"]);
+    t.odulOdendi = json::jBool(j["odulOdendi"]);
     return t;
 }

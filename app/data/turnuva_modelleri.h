@@ -62,6 +62,7 @@ struct Turnuva
     QList<Katilimci> katilimcilar; // in registration order
     QList<QList<Eslesme>> turlar;  // first round first; empty before the draw
     std::optional<QString> sampiyonId;
+    bool odulOdendi = false; // the cash prize went out of the till
 
     // The participant with this id; none for an unknown or absent id.
     std::optional<Katilimci> katilimci(const std::optional<QString>& katilimciId) const;

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 TEST(ShellYapi, YontemSayimSonucSatiri)
@@ -181,14 +183,11 @@ TEST(ShellYapi, BildirimlerSirayla)
     EXPECT_TRUE(kutu->isVisible());
     EXPECT_GT(kutu->y(), 400); // at the bottom of the window
 
-    // Two seconds later the next one shows, then nothing.
-    QEventLoop dongu;
-    QTimer::singleShot(BildirimKutusu::sureMs + 100, &dongu, &QEventLoop::quit);
-    dongu.exec();
-    EXPECT_EQ(kutu->gorunen(), u"Oda adı boş olamaz.");
-    QTimer::singleShot(BildirimKutusu::sureMs + 100, &dongu, &QEventLoop::quit);
-    dongu.exec();
-    EXPECT_TRUE(kutu->gorunen().isEmpty());
+    // Two seconds later the next one shows, then nothing. Timers may run a
+    // little late on a loaded machine, so the test waits for each step
+    // rather than for a fixed time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kutu->gorunen() == u"Oda adı boş olamaz."; }, 3 * BildirimKutusu::sureMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kutu->gorunen().isEmpty(); }, 3 * BildirimKutusu::sureMs));
     EXPECT_FALSE(kutu->isVisible());
 }
 

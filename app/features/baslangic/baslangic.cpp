@@ -9,6 +9,9 @@
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/baslangic/kok_ekranlari.h"
+#include "features/shell/baslik_cubugu.h"
+#include "features/shell/marka.h"
+#include "features/shell/tema.h"
 #include "platform/host_arayuzu.h"
 #include "platform/otomatik_baslat.h"
 
@@ -86,6 +89,7 @@ void Baslangic::calistir()
             gunluk::yaz(u"kasa", QStringLiteral("açılışa eklenemedi: ") + *hata);
     });
 
+    _pencere.baslikCubuguGizle(true);
     _pencere.baslikAyarla(QStringLiteral("zelvanto PS · Dare"));
     _pencere.minimumBoyutAyarla(1024, 640);
     _pencere.kapatmayiYakala(true);
@@ -96,7 +100,15 @@ void Baslangic::calistir()
 
     if (const auto ek = EkDareAyari::oku(_klasor)) {
         _kok = Kok::ekKasa;
-        kokuGoster(new EkKasaBekleme(ek->ad));
+        zelvantoTheme(Parlaklik::acik).uygula();
+        auto* kok = new QWidget;
+        auto* l = new QVBoxLayout(kok);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        l->addWidget(new PencereCubugu(ek->ad.isEmpty() ? QStringLiteral("Ek kasa") : ek->ad, &_pencere));
+        l->addWidget(new EkKasaBekleme(ek->ad), 1);
+        kokuGoster(kok);
+        _pencere.baslikAyarla(QStringLiteral("zelvanto PS · Ek kasa"));
         return;
     }
     anaKasa();
@@ -188,11 +200,13 @@ void Baslangic::anaKasa()
     _geriBildirimZamanlayici->setInterval(1800 * 1000);
     _geriBildirimZamanlayici->start();
 
-    // The root of the main register.
+    // The root of the main register: the title bar, the warning of a run
+    // without a data folder, and the shell.
     auto* kok = new QWidget;
     auto* l = new QVBoxLayout(kok);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
+    _kokDuzeni = l;
     if (!_kayit) {
         auto* serit = new KayitYokSeridi;
         connect(serit, &KayitYokSeridi::yenidenDene, this, &Baslangic::kayitYeriniYenidenDene);
@@ -264,7 +278,29 @@ void Baslangic::baslikGuncelle()
 {
     if (!_ayarlar)
         return;
-    _pencere.baslikAyarla(QStringLiteral("zelvanto ") + etiket(_ayarlar->paket) + QStringLiteral(" · Dare"));
+    // The venue type sets the window's title, icon and look; the venue's
+    // name goes into the program's own title bar. The closing mark is
+    // written by the close sequence once the last save succeeded, so the
+    // bar is given no mark of its own to write.
+    const Paket paket = _ayarlar->paket;
+    const bool paketDegisti = !_uygulananPaket || *_uygulananPaket != paket;
+    if (paketDegisti) {
+        _pencere.baslikAyarla(QStringLiteral("zelvanto ") + etiket(paket) + QStringLiteral(" · Dare"));
+        marka::paketSimgesiniUygula(_pencere.pencere(), paket);
+        marka::markaPaketiAyarla(paket);
+    }
+    const Parlaklik parlaklik = _ayarlar->tema == QLatin1String("dark") ? Parlaklik::koyu : Parlaklik::acik;
+    if (paketDegisti || _uygulananTema != _ayarlar->tema) {
+        zelvantoTheme(parlaklik, TemaBayraklari::paketten(paket)).uygula();
+        _uygulananTema = _ayarlar->tema;
+    }
+    _uygulananPaket = paket;
+    if (_kokDuzeni && (paketDegisti || !_baslikCubugu || _cubukBasligi != _ayarlar->isletmeAdi)) {
+        delete _baslikCubugu;
+        _baslikCubugu = new PencereCubugu(_ayarlar->isletmeAdi, &_pencere);
+        _kokDuzeni->insertWidget(0, _baslikCubugu);
+        _cubukBasligi = _ayarlar->isletmeAdi;
+    }
 }
 
 void Baslangic::kapanisIstendi()

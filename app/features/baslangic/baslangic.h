@@ -5,6 +5,7 @@
 // shown, and the close sequence.
 
 #include "core/tarih.h"
+#include "data/moduller.h"
 
 #include <QObject>
 #include <QPointer>
@@ -87,5 +88,10 @@ private:
     std::unique_ptr<KaliciKayit> _kayit;
     QPointer<QWidget> _kokEkrani;
     QTimer* _geriBildirimZamanlayici = nullptr;
+    class QVBoxLayout* _kokDuzeni = nullptr;
+    QPointer<QWidget> _baslikCubugu;
+    QString _cubukBasligi;
+    QString _uygulananTema;
+    std::optional<Paket> _uygulananPaket;
     bool _kapaniyor = false;
 };

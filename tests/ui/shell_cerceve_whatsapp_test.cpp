@@ -2,6 +2,7 @@
 // button and the opening through the desktop's handler.
 
 #include "data/app_settings.h"
+#include "core/saat.h"
 #include "data/dare_store.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
@@ -149,4 +150,41 @@ TEST(ShellCerceveWhatsapp, WaitingListMessageAndPhone)
     EXPECT_EQ(whatsapp::bekleyenTelefonu(*d, b), u"0533 111 22 33");
     b.telefon = u"0544 000 00 00"_s;
     EXPECT_EQ(whatsapp::bekleyenTelefonu(*d, b), u"0544 000 00 00");
+}
+
+TEST(ShellCerceveWhatsapp, WaitingEntryIsMarkedOnlyWhenWhatsappOpened)
+{
+    Tema::sifirla();
+    auto d = DareStore::demo();
+    AppSettings a;
+    d->ayarlar = &a;
+    Bekleyen b(u"b1"_s, u"Ayşe"_s, saat::simdi());
+    d->bekleyenler.ekle(b);
+    QString acilan;
+    whatsapp::aciciAyarla([&](const QString& adres) {
+        acilan = adres;
+        return true;
+    });
+    QWidget baglam;
+    baglam.show();
+
+    // Cancelled: nothing recorded.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    whatsapp::bekleyeneHaberVer(&baglam, *d, b);
+    EXPECT_FALSE(d->bekleyenler[0].haberVerildi);
+    EXPECT_TRUE(acilan.isEmpty());
+
+    // Opened with a phone typed in the dialog: kept as typed, trimmed.
+    QTimer::singleShot(0, [] {
+        auto* p = qobject_cast<WhatsappPenceresi*>(QApplication::activeModalWidget());
+        ASSERT_NE(p, nullptr);
+        p->telefonKutusu()->metinAyarla(u" 0532 123 45 67 "_s);
+        p->acDugmesi()->setEnabled(true);
+        p->acDugmesi()->click();
+    });
+    whatsapp::bekleyeneHaberVer(&baglam, *d, b);
+    EXPECT_TRUE(d->bekleyenler[0].haberVerildi);
+    EXPECT_EQ(d->bekleyenler[0].telefon, u"0532 123 45 67");
+    EXPECT_TRUE(acilan.startsWith(u"https://wa.me/905321234567?text=Merhaba%20Ay%C5%9Fe"_s)) << acilan.toStdString();
+    whatsapp::aciciAyarla({});
 }

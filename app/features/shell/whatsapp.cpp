@@ -3,6 +3,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/salon_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/metin_kutusu.h"
@@ -101,9 +102,12 @@ QString bekleyenTelefonu(const DareStore& d, const Bekleyen& b)
     return {};
 }
 
-std::optional<QString> bekleyeneHaberVer(QWidget* baglam, const DareStore& d, const Bekleyen& b)
+void bekleyeneHaberVer(QWidget* baglam, DareStore& d, const Bekleyen& b)
 {
-    return whatsappMesajiAc(baglam, b.ad + u" · masan hazır"_s, bekleyenMesaji(d, b), bekleyenTelefonu(d, b));
+    const QString id = b.id;
+    if (const auto telefon = whatsappMesajiAc(baglam, b.ad + u" · masan hazır"_s, bekleyenMesaji(d, b),
+                                              bekleyenTelefonu(d, b)))
+        SalonIslemleri::bekleyeneHaberVerildi(d, id, *telefon);
 }
 
 } // namespace whatsapp

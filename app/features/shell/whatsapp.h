@@ -38,10 +38,9 @@ std::optional<QString> whatsappMesajiAc(QWidget* baglam, const QString& baslik, 
 QString bekleyenMesaji(const DareStore& d, const Bekleyen& b);
 // The entry's phone, else its customer's, else "".
 QString bekleyenTelefonu(const DareStore& d, const Bekleyen& b);
-// Tells a waiting customer that his table is ready. The phone as typed
-// when WhatsApp was opened, for the caller to record on the entry
-// (SalonIslemleri::bekleyeneHaberVerildi); nothing otherwise.
-std::optional<QString> bekleyeneHaberVer(QWidget* baglam, const DareStore& d, const Bekleyen& b);
+// Tells a waiting customer that his table is ready; when WhatsApp was
+// opened, the entry records the notice with the phone as typed.
+void bekleyeneHaberVer(QWidget* baglam, DareStore& d, const Bekleyen& b);
 
 } // namespace whatsapp
 

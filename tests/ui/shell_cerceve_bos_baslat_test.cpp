@@ -6,6 +6,8 @@
 #include "data/dare_store.h"
 #include "data/kalici_kayit.h"
 #include "features/ayarlar/bos_baslat.h"
+#include "features/baslangic/baslangic.h"
+#include "platform/host_arayuzu.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/tema.h"
@@ -20,7 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +198,98 @@ TEST(ShellCerceveBosBaslat, RefusalsLeaveEverythingAsItWas)
     w2.show();
     bos_baslat::kasayiBosBaslat(&w2, *d, a);
     EXPECT_EQ(BildirimKutusu::pencereninki(&w2)->gorunen(), u"Kayıt klasörüne ulaşılamadı; kasa boş başlatılamaz.");
+}
+
+namespace {
+
+class SahtePencere final : public PencereHizmeti
+{
+public:
+    QWidget* pencere() override { return &_w; }
+    void icerikAyarla(QWidget* icerik) override
+    {
+        delete _icerik;
+        _icerik = icerik;
+        icerik->setParent(&_w);
+    }
+    void baslikAyarla(const QString&) override {}
+    void minimumBoyutAyarla(int, int) override {}
+    void baslikCubuguGizle(bool) override {}
+    void kapatmayiYakala(bool) override {}
+    void kapatmaDinleyicisi(std::function<void()>) override {}
+    void buyut() override {}
+    void kucult() override {}
+    void geriYukle() override {}
+    bool buyukMu() const override { return true; }
+    void goster() override { _w.show(); }
+    void odakla() override {}
+    void yokEt() override {}
+
+private:
+    QWidget _w;
+    QWidget* _icerik = nullptr;
+};
+
+} // namespace
+
+// The whole road from the sample-data notice: dialog, backup, start file,
+// replaced data file, the closing message, the end of the program.
+TEST(ShellCerceveBosBaslat, WholeFlowEndsTheProgramWithTheNewDataInPlace)
+{
+    Tema::sifirla();
+    QTemporaryDir dir;
+    SahtePencere pencere;
+    bool bitti = false;
+    QString kapanisMetni;
+    {
+        Baslangic b(pencere, dir.path());
+        b.calistir();
+        ASSERT_NE(program::kaliciKayit(), nullptr);
+        ASSERT_TRUE(b.dare()->ornekVeri);
+        bos_baslat::bitiriciAyarla([&] { bitti = true; });
+
+        QTimer bekci;
+        bekci.setInterval(20);
+        QObject::connect(&bekci, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* p = qobject_cast<BosBaslatPenceresi*>(m)) {
+                p->adKutusu()->satirAlani()->setText(u"Aylin"_s);
+                p->pinKutusu()->satirAlani()->setText(u"482615"_s);
+                p->tekrarKutusu()->satirAlani()->setText(u"482615"_s);
+                p->gonder();
+            } else if (m && m->windowTitle() == u"Dare boş başlatıldı"_s) {
+                for (QLabel* l : m->findChildren<QLabel*>())
+                    kapanisMetni += l->text();
+                static_cast<QDialog*>(m)->accept();
+            }
+        });
+        bekci.start();
+        bos_baslat::kasayiBosBaslat(pencere.pencere(), *b.dare(), *b.ayarlar());
+        QElapsedTimer t;
+        t.start();
+        while (!bitti && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        bekci.stop();
+    }
+    bos_baslat::bitiriciAyarla({});
+    ASSERT_TRUE(bitti);
+    EXPECT_TRUE(kapanisMetni.contains(u"Program kapanacak. Yeniden açınca kasa boş gelir.\n\nYönetici: Aylin\nPIN: yeni yazdığın PIN"_s))
+        << kapanisMetni.toStdString();
+    EXPECT_FALSE(kapanisMetni.contains(u"482615"_s));
+
+    // The next start: the empty register with its one manager, and the
+    // heartbeat tells of a closed program.
+    QFile canli(QDir(dir.path()).filePath(u"canli.txt"_s));
+    ASSERT_TRUE(canli.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(canli.readAll().trimmed().endsWith("kapandi"));
+    SahtePencere ikinci;
+    Baslangic sonraki(ikinci, dir.path());
+    sonraki.calistir();
+    EXPECT_FALSE(sonraki.dare()->ornekVeri);
+    EXPECT_EQ(sonraki.dare()->masalar.size(), 4);
+    ASSERT_EQ(sonraki.ayarlar()->kullanicilar.size(), 1);
+    EXPECT_EQ(sonraki.ayarlar()->secili.ad, u"Aylin");
+    const QStringList yedekler = QDir(QDir(dir.path()).filePath(u"yedekler"_s)).entryList(QDir::Files);
+    EXPECT_EQ(yedekler.filter(QRegularExpression(u"^elle_"_s)).size(), 1);
+    EXPECT_EQ(yedekler.filter(QRegularExpression(u"^bos_baslangic_"_s)).size(), 1);
 }

@@ -31,14 +31,17 @@ namespace bos_baslat {
 
 namespace {
 
-std::function<void()>& bitirici()
+void hemenBitir()
 {
     // At once and with code 0: the data file already holds the new
     // document, and the closing save must not write the old one over it.
-    static std::function<void()> b = [] {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    };
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+std::function<void()>& bitirici()
+{
+    static std::function<void()> b = hemenBitir;
     return b;
 }
 
@@ -59,8 +62,7 @@ void kapanisPenceresi(QWidget* baglam, const QString& yonetici)
 
 void bitiriciAyarla(std::function<void()> yeni)
 {
-    if (yeni)
-        bitirici() = std::move(yeni);
+    bitirici() = yeni ? std::move(yeni) : hemenBitir;
 }
 
 std::optional<QString> denetle(const QString& ad, const QString& pin, const QString& tekrar)
@@ -163,7 +165,8 @@ void kasayiBosBaslat(QWidget* baglam, DareStore& d, AppSettings& a)
     if (!secim || !gozcu)
         return;
     const QString yonetici = secim->yoneticiAdi;
-    uygula(d, a, *kayit, *secim, [gozcu, yonetici](const Sonuc& s) {
+    QPointer<KaliciKayit> kayitGozcu(kayit);
+    uygula(d, a, *kayit, *secim, [gozcu, yonetici, kayitGozcu](const Sonuc& s) {
         if (s.hata) {
             if (gozcu && gozcu->isVisible())
                 widgets::bildir(gozcu, u"Dare boş başlatılamadı: "_s + *s.hata);
@@ -171,6 +174,10 @@ void kasayiBosBaslat(QWidget* baglam, DareStore& d, AppSettings& a)
         }
         if (gozcu)
             kapanisPenceresi(gozcu, yonetici);
+        // The heartbeat says the program was closed, so the next start does
+        // not take this planned end for a power cut.
+        if (kayitGozcu)
+            kayitGozcu->kapanisYaz();
         bitirici()();
     });
 }

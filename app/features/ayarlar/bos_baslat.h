@@ -45,7 +45,8 @@ void uygula(DareStore& d, AppSettings& a, KaliciKayit& kayit, const BosBaslatSec
 // The whole flow from the sample-data notice or the backup page.
 void kasayiBosBaslat(QWidget* baglam, DareStore& d, AppSettings& a);
 
-// How the program ends after the data file was replaced; tests replace it.
+// How the program ends after the data file was replaced; tests replace it
+// (an empty function puts the real end back).
 void bitiriciAyarla(std::function<void()> bitirici);
 
 } // namespace bos_baslat

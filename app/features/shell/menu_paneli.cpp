@@ -190,8 +190,15 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
     // On a short window the selected row may sit below the fold.
     if (QPointer<MenuSatirDugmesi> secilen = satirDugmesi(secili))
         QTimer::singleShot(0, this, [this, secilen] {
-            if (secilen)
-                _kaydirma->ensureWidgetVisible(secilen, 0, 24);
+            if (!secilen)
+                return;
+            // The rows must have their places before the scroll is set.
+            _liste->activate();
+            _kaydirma->widget()->resize(_kaydirma->viewport()->width(),
+                                        _kaydirma->widget()->heightForWidth(_kaydirma->viewport()->width()) > 0
+                                            ? _kaydirma->widget()->heightForWidth(_kaydirma->viewport()->width())
+                                            : _kaydirma->widget()->sizeHint().height());
+            _kaydirma->ensureWidgetVisible(secilen, 0, 24);
         });
 }
 

@@ -9,6 +9,7 @@
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/baslangic/kok_ekranlari.h"
+#include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/marka.h"
 #include "features/shell/tema.h"
@@ -212,10 +213,8 @@ void Baslangic::anaKasa()
         connect(serit, &KayitYokSeridi::yenidenDene, this, &Baslangic::kayitYeriniYenidenDene);
         l->addWidget(serit);
     }
-    auto* icerik = new QLabel(_ayarlar->isletmeAdi);
+    auto* icerik = new AppShell(*_dare, *_ayarlar);
     icerik->setObjectName(QStringLiteral("anaIcerik"));
-    icerik->setTextFormat(Qt::PlainText);
-    icerik->setAlignment(Qt::AlignCenter);
     l->addWidget(icerik, 1);
     kokuGoster(kok);
     baslikGuncelle();

@@ -1,0 +1,931 @@
+#include "data/parcalar/dare_islemleri.h"
+
+#include "core/money/money.h"
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/parcalar/ek_hizmet_islemleri.h"
+#include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace DareIslemleri {
+
+namespace {
+
+Tarih anVeyaSimdi(const std::optional<Tarih>& an)
+{
+    return an ? *an : saat::simdi();
+}
+
+// The planned end with the pauses counted up to t (up to the stop once the
+// time is stopped); none for an open-ended session.
+std::optional<Tarih> planliBitis(const Session& s, const Tarih& t)
+{
+    if (!s.plannedMinutes)
+        return std::nullopt;
+    return s.startedAt.addMins(*s.plannedMinutes).addUs(s.duraklamaSuresi(t));
+}
+
+// Only a hand-edited session made of pauses has none; it is priced as the
+// default configuration rather than not at all.
+SessionConfig guncelConfig(const Session& s)
+{
+    return s.config().value_or(SessionConfig{});
+}
+
+qint64 tamOynananDk(const Session& s, const Tarih& t)
+{
+    return Tarih::floorDiv(s.oynanan(t), Tarih::usDakika);
+}
+
+// n / b rounded up, for the price of minutes added or removed.
+qint64 yukariBol(qint64 n, qint64 b)
+{
+    return n > 0 ? (n + b - 1) / b : n / b;
+}
+
+// n / b rounded to the nearest whole number, halves away from zero.
+qint64 yuvarlaBol(qint64 n, qint64 b)
+{
+    const qint64 yarim = b / 2;
+    return n >= 0 ? (n + yarim) / b : -((-n + yarim) / b);
+}
+
+// The price of minutes at a rate as the register charges it for a budget:
+// rounded up to the minute's kuruş, then to the next 500.
+qint64 butceTutari(qint64 dakika, qint64 saatlik)
+{
+    const qint64 t = yukariBol(dakika * saatlik, 60);
+    return t > 0 ? money::roundUpTo(t, PricingSettings::roundingStep) : t;
+}
+
+QString ikiHane(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+// A payment of the bill's own, not one that came with a merged bill.
+bool kendiOdemesiVar(const Session& s)
+{
+    for (const Payment& p : s.bill.payments())
+        if (!s.birlesenOdemeler.contains(p.no))
+            return true;
+    return false;
+}
+
+bool oyunKalemiVar(const Session& s)
+{
+    for (const BillLine& l : s.bill.lines())
+        if (l.kind == LineKind::oyun)
+            return true;
+    return false;
+}
+
+// The configuration of a session on a station. Whether a manual price is
+// allowed is the caller's test.
+SessionConfig configFor(const Station& station, const std::optional<QString>& gameId, int controllers,
+                        const std::optional<QString>& cihaz, std::optional<qint64> ozelUcret, bool kisiBasi)
+{
+    SessionConfig c;
+    c.psType = cihaz ? *cihaz : station.psType;
+    c.gameId = gameId;
+    c.controllers = controllers;
+    c.stationId = station.id;
+    c.alan = station.alan;
+    c.ozelUcret = ozelUcret;
+    c.kisiBasi = kisiBasi;
+    return c;
+}
+
+// A manual hourly price needs the module, and never applies to a rented
+// machine, whose firm sets its price.
+bool fiyatDegisebilir(const DareStore& d, const Station& station)
+{
+    if (!d.modul(Modul::anlikFiyat) || station.id.startsWith(u"jova_"_s))
+        return false;
+    for (const PriceRule& r : d.engine->rules())
+        if (r.firmaKurali() && r.stationIds.contains(station.id))
+            return false;
+    return true;
+}
+
+bool paketKaydi(const DareStore& d, const json::Object& kayit)
+{
+    if (!d.ayarlar || d.ayarlar->paket != Paket::jova)
+        return true;
+    return json::jStr(json::Okuyucu(kayit)["masaId"]).startsWith(u"jova_"_s);
+}
+
+void kollariBagla(DareStore& d, const QStringList& kolIds, const QString& masaId)
+{
+    for (const QString& kolId : kolIds)
+        for (qsizetype i = 0; i < d.kollar.size(); ++i)
+            if (d.kollar[i].id == kolId) {
+                if (d.kollar[i].masaId != masaId)
+                    d.kollar.duzenle(i).masaId = masaId;
+                break;
+            }
+}
+
+// The name the session's station had at t: the old name of the first move,
+// replaced by the new name of every move made by then.
+QString masaOnEki(const Session& s, const Tarih& t)
+{
+    if (s.aktarmalar.isEmpty())
+        return {};
+    QString ad = s.aktarmalar.first().eski;
+    for (const Aktarma& a : s.aktarmalar)
+        if (!a.saat.isAfter(t))
+            ad = a.yeni;
+    return ad + u" · "_s;
+}
+
+BillLine oyunSatiri(const QString& id, const QString& baslik, const QString& detay, qint64 tutar)
+{
+    BillLine l;
+    l.id = id;
+    l.kind = LineKind::oyun;
+    l.title = baslik;
+    l.detail = detay;
+    l.amount = tutar;
+    return l;
+}
+
+BillLine segmentSatiri(const Session& s, const PlayCharge& c, const PricingSettings& ayar, int i)
+{
+    const ChargeSegment& seg = c.segments.at(i);
+    const qint64 f = seg.fillCount;
+    const qint64 m = seg.minutes;
+    const bool asgariAltinda = c.minutes < ayar.minimumMinutes;
+    QString baslik;
+    if (f > 0 && f == m)
+        baslik = asgariAltinda ? u"En az süre tamamlaması"_s : u"Ücret aralığı tamamlaması"_s;
+    else
+        baslik = u"Oyun · "_s + masaOnEki(s, seg.start) + _saatYazi(seg.start) + u" – "_s
+                 + _saatYazi(seg.start.addMins(m - f));
+    const QString etiket = seg.ruleName ? u" ("_s + *seg.ruleName + u")"_s : QString();
+    const QString ucret = money::formatTl(seg.rate) + u"/sa"_s + etiket;
+    QString detay;
+    if (f < 1)
+        detay = QString::number(m) + u" dk × "_s + ucret;
+    else
+        detay = QString::number(m - f) + u" dk oynandı · "_s
+                + (asgariAltinda ? u"en az "_s + QString::number(ayar.minimumMinutes) + u" dk ücreti alınır"_s
+                                 : u"ücret "_s + QString::number(ayar.ucretAdimDakika) + u" dakikada bir artar"_s)
+                + u" · "_s + ucret;
+    return oyunSatiri(u"oyun-"_s + QString::number(i), baslik, detay, seg.amount);
+}
+
+qint64 toplamTutar(const QList<BillLine>& l)
+{
+    qint64 t = 0;
+    for (const BillLine& x : l)
+        t += x.amount;
+    return t;
+}
+
+} // namespace
+
+// --- text helpers ------------------------------------------------------------
+
+QString _dkYazi(qint64 dakika)
+{
+    if (dakika < 60)
+        return QString::number(dakika) + u" dk"_s;
+    const qint64 dk = dakika % 60;
+    return QString::number(dakika / 60) + u" sa"_s + (dk >= 1 ? u" "_s + QString::number(dk) + u" dk"_s : QString());
+}
+
+QString _saatYazi(const Tarih& t)
+{
+    return ikiHane(t.saat()) + u':' + ikiHane(t.dakika());
+}
+
+std::optional<QString> jovaYasak(const DareStore& d, const QString& masaId, const QString& izin)
+{
+    for (const auto& [anahtar, kira] : d.jovaKiralar) {
+        if (u"jova_"_s + kira.id != masaId || kira.durum == u"bekliyor"_s)
+            continue;
+        const json::Okuyucu j(kira.belge);
+        const QStringList izinler = json::jStrs(j["izinler"]);
+        // "ucretsiz" of older records grants both free opening and free closing.
+        const bool eskiUcretsiz = izinler.contains(u"ucretsiz"_s)
+                                  && (izin == u"ucretsizAc"_s || izin == u"ucretsizKapat"_s);
+        if (izinler.contains(izin) || eskiUcretsiz)
+            return std::nullopt;
+        static const QList<std::pair<QString, QString>> etiketler = {
+            {u"indirim"_s, u"İndirim"_s},
+            {u"nakitIndirim"_s, u"Nakit ödeme indirimi"_s},
+            {u"hediye"_s, u"Hediye süre"_s},
+            {u"ucretsizAc"_s, u"Ücretsiz açma (ücretsiz hesap)"_s},
+            {u"ucretsizKapat"_s, u"Ücretsiz kapatma"_s},
+            {u"eksik"_s, u"Eksik ödemeyle kapatma"_s},
+            {u"veresiye"_s, u"Veresiyeye yazma"_s},
+        };
+        QString etiket = izin;
+        for (const auto& [k, e] : etiketler)
+            if (k == izin)
+                etiket = e;
+        // Character by character, without the dotted-I rule of any language.
+        etiket.replace(QChar(0x0130), u'i');
+        etiket = etiket.toLower();
+        return u"Bu makine "_s + json::jStr(j["firmaAd"]) + u" firmasından kiralık; firma "_s + etiket
+               + u" izni vermedi."_s;
+    }
+    return std::nullopt;
+}
+
+// --- opening and the running session -----------------------------------------
+
+std::optional<QString> openSession(DareStore& d, const Station& station, int controllers,
+                                   const std::optional<QString>& gameId, std::optional<qint64> plannedMinutes,
+                                   const AcilisSecenekleri& o)
+{
+    if (d.oturumlar.contains(station.id))
+        return u"Bu masada açık oturum var."_s;
+    if (d.bakimdakiler().contains(station.id))
+        return u"Bu masa bakımda."_s;
+
+    const Tarih now = anVeyaSimdi(o.now);
+    const std::optional<qint64> ozelUcret = fiyatDegisebilir(d, station) ? o.ozelUcret : std::nullopt;
+    d.simTalepleri.remove(station.id);
+    const bool kisiBasi = o.kisiBasi && station.bilardo();
+    Session s(station, now, configFor(station, gameId, controllers, o.cihaz, ozelUcret, kisiBasi), plannedMinutes,
+              false, o.musteriId);
+    if (station.bilardo())
+        s.bilardo = o.bilardo;
+
+    if (ozelUcret) {
+        d.olayEkle(u"fiyat"_s, station.name + u" "_s + money::formatTl(*ozelUcret) + u"/sa elle verilen fiyatla açıldı"_s,
+                   now, station.id);
+        json::Object yuk;
+        yuk["masa"] = json::str(station.name);
+        yuk["yeni"] = *ozelUcret;
+        yuk["acilis"] = true;
+        if (o.fiyatOnaylayan)
+            yuk["onaylayan"] = json::str(*o.fiyatOnaylayan);
+        d.yoneticiyeBildir(u"masa_fiyat"_s, yuk);
+    }
+
+    s.kolIds = o.kolIds;
+    if (o.butce && *o.butce > 0 && plannedMinutes)
+        s.butce = o.butce;
+    s.ucretsiz = o.ucretsiz && !jovaYasak(d, station.id, u"ucretsizAc"_s);
+
+    if (!s.ucretsiz && plannedMinutes && o.onOdeme && *o.onOdeme > 0 && d.modul(Modul::onOdeme)) {
+        s.onOdeme = o.onOdeme;
+        s.onOdemeYontem = o.onOdemeYontem;
+        if (!s.butce)
+            s.butce = o.onOdeme;
+        d.olayEkle(u"onodeme"_s, station.name + u" "_s + money::formatTl(*o.onOdeme) + u" "_s + label(o.onOdemeYontem)
+                                     + u" ön ödemeyle açıldı"_s,
+                   now, station.id);
+    }
+
+    if (s.ucretsiz) {
+        json::Object yuk;
+        yuk["masa"] = json::str(station.name);
+        yuk["kasiyer"] = json::str(d.cashier());
+        if (o.onaylayan)
+            yuk["onaylayan"] = json::str(*o.onaylayan);
+        d.yoneticiyeBildir(u"ucretsiz_oturum"_s, yuk);
+    }
+
+    kollariBagla(d, s.kolIds, station.id);
+    d.oturumlar.insert(station.id, std::move(s));
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+void sureEkle(DareStore& d, const QString& masaId, qint64 dakika, std::optional<qint64> tutar)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || !s->plannedMinutes || dakika <= 0)
+        return;
+    const Tarih now = saat::simdi();
+    if (s->butce) {
+        const qint64 ek = tutar ? *tutar
+                                : butceTutari(dakika, d.engine->rateAt(planliBitis(*s, now).value_or(now), guncelConfig(*s)));
+        s->butce = *s->butce + ek;
+    }
+    s->plannedMinutes = *s->plannedMinutes + dakika;
+    d.olayEkle(u"sure"_s,
+               s->station.name + u": +"_s + _dkYazi(dakika) + u" süre eklendi"_s
+                   + (tutar ? u" ("_s + money::formatTl(*tutar) + u")"_s : QString()),
+               now, masaId);
+    Q_EMIT d.degisti();
+}
+
+std::optional<QString> sureAzalt(DareStore& d, const QString& masaId, qint64 dakika,
+                                 const std::optional<QString>& onaylayan)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || s->oyunsuz)
+        return u"Açık masa yok."_s;
+    if (!s->plannedMinutes)
+        return u"Süresiz masadan süre düşülmez."_s;
+    if (s->endedAt)
+        return u"Hesap ekranında; önce \"Süreye devam\" de."_s;
+    if (dakika < 1)
+        return u"Dakika gir."_s;
+
+    const Tarih now = saat::simdi();
+    const qint64 plan = *s->plannedMinutes;
+    const qint64 yeniPlan = std::max(plan - dakika, tamOynananDk(*s, now) + 1);
+    const qint64 dusulen = plan - yeniPlan;
+    if (dusulen < 1)
+        return u"Oynanmış süreden daha geriye gidilemez."_s;
+
+    if (s->butce) {
+        const qint64 iade =
+            butceTutari(dusulen, d.engine->rateAt(planliBitis(*s, now).value_or(now), guncelConfig(*s)));
+        s->butce = std::max<qint64>(0, *s->butce - iade);
+    }
+    s->plannedMinutes = yeniPlan;
+    d.olayEkle(u"sure"_s,
+               s->station.name + u": -"_s + _dkYazi(dusulen) + u" süre düşüldü"_s
+                   + (onaylayan ? u" · onaylayan: "_s + *onaylayan : QString()),
+               now, masaId);
+    json::Object yuk;
+    yuk["masa"] = json::str(s->station.name);
+    yuk["dakika"] = dusulen;
+    if (onaylayan)
+        yuk["onaylayan"] = json::str(*onaylayan);
+    d.yoneticiyeBildir(u"sure_azalt"_s, yuk);
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+std::optional<QString> duraklat(DareStore& d, const QString& masaId, std::optional<Tarih> now)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || s->oyunsuz)
+        return u"Açık masa yok."_s;
+    if (s->endedAt)
+        return u"Hesap ekranında; önce \"Süreye devam\" de."_s;
+    if (s->duraklatildi())
+        return u"Zaten duraklatıldı."_s;
+    s->phases.append(SessionPhase{anVeyaSimdi(now), std::nullopt});
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+std::optional<QString> devamEt(DareStore& d, const QString& masaId, std::optional<Tarih> now)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || s->oyunsuz)
+        return u"Açık masa yok."_s;
+    if (!s->endedAt) {
+        if (!s->duraklatildi())
+            return u"Masa zaten işliyor."_s;
+        d.simDevamTalepleri.remove(masaId);
+        s->phases.append(SessionPhase{anVeyaSimdi(now), guncelConfig(*s)});
+        Q_EMIT d.degisti();
+        return std::nullopt;
+    }
+    if (!s->bill.payments().isEmpty())
+        return u"Ödeme alınmış hesapta süre devam ettirilemez."_s;
+    resume(d, masaId);
+    return std::nullopt;
+}
+
+void resume(DareStore& d, const QString& masaId)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || s->oyunsuz || !s->bill.payments().isEmpty())
+        return;
+    s->endedAt.reset();
+    s->hesapIsteyen.reset();
+    s->bill.replaceLinesOfKind(LineKind::oyun, {});
+    s->bill.replaceLinesOfKind(LineKind::ekipman, {},
+                               [](const BillLine& l) { return l.id.contains(u"~b"_s); });
+    Q_EMIT d.degisti();
+}
+
+void changeConfig(DareStore& d, const QString& masaId, const SessionConfig& config, std::optional<Tarih> now)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || s->endedAt || s->duraklatildi())
+        return;
+    s->phases.append(SessionPhase{anVeyaSimdi(now), config});
+    Q_EMIT d.degisti();
+}
+
+std::optional<QString> suresizeGec(DareStore& d, const QString& masaId, const std::optional<QString>& kaynak,
+                                   std::optional<Tarih> now)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || s->oyunsuz)
+        return u"Açık masa yok."_s;
+    if (!s->plannedMinutes)
+        return u"Masa zaten süresiz."_s;
+    if (s->endedAt)
+        return u"Hesap ekranında; önce \"Devam et\" de."_s;
+    if (s->onOdeme && *s->onOdeme > 0)
+        return u"Ön ödemeli masa süresize çevrilmez; süre ekle."_s;
+
+    const Tarih an = anVeyaSimdi(now);
+    const Tarih bitis = *planliBitis(*s, an);
+    s->plannedMinutes.reset();
+    s->butce.reset();
+    QString metin = s->station.name + u": süresize geçildi"_s;
+    if (bitis.isBefore(an))
+        metin += u" (süre "_s + _saatYazi(bitis) + u" itibarıyla dolmuştu; aradaki "_s + _dkYazi(bitis.minsTo(an))
+                 + u" hesaba girer)"_s;
+    if (kaynak)
+        metin += u" · "_s + *kaynak;
+    d.olayEkle(u"sure"_s, metin, an, masaId);
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+std::optional<QString> sureliYap(DareStore& d, const QString& masaId, qint64 toplamDakika,
+                                 const std::optional<QString>& kaynak, std::optional<Tarih> now)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || s->oyunsuz)
+        return u"Açık masa yok."_s;
+    if (s->plannedMinutes)
+        return u"Masa zaten süreli; süre ekle ya da düş."_s;
+    if (s->endedAt)
+        return u"Hesap ekranında; önce \"Devam et\" de."_s;
+    const Tarih an = anVeyaSimdi(now);
+    const qint64 oynanan = tamOynananDk(*s, an);
+    if (oynanan >= toplamDakika)
+        return u"Seçilen süre oynanmış süreden ("_s + _dkYazi(oynanan) + u") uzun olmalı."_s;
+
+    s->plannedMinutes = toplamDakika;
+    d.olayEkle(u"sure"_s,
+               s->station.name + u": süreli yapıldı · toplam "_s + _dkYazi(toplamDakika) + u", kalan "_s
+                   + _dkYazi(toplamDakika - oynanan) + (kaynak ? u" · "_s + *kaynak : QString()),
+               an, masaId);
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+std::optional<QString> hediyeSureVer(DareStore& d, const QString& masaId, qint64 dakika, const QString& not_,
+                                     const std::optional<QString>& onaylayan)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || s->oyunsuz)
+        return u"Açık masa yok."_s;
+    if (dakika < 1)
+        return u"Dakika gir."_s;
+    if (auto yasak = jovaYasak(d, masaId, u"hediye"_s))
+        return yasak;
+    if (!onaylayan) {
+        const std::optional<Kullanici> k = d.yetkiKullanicisi();
+        if (k && !k->yapabilir(Yetki::ikram))
+            return u"Hediye süre vermek için ikram yetkisi gerekir."_s;
+    }
+
+    const qint64 deger = s->ucretsiz ? 0 : sureTutari(d, masaId, dakika);
+    if (s->plannedMinutes)
+        s->plannedMinutes = *s->plannedMinutes + dakika;
+    const QString kasiyer = d.cashier();
+    BillLine l;
+    l.id = u"hediye-"_s + QString::number(saat::simdi().us()) + u'-' + QString::number(++d.satirSayaci);
+    l.kind = LineKind::diger;
+    l.title = u"Hediye süre · "_s + QString::number(dakika) + u" dk"_s;
+    l.amount = -deger;
+    l.detail = kasiyer + (onaylayan ? u" · onay: "_s + *onaylayan : QString())
+               + (not_.isEmpty() ? QString() : u" · "_s + not_);
+    s->bill.addLine(l);
+
+    json::Object yuk;
+    yuk["masa"] = json::str(s->station.name);
+    yuk["dakika"] = dakika;
+    yuk["tutar"] = deger;
+    yuk["kasiyer"] = json::str(kasiyer);
+    if (onaylayan)
+        yuk["onaylayan"] = json::str(*onaylayan);
+    d.yoneticiyeBildir(u"hediye_sure"_s, yuk);
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+StationState stateOf(const DareStore& d, const QString& masaId, const Tarih& t)
+{
+    const Session* s = d.oturumlar.find(masaId);
+    if (!s)
+        return StationState::bos;
+    if (s->endedAt)
+        return StationState::hesapta;
+    if (s->duraklatildi())
+        return StationState::duraklatildi;
+    const std::optional<Tarih> bitis = planliBitis(*s, t);
+    if (bitis && !t.isBefore(*bitis))
+        return StationState::doldu;
+    return StationState::acik;
+}
+
+Session* sessionOf(DareStore& d, const QString& masaId)
+{
+    return d.oturumlar.find(masaId);
+}
+
+const Session* sessionOf(const DareStore& d, const QString& masaId)
+{
+    return d.oturumlar.find(masaId);
+}
+
+const Product* urun(const DareStore& d, const QString& urunId)
+{
+    for (const Product& p : d.urunler)
+        if (p.id == urunId)
+            return &p;
+    return nullptr;
+}
+
+void emanetEkle(DareStore& d, const QString& masaId, const QString& esya)
+{
+    const QString metin = esya.trimmed();
+    Session* s = d.oturumlar.find(masaId);
+    if (metin.isEmpty() || !s || s->emanetler.contains(metin))
+        return;
+    s->emanetler.append(metin);
+    Q_EMIT d.degisti();
+}
+
+void emanetIade(DareStore& d, const QString& masaId, const QString& esya)
+{
+    if (Session* s = d.oturumlar.find(masaId))
+        s->emanetler.removeOne(esya);
+    Q_EMIT d.degisti();
+}
+
+qint64 sureTutari(const DareStore& d, const QString& masaId, qint64 dakika)
+{
+    const Session* s = d.oturumlar.find(masaId);
+    if (!s || s->oyunsuz)
+        return 0;
+    return yuvarlaBol(dakika * d.engine->rateAt(saat::simdi(), guncelConfig(*s)), 60);
+}
+
+// --- play lines and the live charge ------------------------------------------
+
+Tarih ucretBitisi(const Session& s, const Tarih& t)
+{
+    const std::optional<Tarih> bitis = planliBitis(s, t);
+    return bitis && t.isAfter(*bitis) ? *bitis : t;
+}
+
+qint64 hediyeFazlasi(const Session& s, qint64 oyunTutari)
+{
+    qint64 g = 0;
+    for (const BillLine& l : s.bill.lines())
+        if (l.id.startsWith(u"hediye-"_s) && !l.id.contains(u"~b"_s))
+            g += l.amount;
+    return oyunTutari < -g ? -g - oyunTutari : 0;
+}
+
+void _syncPlayLines(const DareStore& d, Session& s, bool ucretsizIptalUygula)
+{
+    if (s.oyunsuz || !s.endedAt)
+        return;
+    const Tarih durus = *s.endedAt;
+    const PricingSettings& ayar = d.engine->settings();
+    const PlayCharge c =
+        d.engine->compute(s.phases, ucretBitisi(s, durus), ucretsizIptalUygula && s.aktarmalar.isEmpty());
+    const bool donuk = kendiOdemesiVar(s);
+    if (!donuk)
+        s.bill.replaceLinesOfKind(LineKind::ekipman, EkHizmetIslemleri::_ekipmanSatirlari(s, durus, c.free),
+                                  [](const BillLine& l) { return l.id.contains(u"~b"_s); });
+
+    if (s.ucretsiz) {
+        if (!donuk)
+            s.bill.replaceLinesOfKind(
+                LineKind::oyun, {oyunSatiri(u"oyun-ucretsiz"_s,
+                                            u"Oyun · "_s + QString::number(c.minutes) + u" dk · ücretsiz oturum"_s,
+                                            u"Süre ücretsiz açıldı; oyun ücreti alınmaz."_s, 0)});
+        return;
+    }
+
+    QList<BillLine> satirlar;
+    if (c.free)
+        satirlar << oyunSatiri(u"oyun-iptal"_s, u"Oyun · "_s + QString::number(c.minutes) + u" dk · ücretsiz iptal"_s,
+                               u"Süre başladıktan sonra ilk "_s + QString::number(ayar.ucretsizIptalDakika)
+                                   + u" dk içinde kapatıldı; oyun ücreti alınmaz."_s,
+                               0);
+    for (int i = 0; i < c.segments.size(); ++i)
+        satirlar << segmentSatiri(s, c, ayar, i);
+
+    if (s.butce && !c.free) {
+        const qint64 butce = *s.butce;
+        const qint64 toplam = toplamTutar(satirlar);
+        const std::optional<Tarih> bitis = planliBitis(s, durus);
+        if (butce < toplam || (bitis && !durus.isBefore(*bitis) && toplam != butce))
+            satirlar << oyunSatiri(u"oyun-tutar-siniri"_s,
+                                   butce < toplam ? u"Ödenen tutar sınırı"_s : u"Ödenen tutara tamamlama"_s,
+                                   u"Süre "_s + money::formatTl(butce)
+                                       + u" tutarına göre açıldı; oyun ücreti ödenen tutar kadardır."_s,
+                                   butce - toplam);
+    }
+
+    const qint64 fazla = hediyeFazlasi(s, toplamTutar(satirlar));
+    if (fazla > 0)
+        satirlar << oyunSatiri(u"oyun-hediye-siniri"_s, u"Hediye süre düzeltmesi"_s,
+                               u"Hediye, oynanan sürenin ücretinden fazla olamaz."_s, fazla);
+
+    if (!donuk)
+        s.bill.replaceLinesOfKind(LineKind::oyun, satirlar);
+}
+
+PlayCharge liveCharge(const DareStore& d, const Session& s, const Tarih& t)
+{
+    if (s.oyunsuz)
+        return PlayCharge{};
+    const Tarih son = s.endedAt.value_or(t);
+    PlayCharge c = d.engine->compute(s.phases, ucretBitisi(s, son), s.aktarmalar.isEmpty());
+    if (s.ucretsiz) {
+        PlayCharge u;
+        u.minutes = c.minutes;
+        return u;
+    }
+    if (!s.butce || c.free)
+        return c;
+    const qint64 butce = *s.butce;
+    const qint64 tutar = c.amount();
+    const std::optional<Tarih> bitis = planliBitis(s, t);
+    const bool bitti = bitis && !son.isBefore(*bitis);
+    if (butce >= tutar && (!bitti || butce == tutar))
+        return c;
+    c.adjustment += butce - tutar;
+    return c;
+}
+
+qint64 anlikToplam(const DareStore& d, const QString& masaId, std::optional<Tarih> now)
+{
+    const Session* s = d.oturumlar.find(masaId);
+    if (!s)
+        return 0;
+    const Tarih an = anVeyaSimdi(now);
+    const bool yazildi = oyunKalemiVar(*s);
+    const qint64 oyun = yazildi ? 0 : liveCharge(d, *s, an).amount();
+    const qint64 ekipman = EkHizmetIslemleri::ekipmanCanli(*s, an);
+    const qint64 hediye = yazildi ? 0 : hediyeFazlasi(*s, oyun);
+    return oyun + hediye + ekipman + s->bill.rawTotal();
+}
+
+SiraliHarita<QString, qint64> _oyunDakikalari(const Session& s, const Tarih& bitis)
+{
+    SiraliHarita<QString, qint64> h;
+    for (qsizetype i = 0; i < s.phases.size(); ++i) {
+        const SessionPhase& p = s.phases.at(i);
+        if (!p.config)
+            continue;
+        const Tarih son = i + 1 < s.phases.size() ? s.phases.at(i + 1).start : bitis;
+        const qint64 dk = p.start.minsTo(son);
+        if (dk <= 0)
+            continue;
+        h[p.config->gameId.value_or(u"-"_s)] += dk;
+    }
+    return h;
+}
+
+// --- stopping and closing ----------------------------------------------------
+
+void _onOdemeUygula(Session& s)
+{
+    if (!s.onOdeme || *s.onOdeme <= 0 || !s.bill.payments().isEmpty())
+        return;
+    QStringList ids;
+    qint64 toplam = 0;
+    for (const BillLine& l : s.bill.unpaidLines())
+        if (l.kind == LineKind::oyun) {
+            ids << l.id;
+            toplam += l.amount;
+        }
+    if (toplam <= 0)
+        return;
+    try {
+        // The customer goes along so that a prepayment from the member
+        // balance or on credit can be taken at all.
+        s.bill.payLines(ids, s.onOdemeYontem.value_or(PayMethod::nakit), {.at = s.endedAt, .musteriId = s.musteriId});
+    } catch (const BillException&) {
+        // The bill stays unpaid and the cashier takes the payment by hand.
+    }
+}
+
+void stopForBill(DareStore& d, const QString& masaId, std::optional<Tarih> now)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s)
+        return;
+    if (!s->endedAt)
+        s->endedAt = anVeyaSimdi(now);
+    _syncPlayLines(d, *s);
+    _onOdemeUygula(*s);
+    Q_EMIT d.degisti();
+}
+
+void sureKapat(DareStore& d, const QString& masaId)
+{
+    stopForBill(d, masaId);
+}
+
+json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSecenekleri& o)
+{
+    const Session* acik = d.oturumlar.find(masaId);
+    if (!acik)
+        throw BillException(u"Açık oturum yok"_s);
+    const Tarih now = anVeyaSimdi(o.now);
+    if (!acik->oyunsuz && !acik->endedAt)
+        stopForBill(d, masaId, now);
+    // Everything below reads the session before it leaves the map at the end.
+    const Session& s = *acik;
+
+    json::Object k = s.bill.toClosedRecord(d.cashier(), now);
+    const Tarih bitis = s.endedAt.value_or(now);
+    k["oyunsuz"] = s.oyunsuz;
+    if (s.ucretsiz)
+        k["ucretsizOturum"] = true;
+    if (!s.emanetler.isEmpty())
+        k["emanetler"] = json::strsYaz(s.emanetler);
+    if (o.fisKesildi)
+        k["fis"] = *o.fisKesildi;
+    k["masaId"] = s.oyunsuz ? json::Value() : json::str(s.station.id);
+    k["masa"] = json::str(s.station.name);
+    k["oda"] = s.oyunsuz ? json::Value() : json::str(s.station.alan);
+    if (s.eksikOdemeKaydi) {
+        json::Object not_ = *s.eksikOdemeKaydi;
+        const qint64 no = json::jInt(json::Okuyucu(not_)["odemeNo"]);
+        bool duruyor = false;
+        for (const Payment& p : s.bill.payments())
+            duruyor = duruyor || p.no == no;
+        if (duruyor) {
+            not_.erase("odemeNo");
+            k["eksik"] = std::move(not_);
+        }
+    }
+    k["baslangic"] = json::tarihYaz(s.startedAt);
+    k["bitis"] = json::tarihYaz(bitis);
+    if (s.musteriId)
+        k["musteriId"] = json::str(*s.musteriId);
+
+    if (!s.oyunsuz) {
+        const PlayCharge c = d.engine->compute(s.phases, bitis, s.aktarmalar.isEmpty());
+        qint64 oynanan = c.minutes;
+        SiraliHarita<QString, qint64> oyunlar = _oyunDakikalari(s, bitis);
+        for (const json::Object& b : s.birlesenler) {
+            const json::Okuyucu j(b);
+            oynanan += json::jInt(j["oynananDk"]);
+            if (j["oyunDakikalari"].is_object())
+                for (const auto& kv : j["oyunDakikalari"].get_object())
+                    oyunlar[json::qstr(std::string_view(kv.key().data(), kv.key().size()))] += json::jInt(kv.value());
+        }
+        int kol = 0;
+        for (const SessionPhase& p : s.phases)
+            if (p.config)
+                kol = std::max(kol, p.config->controllers);
+        k["oynananDk"] = oynanan;
+        k["cihaz"] = json::str(guncelConfig(s).psType);
+        k["kolSayisi"] = kol;
+        json::Object dk;
+        for (const auto& [oyun, sure] : oyunlar)
+            dk[oyun.toStdString()] = sure;
+        k["oyunDakikalari"] = std::move(dk);
+        if (c.free) {
+            const qint64 sinir = d.engine->settings().ucretsizIptalDakika;
+            json::Object iptal;
+            iptal["dakika"] = c.minutes;
+            iptal["sinir"] = sinir;
+            k["ucretsizIptal"] = std::move(iptal);
+            json::Object yuk;
+            yuk["masa"] = json::str(s.station.name);
+            yuk["hesapId"] = json::str(s.bill.id());
+            yuk["oynananDakika"] = c.minutes;
+            yuk["sinirDakika"] = sinir;
+            yuk["urunTutari"] = s.bill.total();
+            d.yoneticiyeBildir(u"ucretsiz_iptal"_s, yuk);
+        }
+    }
+
+    if (!s.birlesenler.isEmpty()) {
+        json::Array l;
+        for (const json::Object& b : s.birlesenler)
+            l.push_back(b);
+        k["birlesenler"] = std::move(l);
+    }
+    if (!s.aktarmalar.isEmpty()) {
+        json::Array l;
+        for (const Aktarma& a : s.aktarmalar) {
+            json::Object m;
+            m["saat"] = json::tarihYaz(a.saat);
+            m["eski"] = json::str(a.eski);
+            m["yeni"] = json::str(a.yeni);
+            l.push_back(std::move(m));
+        }
+        k["aktarmalar"] = std::move(l);
+    }
+
+    // Lines that came with a merged bill count too: that bill never closed
+    // on its own, so its units leave the stock here or never.
+    SiraliHarita<QString, qint64> adetler;
+    for (const BillLine& l : s.bill.lines())
+        if ((l.kind == LineKind::urun || l.kind == LineKind::bekleme) && l.grup)
+            adetler[*l.grup] += 1;
+    json::Object adetMap;
+    for (const auto& [urunId, adet] : adetler)
+        adetMap[urunId.toStdString()] = adet;
+    k["urunAdetleri"] = std::move(adetMap);
+    for (const auto& [urunId, adet] : adetler)
+        StokIslemleri::stokDus(d, urunId, adet, s.bill.id(), now);
+
+    const QString kasiyer = d.cashier();
+    const QString aciklama = s.station.name + u" hesabı"_s;
+    for (const Payment& p : s.bill.payments()) {
+        if (!p.musteriId)
+            continue;
+        if (p.method == PayMethod::veresiye) {
+            VeresiyeHareket h;
+            h.id = d.yeniId(u"v"_s);
+            h.musteriId = *p.musteriId;
+            h.tarih = now;
+            h.tur = HareketTuru::borc;
+            h.tutar = p.amount;
+            h.kasiyer = kasiyer;
+            h.aciklama = aciklama;
+            h.hesapId = s.bill.id();
+            d.veresiye.ekle(std::move(h));
+        } else if (p.method == PayMethod::bakiye) {
+            BakiyeHareket h;
+            h.id = d.yeniId(u"b"_s);
+            h.musteriId = *p.musteriId;
+            h.tarih = now;
+            h.tur = BakiyeTuru::kullanim;
+            h.tutar = p.amount;
+            h.hediye = 0;
+            h.kasiyer = kasiyer;
+            h.aciklama = aciklama;
+            h.hesapId = s.bill.id();
+            d.bakiye.ekle(std::move(h));
+        }
+    }
+
+    MusteriIslemleri::_puanlariIsle(d, s, k, now, o.veresiyePuanOnay);
+
+    d.macKaydet(masaId, now, true);
+    d.hesaplar.ekle(k);
+    if (!s.oyunsuz)
+        d.sonKapananlar.insert(masaId, SonKapanan{now, s.bill.id(), s.toJson()});
+    d.oturumlar.remove(masaId);
+    d.simMesajlari.remove(masaId);
+    Q_EMIT d.degisti();
+    return k;
+}
+
+QStringList onOdemeliBitenleriKapat(DareStore& d)
+{
+    const Tarih now = saat::simdi();
+    QStringList kapananlar;
+    bool degisti = false;
+    for (const QString& masaId : d.oturumlar.keys()) {
+        Session* s = d.oturumlar.find(masaId);
+        if (!s || !s->onOdeme || *s->onOdeme <= 0 || s->endedAt || s->phases.isEmpty() || !s->phases.last().config)
+            continue;
+        const std::optional<Tarih> bitis = planliBitis(*s, now);
+        if (!bitis || bitis->isAfter(now))
+            continue;
+
+        stopForBill(d, masaId, *bitis);
+        degisti = true;
+        s = d.oturumlar.find(masaId);
+        const QString ad = s->station.name;
+        if (!s->bill.lines().isEmpty() && s->bill.paidTotal() == s->bill.total()) {
+            try {
+                closeSession(d, masaId, {.now = now});
+            } catch (const BillException&) {
+                continue;
+            }
+            d.onOdemeKapananlar.insert(masaId, now);
+            kapananlar << ad;
+            d.olayEkle(u"onodeme"_s, ad + u" ön ödemeli süresi bitti, hesap kendiliğinden kapandı"_s, now, masaId);
+        } else {
+            if (!s->hesapIsteyen || s->hesapIsteyen->isEmpty())
+                s->hesapIsteyen = u"Ön ödeme"_s;
+            d.olayEkle(u"onodeme"_s, ad + u" süresi bitti; ürünler ödenmedi, hesap bekliyor"_s, now, masaId);
+        }
+    }
+    if (degisti)
+        Q_EMIT d.degisti();
+    return kapananlar;
+}
+
+// --- closed bills ------------------------------------------------------------
+
+std::vector<json::Object> hesaplarArasi(const DareStore& d, const Tarih& from, const Tarih& to)
+{
+    std::vector<json::Object> l;
+    for (const json::Object& k : d.hesaplar) {
+        const Tarih kapanis = json::jTarih(json::Okuyucu(k)["closedAt"]);
+        if (!kapanis.isBefore(from) && kapanis.isBefore(to) && paketKaydi(d, k))
+            l.push_back(k);
+    }
+    return l;
+}
+
+} // namespace DareIslemleri

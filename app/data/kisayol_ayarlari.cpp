@@ -12,6 +12,65 @@ const QStringList& KisayolAyarlari::isAdlari()
     return adlar;
 }
 
+const KisayolAyarlari::Tablo& KisayolAyarlari::varsayilan()
+{
+    static const Tablo tablo{
+        {1, u"kisayolAyarlari"_s}, {2, u"sureAc"_s},   {3, u"hizliSatis"_s}, {4, u"randevu"_s},
+        {5, u"masaAktar"_s},       {6, u"bekleme"_s},  {12, u"gunSonu"_s},
+    };
+    return tablo;
+}
+
+KisayolAyarlari::Tablo KisayolAyarlari::of(const QString& kullanici) const
+{
+    for (const auto& [ad, tablo] : _tablolar)
+        if (ad == kullanici)
+            return tablo;
+    return varsayilan();
+}
+
+std::optional<int> KisayolAyarlari::tusOf(const QString& kullanici, const QString& is) const
+{
+    for (const auto& [no, ad] : of(kullanici))
+        if (ad == is)
+            return no;
+    return std::nullopt;
+}
+
+void KisayolAyarlari::ata(const QString& kullanici, int tus, const std::optional<QString>& is)
+{
+    Tablo tablo = of(kullanici);
+    if (is) {
+        tablo.removeIf([&](const QPair<int, QString>& g) { return g.second == *is; });
+        bool vardi = false;
+        for (auto& g : tablo)
+            if (g.first == tus) {
+                g.second = *is;
+                vardi = true;
+            }
+        if (!vardi)
+            tablo.append({tus, *is});
+    } else {
+        tablo.removeIf([&](const QPair<int, QString>& g) { return g.first == tus; });
+    }
+    bool yazildi = false;
+    for (auto& [ad, t] : _tablolar)
+        if (ad == kullanici) {
+            t = tablo;
+            yazildi = true;
+            break;
+        }
+    if (!yazildi)
+        _tablolar.append({kullanici, tablo});
+    Q_EMIT degisti();
+}
+
+void KisayolAyarlari::varsayilanaDon(const QString& kullanici)
+{
+    _tablolar.removeIf([&](const QPair<QString, Tablo>& g) { return g.first == kullanici; });
+    Q_EMIT degisti();
+}
+
 void KisayolAyarlari::yukle(const json::Object& o)
 {
     _tablolar.clear();

@@ -18,4 +18,18 @@ bool ac(const QString& adres)
     return QDesktopServices::openUrl(QUrl(adres, QUrl::StrictMode));
 }
 
+bool webGecerli(const QString& adres)
+{
+    const QUrl url(adres, QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+        && !url.host().isEmpty();
+}
+
+bool webAc(const QString& adres)
+{
+    if (!webGecerli(adres))
+        return false;
+    return QDesktopServices::openUrl(QUrl(adres, QUrl::StrictMode));
+}
+
 } // namespace adres_ac

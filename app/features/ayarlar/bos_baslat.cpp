@@ -1,0 +1,255 @@
+#include "features/ayarlar/bos_baslat.h"
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/kalici_kayit.h"
+#include "features/baslangic/baslangic.h"
+#include "features/shell/bildirim_kutusu.h"
+#include "features/shell/metin_kutusu.h"
+#include "features/shell/tema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace bos_baslat {
+
+namespace {
+
+std::function<void()>& bitirici()
+{
+    // At once and with code 0: the data file already holds the new
+    // document, and the closing save must not write the old one over it.
+    static std::function<void()> b = [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+    return b;
+}
+
+// A dialog that only its button closes; any way out ends the program.
+void kapanisPenceresi(QWidget* baglam, const QString& yonetici)
+{
+    TemelDialog p(baglam, u"Dare boş başlatıldı"_s);
+    p.setFixedWidth(440);
+    p.icerik()->addWidget(TemelDialog::duzEtiket(u"Program kapanacak. Yeniden açınca kasa boş gelir.\n\nYönetici: "_s
+                                                     + yonetici + u"\nPIN: yeni yazdığın PIN"_s,
+                                                 14, 400, renk().yazi, &p));
+    auto* kapat = p.dugmeEkle(u"Programı kapat"_s, true);
+    QObject::connect(kapat, &QPushButton::clicked, &p, &QDialog::accept);
+    p.exec();
+}
+
+} // namespace
+
+void bitiriciAyarla(std::function<void()> yeni)
+{
+    if (yeni)
+        bitirici() = std::move(yeni);
+}
+
+std::optional<QString> denetle(const QString& ad, const QString& pin, const QString& tekrar)
+{
+    static const QRegularExpression rakamlar(u"^[0-9]{4,6}$"_s);
+    static const QStringList kolaylar{u"0000"_s, u"1111"_s, u"2222"_s, u"3333"_s, u"1234"_s, u"123456"_s};
+    if (ad.trimmed().isEmpty())
+        return u"Yöneticinin adını yaz."_s;
+    const QString p = pin.trimmed();
+    if (!rakamlar.match(p).hasMatch())
+        return u"PIN 4-6 rakam olmalı."_s;
+    if (p != tekrar.trimmed())
+        return u"PIN'ler aynı değil."_s;
+    if (kolaylar.contains(p))
+        return u"Bu PIN çok kolay; başka bir PIN yaz."_s;
+    return std::nullopt;
+}
+
+json::Object baslangicBelgesi(const DareStore& d, const AppSettings& a, const BosBaslatSecimi& secim)
+{
+    const auto yeni = DareStore::bos(secim.kurulumuKoru ? &d : nullptr);
+    Kullanici yonetici;
+    yonetici.id = u"u1"_s;
+    yonetici.ad = secim.yoneticiAdi.trimmed();
+    yonetici.rol = Rol::yonetici;
+    yonetici.pinAyarla(secim.pin.trimmed());
+    yonetici.aktif = true;
+
+    json::Object ayarlar = a.toJson();
+    ayarlar["kullanicilar"] = json::Array{json::Value(yonetici.toJson())};
+    ayarlar["kullanici"] = json::str(u"u1"_s);
+
+    json::Object belge;
+    belge["program"] = json::str(u"zelvanto PS Dare"_s);
+    belge["kaydedildi"] = json::str(saat::simdi().iso());
+    belge["dare"] = yeni->toJson();
+    belge["ayarlar"] = std::move(ayarlar);
+    return belge;
+}
+
+void uygula(DareStore& d, AppSettings& a, KaliciKayit& kayit, const BosBaslatSecimi& secim,
+            std::function<void(const Sonuc&)> bitince)
+{
+    QPointer<DareStore> dGozcu(&d);
+    QPointer<AppSettings> aGozcu(&a);
+    QPointer<KaliciKayit> kGozcu(&kayit);
+    kayit.yedekAl([=](const KaliciKayit::YedekSonucu& yedek) {
+        if (yedek.hata) {
+            bitince({{}, *yedek.hata});
+            return;
+        }
+        if (!dGozcu || !aGozcu || !kGozcu) {
+            bitince({{}, u"kayıt kapandı"_s});
+            return;
+        }
+        const json::Object belge = baslangicBelgesi(*dGozcu, *aGozcu, secim);
+        const QString klasor = kGozcu->yedekKlasoru();
+        if (!QDir().mkpath(klasor)) {
+            bitince({{}, u"yedek klasörü açılamadı: "_s + klasor});
+            return;
+        }
+        const QString dosya = klasor + u"/bos_baslangic_"_s + QString::number(saat::simdi().ms()) + u".json"_s;
+        QFile f(dosya);
+        const std::string yazi = json::yaz(json::Value(belge));
+        const QByteArray metin(yazi.data(), qsizetype(yazi.size()));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(metin) != metin.size() || !f.flush()) {
+            bitince({{}, f.errorString()});
+            return;
+        }
+        f.close();
+        const auto hata = kGozcu->yedektenDon(dosya, [](const json::Object& dare) {
+            return bool(DareStore::fromJson(dare));
+        });
+        if (hata) {
+            bitince({dosya, *hata});
+            return;
+        }
+        bitince({dosya, std::nullopt});
+    });
+}
+
+void kasayiBosBaslat(QWidget* baglam, DareStore& d, AppSettings& a)
+{
+    if (!d.ornekVeri && a.secili.rol != Rol::yonetici) {
+        widgets::bildir(baglam, u"Kasayı yalnız yönetici boş başlatabilir."_s);
+        return;
+    }
+    KaliciKayit* kayit = program::kaliciKayit();
+    if (!kayit) {
+        widgets::bildir(baglam, u"Kayıt klasörüne ulaşılamadı; kasa boş başlatılamaz."_s);
+        return;
+    }
+    QPointer<QWidget> gozcu(baglam);
+    std::optional<BosBaslatSecimi> secim;
+    {
+        BosBaslatPenceresi p(d.ornekVeri, baglam);
+        if (p.exec() == QDialog::Accepted)
+            secim = p.secim();
+    }
+    if (!secim || !gozcu)
+        return;
+    const QString yonetici = secim->yoneticiAdi;
+    uygula(d, a, *kayit, *secim, [gozcu, yonetici](const Sonuc& s) {
+        if (s.hata) {
+            if (gozcu && gozcu->isVisible())
+                widgets::bildir(gozcu, u"Dare boş başlatılamadı: "_s + *s.hata);
+            return;
+        }
+        if (gozcu)
+            kapanisPenceresi(gozcu, yonetici);
+        bitirici()();
+    });
+}
+
+} // namespace bos_baslat
+
+BosBaslatPenceresi::BosBaslatPenceresi(bool ornekVeri, QWidget* parent)
+    : TemelDialog(parent, u"Kasayı boş başlat"_s)
+{
+    const DareRenk& r = renk();
+    setFixedWidth(520);
+    auto* govde = new QWidget;
+    auto* l = new QVBoxLayout(govde);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(12);
+    l->addWidget(duzEtiket(
+        ornekVeri ? u"Dare şu an örnek verilerle açık. Gerçek kullanıma geçmek için örnek müşteriler, veresiye ve bakiye "
+                    u"kayıtları, kollar, satışlar ve raporlar silinir."_s
+                  : u"Bütün satışlar, hesaplar, müşteriler, veresiye ve bakiye kayıtları, kollar, olaylar ve raporlar "
+                    u"silinir. Önce yedek alınır; gerekirse Ayarlar → Yedekleme'den geri dönülür."_s,
+        14, 400, r.yazi, govde));
+
+    auto secenek = [&](const QString& baslik, const QString& alt) {
+        auto* d = new QRadioButton(baslik);
+        d->setFont(Tema::yazi(14, 600));
+        l->addWidget(d);
+        auto* a = duzEtiket(alt, 12, 400, r.yaziSoluk, govde);
+        a->setContentsMargins(26, 0, 0, 0);
+        l->addWidget(a);
+        return d;
+    };
+    _koru = secenek(u"Masaları, oyunları, ürünleri ve fiyatları koru"_s, u"Ürün stokları sıfırlanır."_s);
+    _sifir = secenek(u"Hepsini sil, kendim gireceğim"_s,
+                     u"4 PS5 masasıyla başlar; masa, oyun, ürün ve fiyatları sonra girersin."_s);
+    (ornekVeri ? _sifir : _koru)->setChecked(true);
+
+    l->addWidget(duzEtiket(u"Kullanıcılar da silinir; yalnız aşağıdaki yönetici kalır. Kasiyerleri sonra Kullanıcılar "
+                           u"ekranından eklersin."_s,
+                           13, 400, r.yazi, govde));
+    auto ayar = [](const QString& etiket, bool gizli) {
+        MetinKutusu::Ayar a;
+        a.etiket = etiket;
+        a.gizli = gizli;
+        return a;
+    };
+    _ad = new MetinKutusu(u"Yönetici"_s, {}, ayar(u"Yöneticinin adı"_s, false));
+    l->addWidget(_ad);
+    auto* pinler = new QHBoxLayout;
+    _pin = new MetinKutusu(QString(), {}, ayar(u"Yeni yönetici PIN'i"_s, true));
+    _tekrar = new MetinKutusu(QString(), {}, ayar(u"PIN tekrar"_s, true));
+    for (MetinKutusu* m : {_pin, _tekrar})
+        m->satirAlani()->setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(_tekrar->satirAlani(), &QLineEdit::returnPressed, this, &BosBaslatPenceresi::gonder);
+    pinler->addWidget(_pin);
+    pinler->addWidget(_tekrar);
+    l->addLayout(pinler);
+    _hata = duzEtiket(QString(), 13, 700, r.hata, govde);
+    _hata->hide();
+    l->addWidget(_hata);
+
+    auto* kaydirma = new QScrollArea;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidget(govde);
+    kaydirma->setMinimumHeight(420);
+    icerik()->addWidget(kaydirma);
+
+    auto* vazgec = dugmeEkle(u"Vazgeç"_s, false);
+    connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
+    _baslat = dugmeEkle(u"Boş başlat"_s, true);
+    connect(_baslat, &QPushButton::clicked, this, &BosBaslatPenceresi::gonder);
+}
+
+void BosBaslatPenceresi::gonder()
+{
+    if (const auto hata = bos_baslat::denetle(_ad->metin(), _pin->metin(), _tekrar->metin())) {
+        _hata->setText(*hata);
+        _hata->show();
+        return;
+    }
+    _secim = BosBaslatSecimi{_koru->isChecked(), _ad->metin().trimmed(), _pin->metin().trimmed()};
+    accept();
+}

@@ -1,0 +1,432 @@
+#include "features/shell/app_shell.h"
+
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "features/ayarlar/bos_baslat.h"
+#include "features/shell/bildirim_kutusu.h"
+#include "features/shell/giris_ekrani.h"
+#include "features/shell/marka.h"
+#include "features/shell/menu_paneli.h"
+#include "features/shell/menu_tablosu.h"
+#include "features/shell/secici_masa.h"
+#include "features/shell/tema.h"
+#include "features/shell/ust_cubuk.h"
+#include "features/shell/yapi_taslari.h"
+#include "features/shell/yer_tutucu_ekran.h"
+#include "features/shell/yonetici_kilidi.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QMap<QString, AppShell::EkranYapici>& ekranlar()
+{
+    static QMap<QString, AppShell::EkranYapici> m;
+    return m;
+}
+
+// The amber notice while the store holds the sample data.
+class OrnekSeridi final : public QWidget
+{
+public:
+    explicit OrnekSeridi(std::function<void()> bosBaslat)
+    {
+        const DareRenk& r = renk();
+        setObjectName(u"ornekSeridi"_s);
+        auto* l = new QHBoxLayout(this);
+        l->setContentsMargins(16, 6, 12, 6);
+        l->setSpacing(10);
+        auto* ikon = new QLabel;
+        ikon->setPixmap(cerceveSimgesi(CerceveSimgesi::bilgi, DareRenk::c(r.uyari), 18).pixmap(18, 18));
+        l->addWidget(ikon);
+        auto* yazi = duzYazi(u"Dare örnek verilerle açık (örnek müşteriler, masalar ve ürünler). Gerçek kullanıma "
+                             u"geçmek için kasayı boş başlat."_s,
+                             13, 500, r.yazi);
+        yazi->setWordWrap(true);
+        l->addWidget(yazi, 1);
+        auto* dugme = new QPushButton(u"Boş başlat"_s);
+        dugme->setObjectName(u"bosBaslat"_s);
+        dugme->setProperty("dolu", true);
+        connect(dugme, &QPushButton::clicked, this, [f = std::move(bosBaslat)] {
+            // Queued, so the dialogs do not run inside the button's handler.
+            QTimer::singleShot(0, f);
+        });
+        l->addWidget(dugme);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const DareRenk& r = renk();
+        QPainter p(this);
+        p.fillRect(rect(), DareRenk::c(r.uyariAcik));
+        p.fillRect(QRect(0, height() - 1, width(), 1), DareRenk::c(r.uyariKenar));
+    }
+};
+
+// The frame's background.
+class Zemin final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), DareRenk::c(renk().arka));
+    }
+};
+
+bool gorunenMasa(const DareStore& d, const AppSettings& a, const Station& s)
+{
+    // An idle simulator stays off the floor while its module is off.
+    return !s.simulator() || a.modulAcik(Modul::simulator) || d.oturumlar.contains(s.id);
+}
+
+MasaOzeti ozet(const DareStore& d, const Station& s)
+{
+    MasaOzeti m;
+    m.id = s.id;
+    m.ad = s.name;
+    m.tur = s.psType;
+    m.alan = s.alan;
+    const Session* o = d.oturumlar.find(s.id);
+    m.oturumVar = o != nullptr;
+    m.hizliSatis = o && o->oyunsuz;
+    return m;
+}
+
+} // namespace
+
+void AppShell::ekranTanimla(const QString& etiket, EkranYapici yapici)
+{
+    ekranlar().insert(etiket, std::move(yapici));
+}
+
+AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
+    : QWidget(parent), _d(d), _a(a), _yenileZamanlayici(new QTimer(this))
+{
+    setObjectName(u"appShell"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    _yigin = new QStackedLayout(this);
+    _yigin->setContentsMargins(0, 0, 0, 0);
+    _yenileZamanlayici->setSingleShot(true);
+    _yenileZamanlayici->setInterval(0);
+    connect(_yenileZamanlayici, &QTimer::timeout, this, &AppShell::yenile);
+    connect(&_d, &DareStore::degisti, this, &AppShell::planla);
+    connect(&_a, &AppSettings::degisti, this, &AppShell::planla);
+    connect(&_a.kisayollar, &KisayolAyarlari::degisti, this, &AppShell::planla);
+    yenile();
+}
+
+AppShell::~AppShell() = default;
+
+void AppShell::planla()
+{
+    _yenileZamanlayici->start();
+}
+
+QString AppShell::seciliEtiket() const
+{
+    return menu::satirlar().value(_secili).etiket;
+}
+
+void AppShell::sec(int satir)
+{
+    _secili = satir;
+    planla();
+}
+
+void AppShell::temaKontrol()
+{
+    const QString anahtar = _a.tema + u'/' + json::enumAdi(_a.paket);
+    if (anahtar == _temaAnahtari)
+        return;
+    _temaAnahtari = anahtar;
+    zelvantoTheme(_a.tema == u"dark"_s ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(_a.paket))
+        .uygula();
+    marka::markaPaketiAyarla(_a.paket);
+    // Every widget took its colours when it was built.
+    cerceveyiBirak();
+    if (_giris) {
+        _yigin->removeWidget(_giris);
+        _giris->deleteLater();
+        _giris = nullptr;
+    }
+}
+
+void AppShell::cerceveyiBirak()
+{
+    if (!_cerceve)
+        return;
+    _yigin->removeWidget(_cerceve);
+    _cerceve->hide();
+    _cerceve->deleteLater();
+    _cerceve = nullptr;
+    _ust = nullptr;
+    _serit = nullptr;
+    _menu = nullptr;
+    _ekranDuzeni = nullptr;
+    _ekran = nullptr;
+    _ekranAnahtari.clear();
+}
+
+void AppShell::cerceveKur()
+{
+    _cerceve = new Zemin;
+    _cerceve->setObjectName(u"cerceve"_s);
+    auto* l = new QVBoxLayout(_cerceve);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    _ust = new UstCubuk;
+    l->addWidget(_ust);
+    _serit = new OrnekSeridi([this] { bos_baslat::kasayiBosBaslat(this, _d, _a); });
+    l->addWidget(_serit);
+    auto* orta = new QHBoxLayout;
+    orta->setSpacing(0);
+    _menu = new MenuPaneli;
+    connect(_menu, &MenuPaneli::secildi, this, &AppShell::sec);
+    orta->addWidget(_menu);
+    _ekranDuzeni = new QVBoxLayout;
+    _ekranDuzeni->setContentsMargins(0, 0, 0, 0);
+    orta->addLayout(_ekranDuzeni, 1);
+    l->addLayout(orta, 1);
+    _yigin->insertWidget(0, _cerceve);
+}
+
+QWidget* AppShell::ekranYap(const QString& etiket)
+{
+    QWidget* ic = nullptr;
+    if (const auto yapici = ekranlar().value(etiket))
+        ic = yapici(_d, _a);
+    else if (etiket == u"Çıkış yap"_s)
+        ic = new CikisEkrani;
+    else
+        ic = new YerTutucuEkran(etiket);
+    if (menu::yoneticiKilitli(etiket))
+        return new YoneticiKilidi(_a.secili.rol == Rol::yonetici, ic);
+    return ic;
+}
+
+void AppShell::yenile()
+{
+    _yenileZamanlayici->stop();
+    temaKontrol();
+    _secili = menu::seciliDenetle(_secili, _a);
+
+    if (_a.kilitli) {
+        sayfalariKapat();
+        if (!_giris) {
+            // The alert lines of the lock screen come with the alert scan.
+            _giris = new GirisEkrani(_a, {});
+            _yigin->addWidget(_giris);
+        }
+        _yigin->setCurrentWidget(_giris);
+        _giris->setFocus();
+        return;
+    }
+    if (_giris) {
+        _yigin->removeWidget(_giris);
+        _giris->hide();
+        _giris->deleteLater();
+        _giris = nullptr;
+    }
+    const bool ilk = !_cerceve;
+    if (ilk)
+        cerceveKur();
+
+    UstCubukGirdisi g;
+    const QString kullanici = _a.secili.ad;
+    g.kullanilir = [this](DareIs is) {
+        const auto m = modulu(is);
+        return !m || _a.modulAcik(*m);
+    };
+    g.tusu = [this, kullanici](DareIs is) { return kisayollar::tusOf(_a.kisayollar, kullanici, is); };
+    g.calistir = [this](DareIs is) { QTimer::singleShot(0, this, [this, is] { calistir(is); }); };
+    g.tuslar = kisayollar::of(_a.kisayollar, kullanici);
+    g.paket = _a.paket;
+    _ust->guncelle(g);
+    _serit->setVisible(_d.ornekVeri);
+    const qreal olcek = _a.olcek(window() ? window()->width() : width());
+    _menu->guncelle(_secili, _a, _d, olcek);
+
+    const QString etiket = seciliEtiket();
+    const QString anahtar = etiket + (_a.secili.rol == Rol::yonetici ? u"/y"_s : u"/g"_s);
+    if (anahtar != _ekranAnahtari) {
+        if (_ekran) {
+            _ekranDuzeni->removeWidget(_ekran);
+            _ekran->hide();
+            _ekran->deleteLater();
+        }
+        _ekran = ekranYap(etiket);
+        _ekranDuzeni->addWidget(_ekran);
+        _ekranAnahtari = anahtar;
+    }
+    QWidget* ust = ustSayfa();
+    _yigin->setCurrentWidget(ust ? ust : _cerceve);
+    if (ilk || !focusWidget() || !isAncestorOf(focusWidget()))
+        setFocus();
+}
+
+void AppShell::calistir(DareIs is)
+{
+    if (const auto m = modulu(is); m && !_a.modulAcik(*m)) {
+        widgets::bildir(this, etiket(*m) + u" modülü kapalı. Ayarlar → Modüller'den açabilirsin."_s);
+        return;
+    }
+    switch (is) {
+    case DareIs::sureAc: sureAc(); return;
+    case DareIs::masaAktar: masaAktar(); return;
+    case DareIs::hizliSatis: hizliSatis(); return;
+    case DareIs::personelTuketimi: yerTutucuSayfa(etiket(is)); return;
+    case DareIs::ara:
+        if (_ust && !_a.kilitli)
+            _ust->aramaAlani()->setFocus(Qt::ShortcutFocusReason);
+        return;
+    case DareIs::temaDegistir: _a.temaDegistir(); return;
+    case DareIs::kisayolAyarlari: {
+        KisayolPenceresi p(_a.kisayollar, _a.secili.ad, this);
+        p.exec();
+        return;
+    }
+    default: menuyeGit(is); return;
+    }
+}
+
+void AppShell::menuyeGit(DareIs is)
+{
+    const int satir = menu::isSatiri(is);
+    if (satir < 0)
+        return;
+    sayfalariKapat();
+    sec(satir);
+}
+
+void AppShell::sureAc()
+{
+    QList<MasaOzeti> adaylar;
+    for (const Station& s : _d.masalar)
+        if (gorunenMasa(_d, _a, s) && !_d.oturumlar.contains(s.id))
+            adaylar.append(ozet(_d, s));
+    if (adaylar.isEmpty()) {
+        widgets::bildir(this, u"Boş PS yok; süre açma sonraki aşamada eklenecek."_s);
+        return;
+    }
+    QString baslik = u"Hangi masa?"_s;
+    if (_a.paket == Paket::net)
+        baslik = u"Hangi PC?"_s;
+    else if (_a.paket == Paket::ps || _a.paket == Paket::poolPs || _a.paket == Paket::psNet || _a.paket == Paket::multi)
+        baslik = u"Hangi PS?"_s;
+    QPointer<AppShell> gozcu(this);
+    MasaSecDialog p(this, baslik, adaylar, [](const MasaOzeti& m) { return m.ad + u" · "_s + m.tur; });
+    p.exec();
+    if (!gozcu || !p.secilen() || !isVisible())
+        return;
+    // The session dialog comes with the session operations.
+    yerTutucuSayfa(u"Süre aç · "_s + p.secilen()->ad);
+}
+
+void AppShell::masaAktar()
+{
+    QList<MasaOzeti> adaylar;
+    for (const Station& s : _d.masalar) {
+        const Session* o = _d.oturumlar.find(s.id);
+        if (gorunenMasa(_d, _a, s) && o && !o->endedAt)
+            adaylar.append(ozet(_d, s));
+    }
+    if (adaylar.isEmpty()) {
+        widgets::bildir(this, u"Aktarılacak açık masa yok."_s);
+        return;
+    }
+    QPointer<AppShell> gozcu(this);
+    MasaSecDialog p(this, u"Hangi masa aktarılacak?"_s, adaylar,
+                    [](const MasaOzeti& m) { return m.ad + u" · "_s + m.alan; });
+    p.exec();
+    if (!gozcu || !p.secilen() || !isVisible())
+        return;
+    yerTutucuSayfa(UstCubuk::dugmeYazisi(DareIs::masaAktar, _a.paket) + u" · "_s + p.secilen()->ad);
+}
+
+void AppShell::hizliSatis()
+{
+    // The quick-sale bill page comes with the session operations.
+    yerTutucuSayfa(etiket(DareIs::hizliSatis));
+}
+
+void AppShell::yerTutucuSayfa(const QString& baslik)
+{
+    auto* sayfa = new YerTutucuSayfa(baslik, QString());
+    connect(sayfa, &YerTutucuSayfa::kapat, this, [this, sayfa] { sayfaKapat(sayfa); });
+    sayfaAc(sayfa);
+}
+
+void AppShell::sayfaAc(QWidget* sayfa)
+{
+    _sayfalar.append(sayfa);
+    _yigin->addWidget(sayfa);
+    if (!_a.kilitli)
+        _yigin->setCurrentWidget(sayfa);
+}
+
+void AppShell::sayfaKapat(QWidget* sayfa)
+{
+    _sayfalar.removeAll(sayfa);
+    _yigin->removeWidget(sayfa);
+    sayfa->hide();
+    sayfa->deleteLater();
+    if (_a.kilitli)
+        return;
+    QWidget* ust = ustSayfa();
+    _yigin->setCurrentWidget(ust ? ust : _cerceve);
+    setFocus();
+}
+
+QWidget* AppShell::ustSayfa() const
+{
+    for (qsizetype i = _sayfalar.size() - 1; i >= 0; --i)
+        if (_sayfalar[i])
+            return _sayfalar[i];
+    return nullptr;
+}
+
+void AppShell::sayfalariKapat()
+{
+    const auto sayfalar = _sayfalar;
+    for (const QPointer<QWidget>& s : sayfalar)
+        if (s)
+            sayfaKapat(s);
+    _sayfalar.clear();
+}
+
+void AppShell::keyPressEvent(QKeyEvent* olay)
+{
+    if (_a.kilitli) {
+        QWidget::keyPressEvent(olay);
+        return;
+    }
+    if (const auto no = kisayollar::kisayolNumarasi(*olay)) {
+        for (const auto& [n, is] : kisayollar::of(_a.kisayollar, _a.secili.ad))
+            if (n == *no) {
+                calistir(is);
+                return;
+            }
+        return;
+    }
+    if (olay->key() == Qt::Key_K && (olay->modifiers() & Qt::ControlModifier)) {
+        calistir(DareIs::ara);
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The main register's window content: the lock screen while the settings
+// are locked, otherwise the frame of top bar, sample-data notice, left menu
+// and the selected screen, with pages opened over it by register jobs.
+// It follows the store, the settings and the function-key tables.
+
+#include "features/shell/kisayollar.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class AppSettings;
+class DareStore;
+class GirisEkrani;
+class MenuPaneli;
+class QStackedLayout;
+class QTimer;
+class QVBoxLayout;
+class UstCubuk;
+
+class AppShell final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AppShell)
+
+public:
+    AppShell(DareStore& d, AppSettings& a, QWidget* parent = nullptr);
+    ~AppShell() override;
+
+    // The screen behind a menu label; a label without one shows the
+    // placeholder. Screens register here as they are written.
+    using EkranYapici = std::function<QWidget*(DareStore&, AppSettings&)>;
+    static void ekranTanimla(const QString& etiket, EkranYapici yapici);
+
+    // Rebuilds now; every notification asks for one on the event loop.
+    void yenile();
+
+    int seciliSatir() const { return _secili; }
+    QString seciliEtiket() const;
+    void sec(int satir);
+
+    // The dispatcher of the register jobs.
+    void calistir(DareIs is);
+    void menuyeGit(DareIs is);
+
+    // A full page over the frame; it closes with sayfaKapat.
+    void sayfaAc(QWidget* sayfa);
+    void sayfaKapat(QWidget* sayfa);
+    QWidget* ustSayfa() const;
+
+    GirisEkrani* girisEkrani() const { return _giris; }
+    UstCubuk* ustCubuk() const { return _ust; }
+    MenuPaneli* menuPaneli() const { return _menu; }
+    QWidget* ornekSeridi() const { return _serit; }
+    QWidget* ekran() const { return _ekran; }
+
+protected:
+    void keyPressEvent(QKeyEvent* olay) override;
+
+private:
+    void planla();
+    void temaKontrol();
+    void cerceveKur();
+    void cerceveyiBirak();
+    QWidget* ekranYap(const QString& etiket);
+    void sayfalariKapat();
+    void sureAc();
+    void masaAktar();
+    void hizliSatis();
+    void yerTutucuSayfa(const QString& baslik);
+
+    DareStore& _d;
+    AppSettings& _a;
+    int _secili = 0;
+    QString _temaAnahtari;
+
+    QStackedLayout* _yigin;
+    QPointer<GirisEkrani> _giris;
+    QWidget* _cerceve = nullptr;
+    UstCubuk* _ust = nullptr;
+    QWidget* _serit = nullptr;
+    MenuPaneli* _menu = nullptr;
+    QVBoxLayout* _ekranDuzeni = nullptr;
+    QWidget* _ekran = nullptr;
+    QString _ekranAnahtari;
+    QList<QPointer<QWidget>> _sayfalar;
+    QTimer* _yenileZamanlayici;
+};

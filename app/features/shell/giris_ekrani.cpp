@@ -1,0 +1,305 @@
+#include "features/shell/giris_ekrani.h"
+
+#include "data/app_settings.h"
+#include "features/shell/akis_duzeni.h"
+#include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/secim.h"
+#include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
+#include "features/shell/zelvanto_logo.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The PIN dots: 16 pixels each, 6 apart on either side.
+class Noktalar final : public QWidget
+{
+public:
+    explicit Noktalar(const GirisEkrani* ekran) : _ekran(ekran) { setFixedHeight(24); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const DareRenk& r = renk();
+        const int n = _ekran->noktaSayisi();
+        const int dolu = int(_ekran->girilen().size());
+        const int genislik = n * 28;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        qreal x = (width() - genislik) / 2.0 + 6;
+        for (int i = 0; i < n; ++i, x += 28) {
+            p.setBrush(DareRenk::c(i < dolu ? r.ana : r.dolgu));
+            p.drawEllipse(QRectF(x, 4, 16, 16));
+        }
+    }
+
+private:
+    const GirisEkrani* _ekran;
+};
+
+// The card in the middle, on the panel colour with rounded corners.
+class Kart final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(DareRenk::c(renk().panel));
+        p.drawRoundedRect(QRectF(rect()), 16, 16);
+    }
+};
+
+class UyariKutusu final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QColor dolgu = DareRenk::c(renk().uyari);
+        dolgu.setAlphaF(0.12);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(DareRenk::c(renk().uyari), 1));
+        p.setBrush(dolgu);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+};
+
+QString rolKelimesi(Rol r)
+{
+    switch (r) {
+    case Rol::yonetici: return u"Yönetici"_s;
+    case Rol::mudur: return u"Müdür"_s;
+    case Rol::kasiyer: return u"Kasiyer"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent)
+    : QWidget(parent), _ayarlar(ayarlar)
+{
+    setObjectName(u"girisEkrani"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    const DareRenk& r = renk();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, DareRenk::c(r.menu));
+    setPalette(pal);
+
+    // The user on start: the logged-in one while active, else the first
+    // active user, else the first of the list.
+    _secili = _ayarlar.secili;
+    bool aktifMi = false;
+    for (const Kullanici& k : _ayarlar.kullanicilar)
+        if (k.anahtar() == _secili.anahtar() && k.aktif) {
+            _secili = k;
+            aktifMi = true;
+            break;
+        }
+    if (!aktifMi) {
+        const auto ilkAktif = std::find_if(_ayarlar.kullanicilar.cbegin(), _ayarlar.kullanicilar.cend(),
+                                           [](const Kullanici& k) { return k.aktif; });
+        if (ilkAktif != _ayarlar.kullanicilar.cend())
+            _secili = *ilkAktif;
+        else if (!_ayarlar.kullanicilar.isEmpty())
+            _secili = _ayarlar.kullanicilar.first();
+    }
+
+    auto* kart = new Kart;
+    kart->setMaximumWidth(420);
+    kart->setMinimumWidth(360);
+    auto* k = new QVBoxLayout(kart);
+    k->setContentsMargins(28, 28, 28, 28);
+    k->setSpacing(14);
+
+    if (!uyarilar.isEmpty()) {
+        _uyariKutusu = new UyariKutusu;
+        _uyariKutusu->setObjectName(u"bekleyenUyarilar"_s);
+        auto* u = new QVBoxLayout(_uyariKutusu);
+        u->setContentsMargins(14, 10, 14, 10);
+        u->setSpacing(4);
+        auto* bas = new QHBoxLayout;
+        auto* zil = new QLabel;
+        zil->setPixmap(cerceveSimgesi(CerceveSimgesi::zil, DareRenk::c(r.uyari), 18).pixmap(18, 18));
+        bas->addWidget(zil);
+        bas->addWidget(duzYazi(u"Bekleyen "_s + QString::number(uyarilar.size()) + u" uyarı"_s, 14, 700, r.yazi), 1);
+        u->addLayout(bas);
+        for (qsizetype i = 0; i < std::min<qsizetype>(5, uyarilar.size()); ++i) {
+            auto* satir = duzYazi(u"• "_s + uyarilar[i], 13, 400, r.yazi);
+            satir->setWordWrap(true);
+            u->addWidget(satir);
+        }
+        if (uyarilar.size() > 5)
+            u->addWidget(duzYazi(u"ve "_s + QString::number(uyarilar.size() - 5) + u" uyarı daha"_s, 12, 400, r.yaziSoluk));
+        k->addWidget(_uyariKutusu);
+    }
+
+    auto* logo = new ZelvantoLogo(r.yazi, r.ana);
+    k->addWidget(logo, 0, Qt::AlignHCenter);
+    auto* ad = duzYazi(_ayarlar.isletmeAdi, 24, 700, r.yazi);
+    ad->setAlignment(Qt::AlignCenter);
+    ad->setWordWrap(true);
+    k->addWidget(ad);
+
+    auto* cipKutusu = new QWidget;
+    auto* cipDuzeni = new AkisDuzeni(cipKutusu, 8, 8);
+    for (const Kullanici& u : _ayarlar.kullanicilar) {
+        if (!u.aktif)
+            continue;
+        auto* cip = new Secim(u.ad + u" · "_s + rolKelimesi(u.rol), u.anahtar() == _secili.anahtar(),
+                              [this, u] { kullaniciSec(u); });
+        cip->setProperty("anahtar", u.anahtar());
+        cipDuzeni->addWidget(cip);
+        _cipler.append(cip);
+    }
+    k->addWidget(cipKutusu);
+
+    _noktalar = new Noktalar(this);
+    k->addWidget(_noktalar);
+    _mesajEtiketi = duzYazi(QString(), 14, 700, r.uyari);
+    _mesajEtiketi->setAlignment(Qt::AlignCenter);
+    _mesajEtiketi->setFixedHeight(28);
+    k->addWidget(_mesajEtiketi);
+
+    auto* tuslar = new QGridLayout;
+    tuslar->setSpacing(8);
+    const QStringList metinler{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s,
+                               u"7"_s, u"8"_s, u"9"_s, u"⌫"_s, u"0"_s, u"Giriş"_s};
+    for (int i = 0; i < metinler.size(); ++i) {
+        auto* d = new QPushButton(metinler[i]);
+        d->setFixedHeight(54);
+        d->setFocusPolicy(Qt::NoFocus);
+        d->setAutoDefault(false);
+        const bool giris = metinler[i] == u"Giriş"_s;
+        d->setProperty("dolu", giris);
+        if (!giris)
+            d->setFont(Tema::yazi(26, 700));
+        d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(d, &QPushButton::clicked, this, [this, m = metinler[i]] { tus(m); });
+        tuslar->addWidget(d, i / 3, i % 3);
+        _tuslar.append(d);
+    }
+    for (int c = 0; c < 3; ++c)
+        tuslar->setColumnStretch(c, 1);
+    k->addLayout(tuslar);
+    auto* ipucu = duzYazi(u"PIN'i klavyeden de yazabilirsin."_s, 12, 400, r.yaziSoluk);
+    ipucu->setAlignment(Qt::AlignCenter);
+    k->addWidget(ipucu);
+
+    // Centred; on a short window the card scrolls instead of being squeezed.
+    auto* orta = new QWidget;
+    orta->setAutoFillBackground(false);
+    auto* o = new QGridLayout(orta);
+    o->setContentsMargins(16, 16, 16, 16);
+    o->addWidget(kart, 1, 1);
+    o->setRowStretch(0, 1);
+    o->setRowStretch(2, 1);
+    o->setColumnStretch(0, 1);
+    o->setColumnStretch(2, 1);
+    auto* kaydirma = new QScrollArea;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setFocusPolicy(Qt::NoFocus);
+    kaydirma->viewport()->setAutoFillBackground(false);
+    kaydirma->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kaydirma->setWidget(orta);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(kaydirma);
+    guncelle();
+}
+
+int GirisEkrani::noktaSayisi() const
+{
+    return _secili.pinVar() ? std::max(1, _secili.pinHane) : 4;
+}
+
+QPushButton* GirisEkrani::tusDugmesi(const QString& metin) const
+{
+    for (QPushButton* d : _tuslar)
+        if (d->text() == metin)
+            return d;
+    return nullptr;
+}
+
+void GirisEkrani::kullaniciSec(const Kullanici& k)
+{
+    _secili = k;
+    _girilen.clear();
+    _mesaj.clear();
+    for (Secim* c : _cipler)
+        c->seciliAyarla(c->property("anahtar").toString() == k.anahtar());
+    setFocus();
+    guncelle();
+}
+
+void GirisEkrani::tus(const QString& metin)
+{
+    setFocus();
+    if (metin == u"Giriş"_s) {
+        dene();
+        return;
+    }
+    _mesaj.clear();
+    if (metin == u"⌫"_s)
+        _girilen.chop(1);
+    else if (metin.size() == 1 && metin[0].isDigit() && _girilen.size() < enFazlaHane)
+        _girilen += metin;
+    guncelle();
+    if (_secili.pinVar() && _girilen.size() == _secili.pinHane)
+        dene();
+}
+
+void GirisEkrani::dene()
+{
+    if (_ayarlar.girisYap(_secili, _girilen))
+        return; // the settings notify; the shell drops this screen
+    _mesaj = u"PIN yanlış."_s;
+    _girilen.clear();
+    guncelle();
+}
+
+void GirisEkrani::guncelle()
+{
+    _mesajEtiketi->setText(_mesaj);
+    _noktalar->update();
+}
+
+void GirisEkrani::keyPressEvent(QKeyEvent* olay)
+{
+    if (olay->isAutoRepeat())
+        return;
+    const QString t = olay->text();
+    if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9')
+        tus(t);
+    else if (olay->key() == Qt::Key_Backspace)
+        tus(u"⌫"_s);
+    else if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter)
+        dene();
+    else
+        QWidget::keyPressEvent(olay);
+}
+
+void GirisEkrani::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    setFocus();
+}

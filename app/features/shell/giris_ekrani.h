@@ -1,0 +1,57 @@
+#pragma once
+// The lock screen: the user picks his name and types his PIN on the keypad
+// or the keyboard. While locked it also lists the alerts that wait, so that
+// whoever comes to the counter sees them first.
+
+#include "data/kullanici.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class AppSettings;
+class QLabel;
+class QPushButton;
+class Secim;
+
+class GirisEkrani final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GirisEkrani)
+
+public:
+    static constexpr int enFazlaHane = 6;
+
+    GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent = nullptr);
+
+    // Chooses the user whose PIN is typed next.
+    void kullaniciSec(const Kullanici& k);
+    // A key of the keypad: a digit, "⌫" or "Giriş".
+    void tus(const QString& metin);
+
+    const Kullanici& secili() const { return _secili; }
+    const QString& girilen() const { return _girilen; }
+    QString mesaj() const { return _mesaj; }
+    // Dots shown and dots filled.
+    int noktaSayisi() const;
+    QList<Secim*> cipler() const { return _cipler; }
+    QPushButton* tusDugmesi(const QString& metin) const;
+    QWidget* uyariKutusu() const { return _uyariKutusu; }
+
+protected:
+    void keyPressEvent(QKeyEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+
+private:
+    void dene();
+    void guncelle();
+
+    AppSettings& _ayarlar;
+    Kullanici _secili;
+    QString _girilen;
+    QString _mesaj;
+    QList<Secim*> _cipler;
+    QList<QPushButton*> _tuslar;
+    QWidget* _noktalar;
+    QLabel* _mesajEtiketi;
+    QWidget* _uyariKutusu = nullptr;
+};

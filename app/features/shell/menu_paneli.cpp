@@ -1,0 +1,170 @@
+#include "features/shell/menu_paneli.h"
+
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "features/shell/dama_serit.h"
+#include "features/shell/menu_tablosu.h"
+#include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+MenuSatirDugmesi::MenuSatirDugmesi(const MenuSatiri& satir, const QString& yazi, bool secili, int rozet, QWidget* parent)
+    : QAbstractButton(parent), _yazi(yazi), _secili(secili), _rozet(rozet)
+{
+    const DareRenk& r = renk();
+    setObjectName(u"menu_"_s + satir.etiket);
+    setText(yazi);
+    setToolTip(duzIpucu(yazi));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setFixedHeight(38);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    _ikon = cerceveSimgesi(satir.simge, secili ? QColor(Qt::white) : DareRenk::c(r.menuYazi), 20);
+}
+
+void MenuSatirDugmesi::paintEvent(QPaintEvent*)
+{
+    const DareRenk& r = renk();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF alan = QRectF(rect()).adjusted(8, 1, -8, -1);
+    if (_secili) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(DareRenk::c(r.menuSecili));
+        p.drawRoundedRect(alan, 8, 8);
+        p.setBrush(DareRenk::c(r.ana));
+        p.drawRoundedRect(QRectF(alan.left(), alan.top() + 6, 3, alan.height() - 12), 1.5, 1.5);
+    } else if (underMouse()) {
+        QColor c = DareRenk::c(r.menuYazi);
+        c.setAlphaF(0.08);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawRoundedRect(alan, 8, 8);
+    }
+    const QColor yaziRengi = _secili ? QColor(Qt::white) : DareRenk::c(r.menuYazi);
+    _ikon.paint(&p, QRect(int(alan.left()) + 12, height() / 2 - 10, 20, 20));
+    qreal sag = alan.right() - 10;
+    if (_rozet > 0) {
+        const QString s = QString::number(_rozet);
+        const QFont f = Tema::yazi(11, 700);
+        const int gen = std::max(20, QFontMetrics(f).horizontalAdvance(s) + 10);
+        const QRectF rozet(sag - gen, height() / 2.0 - 10, gen, 20);
+        p.setPen(Qt::NoPen);
+        p.setBrush(DareRenk::c(r.hata));
+        p.drawRoundedRect(rozet, 10, 10);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(rozet, Qt::AlignCenter, s);
+        sag = rozet.left() - 6;
+    }
+    const QFont f = Tema::yazi(14, _secili ? 700 : 500);
+    p.setFont(f);
+    p.setPen(yaziRengi);
+    const QRectF yaziAlani(alan.left() + 42, 0, sag - alan.left() - 42, height());
+    p.drawText(yaziAlani, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(f).elidedText(_yazi, Qt::ElideRight, int(yaziAlani.width())));
+}
+
+MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"solMenu"_s);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    auto* ic = new QWidget;
+    _liste = new QVBoxLayout(ic);
+    _liste->setContentsMargins(0, 8, 0, 12);
+    _liste->setSpacing(1);
+    auto* kaydirma = new QScrollArea;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    kaydirma->setWidget(ic);
+    l->addWidget(kaydirma);
+}
+
+int MenuPaneli::kiraRozeti(const DareStore& d)
+{
+    // Rental offers and extensions waiting for this venue. The statement
+    // groups and firm payments join when the rental accounting lands.
+    int n = 0;
+    for (const auto& [id, kira] : d.jovaKiralar) {
+        Q_UNUSED(id);
+        if (kira.durum == u"bekliyor"_s)
+            ++n;
+    }
+    return n;
+}
+
+int MenuPaneli::geriBildirimRozeti(const AppSettings& a)
+{
+    return a.okunmamisCevap();
+}
+
+MenuSatirDugmesi* MenuPaneli::satirDugmesi(int satir) const
+{
+    for (const auto& [i, d] : _dugmeler)
+        if (i == satir)
+            return d;
+    return nullptr;
+}
+
+void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStore& d, qreal olcek)
+{
+    const DareRenk& r = renk();
+    setFixedWidth(int(200 * olcek));
+    while (QLayoutItem* oge = _liste->takeAt(0)) {
+        if (QWidget* w = oge->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete oge;
+    }
+    _ogeler.clear();
+    _dugmeler.clear();
+    if (ayarlar.paket == Paket::jova) {
+        auto* serit = new DamaSerit(8, 0xFFFFFFFF);
+        _liste->addWidget(serit);
+        _liste->addSpacing(6);
+    }
+    const auto& tablo = menu::satirlar();
+    QString oncekiGrup;
+    for (int i = 0; i < tablo.size(); ++i) {
+        const MenuSatiri& satir = tablo[i];
+        if (!menu::listelenir(satir, ayarlar))
+            continue;
+        if (satir.grup != oncekiGrup) {
+            const QString baslik = satir.grup.toUpper();
+            auto* b = duzYazi(baslik, 11, 700, r.menuGrup, nullptr, 1.2);
+            b->setContentsMargins(20, oncekiGrup.isEmpty() ? 6 : 14, 12, 4);
+            _liste->addWidget(b);
+            _ogeler.append(baslik);
+            oncekiGrup = satir.grup;
+        }
+        int rozet = 0;
+        if (satir.etiket == u"Kiralık makineler"_s)
+            rozet = kiraRozeti(d);
+        else if (satir.etiket == u"Geri bildirim"_s)
+            rozet = geriBildirimRozeti(ayarlar);
+        const QString yazi = menu::yazisi(satir, ayarlar.paket);
+        auto* dugme = new MenuSatirDugmesi(satir, yazi, i == secili, rozet);
+        connect(dugme, &QAbstractButton::clicked, this, [this, i] { Q_EMIT secildi(i); });
+        _liste->addWidget(dugme);
+        _ogeler.append(yazi);
+        _dugmeler.append({i, dugme});
+    }
+    _liste->addStretch(1);
+}
+
+void MenuPaneli::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), DareRenk::c(renk().menu));
+}

@@ -1,0 +1,242 @@
+#include "features/shell/onay_penceresi.h"
+
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/net/servisler.h"
+#include "data/parcalar/onay_islemleri.h"
+#include "features/baslangic/baslangic.h"
+#include "features/shell/akis_duzeni.h"
+#include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/secim.h"
+#include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString rolKelimesi(Rol r)
+{
+    switch (r) {
+    case Rol::yonetici: return u"Yönetici"_s;
+    case Rol::mudur: return u"Müdür"_s;
+    case Rol::kasiyer: return u"Kasiyer"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+namespace onay_penceresi {
+
+std::optional<QString> hemenOnay(const AppSettings* ayarlar, const DareStore& d, Yetki yetki,
+                                 const std::optional<QString>& sebep, bool yoneticiGerek)
+{
+    if (!ayarlar || ayarlar->secili.anahtar().isEmpty())
+        return d.cashier();
+    const Kullanici& k = ayarlar->secili;
+    if (!sebep && k.yapabilir(yetki))
+        return k.ad;
+    if (yoneticiGerek && k.rol == Rol::yonetici)
+        return k.ad;
+    return std::nullopt;
+}
+
+QList<Kullanici> yetkililer(const AppSettings& ayarlar, Yetki yetki, bool yoneticiGerek)
+{
+    QList<Kullanici> sonuc;
+    const QString ben = ayarlar.secili.anahtar();
+    for (const Kullanici& k : ayarlar.kullanicilar) {
+        if (!k.aktif || k.anahtar() == ben)
+            continue;
+        if (yoneticiGerek ? k.rol == Rol::yonetici : k.yapabilir(yetki))
+            sonuc.append(k);
+    }
+    return sonuc;
+}
+
+bool telefonVar(const AppSettings& ayarlar)
+{
+    const Bulut* b = program::bulut();
+    return b && b->girisYapildi() && ayarlar.modulAcik(Modul::yoneticiUygulamasi);
+}
+
+std::optional<QString> yetkiOnayi(QWidget* baglam, AppSettings* ayarlar, const QString& islem, DareStore& d, Yetki yetki,
+                                  const std::optional<QString>& sebep, bool yoneticiGerek)
+{
+    if (const auto hemen = hemenOnay(ayarlar, d, yetki, sebep, yoneticiGerek))
+        return hemen;
+    OnayPenceresi pencere(d, *ayarlar, yetki, islem, sebep, yoneticiGerek, baglam);
+    pencere.exec();
+    return pencere.sonuc();
+}
+
+} // namespace onay_penceresi
+
+OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, const QString& islem,
+                             const std::optional<QString>& sebep, bool yoneticiGerek, QWidget* parent)
+    : TemelDialog(parent, u"Yönetici onayı gerekiyor"_s), _d(d), _ayarlar(ayarlar), _yetki(yetki), _islem(islem)
+{
+    const DareRenk& r = renk();
+    setFixedWidth(440);
+    _yetkililer = onay_penceresi::yetkililer(ayarlar, yetki, yoneticiGerek);
+    if (_yetkililer.size() == 1)
+        _onayci = _yetkililer.first();
+
+    auto* islemYazisi = duzEtiket(islem, 14, 400, r.yazi, nullptr);
+    icerik()->addWidget(new Kutu(islemYazisi, QMargins(16, 16, 16, 16), r.uyariAcik, r.uyariKenar));
+    const QString neden = sebep ? *sebep
+                                : ayarlar.secili.ad + u" için \""_s + etiket(yetki) + u"\" yetkisi kapalı."_s;
+    icerik()->addWidget(duzEtiket(neden, 12, 400, r.yaziSoluk, this));
+
+    _bekleme = new QWidget;
+    auto* b = new QVBoxLayout(_bekleme);
+    b->setContentsMargins(0, 0, 0, 0);
+    auto* bs = new QHBoxLayout;
+    auto* donen = new QProgressBar;
+    donen->setRange(0, 0);
+    donen->setFixedSize(18, 18);
+    donen->setTextVisible(false);
+    bs->addWidget(donen);
+    bs->addWidget(duzEtiket(u"Yöneticinin telefonuna gönderildi, cevap bekleniyor…"_s, 13, 600, r.ana, nullptr), 1);
+    b->addLayout(bs);
+    b->addWidget(duzEtiket(u"Bu arada yetkili biri aşağıdan PIN'iyle de onaylayabilir."_s, 12, 400, r.yaziSoluk, nullptr));
+    icerik()->addWidget(_bekleme);
+
+    icerik()->addWidget(new Baslik(u"Kasada onayla"_s));
+    if (!_yetkililer.isEmpty()) {
+        auto* cipKutusu = new QWidget;
+        auto* akis = new AkisDuzeni(cipKutusu, 6, 6);
+        for (const Kullanici& k : _yetkililer) {
+            auto* cip = new Secim(k.ad + u" · "_s + rolKelimesi(k.rol), false, [this, k] {
+                _onayci = k;
+                guncelle();
+            });
+            cip->setProperty("anahtar", k.anahtar());
+            akis->addWidget(cip);
+            _cipler.append(cip);
+        }
+        icerik()->addWidget(cipKutusu);
+        _pin = new QLineEdit;
+        _pin->setEchoMode(QLineEdit::Password);
+        _pin->setInputMethodHints(Qt::ImhDigitsOnly);
+        connect(_pin, &QLineEdit::returnPressed, this, &OnayPenceresi::pinIleOnayla);
+        icerik()->addWidget(_pin);
+    } else {
+        icerik()->addWidget(duzEtiket(u"Bu yetkiye sahip başka kullanıcı yok."_s, 12, 400, r.yaziSoluk, this));
+    }
+    _mesajEtiketi = duzEtiket(QString(), 13, 600, r.uyari, this);
+    icerik()->addWidget(_mesajEtiketi);
+
+    _vazgec = dugmeEkle(u"Vazgeç"_s, false);
+    connect(_vazgec, &QPushButton::clicked, this, &OnayPenceresi::vazgec);
+    _telefon = dugmeEkle(u"Telefondan onay iste"_s, false);
+    _telefon->setIcon(cerceveSimgesi(CerceveSimgesi::telefon, DareRenk::c(r.yazi), 18));
+    connect(_telefon, &QPushButton::clicked, this, &OnayPenceresi::telefonaGonder);
+    if (!_yetkililer.isEmpty()) {
+        _onayla = dugmeEkle(u"Onayla"_s, true);
+        connect(_onayla, &QPushButton::clicked, this, &OnayPenceresi::pinIleOnayla);
+    }
+
+    connect(&_d, &DareStore::degisti, this, &OnayPenceresi::degisti);
+    guncelle();
+    if (_pin)
+        _pin->setFocus();
+}
+
+OnayPenceresi::~OnayPenceresi() = default;
+
+void OnayPenceresi::guncelle()
+{
+    for (Secim* c : _cipler)
+        c->seciliAyarla(_onayci && c->property("anahtar").toString() == _onayci->anahtar());
+    if (_pin)
+        _pin->setPlaceholderText(_onayci ? _onayci->ad + u" PIN"_s : u"PIN"_s);
+    _mesajEtiketi->setText(_mesaj);
+    _mesajEtiketi->setVisible(!_mesaj.isEmpty());
+    _bekleme->setVisible(_bekleyen.has_value());
+    _telefon->setVisible(onay_penceresi::telefonVar(_ayarlar) && !_bekleyen);
+}
+
+void OnayPenceresi::pinIleOnayla()
+{
+    if (_kapandi)
+        return;
+    if (!_onayci) {
+        _mesaj = u"Onaylayacak kişiyi seç."_s;
+    } else if (!_onayci->pinVar()) {
+        _mesaj = _onayci->ad + u" için PIN tanımlı değil; önce Kullanıcılar ekranından PIN ver."_s;
+    } else if (_onayci->pinDogru(_pin ? _pin->text() : QString())) {
+        if (_bekleyen)
+            OnayIslemleri::onayIptal(_d, *_bekleyen);
+        kapat(_onayci->ad);
+        return;
+    } else {
+        _mesaj = _onayci->ad + u" için PIN yanlış."_s;
+    }
+    guncelle();
+}
+
+void OnayPenceresi::telefonaGonder()
+{
+    if (_kapandi)
+        return;
+    _mesaj.clear();
+    _bekleyen = OnayIslemleri::telefondanOnayIste(_d, _islem);
+    guncelle();
+}
+
+void OnayPenceresi::vazgec()
+{
+    if (_kapandi)
+        return;
+    if (_bekleyen)
+        OnayIslemleri::onayIptal(_d, *_bekleyen);
+    kapat(std::nullopt);
+}
+
+void OnayPenceresi::reject()
+{
+    // Escape and the window's close button cancel like "Vazgeç".
+    if (!_kapandi)
+        vazgec();
+    else
+        TemelDialog::reject();
+}
+
+void OnayPenceresi::degisti()
+{
+    if (!_bekleyen || _kapandi)
+        return;
+    const OnayIstegi* istek = _d.onayIstekleri.find(*_bekleyen);
+    if (!istek)
+        return;
+    if (istek->durum == u"onay"_s) {
+        kapat(istek->cevaplayan + u" (telefondan)"_s);
+        return;
+    }
+    if (istek->durum == u"red"_s) {
+        _bekleyen.reset();
+        _mesaj = istek->cevaplayan + u" telefondan reddetti."_s;
+    }
+    guncelle();
+}
+
+void OnayPenceresi::kapat(const std::optional<QString>& sonuc)
+{
+    if (_kapandi)
+        return;
+    _kapandi = true;
+    disconnect(&_d, &DareStore::degisti, this, &OnayPenceresi::degisti);
+    _sonuc = sonuc;
+    if (sonuc)
+        accept();
+    else
+        TemelDialog::reject();
+}

@@ -1,0 +1,196 @@
+#include "features/shell/ust_cubuk.h"
+
+#include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+IsDugmesi::IsDugmesi(DareIs is, const QString& yazi, std::optional<int> tus, bool ana, QWidget* parent)
+    : QAbstractButton(parent), _is(is), _yazi(yazi), _tus(tus), _ana(ana)
+{
+    const DareRenk& r = renk();
+    setObjectName(u"is_"_s + json::enumAdi(is));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setText(yazi);
+    const QColor on = ana ? QColor(Qt::white) : DareRenk::c(r.yazi);
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(10, 0, 10, 0);
+    l->setSpacing(6);
+    auto* ikon = new QLabel;
+    ikon->setPixmap(cerceveSimgesi(simgesi(is), on, 18).pixmap(18, 18));
+    l->addWidget(ikon);
+    l->addWidget(duzYazi(yazi, 13, ana ? 700 : 600, on.rgba()));
+    if (tus)
+        l->addWidget(new Tus(kisayollar::kisayolAdi(*tus), ana));
+    for (QWidget* c : findChildren<QWidget*>())
+        c->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedHeight(38);
+}
+
+QSize IsDugmesi::sizeHint() const
+{
+    return layout()->sizeHint().expandedTo(QSize(0, 38));
+}
+
+void IsDugmesi::paintEvent(QPaintEvent*)
+{
+    const DareRenk& r = renk();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    if (_ana)
+        p.setBrush(DareRenk::c(isDown() || underMouse() ? r.anaKoyu : r.ana));
+    else if (isDown() || underMouse())
+        p.setBrush(DareRenk::c(r.dolgu));
+    else
+        return;
+    p.drawRoundedRect(QRectF(rect()), 8, 8);
+}
+
+UstCubuk::UstCubuk(QWidget* parent) : QWidget(parent)
+{
+    const DareRenk& r = renk();
+    setObjectName(u"ustCubuk"_s);
+    setFixedHeight(yukseklik);
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(12, 0, 12, 1);
+    l->setSpacing(12);
+
+    _satir = new QWidget;
+    _satirDuzeni = new QHBoxLayout(_satir);
+    _satirDuzeni->setContentsMargins(0, 0, 0, 0);
+    _satirDuzeni->setSpacing(4);
+    auto* kaydirma = new QScrollArea;
+    kaydirma->setObjectName(u"isSatiri"_s);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    kaydirma->horizontalScrollBar()->setFixedHeight(4);
+    kaydirma->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    kaydirma->setWidget(_satir);
+    kaydirma->setFixedHeight(44);
+    l->addWidget(kaydirma, 1);
+
+    _arama = new QLineEdit;
+    _arama->setObjectName(u"arama"_s);
+    _arama->setFixedSize(280, 34);
+    _arama->addAction(cerceveSimgesi(CerceveSimgesi::ara, DareRenk::c(r.yaziSoluk), 18), QLineEdit::LeadingPosition);
+    auto* ek = new QLabel(u"Ctrl+K"_s, _arama);
+    ek->setObjectName(u"aramaEki"_s);
+    ek->setFont(Tema::yazi(11, 600));
+    ek->setStyleSheet(u"color: %1; background: transparent;"_s.arg(DareRenk::c(r.yaziSoluk).name()));
+    ek->adjustSize();
+    ek->move(280 - ek->width() - 10, (34 - ek->height()) / 2);
+    ek->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _arama->setTextMargins(0, 0, ek->width() + 8, 0);
+    l->addWidget(_arama);
+
+    auto* kisayol = new QToolButton;
+    kisayol->setObjectName(u"kisayolDugmesi"_s);
+    kisayol->setAutoRaise(true);
+    kisayol->setIcon(cerceveSimgesi(CerceveSimgesi::klavye, DareRenk::c(r.yazi), 22));
+    kisayol->setIconSize(QSize(22, 22));
+    kisayol->setToolTip(u"Kısayol tuşları"_s);
+    kisayol->setFocusPolicy(Qt::NoFocus);
+    kisayol->setFixedSize(38, 38);
+    connect(kisayol, &QToolButton::clicked, this, [this] {
+        if (_calistir)
+            _calistir(DareIs::kisayolAyarlari);
+    });
+    _kisayol = kisayol;
+    l->addWidget(kisayol);
+}
+
+QList<DareIs> UstCubuk::dugmeSirasi(const std::function<bool(DareIs)>& kullanilir,
+                                    const std::function<std::optional<int>(DareIs)>& tusu,
+                                    const kisayollar::Tablo& tuslar)
+{
+    QList<DareIs> liste{DareIs::sureAc};
+    for (const DareIs is : {DareIs::masaAktar, DareIs::hizliSatis, DareIs::personelTuketimi, DareIs::randevu,
+                            DareIs::bekleme})
+        if (kullanilir(is))
+            liste.append(is);
+    liste.append(DareIs::gunSonu);
+    for (const auto& [no, is] : tuslar)
+        if (is != DareIs::ara && kullanilir(is))
+            liste.append(is);
+
+    QList<DareIs> tekil;
+    for (const DareIs is : liste)
+        if (!tekil.contains(is))
+            tekil.append(is);
+    auto anahtar = [&](DareIs is) {
+        const auto tus = tusu(is);
+        return tus ? *tus : 100 + int(tekil.indexOf(is));
+    };
+    std::stable_sort(tekil.begin(), tekil.end(), [&](DareIs a, DareIs b) { return anahtar(a) < anahtar(b); });
+    return tekil;
+}
+
+QString UstCubuk::dugmeYazisi(DareIs is, Paket paket)
+{
+    if (is == DareIs::bekleme)
+        return u"Bekleme"_s;
+    if (is == DareIs::masaAktar && paket == Paket::net)
+        return u"PC aktar"_s;
+    return etiket(is);
+}
+
+QString UstCubuk::aramaIpucu(Paket paket)
+{
+    switch (paket) {
+    case Paket::net: return u"Üye, ürün ya da PC ara"_s;
+    case Paket::jova: return u"Simülatör ara"_s;
+    case Paket::ps:
+    case Paket::poolPs:
+    case Paket::psNet:
+    case Paket::multi: return u"Müşteri, ürün ya da PS ara"_s;
+    default: return u"Müşteri, ürün ya da masa ara"_s;
+    }
+}
+
+void UstCubuk::guncelle(const UstCubukGirdisi& g)
+{
+    _calistir = g.calistir;
+    _arama->setPlaceholderText(aramaIpucu(g.paket));
+    for (IsDugmesi* d : _dugmeler)
+        d->deleteLater();
+    _dugmeler.clear();
+    while (QLayoutItem* oge = _satirDuzeni->takeAt(0)) {
+        if (oge->widget())
+            oge->widget()->hide();
+        delete oge;
+    }
+    for (const DareIs is : dugmeSirasi(g.kullanilir, g.tusu, g.tuslar)) {
+        auto* d = new IsDugmesi(is, dugmeYazisi(is, g.paket), g.tusu(is), is == DareIs::sureAc);
+        connect(d, &QAbstractButton::clicked, this, [this, is] {
+            if (_calistir)
+                _calistir(is);
+        });
+        _satirDuzeni->addWidget(d);
+        _dugmeler.append(d);
+    }
+    _satirDuzeni->addStretch(1);
+}
+
+void UstCubuk::paintEvent(QPaintEvent*)
+{
+    const DareRenk& r = renk();
+    QPainter p(this);
+    p.fillRect(rect(), DareRenk::c(r.bar));
+    p.fillRect(QRect(0, height() - 1, width(), 1), DareRenk::c(r.kenar));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// WhatsApp messages without sending anything ourselves: the number is put
+// into international form, the cashier checks number and text in a dialog,
+// and the desktop opens the click-to-chat address with the text filled in.
+
+#include "features/shell/temel_dialog.h"
+
+#include <functional>
+#include <optional>
+
+class MetinKutusu;
+class QLabel;
+class QPushButton;
+
+namespace whatsapp {
+
+// Digits in international form (Turkish numbers get 90), or nothing when
+// the number cannot be used.
+std::optional<QString> whatsappNumarasi(const QString& telefon);
+// The click-to-chat address: the number as the path, the whole message as
+// one percent-encoded "text" value.
+QString whatsappAdresi(const QString& numara, const QString& mesaj);
+
+// Opens a web address (http or https) with the desktop's handler; false
+// when it was refused or could not be opened. Tests replace the opener.
+bool baglantiAc(const QString& adres);
+void aciciAyarla(std::function<bool(const QString&)> acici);
+
+// The dialog, then the opening. The phone as finally typed (trimmed) when
+// WhatsApp was opened; nothing otherwise.
+std::optional<QString> whatsappMesajiAc(QWidget* baglam, const QString& baslik, const QString& mesaj,
+                                        const QString& telefon);
+
+} // namespace whatsapp
+
+class WhatsappPenceresi final : public TemelDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WhatsappPenceresi)
+
+public:
+    WhatsappPenceresi(QWidget* parent, const QString& baslik, const QString& mesaj, const QString& telefon);
+
+    QString telefon() const;
+    QString mesaj() const;
+    MetinKutusu* telefonKutusu() const { return _telefon; }
+    QLabel* uyariSatiri() const { return _uyari; }
+    QPushButton* acDugmesi() const { return _ac; }
+
+private:
+    void guncelle();
+
+    MetinKutusu* _telefon;
+    MetinKutusu* _mesaj;
+    QLabel* _uyari;
+    QPushButton* _ac;
+};

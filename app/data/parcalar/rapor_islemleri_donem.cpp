@@ -1,0 +1,670 @@
+// The period report and the amounts the drawer should hold.
+
+#include "data/parcalar/rapor_islemleri.h"
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// --- reading the records ---------------------------------------------------
+
+std::string_view gorunum(const boost::json::string& s) { return {s.data(), s.size()}; }
+
+// A record's text the tolerant way without copying: a text as it is, any
+// other value in its JSON form, absent or null as the empty text.
+class Metin
+{
+public:
+    explicit Metin(const json::Value& v)
+    {
+        if (v.is_string())
+            _sv = gorunum(v.get_string());
+        else if (!v.is_null()) {
+            _depo = json::yaz(v);
+            _sv = _depo;
+        }
+    }
+    std::string_view sv() const { return _sv; }
+    bool empty() const { return _sv.empty(); }
+    QString q() const { return json::qstr(_sv); }
+
+private:
+    std::string_view _sv;
+    std::string _depo;
+};
+
+// Closing times as written by this program are local texts of a fixed form;
+// their digits packed into one number order them like the wall clock. The
+// range test uses that number and parses only the records near an edge of
+// the range, which are decided on the exact instant.
+struct DuvarSaati
+{
+    static constexpr quint64 yok = ~quint64(0);
+
+    // The packed wall-clock time of "YYYY-MM-DDTHH:MM:SS.mmm[uuu]", or yok
+    // for any other text.
+    static quint64 oku(std::string_view s)
+    {
+        if ((s.size() != 23 && s.size() != 26) || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':'
+            || s[16] != ':' || s[19] != '.')
+            return yok;
+        bool tamam = true;
+        auto rakamlar = [&](std::size_t bas, std::size_t uzunluk) {
+            quint64 v = 0;
+            for (std::size_t i = bas; i < bas + uzunluk; ++i) {
+                const char c = s[i];
+                if (c < '0' || c > '9')
+                    tamam = false;
+                v = v * 10 + quint64(c - '0');
+            }
+            return v;
+        };
+        const quint64 yil = rakamlar(0, 4), ay = rakamlar(5, 2), gun = rakamlar(8, 2);
+        const quint64 sa = rakamlar(11, 2), dk = rakamlar(14, 2), sn = rakamlar(17, 2);
+        const quint64 kesir = s.size() == 26 ? rakamlar(20, 6) : rakamlar(20, 3) * 1000;
+        // Fields out of range roll over when parsed; such a text is left to
+        // the parser.
+        if (!tamam || ay < 1 || ay > 12 || gun < 1 || gun > 31 || sa > 23 || dk > 59 || sn > 59
+            || (gun > 28 && gun > quint64(QDate(int(yil), int(ay), 1).daysInMonth())))
+            return yok;
+        return paketle(yil, ay, gun, sa, dk, sn, kesir);
+    }
+
+    static quint64 paketle(quint64 yil, quint64 ay, quint64 gun, quint64 sa, quint64 dk, quint64 sn, quint64 us)
+    {
+        return ((((((yil * 100 + ay) * 100 + gun) * 100 + sa) * 100 + dk) * 100 + sn) * 1000000) + us;
+    }
+
+    static quint64 paketle(const Tarih& t)
+    {
+        const Tarih y = t.toLocal();
+        if (y.yil() < 0 || y.yil() > 9999)
+            return y.yil() < 0 ? 0 : yok - 1;
+        return paketle(quint64(y.yil()), quint64(y.ay()), quint64(y.gun()), quint64(y.saat()), quint64(y.dakika()),
+                       quint64(y.saniye()), quint64(y.milisaniye()) * 1000 + quint64(y.mikrosaniye()));
+    }
+};
+
+// Whether closing times lie in [bas, son). A zone offset never changes by a
+// day, so a wall-clock time a day away from an edge is on its side of it.
+class AralikSuzgeci
+{
+public:
+    AralikSuzgeci(const Tarih& bas, const Tarih& son)
+        : _bas(bas)
+        , _son(son)
+        , _basOncesi(DuvarSaati::paketle(bas.addUs(-Tarih::usGun)))
+        , _sonSonrasi(DuvarSaati::paketle(son.addUs(Tarih::usGun)))
+    {
+    }
+
+    // The closing time of a record in the range.
+    std::optional<Tarih> icinde(const json::Value& kapanis) const
+    {
+        if (kapanis.is_string()) {
+            const quint64 p = DuvarSaati::oku(gorunum(kapanis.get_string()));
+            if (p != DuvarSaati::yok && (p < _basOncesi || p >= _sonSonrasi))
+                return std::nullopt;
+        }
+        const Tarih t = json::jTarih(kapanis);
+        if (t.isBefore(_bas) || !t.isBefore(_son))
+            return std::nullopt;
+        return t;
+    }
+
+private:
+    Tarih _bas, _son;
+    quint64 _basOncesi, _sonSonrasi;
+};
+
+bool jovaMi(const DareStore& d) { return d.ayarlar && d.ayarlar->paket == Paket::jova; }
+
+// The venue-type filter of closed bills: a simulator venue reports only its
+// rented machines.
+bool paketKaydi(bool jova, const json::Object& k)
+{
+    if (!jova)
+        return true;
+    return Metin(json::Okuyucu(k)["masaId"]).sv().starts_with("jova_");
+}
+
+// The same for cash movements: a simulator venue keeps only the manual cash
+// and the credit collections.
+bool paketHareketi(bool jova, const DareHareketi& h)
+{
+    if (!jova)
+        return true;
+    return h.tur == DareHareketTuru::nakitGiris || h.tur == DareHareketTuru::nakitCikis
+           || h.tur == DareHareketTuru::tahsilat;
+}
+
+// The closing time of the record at i; none when it cannot be read.
+std::optional<Tarih> kapanisZamani(const json::Object& k)
+{
+    const auto it = k.find("closedAt");
+    return it == k.end() ? std::nullopt : json::jTarihN(it->value());
+}
+
+// The position of the first record closed at or after t, found by halving:
+// the list is appended in order of closing and never reordered. A record
+// whose time cannot be read is judged by the next readable one.
+qsizetype ilkKapanis(const KayitListesi<json::Object>& l, const Tarih& t)
+{
+    qsizetype alt = 0;
+    qsizetype ust = l.size();
+    while (alt < ust) {
+        const qsizetype orta = alt + (ust - alt) / 2;
+        std::optional<Tarih> zaman;
+        qsizetype j = orta;
+        for (; j < ust; ++j)
+            if ((zaman = kapanisZamani(l[j])))
+                break;
+        if (!zaman)
+            ust = orta;
+        else if (zaman->isBefore(t))
+            alt = j + 1;
+        else
+            ust = orta;
+    }
+    return alt;
+}
+
+// How far past the found edges records are still looked at one by one: a
+// clock put back by minutes or hours leaves a few closing times out of step
+// with their neighbours, and those must still land in the right period.
+constexpr qsizetype kenarPayi = 256;
+
+// Visits the closed bills of [bas, son) that count for the venue type, in
+// list order, with their closing times. Only the stretch of the list that
+// the range covers is read, so a day's report costs the same in the first
+// week and in the fifth year.
+template <typename F>
+void hesaplariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
+{
+    if (!bas.isBefore(son))
+        return;
+    const KayitListesi<json::Object>& l = d.hesaplar;
+    const qsizetype ilk = std::max<qsizetype>(0, ilkKapanis(l, bas) - kenarPayi);
+    const qsizetype sonraki = std::min<qsizetype>(l.size(), ilkKapanis(l, son) + kenarPayi);
+    const AralikSuzgeci suzgec(bas, son);
+    const bool jova = jovaMi(d);
+    for (qsizetype i = ilk; i < sonraki; ++i) {
+        const json::Object& k = l[i];
+        const auto it = k.find("closedAt");
+        const std::optional<Tarih> kapanis = suzgec.icinde(it == k.end() ? json::yok() : it->value());
+        if (kapanis && paketKaydi(jova, k))
+            isle(k, *kapanis);
+    }
+}
+
+template <typename F>
+void hareketleriGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
+{
+    const bool jova = jovaMi(d);
+    for (const DareHareketi& h : d.dareHareketleri)
+        if (!h.tarih.isBefore(bas) && h.tarih.isBefore(son) && paketHareketi(jova, h))
+            isle(h);
+}
+
+PayMethod odemeYontemi(const json::Value& v)
+{
+    // An unknown method counts as cash.
+    return json::jEnum(v, PayMethod::nakit);
+}
+
+// --- summing by text ---------------------------------------------------------
+
+struct MetinOzeti
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
+// Sums by a text key in first-seen order; the keys stay UTF-8 until the
+// end, so that a record's texts need no conversion on the way.
+template <typename V>
+class MetinToplami
+{
+public:
+    V& operator[](std::string_view k)
+    {
+        const auto it = _sira.find(k);
+        if (it != _sira.end())
+            return _ogeler[it->second].second;
+        _sira.emplace(std::string(k), _ogeler.size());
+        _ogeler.emplace_back(std::string(k), V());
+        return _ogeler.back().second;
+    }
+    bool contains(std::string_view k) const { return _sira.find(k) != _sira.end(); }
+    template <typename D>
+    void aktar(SiraliHarita<QString, D>& hedef)
+    {
+        for (auto& [k, v] : _ogeler)
+            hedef.insert(json::qstr(k), std::move(v));
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t, MetinOzeti, std::equal_to<>> _sira;
+    std::vector<std::pair<std::string, V>> _ogeler;
+};
+
+struct Birikim
+{
+    MetinToplami<MasaGeliri> masalar;
+    MetinToplami<qint64> urunAdetleri;
+    MetinToplami<qint64> urunTutarlari;
+    MetinToplami<qint64> oyunDakikalari;
+    MetinToplami<qint64> masaCirolari;
+    MetinToplami<qint64> kasiyerCirolari;
+    MetinToplami<EnumToplami<PayMethod>> kasalar;
+};
+
+const std::string_view anaKasa = "Ana kasa";
+
+MasaGeliri& masaOf(const DareStore& d, Birikim& b, std::string_view masaId, const json::Value& ad)
+{
+    if (b.masalar.contains(masaId))
+        return b.masalar[masaId];
+    MasaGeliri& m = b.masalar[masaId];
+    const Station* s = d.stationById(json::qstr(masaId));
+    m.masa = s ? s->name : Metin(ad).q();
+    return m;
+}
+
+void haritaEkle(MetinToplami<qint64>& hedef, const json::Value& v)
+{
+    if (!v.is_object())
+        return;
+    for (const auto& kv : v.get_object())
+        hedef[gorunum(kv.key())] += json::jInt(kv.value());
+}
+
+std::optional<int> yerelSaat(const json::Value& v)
+{
+    if (const auto t = json::jTarihN(v))
+        return t->saat();
+    return std::nullopt;
+}
+
+// The values of the keys a reader wants, found in one walk over the
+// object's keys instead of one search per key; absent keys read as null.
+template <std::size_t N>
+class Alanlar
+{
+public:
+    Alanlar(const json::Value& v, const std::array<std::string_view, N>& adlar)
+    {
+        if (v.is_object())
+            oku(v.get_object(), adlar);
+    }
+    Alanlar(const json::Object& o, const std::array<std::string_view, N>& adlar) { oku(o, adlar); }
+    // It keeps pointers into the object: a temporary would be gone first.
+    Alanlar(json::Value&&, const std::array<std::string_view, N>&) = delete;
+    Alanlar(json::Object&&, const std::array<std::string_view, N>&) = delete;
+
+    const json::Value& operator[](std::size_t i) const { return _v[i] ? *_v[i] : json::yok(); }
+    bool varMi(std::size_t i) const { return _v[i] && !_v[i]->is_null(); }
+
+private:
+    void oku(const json::Object& o, const std::array<std::string_view, N>& adlar)
+    {
+        for (const auto& kv : o) {
+            const std::string_view k(kv.key().data(), kv.key().size());
+            for (std::size_t i = 0; i < N; ++i)
+                if (adlar[i] == k) {
+                    _v[i] = &kv.value();
+                    break;
+                }
+        }
+    }
+
+    std::array<const json::Value*, N> _v{};
+};
+
+enum HesapAlani : std::size_t {
+    hTotal, hFreeTotal, hRoundingDiff, hOyunsuz, hUcretsiz, hMasa, hTitle, hEksik, hClosedAt, hUcretsizIptal,
+    hUcretsizOturum, hMasaId, hLines, hPayments, hOynananDk, hBirlesenler, hUrunAdetleri, hOyunDakikalari,
+    hCashier, hBaslangic, hesapAlanSayisi
+};
+constexpr std::array<std::string_view, hesapAlanSayisi> hesapAdlari{
+    "total", "freeTotal", "roundingDiff", "oyunsuz", "ucretsiz", "masa", "title", "eksik", "closedAt",
+    "ucretsizIptal", "ucretsizOturum", "masaId", "lines", "payments", "oynananDk", "birlesenler", "urunAdetleri",
+    "oyunDakikalari", "cashier", "baslangic"};
+
+enum SatirAlani : std::size_t { sId, sKind, sAmount, sGrup, satirAlanSayisi };
+constexpr std::array<std::string_view, satirAlanSayisi> satirAdlari{"id", "kind", "amount", "grup"};
+
+enum OdemeAlani : std::size_t { oMethod, oAmount, oDare, odemeAlanSayisi };
+constexpr std::array<std::string_view, odemeAlanSayisi> odemeAdlari{"method", "amount", "dare"};
+
+void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Object& k, const Tarih& kapanis)
+{
+    const Alanlar<hesapAlanSayisi> j(k, hesapAdlari);
+    const qint64 total = json::jInt(j[hTotal]);
+    const qint64 freeTotal = json::jInt(j[hFreeTotal]);
+    const qint64 roundingDiff = json::jInt(j[hRoundingDiff]);
+    const qint64 ciro = total - freeTotal;
+    const bool oyunsuz = json::jBool(j[hOyunsuz]);
+
+    ++r.hesapSayisi;
+    if (oyunsuz)
+        ++r.hizliSatisSayisi;
+    r.hesapToplami += total;
+    r.yuvarlama += roundingDiff;
+
+    // Free closes and short payments.
+    const json::Value& ucretsiz = j[hUcretsiz];
+    const bool eksikKapanis = json::jBool(json::Okuyucu(ucretsiz)["eksik"]);
+    if (!ucretsiz.is_null() && !eksikKapanis)
+        ++r.ucretsizSayisi;
+    if (eksikKapanis)
+        r.eksikTutar += freeTotal;
+    const Metin masaAdi(j[hMasa]);
+    const Metin baslik(j[hTitle]);
+    const std::string_view gorunenMasa = masaAdi.empty() ? baslik.sv() : masaAdi.sv();
+    if (j.varMi(hEksik)) {
+        json::Object e = json::jMap(j[hEksik]);
+        e["masa"] = boost::json::string(gorunenMasa);
+        e["saat"] = json::str(json::jStr(j[hClosedAt]));
+        r.eksikler.push_back(std::move(e));
+    }
+    r.ucretsizTutar += freeTotal;
+    if (j.varMi(hUcretsizIptal))
+        ++r.ucretsizIptalSayisi;
+    if (json::jBool(j[hUcretsizOturum]))
+        ++r.ucretsizOturumSayisi;
+
+    // The table's row, for bills of a station.
+    const bool masali = !oyunsuz && j.varMi(hMasaId);
+    const Metin masaId(j[hMasaId]);
+    MasaGeliri kalemler;
+
+    for (const json::Value& lv : json::jList(j[hLines])) {
+        if (!lv.is_object())
+            continue;
+        const Alanlar<satirAlanSayisi> l(lv, satirAdlari);
+        const qint64 tutar = json::jInt(l[sAmount]);
+        const Metin tur(l[sKind]);
+        const Metin id(l[sId]);
+        const std::string_view kind = tur.sv();
+        qint64* kalem = nullptr;
+        if (kind == "oyun" || kind == "birlesenOyun") {
+            r.oyunCirosu += tutar;
+            kalem = &kalemler.oyun;
+        } else if (kind == "urun" || kind == "bekleme") {
+            r.urunCirosu += tutar;
+            const json::Value& grup = l[sGrup];
+            if (grup.is_string())
+                b.urunTutarlari[gorunum(grup.get_string())] += tutar;
+            kalem = &kalemler.urun;
+        } else if (kind == "ekipman") {
+            r.ekipmanCirosu += tutar;
+            kalem = &kalemler.ekipman;
+        } else if (kind == "hizmet") {
+            r.hizmetCirosu += tutar;
+            kalem = &kalemler.hizmet;
+        } else {
+            r.digerCiro += tutar;
+            if (id.sv().starts_with("indirim-"))
+                r.indirimToplami -= tutar;
+            if (id.sv().starts_with("hediye-"))
+                r.hediyeToplami -= tutar;
+            kalem = &kalemler.diger;
+        }
+        // Lines that came in with a merged bill belong to that bill's table.
+        if (masali && id.sv().find("~b") == std::string_view::npos)
+            *kalem += tutar;
+    }
+
+    for (const json::Value& pv : json::jList(j[hPayments])) {
+        if (!pv.is_object())
+            continue;
+        const Alanlar<odemeAlanSayisi> p(pv, odemeAdlari);
+        const PayMethod yontem = odemeYontemi(p[oMethod]);
+        if (yontem == PayMethod::ucretsiz || yontem == PayMethod::aktarim)
+            continue;
+        const qint64 tutar = json::jInt(p[oAmount]);
+        r.odemeler[yontem] += tutar;
+        r.yontemNet[yontem] += tutar;
+        const Metin kasa(p[oDare]);
+        b.kasalar[kasa.empty() ? anaKasa : kasa.sv()][yontem] += tutar;
+    }
+
+    const qint64 oynanan = json::jInt(j[hOynananDk]);
+    r.oynananDakika += oynanan;
+
+    if (masali) {
+        {
+            MasaGeliri& m = masaOf(d, b, masaId.sv(), j[hMasa]);
+            ++m.hesapSayisi;
+            m.oyun += kalemler.oyun;
+            m.urun += kalemler.urun;
+            m.ekipman += kalemler.ekipman;
+            m.hizmet += kalemler.hizmet;
+            m.diger += kalemler.diger + roundingDiff - freeTotal;
+        }
+        qint64 birlesenDakika = 0;
+        for (const json::Value& bv : json::jList(j[hBirlesenler])) {
+            if (!bv.is_object())
+                continue;
+            const json::Okuyucu be(bv);
+            MasaGeliri& m = masaOf(d, b, Metin(be["masaId"]).sv(), be["masa"]);
+            const qint64 dk = json::jInt(be["oynananDk"]);
+            ++m.hesapSayisi;
+            m.dakika += dk;
+            m.kalemEkle(json::jMap(be["kalemler"]));
+            birlesenDakika += dk;
+        }
+        masaOf(d, b, masaId.sv(), j[hMasa]).dakika += oynanan - birlesenDakika;
+    }
+
+    haritaEkle(b.urunAdetleri, j[hUrunAdetleri]);
+    haritaEkle(b.oyunDakikalari, j[hOyunDakikalari]);
+
+    if (!oyunsuz)
+        b.masaCirolari[gorunenMasa] += ciro;
+    b.kasiyerCirolari[Metin(j[hCashier]).sv()] += ciro;
+    r.gunlukCirolar[kapanis.toLocal().tarihKismi()] += ciro;
+
+    if (!oyunsuz)
+        if (const auto saat = yerelSaat(j[hBaslangic]))
+            ++r.saatlikAcilis[std::size_t(*saat)];
+    for (const json::Value& bv : json::jList(j[hBirlesenler]))
+        if (bv.is_object())
+            if (const auto saat = yerelSaat(json::Okuyucu(bv)["baslangic"]))
+                ++r.saatlikAcilis[std::size_t(*saat)];
+}
+
+} // namespace
+
+// --- the report's own members ------------------------------------------------
+
+void MasaGeliri::kalemEkle(const json::Object& kalemler)
+{
+    const json::Okuyucu j(kalemler);
+    oyun += json::jInt(j["oyun"]);
+    urun += json::jInt(j["urun"]);
+    ekipman += json::jInt(j["ekipman"]);
+    hizmet += json::jInt(j["hizmet"]);
+    diger += json::jInt(j["diger"]);
+}
+
+qint64 DonemRaporu::digerGelirler() const
+{
+    qint64 toplam = 0;
+    for (const auto& [tur, tutar] : hareketler) {
+        switch (tur) {
+        case DareHareketTuru::gider:
+        case DareHareketTuru::tahsilat:
+        case DareHareketTuru::bakiyeYukleme:
+        case DareHareketTuru::bakiyeIade:
+        case DareHareketTuru::nakitGiris:
+        case DareHareketTuru::nakitCikis:
+            break;
+        default:
+            toplam += tutar;
+        }
+    }
+    return toplam;
+}
+
+double DonemRaporu::ortalamaHesap() const
+{
+    return hesapSayisi == 0 ? 0.0 : double(hesapToplami - ucretsizTutar) / double(hesapSayisi);
+}
+
+json::Object DonemRaporu::toJson() const
+{
+    json::Object o;
+    if (dareNet.size() > 1) {
+        json::Object kasalar;
+        for (const auto& [kasa, yontemler] : dareNet) {
+            const QByteArray ad = kasa.toUtf8();
+            kasalar[std::string_view(ad.constData(), std::size_t(ad.size()))] = yontemler.toJson();
+        }
+        o["dareNet"] = std::move(kasalar);
+    }
+    o["bas"] = json::tarihYaz(bas.toLocal());
+    o["son"] = json::tarihYaz(son.toLocal());
+    o["hesapSayisi"] = hesapSayisi;
+    o["hizliSatisSayisi"] = hizliSatisSayisi;
+    o["hesapToplami"] = hesapToplami;
+    o["ciro"] = ciro();
+    o["oyunCirosu"] = oyunCirosu;
+    o["urunCirosu"] = urunCirosu;
+    o["digerCiro"] = digerCiro;
+    o["ekipmanCirosu"] = ekipmanCirosu;
+    o["hizmetCirosu"] = hizmetCirosu;
+    o["yuvarlama"] = yuvarlama;
+    o["ucretsizTutar"] = ucretsizTutar;
+    o["ucretsizSayisi"] = ucretsizSayisi;
+    o["ucretsizIptalSayisi"] = ucretsizIptalSayisi;
+    o["eksikTutar"] = eksikTutar;
+    o["odemeler"] = odemeler.toJson();
+    o["hareketler"] = hareketler.toJson();
+    o["yontemNet"] = yontemNet.toJson();
+    o["giderToplami"] = giderToplami;
+    o["oynananDakika"] = oynananDakika;
+    json::Object adetler;
+    for (const auto& [urun, adet] : urunAdetleri) {
+        const QByteArray id = urun.toUtf8();
+        adetler[std::string_view(id.constData(), std::size_t(id.size()))] = adet;
+    }
+    o["urunAdetleri"] = std::move(adetler);
+    return o;
+}
+
+namespace RaporIslemleri {
+
+DonemRaporu rapor(const DareStore& d, const Tarih& bas, const Tarih& son)
+{
+    DonemRaporu r(bas, son);
+    Birikim b;
+    hesaplariGez(d, bas, son, [&](const json::Object& k, const Tarih& kapanis) { hesapIsle(d, r, b, k, kapanis); });
+
+    hareketleriGez(d, bas, son, [&](const DareHareketi& h) {
+        r.hareketler[h.tur] += h.tutar;
+        r.yontemNet[h.yontem] += h.tutar;
+        const std::string kasa = h.dare && !h.dare->isEmpty() ? h.dare->toStdString() : std::string(anaKasa);
+        b.kasalar[kasa][h.yontem] += h.tutar;
+        if (h.tur == DareHareketTuru::gider)
+            r.giderToplami -= h.tutar;
+    });
+
+    b.masalar.aktar(r.masaGelirleri);
+    b.urunAdetleri.aktar(r.urunAdetleri);
+    b.urunTutarlari.aktar(r.urunTutarlari);
+    b.oyunDakikalari.aktar(r.oyunDakikalari);
+    b.masaCirolari.aktar(r.masaCirolari);
+    b.kasiyerCirolari.aktar(r.kasiyerCirolari);
+    b.kasalar.aktar(r.dareNet);
+    return r;
+}
+
+DonemRaporu donemRaporu(const DareStore& d)
+{
+    return rapor(d, d.donemBaslangici(), saat::simdi().addSecs(1));
+}
+
+DonemRaporu gunSonuRaporu(const DareStore& d)
+{
+    return rapor(d, d.donemBaslangici(), d.gunSonuSonu());
+}
+
+qint64 yontemGirisi(const DareStore& d, PayMethod yontem, const Tarih& bas, const Tarih& son)
+{
+    // The payments a full report would sum by this method, without the rest
+    // of the report.
+    qint64 toplam = 0;
+    if (yontem != PayMethod::ucretsiz && yontem != PayMethod::aktarim) {
+        hesaplariGez(d, bas, son, [&](const json::Object& k, const Tarih&) {
+            for (const json::Value& pv : json::jList(json::Okuyucu(k)["payments"])) {
+                if (!pv.is_object())
+                    continue;
+                const Alanlar<odemeAlanSayisi> p(pv, odemeAdlari);
+                if (odemeYontemi(p[oMethod]) == yontem)
+                    toplam += json::jInt(p[oAmount]);
+            }
+        });
+    }
+    hareketleriGez(d, bas, son, [&](const DareHareketi& h) {
+        if (h.yontem == yontem && h.tur != DareHareketTuru::gider)
+            toplam += h.tutar;
+    });
+    return toplam;
+}
+
+qint64 acilisNakdi(const DareStore& d)
+{
+    if (d.gunSonlari.isEmpty())
+        return 0;
+    return json::jInt(json::Okuyucu(d.gunSonlari.back().ozet)["devir"]);
+}
+
+qint64 beklenenNakit(const DareStore& d)
+{
+    return acilisNakdi(d) + donemRaporu(d).nakit();
+}
+
+qint64 gunSonuBeklenenNakit(const DareStore& d)
+{
+    return acilisNakdi(d) + gunSonuRaporu(d).nakit();
+}
+
+qint64 beklenenKart(const DareStore& d)
+{
+    return yontemGirisi(d, PayMethod::kart, d.donemBaslangici(), d.gunSonuSonu());
+}
+
+qint64 beklenenHavale(const DareStore& d)
+{
+    return yontemGirisi(d, PayMethod::havale, d.donemBaslangici(), d.gunSonuSonu());
+}
+
+std::vector<json::Object> fissizHesaplar(const DareStore& d, const Tarih& bas, const Tarih& son)
+{
+    std::vector<json::Object> l;
+    hesaplariGez(d, bas, son, [&](const json::Object& k, const Tarih&) {
+        const json::Okuyucu j(k);
+        const json::Value& fis = j["fis"];
+        if (fis.is_bool() && !fis.get_bool() && json::jInt(j["total"]) - json::jInt(j["freeTotal"]) > 0)
+            l.push_back(k);
+    });
+    return l;
+}
+
+std::vector<json::Object> gunSonuFissiz(const DareStore& d)
+{
+    return fissizHesaplar(d, d.donemBaslangici(), d.gunSonuSonu());
+}
+
+} // namespace RaporIslemleri

@@ -1,0 +1,188 @@
+// The day end: the period's report frozen into a record, the drawer's count
+// beside what it should hold, and the owner told.
+
+#include "data/parcalar/rapor_islemleri.h"
+
+#include "core/money/money.h"
+#include "core/saat.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Bills still open: sessions of stations and quick sales, which live under
+// ids of their own.
+qsizetype acikHesapSayisi(const DareStore& d)
+{
+    qsizetype n = 0;
+    for (const Station& s : d.masalar)
+        if (d.oturumlar.contains(s.id))
+            ++n;
+    for (const auto& [id, oturum] : d.oturumlar)
+        if (oturum.oyunsuz && !d.stationById(id))
+            ++n;
+    return n;
+}
+
+// What the staff took off the shelves free of charge in [bas, son), at its
+// cost, per person in first-seen order.
+SiraliHarita<QString, qint64> personelMaliyetleri(const DareStore& d, const Tarih& bas, const Tarih& son)
+{
+    SiraliHarita<QString, qint64> m;
+    for (const StokHareket& h : d.stokHareketleri)
+        if (h.tur == StokTuru::personel && !h.tarih.isBefore(bas) && h.tarih.isBefore(son))
+            m[h.kasiyer] += -h.adet * h.birimMaliyet;
+    return m;
+}
+
+json::Value metin(const QString& s) { return json::str(s); }
+
+void anahtarYaz(json::Object& o, const QString& k, json::Value v)
+{
+    const QByteArray a = k.toUtf8();
+    o[std::string_view(a.constData(), std::size_t(a.size()))] = std::move(v);
+}
+
+} // namespace
+
+namespace RaporIslemleri {
+
+std::optional<QString> gunuKapat(DareStore& d, const GunKapatma& g)
+{
+    const std::optional<Tarih> secilenBitis = d.gunSonuBitisi();
+    if (!secilenBitis) {
+        const qsizetype acik = acikHesapSayisi(d);
+        if (acik > 0)
+            return u"Açık "_s + QString::number(acik) + u" hesap var. Gün sonu almadan önce hesapları kapat."_s;
+    } else if (!secilenBitis->isAfter(d.donemBaslangici())) {
+        return u"Seçilen bitiş son gün sonundan önce. Bitişi yeniden seç."_s;
+    }
+
+    const Tarih simdi = saat::simdi();
+    const DonemRaporu r = gunSonuRaporu(d);
+    const std::vector<json::Object> fissiz = gunSonuFissiz(d);
+    qint64 fissizTutar = 0;
+    for (const json::Object& k : fissiz) {
+        const json::Okuyucu j(k);
+        fissizTutar += json::jInt(j["total"]) - json::jInt(j["freeTotal"]);
+    }
+    std::optional<qint64> zFark;
+    if (g.zRaporu)
+        zFark = *g.zRaporu + r.ucretsizTutar + fissizTutar - r.hesapToplami;
+
+    const SiraliHarita<QString, qint64> personel =
+        personelMaliyetleri(d, r.bas, secilenBitis.value_or(simdi.addMs(1)));
+    qint64 personelMaliyet = 0;
+    for (const auto& [kisi, tutar] : personel)
+        personelMaliyet += tutar;
+
+    const qint64 acilis = acilisNakdi(d);
+    const qint64 bekNakit = acilis + r.nakit();
+    const qint64 bekKart = beklenenKart(d);
+    const qint64 bekHavale = beklenenHavale(d);
+    const qint64 fark = g.sayilanNakit - bekNakit;
+    const qint64 kartFark = g.sayilanKart - bekKart;
+    const qint64 havaleFark = g.sayilanHavale - bekHavale;
+    const qint64 toplamFark = fark + kartFark + havaleFark;
+
+    if (g.beklenenGosterildi && g.not_.trimmed().isEmpty() && (fark != 0 || kartFark != 0 || havaleFark != 0))
+        return u"Kasada fark var. Günü kapatmak için farkın açıklamasını yaz."_s;
+
+    // The frozen summary: the report as it stands, then the count.
+    json::Object ozet = r.toJson();
+    ozet["acilis"] = acilis;
+    ozet["devir"] = g.devir;
+    json::Object sayim;
+    for (const auto& [kupur, adet] : g.sayim)
+        anahtarYaz(sayim, kupur, adet);
+    ozet["sayim"] = std::move(sayim);
+    ozet["sayimYontemi"] = metin(g.sayimYontemi);
+    if (!fissiz.empty()) {
+        ozet["fissizSayisi"] = qint64(fissiz.size());
+        ozet["fissizTutar"] = fissizTutar;
+    }
+    if (g.zRaporu) {
+        ozet["zRaporu"] = *g.zRaporu;
+        ozet["zFark"] = *zFark;
+    }
+
+    GunSonu k;
+    k.id = d.yeniId(u"z"_s);
+    k.baslangic = r.bas;
+    k.bitis = secilenBitis.value_or(simdi.addMs(1));
+    k.kasiyer = d.cashier();
+    k.ozet = std::move(ozet);
+    k.beklenenNakit = bekNakit;
+    k.sayilanNakit = g.sayilanNakit;
+    k.not_ = g.not_;
+    k.beklenenKart = bekKart;
+    k.sayilanKart = g.sayilanKart;
+    k.beklenenHavale = bekHavale;
+    k.sayilanHavale = g.sayilanHavale;
+    k.sayimYontemi = g.sayimYontemi;
+
+    json::Object yuk;
+    yuk["ciro"] = r.ciro();
+    yuk["nakit"] = r.nakit();
+    yuk["kart"] = r.kart();
+    yuk["sayilan"] = g.sayilanNakit;
+    yuk["fark"] = fark;
+    yuk["kartFark"] = kartFark;
+    yuk["havaleFark"] = havaleFark;
+    yuk["toplamFark"] = toplamFark;
+    // The explanation goes with any difference, a card or transfer one too:
+    // the owner should not see a difference without the reason given.
+    if (fark != 0 || kartFark != 0 || havaleFark != 0)
+        yuk["not"] = metin(g.not_);
+    yuk["hesapSayisi"] = r.hesapSayisi;
+    yuk["ucretsiz"] = r.ucretsizTutar - r.eksikTutar;
+    yuk["eksik"] = r.eksikTutar;
+    yuk["gider"] = r.giderToplami;
+    if (!fissiz.empty()) {
+        yuk["fissizSayisi"] = qint64(fissiz.size());
+        yuk["fissizTutar"] = fissizTutar;
+        json::Array satirlar;
+        for (std::size_t i = 0; i < fissiz.size() && i < 30; ++i) {
+            const json::Okuyucu j(fissiz[i]);
+            QString masa = json::jStr(j["masa"]);
+            if (masa.isEmpty())
+                masa = u"Hesap"_s;
+            satirlar.push_back(
+                metin(masa + u' ' + money::formatTl(json::jInt(j["total"]) - json::jInt(j["freeTotal"]))));
+        }
+        yuk["fissizler"] = std::move(satirlar);
+    }
+    if (g.zRaporu) {
+        yuk["zRaporu"] = *g.zRaporu;
+        yuk["zFark"] = *zFark;
+    }
+    if (!personel.isEmpty()) {
+        yuk["personelMaliyet"] = personelMaliyet;
+        json::Array kisiler;
+        for (const auto& [kisi, tutar] : personel)
+            kisiler.push_back(metin(kisi + u' ' + money::formatTl(tutar)));
+        yuk["personeller"] = std::move(kisiler);
+    }
+    qint64 kacak = 0;
+    for (const json::Object& b : d.bildirimler) {
+        const json::Okuyucu j(b);
+        if (json::jStr(j["tur"]) != u"kacak_oyun"_s)
+            continue;
+        const std::optional<Tarih> saat = json::jTarihN(j["saat"]);
+        if (saat && saat->isAfter(r.bas))
+            ++kacak;
+    }
+    yuk["kacakSayisi"] = kacak;
+    if (secilenBitis)
+        yuk["bitis"] = json::tarihYaz(secilenBitis->toLocal());
+
+    d.gunSonlari.ekle(std::move(k));
+    d.yoneticiyeBildir(u"gun_sonu"_s, yuk);
+    // Clearing the chosen end is the one notification of the close.
+    d.gunSonuBitisiSec(std::nullopt);
+    return std::nullopt;
+}
+
+} // namespace RaporIslemleri

@@ -1,0 +1,60 @@
+// The period report over a busy venue's three years: a month and a year,
+// as the statistics screen asks for them, and the expected card takings of
+// the day end, which walk the same bills for one method.
+
+#include "uc_yillik_store.h"
+
+#include "data/parcalar/rapor_islemleri.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+DareStore& store()
+{
+    static std::unique_ptr<DareStore> d = ucYillikStore();
+    return *d;
+}
+
+void raporOlc(benchmark::State& state, const Tarih& bas, const Tarih& son)
+{
+    const DareStore& d = store();
+    qint64 hesap = 0;
+    for (auto _ : state) {
+        DonemRaporu r = RaporIslemleri::rapor(d, bas, son);
+        hesap = r.hesapSayisi;
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["hesap"] = double(hesap);
+    state.counters["kayit"] = double(d.hesaplar.size());
+}
+
+void BM_RaporBirAy(benchmark::State& state)
+{
+    raporOlc(state, Tarih::yerel(2025, 3, 1), Tarih::yerel(2025, 4, 1));
+}
+BENCHMARK(BM_RaporBirAy)->Unit(benchmark::kMillisecond);
+
+void BM_RaporBirYil(benchmark::State& state)
+{
+    raporOlc(state, Tarih::yerel(2025, 1, 1), Tarih::yerel(2026, 1, 1));
+}
+BENCHMARK(BM_RaporBirYil)->Unit(benchmark::kMillisecond);
+
+void BM_RaporBirGun(benchmark::State& state)
+{
+    raporOlc(state, Tarih::yerel(2025, 3, 5), Tarih::yerel(2025, 3, 6));
+}
+BENCHMARK(BM_RaporBirGun)->Unit(benchmark::kMillisecond);
+
+void BM_RaporYontemGirisiBirAy(benchmark::State& state)
+{
+    const DareStore& d = store();
+    for (auto _ : state) {
+        qint64 kart = RaporIslemleri::yontemGirisi(d, PayMethod::kart, Tarih::yerel(2025, 3, 1), Tarih::yerel(2025, 4, 1));
+        benchmark::DoNotOptimize(kart);
+    }
+}
+BENCHMARK(BM_RaporYontemGirisiBirAy)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -279,9 +279,10 @@ void UyariTarayici::kilitKontrol()
     if (ekranda() && _a.otomatikKilitDakika > 0 && !_a.kilitli) {
         if (_sonHareket.secsTo(an) < qint64(_a.otomatikKilitDakika) * 60)
             return;
+        // Forgotten first: closing the page clears the open bill's key.
+        _sureDolu.acikHesabiUnut();
         if (_kabuk.hepsiniKapat)
             _kabuk.hepsiniKapat();
-        _sureDolu.acikHesabiUnut();
         _a.kilitle();
     }
     // Counted afresh from here, so that after an unlock the idle time

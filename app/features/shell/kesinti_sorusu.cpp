@@ -57,6 +57,19 @@ KesintiSorusu::KesintiSorusu(QWidget* parent, const Tarih& bas, const Tarih& bit
     _vurgulu = dugmeEkle(muhtemel ? kesinti : isleSin, true);
     _duz->setObjectName(u"kesintiDuz"_s);
     _vurgulu->setObjectName(u"kesintiVurgulu"_s);
+    // Both answers are long sentences: one above the other, full width.
+    dugmeler()->removeWidget(_duz);
+    dugmeler()->removeWidget(_vurgulu);
+    while (QLayoutItem* bosluk = dugmeler()->takeAt(0))
+        delete bosluk;
+    auto* dikey = new QVBoxLayout;
+    dikey->setSpacing(8);
+    dikey->addWidget(_duz);
+    dikey->addWidget(_vurgulu);
+    dugmeler()->addLayout(dikey, 1);
+    // Wrapped lines need their height at the dialog's fixed width.
+    setMinimumHeight(layout()->totalHeightForWidth(440));
+
     connect(_duz, &QPushButton::clicked, this, [this, muhtemel] {
         _cevap = !muhtemel;
         accept();

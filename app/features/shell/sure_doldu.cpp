@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -92,6 +91,21 @@ QString ikiHane(int n)
 QString saatYazi(const Tarih& t)
 {
     return ikiHane(t.saat()) + u':' + ikiHane(t.dakika());
+}
+
+// A plain left arrow in the given colour.
+QIcon geriOku(const QColor& renk)
+{
+    QPixmap p(36, 36);
+    p.setDevicePixelRatio(2);
+    p.fill(Qt::transparent);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    QPen kalem(renk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    c.setPen(kalem);
+    c.drawLine(QPointF(3, 9), QPointF(15, 9));
+    c.drawPolyline(QPolygonF({QPointF(8, 4), QPointF(3, 9), QPointF(8, 14)}));
+    return QIcon(p);
 }
 
 // The page's own background, so it covers what lies beneath.
@@ -199,7 +213,7 @@ void SureDoluHesap::govdeyiKur()
     _birak = new QPushButton;
     _birak->setObjectName(u"sureDoluGeri"_s);
     _birak->setProperty("duz", true);
-    _birak->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    _birak->setIcon(geriOku(DareRenk::c(r.yazi)));
     _birak->setToolTip(duzIpucu(u"Kapat"_s));
     connect(_birak, &QPushButton::clicked, this, &SureDoluHesap::kapat);
     ust->addWidget(_birak);
@@ -249,6 +263,7 @@ void SureDoluHesap::govdeyiKur()
     }
     if (kalemler.isEmpty())
         sl->addWidget(new BosDurum(u"Hesapta kalem yok."_s));
+    sl->addStretch(1);
     auto* kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
@@ -302,7 +317,7 @@ void SureDoluHesap::pinIste()
     _hesabaDon = new QPushButton(u"Hesaba dön"_s, _pinSayfasi);
     _hesabaDon->setObjectName(u"hesabaDon"_s);
     _hesabaDon->setProperty("duz", true);
-    _hesabaDon->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    _hesabaDon->setIcon(geriOku(DareRenk::c(r.menuYazi)));
     _hesabaDon->setStyleSheet(u"color: %1;"_s.arg(DareRenk::c(r.menuYazi).name()));
     _hesabaDon->adjustSize();
     _hesabaDon->move(12, 12);

@@ -315,7 +315,7 @@ bool UyariTarayici::tusBasildi(const QKeyEvent& olay)
         return false;
     const auto calistir = _kabuk.calistir;
     if (!calistir)
-        return true;
+        return false;
     if (_kabuk.ustteBirSeyVar && _kabuk.ustteBirSeyVar()) {
         if (_kabuk.hepsiniKapat)
             _kabuk.hepsiniKapat();

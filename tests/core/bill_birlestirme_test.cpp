@@ -9,39 +9,16 @@
 
 using namespace Qt::StringLiterals;
 
+#include "bill_test_yardim.h"
+
 namespace {
+
+using namespace bill_test;
 
 // A function, not a constant: the time zone is set only once the tests start.
 Tarih saat20()
 {
     return Tarih::yerel(2026, 12, 14, 20, 0);
-}
-
-BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun, const QString& detay = {})
-{
-    BillLine l;
-    l.id = id;
-    l.kind = tur;
-    l.title = id;
-    l.detail = detay;
-    l.amount = tutar;
-    return l;
-}
-
-template <typename F>
-QString red(F&& f)
-{
-    try {
-        f();
-    } catch (const BillException& e) {
-        return e.metin();
-    }
-    return QString();
-}
-
-std::string yazili(const Bill& b)
-{
-    return json::yaz(b.toJson());
 }
 
 QStringList kimlikler(const Bill& b)

@@ -10,22 +10,16 @@
 
 using namespace Qt::StringLiterals;
 
+#include "bill_test_yardim.h"
+
 namespace {
+
+using namespace bill_test;
 
 // A function, not a constant: the time zone is set only once the tests start.
 Tarih saat20()
 {
     return Tarih::yerel(2026, 12, 14, 20, 0);
-}
-
-BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun)
-{
-    BillLine l;
-    l.id = id;
-    l.kind = tur;
-    l.title = id;
-    l.amount = tutar;
-    return l;
 }
 
 // A bill whose lines are a1, a2, ... with the given amounts.
@@ -36,22 +30,6 @@ Bill hesap(std::initializer_list<qint64> tutarlar, qint64 adim = 500)
     for (qint64 t : tutarlar)
         b.addLine(satir(u"a"_s + QString::number(++i), t));
     return b;
-}
-
-template <typename F>
-QString red(F&& f)
-{
-    try {
-        f();
-    } catch (const BillException& e) {
-        return e.metin();
-    }
-    return QString();
-}
-
-std::string yazili(const Bill& b)
-{
-    return json::yaz(b.toJson());
 }
 
 class BillOdeme : public ::testing::Test

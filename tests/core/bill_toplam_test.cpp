@@ -5,37 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "bill_test_yardim.h"
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun)
-{
-    BillLine l;
-    l.id = id;
-    l.kind = tur;
-    l.title = id;
-    l.amount = tutar;
-    return l;
-}
-
-template <typename F>
-QString red(F&& f)
-{
-    try {
-        f();
-    } catch (const BillException& e) {
-        return e.metin();
-    }
-    return QString();
-}
-
-std::string yazili(const Bill& b)
-{
-    return json::yaz(b.toJson());
-}
-
-} // namespace
+using namespace bill_test;
 
 TEST(BillToplam, RoundingTable)
 {

@@ -1071,6 +1071,19 @@ TEST_F(OturumTest, PlayLinesFreezeOnceTheBillHasItsOwnPayment)
     saat::ilerletDk(30);
     D::stopForBill(*d, q("ps2"));
     EXPECT_EQ(os("ps2").bill.rawTotal(), 4500 + 3000);
+
+    // A drink paid while the time still ran: the stop still writes the play.
+    ac("ps3", 60);
+    BillLine kola;
+    kola.id = q("kola-1");
+    kola.kind = LineKind::urun;
+    kola.amount = 4500;
+    os("ps3").bill.addLine(kola);
+    os("ps3").bill.payLines({kola.id}, PayMethod::nakit);
+    saat::ilerletDk(30);
+    D::stopForBill(*d, q("ps3"));
+    EXPECT_EQ(os("ps3").bill.rawTotal(), 4500 + 3000);
+    EXPECT_EQ(os("ps3").bill.remaining(), os("ps3").bill.total() - 4500);
 }
 
 // --- closing -----------------------------------------------------------------

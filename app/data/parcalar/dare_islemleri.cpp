@@ -590,8 +590,19 @@ void _syncPlayLines(const DareStore& d, Session& s, bool ucretsizIptalUygula)
     const PricingSettings& ayar = d.engine->settings();
     const PlayCharge c =
         d.engine->compute(s.phases, ucretBitisi(s, durus), ucretsizIptalUygula && s.aktarmalar.isEmpty());
-    const bool donuk = kendiOdemesiVar(s);
-    if (!donuk)
+    // A payment of the bill's own freezes the play and equipment lines it
+    // may have covered. A payment taken while the time still ran (a drink
+    // paid on the spot) covered none of them: lines that were never
+    // written are written, or the play would never be charged.
+    const bool odemeVar = kendiOdemesiVar(s);
+    auto yazildi = [&s](LineKind tur) {
+        for (const BillLine& l : s.bill.lines())
+            if (l.kind == tur && !l.id.contains(u"~b"_s))
+                return true;
+        return false;
+    };
+    const bool donuk = odemeVar && yazildi(LineKind::oyun);
+    if (!(odemeVar && yazildi(LineKind::ekipman)))
         s.bill.replaceLinesOfKind(LineKind::ekipman, EkHizmetIslemleri::_ekipmanSatirlari(s, durus, c.free),
                                   [](const BillLine& l) { return l.id.contains(u"~b"_s); });
 

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -229,12 +230,13 @@ BosBaslatPenceresi::BosBaslatPenceresi(bool ornekVeri, QWidget* parent)
     _hata = duzEtiket(QString(), 13, 700, r.hata, govde);
     _hata->hide();
     l->addWidget(_hata);
+    l->addStretch(1);
 
     auto* kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidget(govde);
-    kaydirma->setMinimumHeight(420);
+    kaydirma->setMinimumHeight(std::min(govde->sizeHint().height(), 520));
     icerik()->addWidget(kaydirma);
 
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false);

@@ -2,6 +2,7 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/dare_islemleri.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/giris_ekrani.h"
@@ -92,7 +93,7 @@ protected:
 bool gorunenMasa(const DareStore& d, const AppSettings& a, const Station& s)
 {
     // An idle simulator stays off the floor while its module is off.
-    return !s.simulator() || a.modulAcik(Modul::simulator) || d.oturumlar.contains(s.id);
+    return !s.simulator() || a.modulAcik(Modul::simulator) || DareIslemleri::sessionOf(d, s.id);
 }
 
 MasaOzeti ozet(const DareStore& d, const Station& s)
@@ -102,7 +103,7 @@ MasaOzeti ozet(const DareStore& d, const Station& s)
     m.ad = s.name;
     m.tur = s.psType;
     m.alan = s.alan;
-    const Session* o = d.oturumlar.find(s.id);
+    const Session* o = DareIslemleri::sessionOf(d, s.id);
     m.oturumVar = o != nullptr;
     m.hizliSatis = o && o->oyunsuz;
     return m;
@@ -136,6 +137,11 @@ AppShell::~AppShell() = default;
 void AppShell::planla()
 {
     _yenileZamanlayici->start();
+}
+
+GirisEkrani* AppShell::girisEkrani() const
+{
+    return _giris;
 }
 
 QString AppShell::seciliEtiket() const
@@ -318,7 +324,7 @@ void AppShell::sureAc()
 {
     QList<MasaOzeti> adaylar;
     for (const Station& s : _d.masalar)
-        if (gorunenMasa(_d, _a, s) && !_d.oturumlar.contains(s.id))
+        if (gorunenMasa(_d, _a, s) && !DareIslemleri::sessionOf(_d, s.id))
             adaylar.append(ozet(_d, s));
     if (adaylar.isEmpty()) {
         widgets::bildir(this, u"Boş PS yok; süre açma sonraki aşamada eklenecek."_s);
@@ -342,7 +348,7 @@ void AppShell::masaAktar()
 {
     QList<MasaOzeti> adaylar;
     for (const Station& s : _d.masalar) {
-        const Session* o = _d.oturumlar.find(s.id);
+        const Session* o = DareIslemleri::sessionOf(std::as_const(_d), s.id);
         if (gorunenMasa(_d, _a, s) && o && !o->endedAt)
             adaylar.append(ozet(_d, s));
     }
@@ -408,6 +414,12 @@ void AppShell::sayfalariKapat()
         if (s)
             sayfaKapat(s);
     _sayfalar.clear();
+}
+
+void AppShell::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    planla();
 }
 
 void AppShell::keyPressEvent(QKeyEvent* olay)

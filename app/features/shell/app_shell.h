@@ -50,7 +50,7 @@ public:
     void sayfaKapat(QWidget* sayfa);
     QWidget* ustSayfa() const;
 
-    GirisEkrani* girisEkrani() const { return _giris; }
+    GirisEkrani* girisEkrani() const;
     UstCubuk* ustCubuk() const { return _ust; }
     MenuPaneli* menuPaneli() const { return _menu; }
     QWidget* ornekSeridi() const { return _serit; }
@@ -58,6 +58,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
+    // The menu's width follows the window's text scale.
+    void resizeEvent(QResizeEvent* olay) override;
 
 private:
     void planla();

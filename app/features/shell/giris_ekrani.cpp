@@ -1,7 +1,6 @@
 #include "features/shell/giris_ekrani.h"
 
 #include "data/app_settings.h"
-#include "features/shell/akis_duzeni.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -81,15 +80,6 @@ protected:
     }
 };
 
-QString rolKelimesi(Rol r)
-{
-    switch (r) {
-    case Rol::yonetici: return u"Yönetici"_s;
-    case Rol::mudur: return u"Müdür"_s;
-    case Rol::kasiyer: return u"Kasiyer"_s;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -159,17 +149,36 @@ GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWid
     ad->setWordWrap(true);
     k->addWidget(ad);
 
+    // Centred rows that wrap, packed for the card's inner width.
     auto* cipKutusu = new QWidget;
-    auto* cipDuzeni = new AkisDuzeni(cipKutusu, 8, 8);
+    auto* satirlar = new QVBoxLayout(cipKutusu);
+    satirlar->setContentsMargins(0, 0, 0, 0);
+    satirlar->setSpacing(8);
+    constexpr int icGenislik = 420 - 2 * 28;
+    QHBoxLayout* satir = nullptr;
+    int dolu = 0;
     for (const Kullanici& u : _ayarlar.kullanicilar) {
         if (!u.aktif)
             continue;
-        auto* cip = new Secim(u.ad + u" · "_s + rolKelimesi(u.rol), u.anahtar() == _secili.anahtar(),
+        auto* cip = new Secim(u.ad + u" · "_s + etiket(u.rol), u.anahtar() == _secili.anahtar(),
                               [this, u] { kullaniciSec(u); });
         cip->setProperty("anahtar", u.anahtar());
-        cipDuzeni->addWidget(cip);
+        const int gen = cip->sizeHint().width();
+        if (!satir || dolu + 8 + gen > icGenislik) {
+            if (satir)
+                satir->addStretch(1);
+            satir = new QHBoxLayout;
+            satir->setSpacing(8);
+            satir->addStretch(1);
+            satirlar->addLayout(satir);
+            dolu = 0;
+        }
+        satir->addWidget(cip);
+        dolu += gen + 8;
         _cipler.append(cip);
     }
+    if (satir)
+        satir->addStretch(1);
     k->addWidget(cipKutusu);
 
     _noktalar = new Noktalar(this);
@@ -190,8 +199,10 @@ GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWid
         d->setAutoDefault(false);
         const bool giris = metinler[i] == u"Giriş"_s;
         d->setProperty("dolu", giris);
+        // The application's style sheet sets the buttons' font; the digits
+        // are larger.
         if (!giris)
-            d->setFont(Tema::yazi(26, 700));
+            d->setStyleSheet(u"QPushButton { font-size: 26px; font-weight: 700; }"_s);
         d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(d, &QPushButton::clicked, this, [this, m = metinler[i]] { tus(m); });
         tuslar->addWidget(d, i / 3, i % 3);

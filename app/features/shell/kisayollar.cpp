@@ -148,6 +148,7 @@ KisayolPenceresi::KisayolPenceresi(KisayolAyarlari& ayarlar, const QString& kull
 {
     const DareRenk& r = renk();
     setMaximumSize(560, 720);
+    setMinimumWidth(480);
     resize(560, 680);
     icerik()->addWidget(duzEtiket(kullanici + u" için. Her tuşa istediğin işi seç; ayar sadece senin hesabında geçerli olur."_s,
                                   13, 400, r.yaziSoluk, this));

@@ -8,7 +8,9 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -81,10 +83,13 @@ MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
     _liste = new QVBoxLayout(ic);
     _liste->setContentsMargins(0, 8, 0, 12);
     _liste->setSpacing(1);
-    auto* kaydirma = new QScrollArea;
+    auto* kaydirma = _kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A light scroll bar would cut into the dark menu; the wheel still
+    // scrolls a long menu on a short window.
+    kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     kaydirma->setWidget(ic);
     l->addWidget(kaydirma);
@@ -92,12 +97,18 @@ MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
 
 int MenuPaneli::kiraRozeti(const DareStore& d)
 {
-    // Rental offers and extensions waiting for this venue. The statement
-    // groups and firm payments join when the rental accounting lands.
+    // Offers waiting for this venue and rentals with an extension offer.
+    // The monthly statements and firm payments join when the rental
+    // accounting keeps them in the store.
     int n = 0;
     for (const auto& [id, kira] : d.jovaKiralar) {
         Q_UNUSED(id);
-        if (kira.durum == u"bekliyor"_s)
+        const json::Okuyucu j(kira.belge);
+        const json::Value& kod = j["salonKodu"];
+        const QString kodMetni = kod.is_int64() ? QString::number(kod.get_int64()) : json::jStr(kod);
+        if (kira.durum == u"bekliyor"_s && d.jovaSalonKodu && kodMetni == *d.jovaSalonKodu)
+            ++n;
+        else if (kira.durum == u"aktif"_s && j["uzatma"].is_object() && !j["uzatma"].get_object().empty())
             ++n;
     }
     return n;
@@ -120,6 +131,22 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
 {
     const DareRenk& r = renk();
     setFixedWidth(int(200 * olcek));
+    const auto& tablo = menu::satirlar();
+    // What will be drawn; an unchanged menu is left as it is.
+    QStringList imza{QString::number(secili), QString::number(int(ayarlar.paket))};
+    for (int i = 0; i < tablo.size(); ++i) {
+        if (!menu::listelenir(tablo[i], ayarlar))
+            continue;
+        int rozet = 0;
+        if (tablo[i].etiket == u"Kiralık makineler"_s)
+            rozet = kiraRozeti(d);
+        else if (tablo[i].etiket == u"Geri bildirim"_s)
+            rozet = geriBildirimRozeti(ayarlar);
+        imza << QString::number(i) + u'/' + QString::number(rozet);
+    }
+    if (imza == _imza)
+        return;
+    _imza = imza;
     while (QLayoutItem* oge = _liste->takeAt(0)) {
         if (QWidget* w = oge->widget()) {
             w->hide();
@@ -134,7 +161,6 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
         _liste->addWidget(serit);
         _liste->addSpacing(6);
     }
-    const auto& tablo = menu::satirlar();
     QString oncekiGrup;
     for (int i = 0; i < tablo.size(); ++i) {
         const MenuSatiri& satir = tablo[i];
@@ -161,6 +187,12 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
         _dugmeler.append({i, dugme});
     }
     _liste->addStretch(1);
+    // On a short window the selected row may sit below the fold.
+    if (QPointer<MenuSatirDugmesi> secilen = satirDugmesi(secili))
+        QTimer::singleShot(0, this, [this, secilen] {
+            if (secilen)
+                _kaydirma->ensureWidgetVisible(secilen, 0, 24);
+        });
 }
 
 void MenuPaneli::paintEvent(QPaintEvent*)

@@ -8,6 +8,7 @@
 
 class AppSettings;
 class DareStore;
+class QScrollArea;
 class QVBoxLayout;
 struct MenuSatiri;
 
@@ -58,7 +59,9 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
 
 private:
+    QScrollArea* _kaydirma;
     QVBoxLayout* _liste;
     QStringList _ogeler;
+    QStringList _imza;
     QList<QPair<int, MenuSatirDugmesi*>> _dugmeler;
 };

@@ -19,20 +19,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString rolKelimesi(Rol r)
-{
-    switch (r) {
-    case Rol::yonetici: return u"Yönetici"_s;
-    case Rol::mudur: return u"Müdür"_s;
-    case Rol::kasiyer: return u"Kasiyer"_s;
-    }
-    return {};
-}
-
-} // namespace
-
 namespace onay_penceresi {
 
 std::optional<QString> hemenOnay(const AppSettings* ayarlar, const DareStore& d, Yetki yetki,
@@ -114,7 +100,7 @@ OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, co
         auto* cipKutusu = new QWidget;
         auto* akis = new AkisDuzeni(cipKutusu, 6, 6);
         for (const Kullanici& k : _yetkililer) {
-            auto* cip = new Secim(k.ad + u" · "_s + rolKelimesi(k.rol), false, [this, k] {
+            auto* cip = new Secim(k.ad + u" · "_s + etiket(k.rol), false, [this, k] {
                 _onayci = k;
                 guncelle();
             });
@@ -125,6 +111,7 @@ OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, co
         icerik()->addWidget(cipKutusu);
         _pin = new QLineEdit;
         _pin->setEchoMode(QLineEdit::Password);
+        _pin->setStyleSheet(u"QLineEdit { lineedit-password-character: 8226; }"_s);
         _pin->setInputMethodHints(Qt::ImhDigitsOnly);
         connect(_pin, &QLineEdit::returnPressed, this, &OnayPenceresi::pinIleOnayla);
         icerik()->addWidget(_pin);

@@ -61,12 +61,13 @@ public:
     void pinIleOnayla();
     void telefonaGonder();
     void vazgec();
+    // Escape and closing the window cancel like "Vazgeç".
+    void reject() override;
 
 private:
     void degisti();
     void kapat(const std::optional<QString>& sonuc);
     void guncelle();
-    void reject() override;
 
     DareStore& _d;
     AppSettings& _ayarlar;

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -78,11 +79,13 @@ UstCubuk::UstCubuk(QWidget* parent) : QWidget(parent)
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    kaydirma->horizontalScrollBar()->setFixedHeight(4);
+    // No visible bar in a 56-pixel strip: the wheel scrolls the row sideways.
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->viewport()->installEventFilter(this);
+    _kaydirma = kaydirma;
     kaydirma->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     kaydirma->setWidget(_satir);
-    kaydirma->setFixedHeight(44);
+    kaydirma->setFixedHeight(40);
     l->addWidget(kaydirma, 1);
 
     _arama = new QLineEdit;
@@ -167,6 +170,17 @@ void UstCubuk::guncelle(const UstCubukGirdisi& g)
 {
     _calistir = g.calistir;
     _arama->setPlaceholderText(aramaIpucu(g.paket));
+    // Rebuilt only when something shown changed, so a button is not
+    // replaced under the pointer by an unrelated store change.
+    QStringList imza;
+    const QList<DareIs> sira = dugmeSirasi(g.kullanilir, g.tusu, g.tuslar);
+    for (const DareIs is : sira) {
+        const auto tus = g.tusu(is);
+        imza << dugmeYazisi(is, g.paket) + u'/' + (tus ? QString::number(*tus) : QString());
+    }
+    if (imza == _imza && !_dugmeler.isEmpty())
+        return;
+    _imza = imza;
     for (IsDugmesi* d : _dugmeler)
         d->deleteLater();
     _dugmeler.clear();
@@ -175,7 +189,7 @@ void UstCubuk::guncelle(const UstCubukGirdisi& g)
             oge->widget()->hide();
         delete oge;
     }
-    for (const DareIs is : dugmeSirasi(g.kullanilir, g.tusu, g.tuslar)) {
+    for (const DareIs is : sira) {
         auto* d = new IsDugmesi(is, dugmeYazisi(is, g.paket), g.tusu(is), is == DareIs::sureAc);
         connect(d, &QAbstractButton::clicked, this, [this, is] {
             if (_calistir)
@@ -185,6 +199,18 @@ void UstCubuk::guncelle(const UstCubukGirdisi& g)
         _dugmeler.append(d);
     }
     _satirDuzeni->addStretch(1);
+}
+
+bool UstCubuk::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::Wheel && nesne == _kaydirma->viewport()) {
+        auto* t = static_cast<QWheelEvent*>(olay);
+        const QPoint d = t->angleDelta();
+        QScrollBar* yatay = _kaydirma->horizontalScrollBar();
+        yatay->setValue(yatay->value() - (d.x() != 0 ? d.x() : d.y()));
+        return true;
+    }
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void UstCubuk::paintEvent(QPaintEvent*)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractScrollArea;
 class QHBoxLayout;
 class QLineEdit;
 class QLabel;
@@ -72,12 +73,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    QAbstractScrollArea* _kaydirma;
     QWidget* _satir;
     QHBoxLayout* _satirDuzeni;
     QLineEdit* _arama;
     QAbstractButton* _kisayol;
     QList<IsDugmesi*> _dugmeler;
     std::function<void(DareIs)> _calistir;
+    QStringList _imza;
 };

@@ -1,5 +1,9 @@
 #include "features/shell/whatsapp.h"
 
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/salon_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/metin_kutusu.h"
@@ -76,6 +80,34 @@ std::optional<QString> whatsappMesajiAc(QWidget* baglam, const QString& baslik, 
         return std::nullopt;
     }
     return pencere.telefon().trimmed();
+}
+
+QString bekleyenMesaji(const DareStore& d, const Bekleyen& b)
+{
+    if (!d.ayarlar)
+        return {};
+    const QString isletme = d.ayarlar->isletmeAdi.trimmed().isEmpty() ? u"salonumuz"_s : d.ayarlar->isletmeAdi;
+    QString m = d.ayarlar->bekleyenMesaji;
+    m.replace(u"{ad}"_s, b.ad);
+    m.replace(u"{isletme}"_s, isletme);
+    return m;
+}
+
+QString bekleyenTelefonu(const DareStore& d, const Bekleyen& b)
+{
+    if (!b.telefon.isEmpty())
+        return b.telefon;
+    if (const auto m = MusteriIslemleri::musteri(d, b.musteriId))
+        return m->telefon;
+    return {};
+}
+
+void bekleyeneHaberVer(QWidget* baglam, DareStore& d, const Bekleyen& b)
+{
+    const QString id = b.id;
+    if (const auto telefon = whatsappMesajiAc(baglam, b.ad + u" · masan hazır"_s, bekleyenMesaji(d, b),
+                                              bekleyenTelefonu(d, b)))
+        SalonIslemleri::bekleyeneHaberVerildi(d, id, *telefon);
 }
 
 } // namespace whatsapp

@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 
+class DareStore;
 class MetinKutusu;
+struct Bekleyen;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +32,15 @@ void aciciAyarla(std::function<bool(const QString&)> acici);
 // WhatsApp was opened; nothing otherwise.
 std::optional<QString> whatsappMesajiAc(QWidget* baglam, const QString& baslik, const QString& mesaj,
                                         const QString& telefon);
+
+// The waiting-list message: the settings' template with "{ad}" and
+// "{isletme}" filled in ("salonumuz" for a venue without a name).
+QString bekleyenMesaji(const DareStore& d, const Bekleyen& b);
+// The entry's phone, else its customer's, else "".
+QString bekleyenTelefonu(const DareStore& d, const Bekleyen& b);
+// Tells a waiting customer that his table is ready; when WhatsApp was
+// opened, the entry records the notice with the phone as typed.
+void bekleyeneHaberVer(QWidget* baglam, DareStore& d, const Bekleyen& b);
 
 } // namespace whatsapp
 

@@ -1,0 +1,211 @@
+// The lock screen: PIN entry from keypad and keyboard, wrong PINs, changing
+// the user, and the shell switching between the lock screen and the frame.
+
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/giris_ekrani.h"
+#include "features/shell/menu_tablosu.h"
+#include "features/shell/secim.h"
+#include "features/shell/tema.h"
+#include "features/shell/ust_cubuk.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Kullanici kullanici(const QString& id, const QString& ad, Rol rol, const QString& pin, bool aktif = true)
+{
+    Kullanici k;
+    k.id = id;
+    k.ad = ad;
+    k.rol = rol;
+    k.aktif = aktif;
+    k.pinAyarla(pin);
+    return k;
+}
+
+class GirisTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Tema::sifirla();
+        a.kullanicilar = {kullanici(u"u1"_s, u"Deniz"_s, Rol::yonetici, u"1234"_s),
+                          kullanici(u"u2"_s, u"Kerem"_s, Rol::kasiyer, u"135790"_s),
+                          kullanici(u"u3"_s, u"Selim"_s, Rol::kasiyer, QString()),
+                          kullanici(u"u4"_s, u"Eski"_s, Rol::kasiyer, u"4444"_s, false)};
+        a.secili = a.kullanicilar[0];
+        a.kilitli = true;
+    }
+    void yaz(GirisEkrani& g, const QString& rakamlar)
+    {
+        for (const QChar c : rakamlar)
+            g.tus(QString(c));
+    }
+    AppSettings a;
+};
+
+} // namespace
+
+TEST_F(GirisTest, FourDigitPinLogsInOnTheLastDigit)
+{
+    GirisEkrani g(a, {});
+    EXPECT_EQ(g.secili().ad, u"Deniz");
+    EXPECT_EQ(g.noktaSayisi(), 4);
+    QSignalSpy bildirim(&a, &AppSettings::degisti);
+    yaz(g, u"123"_s);
+    EXPECT_TRUE(a.kilitli);
+    g.tus(u"4"_s);
+    EXPECT_FALSE(a.kilitli);
+    EXPECT_EQ(a.secili.ad, u"Deniz");
+    EXPECT_EQ(bildirim.count(), 1);
+}
+
+TEST_F(GirisTest, WrongPinClearsDotsAndNextKeyClearsMessage)
+{
+    GirisEkrani g(a, {});
+    yaz(g, u"9999"_s);
+    EXPECT_TRUE(a.kilitli);
+    EXPECT_EQ(g.mesaj(), u"PIN yanlış.");
+    EXPECT_TRUE(g.girilen().isEmpty());
+    g.tus(u"⌫"_s); // on an empty PIN: only the message goes
+    EXPECT_TRUE(g.mesaj().isEmpty());
+    yaz(g, u"99"_s);
+    g.tus(u"Giriş"_s);
+    EXPECT_EQ(g.mesaj(), u"PIN yanlış.");
+    g.tus(u"1"_s);
+    EXPECT_TRUE(g.mesaj().isEmpty());
+    EXPECT_EQ(g.girilen(), u"1");
+}
+
+TEST_F(GirisTest, SixDigitsShowSixDotsAndASeventhIsIgnored)
+{
+    GirisEkrani g(a, {});
+    g.kullaniciSec(a.kullanicilar[1]);
+    EXPECT_EQ(g.noktaSayisi(), 6);
+    yaz(g, u"13579"_s);
+    EXPECT_TRUE(a.kilitli);
+    g.tus(u"1"_s); // sixth digit, wrong: refused and emptied
+    EXPECT_EQ(g.mesaj(), u"PIN yanlış.");
+    EXPECT_TRUE(g.girilen().isEmpty());
+
+    // A user without a PIN: four dots, no automatic login, a seventh digit
+    // changes nothing, "Giriş" logs him in whatever was typed.
+    g.kullaniciSec(a.kullanicilar[2]);
+    EXPECT_EQ(g.noktaSayisi(), 4);
+    yaz(g, u"1234567"_s);
+    EXPECT_EQ(g.girilen(), u"123456");
+    EXPECT_TRUE(a.kilitli);
+    g.tus(u"Giriş"_s);
+    EXPECT_FALSE(a.kilitli);
+    EXPECT_EQ(a.secili.ad, u"Selim");
+}
+
+TEST_F(GirisTest, ChoosingAnotherUserClearsDigitsAndMessage)
+{
+    GirisEkrani g(a, {});
+    ASSERT_EQ(g.cipler().size(), 3); // the inactive user has no chip
+    EXPECT_TRUE(g.cipler()[0]->secili());
+    EXPECT_EQ(g.cipler()[1]->etiket(), u"Kerem · Kasiyer");
+    yaz(g, u"12"_s);
+    g.cipler()[1]->click();
+    EXPECT_TRUE(g.girilen().isEmpty());
+    EXPECT_TRUE(g.cipler()[1]->secili());
+    EXPECT_FALSE(g.cipler()[0]->secili());
+    EXPECT_EQ(g.secili().ad, u"Kerem");
+    yaz(g, u"135790"_s);
+    EXPECT_FALSE(a.kilitli);
+    EXPECT_EQ(a.secili.ad, u"Kerem");
+}
+
+TEST_F(GirisTest, KeyboardDigitsBackspaceAndEnter)
+{
+    GirisEkrani g(a, {});
+    g.kullaniciSec(a.kullanicilar[2]);
+    QTest::keyClick(&g, Qt::Key_5);
+    QTest::keyClick(&g, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(g.girilen(), u"57");
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    EXPECT_EQ(g.girilen(), u"5");
+    QTest::keyClick(&g, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(a.kilitli);
+}
+
+TEST_F(GirisTest, StartsOnFirstActiveUserWhenTheLoggedInOneIsInactive)
+{
+    a.secili = a.kullanicilar[3];
+    a.kullanicilar[0].aktif = false;
+    GirisEkrani g(a, {});
+    EXPECT_EQ(g.secili().ad, u"Kerem");
+}
+
+TEST_F(GirisTest, WarningBoxShowsFiveLinesAndTheRest)
+{
+    GirisEkrani yok(a, {});
+    EXPECT_EQ(yok.uyariKutusu(), nullptr);
+    QStringList uyarilar;
+    for (int i = 1; i <= 7; ++i)
+        uyarilar << u"PS %1 süresi doldu"_s.arg(i);
+    GirisEkrani g(a, uyarilar);
+    ASSERT_NE(g.uyariKutusu(), nullptr);
+    QStringList yazilar;
+    for (QLabel* l : g.uyariKutusu()->findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            yazilar << l->text();
+    EXPECT_EQ(yazilar.first(), u"Bekleyen 7 uyarı");
+    EXPECT_TRUE(yazilar.contains(u"• PS 5 süresi doldu"_s));
+    EXPECT_FALSE(yazilar.contains(u"• PS 6 süresi doldu"_s));
+    EXPECT_EQ(yazilar.last(), u"ve 2 uyarı daha");
+}
+
+TEST_F(GirisTest, ShellShowsOnlyTheLockScreenAndKeepsTheRowAcrossLocks)
+{
+    auto d = DareStore::demo();
+    d->ayarlar = &a;
+    AppShell shell(*d, a);
+    shell.resize(1024, 640);
+    shell.show();
+    ASSERT_NE(shell.girisEkrani(), nullptr);
+    EXPECT_TRUE(shell.girisEkrani()->isVisible());
+
+    shell.girisEkrani()->tus(u"1"_s);
+    for (const QChar c : u"234"_s)
+        shell.girisEkrani()->tus(QString(c));
+    QCoreApplication::processEvents();
+    shell.yenile();
+    EXPECT_EQ(shell.girisEkrani(), nullptr);
+    ASSERT_NE(shell.ustCubuk(), nullptr);
+    EXPECT_TRUE(shell.ustCubuk()->isVisible());
+
+    const int ayarlar = menu::sirasi(u"Ayarlar"_s);
+    shell.sec(ayarlar);
+    shell.yenile();
+    a.kilitle();
+    shell.yenile();
+    ASSERT_NE(shell.girisEkrani(), nullptr);
+    EXPECT_TRUE(shell.girisEkrani()->isVisible());
+    EXPECT_FALSE(shell.ustCubuk()->isVisible());
+
+    // Back as the manager: the row stays.
+    for (const QChar c : u"1234"_s)
+        shell.girisEkrani()->tus(QString(c));
+    shell.yenile();
+    EXPECT_EQ(shell.seciliEtiket(), u"Ayarlar");
+
+    // Lock, then a cashier logs in: "Ayarlar" is not his, so "Dare".
+    a.kilitle();
+    shell.yenile();
+    shell.girisEkrani()->kullaniciSec(a.kullanicilar[2]);
+    shell.girisEkrani()->tus(u"Giriş"_s);
+    shell.yenile();
+    EXPECT_EQ(a.secili.ad, u"Selim");
+    EXPECT_EQ(shell.seciliEtiket(), u"Dare");
+}

@@ -1,0 +1,139 @@
+// Draws the shell offscreen in both brightnesses and two window sizes: the
+// lock screen and the logged-in frame under the title bar, plus the shell's
+// dialogs. With DARE_GORUNTU_KLASORU=/some/dir the pictures are written
+// there for a person to look at; otherwise they are only drawn.
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "features/ayarlar/bos_baslat.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/baslik_cubugu.h"
+#include "features/shell/kisayollar.h"
+#include "features/shell/marka.h"
+#include "features/shell/menu_tablosu.h"
+#include "features/shell/onay_penceresi.h"
+#include "features/shell/tema.h"
+#include "features/shell/whatsapp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CerceveGoruntu : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
+        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!_klasor.isEmpty())
+            QDir().mkpath(_klasor);
+        d = DareStore::demo();
+        d->ornekVeri = true;
+        d->ayarlar = &a;
+        a.tema = GetParam() ? u"dark"_s : u"light"_s;
+        a.isletmeAdi = u"Kule Oyun Salonu"_s;
+    }
+    void TearDown() override
+    {
+        Tema::sifirla();
+        marka::markaPaketiAyarla(u"ps"_s);
+        saat::serbest();
+    }
+
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    {
+        if (boyut.isValid())
+            w->resize(boyut);
+        else
+            w->adjustSize();
+        w->show();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const QImage resim = w->grab().toImage();
+        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
+    }
+
+    // The window as the program shows it: title bar on top, shell below.
+    std::unique_ptr<QWidget> pencere(AppShell*& shell)
+    {
+        auto w = std::make_unique<QWidget>();
+        auto* l = new QVBoxLayout(w.get());
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        shell = new AppShell(*d, a);
+        l->addWidget(new PencereCubugu(a.isletmeAdi));
+        l->addWidget(shell, 1);
+        return w;
+    }
+
+    QString _klasor;
+    AppSettings a;
+    std::unique_ptr<DareStore> d;
+};
+
+} // namespace
+
+TEST_P(CerceveGoruntu, LockScreenAndFrame)
+{
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        const QString ek = u"_"_s + QString::number(boyut.width());
+        a.kilitle();
+        AppShell* shell = nullptr;
+        auto w = pencere(shell);
+        ciz(w.get(), u"kilit"_s + ek, boyut);
+        ASSERT_NE(shell->girisEkrani(), nullptr);
+
+        a.girisYap(a.kullanicilar[0], u"1234"_s);
+        a.modulDegistir(Modul::stok, true);
+        kisayollar::ata(a.kisayollar, a.secili.ad, 9, DareIs::stok);
+        shell->yenile();
+        shell->sec(menu::sirasi(u"Gün Sonu"_s));
+        shell->yenile();
+        ciz(w.get(), u"cerceve"_s + ek, boyut);
+        EXPECT_EQ(shell->girisEkrani(), nullptr);
+
+        // A cashier's narrower menu.
+        a.kullaniciDegistir(a.kullanicilar[1]);
+        shell->yenile();
+        ciz(w.get(), u"kasiyer"_s + ek, boyut);
+    }
+}
+
+TEST_P(CerceveGoruntu, Dialogs)
+{
+    zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    a.secili = a.kullanicilar[2];
+    a.kilitli = false;
+    {
+        OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
+        ciz(&p, u"onay"_s);
+    }
+    {
+        KisayolPenceresi p(a.kisayollar, u"Deniz"_s);
+        ciz(&p, u"kisayol"_s);
+    }
+    {
+        BosBaslatPenceresi p(true);
+        ciz(&p, u"bos_baslat"_s);
+    }
+    {
+        WhatsappPenceresi p(nullptr, u"Ali · masan hazır"_s, u"Merhaba Ali, masan hazır."_s, u"0532 12"_s);
+        ciz(&p, u"whatsapp"_s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, CerceveGoruntu, ::testing::Values(false, true),
+                         [](const auto& bilgi) { return bilgi.param ? "koyu" : "acik"; });

@@ -16,9 +16,19 @@ DareStore& store()
     return *d;
 }
 
-void raporOlc(benchmark::State& state, const Tarih& bas, const Tarih& son)
+// The same store read back from its data file, as the program holds it
+// after start-up: each record's parts lie together in memory.
+DareStore& okunmusStore()
 {
-    const DareStore& d = store();
+    static std::unique_ptr<DareStore> d = [] {
+        const auto belge = json::coz(json::yaz(store().toJson()));
+        return DareStore::fromJson(belge->get_object());
+    }();
+    return *d;
+}
+
+void raporOlc(benchmark::State& state, const Tarih& bas, const Tarih& son, const DareStore& d = store())
+{
     qint64 hesap = 0;
     for (auto _ : state) {
         DonemRaporu r = RaporIslemleri::rapor(d, bas, son);
@@ -40,6 +50,12 @@ void BM_RaporBirYil(benchmark::State& state)
     raporOlc(state, Tarih::yerel(2025, 1, 1), Tarih::yerel(2026, 1, 1));
 }
 BENCHMARK(BM_RaporBirYil)->Unit(benchmark::kMillisecond);
+
+void BM_RaporBirYilOkunmusStore(benchmark::State& state)
+{
+    raporOlc(state, Tarih::yerel(2025, 1, 1), Tarih::yerel(2026, 1, 1), okunmusStore());
+}
+BENCHMARK(BM_RaporBirYilOkunmusStore)->Unit(benchmark::kMillisecond);
 
 void BM_RaporBirGun(benchmark::State& state)
 {

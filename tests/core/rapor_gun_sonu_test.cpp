@@ -1,6 +1,7 @@
 #include "rapor_test_yardim.h"
 
 #include "core/saat.h"
+#include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/rapor_islemleri.h"
 
 #include <QSignalSpy>
@@ -257,4 +258,39 @@ TEST_F(GunSonuTest, ZRaporuVeFissizListesi)
     EXPECT_EQ(json::jInt(json::Okuyucu(d->bildirimler.back())["zFark"]), -4000);
     EXPECT_EQ(json::jInt(json::Okuyucu(d->gunSonlari.back().ozet)["zRaporu"]), 0);
     EXPECT_FALSE(json::Okuyucu(d->gunSonlari.back().ozet).varMi("fissizSayisi"));
+}
+
+TEST_F(GunSonuTest, GercekOturumdanGunSonuna)
+{
+    // A session opened, stopped and closed by the floor's own operations
+    // reaches the report and the day end as written.
+    namespace D = DareIslemleri;
+    auto d = DareStore::bos();
+    saat::sabitle(an(8, 14));
+    ASSERT_EQ(D::openSession(*d, *d->stationById(u"ps1"_s), 2, std::nullopt, std::nullopt), std::nullopt);
+    ASSERT_EQ(D::openSession(*d, *d->stationById(u"ps2"_s), 2, std::nullopt, std::nullopt), std::nullopt);
+    saat::sabitle(an(8, 15));
+    D::stopForBill(*d, u"ps1"_s);
+    d->oturumlar.find(u"ps1"_s)->bill.payAll(PayMethod::nakit);
+    D::closeSession(*d, u"ps1"_s);
+
+    const DonemRaporu r = RaporIslemleri::donemRaporu(*d);
+    EXPECT_EQ(r.hesapSayisi, 1);
+    EXPECT_EQ(r.oyunCirosu, 40000);
+    EXPECT_EQ(r.nakit(), 40000);
+    EXPECT_EQ(r.oynananDakika, 60);
+    EXPECT_EQ(r.saatlikAcilis[14], 1);
+    EXPECT_EQ(r.masaGelirleri.find(u"ps1"_s)->dakika, 60);
+    EXPECT_EQ(r.masaCirolari.value(u"PS 1"_s), 40000);
+
+    EXPECT_EQ(RaporIslemleri::gunuKapat(*d, {}), u"Açık 1 hesap var. Gün sonu almadan önce hesapları kapat."_s);
+    D::stopForBill(*d, u"ps2"_s);
+    d->oturumlar.find(u"ps2"_s)->bill.payAll(PayMethod::kart);
+    D::closeSession(*d, u"ps2"_s);
+    RaporIslemleri::GunKapatma g;
+    g.sayilanNakit = 40000;
+    g.sayilanKart = 40000;
+    g.beklenenGosterildi = true;
+    ASSERT_EQ(RaporIslemleri::gunuKapat(*d, g), std::nullopt);
+    EXPECT_EQ(json::jInt(json::Okuyucu(d->gunSonlari.back().ozet)["ciro"]), 80000);
 }

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <unordered_map>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // --- reading the records ---------------------------------------------------
@@ -42,57 +40,78 @@ private:
     std::string _depo;
 };
 
-// Closing times as written by this program are local texts of a fixed form;
-// their digits packed into one number order them like the wall clock. The
-// range test uses that number and parses only the records near an edge of
-// the range, which are decided on the exact instant.
+// Closing times as written by this program are local texts of a fixed form,
+// "YYYY-MM-DDTHH:MM:SS.mmm" with three more digits when the microseconds are
+// not 0. Their digits are read without making a QString, and packed to the
+// second they order like the wall clock: the range test decides on that
+// number and parses only the records near an edge of the range exactly.
 struct DuvarSaati
 {
-    static constexpr quint64 yok = ~quint64(0);
+    int yil = 0, ay = 0, gun = 0, saat = 0, dakika = 0, saniye = 0, mikro = 0;
 
-    // The packed wall-clock time of "YYYY-MM-DDTHH:MM:SS.mmm[uuu]", or yok
-    // for any other text.
-    static quint64 oku(std::string_view s)
+    // Nothing for any other text, and for fields the parser would roll over.
+    static std::optional<DuvarSaati> oku(std::string_view s)
     {
         if ((s.size() != 23 && s.size() != 26) || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':'
             || s[16] != ':' || s[19] != '.')
-            return yok;
+            return std::nullopt;
         bool tamam = true;
         auto rakamlar = [&](std::size_t bas, std::size_t uzunluk) {
-            quint64 v = 0;
+            int v = 0;
             for (std::size_t i = bas; i < bas + uzunluk; ++i) {
                 const char c = s[i];
                 if (c < '0' || c > '9')
                     tamam = false;
-                v = v * 10 + quint64(c - '0');
+                v = v * 10 + (c - '0');
             }
             return v;
         };
-        const quint64 yil = rakamlar(0, 4), ay = rakamlar(5, 2), gun = rakamlar(8, 2);
-        const quint64 sa = rakamlar(11, 2), dk = rakamlar(14, 2), sn = rakamlar(17, 2);
-        const quint64 kesir = s.size() == 26 ? rakamlar(20, 6) : rakamlar(20, 3) * 1000;
-        // Fields out of range roll over when parsed; such a text is left to
-        // the parser.
-        if (!tamam || ay < 1 || ay > 12 || gun < 1 || gun > 31 || sa > 23 || dk > 59 || sn > 59
-            || (gun > 28 && gun > quint64(QDate(int(yil), int(ay), 1).daysInMonth())))
-            return yok;
-        return paketle(yil, ay, gun, sa, dk, sn, kesir);
+        DuvarSaati d;
+        d.yil = rakamlar(0, 4);
+        d.ay = rakamlar(5, 2);
+        d.gun = rakamlar(8, 2);
+        d.saat = rakamlar(11, 2);
+        d.dakika = rakamlar(14, 2);
+        d.saniye = rakamlar(17, 2);
+        d.mikro = s.size() == 26 ? rakamlar(20, 6) : rakamlar(20, 3) * 1000;
+        if (!tamam || d.ay < 1 || d.ay > 12 || d.gun < 1 || d.gun > 31 || d.saat > 23 || d.dakika > 59
+            || d.saniye > 59 || (d.gun > 28 && d.gun > QDate(d.yil, d.ay, 1).daysInMonth()))
+            return std::nullopt;
+        return d;
     }
 
-    static quint64 paketle(quint64 yil, quint64 ay, quint64 gun, quint64 sa, quint64 dk, quint64 sn, quint64 us)
+    static std::optional<DuvarSaati> oku(const json::Value& v)
     {
-        return ((((((yil * 100 + ay) * 100 + gun) * 100 + sa) * 100 + dk) * 100 + sn) * 1000000) + us;
+        return v.is_string() ? oku(gorunum(v.get_string())) : std::nullopt;
     }
 
-    static quint64 paketle(const Tarih& t)
+    // The date-time the parser gives for the same text.
+    Tarih tarih() const { return Tarih::yerel(yil, ay, gun, saat, dakika, saniye, mikro / 1000, mikro % 1000); }
+
+    // To the second: 14 digits.
+    quint64 anahtar() const
+    {
+        return quint64(((((qint64(yil) * 100 + ay) * 100 + gun) * 100 + saat) * 100 + dakika) * 100 + saniye);
+    }
+
+    static quint64 anahtar(const Tarih& t)
     {
         const Tarih y = t.toLocal();
-        if (y.yil() < 0 || y.yil() > 9999)
-            return y.yil() < 0 ? 0 : yok - 1;
-        return paketle(quint64(y.yil()), quint64(y.ay()), quint64(y.gun()), quint64(y.saat()), quint64(y.dakika()),
-                       quint64(y.saniye()), quint64(y.milisaniye()) * 1000 + quint64(y.mikrosaniye()));
+        if (y.yil() < 0)
+            return 0;
+        if (y.yil() > 9999)
+            return ~quint64(0);
+        return DuvarSaati{y.yil(), y.ay(), y.gun(), y.saat(), y.dakika(), y.saniye(), 0}.anahtar();
     }
 };
+
+// A date-time text read the tolerant way, fast for the fixed form.
+std::optional<Tarih> tarihOku(const json::Value& v)
+{
+    if (const auto d = DuvarSaati::oku(v))
+        return d->tarih();
+    return json::jTarihN(v);
+}
 
 // Whether closing times lie in [bas, son). A zone offset never changes by a
 // day, so a wall-clock time a day away from an edge is on its side of it.
@@ -102,20 +121,24 @@ public:
     AralikSuzgeci(const Tarih& bas, const Tarih& son)
         : _bas(bas)
         , _son(son)
-        , _basOncesi(DuvarSaati::paketle(bas.addUs(-Tarih::usGun)))
-        , _sonSonrasi(DuvarSaati::paketle(son.addUs(Tarih::usGun)))
+        , _basOncesi(DuvarSaati::anahtar(bas.addUs(-Tarih::usGun)))
+        , _sonSonrasi(DuvarSaati::anahtar(son.addUs(Tarih::usGun)))
     {
     }
 
     // The closing time of a record in the range.
     std::optional<Tarih> icinde(const json::Value& kapanis) const
     {
-        if (kapanis.is_string()) {
-            const quint64 p = DuvarSaati::oku(gorunum(kapanis.get_string()));
-            if (p != DuvarSaati::yok && (p < _basOncesi || p >= _sonSonrasi))
+        Tarih t;
+        if (const auto d = DuvarSaati::oku(kapanis)) {
+            const quint64 a = d->anahtar();
+            if (a < _basOncesi || a > _sonSonrasi)
                 return std::nullopt;
+            t = d->tarih();
+        } else {
+            // Another form, or unreadable: the epoch.
+            t = json::jTarih(kapanis);
         }
-        const Tarih t = json::jTarih(kapanis);
         if (t.isBefore(_bas) || !t.isBefore(_son))
             return std::nullopt;
         return t;
@@ -147,11 +170,11 @@ bool paketHareketi(bool jova, const DareHareketi& h)
            || h.tur == DareHareketTuru::tahsilat;
 }
 
-// The closing time of the record at i; none when it cannot be read.
+// A record's closing time; none when it cannot be read.
 std::optional<Tarih> kapanisZamani(const json::Object& k)
 {
     const auto it = k.find("closedAt");
-    return it == k.end() ? std::nullopt : json::jTarihN(it->value());
+    return it == k.end() ? std::nullopt : tarihOku(it->value());
 }
 
 // The position of the first record closed at or after t, found by halving:
@@ -290,13 +313,14 @@ void haritaEkle(MetinToplami<qint64>& hedef, const json::Value& v)
 
 std::optional<int> yerelSaat(const json::Value& v)
 {
-    if (const auto t = json::jTarihN(v))
+    if (const auto t = tarihOku(v))
         return t->saat();
     return std::nullopt;
 }
 
-// The values of the keys a reader wants, found in one walk over the
-// object's keys instead of one search per key; absent keys read as null.
+// The values of the keys a reader wants; absent keys read as null. A small
+// object (a line, a payment) is walked once instead of searched per key; a
+// large one (a bill) keeps a hash index, and searching it touches fewer keys.
 template <std::size_t N>
 class Alanlar
 {
@@ -317,10 +341,23 @@ public:
 private:
     void oku(const json::Object& o, const std::array<std::string_view, N>& adlar)
     {
+        // The JSON library indexes objects of more than 18 keys by hash and
+        // searches smaller ones key by key.
+        constexpr std::size_t hashliBoyut = 18;
+        if (o.size() > hashliBoyut) {
+            for (std::size_t i = 0; i < N; ++i)
+                if (const auto it = o.find(adlar[i]); it != o.end())
+                    _v[i] = &it->value();
+            return;
+        }
         for (const auto& kv : o) {
             const std::string_view k(kv.key().data(), kv.key().size());
+            if (k.empty())
+                continue;
+            // Length and first letter part nearly every pair of keys
+            // without a call to compare the rest.
             for (std::size_t i = 0; i < N; ++i)
-                if (adlar[i] == k) {
+                if (adlar[i].size() == k.size() && adlar[i][0] == k[0] && adlar[i] == k) {
                     _v[i] = &kv.value();
                     break;
                 }

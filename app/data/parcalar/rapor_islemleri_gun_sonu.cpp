@@ -5,6 +5,7 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
+#include "data/parcalar/stok_islemleri.h"
 
 #include <QStringList>
 
@@ -24,17 +25,6 @@ qsizetype acikHesapSayisi(const DareStore& d)
         if (oturum.oyunsuz && !d.stationById(id))
             ++n;
     return n;
-}
-
-// What the staff took off the shelves free of charge in [bas, son), at its
-// cost, per person in first-seen order.
-SiraliHarita<QString, qint64> personelMaliyetleri(const DareStore& d, const Tarih& bas, const Tarih& son)
-{
-    SiraliHarita<QString, qint64> m;
-    for (const StokHareket& h : d.stokHareketleri)
-        if (h.tur == StokTuru::personel && !h.tarih.isBefore(bas) && h.tarih.isBefore(son))
-            m[h.kasiyer] += -h.adet * h.birimMaliyet;
-    return m;
 }
 
 json::Value metin(const QString& s) { return json::str(s); }
@@ -72,8 +62,8 @@ std::optional<QString> gunuKapat(DareStore& d, const GunKapatma& g)
     if (g.zRaporu)
         zFark = *g.zRaporu + r.ucretsizTutar + fissizTutar - r.hesapToplami;
 
-    const SiraliHarita<QString, qint64> personel =
-        personelMaliyetleri(d, r.bas, secilenBitis.value_or(simdi.addMs(1)));
+    const QList<std::pair<QString, qint64>> personel =
+        StokIslemleri::personelMaliyetleri(d, r.bas, secilenBitis.value_or(simdi.addMs(1)));
     qint64 personelMaliyet = 0;
     for (const auto& [kisi, tutar] : personel)
         personelMaliyet += tutar;

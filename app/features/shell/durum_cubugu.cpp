@@ -8,7 +8,6 @@
 #include "data/parcalar/rapor_islemleri.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
-#include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -17,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -74,6 +74,34 @@ void yaziAyarla(QLabel* l, const QString& metin, QRgb renk, int kalinlik)
     l->setText(metin);
     l->setFont(cubukYazisi(kalinlik));
     yaziRengiAyarla(l, renk);
+}
+
+// A crescent for "Koyu tema", a sun for "Açık tema", 14 logical pixels.
+QPixmap temaSimgesi(bool gunes, const QColor& renk)
+{
+    QPixmap p(28, 28);
+    p.setDevicePixelRatio(2);
+    p.fill(Qt::transparent);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    if (gunes) {
+        c.setPen(QPen(renk, 1.4, Qt::SolidLine, Qt::RoundCap));
+        c.setBrush(Qt::NoBrush);
+        c.drawEllipse(QPointF(7, 7), 2.8, 2.8);
+        for (int i = 0; i < 8; ++i) {
+            const QLineF isin = QLineF::fromPolar(6.2, i * 45.0).translated(7, 7);
+            c.drawLine(QLineF(isin.pointAt(0.72), isin.p2()));
+        }
+    } else {
+        QPainterPath ay;
+        ay.addEllipse(QPointF(7, 7), 5.5, 5.5);
+        QPainterPath golge;
+        golge.addEllipse(QPointF(10, 4.5), 4.6, 4.6);
+        c.setPen(Qt::NoPen);
+        c.setBrush(renk);
+        c.drawPath(ay.subtracted(golge));
+    }
+    return p;
 }
 
 } // namespace
@@ -332,7 +360,7 @@ void DurumCubugu::yenile()
     _saatYazi->setText(widgets::tarihYazi(_saat) + u" · "_s + saatDakika(_saat));
 
     const bool koyu = _a.tema == u"dark"_s;
-    _temaSimgesi->setPixmap(cerceveSimgesi(CerceveSimgesi::tema, DareRenk::c(durum::acikGri), 14).pixmap(14, 14));
+    _temaSimgesi->setPixmap(temaSimgesi(koyu, DareRenk::c(durum::acikGri)));
     yaziAyarla(_tema, koyu ? u"Açık tema"_s : u"Koyu tema"_s, durum::acikGri, 400);
     yaziRengiAyarla(_surum, r.menuGrup);
     update();

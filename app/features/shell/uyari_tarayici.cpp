@@ -4,6 +4,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "features/shell/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
 
 #include <QApplication>
@@ -176,6 +177,43 @@ Konusma::QrBilgisi qrBul(const DareStore& d, const QString& istekId)
 }
 
 } // namespace uyarilar
+
+KabukBaglantisi kabukBaglantisi(AppShell& kabuk)
+{
+    QPointer<AppShell> k(&kabuk);
+    KabukBaglantisi b;
+    b.ekranda = [k] { return k && k->isVisible(); };
+    b.ustteBirSeyVar = [k] { return UyariTarayici::dialogAcik() || (k && k->ustSayfa()); };
+    b.hepsiniKapat = [k] {
+        UyariTarayici::dialoglariKapat();
+        if (!k)
+            return;
+        while (QWidget* sayfa = k->ustSayfa())
+            k->sayfaKapat(sayfa);
+    };
+    b.sayfaAc = [k](QWidget* sayfa) {
+        if (!k) {
+            delete sayfa;
+            return;
+        }
+        if (auto* h = qobject_cast<SureDoluHesap*>(sayfa))
+            QObject::connect(h, &SureDoluHesap::kapat, k, [k, h] {
+                if (k)
+                    k->sayfaKapat(h);
+            });
+        k->sayfaAc(sayfa);
+    };
+    b.calistir = [k](DareIs is) {
+        if (k)
+            k->calistir(is);
+    };
+    b.yenile = [k] {
+        if (k)
+            k->yenile();
+    };
+    b.bildirimYeri = [k]() -> QWidget* { return k && k->isVisible() ? k.data() : nullptr; };
+    return b;
+}
 
 // --- the service -------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include <utility>
 
 class AppSettings;
+class AppShell;
 class DareStore;
 class KabukOlayFiltresi;
 class QTimer;
@@ -81,6 +82,10 @@ struct KabukBaglantisi
     // there is no agent server.
     std::function<QStringList()> kopukMasalar;
 };
+
+// The connection to the program's shell: its visibility, its pages, its
+// jobs and its rebuild; the dialogs of the whole program count as above it.
+KabukBaglantisi kabukBaglantisi(AppShell& kabuk);
 
 class UyariTarayici final : public QObject
 {

@@ -1,0 +1,143 @@
+#include "features/shell/kesinti_sorusu.h"
+
+#include "data/dare_store.h"
+#include "data/parcalar/kesinti_islemleri.h"
+#include "features/shell/tema.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString kesintiDugmesi(qint64 dk)
+{
+    return u"Kesinti, "_s + QString::number(dk) + u" dk hesaba yazılmasın"_s;
+}
+
+const QString isleSin = QStringLiteral("Kesinti değil, süre işlesin");
+
+} // namespace
+
+KesintiSorusu::KesintiSorusu(QWidget* parent, const Tarih& bas, const Tarih& bit, bool muhtemel,
+                             const QStringList& masalar)
+    : TemelDialog(parent, muhtemel ? u"Elektrik kesintisi olabilir"_s : u"Dare kapalı kaldı"_s)
+{
+    const DareRenk& r = renk();
+    setObjectName(u"kesintiSorusu"_s);
+    setFixedWidth(440);
+    const qint64 dk = bas.minsTo(bit);
+
+    auto* metin = duzEtiket(u"Dare "_s + KesintiIslemleri::saatYazi(bas) + u" – "_s + KesintiIslemleri::saatYazi(bit)
+                                + u" arasında kapalıydı ("_s + QString::number(dk) + u" dk)."_s,
+                            14, 400, r.yazi, this);
+    metin->setWordWrap(true);
+    icerik()->addWidget(metin);
+    auto* soluk = duzEtiket(muhtemel ? u"Program düzgün kapatılmadı. Masalardaki cihazlar da kapalı ya da kontrol "
+                                       u"edilemedi."_s
+                                     : u"Program düzgün kapatılmadı ama masalardaki cihazlardan en az biri açık "
+                                       u"görünüyor. Sadece kasa kapanmış olabilir."_s,
+                            13, 400, r.yaziSoluk, this);
+    soluk->setWordWrap(true);
+    icerik()->addWidget(soluk);
+    auto* kalin = duzEtiket(u"Süresi işleyen masalar: "_s + masalar.join(u", "_s), 14, 700, r.yazi, this);
+    kalin->setWordWrap(true);
+    icerik()->addWidget(kalin);
+    auto* kucuk = duzEtiket(u"Bu kararı sonra İstatistik → Elektrik kesintileri bölümünden değiştirebilirsin."_s, 12,
+                            400, r.yaziSoluk, this);
+    kucuk->setWordWrap(true);
+    icerik()->addWidget(kucuk);
+
+    // The emphasised button gives the guessed answer.
+    const QString kesinti = kesintiDugmesi(dk);
+    _duz = dugmeEkle(muhtemel ? isleSin : kesinti, false);
+    _vurgulu = dugmeEkle(muhtemel ? kesinti : isleSin, true);
+    _duz->setObjectName(u"kesintiDuz"_s);
+    _vurgulu->setObjectName(u"kesintiVurgulu"_s);
+    // Both answers are long sentences: one above the other, full width.
+    dugmeler()->removeWidget(_duz);
+    dugmeler()->removeWidget(_vurgulu);
+    while (QLayoutItem* bosluk = dugmeler()->takeAt(0))
+        delete bosluk;
+    auto* dikey = new QVBoxLayout;
+    dikey->setSpacing(8);
+    dikey->addWidget(_duz);
+    dikey->addWidget(_vurgulu);
+    dugmeler()->addLayout(dikey, 1);
+    // Wrapped lines need their height at the dialog's fixed width.
+    setMinimumHeight(layout()->totalHeightForWidth(440));
+
+    connect(_duz, &QPushButton::clicked, this, [this, muhtemel] {
+        _cevap = !muhtemel;
+        accept();
+    });
+    connect(_vurgulu, &QPushButton::clicked, this, [this, muhtemel] {
+        _cevap = muhtemel;
+        accept();
+    });
+}
+
+namespace kesinti_penceresi {
+
+bool muhtemelKesinti(const DareStore& d, const std::optional<QList<BulunanCihaz>>& bulunanlar)
+{
+    QStringList bagli;
+    for (const AgCihazKaydi& c : d.agCihazlari)
+        if (c.masaId)
+            bagli << c.ip;
+    if (bagli.isEmpty() || !bulunanlar)
+        return true;
+    for (const BulunanCihaz& b : *bulunanlar) {
+        if (!bagli.contains(b.ip))
+            continue;
+        const bool acik = b.psDurum ? *b.psDurum == u"acik"_s : b.tv && b.tvDurum.value_or(QString()) != u"bekleme"_s;
+        if (acik)
+            return false;
+    }
+    return true;
+}
+
+void kesintiSor(QWidget* baglam, DareStore& d, std::optional<std::pair<Tarih, Tarih>> bekleyen,
+                const AgTaramasi& tarama, std::function<void()> bitti)
+{
+    if (!bekleyen) {
+        if (bitti)
+            bitti();
+        return;
+    }
+    const auto [bas, bit] = *bekleyen;
+    QPointer<QWidget> gozcu(baglam);
+    DareStore* dp = &d;
+    // Stored in every case; with nobody asked, the guess is the decision.
+    auto sonuc = [gozcu, dp, bas, bit, bitti](bool muhtemel) {
+        QStringList adlar;
+        for (const Session& s : KesintiIslemleri::isleyenMasalar(*dp))
+            if (s.startedAt.isBefore(bas))
+                adlar << s.station.name;
+        const auto kaydet = [dp, bas, bit, muhtemel, bitti](std::optional<bool> cevap) {
+            KesintiIslemleri::kesintiKaydet(*dp, bas, bit, cevap.value_or(muhtemel), muhtemel);
+            if (bitti)
+                bitti();
+        };
+        if (adlar.isEmpty() || !gozcu || !gozcu->isVisible()) {
+            kaydet(std::nullopt);
+            return;
+        }
+        auto* soru = new KesintiSorusu(gozcu, bas, bit, muhtemel, adlar);
+        soru->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(soru, &QDialog::finished, soru, [soru, kaydet](int) { kaydet(soru->cevap()); });
+        soru->open();
+    };
+    if (!tarama) {
+        sonuc(muhtemelKesinti(d, std::nullopt));
+        return;
+    }
+    tarama([dp, sonuc](std::optional<QList<BulunanCihaz>> bulunanlar) {
+        sonuc(muhtemelKesinti(*dp, bulunanlar));
+    });
+}
+
+} // namespace kesinti_penceresi

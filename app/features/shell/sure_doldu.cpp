@@ -1,0 +1,342 @@
+#include "features/shell/sure_doldu.h"
+
+#include "core/money/money.h"
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/giris_ekrani.h"
+#include "features/shell/simgeler.h"
+#include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// --- which bill opens ------------------------------------------------------
+
+QString SureDoluAcici::hesapAnahtari(const QString& masaId, const Tarih& baslangic)
+{
+    return masaId + u'@' + QString::number(baslangic.ms());
+}
+
+std::optional<QString> SureDoluAcici::secilecekMasa(const DareStore& d, const QStringList& anahtarlar) const
+{
+    static const QString onEk = u"doldu:"_s;
+    for (const QString& k : anahtarlar) {
+        if (!k.startsWith(onEk))
+            continue;
+        const QString masaId = k.mid(onEk.size());
+        const Session* s = DareIslemleri::sessionOf(d, masaId);
+        if (!s)
+            continue;
+        if (_acilanlar.contains(hesapAnahtari(masaId, s->startedAt)))
+            continue;
+        return masaId;
+    }
+    return std::nullopt;
+}
+
+void SureDoluAcici::ac(DareStore& d, AppSettings& a, const QStringList& anahtarlar, bool ekranda,
+                       bool ustteBirSeyVar, const std::function<void(QWidget*)>& sayfaAc)
+{
+    if (!a.sureBitinceHesapAc || _otoAnahtar || !ekranda || ustteBirSeyVar || !sayfaAc)
+        return;
+    const std::optional<QString> masaId = secilecekMasa(d, anahtarlar);
+    if (!masaId)
+        return;
+    const QString anahtar = hesapAnahtari(*masaId, DareIslemleri::sessionOf(d, *masaId)->startedAt);
+    _acilanlar.insert(anahtar);
+    _otoAnahtar = anahtar;
+    const quint64 no = ++_sayfaNo;
+    auto* sayfa = new SureDoluHesap(d, a, *masaId);
+    // However the page goes (its own buttons, a job key, the idle lock),
+    // the next bill may open once it is gone.
+    QObject::connect(sayfa, &QObject::destroyed, [this, no] {
+        if (no == _sayfaNo)
+            _otoAnahtar.reset();
+    });
+    sayfaAc(sayfa);
+}
+
+void SureDoluAcici::acikHesabiUnut()
+{
+    if (_otoAnahtar)
+        _acilanlar.remove(*_otoAnahtar);
+    _otoAnahtar.reset();
+    ++_sayfaNo;
+}
+
+// --- the page --------------------------------------------------------------
+
+namespace {
+
+QString ikiHane(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+QString saatYazi(const Tarih& t)
+{
+    return ikiHane(t.saat()) + u':' + ikiHane(t.dakika());
+}
+
+// A plain left arrow in the given colour.
+QIcon geriOku(const QColor& renk)
+{
+    QPixmap p(36, 36);
+    p.setDevicePixelRatio(2);
+    p.fill(Qt::transparent);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    QPen kalem(renk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    c.setPen(kalem);
+    c.drawLine(QPointF(3, 9), QPointF(15, 9));
+    c.drawPolyline(QPolygonF({QPointF(8, 4), QPointF(3, 9), QPointF(8, 14)}));
+    return QIcon(p);
+}
+
+// The page's own background, so it covers what lies beneath.
+class Zemin final : public QWidget
+{
+public:
+    explicit Zemin(QRgb renk) : _renk(renk) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), DareRenk::c(_renk));
+    }
+
+private:
+    QRgb _renk;
+};
+
+class KilitCubugu final : public QWidget
+{
+public:
+    KilitCubugu() { setObjectName(u"sureDoluKilitCubugu"_s); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const DareRenk& r = renk();
+        QPainter p(this);
+        p.fillRect(rect(), DareRenk::c(r.uyariAcik));
+        p.fillRect(QRect(0, 0, width(), 1), DareRenk::c(r.uyariKenar));
+    }
+};
+
+} // namespace
+
+SureDoluHesap::SureDoluHesap(DareStore& d, AppSettings& a, QString masaId, QWidget* parent)
+    : QWidget(parent), _d(d), _a(a), _masaId(std::move(masaId))
+{
+    const DareRenk& r = renk();
+    setObjectName(u"sureDoluHesap"_s);
+    _yigin = new QStackedLayout(this);
+    _yigin->setStackingMode(QStackedLayout::StackOne);
+
+    _hesap = new Zemin(r.arka);
+    auto* dis = new QVBoxLayout(_hesap);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+
+    auto* govdeKabi = new QWidget;
+    _govdeDuzeni = new QVBoxLayout(govdeKabi);
+    _govdeDuzeni->setContentsMargins(0, 0, 0, 0);
+    dis->addWidget(govdeKabi, 1);
+
+    _kilitCubugu = new KilitCubugu;
+    auto* cl = new QHBoxLayout(_kilitCubugu);
+    cl->setContentsMargins(20, 12, 20, 12);
+    cl->setSpacing(12);
+    auto* kilitSimgesi = new QLabel;
+    kilitSimgesi->setPixmap(simge(Simge::kilit, DareRenk::c(r.uyari), 20).pixmap(20, 20));
+    cl->addWidget(kilitSimgesi);
+    cl->addWidget(duzYazi(u"Süre doldu · kasa kilitli. İşlem yapmak için PIN gir."_s, 14, 700, r.yazi), 1);
+    _kapat = new QPushButton(u"Kapat"_s);
+    _kapat->setObjectName(u"sureDoluKapat"_s);
+    connect(_kapat, &QPushButton::clicked, this, &SureDoluHesap::kapat);
+    cl->addWidget(_kapat);
+    _pin = new QPushButton(u"İşlem için PIN gir"_s);
+    _pin->setObjectName(u"sureDoluPin"_s);
+    _pin->setProperty("dolu", true);
+    _pin->setIcon(cerceveSimgesi(CerceveSimgesi::anahtar, Qt::white, 18));
+    connect(_pin, &QPushButton::clicked, this, &SureDoluHesap::pinIste);
+    cl->addWidget(_pin);
+    dis->addWidget(_kilitCubugu);
+
+    _yigin->addWidget(_hesap);
+    govdeyiKur();
+    ayarlarDegisti();
+    connect(&_a, &AppSettings::degisti, this, &SureDoluHesap::ayarlarDegisti);
+    connect(&_d, &DareStore::degisti, this, [this] {
+        // Rebuilt outside the store's notification, like every screen.
+        QTimer::singleShot(0, this, &SureDoluHesap::govdeyiKur);
+    });
+}
+
+void SureDoluHesap::govdeyiKur()
+{
+    const DareRenk& r = renk();
+    if (_govde) {
+        _govdeDuzeni->removeWidget(_govde);
+        _govde->hide();
+        _govde->deleteLater();
+    }
+    _govde = new QWidget;
+    _govde->setObjectName(u"sureDoluGovde"_s);
+    auto* l = new QVBoxLayout(_govde);
+    l->setContentsMargins(28, 20, 28, 20);
+    l->setSpacing(12);
+
+    const Station* masa = _d.stationById(_masaId);
+    const Session* s = DareIslemleri::sessionOf(_d, _masaId);
+    const QString ad = s ? s->station.name : masa ? masa->name : u"Masa"_s;
+
+    auto* ust = new QHBoxLayout;
+    ust->setSpacing(12);
+    _birak = new QPushButton;
+    _birak->setObjectName(u"sureDoluGeri"_s);
+    _birak->setProperty("duz", true);
+    _birak->setIcon(geriOku(DareRenk::c(r.yazi)));
+    _birak->setToolTip(duzIpucu(u"Kapat"_s));
+    connect(_birak, &QPushButton::clicked, this, &SureDoluHesap::kapat);
+    ust->addWidget(_birak);
+    ust->addWidget(duzYazi(ad, 22, 800, r.yazi));
+    ust->addWidget(new Etiket(u"SÜRE DOLDU"_s, r.uyari, r.uyariAcik));
+    ust->addStretch(1);
+    l->addLayout(ust);
+
+    if (!s) {
+        l->addWidget(new BosDurum(u"Masada açık hesap yok."_s));
+        l->addStretch(1);
+        _govdeDuzeni->addWidget(_govde);
+        ayarlarDegisti();
+        return;
+    }
+
+    const Tarih simdi = saat::simdi();
+    QString bilgi = u"Açılış "_s + saatYazi(s->startedAt);
+    if (s->plannedMinutes)
+        bilgi += u" · "_s + DareIslemleri::_dkYazi(*s->plannedMinutes);
+    if (const auto bitis = s->plannedEnd())
+        bilgi += u" · bitiş "_s + saatYazi(*bitis);
+    l->addWidget(duzYazi(bilgi, 14, 500, r.yaziSoluk));
+
+    // The lines as the bill stands; play that is not on the bill yet is
+    // shown as it would be charged now.
+    QList<BillLine> kalemler;
+    const bool oyunYazildi = std::any_of(s->bill.lines().cbegin(), s->bill.lines().cend(),
+                                         [](const BillLine& k) { return k.kind == LineKind::oyun; });
+    if (!s->oyunsuz && !oyunYazildi) {
+        const PlayCharge c = DareIslemleri::liveCharge(_d, *s, simdi);
+        BillLine oyun;
+        oyun.kind = LineKind::oyun;
+        oyun.title = u"Oyun · "_s + QString::number(c.minutes) + u" dk"_s;
+        oyun.amount = c.amount();
+        kalemler << oyun;
+    }
+    kalemler << s->bill.lines();
+    auto* satirlar = new QWidget;
+    auto* sl = new QVBoxLayout(satirlar);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->setSpacing(0);
+    for (const BillLine& k : kalemler) {
+        auto* sag = TabloSatiri::hucre(money::formatTl(k.amount), Qt::AlignRight | Qt::AlignVCenter);
+        auto* sol = TabloSatiri::hucre(k.detail.isEmpty() ? k.title : k.title + u" · "_s + k.detail);
+        sl->addWidget(new TabloSatiri({sol, sag}, {4, 1}));
+    }
+    if (kalemler.isEmpty())
+        sl->addWidget(new BosDurum(u"Hesapta kalem yok."_s));
+    sl->addStretch(1);
+    auto* kaydirma = new QScrollArea;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidget(satirlar);
+    l->addWidget(new Kutu(kaydirma, QMargins(12, 8, 12, 8)), 1);
+
+    const qint64 toplam = DareIslemleri::anlikToplam(_d, _masaId, simdi);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(duzYazi(u"Toplam"_s, 16, 700, r.yazi));
+    alt->addStretch(1);
+    auto* tutar = duzYazi(money::formatTl(toplam), 22, 800, r.ana);
+    tutar->setObjectName(u"sureDoluToplam"_s);
+    alt->addWidget(tutar);
+    l->addLayout(alt);
+    if (const qint64 odenen = s->bill.paidTotal(); odenen > 0)
+        l->addWidget(duzYazi(u"Ödenen "_s + money::formatTl(odenen), 13, 500, r.yaziSoluk));
+
+    _govdeDuzeni->addWidget(_govde);
+    ayarlarDegisti();
+}
+
+void SureDoluHesap::ayarlarDegisti()
+{
+    const bool kilitli = _a.kilitli;
+    _kilitCubugu->setVisible(kilitli);
+    // Read-only while locked: the bill takes no pointer or key input.
+    if (_govde)
+        _govde->setEnabled(!kilitli);
+    if (_pinSayfasi && !kilitli) {
+        // A valid PIN: back to the bill, now usable, once this frame is drawn.
+        QPointer<SureDoluHesap> gozcu(this);
+        QTimer::singleShot(0, this, [gozcu] {
+            if (gozcu && gozcu->_pinSayfasi && !gozcu->_a.kilitli)
+                gozcu->pinSayfasiniKapat();
+        });
+    }
+}
+
+void SureDoluHesap::pinIste()
+{
+    if (_pinSayfasi)
+        return;
+    const DareRenk& r = renk();
+    _pinSayfasi = new Zemin(r.menu);
+    _pinSayfasi->setObjectName(u"sureDoluPinSayfasi"_s);
+    auto* l = new QVBoxLayout(_pinSayfasi);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* giris = new GirisEkrani(_a, {});
+    l->addWidget(giris);
+    // Over the login screen's top-left corner, outside the layout.
+    _hesabaDon = new QPushButton(u"Hesaba dön"_s, _pinSayfasi);
+    _hesabaDon->setObjectName(u"hesabaDon"_s);
+    _hesabaDon->setProperty("duz", true);
+    _hesabaDon->setIcon(geriOku(DareRenk::c(r.menuYazi)));
+    _hesabaDon->setStyleSheet(u"color: %1;"_s.arg(DareRenk::c(r.menuYazi).name()));
+    _hesabaDon->adjustSize();
+    _hesabaDon->move(12, 12);
+    _hesabaDon->raise();
+    connect(_hesabaDon, &QPushButton::clicked, this, &SureDoluHesap::pinSayfasiniKapat);
+    _yigin->addWidget(_pinSayfasi);
+    _yigin->setCurrentWidget(_pinSayfasi);
+    giris->setFocus();
+}
+
+void SureDoluHesap::pinSayfasiniKapat()
+{
+    if (!_pinSayfasi)
+        return;
+    QWidget* s = _pinSayfasi;
+    _pinSayfasi = nullptr;
+    _hesabaDon = nullptr;
+    _yigin->removeWidget(s);
+    s->hide();
+    s->deleteLater();
+    _yigin->setCurrentWidget(_hesap);
+}

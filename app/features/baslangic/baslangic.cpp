@@ -216,9 +216,11 @@ void Baslangic::anaKasa()
     auto* icerik = new AppShell(*_dare, *_ayarlar);
     icerik->setObjectName(QStringLiteral("anaIcerik"));
     l->addWidget(icerik, 1);
+    _kabuk = icerik;
     kokuGoster(kok);
     baslikGuncelle();
     connect(_ayarlar.get(), &AppSettings::degisti, this, &Baslangic::baslikGuncelle);
+    icerik->uyarilariBaslat(program::bekleyenKesintiAl());
 }
 
 void Baslangic::kayitBagla()
@@ -277,7 +279,8 @@ void Baslangic::baslikGuncelle()
 {
     if (!_ayarlar)
         return;
-    // The venue type sets the window's title, icon and look; the venue's
+    // The venue type sets the window's title and icon (the shell applies
+    // its look); the venue's
     // name goes into the program's own title bar. The closing mark is
     // written by the close sequence once the last save succeeded, so the
     // bar is given no mark of its own to write.
@@ -287,11 +290,6 @@ void Baslangic::baslikGuncelle()
         _pencere.baslikAyarla(QStringLiteral("zelvanto ") + etiket(paket) + QStringLiteral(" · Dare"));
         marka::paketSimgesiniUygula(_pencere.pencere(), paket);
         marka::markaPaketiAyarla(paket);
-    }
-    const Parlaklik parlaklik = _ayarlar->tema == QLatin1String("dark") ? Parlaklik::koyu : Parlaklik::acik;
-    if (paketDegisti || _uygulananTema != _ayarlar->tema) {
-        zelvantoTheme(parlaklik, TemaBayraklari::paketten(paket)).uygula();
-        _uygulananTema = _ayarlar->tema;
     }
     _uygulananPaket = paket;
     if (_kokDuzeni && (paketDegisti || !_baslikCubugu || _cubukBasligi != _ayarlar->isletmeAdi)) {

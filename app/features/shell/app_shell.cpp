@@ -1,10 +1,15 @@
 #include "features/shell/app_shell.h"
 
+#include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/durum_cubugu.h"
+#include "features/shell/kesinti_sorusu.h"
+#include "features/shell/sure_doldu.h"
+#include "features/shell/uyari_tarayici.h"
 #include "features/shell/giris_ekrani.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_paneli.h"
@@ -134,6 +139,16 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
 
 AppShell::~AppShell() = default;
 
+void AppShell::uyarilariBaslat(std::optional<std::pair<Tarih, Tarih>> bekleyenKesinti)
+{
+    if (_uyari)
+        return;
+    _uyari = new UyariTarayici(_d, _a, kabukBaglantisi(*this), this);
+    _uyari->baslat([this, bekleyenKesinti](std::function<void()> bitti) {
+        kesinti_penceresi::kesintiSor(this, _d, bekleyenKesinti, {}, std::move(bitti));
+    });
+}
+
 void AppShell::planla()
 {
     _yenileZamanlayici->start();
@@ -209,6 +224,7 @@ void AppShell::cerceveKur()
     _ekranDuzeni->setContentsMargins(0, 0, 0, 0);
     orta->addLayout(_ekranDuzeni, 1);
     l->addLayout(orta, 1);
+    l->addWidget(new DurumCubugu(_d, _a));
     _yigin->insertWidget(0, _cerceve);
 }
 
@@ -233,14 +249,20 @@ void AppShell::yenile()
     _secili = menu::seciliDenetle(_secili, _a);
 
     if (_a.kilitli) {
-        sayfalariKapat();
+        // A bill whose time ran out stays over the lock screen, read-only
+        // until a PIN is entered; every other page closes.
+        const auto sayfalar = _sayfalar;
+        for (const QPointer<QWidget>& s : sayfalar)
+            if (s && !qobject_cast<SureDoluHesap*>(s))
+                sayfaKapat(s);
         if (!_giris) {
-            // The alert lines of the lock screen come with the alert scan.
-            _giris = new GirisEkrani(_a, {});
+            _giris = new GirisEkrani(_a, UyariTarayici::kilitUyarilari(_d, saat::simdi()));
             _yigin->addWidget(_giris);
         }
-        _yigin->setCurrentWidget(_giris);
-        _giris->setFocus();
+        QWidget* ust = ustSayfa();
+        _yigin->setCurrentWidget(ust ? ust : _giris);
+        if (!ust)
+            _giris->setFocus();
         return;
     }
     if (_giris) {
@@ -382,7 +404,7 @@ void AppShell::sayfaAc(QWidget* sayfa)
 {
     _sayfalar.append(sayfa);
     _yigin->addWidget(sayfa);
-    if (!_a.kilitli)
+    if (!_a.kilitli || qobject_cast<SureDoluHesap*>(sayfa))
         _yigin->setCurrentWidget(sayfa);
 }
 
@@ -392,9 +414,12 @@ void AppShell::sayfaKapat(QWidget* sayfa)
     _yigin->removeWidget(sayfa);
     sayfa->hide();
     sayfa->deleteLater();
-    if (_a.kilitli)
-        return;
     QWidget* ust = ustSayfa();
+    if (_a.kilitli) {
+        if (_giris)
+            _yigin->setCurrentWidget(ust ? ust : _giris);
+        return;
+    }
     _yigin->setCurrentWidget(ust ? ust : _cerceve);
     setFocus();
 }

@@ -6,10 +6,14 @@
 
 #include "features/shell/kisayollar.h"
 
+#include "core/tarih.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class AppSettings;
 class DareStore;
@@ -50,6 +54,12 @@ public:
     void sayfaKapat(QWidget* sayfa);
     QWidget* ustSayfa() const;
 
+    // Starts the alert scan, the idle lock and the program-wide keys; the
+    // outage question of a suspected power cut comes first. Start-up calls
+    // it once the shell is the window's content.
+    void uyarilariBaslat(std::optional<std::pair<Tarih, Tarih>> bekleyenKesinti);
+    class UyariTarayici* uyariTarayici() const { return _uyari; }
+
     GirisEkrani* girisEkrani() const;
     UstCubuk* ustCubuk() const { return _ust; }
     MenuPaneli* menuPaneli() const { return _menu; }
@@ -89,4 +99,5 @@ private:
     QString _ekranAnahtari;
     QList<QPointer<QWidget>> _sayfalar;
     QTimer* _yenileZamanlayici;
+    class UyariTarayici* _uyari = nullptr;
 };

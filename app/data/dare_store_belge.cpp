@@ -8,6 +8,10 @@
 
 #include <QSet>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Builds the document as an object.
@@ -222,9 +226,14 @@ QList<T> listeOku(const json::Value& v)
 template <typename T>
 void listeyeOku(KayitListesi<T>& hedef, const json::Value& v)
 {
+    // Read in place: a copy of every object first would double the
+    // memory of the largest lists.
     std::vector<T> l;
-    for (const json::Object& o : json::jMaps(v))
-        l.push_back(T::fromJson(o));
+    const json::Array& a = json::jList(v);
+    l.reserve(a.size());
+    for (const json::Value& o : a)
+        if (o.is_object())
+            l.push_back(T::fromJson(o.get_object()));
     hedef.ata(std::move(l));
 }
 
@@ -329,11 +338,17 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
     d->hesaplar.ata(nesneleriAl(belge, "hesaplar"));
     d->bildirimler.ata(nesneleriAl(belge, "bildirimler"));
     listeyeOku(d->musteriler, j["musteriler"]);
+    belge.erase("musteriler");
     listeyeOku(d->veresiye, j["veresiye"]);
+    belge.erase("veresiye");
     listeyeOku(d->bakiye, j["bakiye"]);
+    belge.erase("bakiye");
     listeyeOku(d->puanlar, j["puanlar"]);
+    belge.erase("puanlar");
     listeyeOku(d->dareHareketleri, j["dareHareketleri"]);
+    belge.erase("dareHareketleri");
     listeyeOku(d->stokHareketleri, j["stokHareketleri"]);
+    belge.erase("stokHareketleri");
     listeyeOku(d->sayimlar, j["sayimlar"]);
     d->qrKodu = json::jStr(j["qrKodu"]);
     d->qrSahip = json::jStrN(j["qrSahip"]);
@@ -381,6 +396,11 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
     listeyeOku(d->kiralamalar, j["kiralamalar"]);
     listeyeOku(d->gunSonlari, j["gunSonlari"]);
     d->kolKodlariniTamamla();
+#ifdef __GLIBC__
+    // The document's tree is gone by now; give its pages back to the system
+    // rather than keep them for the rest of the run.
+    malloc_trim(0);
+#endif
     if (!kenaraAlinanlar.isEmpty()) {
         d->_okumaUyarisi = QStringLiteral("Açılışta okunamayan açık hesaplar kenara alındı, kayıtta korunuyor: ")
                            + kenaraAlinanlar.join(QStringLiteral(", "));

@@ -500,10 +500,10 @@ std::optional<QString> KaliciKayit::yedektenDon(const QString& yedek, const Kuru
     const std::optional<std::string> metin = dosya::oku(yedek);
     if (!metin)
         return ad + u" okunamadı"_s;
-    const std::optional<json::Value> belge = json::coz(*metin);
+    std::optional<json::Value> belge = json::coz(*metin);
     if (!belge || !belge->is_object())
         return ad + u" bir veri dosyası değil"_s;
-    const json::Value* dare = belge->get_object().if_contains("dare");
+    json::Value* dare = belge->get_object().if_contains("dare");
     if (!dare || !dare->is_object())
         return ad + u" içinde veri yok"_s;
     QString neden;
@@ -568,7 +568,7 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
             belge = json::coz(*metin);
         if (!belge || !belge->is_object())
             continue;
-        const json::Value* dare = belge->get_object().if_contains("dare");
+        json::Value* dare = belge->get_object().if_contains("dare");
         if (!dare || !dare->is_object())
             continue;
         QString neden;

@@ -123,7 +123,9 @@ public:
 
     // Whether a decoded "dare" document builds a store; may also throw, the
     // exception's text then names the failure.
-    using KurulurMu = std::function<bool(const json::Object& dare)>;
+    // It may take the document's lists over (the store moves them rather
+    // than copy a large file's tree); a document it rejects is dropped.
+    using KurulurMu = std::function<bool(json::Object& dare)>;
 
     // Puts a backup in place of "veri.json" for the next start. The backup
     // must decode to an object whose "dare" builds a store; otherwise, or

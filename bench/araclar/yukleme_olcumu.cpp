@@ -3,12 +3,17 @@
 //   dare_yukleme_olcumu uret DOSYA     write the generated three-year store
 //   dare_yukleme_olcumu cozumle DOSYA  parse only (the yardstick)
 //   dare_yukleme_olcumu yukle DOSYA    parse and build the store
+//   dare_yukleme_olcumu kayit KLASOR   start-up's own path: the keeper
+//                                      loads KLASOR/veri.json
 
 #include "../uc_yillik_store.h"
+
+#include "data/kalici_kayit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -20,6 +25,18 @@ long tepeKb()
     rusage r {};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
+}
+
+// Resident memory now, from /proc (Linux); 0 elsewhere.
+double simdikiMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> alanlar = statm.readAll().split(' ');
+    if (alanlar.size() < 2)
+        return 0;
+    return double(alanlar[1].toLongLong()) * 4096.0 / 1048576.0;
 }
 
 } // namespace
@@ -43,6 +60,24 @@ int main(int argc, char** argv)
         std::printf("yazildi: %.1f MB, %lld kapali hesap\n", double(metin.size()) / 1e6, qlonglong(d->hesaplar.size()));
         return 0;
     }
+    if (kip == QLatin1String("kayit")) {
+        auto kayit = KaliciKayit::ac(QString::fromUtf8(argv[2]));
+        if (!kayit)
+            return 1;
+        QElapsedTimer sure;
+        sure.start();
+        std::unique_ptr<DareStore> d;
+        auto y = kayit->yukle([&d](json::Object& dare) {
+            d = DareStore::fromJson(std::move(dare));
+            return bool(d);
+        });
+        y.reset();
+        const QFileInfo bilgi(kayit->dosya());
+        std::printf("acilis yuklemesi: %lld ms, tepe bellek %.0f MB, yuklendikten sonra %.0f MB (dosya %.0f MB), %lld hesap\n",
+                    qlonglong(sure.elapsed()), double(tepeKb()) / 1024.0, simdikiMb(), double(bilgi.size()) / 1e6,
+                    qlonglong(d ? d->hesaplar.size() : 0));
+        return 0;
+    }
     if (!dosya.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray ham = dosya.readAll();
@@ -62,8 +97,9 @@ int main(int argc, char** argv)
     v.reset();
     auto d = DareStore::fromJson(std::move(dare));
     const qint64 toplamMs = sure.elapsed();
-    std::printf("yukleme: %lld ms (cozumleme %lld ms), tepe bellek %.0f MB (okumadan once %.0f MB, dosya %.0f MB), %lld hesap\n",
+    std::printf("yukleme: %lld ms (cozumleme %lld ms), tepe bellek %.0f MB (okumadan once %.0f MB, dosya %.0f MB), "
+                "yuklendikten sonra %.0f MB, %lld hesap\n",
                 qlonglong(toplamMs), qlonglong(cozumMs), double(tepeKb()) / 1024.0, double(onceKb) / 1024.0,
-                double(ham.size()) / 1e6, qlonglong(d->hesaplar.size()));
+                double(ham.size()) / 1e6, simdikiMb(), qlonglong(d->hesaplar.size()));
     return 0;
 }

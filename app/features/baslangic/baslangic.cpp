@@ -125,8 +125,8 @@ void Baslangic::anaKasa()
         // A candidate builds when its "dare" document makes a store; the
         // winner's store is the one read here, so it is read only once.
         std::unique_ptr<DareStore> okunan;
-        const auto yukleme = _kayit->yukle([&okunan](const json::Object& dare) {
-            okunan = DareStore::fromJson(dare);
+        const auto yukleme = _kayit->yukle([&okunan](json::Object& dare) {
+            okunan = DareStore::fromJson(std::move(dare));
             return bool(okunan);
         });
         if (yukleme) {

@@ -112,9 +112,12 @@ void DareStore::simSiparisEkle(const QString& masaId, const SiraliHarita<QString
 
 // --- answers of the cashier ----------------------------------------------------
 
-std::optional<QString> DareStore::simSiparisOnayla(const SimSiparis& siparis)
+std::optional<QString> DareStore::simSiparisOnayla(const SimSiparis& gelen)
 {
-    std::erase_if(simSiparisleri, [&siparis](const SimSiparis& s) { return s.no == siparis.no; });
+    // The caller may hand over the pending order itself, which the erase
+    // below destroys: work on a copy.
+    const SimSiparis siparis = gelen;
+    std::erase_if(simSiparisleri, [no = siparis.no](const SimSiparis& s) { return s.no == no; });
     if (!oturumlar.contains(siparis.masaId)) {
         Q_EMIT degisti();
         return u"Masanın hesabı kapanmış, sipariş eklenemedi."_s;
@@ -137,7 +140,7 @@ std::optional<QString> DareStore::simSiparisOnayla(const SimSiparis& siparis)
 
 void DareStore::simSiparisReddet(const SimSiparis& siparis)
 {
-    if (std::erase_if(simSiparisleri, [&siparis](const SimSiparis& s) { return s.no == siparis.no; }) > 0)
+    if (std::erase_if(simSiparisleri, [no = siparis.no](const SimSiparis& s) { return s.no == no; }) > 0)
         Q_EMIT degisti();
 }
 

@@ -64,8 +64,9 @@ void SureDoluAcici::ac(DareStore& d, AppSettings& a, const QStringList& anahtarl
     auto* sayfa = new SureDoluHesap(d, a, *masaId);
     // However the page goes (its own buttons, a job key, the idle lock),
     // the next bill may open once it is gone.
-    QObject::connect(sayfa, &QObject::destroyed, [this, no] {
-        if (no == _sayfaNo)
+    // The opener may be gone before its page (the shell closes first).
+    QObject::connect(sayfa, &QObject::destroyed, [this, no, canli = std::weak_ptr<int>(_canli)] {
+        if (!canli.expired() && no == _sayfaNo)
             _otoAnahtar.reset();
     });
     sayfaAc(sayfa);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AppSettings;
@@ -51,6 +52,8 @@ private:
     // Counts pages so that a late destroyed() of an old page does not clear
     // the key of a newer one.
     quint64 _sayfaNo = 0;
+    // Alive as long as the opener: its pages' callbacks test it.
+    std::shared_ptr<int> _canli = std::make_shared<int>(0);
 };
 
 // The page of an automatically opened bill. The bill screen proper is not

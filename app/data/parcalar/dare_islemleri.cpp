@@ -2,7 +2,6 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
-#include "data/app_settings.h"
 #include "data/parcalar/ek_hizmet_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
@@ -82,41 +81,6 @@ bool oyunKalemiVar(const Session& s)
         if (l.kind == LineKind::oyun)
             return true;
     return false;
-}
-
-// The configuration of a session on a station. Whether a manual price is
-// allowed is the caller's test.
-SessionConfig configFor(const Station& station, const std::optional<QString>& gameId, int controllers,
-                        const std::optional<QString>& cihaz, std::optional<qint64> ozelUcret, bool kisiBasi)
-{
-    SessionConfig c;
-    c.psType = cihaz ? *cihaz : station.psType;
-    c.gameId = gameId;
-    c.controllers = controllers;
-    c.stationId = station.id;
-    c.alan = station.alan;
-    c.ozelUcret = ozelUcret;
-    c.kisiBasi = kisiBasi;
-    return c;
-}
-
-// A manual hourly price needs the module, and never applies to a rented
-// machine, whose firm sets its price.
-bool fiyatDegisebilir(const DareStore& d, const Station& station)
-{
-    if (!d.modul(Modul::anlikFiyat) || station.id.startsWith(u"jova_"_s))
-        return false;
-    for (const PriceRule& r : d.engine->rules())
-        if (r.firmaKurali() && r.stationIds.contains(station.id))
-            return false;
-    return true;
-}
-
-bool paketKaydi(const DareStore& d, const json::Object& kayit)
-{
-    if (!d.ayarlar || d.ayarlar->paket != Paket::jova)
-        return true;
-    return json::jStr(json::Okuyucu(kayit)["masaId"]).startsWith(u"jova_"_s);
 }
 
 void kollariBagla(DareStore& d, const QStringList& kolIds, const QString& masaId)
@@ -250,11 +214,15 @@ std::optional<QString> openSession(DareStore& d, const Station& station, int con
         return u"Bu masa bakımda."_s;
 
     const Tarih now = anVeyaSimdi(o.now);
-    const std::optional<qint64> ozelUcret = fiyatDegisebilir(d, station) ? o.ozelUcret : std::nullopt;
+    const std::optional<qint64> ozelUcret = d.fiyatDegisebilir(station) ? o.ozelUcret : std::nullopt;
     d.simTalepleri.remove(station.id);
     const bool kisiBasi = o.kisiBasi && station.bilardo();
-    Session s(station, now, configFor(station, gameId, controllers, o.cihaz, ozelUcret, kisiBasi), plannedMinutes,
-              false, o.musteriId);
+    const SessionConfig config = d.configFor(station, {.cihaz = o.cihaz,
+                                                       .controllers = controllers,
+                                                       .gameId = gameId,
+                                                       .kisiBasi = kisiBasi,
+                                                       .ozelUcret = ozelUcret});
+    Session s(station, now, config, plannedMinutes, false, o.musteriId);
     if (station.bilardo())
         s.bilardo = o.bilardo;
 
@@ -933,7 +901,7 @@ std::vector<json::Object> hesaplarArasi(const DareStore& d, const Tarih& from, c
     std::vector<json::Object> l;
     for (const json::Object& k : d.hesaplar) {
         const Tarih kapanis = json::jTarih(json::Okuyucu(k)["closedAt"]);
-        if (!kapanis.isBefore(from) && kapanis.isBefore(to) && paketKaydi(d, k))
+        if (!kapanis.isBefore(from) && kapanis.isBefore(to) && d.paketKaydi(k))
             l.push_back(k);
     }
     return l;

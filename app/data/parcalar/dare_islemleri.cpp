@@ -2,6 +2,8 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/dare_islemleri_ic.h"
 #include "data/parcalar/ek_hizmet_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
@@ -14,11 +16,6 @@ namespace DareIslemleri {
 
 namespace {
 
-Tarih anVeyaSimdi(const std::optional<Tarih>& an)
-{
-    return an ? *an : saat::simdi();
-}
-
 // The planned end with the pauses counted up to t (up to the stop once the
 // time is stopped); none for an open-ended session.
 std::optional<Tarih> planliBitis(const Session& s, const Tarih& t)
@@ -26,13 +23,6 @@ std::optional<Tarih> planliBitis(const Session& s, const Tarih& t)
     if (!s.plannedMinutes)
         return std::nullopt;
     return s.startedAt.addMins(*s.plannedMinutes).addUs(s.duraklamaSuresi(t));
-}
-
-// Only a hand-edited session made of pauses has none; it is priced as the
-// default configuration rather than not at all.
-SessionConfig guncelConfig(const Session& s)
-{
-    return s.config().value_or(SessionConfig{});
 }
 
 qint64 tamOynananDk(const Session& s, const Tarih& t)
@@ -64,34 +54,6 @@ qint64 butceTutari(qint64 dakika, qint64 saatlik)
 QString ikiHane(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
-}
-
-// A payment of the bill's own, not one that came with a merged bill.
-bool kendiOdemesiVar(const Session& s)
-{
-    for (const Payment& p : s.bill.payments())
-        if (!s.birlesenOdemeler.contains(p.no))
-            return true;
-    return false;
-}
-
-bool oyunKalemiVar(const Session& s)
-{
-    for (const BillLine& l : s.bill.lines())
-        if (l.kind == LineKind::oyun)
-            return true;
-    return false;
-}
-
-void kollariBagla(DareStore& d, const QStringList& kolIds, const QString& masaId)
-{
-    for (const QString& kolId : kolIds)
-        for (qsizetype i = 0; i < d.kollar.size(); ++i)
-            if (d.kollar[i].id == kolId) {
-                if (d.kollar[i].masaId != masaId)
-                    d.kollar.duzenle(i).masaId = masaId;
-                break;
-            }
 }
 
 // The name the session's station had at t: the old name of the first move,
@@ -367,9 +329,7 @@ void resume(DareStore& d, const QString& masaId)
         return;
     s->endedAt.reset();
     s->hesapIsteyen.reset();
-    s->bill.replaceLinesOfKind(LineKind::oyun, {});
-    s->bill.replaceLinesOfKind(LineKind::ekipman, {},
-                               [](const BillLine& l) { return l.id.contains(u"~b"_s); });
+    durusSatirlariniSil(s->bill);
     Q_EMIT d.degisti();
 }
 
@@ -455,7 +415,7 @@ std::optional<QString> hediyeSureVer(DareStore& d, const QString& masaId, qint64
         s->plannedMinutes = *s->plannedMinutes + dakika;
     const QString kasiyer = d.cashier();
     BillLine l;
-    l.id = u"hediye-"_s + QString::number(saat::simdi().us()) + u'-' + QString::number(++d.satirSayaci);
+    l.id = _satirId(d, u"hediye"_s);
     l.kind = LineKind::diger;
     l.title = u"Hediye süre · "_s + QString::number(dakika) + u" dk"_s;
     l.amount = -deger;
@@ -545,7 +505,7 @@ qint64 hediyeFazlasi(const Session& s, qint64 oyunTutari)
 {
     qint64 g = 0;
     for (const BillLine& l : s.bill.lines())
-        if (l.id.startsWith(u"hediye-"_s) && !l.id.contains(u"~b"_s))
+        if (l.id.startsWith(u"hediye-"_s) && !birlesenSatiri(l))
             g += l.amount;
     return oyunTutari < -g ? -g - oyunTutari : 0;
 }
@@ -565,14 +525,14 @@ void _syncPlayLines(const DareStore& d, Session& s, bool ucretsizIptalUygula)
     const bool odemeVar = kendiOdemesiVar(s);
     auto yazildi = [&s](LineKind tur) {
         for (const BillLine& l : s.bill.lines())
-            if (l.kind == tur && !l.id.contains(u"~b"_s))
+            if (l.kind == tur && !birlesenSatiri(l))
                 return true;
         return false;
     };
     const bool donuk = odemeVar && yazildi(LineKind::oyun);
     if (!(odemeVar && yazildi(LineKind::ekipman)))
         s.bill.replaceLinesOfKind(LineKind::ekipman, EkHizmetIslemleri::_ekipmanSatirlari(s, durus, c.free),
-                                  [](const BillLine& l) { return l.id.contains(u"~b"_s); });
+                                  birlesenSatiri);
 
     if (s.ucretsiz) {
         if (!donuk)
@@ -642,7 +602,7 @@ qint64 anlikToplam(const DareStore& d, const QString& masaId, std::optional<Tari
     if (!s)
         return 0;
     const Tarih an = anVeyaSimdi(now);
-    const bool yazildi = oyunKalemiVar(*s);
+    const bool yazildi = oyunKalemiVar(s->bill);
     const qint64 oyun = yazildi ? 0 : liveCharge(d, *s, an).amount();
     const qint64 ekipman = EkHizmetIslemleri::ekipmanCanli(*s, an);
     const qint64 hediye = yazildi ? 0 : hediyeFazlasi(*s, oyun);

@@ -6,6 +6,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 
 #include <QSignalSpy>
 
@@ -308,6 +309,54 @@ TEST_F(OturumTest, PrepaidSessionsRunOutAndCloseThemselves)
     EXPECT_EQ(json::jMaps(json::Okuyucu(k)["payments"]).size(), 2u);
     EXPECT_EQ(json::jInt(json::Okuyucu(k)["total"]), 10500);
     EXPECT_EQ(json::Okuyucu(k)["bitis"], json::tarihYaz(bitis));
+}
+
+TEST_F(OturumTest, PrepaymentPaysThePlayPaymentsThatCoveredNoneOfIt)
+{
+    // PS 1, prepaid, takes in PS 2's bill with its paid cola and unpaid toast.
+    ac("ps1", 60, {.onOdeme = 6000, .onOdemeYontem = PayMethod::kart});
+    ac("ps2", std::nullopt);
+    urunSat(*d, q("ps2"), q("kola"), 4500);
+    os("ps2").bill.payLines({os("ps2").bill.lines()[0].id}, PayMethod::nakit);
+    urunSat(*d, q("ps2"), q("tost"), 9500);
+    // PS 3, prepaid, pays a drink by amount while its time runs.
+    ac("ps3", 60, {.onOdeme = 6000});
+    urunSat(*d, q("ps3"), q("kola"), 4500);
+    saat::ilerletDk(10);
+    os("ps3").bill.payAmount(4500, PayMethod::nakit);
+    saat::ilerletDk(10);
+    ASSERT_EQ(D::hesapBirlestir(*d, q("ps2"), q("ps1")), std::nullopt);
+    ASSERT_EQ(os("ps1").birlesenOdemeler.size(), 1);
+
+    saat::ilerletDk(40);
+    D::stopForBill(*d, q("ps1"));
+    const Bill& b1 = os("ps1").bill;
+    ASSERT_EQ(b1.payments().size(), 2);
+    EXPECT_TRUE(os("ps1").birlesenOdemeler.contains(b1.payments()[0].no));
+    EXPECT_EQ(b1.payments()[0].amount, 4500);
+    EXPECT_EQ(b1.payments()[1].method, PayMethod::kart);
+    EXPECT_EQ(b1.payments()[1].amount, 6000);
+    EXPECT_EQ(b1.payments()[1].lineIds, QStringList{q("oyun-0")});
+    // Only PS 2's toast and its 20 minutes, charged as the 30-minute
+    // minimum, are left.
+    EXPECT_EQ(b1.remaining(), 9500 + 3000);
+
+    // PS 3 runs out; its prepayment pays the play and the bill closes itself.
+    EXPECT_EQ(D::onOdemeliBitenleriKapat(*d), QStringList{q("PS 3")});
+    const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+    ASSERT_EQ(odemeler.size(), 2u);
+    EXPECT_EQ(sayi(odemeler[0], "amount"), 4500);
+    EXPECT_EQ(sayi(odemeler[1], "amount"), 6000);
+
+    // A payment of an amount taken after the stop covers the play: a
+    // prepayment is not laid on top of it.
+    ac("ps4", 60);
+    saat::ilerletDk(30);
+    D::stopForBill(*d, q("ps4"));
+    os("ps4").bill.payAmount(3000, PayMethod::nakit);
+    os("ps4").onOdeme = 3000;
+    D::_onOdemeUygula(os("ps4"));
+    EXPECT_EQ(os("ps4").bill.payments().size(), 1);
 }
 
 TEST_F(OturumTest, PausedOrOpenEndedPrepaidSessionsAreNotClosed)

@@ -105,6 +105,27 @@ BillLine segmentSatiri(const Session& s, const PlayCharge& c, const PricingSetti
     return oyunSatiri(u"oyun-"_s + QString::number(i), baslik, detay, seg.amount);
 }
 
+// Whether a payment of the bill's own already covers the play: one by lines
+// that names a play line, or one of an amount taken once the bill was
+// stopped and its play written. A drink paid while the time still ran, and
+// a payment that came with a merged bill, paid none of it.
+bool oyunOdendi(const Session& s)
+{
+    for (const Payment& p : s.bill.payments()) {
+        if (s.birlesenOdemeler.contains(p.no))
+            continue;
+        if (p.lineIds.isEmpty()) {
+            if (s.endedAt && !p.at.isBefore(*s.endedAt))
+                return true;
+            continue;
+        }
+        for (const BillLine& l : s.bill.lines())
+            if (l.kind == LineKind::oyun && p.lineIds.contains(l.id))
+                return true;
+    }
+    return false;
+}
+
 qint64 toplamTutar(const QList<BillLine>& l)
 {
     qint64 t = 0;
@@ -629,7 +650,7 @@ SiraliHarita<QString, qint64> _oyunDakikalari(const Session& s, const Tarih& bit
 
 void _onOdemeUygula(Session& s)
 {
-    if (!s.onOdeme || *s.onOdeme <= 0 || !s.bill.payments().isEmpty())
+    if (!s.onOdeme || *s.onOdeme <= 0 || oyunOdendi(s))
         return;
     QStringList ids;
     qint64 toplam = 0;

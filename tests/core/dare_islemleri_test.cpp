@@ -7,6 +7,7 @@
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "dare_test_yardim.h"
 
 #include <QSignalSpy>
 
@@ -25,25 +26,13 @@ static void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-
-Station masa(const char* id, const char* ad, const char* tur = "PS5", const char* alan = "Ana salon")
-{
-    Station s;
-    s.id = q(id);
-    s.name = q(ad);
-    s.psType = q(tur);
-    s.alan = q(alan);
-    return s;
-}
+using dare_test::masa;
+using dare_test::q;
+using dare_test::sayi;
 
 std::unique_ptr<DareStore> kucukSalon()
 {
-    PricingSettings t;
-    t.defaultHourlyRate = 6000;
-    t.minimumMinutes = 30;
-    t.ucretsizIptalDakika = 5;
-    t.ucretAdimDakika = 1;
+    const PricingSettings t = dare_test::temelTarife();
     PriceRule aksam;
     aksam.id = q("aksam");
     aksam.name = q("Akşam");
@@ -57,14 +46,8 @@ std::unique_ptr<DareStore> kucukSalon()
     Game tekken;
     tekken.id = q("tekken8");
     tekken.name = q("Tekken 8");
-    Product kola;
-    kola.id = q("kola");
-    kola.name = q("Kola");
-    kola.price = 4500;
-    Product tost;
-    tost.id = q("tost");
-    tost.name = q("Tost");
-    tost.price = 9500;
+    const Product kola = dare_test::urunTanimi("kola", "Kola", 4500);
+    const Product tost = dare_test::urunTanimi("tost", "Tost", 9500);
 
     auto d = std::make_unique<DareStore>(
         std::make_shared<const PricingEngine>(QList<PriceRule>{aksam}, t), QList<Game>{fc, tekken},
@@ -82,13 +65,7 @@ std::unique_ptr<DareStore> kucukSalon()
     k2.ad = q("Kırmızı");
     d->kollar.ekle(k1);
     d->kollar.ekle(k2);
-
-    json::Object belge;
-    belge["id"] = "r1";
-    belge["durum"] = "aktif";
-    belge["firmaAd"] = json::str(q("Hız Sim"));
-    belge["izinler"] = json::Array{json::str(q("indirim"))};
-    d->jovaKiralar.insert(q("r1"), JovaKira::fromJson(belge));
+    dare_test::kiralikSimulatorEkle(*d);
     return d;
 }
 
@@ -109,8 +86,6 @@ QStringList anahtarlar(const json::Object& o)
 }
 
 QString metni(const json::Value& v) { return json::jStr(v); }
-
-qint64 sayi(const json::Object& o, const char* anahtar) { return json::jInt(json::Okuyucu(o)[anahtar]); }
 
 void urunSat(DareStore& d, const QString& masaId, const QString& urunId, qint64 fiyat)
 {
@@ -145,7 +120,7 @@ protected:
     Session& os(const char* id) { return *d->oturumlar.find(q(id)); }
     void ac(const char* id, std::optional<qint64> dk, const D::AcilisSecenekleri& o = {})
     {
-        ASSERT_EQ(D::openSession(*d, st(id), 2, q("fc26"), dk, o), std::nullopt);
+        dare_test::oturumAc(*d, id, q("fc26"), dk, o);
     }
 
     const Tarih t0 = Tarih::yerel(2025, 3, 10, 14, 0); // a Monday

@@ -8,6 +8,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "dare_test_yardim.h"
 
 #include <QSignalSpy>
 
@@ -17,27 +18,15 @@
 
 namespace dare_degisiklik {
 
-inline QString q(const char* s) { return QString::fromUtf8(s); }
+using dare_test::masa;
+using dare_test::q;
+using dare_test::sayi;
 
 inline Tarih saat14(int dk = 0, int sn = 0) { return Tarih::yerel(2026, 12, 14, 14, dk, sn); }
 
-inline Station masa(const char* id, const char* ad, const char* tur = "PS5", const char* alan = "Ana salon")
-{
-    Station s;
-    s.id = q(id);
-    s.name = q(ad);
-    s.psType = q(tur);
-    s.alan = q(alan);
-    return s;
-}
-
 inline std::unique_ptr<DareStore> salon()
 {
-    PricingSettings t;
-    t.defaultHourlyRate = 6000;
-    t.minimumMinutes = 30;
-    t.ucretsizIptalDakika = 5;
-    t.ucretAdimDakika = 1;
+    PricingSettings t = dare_test::temelTarife();
     t.kolYuzdeleri = {{1, 100}, {2, 100}, {3, 100}, {4, 100}};
     t.alanFarklari = {{q("VIP"), 2000}};
 
@@ -45,21 +34,12 @@ inline std::unique_ptr<DareStore> salon()
     fc.id = q("fc26");
     fc.name = q("EA FC 26");
     fc.platformlar = {q("PS5")};
-    Product kola;
-    kola.id = q("kola");
-    kola.name = q("Kola");
-    kola.price = 4500;
+    Product kola = dare_test::urunTanimi("kola", "Kola", 4500);
     kola.barkod = q("8690001, 8690002");
     kola.stok = 10;
-    Product tost;
-    tost.id = q("tost");
-    tost.name = q("Tost");
-    tost.price = 9500;
+    Product tost = dare_test::urunTanimi("tost", "Tost", 9500);
     tost.stokTakibi = false;
-    Product eski;
-    eski.id = q("eski");
-    eski.name = q("Eski gazoz");
-    eski.price = 3000;
+    Product eski = dare_test::urunTanimi("eski", "Eski gazoz", 3000);
     eski.barkod = q("111");
     eski.aktif = false;
 
@@ -86,13 +66,7 @@ inline std::unique_ptr<DareStore> salon()
     d->musteriler.ekle(pasif);
     d->musteriler.ekle(limitli);
 
-    // The firm of the rented simulator grants nothing but hand discounts.
-    json::Object belge;
-    belge["id"] = "r1";
-    belge["durum"] = "aktif";
-    belge["firmaAd"] = json::str(q("Hız Sim"));
-    belge["izinler"] = json::Array{json::str(q("indirim"))};
-    d->jovaKiralar.insert(q("r1"), JovaKira::fromJson(belge));
+    dare_test::kiralikSimulatorEkle(*d);
     return d;
 }
 
@@ -125,9 +99,7 @@ protected:
     // Opens a console session at the current time.
     void ac(const char* id, std::optional<qint64> dakika = std::nullopt, DareIslemleri::AcilisSecenekleri o = {})
     {
-        const Station* s = d->stationById(q(id));
-        ASSERT_TRUE(s);
-        ASSERT_FALSE(DareIslemleri::openSession(*d, *s, 2, std::nullopt, dakika, o));
+        dare_test::oturumAc(*d, id, std::nullopt, dakika, o);
     }
     Session& oturum(const char* id) { return *d->oturumlar.find(q(id)); }
     void urunSat(const char* id, const char* urun, qint64 adet = 1)
@@ -160,7 +132,6 @@ protected:
 };
 
 inline QString metin(const json::Object& o, const char* k) { return json::jStr(json::Okuyucu(o)[k]); }
-inline qint64 sayi(const json::Object& o, const char* k) { return json::jInt(json::Okuyucu(o)[k]); }
 inline bool var(const json::Object& o, const char* k) { return o.contains(k); }
 
 inline QStringList satirIdleri(const Bill& b)

@@ -6,6 +6,8 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "dare_test_yardim.h"
 
 #include <QSignalSpy>
 
@@ -24,25 +26,13 @@ static void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-
-Station masa(const char* id, const char* ad, const char* tur = "PS5", const char* alan = "Ana salon")
-{
-    Station s;
-    s.id = q(id);
-    s.name = q(ad);
-    s.psType = q(tur);
-    s.alan = q(alan);
-    return s;
-}
+using dare_test::masa;
+using dare_test::q;
+using dare_test::sayi;
 
 std::unique_ptr<DareStore> kucukSalon()
 {
-    PricingSettings t;
-    t.defaultHourlyRate = 6000;
-    t.minimumMinutes = 30;
-    t.ucretsizIptalDakika = 5;
-    t.ucretAdimDakika = 1;
+    const PricingSettings t = dare_test::temelTarife();
     PriceRule aksam;
     aksam.id = q("aksam");
     aksam.name = q("Akşam");
@@ -56,14 +46,8 @@ std::unique_ptr<DareStore> kucukSalon()
     Game tekken;
     tekken.id = q("tekken8");
     tekken.name = q("Tekken 8");
-    Product kola;
-    kola.id = q("kola");
-    kola.name = q("Kola");
-    kola.price = 4500;
-    Product tost;
-    tost.id = q("tost");
-    tost.name = q("Tost");
-    tost.price = 9500;
+    const Product kola = dare_test::urunTanimi("kola", "Kola", 4500);
+    const Product tost = dare_test::urunTanimi("tost", "Tost", 9500);
 
     auto d = std::make_unique<DareStore>(
         std::make_shared<const PricingEngine>(QList<PriceRule>{aksam}, t), QList<Game>{fc, tekken},
@@ -81,13 +65,7 @@ std::unique_ptr<DareStore> kucukSalon()
     k2.ad = q("Kırmızı");
     d->kollar.ekle(k1);
     d->kollar.ekle(k2);
-
-    json::Object belge;
-    belge["id"] = "r1";
-    belge["durum"] = "aktif";
-    belge["firmaAd"] = json::str(q("Hız Sim"));
-    belge["izinler"] = json::Array{json::str(q("indirim"))};
-    d->jovaKiralar.insert(q("r1"), JovaKira::fromJson(belge));
+    dare_test::kiralikSimulatorEkle(*d);
     return d;
 }
 
@@ -108,8 +86,6 @@ QStringList anahtarlar(const json::Object& o)
 }
 
 QString metni(const json::Value& v) { return json::jStr(v); }
-
-qint64 sayi(const json::Object& o, const char* anahtar) { return json::jInt(json::Okuyucu(o)[anahtar]); }
 
 void urunSat(DareStore& d, const QString& masaId, const QString& urunId, qint64 fiyat)
 {
@@ -144,7 +120,7 @@ protected:
     Session& os(const char* id) { return *d->oturumlar.find(q(id)); }
     void ac(const char* id, std::optional<qint64> dk, const D::AcilisSecenekleri& o = {})
     {
-        ASSERT_EQ(D::openSession(*d, st(id), 2, q("fc26"), dk, o), std::nullopt);
+        dare_test::oturumAc(*d, id, q("fc26"), dk, o);
     }
 
     const Tarih t0 = Tarih::yerel(2025, 3, 10, 14, 0); // a Monday
@@ -308,6 +284,54 @@ TEST_F(OturumTest, PrepaidSessionsRunOutAndCloseThemselves)
     EXPECT_EQ(json::jMaps(json::Okuyucu(k)["payments"]).size(), 2u);
     EXPECT_EQ(json::jInt(json::Okuyucu(k)["total"]), 10500);
     EXPECT_EQ(json::Okuyucu(k)["bitis"], json::tarihYaz(bitis));
+}
+
+TEST_F(OturumTest, PrepaymentPaysThePlayPaymentsThatCoveredNoneOfIt)
+{
+    // PS 1, prepaid, takes in PS 2's bill with its paid cola and unpaid toast.
+    ac("ps1", 60, {.onOdeme = 6000, .onOdemeYontem = PayMethod::kart});
+    ac("ps2", std::nullopt);
+    urunSat(*d, q("ps2"), q("kola"), 4500);
+    os("ps2").bill.payLines({os("ps2").bill.lines()[0].id}, PayMethod::nakit);
+    urunSat(*d, q("ps2"), q("tost"), 9500);
+    // PS 3, prepaid, pays a drink by amount while its time runs.
+    ac("ps3", 60, {.onOdeme = 6000});
+    urunSat(*d, q("ps3"), q("kola"), 4500);
+    saat::ilerletDk(10);
+    os("ps3").bill.payAmount(4500, PayMethod::nakit);
+    saat::ilerletDk(10);
+    ASSERT_EQ(D::hesapBirlestir(*d, q("ps2"), q("ps1")), std::nullopt);
+    ASSERT_EQ(os("ps1").birlesenOdemeler.size(), 1);
+
+    saat::ilerletDk(40);
+    D::stopForBill(*d, q("ps1"));
+    const Bill& b1 = os("ps1").bill;
+    ASSERT_EQ(b1.payments().size(), 2);
+    EXPECT_TRUE(os("ps1").birlesenOdemeler.contains(b1.payments()[0].no));
+    EXPECT_EQ(b1.payments()[0].amount, 4500);
+    EXPECT_EQ(b1.payments()[1].method, PayMethod::kart);
+    EXPECT_EQ(b1.payments()[1].amount, 6000);
+    EXPECT_EQ(b1.payments()[1].lineIds, QStringList{q("oyun-0")});
+    // Only PS 2's toast and its 20 minutes, charged as the 30-minute
+    // minimum, are left.
+    EXPECT_EQ(b1.remaining(), 9500 + 3000);
+
+    // PS 3 runs out; its prepayment pays the play and the bill closes itself.
+    EXPECT_EQ(D::onOdemeliBitenleriKapat(*d), QStringList{q("PS 3")});
+    const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+    ASSERT_EQ(odemeler.size(), 2u);
+    EXPECT_EQ(sayi(odemeler[0], "amount"), 4500);
+    EXPECT_EQ(sayi(odemeler[1], "amount"), 6000);
+
+    // A payment of an amount taken after the stop covers the play: a
+    // prepayment is not laid on top of it.
+    ac("ps4", 60);
+    saat::ilerletDk(30);
+    D::stopForBill(*d, q("ps4"));
+    os("ps4").bill.payAmount(3000, PayMethod::nakit);
+    os("ps4").onOdeme = 3000;
+    D::_onOdemeUygula(os("ps4"));
+    EXPECT_EQ(os("ps4").bill.payments().size(), 1);
 }
 
 TEST_F(OturumTest, PausedOrOpenEndedPrepaidSessionsAreNotClosed)

@@ -2,7 +2,8 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
-#include "data/app_settings.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/dare_islemleri_ic.h"
 #include "data/parcalar/ek_hizmet_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
@@ -15,11 +16,6 @@ namespace DareIslemleri {
 
 namespace {
 
-Tarih anVeyaSimdi(const std::optional<Tarih>& an)
-{
-    return an ? *an : saat::simdi();
-}
-
 // The planned end with the pauses counted up to t (up to the stop once the
 // time is stopped); none for an open-ended session.
 std::optional<Tarih> planliBitis(const Session& s, const Tarih& t)
@@ -27,13 +23,6 @@ std::optional<Tarih> planliBitis(const Session& s, const Tarih& t)
     if (!s.plannedMinutes)
         return std::nullopt;
     return s.startedAt.addMins(*s.plannedMinutes).addUs(s.duraklamaSuresi(t));
-}
-
-// Only a hand-edited session made of pauses has none; it is priced as the
-// default configuration rather than not at all.
-SessionConfig guncelConfig(const Session& s)
-{
-    return s.config().value_or(SessionConfig{});
 }
 
 qint64 tamOynananDk(const Session& s, const Tarih& t)
@@ -65,69 +54,6 @@ qint64 butceTutari(qint64 dakika, qint64 saatlik)
 QString ikiHane(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
-}
-
-// A payment of the bill's own, not one that came with a merged bill.
-bool kendiOdemesiVar(const Session& s)
-{
-    for (const Payment& p : s.bill.payments())
-        if (!s.birlesenOdemeler.contains(p.no))
-            return true;
-    return false;
-}
-
-bool oyunKalemiVar(const Session& s)
-{
-    for (const BillLine& l : s.bill.lines())
-        if (l.kind == LineKind::oyun)
-            return true;
-    return false;
-}
-
-// The configuration of a session on a station. Whether a manual price is
-// allowed is the caller's test.
-SessionConfig configFor(const Station& station, const std::optional<QString>& gameId, int controllers,
-                        const std::optional<QString>& cihaz, std::optional<qint64> ozelUcret, bool kisiBasi)
-{
-    SessionConfig c;
-    c.psType = cihaz ? *cihaz : station.psType;
-    c.gameId = gameId;
-    c.controllers = controllers;
-    c.stationId = station.id;
-    c.alan = station.alan;
-    c.ozelUcret = ozelUcret;
-    c.kisiBasi = kisiBasi;
-    return c;
-}
-
-// A manual hourly price needs the module, and never applies to a rented
-// machine, whose firm sets its price.
-bool fiyatDegisebilir(const DareStore& d, const Station& station)
-{
-    if (!d.modul(Modul::anlikFiyat) || station.id.startsWith(u"jova_"_s))
-        return false;
-    for (const PriceRule& r : d.engine->rules())
-        if (r.firmaKurali() && r.stationIds.contains(station.id))
-            return false;
-    return true;
-}
-
-bool paketKaydi(const DareStore& d, const json::Object& kayit)
-{
-    if (!d.ayarlar || d.ayarlar->paket != Paket::jova)
-        return true;
-    return json::jStr(json::Okuyucu(kayit)["masaId"]).startsWith(u"jova_"_s);
-}
-
-void kollariBagla(DareStore& d, const QStringList& kolIds, const QString& masaId)
-{
-    for (const QString& kolId : kolIds)
-        for (qsizetype i = 0; i < d.kollar.size(); ++i)
-            if (d.kollar[i].id == kolId) {
-                if (d.kollar[i].masaId != masaId)
-                    d.kollar.duzenle(i).masaId = masaId;
-                break;
-            }
 }
 
 // The name the session's station had at t: the old name of the first move,
@@ -177,6 +103,27 @@ BillLine segmentSatiri(const Session& s, const PlayCharge& c, const PricingSetti
                                  : u"ücret "_s + QString::number(ayar.ucretAdimDakika) + u" dakikada bir artar"_s)
                 + u" · "_s + ucret;
     return oyunSatiri(u"oyun-"_s + QString::number(i), baslik, detay, seg.amount);
+}
+
+// Whether a payment of the bill's own already covers the play: one by lines
+// that names a play line, or one of an amount taken once the bill was
+// stopped and its play written. A drink paid while the time still ran, and
+// a payment that came with a merged bill, paid none of it.
+bool oyunOdendi(const Session& s)
+{
+    for (const Payment& p : s.bill.payments()) {
+        if (s.birlesenOdemeler.contains(p.no))
+            continue;
+        if (p.lineIds.isEmpty()) {
+            if (s.endedAt && !p.at.isBefore(*s.endedAt))
+                return true;
+            continue;
+        }
+        for (const BillLine& l : s.bill.lines())
+            if (l.kind == LineKind::oyun && p.lineIds.contains(l.id))
+                return true;
+    }
+    return false;
 }
 
 qint64 toplamTutar(const QList<BillLine>& l)
@@ -250,11 +197,15 @@ std::optional<QString> openSession(DareStore& d, const Station& station, int con
         return u"Bu masa bakımda."_s;
 
     const Tarih now = anVeyaSimdi(o.now);
-    const std::optional<qint64> ozelUcret = fiyatDegisebilir(d, station) ? o.ozelUcret : std::nullopt;
+    const std::optional<qint64> ozelUcret = d.fiyatDegisebilir(station) ? o.ozelUcret : std::nullopt;
     d.simTalepleri.remove(station.id);
     const bool kisiBasi = o.kisiBasi && station.bilardo();
-    Session s(station, now, configFor(station, gameId, controllers, o.cihaz, ozelUcret, kisiBasi), plannedMinutes,
-              false, o.musteriId);
+    const SessionConfig config = d.configFor(station, {.cihaz = o.cihaz,
+                                                       .controllers = controllers,
+                                                       .gameId = gameId,
+                                                       .kisiBasi = kisiBasi,
+                                                       .ozelUcret = ozelUcret});
+    Session s(station, now, config, plannedMinutes, false, o.musteriId);
     if (station.bilardo())
         s.bilardo = o.bilardo;
 
@@ -399,9 +350,7 @@ void resume(DareStore& d, const QString& masaId)
         return;
     s->endedAt.reset();
     s->hesapIsteyen.reset();
-    s->bill.replaceLinesOfKind(LineKind::oyun, {});
-    s->bill.replaceLinesOfKind(LineKind::ekipman, {},
-                               [](const BillLine& l) { return l.id.contains(u"~b"_s); });
+    durusSatirlariniSil(s->bill);
     Q_EMIT d.degisti();
 }
 
@@ -487,7 +436,7 @@ std::optional<QString> hediyeSureVer(DareStore& d, const QString& masaId, qint64
         s->plannedMinutes = *s->plannedMinutes + dakika;
     const QString kasiyer = d.cashier();
     BillLine l;
-    l.id = u"hediye-"_s + QString::number(saat::simdi().us()) + u'-' + QString::number(++d.satirSayaci);
+    l.id = _satirId(d, u"hediye"_s);
     l.kind = LineKind::diger;
     l.title = u"Hediye süre · "_s + QString::number(dakika) + u" dk"_s;
     l.amount = -deger;
@@ -577,7 +526,7 @@ qint64 hediyeFazlasi(const Session& s, qint64 oyunTutari)
 {
     qint64 g = 0;
     for (const BillLine& l : s.bill.lines())
-        if (l.id.startsWith(u"hediye-"_s) && !l.id.contains(u"~b"_s))
+        if (l.id.startsWith(u"hediye-"_s) && !birlesenSatiri(l))
             g += l.amount;
     return oyunTutari < -g ? -g - oyunTutari : 0;
 }
@@ -597,14 +546,14 @@ void _syncPlayLines(const DareStore& d, Session& s, bool ucretsizIptalUygula)
     const bool odemeVar = kendiOdemesiVar(s);
     auto yazildi = [&s](LineKind tur) {
         for (const BillLine& l : s.bill.lines())
-            if (l.kind == tur && !l.id.contains(u"~b"_s))
+            if (l.kind == tur && !birlesenSatiri(l))
                 return true;
         return false;
     };
     const bool donuk = odemeVar && yazildi(LineKind::oyun);
     if (!(odemeVar && yazildi(LineKind::ekipman)))
         s.bill.replaceLinesOfKind(LineKind::ekipman, EkHizmetIslemleri::_ekipmanSatirlari(s, durus, c.free),
-                                  [](const BillLine& l) { return l.id.contains(u"~b"_s); });
+                                  birlesenSatiri);
 
     if (s.ucretsiz) {
         if (!donuk)
@@ -674,7 +623,7 @@ qint64 anlikToplam(const DareStore& d, const QString& masaId, std::optional<Tari
     if (!s)
         return 0;
     const Tarih an = anVeyaSimdi(now);
-    const bool yazildi = oyunKalemiVar(*s);
+    const bool yazildi = oyunKalemiVar(s->bill);
     const qint64 oyun = yazildi ? 0 : liveCharge(d, *s, an).amount();
     const qint64 ekipman = EkHizmetIslemleri::ekipmanCanli(*s, an);
     const qint64 hediye = yazildi ? 0 : hediyeFazlasi(*s, oyun);
@@ -701,7 +650,7 @@ SiraliHarita<QString, qint64> _oyunDakikalari(const Session& s, const Tarih& bit
 
 void _onOdemeUygula(Session& s)
 {
-    if (!s.onOdeme || *s.onOdeme <= 0 || !s.bill.payments().isEmpty())
+    if (!s.onOdeme || *s.onOdeme <= 0 || oyunOdendi(s))
         return;
     QStringList ids;
     qint64 toplam = 0;
@@ -933,7 +882,7 @@ std::vector<json::Object> hesaplarArasi(const DareStore& d, const Tarih& from, c
     std::vector<json::Object> l;
     for (const json::Object& k : d.hesaplar) {
         const Tarih kapanis = json::jTarih(json::Okuyucu(k)["closedAt"]);
-        if (!kapanis.isBefore(from) && kapanis.isBefore(to) && paketKaydi(d, k))
+        if (!kapanis.isBefore(from) && kapanis.isBefore(to) && d.paketKaydi(k))
             l.push_back(k);
     }
     return l;

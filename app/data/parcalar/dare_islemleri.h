@@ -107,7 +107,8 @@ SiraliHarita<QString, qint64> _oyunDakikalari(const Session& s, const Tarih& bit
 
 void stopForBill(DareStore& d, const QString& masaId, std::optional<Tarih> now = std::nullopt);
 void sureKapat(DareStore& d, const QString& masaId);
-// Pays the play lines with the prepayment taken at opening.
+// Pays the play lines with the prepayment taken at opening, unless a
+// payment of the bill's own already covers the play.
 void _onOdemeUygula(Session& s);
 
 struct KapanisSecenekleri

@@ -2,7 +2,7 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
-#include "data/app_settings.h"
+#include "data/parcalar/dare_islemleri_ic.h"
 #include "data/parcalar/musteri_islemleri.h"
 
 #include <algorithm>
@@ -13,112 +13,12 @@ namespace DareIslemleri {
 
 namespace {
 
-Tarih anVeyaSimdi(const std::optional<Tarih>& an)
-{
-    return an ? *an : saat::simdi();
-}
-
-SessionConfig guncelConfig(const Session& s)
-{
-    return s.config().value_or(SessionConfig{});
-}
-
-bool oyunKalemiVar(const Bill& b)
-{
-    for (const BillLine& l : b.lines())
-        if (l.kind == LineKind::oyun)
-            return true;
-    return false;
-}
-
-// A manual hourly rate needs the module and never applies to a rented
-// machine, whose firm sets its price.
-bool fiyatDegisebilir(const DareStore& d, const Station& s)
-{
-    if (!d.modul(Modul::anlikFiyat) || s.id.startsWith(u"jova_"_s))
-        return false;
-    for (const PriceRule& r : d.engine->rules())
-        if (r.firmaKurali() && r.stationIds.contains(s.id))
-            return false;
-    return true;
-}
-
-// A room with a surcharge prices its tables through the room.
-bool odaliMasa(const DareStore& d, const Station& s)
-{
-    return d.engine->settings().alanFarklari.contains(s.alan);
-}
-
-bool oynanabilir(const DareStore& d, const QString& cihaz, const QString& oyunId)
-{
-    for (const Game& g : d.oyunlar)
-        if (g.id == oyunId && g.aktif && g.oynanir(cihaz))
-            return true;
-    return false;
-}
-
-// Swaps in a tariff with these rules; the rules of rented machines stay.
-void fiyatlariGuncelle(DareStore& d, const QList<PriceRule>& kurallar)
-{
-    QList<PriceRule> yeni;
-    for (const PriceRule& r : kurallar)
-        if (!r.firmaKurali())
-            yeni << r;
-    for (const PriceRule& r : d.engine->rules())
-        if (r.firmaKurali())
-            yeni << r;
-    d.engine = std::make_shared<const PricingEngine>(yeni, d.engine->settings(), d.engine->specialDays());
-}
-
-void kollariBagla(DareStore& d, const QStringList& kolIds, const QString& masaId)
-{
-    for (const QString& kolId : kolIds)
-        for (qsizetype i = 0; i < d.kollar.size(); ++i)
-            if (d.kollar[i].id == kolId) {
-                if (d.kollar[i].masaId != masaId)
-                    d.kollar.duzenle(i).masaId = masaId;
-                break;
-            }
-}
-
 // The bill keeps its id and payments; only the name it shows changes.
 void basligiDegistir(Bill& b, const QString& baslik)
 {
     json::Object o = b.toJson();
     o["title"] = json::str(baslik);
     b = Bill::fromJson(o);
-}
-
-// Line amounts by category, in order of first appearance.
-json::Object kalemGelirleri(const QList<BillLine>& satirlar)
-{
-    SiraliHarita<QString, qint64> h;
-    for (const BillLine& l : satirlar) {
-        QString k = u"diger"_s;
-        switch (l.kind) {
-        case LineKind::oyun:
-        case LineKind::birlesenOyun:
-            k = u"oyun"_s;
-            break;
-        case LineKind::urun:
-        case LineKind::bekleme:
-            k = u"urun"_s;
-            break;
-        case LineKind::ekipman:
-            k = u"ekipman"_s;
-            break;
-        case LineKind::hizmet:
-            k = u"hizmet"_s;
-            break;
-        default:
-            break;
-        }
-        h[k] += l.amount;
-    }
-    json::Object o;
-    for (const auto& [k, v] : h)
-        o[k.toStdString()] = v;
-    return o;
 }
 
 void eksikleriEkle(QStringList& hedef, const QStringList& kaynak)
@@ -181,7 +81,7 @@ std::optional<QString> masaFiyatiDegistir(DareStore& d, const QString& masaId, s
         return u"Açık masa yok."_s;
     if (s->endedAt)
         return u"Hesap ekranında; önce \"Süreye devam\" de."_s;
-    if (!fiyatDegisebilir(d, s->station))
+    if (!d.fiyatDegisebilir(s->station))
         return u"Bu masanın saat ücreti kasada değiştirilemez."_s;
     if (saatUcreti && *saatUcreti < 1)
         return u"Saat ücreti sıfırdan büyük olmalı. Ücretsiz için \"Ücretsiz kapat\" kullan."_s;
@@ -199,7 +99,7 @@ std::optional<QString> masaFiyatiDegistir(DareStore& d, const QString& masaId, s
     const std::optional<qint64> eskiPlan = s->plannedMinutes;
     butceyeGoreSureyiYenile(d, *s, now);
 
-    if (kalici && saatUcreti && !odaliMasa(d, s->station)) {
+    if (kalici && saatUcreti && !d.odaliMasa(s->station)) {
         const QString kuralId = u"masa:"_s + s->station.id;
         QList<PriceRule> kurallar;
         for (const PriceRule& r : d.engine->rules())
@@ -211,7 +111,7 @@ std::optional<QString> masaFiyatiDegistir(DareStore& d, const QString& masaId, s
         r.hourlyRate = *saatUcreti;
         r.stationIds = {s->station.id};
         kurallar << r;
-        fiyatlariGuncelle(d, kurallar);
+        d.fiyatlariGuncelle(kurallar, d.engine->settings(), d.engine->specialDays());
     }
     const qint64 yeni = d.engine->rateAt(now, yeniConfig);
 
@@ -318,20 +218,19 @@ std::optional<QString> masaAktar(DareStore& d, const QString& kaynakId, const QS
     const Tarih an = anVeyaSimdi(now);
     Session s = *kaynak;
     const SessionConfig c = guncelConfig(s);
-    const std::optional<QString> oyun =
-        c.gameId && oynanabilir(d, hedef.psType, *c.gameId) ? c.gameId : std::nullopt;
+    std::optional<QString> oyun;
+    if (c.gameId)
+        for (const Game& g : d.oyunlarFor(hedef.psType))
+            if (g.id == *c.gameId)
+                oyun = c.gameId;
     s.aktarmalar.append(Aktarma{an, s.station.name, hedef.name});
     d.olayEkle(u"aktarma"_s, s.station.name + u" → "_s + hedef.name + u" masa aktarıldı"_s, an, kaynakId);
 
-    SessionConfig yeni;
-    yeni.psType = hedef.psType;
-    yeni.gameId = oyun;
-    yeni.controllers = c.controllers;
-    yeni.stationId = hedef.id;
-    yeni.alan = hedef.alan;
-    yeni.ozelUcret = fiyatDegisebilir(d, hedef) ? c.ozelUcret : std::nullopt;
-    yeni.kisiBasi = c.kisiBasi && hedef.bilardo();
-    s.phases.append(SessionPhase{an, yeni});
+    s.phases.append(SessionPhase{an, d.configFor(hedef, {.controllers = c.controllers,
+                                                         .gameId = oyun,
+                                                         .kisiBasi = c.kisiBasi && hedef.bilardo(),
+                                                         .ozelUcret = d.fiyatDegisebilir(hedef) ? c.ozelUcret
+                                                                                                 : std::nullopt})});
     s.station = hedef;
     basligiDegistir(s.bill, hedef.name);
     d.oturumlar.remove(kaynakId);
@@ -396,10 +295,13 @@ std::optional<QString> hesapBirlestir(DareStore& d, const QString& kaynakId, con
 
     for (const json::Object& b : k.birlesenler)
         h.birlesenler.append(b);
-    QList<BillLine> kendi;
+    json::Array kendi;
     for (const BillLine& l : k.bill.lines())
-        if (!l.id.contains(u"~b"_s))
-            kendi << l;
+        if (!birlesenSatiri(l))
+            kendi.push_back(l.toJson());
+    json::Object kalemler;
+    for (const auto& [kategori, tutar] : kalemGelirleri(kendi))
+        kalemler[kategori.toStdString()] = tutar;
     json::Object oyunDk;
     for (const auto& [oyun, dk] : _oyunDakikalari(k, bitis))
         oyunDk[oyun.toStdString()] = dk;
@@ -412,7 +314,7 @@ std::optional<QString> hesapBirlestir(DareStore& d, const QString& kaynakId, con
     giris["saat"] = json::tarihYaz(an);
     giris["oynananDk"] = oynanan;
     giris["cihaz"] = json::str(guncelConfig(k).psType);
-    giris["kalemler"] = kalemGelirleri(kendi);
+    giris["kalemler"] = std::move(kalemler);
     giris["oyunDakikalari"] = std::move(oyunDk);
     h.birlesenler.append(giris);
 

@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
+#include "data/parcalar/dare_islemleri_ic.h"
 #include "data/parcalar/stok_islemleri.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@ using namespace Qt::StringLiterals;
 namespace DareIslemleri {
 
 namespace {
-
-Tarih anVeyaSimdi(const std::optional<Tarih>& an)
-{
-    return an ? *an : saat::simdi();
-}
 
 bool duzeltilebilirYontem(PayMethod m)
 {
@@ -236,8 +232,7 @@ std::optional<QString> hataliKapamayiAc(DareStore& d, const QString& masaId, con
     s.endedAt.reset();
     s.eksikOdemeKaydi.reset();
     s.hesapIsteyen.reset();
-    s.bill.replaceLinesOfKind(LineKind::oyun, {});
-    s.bill.replaceLinesOfKind(LineKind::ekipman, {}, [](const BillLine& l) { return l.id.contains(u"~b"_s); });
+    durusSatirlariniSil(s.bill);
     s.station = *masa;
 
     const QString hesapId = s.bill.id();

@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/bildirim_metinleri.h"
+#include "data/parcalar/dare_islemleri_ic.h"
 #include "data/parcalar/musteri_islemleri.h"
 
 using namespace Qt::StringLiterals;
@@ -11,11 +12,6 @@ using namespace Qt::StringLiterals;
 namespace DareIslemleri {
 
 namespace {
-
-Tarih anVeyaSimdi(const std::optional<Tarih>& an)
-{
-    return an ? *an : saat::simdi();
-}
 
 // What the cashiers may give: "a" nothing, "b" (the default) up to 10 %,
 // anything else without a limit.

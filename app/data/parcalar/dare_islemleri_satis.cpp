@@ -2,22 +2,11 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
-#include "data/app_settings.h"
 #include "data/parcalar/stok_islemleri.h"
 
 using namespace Qt::StringLiterals;
 
 namespace DareIslemleri {
-
-namespace {
-
-// The simulator venue type sells no buffet products.
-bool urunSatisiVar(const DareStore& d)
-{
-    return !d.ayarlar || d.ayarlar->paket != Paket::jova;
-}
-
-} // namespace
 
 QString hizliSatisAc(DareStore& d)
 {
@@ -72,7 +61,7 @@ QList<Session> acikHizliSatislar(const DareStore& d)
 std::optional<QString> urunEkle(DareStore& d, const QString& id, const Product& urun, const QString& kaynak,
                                 qint64 adet)
 {
-    if (!urunSatisiVar(d))
+    if (!d.urunSatisi())
         return u"Bu işletme türünde ürün satışı yapılmaz."_s;
     Session* s = d.oturumlar.find(id);
     if (!s)

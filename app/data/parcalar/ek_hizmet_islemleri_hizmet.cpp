@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/dare_islemleri_ic.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -31,17 +32,11 @@ const WifiPaketi* paket(const DareStore& d, const QString& id)
     return nullptr;
 }
 
-// Lines that came with a merged bill were sold at the other table.
-bool kendiSatiri(const BillLine& l)
-{
-    return !l.id.contains(u"~b"_s);
-}
-
 qint64 grupAdedi(const Bill& b, const QString& grup)
 {
     qint64 n = 0;
     for (const BillLine& l : b.lines())
-        if (l.grup == grup && kendiSatiri(l))
+        if (l.grup == grup && !DareIslemleri::birlesenSatiri(l))
             ++n;
     return n;
 }
@@ -180,7 +175,7 @@ void _hizmetFiyatla(const DareStore& d, Session& s, const QString& grup)
     const qint64 birim = h->birimFiyat(grupAdedi(s.bill, grup));
     QStringList yenilenecek;
     for (const BillLine& l : s.bill.lines())
-        if (l.grup == grup && kendiSatiri(l) && l.amount != birim && !s.bill.isLinePaid(l.id))
+        if (l.grup == grup && !DareIslemleri::birlesenSatiri(l) && l.amount != birim && !s.bill.isLinePaid(l.id))
             yenilenecek << l.id;
     for (const QString& id : yenilenecek) {
         BillLine l;
@@ -310,7 +305,7 @@ qint64 usbMb(const DareStore& d, const QString& masaId)
         return 0;
     qint64 mb = 0;
     for (const BillLine& l : s->bill.lines())
-        if (l.grup == u"usb"_s && kendiSatiri(l))
+        if (l.grup == u"usb"_s && !DareIslemleri::birlesenSatiri(l))
             mb += l.detail.section(u' ', 0, 0).toLongLong();
     return mb;
 }

@@ -3,7 +3,6 @@
 #include "data/parcalar/rapor_islemleri.h"
 
 #include "core/saat.h"
-#include "data/app_settings.h"
 
 #include <algorithm>
 #include <array>
@@ -149,27 +148,6 @@ private:
     quint64 _basOncesi, _sonSonrasi;
 };
 
-bool jovaMi(const DareStore& d) { return d.ayarlar && d.ayarlar->paket == Paket::jova; }
-
-// The venue-type filter of closed bills: a simulator venue reports only its
-// rented machines.
-bool paketKaydi(bool jova, const json::Object& k)
-{
-    if (!jova)
-        return true;
-    return Metin(json::Okuyucu(k)["masaId"]).sv().starts_with("jova_");
-}
-
-// The same for cash movements: a simulator venue keeps only the manual cash
-// and the credit collections.
-bool paketHareketi(bool jova, const DareHareketi& h)
-{
-    if (!jova)
-        return true;
-    return h.tur == DareHareketTuru::nakitGiris || h.tur == DareHareketTuru::nakitCikis
-           || h.tur == DareHareketTuru::tahsilat;
-}
-
 // A record's closing time; none when it cannot be read.
 std::optional<Tarih> kapanisZamani(const json::Object& k)
 {
@@ -219,12 +197,11 @@ void hesaplariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& is
     const qsizetype ilk = std::max<qsizetype>(0, ilkKapanis(l, bas) - kenarPayi);
     const qsizetype sonraki = std::min<qsizetype>(l.size(), ilkKapanis(l, son) + kenarPayi);
     const AralikSuzgeci suzgec(bas, son);
-    const bool jova = jovaMi(d);
     for (qsizetype i = ilk; i < sonraki; ++i) {
         const json::Object& k = l[i];
         const auto it = k.find("closedAt");
         const std::optional<Tarih> kapanis = suzgec.icinde(it == k.end() ? json::yok() : it->value());
-        if (kapanis && paketKaydi(jova, k))
+        if (kapanis && d.paketKaydi(k))
             isle(k, *kapanis);
     }
 }
@@ -232,10 +209,9 @@ void hesaplariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& is
 template <typename F>
 void hareketleriGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
 {
-    const bool jova = jovaMi(d);
-    for (const DareHareketi& h : d.dareHareketleri)
-        if (!h.tarih.isBefore(bas) && h.tarih.isBefore(son) && paketHareketi(jova, h))
-            isle(h);
+    for (const DareHareketi* h : d.paketHareketleri())
+        if (!h->tarih.isBefore(bas) && h->tarih.isBefore(son))
+            isle(*h);
 }
 
 PayMethod odemeYontemi(const json::Value& v)

@@ -5,6 +5,7 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/stok_islemleri.h"
 
 #include <QStringList>
@@ -17,12 +18,9 @@ namespace {
 // ids of their own.
 qsizetype acikHesapSayisi(const DareStore& d)
 {
-    qsizetype n = 0;
+    qsizetype n = DareIslemleri::acikHizliSatislar(d).size();
     for (const Station& s : d.masalar)
         if (d.oturumlar.contains(s.id))
-            ++n;
-    for (const auto& [id, oturum] : d.oturumlar)
-        if (oturum.oyunsuz && !d.stationById(id))
             ++n;
     return n;
 }

@@ -3,8 +3,10 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/salon_kiralama_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
 
 #include <QRandomGenerator>
 
@@ -78,9 +80,9 @@ void kaydet(KayitListesi<T>& liste, const T& kayit)
 }
 
 // --- stand-ins for operations of other groups --------------------------------
-// These do what the member-app link, the secondary-register server, the
-// stock book and the quick sales do, until their own groups exist; each is
-// to be replaced by a call of the real one.
+// These do what the member-app link and the secondary-register server do,
+// until their own groups exist; each is to be replaced by a call of the
+// real one.
 
 // Stand-in for WuzIslemleri::wuzBildir.
 void wuzBildir(const DareStore& d, const std::optional<QString>& musteriId, const QString& baslik,
@@ -137,58 +139,6 @@ void ekDareDuyur(DareStore& d, const QString& metin)
     d.ekDareDuyurulari.push_back(std::move(o));
     while (d.ekDareDuyurulari.size() > 20)
         d.ekDareDuyurulari.erase(d.ekDareDuyurulari.begin());
-}
-
-// Stand-in for StokIslemleri::stokKontrol: units on open bills and waiting
-// bills are reserved.
-std::optional<QString> stokKontrol(const DareStore& d, const Product& urun, qint64 adet)
-{
-    if (!urun.stokTakibi || !d.modul(Modul::stok))
-        return std::nullopt;
-    qint64 ayrilan = 0;
-    const auto say = [&](const Bill& b) {
-        for (const BillLine& l : b.lines())
-            if (l.grup == urun.id)
-                ++ayrilan;
-    };
-    for (const auto& [id, s] : d.oturumlar)
-        say(s.bill);
-    for (const Bekleyen& b : d.bekleyenler)
-        say(b.hesap);
-    const qint64 kalan = urun.stok - ayrilan;
-    if (kalan >= adet)
-        return std::nullopt;
-    if (kalan > 0)
-        return urun.name + u" stokta "_s + QString::number(kalan) + u" adet kaldı."_s;
-    return urun.name + u" stokta yok, satışa kapalı."_s;
-}
-
-// Stand-in for DareIslemleri::hizliSatisAc.
-QString hizliSatisAc(DareStore& d)
-{
-    const Tarih simdi = saat::simdi();
-    qint64 n = 1;
-    for (const json::Object& h : d.hesaplar)
-        if (json::jBool(json::Okuyucu(h)["oyunsuz"]))
-            ++n;
-    for (const auto& [id, s] : d.oturumlar)
-        if (s.oyunsuz && !d.stationById(id))
-            ++n;
-    Station st;
-    st.id = d.yeniId(u"hizli-"_s);
-    st.name = u"Hızlı satış "_s + QString::number(n);
-    st.psType = u"-"_s;
-    st.alan = u"-"_s;
-    SessionConfig c;
-    c.psType = u"-"_s;
-    c.controllers = 2;
-    c.stationId = st.id;
-    c.alan = st.alan;
-    Session s(st, simdi, c, std::nullopt, true);
-    s.endedAt = simdi;
-    d.oturumlar.insert(st.id, std::move(s));
-    Q_EMIT d.degisti();
-    return st.id;
 }
 
 } // namespace
@@ -444,13 +394,12 @@ std::optional<QString> bekleyeneUrunEkle(DareStore& d, const QString& id, const 
     const qsizetype i = idSirasi(d.bekleyenler, id);
     if (i < 0)
         return u"Bekleyen bulunamadı."_s;
-    if (auto red = stokKontrol(d, urun, adet))
+    if (auto red = StokIslemleri::stokKontrol(d, urun, adet))
         return red;
     Bekleyen b = d.bekleyenler[i];
     for (qint64 n = 0; n < adet; ++n) {
         BillLine l;
-        l.id = u"w-"_s + urun.id + u'-' + QString::number(saat::simdi().us()) + u'-' +
-               QString::number(++d.satirSayaci);
+        l.id = DareIslemleri::_satirId(d, u"w-"_s + urun.id);
         l.kind = LineKind::bekleme;
         l.title = urun.name;
         l.amount = urun.price;
@@ -538,7 +487,7 @@ std::optional<QString> bekleyenGitti(DareStore& d, const QString& id, bool muste
         Q_EMIT d.degisti();
         return std::nullopt;
     }
-    const QString satisId = hizliSatisAc(d);
+    const QString satisId = DareIslemleri::hizliSatisAc(d);
     Session& s = *d.oturumlar.find(satisId);
     Bill hesap(s.bill.id(), u"Bekleme · "_s + b.ad, s.bill.roundingStep());
     for (const BillLine& l : b.hesap.lines())

@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/rapor_islemleri.h"
 
 using namespace Qt::StringLiterals;
@@ -10,16 +11,6 @@ using namespace Qt::StringLiterals;
 namespace SalonIslemleri {
 
 namespace {
-
-// Stands in for the customer lookup of the customer operations, which live
-// in a group of their own; swap for MusteriIslemleri::musteri once it exists.
-const Musteri* musteriBul(const DareStore& d, const QString& id)
-{
-    for (const Musteri& m : d.musteriler)
-        if (m.id == id)
-            return &m;
-    return nullptr;
-}
 
 qsizetype kiralamaSirasi(const DareStore& d, const QString& id)
 {
@@ -31,16 +22,6 @@ qsizetype kiralamaSirasi(const DareStore& d, const QString& id)
 
 // Monthly and weekly prices are spread over the days in whole lira.
 qint64 tamLiraya(qint64 kurus) { return kurus / 100 * 100; }
-
-// Stands in for DareStore::gelirTurleri, which the store declares but does
-// not define yet: the built-in income kinds, then the venue's own.
-QStringList gelirTurleriListesi(const DareStore& d)
-{
-    QStringList l{u"Oyun hesabı satışı"_s, u"Tamir / servis"_s, u"Fotokopi / yazıcı"_s, u"Aksesuar satışı"_s,
-                  u"Diğer"_s};
-    l += d.ekGelirTurleri;
-    return l;
-}
 
 // Rights are those of the user acting now (a secondary register's user while
 // its command runs), never simply whoever sits at the main register.
@@ -74,7 +55,7 @@ QList<Kiralama> aktifKiralamalar(const DareStore& d)
 QString kiralamaAdi(const DareStore& d, const Kiralama& k)
 {
     if (!k.musteriId.isEmpty()) {
-        const Musteri* m = musteriBul(d, k.musteriId);
+        const std::optional<Musteri> m = MusteriIslemleri::musteri(d, k.musteriId);
         return m ? m->ad : u"—"_s;
     }
     return k.misafirAd.isEmpty() ? u"Kayıtsız müşteri"_s : k.misafirAd;
@@ -84,7 +65,7 @@ QString kiralamaTelefonu(const DareStore& d, const Kiralama& k)
 {
     if (k.musteriId.isEmpty())
         return k.misafirTelefon;
-    const Musteri* m = musteriBul(d, k.musteriId);
+    const std::optional<Musteri> m = MusteriIslemleri::musteri(d, k.musteriId);
     return m ? m->telefon : QString();
 }
 
@@ -107,7 +88,7 @@ std::optional<QString> kiralamaBaslat(DareStore& d, const Kiralama& k, const std
 {
     QString ad;
     if (!k.musteriId.isEmpty()) {
-        const Musteri* m = musteriBul(d, k.musteriId);
+        const std::optional<Musteri> m = MusteriIslemleri::musteri(d, k.musteriId);
         if (!m)
             return u"Müşteri seç."_s;
         if (!m->kvkkOnay)
@@ -333,7 +314,7 @@ std::optional<QString> gelirTuruEkle(DareStore& d, const QString& ad)
     if (tur.isEmpty())
         return u"Tür adını yaz."_s;
     const QString kucuk = tur.toLower();
-    for (const QString& t : gelirTurleriListesi(d))
+    for (const QString& t : d.gelirTurleri())
         if (t.toLower() == kucuk)
             return u"Bu tür zaten var."_s;
     d.ekGelirTurleri.append(tur);

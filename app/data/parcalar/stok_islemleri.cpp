@@ -1,6 +1,7 @@
 #include "data/parcalar/stok_islemleri.h"
 
 #include "core/saat.h"
+#include "data/parcalar/dare_islemleri.h"
 
 #include <algorithm>
 
@@ -9,16 +10,6 @@ using namespace Qt::StringLiterals;
 namespace StokIslemleri {
 
 namespace {
-
-// Product lookup by id; stands in for the session group's own lookup until
-// that one is on this branch.
-const Product* urunBul(const DareStore& d, const QString& id)
-{
-    for (const Product& p : d.urunler)
-        if (p.id == id)
-            return &p;
-    return nullptr;
-}
 
 void hareketYaz(DareStore& d, const QString& urunId, StokTuru tur, qint64 adet, qint64 birimMaliyet,
                 const QString& kasiyer, const QString& aciklama, const Tarih& zaman,
@@ -77,7 +68,7 @@ std::optional<QString> stokKontrol(const DareStore& d, const Product& urun, qint
 
 void stokDus(DareStore& d, const QString& urunId, qint64 adet, const QString& ref, const Tarih& zaman)
 {
-    const Product* p = urunBul(d, urunId);
+    const Product* p = DareIslemleri::urun(d, urunId);
     if (!p || !p->stokTakibi || adet <= 0)
         return;
     Product yeni = *p;
@@ -107,7 +98,7 @@ std::optional<QString> urunKaydet(DareStore& d, const Product& urun)
                 return u"Bu barkod \""_s + diger.name + u"\" ürününde kayıtlı."_s;
     }
 
-    const Product* eski = urunBul(d, urun.id);
+    const Product* eski = DareIslemleri::urun(d, urun.id);
     if (eski) {
         // A product dialog may have stayed open while units were sold; its copy
         // of the stock is stale. Counts change only through the operations
@@ -129,7 +120,7 @@ std::optional<QString> urunKaydet(DareStore& d, const Product& urun)
 
 void urunPasifYap(DareStore& d, const QString& urunId, bool pasif)
 {
-    const Product* p = urunBul(d, urunId);
+    const Product* p = DareIslemleri::urun(d, urunId);
     if (!p)
         return;
     Product yeni = *p;
@@ -141,7 +132,7 @@ void urunPasifYap(DareStore& d, const QString& urunId, bool pasif)
 void stokGirisi(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama,
                 std::optional<qint64> birimMaliyet)
 {
-    const Product* p = urunBul(d, urunId);
+    const Product* p = DareIslemleri::urun(d, urunId);
     if (!p || adet == 0)
         return;
     Product yeni = *p;
@@ -154,7 +145,7 @@ void stokGirisi(DareStore& d, const QString& urunId, qint64 adet, const QString&
 
 void fireYaz(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama)
 {
-    const Product* p = urunBul(d, urunId);
+    const Product* p = DareIslemleri::urun(d, urunId);
     if (!p || adet <= 0)
         return;
     Product yeni = *p;
@@ -166,7 +157,7 @@ void fireYaz(DareStore& d, const QString& urunId, qint64 adet, const QString& ac
 
 qint64 sayimYap(DareStore& d, const QString& urunId, qint64 sayilan, const QString& aciklama)
 {
-    const Product* p = urunBul(d, urunId);
+    const Product* p = DareIslemleri::urun(d, urunId);
     if (!p || p->stok == sayilan)
         return 0;
     const qint64 eskiStok = p->stok;
@@ -186,7 +177,7 @@ SayimKaydi sayimKaydet(DareStore& d, const UrunAdetleri& sayilanlar)
     const Tarih simdi = saat::simdi();
     SayimKaydi k;
     for (const auto& [urunId, sayilan] : sayilanlar) {
-        const Product* p = urunBul(d, urunId);
+        const Product* p = DareIslemleri::urun(d, urunId);
         if (!p)
             continue;
         SayimSatiri s;
@@ -224,7 +215,7 @@ void personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri& 
 {
     const Tarih simdi = saat::simdi();
     for (const auto& [urunId, adet] : urunler) {
-        const Product* p = urunBul(d, urunId);
+        const Product* p = DareIslemleri::urun(d, urunId);
         if (!p || adet <= 0)
             continue;
         const qint64 maliyet = p->maliyet;

@@ -2,6 +2,7 @@
 
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
 
 #include <algorithm>
@@ -13,19 +14,9 @@ namespace TedarikciIslemleri {
 
 namespace {
 
-// Product lookup by id; stands in for the session group's own lookup until
-// that one is on this branch.
-const Product* urunBul(const DareStore& d, const QString& id)
-{
-    for (const Product& p : d.urunler)
-        if (p.id == id)
-            return &p;
-    return nullptr;
-}
-
 QString urunAdi(const DareStore& d, const QString& id)
 {
-    const Product* p = urunBul(d, id);
+    const Product* p = DareIslemleri::urun(d, id);
     return p ? p->name : id;
 }
 
@@ -166,7 +157,7 @@ QList<SiparisOnerisi> siparisOnerisi(const DareStore& d, const QString& tedarikc
 
     QList<SiparisOnerisi> l;
     for (const QString& urunId : t->urunler) {
-        const Product* p = urunBul(d, urunId);
+        const Product* p = DareIslemleri::urun(d, urunId);
         if (!p || !p->aktif)
             continue;
         SiparisOnerisi o;

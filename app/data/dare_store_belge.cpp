@@ -237,9 +237,12 @@ void listeyeOku(KayitListesi<T>& hedef, const json::Value& v)
     hedef.ata(std::move(l));
 }
 
-// The same for a list taken out of the document: each item's tree is
-// dropped as soon as it is read, so the records and the tree of a long list
-// never stand in memory side by side.
+// The same for a list taken out of the document. When the document has
+// memory of its own (the data file's loader gives it blocks that go back
+// whole), each item's tree is dropped as soon as it is read, so the records
+// and the tree of a long list never stand in memory side by side. On the
+// common heap that would only scatter the records over the holes of the
+// freed tree and keep its pages; there the tree goes at once afterwards.
 template <typename T>
 void listeyeAl(KayitListesi<T>& hedef, json::Object& belge, std::string_view anahtar)
 {
@@ -248,11 +251,13 @@ void listeyeAl(KayitListesi<T>& hedef, json::Object& belge, std::string_view ana
     if (it != belge.end()) {
         if (it->value().is_array()) {
             json::Array& a = it->value().get_array();
+            const bool tekTek = a.storage().get() != boost::json::storage_ptr().get();
             l.reserve(a.size());
             for (json::Value& o : a) {
                 if (o.is_object())
                     l.push_back(T::fromJson(o.get_object()));
-                o = nullptr;
+                if (tekTek)
+                    o = nullptr;
             }
         }
         belge.erase(it);

@@ -6,6 +6,8 @@
 #include "data/kalici_kayit.h"
 
 #include "core/json.h"
+#include "core/saat.h"
+#include "data/dare_store.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +204,54 @@ TEST_F(KaliciKayitOkumaTest, YuklenenNesnelerBelgedenVeIsParcaciklarindanBagimsi
         t.join();
     for (std::size_t t = 0; t < isSayisi; ++t)
         EXPECT_EQ(hatalar[t], 0) << t;
+}
+
+// A store read through the keeper (items dropped as they are converted) is
+// the store read from a whole decode.
+TEST_F(KaliciKayitOkumaTest, DepoOkumasiButunCozumleAyni)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 30));
+    json::Object dare = DareStore::demo()->toJson();
+    const auto liste = [&](const char* anahtar, int n, auto oge) {
+        json::Array a;
+        for (int i = 0; i < n; ++i)
+            a.push_back(oge(std::to_string(i)));
+        dare[anahtar] = std::move(a);
+    };
+    liste("musteriler", 40, [](const std::string& i) {
+        return json::Object{{"id", "m" + i}, {"ad", "Can Demir " + i}, {"telefon", "0532 000 00 01"}, {"limit", 100000},
+                            {"aktif", true}, {"kayitTarihi", "2024-10-15T13:46:18.097121"}};
+    });
+    liste("veresiye", 700, [](const std::string& i) {
+        return json::Object{{"id", "d" + i}, {"musteriId", "m1"}, {"tarih", "2024-12-08T13:46:18.097"}, {"tur", "borc"},
+                            {"tutar", 45000}, {"kasiyer", "Kerem"}, {"aciklama", "PS 3 hesabı"}};
+    });
+    liste("dareHareketleri", 900, [](const std::string& i) {
+        return json::Object{{"id", "k" + i}, {"tarih", "2023-11-01T11:00:00.000"}, {"tur", "gider"}, {"tutar", -15000},
+                            {"yontem", "nakit"}, {"kasiyer", "Kerem"}, {"aciklama", "Günlük"}, {"ref", nullptr}};
+    });
+    liste("stokHareketleri", 6000, [](const std::string& i) {
+        return json::Object{{"id", "s" + i}, {"urunId", "kola"}, {"tarih", "2023-11-01T11:33:00.000"}, {"tur", "satis"},
+                            {"adet", -1}, {"birimMaliyet", 2200}, {"kasiyer", "Kerem"}, {"aciklama", ""}, {"ref", "A-" + i}};
+    });
+    liste("hesaplar", 300, [](const std::string& i) {
+        return json::Object{{"id", "A-" + i}, {"closedAt", "2023-11-01T11:33:00.000"}, {"total", 77000}};
+    });
+    const std::string metin = json::yaz(json::Object{{"program", "zelvanto PS Dare"}, {"dare", std::move(dare)}});
+    yaz(kayit->dosya(), metin);
+
+    std::optional<json::Value> belge = json::coz(metin);
+    ASSERT_TRUE(belge);
+    const auto butun = DareStore::fromJson(std::move(belge->at("dare").get_object()));
+    ASSERT_EQ(butun->stokHareketleri.size(), 6000);
+    ASSERT_EQ(butun->veresiye.size(), 700);
+
+    std::unique_ptr<DareStore> okunan;
+    ASSERT_TRUE(kayit->yukle([&](json::Object& d) {
+        okunan = DareStore::fromJson(std::move(d));
+        return true;
+    }));
+    ASSERT_TRUE(okunan);
+    EXPECT_EQ(json::yaz(okunan->toJson()), json::yaz(butun->toJson()));
+    saat::serbest();
 }

@@ -248,7 +248,7 @@ private:
     void* do_allocate(std::size_t n, std::size_t hiza) override
     {
         if (buyukMu(n, hiza))
-            return ::operator new(n);
+            return hiza > __STDCPP_DEFAULT_NEW_ALIGNMENT__ ? ::operator new(n, std::align_val_t(hiza)) : ::operator new(n);
         const std::lock_guard<std::mutex> kilit(_kilit);
         std::size_t bas = (_dolu + hiza - 1) & ~(hiza - 1);
         // ">=": a piece never ends on the block's end, so its address
@@ -269,10 +269,12 @@ private:
 
     void do_deallocate(void* p, std::size_t n, std::size_t hiza) override
     {
-        if (buyukMu(n, hiza))
-            ::operator delete(p);
-        else
+        if (!buyukMu(n, hiza))
             birak(blogu(p));
+        else if (hiza > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+            ::operator delete(p, std::align_val_t(hiza));
+        else
+            ::operator delete(p);
     }
 
     bool do_is_equal(const boost::json::memory_resource& o) const noexcept override { return this == &o; }

@@ -187,6 +187,10 @@ public:
     {
         if (_blok)
             birak(_blok);
+#ifndef Q_OS_WIN
+        if (_seriKalan > 0)
+            munmap(_seri, _seriKalan * blokBoyu);
+#endif
     }
 
 private:
@@ -214,22 +218,37 @@ private:
         return reinterpret_cast<Baslik*>(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t(blokBoyu - 1));
     }
 
-    static void* blokAl()
+#ifndef Q_OS_WIN
+    // Blocks are mapped a run at a time, so that a large document does not
+    // cost the system one mapping per block; each is still given back alone.
+    static constexpr std::size_t seriBoyu = 16;
+#endif
+
+    // Called under the lock.
+    void* blokAl()
     {
 #ifdef Q_OS_WIN
         return VirtualAlloc(nullptr, blokBoyu, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
 #else
-        // Twice the size, then the unaligned ends are given back.
-        void* ham = mmap(nullptr, 2 * blokBoyu, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (ham == MAP_FAILED)
-            return nullptr;
-        const auto bas = reinterpret_cast<std::uintptr_t>(ham);
-        const auto hizali = (bas + blokBoyu - 1) & ~std::uintptr_t(blokBoyu - 1);
-        if (hizali > bas)
-            munmap(ham, hizali - bas);
-        if (const std::size_t kuyruk = bas + 2 * blokBoyu - (hizali + blokBoyu))
-            munmap(reinterpret_cast<void*>(hizali + blokBoyu), kuyruk);
-        return reinterpret_cast<void*>(hizali);
+        if (_seriKalan == 0) {
+            // One block more than the run, then the unaligned ends are given back.
+            const std::size_t boy = (seriBoyu + 1) * blokBoyu;
+            void* ham = mmap(nullptr, boy, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (ham == MAP_FAILED)
+                return nullptr;
+            const auto bas = reinterpret_cast<std::uintptr_t>(ham);
+            const auto hizali = (bas + blokBoyu - 1) & ~std::uintptr_t(blokBoyu - 1);
+            if (hizali > bas)
+                munmap(ham, hizali - bas);
+            if (const std::size_t kuyruk = bas + boy - (hizali + seriBoyu * blokBoyu))
+                munmap(reinterpret_cast<void*>(hizali + seriBoyu * blokBoyu), kuyruk);
+            _seri = reinterpret_cast<char*>(hizali);
+            _seriKalan = seriBoyu;
+        }
+        void* blok = _seri;
+        _seri += blokBoyu;
+        --_seriKalan;
+        return blok;
 #endif
     }
 
@@ -282,6 +301,10 @@ private:
     std::mutex _kilit;
     Baslik* _blok = nullptr;
     std::size_t _dolu = 0;
+#ifndef Q_OS_WIN
+    char* _seri = nullptr; // the run's blocks not handed out yet
+    std::size_t _seriKalan = 0;
+#endif
 };
 
 // A data file decoded as it is read, in pieces: the whole text is never in

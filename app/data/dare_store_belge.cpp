@@ -237,6 +237,34 @@ void listeyeOku(KayitListesi<T>& hedef, const json::Value& v)
     hedef.ata(std::move(l));
 }
 
+// The same for a list taken out of the document. When the document has
+// memory of its own (the data file's loader gives it blocks that go back
+// whole), each item's tree is dropped as soon as it is read, so the records
+// and the tree of a long list never stand in memory side by side. On the
+// common heap that would only scatter the records over the holes of the
+// freed tree and keep its pages; there the tree goes at once afterwards.
+template <typename T>
+void listeyeAl(KayitListesi<T>& hedef, json::Object& belge, std::string_view anahtar)
+{
+    std::vector<T> l;
+    const auto it = belge.find(anahtar);
+    if (it != belge.end()) {
+        if (it->value().is_array()) {
+            json::Array& a = it->value().get_array();
+            const bool tekTek = a.storage().get() != boost::json::storage_ptr().get();
+            l.reserve(a.size());
+            for (json::Value& o : a) {
+                if (o.is_object())
+                    l.push_back(T::fromJson(o.get_object()));
+                if (tekTek)
+                    o = nullptr;
+            }
+        }
+        belge.erase(it);
+    }
+    hedef.ata(std::move(l));
+}
+
 template <typename F>
 void haritaOku(const json::Value& v, F ekle)
 {
@@ -337,18 +365,12 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
     });
     d->hesaplar.ata(nesneleriAl(belge, "hesaplar"));
     d->bildirimler.ata(nesneleriAl(belge, "bildirimler"));
-    listeyeOku(d->musteriler, j["musteriler"]);
-    belge.erase("musteriler");
-    listeyeOku(d->veresiye, j["veresiye"]);
-    belge.erase("veresiye");
-    listeyeOku(d->bakiye, j["bakiye"]);
-    belge.erase("bakiye");
-    listeyeOku(d->puanlar, j["puanlar"]);
-    belge.erase("puanlar");
-    listeyeOku(d->dareHareketleri, j["dareHareketleri"]);
-    belge.erase("dareHareketleri");
-    listeyeOku(d->stokHareketleri, j["stokHareketleri"]);
-    belge.erase("stokHareketleri");
+    listeyeAl(d->musteriler, belge, "musteriler");
+    listeyeAl(d->veresiye, belge, "veresiye");
+    listeyeAl(d->bakiye, belge, "bakiye");
+    listeyeAl(d->puanlar, belge, "puanlar");
+    listeyeAl(d->dareHareketleri, belge, "dareHareketleri");
+    listeyeAl(d->stokHareketleri, belge, "stokHareketleri");
     listeyeOku(d->sayimlar, j["sayimlar"]);
     d->qrKodu = json::jStr(j["qrKodu"]);
     d->qrSahip = json::jStrN(j["qrSahip"]);

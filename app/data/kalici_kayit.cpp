@@ -5,14 +5,28 @@
 #include "data/dosya_yazici.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <mutex>
+#include <new>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -153,6 +167,173 @@ bool saglamMi(const QString& yol)
         return false;
     const std::optional<json::Value> v = json::coz(*metin);
     return v && v->is_object();
+}
+
+// Memory for a loaded document. A data file's tree is millions of small
+// keys and texts; taken from the heap one by one they cost about a third
+// more than the tree itself. Here they are cut from blocks of their own,
+// and a block goes back to the system when the last value in it is freed:
+// the lists the store converts and drops give their memory back while the
+// closed bills it keeps stay packed. A value copied from the document later
+// is made here too (a copy keeps its source's memory), possibly on another
+// thread, hence the lock and the atomic counts.
+class BlokKaynagi final : public boost::json::memory_resource
+{
+public:
+    BlokKaynagi() = default;
+    BlokKaynagi(const BlokKaynagi&) = delete;
+    BlokKaynagi& operator=(const BlokKaynagi&) = delete;
+    ~BlokKaynagi() override
+    {
+        if (_blok)
+            birak(_blok);
+#ifndef Q_OS_WIN
+        if (_seriKalan > 0)
+            munmap(_seri, _seriKalan * blokBoyu);
+#endif
+    }
+
+private:
+#ifdef Q_OS_WIN
+    // The system's own allocation granularity: blocks come aligned.
+    static constexpr std::size_t blokBoyu = 64 * 1024;
+#else
+    static constexpr std::size_t blokBoyu = 256 * 1024;
+#endif
+    // Larger pieces (the tables of long lists) come from the heap as usual.
+    static constexpr std::size_t buyukParca = 16 * 1024;
+
+    // At the start of every block; blocks are aligned to their size, so an
+    // address finds its block. The count holds the live pieces, plus one
+    // while the block is the one being filled.
+    struct alignas(16) Baslik
+    {
+        std::atomic<std::size_t> canli{1};
+    };
+
+    static bool buyukMu(std::size_t n, std::size_t hiza) { return n > buyukParca || hiza > alignof(Baslik); }
+
+    static Baslik* blogu(void* p)
+    {
+        return reinterpret_cast<Baslik*>(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t(blokBoyu - 1));
+    }
+
+#ifndef Q_OS_WIN
+    // Blocks are mapped a run at a time, so that a large document does not
+    // cost the system one mapping per block; each is still given back alone.
+    static constexpr std::size_t seriBoyu = 16;
+#endif
+
+    // Called under the lock.
+    void* blokAl()
+    {
+#ifdef Q_OS_WIN
+        return VirtualAlloc(nullptr, blokBoyu, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+#else
+        if (_seriKalan == 0) {
+            // One block more than the run, then the unaligned ends are given back.
+            const std::size_t boy = (seriBoyu + 1) * blokBoyu;
+            void* ham = mmap(nullptr, boy, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (ham == MAP_FAILED)
+                return nullptr;
+            const auto bas = reinterpret_cast<std::uintptr_t>(ham);
+            const auto hizali = (bas + blokBoyu - 1) & ~std::uintptr_t(blokBoyu - 1);
+            if (hizali > bas)
+                munmap(ham, hizali - bas);
+            if (const std::size_t kuyruk = bas + boy - (hizali + seriBoyu * blokBoyu))
+                munmap(reinterpret_cast<void*>(hizali + seriBoyu * blokBoyu), kuyruk);
+            _seri = reinterpret_cast<char*>(hizali);
+            _seriKalan = seriBoyu;
+        }
+        void* blok = _seri;
+        _seri += blokBoyu;
+        --_seriKalan;
+        return blok;
+#endif
+    }
+
+    static void birak(Baslik* b)
+    {
+        if (b->canli.fetch_sub(1, std::memory_order_acq_rel) != 1)
+            return;
+        b->~Baslik();
+#ifdef Q_OS_WIN
+        VirtualFree(b, 0, MEM_RELEASE);
+#else
+        munmap(b, blokBoyu);
+#endif
+    }
+
+    void* do_allocate(std::size_t n, std::size_t hiza) override
+    {
+        if (buyukMu(n, hiza))
+            return hiza > __STDCPP_DEFAULT_NEW_ALIGNMENT__ ? ::operator new(n, std::align_val_t(hiza)) : ::operator new(n);
+        const std::lock_guard<std::mutex> kilit(_kilit);
+        std::size_t bas = (_dolu + hiza - 1) & ~(hiza - 1);
+        // ">=": a piece never ends on the block's end, so its address
+        // always lies inside the block (also for an empty piece).
+        if (!_blok || bas + n >= blokBoyu) {
+            void* yeni = blokAl();
+            if (!yeni)
+                throw std::bad_alloc();
+            if (_blok)
+                birak(_blok);
+            _blok = new (yeni) Baslik;
+            bas = sizeof(Baslik);
+        }
+        _blok->canli.fetch_add(1, std::memory_order_relaxed);
+        _dolu = bas + n;
+        return reinterpret_cast<char*>(_blok) + bas;
+    }
+
+    void do_deallocate(void* p, std::size_t n, std::size_t hiza) override
+    {
+        if (!buyukMu(n, hiza))
+            birak(blogu(p));
+        else if (hiza > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+            ::operator delete(p, std::align_val_t(hiza));
+        else
+            ::operator delete(p);
+    }
+
+    bool do_is_equal(const boost::json::memory_resource& o) const noexcept override { return this == &o; }
+
+    std::mutex _kilit;
+    Baslik* _blok = nullptr;
+    std::size_t _dolu = 0;
+#ifndef Q_OS_WIN
+    char* _seri = nullptr; // the run's blocks not handed out yet
+    std::size_t _seriKalan = 0;
+#endif
+};
+
+// A data file decoded as it is read, in pieces: the whole text is never in
+// memory beside its tree. The same rules as json::coz.
+std::optional<json::Value> belgeyiOku(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    boost::json::parse_options secenek;
+    secenek.max_depth = 256;
+    boost::json::stream_parser ayristirici({}, secenek);
+    ayristirici.reset(boost::json::make_shared_resource<BlokKaynagi>());
+    std::vector<char> tampon(std::size_t(1) << 20);
+    boost::json::error_code hata;
+    for (;;) {
+        const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        ayristirici.write(tampon.data(), std::size_t(n), hata);
+        if (hata)
+            return std::nullopt;
+    }
+    ayristirici.finish(hata);
+    if (hata)
+        return std::nullopt;
+    return ayristirici.release();
 }
 
 std::vector<std::string_view> gorunumler(const BelgeMetni& b)
@@ -563,9 +744,7 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
     for (const QString& yol : adayDosyalari()) {
         const QString ad = dosyaAdi(yol);
         const std::optional<DosyaIzi> iz = _izAl(yol);
-        std::optional<json::Value> belge;
-        if (const std::optional<std::string> metin = dosya::oku(yol))
-            belge = json::coz(*metin);
+        std::optional<json::Value> belge = belgeyiOku(yol);
         if (!belge || !belge->is_object())
             continue;
         json::Value* dare = belge->get_object().if_contains("dare");

@@ -153,6 +153,10 @@ public:
     // kurulurMu accepts. With a recovery notice, an existing "veri.json" is
     // kept as "veri.json.bozuk-<ms>". Nothing when no candidate builds (see
     // kayitVar() for what the caller does then).
+    // A file is decoded while it is read, so its text never stands beside
+    // its tree; the values live in blocks of their own that go back to the
+    // system as the values in them are freed (copies of them are made
+    // there too, on any thread).
     std::optional<Yukleme> yukle(const KurulurMu& kurulurMu);
 
     // --- heartbeat and close ------------------------------------------------

@@ -67,15 +67,20 @@ int main(int argc, char** argv)
         QElapsedTimer sure;
         sure.start();
         std::unique_ptr<DareStore> d;
-        auto y = kayit->yukle([&d](json::Object& dare) {
+        double agacMb = 0;
+        qint64 cozumMs = 0;
+        auto y = kayit->yukle([&](json::Object& dare) {
+            agacMb = simdikiMb();
+            cozumMs = sure.elapsed();
             d = DareStore::fromJson(std::move(dare));
             return bool(d);
         });
         y.reset();
         const QFileInfo bilgi(kayit->dosya());
-        std::printf("acilis yuklemesi: %lld ms, tepe bellek %.0f MB, yuklendikten sonra %.0f MB (dosya %.0f MB), %lld hesap\n",
-                    qlonglong(sure.elapsed()), double(tepeKb()) / 1024.0, simdikiMb(), double(bilgi.size()) / 1e6,
-                    qlonglong(d ? d->hesaplar.size() : 0));
+        std::printf("acilis yuklemesi: %lld ms (belge %lld ms), tepe bellek %.0f MB, belge okununca %.0f MB, "
+                    "yuklendikten sonra %.0f MB (dosya %.0f MB), %lld hesap\n",
+                    qlonglong(sure.elapsed()), qlonglong(cozumMs), double(tepeKb()) / 1024.0, agacMb, simdikiMb(),
+                    double(bilgi.size()) / 1e6, qlonglong(d ? d->hesaplar.size() : 0));
         return 0;
     }
     if (!dosya.open(QIODevice::ReadOnly))

@@ -88,23 +88,31 @@ public:
     {
         if (qsizetype(_ogeler.size()) <= n)
             return;
-        _ogeler.erase(_ogeler.begin(), _ogeler.end() - n);
-        _bloklar.clear();
+        const std::size_t dusen = _ogeler.size() - std::size_t(n);
+        _ogeler.erase(_ogeler.begin(), _ogeler.begin() + qsizetype(dusen));
+        // Blocks sit on positions counted from before the trim, so only the
+        // blocks that lost items are forgotten; the rest keep their text.
+        const std::size_t eskiIlk = _dusen / blokBoyu;
+        _dusen += dusen;
+        const std::size_t atilan = std::min(_bloklar.size(), _dusen / blokBoyu - eskiIlk);
+        _bloklar.erase(_bloklar.begin(), _bloklar.begin() + qsizetype(atilan));
+        if (!_bloklar.empty())
+            _bloklar.front().reset();
     }
     void temizle()
     {
         _ogeler.clear();
-        _bloklar.clear();
+        bloklariBirak();
     }
     void ata(std::vector<T> ogeler)
     {
         _ogeler = std::move(ogeler);
-        _bloklar.clear();
+        bloklariBirak();
     }
     // The whole list to change freely; every block's text is forgotten.
     std::vector<T>& hepsiniDuzenle()
     {
-        _bloklar.clear();
+        bloklariBirak();
         return _ogeler;
     }
 
@@ -124,15 +132,20 @@ public:
         static const MetinParcasi ac = std::make_shared<const std::string>("[");
         static const MetinParcasi kapa = std::make_shared<const std::string>("]");
         static const MetinParcasi virgul = std::make_shared<const std::string>(",");
-        const std::size_t blokSayisi = (_ogeler.size() + blokBoyu - 1) / blokBoyu;
+        // Item i sits at position _dusen + i; block b holds the positions
+        // [b * blokBoyu, (b + 1) * blokBoyu), the first one cut at _dusen.
+        const std::size_t ilkBlok = _dusen / blokBoyu;
+        const std::size_t sonKonum = _dusen + _ogeler.size();
+        const std::size_t blokSayisi = _ogeler.empty() ? 0 : (sonKonum + blokBoyu - 1) / blokBoyu - ilkBlok;
         _bloklar.resize(blokSayisi);
         hedef.push_back(ac);
         for (std::size_t b = 0; b < blokSayisi; ++b) {
             if (!_bloklar[b]) {
                 auto metin = std::make_shared<std::string>();
-                const std::size_t son = std::min(_ogeler.size(), (b + 1) * blokBoyu);
-                for (std::size_t i = b * blokBoyu; i < son; ++i) {
-                    if (i > b * blokBoyu)
+                const std::size_t bas = std::max(_dusen, (ilkBlok + b) * blokBoyu) - _dusen;
+                const std::size_t son = std::min(sonKonum, (ilkBlok + b + 1) * blokBoyu) - _dusen;
+                for (std::size_t i = bas; i < son; ++i) {
+                    if (i > bas)
                         metin->push_back(',');
                     kayit_listesi_detay::metneYaz(_ogeler[i], *metin);
                 }
@@ -148,19 +161,28 @@ public:
     friend bool operator==(const KayitListesi& a, const KayitListesi& b) { return a._ogeler == b._ogeler; }
 
 private:
+    std::size_t blokNo(std::size_t i) const { return (_dusen + i) / blokBoyu - _dusen / blokBoyu; }
     void unut(std::size_t i)
     {
-        const std::size_t b = i / blokBoyu;
+        const std::size_t b = blokNo(i);
         if (b < _bloklar.size())
             _bloklar[b].reset();
     }
     void unutSonrasi(std::size_t i)
     {
-        const std::size_t b = i / blokBoyu;
+        const std::size_t b = blokNo(i);
         if (b < _bloklar.size())
             _bloklar.resize(b);
     }
+    void bloklariBirak()
+    {
+        _bloklar.clear();
+        _dusen = 0;
+    }
 
     std::vector<T> _ogeler;
+    // Cached text of the blocks from the one holding the first item on.
     mutable std::vector<MetinParcasi> _bloklar;
+    // Items dropped from the front since the blocks were last laid out.
+    std::size_t _dusen = 0;
 };

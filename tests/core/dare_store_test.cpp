@@ -412,3 +412,36 @@ TEST_F(DareStoreTest, BilliardMatchLog)
     d->bilardoDegisti(masa.id);
     EXPECT_TRUE(d->bilardoMaclari.isEmpty());
 }
+
+TEST(KayitListesi, TrimmingTheFrontKeepsTheOtherBlocksText)
+{
+    KayitListesi<json::Object> l;
+    auto metin = [&l] {
+        std::vector<MetinParcasi> p;
+        l.metinParcalari(p);
+        std::string s;
+        for (const auto& x : p)
+            s += *x;
+        return std::make_pair(s, p);
+    };
+    for (int i = 0; i < 1000; ++i)
+        l.ekle(json::Object{{"n", i}});
+    for (int tur = 0; tur < 700; ++tur) {
+        l.ekle(json::Object{{"n", 1000 + tur}});
+        l.enYenileriTut(1000);
+        const auto [s, p] = metin();
+        ASSERT_EQ(s, json::yaz(json::Value(l.toJson()))) << tur;
+    }
+    // One more event: only the first and the last block are encoded again.
+    const auto once = metin().second;
+    l.ekle(json::Object{{"n", 5000}});
+    l.enYenileriTut(1000);
+    const auto sonra = metin().second;
+    int ayni = 0;
+    for (const auto& p : sonra)
+        ayni += std::count(once.begin(), once.end(), p) > 0 && p->size() > 100;
+    EXPECT_GE(ayni, 2);
+    l.sil(10);
+    l.removeIf([](const json::Object& o) { return json::jInt(json::Okuyucu(o)["n"]) % 7 == 0; });
+    EXPECT_EQ(metin().first, json::yaz(json::Value(l.toJson())));
+}

@@ -157,8 +157,8 @@ void Baslangic::anaKasa()
     g_jovaSunucu = new JovaSunucu(*_dare, this);
     auto jovaKontrol = [this] {
         bool istemciVar = false;
-        for (const Station& s : _dare->masalar)
-            istemciVar = istemciVar || ((s.pc() && netVar(_ayarlar->paket)) || (s.simulator() && _dare->modul(Modul::simulator)));
+        for (const Station& s : _dare->istemciMasalari())
+            istemciVar = istemciVar || _dare->istemciKullanilir(s);
         if (istemciVar && !g_jovaSunucu->calisiyor() && g_jovaSunucu->baglanmaHatasi().isEmpty())
             g_jovaSunucu->baslat();
         else if (!istemciVar && g_jovaSunucu->calisiyor())
@@ -216,7 +216,6 @@ void Baslangic::anaKasa()
     auto* icerik = new AppShell(*_dare, *_ayarlar);
     icerik->setObjectName(QStringLiteral("anaIcerik"));
     l->addWidget(icerik, 1);
-    _kabuk = icerik;
     kokuGoster(kok);
     baslikGuncelle();
     connect(_ayarlar.get(), &AppSettings::degisti, this, &Baslangic::baslikGuncelle);
@@ -280,7 +279,7 @@ void Baslangic::baslikGuncelle()
     if (!_ayarlar)
         return;
     // The venue type sets the window's title and icon (the shell applies
-    // its look); the venue's
+    // its look and brand marks); the venue's
     // name goes into the program's own title bar. The closing mark is
     // written by the close sequence once the last save succeeded, so the
     // bar is given no mark of its own to write.
@@ -289,7 +288,6 @@ void Baslangic::baslikGuncelle()
     if (paketDegisti) {
         _pencere.baslikAyarla(QStringLiteral("zelvanto ") + etiket(paket) + QStringLiteral(" · Dare"));
         marka::paketSimgesiniUygula(_pencere.pencere(), paket);
-        marka::markaPaketiAyarla(paket);
     }
     _uygulananPaket = paket;
     if (_kokDuzeni && (paketDegisti || !_baslikCubugu || _cubukBasligi != _ayarlar->isletmeAdi)) {

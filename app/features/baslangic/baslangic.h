@@ -91,7 +91,6 @@ private:
     class QVBoxLayout* _kokDuzeni = nullptr;
     QPointer<QWidget> _baslikCubugu;
     QString _cubukBasligi;
-    QPointer<class AppShell> _kabuk;
     std::optional<Paket> _uygulananPaket;
     bool _kapaniyor = false;
 };

@@ -63,6 +63,61 @@ void BM_RaporBirGun(benchmark::State& state)
 }
 BENCHMARK(BM_RaporBirGun)->Unit(benchmark::kMillisecond);
 
+// A day's report right after start-up, when the index of closing times is
+// worked out over the whole list first.
+void BM_RaporBirGunTumDizinle(benchmark::State& state)
+{
+    DareStore& d = store();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.hesaplar.duzenle(0); // forgets everything worked out from the list
+        state.ResumeTiming();
+        DonemRaporu r = RaporIslemleri::rapor(d, Tarih::yerel(2025, 3, 5), Tarih::yerel(2025, 3, 6));
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_RaporBirGunTumDizinle)->Unit(benchmark::kMillisecond);
+
+// A day's report after one more bill was closed: only the last run of the
+// index is worked out again.
+void BM_RaporBirGunHesapKapandiktanSonra(benchmark::State& state)
+{
+    DareStore& d = store();
+    const qsizetype son = d.hesaplar.size() - 1;
+    const json::Object kayit = d.hesaplar[son];
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.hesaplar.degistir(son, kayit);
+        state.ResumeTiming();
+        DonemRaporu r = RaporIslemleri::rapor(d, Tarih::yerel(2025, 3, 5), Tarih::yerel(2025, 3, 6));
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_RaporBirGunHesapKapandiktanSonra)->Unit(benchmark::kMillisecond);
+
+// The clock ran a day ahead for a while and was put right: a stretch of
+// bills closed "tomorrow" sits in the middle of the list.
+DareStore& kaymisStore()
+{
+    static std::unique_ptr<DareStore> d = [] {
+        auto s = ucYillikStore();
+        const qsizetype n = s->hesaplar.size();
+        for (qsizetype i = n / 2; i < n / 2 + 400; ++i) {
+            json::Object& k = s->hesaplar.duzenle(i);
+            const Tarih t = json::jTarih(json::Okuyucu(k)["closedAt"]);
+            k["closedAt"] = json::tarihYaz(t.addDays(1));
+        }
+        return s;
+    }();
+    return *d;
+}
+
+void BM_RaporBirYilSaatKaymis(benchmark::State& state)
+{
+    raporOlc(state, Tarih::yerel(2025, 1, 1), Tarih::yerel(2026, 1, 1), kaymisStore());
+}
+BENCHMARK(BM_RaporBirYilSaatKaymis)->Unit(benchmark::kMillisecond);
+
 void BM_RaporYontemGirisiBirAy(benchmark::State& state)
 {
     const DareStore& d = store();

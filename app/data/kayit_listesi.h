@@ -10,8 +10,10 @@
 #include "core/json.h"
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kayit_listesi_detay {
@@ -59,11 +61,14 @@ public:
     {
         _ogeler[std::size_t(i)] = std::move(oge);
         unut(std::size_t(i));
+        ekBoz(std::size_t(i));
     }
     // A changeable reference to one item; its block's text is forgotten.
+    // Change it at once: the reference must not be kept across reads.
     T& duzenle(qsizetype i)
     {
         unut(std::size_t(i));
+        ekBoz(std::size_t(i));
         return _ogeler[std::size_t(i)];
     }
     void sil(qsizetype i)
@@ -98,6 +103,7 @@ public:
         _bloklar.erase(_bloklar.begin(), _bloklar.begin() + qsizetype(atilan));
         if (!_bloklar.empty())
             _bloklar.front().reset();
+        ekBoz(0);
     }
     void temizle()
     {
@@ -158,9 +164,38 @@ public:
         hedef.push_back(kapa);
     }
 
+    // Something a reader works out from the items and keeps beside them (an
+    // index, say). ekGecerli() is how many leading items are as they were at
+    // the last ekSaklandi(): a change or removal lowers it to the item's
+    // position, an append leaves it, trimming the front or replacing the
+    // whole list brings it to 0.
+    std::any& ek() const { return _ek.veri; }
+    qsizetype ekGecerli() const { return qsizetype(std::min(_ek.gecerli, _ogeler.size())); }
+    void ekSaklandi() const { _ek.gecerli = _ogeler.size(); }
+
     friend bool operator==(const KayitListesi& a, const KayitListesi& b) { return a._ogeler == b._ogeler; }
 
 private:
+    // Moves with the items; a list moved from starts over.
+    struct EkAlani
+    {
+        std::any veri;
+        std::size_t gecerli = 0;
+
+        EkAlani() = default;
+        EkAlani(const EkAlani&) = default;
+        EkAlani& operator=(const EkAlani&) = default;
+        EkAlani(EkAlani&& o) noexcept : veri(std::move(o.veri)), gecerli(std::exchange(o.gecerli, 0)) {}
+        EkAlani& operator=(EkAlani&& o) noexcept
+        {
+            veri = std::move(o.veri);
+            gecerli = std::exchange(o.gecerli, 0);
+            return *this;
+        }
+    };
+
+    void ekBoz(std::size_t i) const { _ek.gecerli = std::min(_ek.gecerli, i); }
+
     std::size_t blokNo(std::size_t i) const { return (_dusen + i) / blokBoyu - _dusen / blokBoyu; }
     void unut(std::size_t i)
     {
@@ -170,6 +205,7 @@ private:
     }
     void unutSonrasi(std::size_t i)
     {
+        ekBoz(i);
         const std::size_t b = blokNo(i);
         if (b < _bloklar.size())
             _bloklar.resize(b);
@@ -178,6 +214,7 @@ private:
     {
         _bloklar.clear();
         _dusen = 0;
+        ekBoz(0);
     }
 
     std::vector<T> _ogeler;
@@ -185,4 +222,5 @@ private:
     mutable std::vector<MetinParcasi> _bloklar;
     // Items dropped from the front since the blocks were last laid out.
     std::size_t _dusen = 0;
+    mutable EkAlani _ek;
 };

@@ -2,6 +2,7 @@
 
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/rapor_islemleri.h"
 
 #include <gtest/gtest.h>
@@ -332,5 +333,154 @@ TEST_F(DonemRaporuTest, SaatGeriAlininceKenardakiHesaplarKaybolmaz)
             if (!kapanis.isBefore(bas) && kapanis.isBefore(son))
                 beklenen += tutar;
         ASSERT_EQ(RaporIslemleri::rapor(*d, bas, son).hesapToplami, beklenen) << bas.iso().toStdString();
+    }
+}
+
+namespace {
+
+// What a plain filter over the whole list finds for [bas, son): the count,
+// the sum of totals, the card payments and the ids of the bills without
+// receipt, in list order.
+struct Beklenen
+{
+    qint64 sayi = 0;
+    qint64 toplam = 0;
+    qint64 kart = 0;
+    QStringList fissiz;
+};
+
+Beklenen duzSuzgec(const DareStore& d, const Tarih& bas, const Tarih& son)
+{
+    Beklenen b;
+    for (const json::Object& k : DareIslemleri::hesaplarArasi(d, bas, son)) {
+        const json::Okuyucu j(k);
+        ++b.sayi;
+        b.toplam += json::jInt(j["total"]);
+        for (const json::Object& p : json::jMaps(j["payments"]))
+            if (json::jStr(json::Okuyucu(p)["method"]) == u"kart"_s)
+                b.kart += json::jInt(json::Okuyucu(p)["amount"]);
+        if (j["fis"].is_bool() && !j["fis"].get_bool())
+            b.fissiz << json::jStr(j["id"]);
+    }
+    return b;
+}
+
+Beklenen raporla(const DareStore& d, const Tarih& bas, const Tarih& son)
+{
+    const DonemRaporu r = RaporIslemleri::rapor(d, bas, son);
+    Beklenen b{r.hesapSayisi, r.hesapToplami, RaporIslemleri::yontemGirisi(d, PayMethod::kart, bas, son), {}};
+    for (const json::Object& k : RaporIslemleri::fissizHesaplar(d, bas, son))
+        b.fissiz << json::jStr(json::Okuyucu(k)["id"]);
+    return b;
+}
+
+void ayni(const Beklenen& rapor, const Beklenen& duz, const Tarih& bas, const Tarih& son)
+{
+    const std::string aralik = bas.iso().toStdString() + " – " + son.iso().toStdString();
+    ASSERT_EQ(rapor.sayi, duz.sayi) << aralik;
+    ASSERT_EQ(rapor.toplam, duz.toplam) << aralik;
+    ASSERT_EQ(rapor.kart, duz.kart) << aralik;
+    ASSERT_EQ(rapor.fissiz, duz.fissiz) << aralik;
+}
+
+json::Object kartliHesap(qint64 no, const Tarih& kapanis)
+{
+    json::Object k = tekOdemeli(u"ps1"_s, (no + 1) * 100, no % 3 == 0 ? PayMethod::kart : PayMethod::nakit, kapanis);
+    k["id"] = json::str(u"H"_s + QString::number(no));
+    k["fis"] = no % 5 != 0;
+    return k;
+}
+
+} // namespace
+
+TEST_F(DonemRaporuTest, SaatBirGunIleriGidipDuzelinceGununHesaplariTamSayilir)
+{
+    // 300 bills on 10 March, 400 while the register's clock read 11 March,
+    // then 300 more on 10 March once it was put right.
+    auto d = DareStore::bos();
+    qint64 no = 0;
+    Tarih t = an(10, 9);
+    for (int i = 0; i < 300; ++i)
+        d->hesaplar.ekle(kartliHesap(no++, t = t.addSecs(60)));
+    for (int i = 0; i < 400; ++i)
+        d->hesaplar.ekle(kartliHesap(no++, t.addDays(1).addSecs(i * 20)));
+    for (int i = 0; i < 300; ++i)
+        d->hesaplar.ekle(kartliHesap(no++, t = t.addSecs(60)));
+
+    const DonemRaporu r = RaporIslemleri::rapor(*d, an(10, 0), an(11, 0));
+    EXPECT_EQ(r.hesapSayisi, 600);
+    ayni(raporla(*d, an(10, 0), an(11, 0)), duzSuzgec(*d, an(10, 0), an(11, 0)), an(10, 0), an(11, 0));
+    ayni(raporla(*d, an(11, 0), an(12, 0)), duzSuzgec(*d, an(11, 0), an(12, 0)), an(11, 0), an(12, 0));
+}
+
+TEST_F(DonemRaporuTest, SaatIleriGeriOynasaDaRaporDuzSuzgecleAyni)
+{
+    // Lists whose clock jumps forward and back by minutes to days, with a
+    // few closing times in other forms; checked against a plain filter over
+    // random ranges, also after bills are added, changed and taken out.
+    for (unsigned tohum = 1; tohum <= 6; ++tohum) {
+        std::mt19937 zar(tohum);
+        auto sayi = [&](qint64 alt, qint64 ust) { return std::uniform_int_distribution<qint64>(alt, ust)(zar); };
+        auto d = DareStore::bos();
+        qint64 no = 0;
+        Tarih saatim = an(1, 8);
+        qint64 sapmaUs = 0; // how far the register's clock is off
+        auto hesapEkle = [&](int adet) {
+            for (int i = 0; i < adet; ++i) {
+                saatim = saatim.addSecs(sayi(20, 900));
+                if (sayi(0, 199) == 0) // the clock is set wrong, or put right
+                    sapmaUs = sapmaUs != 0 && sayi(0, 1) == 0 ? 0 : sayi(-3 * Tarih::usGun, 3 * Tarih::usGun);
+                const Tarih kapanis = saatim.addUs(sapmaUs);
+                json::Object k = kartliHesap(no++, kapanis);
+                switch (sayi(0, 99)) {
+                case 0: k["closedAt"] = "bozuk"; break;
+                case 1: k.erase("closedAt"); break;
+                case 2: k["closedAt"] = json::str(kapanis.toUtc().iso()); break;
+                default: break;
+                }
+                d->hesaplar.ekle(std::move(k));
+            }
+        };
+        auto denetle = [&](int kac) {
+            const Tarih ilk = an(1, 0);
+            const qint64 genislik = ilk.usTo(saatim) + 3 * Tarih::usGun;
+            for (int i = 0; i < kac; ++i) {
+                const Tarih bas = ilk.addUs(sayi(-Tarih::usGun, genislik));
+                const qint64 uzunluk = sayi(0, 2) == 0 ? Tarih::usGun : sayi(0, genislik / 3);
+                const Tarih son = bas.addUs(uzunluk);
+                ayni(raporla(*d, bas, son), duzSuzgec(*d, bas, son), bas, son);
+                if (HasFatalFailure())
+                    return;
+            }
+            // The epoch, where unreadable closing times land.
+            ayni(raporla(*d, Tarih::yerel(1970), Tarih::yerel(1971)), duzSuzgec(*d, Tarih::yerel(1970), Tarih::yerel(1971)),
+                 Tarih::yerel(1970), Tarih::yerel(1971));
+        };
+
+        hesapEkle(int(sayi(1500, 3000)));
+        denetle(60);
+        ASSERT_FALSE(HasFatalFailure()) << "tohum " << tohum;
+
+        // One more bill at a time, as the day goes on.
+        for (int i = 0; i < 5; ++i) {
+            hesapEkle(1);
+            denetle(3);
+            ASSERT_FALSE(HasFatalFailure()) << "tohum " << tohum;
+        }
+
+        // A closing time rewritten in place, far back and far ahead.
+        const qsizetype orta = d->hesaplar.size() / 2;
+        d->hesaplar.duzenle(orta)["closedAt"] = json::tarihYaz(an(1, 8).addDays(-20));
+        d->hesaplar.degistir(orta / 2, kartliHesap(no++, saatim.addDays(10)));
+        denetle(20);
+        ASSERT_FALSE(HasFatalFailure()) << "tohum " << tohum;
+        ayni(raporla(*d, an(1, 8).addDays(-21), an(1, 0)), duzSuzgec(*d, an(1, 8).addDays(-21), an(1, 0)),
+             an(1, 8).addDays(-21), an(1, 0));
+
+        // Bills taken out from the middle, then more added.
+        d->hesaplar.removeIf([&](const json::Object& k) { return json::jStr(json::Okuyucu(k)["id"]).endsWith(u'7'); });
+        hesapEkle(300);
+        denetle(20);
+        ASSERT_FALSE(HasFatalFailure()) << "tohum " << tohum;
     }
 }

@@ -5,6 +5,7 @@
 #include "core/saat.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
 #include <string>
 #include <string_view>
@@ -143,66 +144,103 @@ public:
         return t;
     }
 
+    // Whether wall-clock keys from enKucuk to enBuyuk can hold a time of
+    // the range.
+    bool degebilir(quint64 enKucuk, quint64 enBuyuk) const
+    {
+        return enBuyuk >= _basOncesi && enKucuk <= _sonSonrasi;
+    }
+
 private:
     Tarih _bas, _son;
     quint64 _basOncesi, _sonSonrasi;
 };
 
-// A record's closing time; none when it cannot be read.
-std::optional<Tarih> kapanisZamani(const json::Object& k)
+const json::Value& kapanisDegeri(const json::Object& k)
 {
     const auto it = k.find("closedAt");
-    return it == k.end() ? std::nullopt : tarihOku(it->value());
+    return it == k.end() ? json::yok() : it->value();
 }
 
-// The position of the first record closed at or after t, found by halving:
-// the list is appended in order of closing and never reordered. A record
-// whose time cannot be read is judged by the next readable one.
-qsizetype ilkKapanis(const KayitListesi<json::Object>& l, const Tarih& t)
+// The wall-clock key of a record's closing time as the range test sees it:
+// the digits of the fixed form, else the local time of what the parser
+// reads (the epoch when nothing).
+quint64 kapanisAnahtari(const json::Object& k)
 {
-    qsizetype alt = 0;
-    qsizetype ust = l.size();
-    while (alt < ust) {
-        const qsizetype orta = alt + (ust - alt) / 2;
-        std::optional<Tarih> zaman;
-        qsizetype j = orta;
-        for (; j < ust; ++j)
-            if ((zaman = kapanisZamani(l[j])))
-                break;
-        if (!zaman)
-            ust = orta;
-        else if (zaman->isBefore(t))
-            alt = j + 1;
-        else
-            ust = orta;
-    }
-    return alt;
+    const json::Value& v = kapanisDegeri(k);
+    if (const auto d = DuvarSaati::oku(v))
+        return d->anahtar();
+    return DuvarSaati::anahtar(json::jTarih(v));
 }
 
-// How far past the found edges records are still looked at one by one: a
-// clock put back by minutes or hours leaves a few closing times out of step
-// with their neighbours, and those must still land in the right period.
-constexpr qsizetype kenarPayi = 256;
+// Where the closing times of the closed bills lie: the smallest and the
+// largest key of each run of 256 records. The register's clock is put right
+// now and then, so the list is mostly but not always in order of closing; a
+// range reads only the runs that can hold one of its times, and finds them
+// all whatever the order. Kept beside the list and worked out again only
+// from the first record changed since (closing a bill redoes the last run).
+struct KapanisDizini
+{
+    static constexpr qsizetype blokBoyu = 256;
+    struct Blok
+    {
+        quint64 enKucuk = ~quint64(0);
+        quint64 enBuyuk = 0;
+    };
+    std::vector<Blok> bloklar;
+};
+
+const KapanisDizini& kapanisDizini(const KayitListesi<json::Object>& l)
+{
+    std::any& ek = l.ek();
+    qsizetype gecerli = l.ekGecerli();
+    auto* dizin = std::any_cast<KapanisDizini>(&ek);
+    if (!dizin) {
+        dizin = &ek.emplace<KapanisDizini>();
+        gecerli = 0;
+    }
+    const qsizetype gerekli = (l.size() + KapanisDizini::blokBoyu - 1) / KapanisDizini::blokBoyu;
+    if (gecerli == l.size() && qsizetype(dizin->bloklar.size()) == gerekli)
+        return *dizin;
+    const qsizetype ilk = gecerli / KapanisDizini::blokBoyu;
+    dizin->bloklar.resize(std::size_t(ilk));
+    for (qsizetype bas = ilk * KapanisDizini::blokBoyu; bas < l.size(); bas += KapanisDizini::blokBoyu) {
+        KapanisDizini::Blok b;
+        const qsizetype son = std::min(l.size(), bas + KapanisDizini::blokBoyu);
+        for (qsizetype i = bas; i < son; ++i) {
+            const quint64 a = kapanisAnahtari(l[i]);
+            b.enKucuk = std::min(b.enKucuk, a);
+            b.enBuyuk = std::max(b.enBuyuk, a);
+        }
+        dizin->bloklar.push_back(b);
+    }
+    l.ekSaklandi();
+    return *dizin;
+}
 
 // Visits the closed bills of [bas, son) that count for the venue type, in
-// list order, with their closing times. Only the stretch of the list that
-// the range covers is read, so a day's report costs the same in the first
-// week and in the fifth year.
+// list order, with their closing times. Only the runs of the list that can
+// hold a time of the range are read, so a day's report costs about the same
+// in the first week and in the fifth year.
 template <typename F>
 void hesaplariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
 {
     if (!bas.isBefore(son))
         return;
     const KayitListesi<json::Object>& l = d.hesaplar;
-    const qsizetype ilk = std::max<qsizetype>(0, ilkKapanis(l, bas) - kenarPayi);
-    const qsizetype sonraki = std::min<qsizetype>(l.size(), ilkKapanis(l, son) + kenarPayi);
+    const KapanisDizini& dizin = kapanisDizini(l);
     const AralikSuzgeci suzgec(bas, son);
-    for (qsizetype i = ilk; i < sonraki; ++i) {
-        const json::Object& k = l[i];
-        const auto it = k.find("closedAt");
-        const std::optional<Tarih> kapanis = suzgec.icinde(it == k.end() ? json::yok() : it->value());
-        if (kapanis && d.paketKaydi(k))
-            isle(k, *kapanis);
+    for (std::size_t b = 0; b < dizin.bloklar.size(); ++b) {
+        if (!suzgec.degebilir(dizin.bloklar[b].enKucuk, dizin.bloklar[b].enBuyuk))
+            continue;
+        const qsizetype ilk = qsizetype(b) * KapanisDizini::blokBoyu;
+        const qsizetype sonraki = std::min(l.size(), ilk + KapanisDizini::blokBoyu);
+        for (qsizetype i = ilk; i < sonraki; ++i) {
+            const json::Object& k = l[i];
+            const std::optional<Tarih> kapanis = suzgec.icinde(kapanisDegeri(k));
+            if (kapanis && d.paketKaydi(k))
+                isle(k, *kapanis);
+        }
     }
 }
 

@@ -284,3 +284,66 @@ TEST_F(Randevular, UpcomingNextAndRange)
         ids.append(r.id);
     EXPECT_EQ(ids, (QStringList{u"b"_s, u"a"_s, u"f"_s, u"c"_s}));
 }
+
+TEST_F(Randevular, LoweringTheDepositOnEditIsARefund)
+{
+    // A cashier without the right to refund lowers a 200 TL deposit, or
+    // clears its method: refused unless someone approves, as a refund on
+    // cancelling is.
+    kasiyerGirer({});
+    const QString onayGerek = u"Kapora iadesi için yetkili onayı gerekir."_s;
+    struct Durum
+    {
+        const char* ad;
+        qint64 kapora;
+        std::optional<PayMethod> yontem;
+        qint64 iade;
+        QString olay;
+    };
+    const std::vector<Durum> durumlar{
+        {"deposit lowered", 5000, PayMethod::kart, 15000, u"Ali randevusu: Bekliyor · kapora iadesi 150 TL · onay: Mehmet"_s},
+        {"deposit cleared", 0, PayMethod::kart, 20000, u"Ali randevusu: Bekliyor · kapora iadesi 200 TL · onay: Mehmet"_s},
+        {"method cleared", 20000, std::nullopt, 20000, u"Ali randevusu: Bekliyor · kapora iadesi 200 TL · onay: Mehmet"_s},
+    };
+    int n = 0;
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        const QString id = u"r"_s + QString::number(++n);
+        ASSERT_FALSE(S::randevuKaydet(*d, randevuYap(id, u"Ali"_s, u"ps1"_s, saat8(8 + 2 * n), 60, 20000, PayMethod::kart)));
+        const qint64 kasa = kasaToplami();
+        const auto olaySayisi = d->olaylar.size();
+        Randevu yeni = randevuYap(id, u"Ali"_s, u"ps1"_s, saat8(8 + 2 * n), 60, c.kapora, c.yontem);
+        yeni.not_ = u"değişti"_s;
+
+        QSignalSpy spy(d.get(), &DareStore::degisti);
+        EXPECT_EQ(S::randevuKaydet(*d, yeni), onayGerek);
+        EXPECT_EQ(spy.count(), 0);
+        EXPECT_EQ(S::randevu(*d, id)->kapora, 20000);
+        EXPECT_TRUE(S::randevu(*d, id)->not_.isEmpty());
+        EXPECT_EQ(kasaToplami(), kasa);
+
+        ASSERT_FALSE(S::randevuKaydet(*d, yeni, u"Mehmet"_s));
+        EXPECT_EQ(S::randevu(*d, id)->kapora, c.kapora);
+        EXPECT_EQ(kasaToplami(), kasa - c.iade);
+        const DareHareketi h = hareketler(DareHareketTuru::kaporaIade).back();
+        EXPECT_EQ(h.tutar, -c.iade);
+        EXPECT_EQ(h.yontem, PayMethod::kart);
+        ASSERT_EQ(d->olaylar.size(), olaySayisi + 1);
+        EXPECT_EQ(olaylar(u"randevu"_s).back(), c.olay);
+        const json::Object sahip = bildirimler(u"randevu_iptal"_s).back();
+        EXPECT_EQ(yukAnahtarlari(sahip), (QStringList{u"ad"_s, u"iade"_s, u"kapora"_s, u"onaylayan"_s}));
+        EXPECT_EQ(json::jInt(json::Okuyucu(sahip)["iade"]), c.iade);
+        EXPECT_EQ(json::jInt(json::Okuyucu(sahip)["kapora"]), 20000);
+    }
+    EXPECT_EQ(bildirimler(u"randevu_iptal"_s).size(), durumlar.size());
+
+    // Raising it needs no right and is booked as taken; the holder of the
+    // right lowers it without an approver, and her own name is not written.
+    ASSERT_FALSE(S::randevuKaydet(*d, randevuYap(u"r1"_s, u"Ali"_s, u"ps1"_s, saat8(10), 60, 8000, PayMethod::kart)));
+    EXPECT_EQ(hareketler(DareHareketTuru::kapora).back().tutar, 3000);
+    EXPECT_EQ(S::tutulanKapora(*d, u"r1"_s), 8000);
+    kasiyerGirer({Yetki::randevuIptal});
+    ASSERT_FALSE(S::randevuKaydet(*d, randevuYap(u"r1"_s, u"Ali"_s, u"ps1"_s, saat8(10), 60, 6000, PayMethod::kart)));
+    EXPECT_EQ(olaylar(u"randevu"_s).back(), u"Ali randevusu: Bekliyor · kapora iadesi 20 TL"_s);
+    EXPECT_EQ(S::tutulanKapora(*d, u"r1"_s), 6000);
+}

@@ -180,9 +180,31 @@ qint64 alinanKapora(const Randevu& r)
     return r.kapora > 0 && r.kaporaYontem ? r.kapora : 0;
 }
 
+// Paying a deposit back takes the right to, or someone's approval.
+std::optional<QString> kaporaIadesiRed(const DareStore& d, const std::optional<QString>& onaylayan)
+{
+    const auto kullanici = d.yetkiKullanicisi();
+    if (!onaylayan && kullanici && !kullanici->yapabilir(Yetki::randevuIptal))
+        return u"Kapora iadesi için yetkili onayı gerekir."_s;
+    return std::nullopt;
+}
+
+// The owner's notice of a deposit paid back, on cancelling or lowered on edit.
+void kaporaIadesiniBildir(DareStore& d, const Randevu& r, qint64 iade, qint64 kapora, bool onayli,
+                          const std::optional<QString>& onaylayan)
+{
+    json::Object yuk;
+    yuk["ad"] = json::str(r.ad);
+    yuk["iade"] = iade;
+    yuk["kapora"] = kapora;
+    if (onayli)
+        yuk["onaylayan"] = json::str(*onaylayan);
+    d.yoneticiyeBildir(u"randevu_iptal"_s, yuk);
+}
+
 } // namespace
 
-std::optional<QString> randevuKaydet(DareStore& d, const Randevu& r)
+std::optional<QString> randevuKaydet(DareStore& d, const Randevu& r, const std::optional<QString>& onaylayan)
 {
     if (const auto c = randevuCakisma(d, r)) {
         const Station* st = d.stationById(*r.masaId);
@@ -196,17 +218,26 @@ std::optional<QString> randevuKaydet(DareStore& d, const Randevu& r)
             RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::kapora, r.kapora, *r.kaporaYontem, r.ad, r.id);
     } else {
         const Randevu eski = d.randevular[i];
-        d.randevular.degistir(i, r);
-        // A deposit changed on edit moves only the difference; a lowered one
-        // never pays back more than the till still holds for it.
+        // A deposit changed on edit moves only the difference. A lowered one
+        // (or one whose method was cleared) is a refund: it never pays back
+        // more than the till still holds for it, and takes the refund's right.
         const qint64 fark = alinanKapora(r) - alinanKapora(eski);
+        const qint64 iade = fark < 0 ? std::min(-fark, tutulanKapora(d, r.id)) : 0;
+        if (iade > 0)
+            if (auto red = kaporaIadesiRed(d, onaylayan))
+                return red;
+        d.randevular.degistir(i, r);
         if (fark > 0) {
             RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::kapora, fark, *r.kaporaYontem, r.ad, r.id);
-        } else if (fark < 0) {
-            const qint64 iade = std::min(-fark, tutulanKapora(d, r.id));
-            if (iade > 0)
-                RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::kaporaIade, -iade,
-                                                 eski.kaporaYontem.value_or(PayMethod::nakit), r.ad, r.id);
+        } else if (iade > 0) {
+            RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::kaporaIade, -iade,
+                                             eski.kaporaYontem.value_or(PayMethod::nakit), r.ad, r.id);
+            const bool onayli = onayGosterilir(d, onaylayan);
+            QString olay = r.ad + u" randevusu: "_s + etiket(r.durum) + u" · kapora iadesi "_s + money::formatTl(iade);
+            if (onayli)
+                olay += u" · onay: "_s + *onaylayan;
+            d.olayEkle(u"randevu"_s, olay);
+            kaporaIadesiniBildir(d, r, iade, eski.kapora, onayli, onaylayan);
         }
         if (r.musteriId && r.durum == RandevuDurumu::bekliyor &&
             (r.baslangic != eski.baslangic || r.masaId != eski.masaId || r.sureDk != eski.sureDk)) {
@@ -231,10 +262,10 @@ std::optional<QString> randevuDurumu(DareStore& d, const QString& id, RandevuDur
     if (i < 0)
         return u"Randevu bulunamadı."_s;
     const Randevu eski = d.randevular[i];
-    const auto kullanici = d.yetkiKullanicisi();
     const bool iadeIstendi = secenek.kaporaIade && eski.kapora > 0;
-    if (iadeIstendi && !secenek.onaylayan && kullanici && !kullanici->yapabilir(Yetki::randevuIptal))
-        return u"Kapora iadesi için yetkili onayı gerekir."_s;
+    if (iadeIstendi)
+        if (auto red = kaporaIadesiRed(d, secenek.onaylayan))
+            return red;
 
     // Only what the till still holds for this appointment goes back, so a
     // second refund, or one of a deposit never taken, pays nothing.
@@ -258,15 +289,8 @@ std::optional<QString> randevuDurumu(DareStore& d, const QString& id, RandevuDur
             olay += u" · onay: "_s + *secenek.onaylayan;
         d.olayEkle(u"randevu"_s, olay);
 
-        if (durum == RandevuDurumu::iptal && eski.kapora > 0) {
-            json::Object yuk;
-            yuk["ad"] = json::str(eski.ad);
-            yuk["iade"] = iade;
-            yuk["kapora"] = eski.kapora;
-            if (onayli)
-                yuk["onaylayan"] = json::str(*secenek.onaylayan);
-            d.yoneticiyeBildir(u"randevu_iptal"_s, yuk);
-        }
+        if (durum == RandevuDurumu::iptal && eski.kapora > 0)
+            kaporaIadesiniBildir(d, eski, iade, eski.kapora, onayli, secenek.onaylayan);
 
         if (secenek.musteriyeBildir && eski.musteriId) {
             const QString v = salonAdi(d);

@@ -23,8 +23,11 @@ struct RandevuDurumSecenekleri
 
 // The first waiting appointment of the same station whose time overlaps.
 std::optional<Randevu> randevuCakisma(const DareStore& d, const Randevu& r);
-// Inserts or replaces by id; the clash sentence when the slot is taken.
-std::optional<QString> randevuKaydet(DareStore& d, const Randevu& r);
+// Inserts or replaces by id; the clash sentence when the slot is taken. A
+// deposit lowered on edit is paid back as a refund is: with the right, or
+// with the approver named.
+std::optional<QString> randevuKaydet(DareStore& d, const Randevu& r,
+                                     const std::optional<QString>& onaylayan = std::nullopt);
 std::optional<QString> randevuDurumu(DareStore& d, const QString& id, RandevuDurumu durum,
                                      const RandevuDurumSecenekleri& secenek = {});
 std::optional<Randevu> randevu(const DareStore& d, const QString& id);

@@ -229,28 +229,10 @@ bool DareStore::istasyonlariOlustur(int ps4, int ps5, int ps5Pro, int vip)
 {
     if (acikOturumVar())
         return false;
-    QList<Station> yeni;
-    int k = 0;
-    const struct { int sayi; QString tur; } gruplar[] = {
-        {ps5, QStringLiteral("PS5")}, {ps5Pro, QStringLiteral("PS5 Pro")}, {ps4, QStringLiteral("PS4")}};
-    for (const auto& g : gruplar) {
-        for (int i = 0; i < g.sayi; ++i) {
-            ++k;
-            const QString id = QStringLiteral("ps%1").arg(k);
-            const Station* eski = stationById(id);
-            yeni << istasyon(id, QStringLiteral("PS %1").arg(k), g.tur, eski ? eski->alan : QStringLiteral("Ana salon"));
-        }
-    }
-    for (int i = 1; i <= vip; ++i)
-        yeni << istasyon(QStringLiteral("vip%1").arg(i), vip == 1 ? QStringLiteral("VIP") : QStringLiteral("VIP %1").arg(i),
-                         QStringLiteral("PS5"), QStringLiteral("VIP oda"));
-
     // Rented machines and the stations that are not consoles stay; the
     // consoles that go are cleaned up after as a deleted station is.
     QList<Station> sonuc;
     QSet<QString> kalanIdler;
-    for (const Station& s : yeni)
-        kalanIdler.insert(s.id);
     for (const Station& s : masalar) {
         const bool konsol = !s.bilardo() && !s.pc() && !s.simulator();
         if (s.id.startsWith(QLatin1String("jova_")) || !konsol) {
@@ -258,6 +240,35 @@ bool DareStore::istasyonlariOlustur(int ps4, int ps5, int ps5Pro, int vip)
             kalanIdler.insert(s.id);
         }
     }
+    // A station that stays may carry a console's old id (a console turned
+    // into a PC keeps it): a new station never takes an id in use, so it
+    // goes on to the next number.
+    const QSet<QString> dolu = kalanIdler;
+    QList<Station> yeni;
+    int k = 0;
+    const struct { int sayi; QString tur; } gruplar[] = {
+        {ps5, QStringLiteral("PS5")}, {ps5Pro, QStringLiteral("PS5 Pro")}, {ps4, QStringLiteral("PS4")}};
+    for (const auto& g : gruplar) {
+        for (int i = 0; i < g.sayi; ++i) {
+            do
+                ++k;
+            while (dolu.contains(QStringLiteral("ps%1").arg(k)));
+            const QString id = QStringLiteral("ps%1").arg(k);
+            const Station* eski = stationById(id);
+            yeni << istasyon(id, QStringLiteral("PS %1").arg(k), g.tur, eski ? eski->alan : QStringLiteral("Ana salon"));
+        }
+    }
+    int v = 0;
+    for (int i = 1; i <= vip; ++i) {
+        do
+            ++v;
+        while (dolu.contains(QStringLiteral("vip%1").arg(v)));
+        yeni << istasyon(QStringLiteral("vip%1").arg(v), vip == 1 ? QStringLiteral("VIP") : QStringLiteral("VIP %1").arg(v),
+                         QStringLiteral("PS5"), QStringLiteral("VIP oda"));
+    }
+
+    for (const Station& s : yeni)
+        kalanIdler.insert(s.id);
     QSet<QString> gidenler;
     for (const Station& s : masalar)
         if (!kalanIdler.contains(s.id))

@@ -370,6 +370,32 @@ TEST_F(DareStoreTest, StationsFromTheQuestionnaire)
     EXPECT_FALSE(d->istasyonlariOlustur(1, 1, 1, 1));
 }
 
+TEST_F(DareStoreTest, QuestionnaireNeverReusesAnIdInUse)
+{
+    // The console "ps3" was turned into a PC and kept its id; so was "vip".
+    auto d = DareStore::demo();
+    Station pc = *d->stationById(q("ps3"));
+    pc.psType = q("PC");
+    ASSERT_TRUE(d->istasyonGuncelle(pc));
+    Station vip = *d->stationById(q("vip"));
+    vip.id = q("vip1");
+    vip.psType = q("Pool");
+    d->masalar << vip;
+
+    ASSERT_TRUE(d->istasyonlariOlustur(1, 3, 0, 2));
+    QStringList idler;
+    for (const Station& s : d->masalar)
+        idler << s.id + QLatin1Char(':') + s.psType;
+    EXPECT_EQ(idler, (QStringList{q("ps1:PS5"), q("ps2:PS5"), q("ps4:PS5"), q("ps5:PS4"), q("vip2:PS5"),
+                                  q("vip3:PS5"), q("ps3:PC"), q("vip1:Pool")}));
+    EXPECT_EQ(d->stationById(q("ps4"))->name, q("PS 4"));
+    EXPECT_EQ(d->stationById(q("vip3"))->name, q("VIP 3"));
+    QSet<QString> tekil;
+    for (const Station& s : d->masalar)
+        tekil.insert(s.id);
+    EXPECT_EQ(tekil.size(), d->masalar.size());
+}
+
 TEST_F(DareStoreTest, BilliardMatchLog)
 {
     auto d = DareStore::demo();

@@ -386,7 +386,7 @@ TEST_F(DareStoreTest, QuestionnaireNeverReusesAnIdInUse)
     QStringList idler;
     for (const Station& s : d->masalar)
         idler << s.id + QLatin1Char(':') + s.psType;
-    EXPECT_EQ(idler, (QStringList{q("ps1:PS5"), q("ps2:PS5"), q("ps4:PS5"), q("ps5:PS4"), q("vip2:PS5"),
+    ASSERT_EQ(idler, (QStringList{q("ps1:PS5"), q("ps2:PS5"), q("ps4:PS5"), q("ps5:PS4"), q("vip2:PS5"),
                                   q("vip3:PS5"), q("ps3:PC"), q("vip1:Pool")}));
     EXPECT_EQ(d->stationById(q("ps4"))->name, q("PS 4"));
     EXPECT_EQ(d->stationById(q("vip3"))->name, q("VIP 3"));

@@ -441,8 +441,7 @@ void BilardoMac::geriAl()
     kaybeden = onceki->kaybeden;
     // The snapshot's indexes were checked against its own list; the list
     // held now may be shorter.
-    if (!_gecerli(sira))
-        sira = 0;
+    sira = _siraNo();
     if (kazanan && !_gecerli(*kazanan))
         kazanan.reset();
     if (kaybeden && !_gecerli(*kaybeden))
@@ -486,7 +485,8 @@ std::optional<BilardoMac> BilardoMac::fromJson(const json::Object& obj)
     mac.macNo = intOku(j["macNo"], 1);
     // The stored lives and visits win over what the constructor set.
     mac.oyuncular = oyuncular;
-    mac.sira = indeksOku(j["sira"], oyuncular.size()).value_or(0);
+    // A cue index past either end means the player at that end.
+    mac.sira = std::clamp(intOku(j["sira"], 0), 0, int(oyuncular.size()) - 1);
     mac.bitti = json::jBool(j["bitti"]);
     mac.kazanan = indeksOku(j["kazanan"], oyuncular.size());
     mac.kaybeden = indeksOku(j["kaybeden"], oyuncular.size());

@@ -474,16 +474,20 @@ TEST(BilardoMac, DamagedDocumentsReadSafely)
                           R"({"oyuncular":[1,"x",null]})", R"({"oyuncular":{"ad":"A"}})"})
         EXPECT_FALSE(BilardoMac::fromJson(nesne(s)).has_value()) << s;
 
-    // Indexes that name no player are dropped; a cue index falls back to 0.
+    // Indexes that name no player are dropped; a cue index past an end is
+    // the player at that end, an unreadable one the first.
     const struct { const char* s; int sira; std::optional<int> kazanan; std::optional<int> kaybeden; } durumlar[] = {
-        {R"({"oyuncular":[{},{}],"sira":2,"kazanan":2,"kaybeden":-1,"bitti":true})", 0, {}, {}},
+        {R"({"oyuncular":[{},{}],"sira":2,"kazanan":2,"kaybeden":-1,"bitti":true})", 1, {}, {}},
         {R"({"oyuncular":[{},{}],"sira":-1,"kazanan":"x","kaybeden":"1"})", 0, {}, 1},
         {R"({"oyuncular":[{},{},{}],"sira":2.9,"kazanan":1e30,"kaybeden":"2"})", 2, {}, 2},
+        {R"({"oyuncular":[{"ad":"A"},{"ad":"B"},{"ad":"C"}],"sira":7})", 2, {}, {}},
+        {R"({"oyuncular":[{},{},{}],"sira":"üç"})", 0, {}, {}},
     };
     for (const auto& d : durumlar) {
         const auto m = BilardoMac::fromJson(nesne(d.s));
         ASSERT_TRUE(m) << d.s;
         EXPECT_EQ(m->sira, d.sira) << d.s;
+        EXPECT_EQ(&m->siradaki(), &m->oyuncular[d.sira]) << d.s;
         EXPECT_EQ(m->kazanan, d.kazanan) << d.s;
         EXPECT_EQ(m->kaybeden, d.kaybeden) << d.s;
     }

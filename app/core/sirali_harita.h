@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +17,13 @@ public:
     using Oge = std::pair<K, V>;
     using const_iterator = typename std::vector<Oge>::const_iterator;
     using iterator = typename std::vector<Oge>::iterator;
+
+    SiraliHarita() = default;
+    SiraliHarita(std::initializer_list<Oge> ogeler)
+    {
+        for (const Oge& o : ogeler)
+            insert(o.first, o.second);
+    }
 
     const_iterator begin() const { return _ogeler.begin(); }
     const_iterator end() const { return _ogeler.end(); }

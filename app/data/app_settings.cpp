@@ -20,7 +20,7 @@ bool sayiMi(const json::Value& v)
     return v.is_int64() || v.is_uint64() || v.is_double();
 }
 
-QMap<QString, KiralamaFiyati> varsayilanKiralamaFiyatlari()
+SiraliHarita<QString, KiralamaFiyati> varsayilanKiralamaFiyatlari()
 {
     return {
         {u"PS5"_s, {50000, 300000, 1000000, 200000}},
@@ -193,8 +193,7 @@ void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
         }
     } else if (!j["kiralamaGunluk"].is_null()) {
         // Older files kept one daily price and one deposit for the PS5.
-        const auto ps5 = kiralamaFiyatlari.find(u"PS5"_s);
-        if (ps5 != kiralamaFiyatlari.end()) {
+        if (KiralamaFiyati* ps5 = kiralamaFiyatlari.find(u"PS5"_s)) {
             ps5->gunluk = json::jInt(j["kiralamaGunluk"]);
             ps5->depozito = json::jInt(j["kiralamaDepozito"]);
         }
@@ -290,8 +289,8 @@ json::Object AppSettings::toJson() const
         ek.push_back(c.toJson());
     o["ekKasalar"] = std::move(ek);
     json::Object kf;
-    for (auto it = kiralamaFiyatlari.cbegin(); it != kiralamaFiyatlari.cend(); ++it)
-        kf[it.key().toStdString()] = it.value().toJson();
+    for (const auto& [model, fiyat] : kiralamaFiyatlari)
+        kf[model.toStdString()] = fiyat.toJson();
     o["kiralamaFiyatlari"] = std::move(kf);
     o["kiralamaKolEk"] = kiralamaKolEk;
     o["kiralamaKolGunluk"] = kiralamaKolGunluk;

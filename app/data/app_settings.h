@@ -4,6 +4,7 @@
 // to the "ayarlar" section of the data file, and a change notifier.
 
 #include "core/json.h"
+#include "core/sirali_harita.h"
 #include "core/tarih.h"
 #include "data/ayar_kayitlari.h"
 #include "data/kisayol_ayarlari.h"
@@ -109,7 +110,8 @@ public:
     int bakiyeHediyeYuzde = 0;
     qint64 bakiyeHediyeAlt = 0;
     int sadakatYuzde = 5;
-    QMap<QString, KiralamaFiyati> kiralamaFiyatlari;
+    // In the order given: the defaults PS5, PS5 Pro, PS4; a document's own.
+    SiraliHarita<QString, KiralamaFiyati> kiralamaFiyatlari;
     qint64 kiralamaKolEk = 5000;
     qint64 kiralamaKolGunluk = 10000;
     qint64 kiralamaKolDepozito = 100000;

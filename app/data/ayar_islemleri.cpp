@@ -144,9 +144,9 @@ KiralamaFiyati AppSettings::kiralamaFiyati(const QString& model) const
         anahtar = u"PS5"_s;
     else if (model.startsWith(u"PS4"))
         anahtar = u"PS4"_s;
-    if (const auto it = kiralamaFiyatlari.constFind(anahtar); it != kiralamaFiyatlari.cend())
-        return *it;
-    return kiralamaFiyatlari.value(u"PS5"_s);
+    if (const KiralamaFiyati* f = kiralamaFiyatlari.find(anahtar))
+        return *f;
+    return kiralamaFiyatlari.value(u"PS5"_s, KiralamaFiyati{});
 }
 
 int AppSettings::lisansUyariSayisi(const Tarih& simdi) const

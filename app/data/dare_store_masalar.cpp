@@ -263,8 +263,11 @@ std::optional<QString> DareStore::odaAdiDegistir(const QString& eski, const QStr
             s.alan = ad;
 
     PricingSettings ayar = engine->settings();
-    if (ayar.alanFarklari.contains(eski))
-        ayar.alanFarklari.insert(ad, ayar.alanFarklari.take(eski));
+    // The surcharge goes under the new name, last in the table.
+    if (const auto fark = ayar.alanFarklari.value(eski)) {
+        ayar.alanFarklari.remove(eski);
+        ayar.alanFarklari.insert(ad, *fark);
+    }
     QList<PriceRule> kurallar = engine->rules();
     for (PriceRule& r : kurallar)
         if (r.alan == eski)

@@ -276,11 +276,24 @@ TEST(AppSettings, KiralamaFiyatlariOkuma)
     EXPECT_EQ(eski.a.kiralamaFiyati(u"PS5 Pro"_s), (KiralamaFiyati{70000, 420000, 1400000, 300000}));
 
     Okunan tek(R"({"kiralamaFiyatlari":{"PS4":5}})");
-    EXPECT_EQ(tek.a.kiralamaFiyatlari.keys(), QStringList{u"PS4"_s});
+    EXPECT_EQ(tek.a.kiralamaFiyatlari.keys(), std::vector<QString>{u"PS4"_s});
     EXPECT_EQ(tek.a.kiralamaFiyatlari.value(u"PS4"_s), KiralamaFiyati{});
 
     Okunan yeni(R"({"kiralamaFiyatlari":{"PS5":{"gunluk":"100","aylik":7}}})");
     EXPECT_EQ(yeni.a.kiralamaFiyati(u"PS5"_s), (KiralamaFiyati{100, 0, 7, 0}));
+
+    // The table keeps its order: the defaults PS5, PS5 Pro, PS4, a stored
+    // table its own.
+    auto modeller = [](const AppSettings& a) {
+        QStringList l;
+        const json::Object o = a.toJson();
+        for (const auto& kv : o.at("kiralamaFiyatlari").as_object())
+            l << json::qstr(std::string_view(kv.key().data(), kv.key().size()));
+        return l;
+    };
+    EXPECT_EQ(modeller(AppSettings()), (QStringList{u"PS5"_s, u"PS5 Pro"_s, u"PS4"_s}));
+    Okunan sirali(R"({"kiralamaFiyatlari":{"Xbox":{},"PS5 Pro":{},"PS4":{}}})");
+    EXPECT_EQ(modeller(sirali.a), (QStringList{u"Xbox"_s, u"PS5 Pro"_s, u"PS4"_s}));
 }
 
 TEST(AppSettings, ModullerVePaketOkuma)

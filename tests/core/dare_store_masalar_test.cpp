@@ -293,12 +293,17 @@ TEST_F(DareStoreMasalarTest, RenamingARoomCarriesStationsSurchargeAndRules)
     PriceRule baska = kural(u"baska"_s, 4000);
     baska.alan = u"Ana salon"_s;
     kurallar({oda, baska});
+    PricingSettings tarife = d->engine->settings();
+    tarife.alanFarklari.insert(u"Teras"_s, 3000);
+    d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), tarife);
     QSignalSpy spy(d.get(), &DareStore::degisti);
     EXPECT_EQ(d->odaAdiDegistir(u"VIP"_s, u" Loca "_s), std::nullopt);
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(d->stationById(u"ps4"_s)->alan, u"Loca"_s);
     EXPECT_EQ(d->odalar, (QStringList{u"Ana salon"_s, u"Loca"_s}));
-    EXPECT_EQ(d->engine->settings().alanFarklari, (QMap<QString, qint64>{{u"Loca"_s, 5000}}));
+    // The renamed room's surcharge goes last in the table.
+    EXPECT_EQ(d->engine->settings().alanFarklari, (SiraliHarita<QString, qint64>{{u"Teras"_s, 3000}, {u"Loca"_s, 5000}}));
+    EXPECT_EQ(json::yaz(json::Value(d->engine->settings().toJson()["alanFarklari"])), R"({"Teras":3000,"Loca":5000})");
     EXPECT_EQ(d->engine->rules()[0].alan, u"Loca"_s);
     EXPECT_EQ(d->engine->rules()[0].hourlyRate, 8000);
     EXPECT_EQ(d->engine->rules()[1].alan, u"Ana salon"_s);

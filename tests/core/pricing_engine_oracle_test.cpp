@@ -111,7 +111,7 @@ struct DuzFiyat
             if (!fee && s.kisiBasiUcretleri.contains(c.psType))
                 fee = s.kisiBasiUcretleri.value(c.psType);
             if (fee)
-                return std::max<qint64>(0, kisi * *fee + (c.alan ? s.alanFarklari.value(*c.alan) : 0));
+                return std::max<qint64>(0, kisi * *fee + (c.alan ? s.alanFarklari.value(*c.alan, 0) : 0));
         }
         std::optional<qint64> odaEki;
         if (r && !r->stationIds.isEmpty() && c.alan && s.alanFarklari.contains(*c.alan)) {
@@ -128,7 +128,7 @@ struct DuzFiyat
         if (!s.oyunFarkiOnce)
             x += oyun;
         if ((!r || !r->alan) && c.alan)
-            x += odaEki ? *odaEki : s.alanFarklari.value(*c.alan);
+            x += odaEki ? *odaEki : s.alanFarklari.value(*c.alan, 0);
         if (c.kisiBasi)
             x *= kisi;
         return std::max<qint64>(0, x);

@@ -55,6 +55,11 @@ TEST(PricingSettings, RoundTripKeepsEveryTable)
     EXPECT_EQ(yaz(g.toJson()), yaz(o));
     EXPECT_TRUE(g.oyunFarkiOnce);
     EXPECT_EQ(g.kisiBasiUcretleri.value(QStringLiteral("Pool")), 6000);
+
+    // Room surcharges keep the document's order.
+    const PricingSettings odalar =
+        PricingSettings::fromJson(json::coz(R"({"alanFarklari":{"VIP":10000,"Bahçe":2000,"Loca":"3000"}})")->get_object());
+    EXPECT_EQ(json::yaz(json::Value(odalar.toJson()["alanFarklari"])), R"({"VIP":10000,"Bahçe":2000,"Loca":3000})");
 }
 
 TEST(PricingSettings, ControllerPercentTable)

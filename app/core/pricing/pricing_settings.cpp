@@ -15,6 +15,27 @@ json::Value intN(const std::optional<qint64>& v)
 
 QString iki(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
+// Names to amounts in the document's order.
+SiraliHarita<QString, qint64> siraliTutarlar(const json::Value& v)
+{
+    SiraliHarita<QString, qint64> h;
+    if (v.is_object())
+        for (const auto& kv : v.get_object())
+            h.insert(json::qstr(std::string_view(kv.key().data(), kv.key().size())), json::jInt(kv.value()));
+    return h;
+}
+
+json::Object tutarlarYaz(const SiraliHarita<QString, qint64>& h)
+{
+    json::Object o;
+    o.reserve(std::size_t(h.size()));
+    for (const auto& [ad, tutar] : h) {
+        const QByteArray k = ad.toUtf8();
+        o[std::string_view(k.constData(), std::size_t(k.size()))] = tutar;
+    }
+    return o;
+}
+
 } // namespace
 
 // --- PricingSettings ---------------------------------------------------------
@@ -40,7 +61,7 @@ json::Object PricingSettings::toJson() const
     o["kolFarklari"] = json::intMapYaz(kolFarklari);
     o["oyunFarklari"] = json::intMapYaz(oyunFarklari);
     o["oyunFarkiOnce"] = oyunFarkiOnce;
-    o["alanFarklari"] = json::intMapYaz(alanFarklari);
+    o["alanFarklari"] = tutarlarYaz(alanFarklari);
     o["ucretsizIptalDakika"] = ucretsizIptalDakika;
     if (ucretAdimDakika != 1)
         o["ucretAdimDakika"] = ucretAdimDakika;
@@ -61,7 +82,7 @@ PricingSettings PricingSettings::fromJson(const json::Object& o)
     s.kolFarklari = json::jIntMap(j["kolFarklari"]);
     s.oyunFarklari = json::jStrIntMap(j["oyunFarklari"]);
     s.oyunFarkiOnce = json::jBool(j["oyunFarkiOnce"]);
-    s.alanFarklari = json::jStrIntMap(j["alanFarklari"]);
+    s.alanFarklari = siraliTutarlar(j["alanFarklari"]);
     s.ucretsizIptalDakika = json::jInt(j["ucretsizIptalDakika"], 0);
     s.ucretAdimDakika = json::jInt(j["ucretAdimDakika"], 1);
     s.kisiBasiUcretleri = json::jStrIntMap(j["kisiBasiUcretleri"]);

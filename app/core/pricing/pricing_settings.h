@@ -5,6 +5,7 @@
 // local midnight.
 
 #include "core/json.h"
+#include "core/sirali_harita.h"
 #include "core/tarih.h"
 
 #include <QList>
@@ -33,7 +34,8 @@ struct PricingSettings
     QMap<QString, qint64> oyunFarklari;
     bool oyunFarkiOnce = false;
     // Room name → hourly extra; a room listed here is a surcharged room.
-    QMap<QString, qint64> alanFarklari;
+    // Kept in the order the rooms were given (a renamed room goes last).
+    SiraliHarita<QString, qint64> alanFarklari;
     qint64 ucretsizIptalDakika = 0;
     qint64 ucretAdimDakika = 1;
     // Device kind → per-person hourly fee.

@@ -311,29 +311,7 @@ private:
 // memory beside its tree. The same rules as json::coz.
 std::optional<json::Value> belgeyiOku(const QString& yol)
 {
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    boost::json::parse_options secenek;
-    secenek.max_depth = 256;
-    boost::json::stream_parser ayristirici({}, secenek);
-    ayristirici.reset(boost::json::make_shared_resource<BlokKaynagi>());
-    std::vector<char> tampon(std::size_t(1) << 20);
-    boost::json::error_code hata;
-    for (;;) {
-        const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        ayristirici.write(tampon.data(), std::size_t(n), hata);
-        if (hata)
-            return std::nullopt;
-    }
-    ayristirici.finish(hata);
-    if (hata)
-        return std::nullopt;
-    return ayristirici.release();
+    return json::dosyaCoz(yol, boost::json::make_shared_resource<BlokKaynagi>());
 }
 
 std::vector<std::string_view> gorunumler(const BelgeMetni& b)

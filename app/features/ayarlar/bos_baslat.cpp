@@ -8,6 +8,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/tema.h"
+#include "features/shell/yonetici_formu.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -67,18 +67,7 @@ void bitiriciAyarla(std::function<void()> yeni)
 
 std::optional<QString> denetle(const QString& ad, const QString& pin, const QString& tekrar)
 {
-    static const QRegularExpression rakamlar(u"^[0-9]{4,6}$"_s);
-    static const QStringList kolaylar{u"0000"_s, u"1111"_s, u"2222"_s, u"3333"_s, u"1234"_s, u"123456"_s};
-    if (ad.trimmed().isEmpty())
-        return u"Yöneticinin adını yaz."_s;
-    const QString p = pin.trimmed();
-    if (!rakamlar.match(p).hasMatch())
-        return u"PIN 4-6 rakam olmalı."_s;
-    if (p != tekrar.trimmed())
-        return u"PIN'ler aynı değil."_s;
-    if (kolaylar.contains(p))
-        return u"Bu PIN çok kolay; başka bir PIN yaz."_s;
-    return std::nullopt;
+    return yoneticiDenetle(ad, pin, tekrar);
 }
 
 json::Object baslangicBelgesi(const DareStore& d, const AppSettings& a, const BosBaslatSecimi& secim)
@@ -217,26 +206,9 @@ BosBaslatPenceresi::BosBaslatPenceresi(bool ornekVeri, QWidget* parent)
     l->addWidget(duzEtiket(u"Kullanıcılar da silinir; yalnız aşağıdaki yönetici kalır. Kasiyerleri sonra Kullanıcılar "
                            u"ekranından eklersin."_s,
                            13, 400, r.yazi, govde));
-    auto ayar = [](const QString& etiket, bool gizli) {
-        MetinKutusu::Ayar a;
-        a.etiket = etiket;
-        a.gizli = gizli;
-        return a;
-    };
-    _ad = new MetinKutusu(u"Yönetici"_s, {}, ayar(u"Yöneticinin adı"_s, false));
-    l->addWidget(_ad);
-    auto* pinler = new QHBoxLayout;
-    _pin = new MetinKutusu(QString(), {}, ayar(u"Yeni yönetici PIN'i"_s, true));
-    _tekrar = new MetinKutusu(QString(), {}, ayar(u"PIN tekrar"_s, true));
-    for (MetinKutusu* m : {_pin, _tekrar})
-        m->satirAlani()->setInputMethodHints(Qt::ImhDigitsOnly);
-    connect(_tekrar->satirAlani(), &QLineEdit::returnPressed, this, &BosBaslatPenceresi::gonder);
-    pinler->addWidget(_pin);
-    pinler->addWidget(_tekrar);
-    l->addLayout(pinler);
-    _hata = duzEtiket(QString(), 13, 700, r.hata, govde);
-    _hata->hide();
-    l->addWidget(_hata);
+    _form = new YoneticiFormu;
+    connect(_form, &YoneticiFormu::gonderIstendi, this, &BosBaslatPenceresi::gonder);
+    l->addWidget(_form);
     l->addStretch(1);
 
     auto* kaydirma = new QScrollArea;
@@ -254,11 +226,9 @@ BosBaslatPenceresi::BosBaslatPenceresi(bool ornekVeri, QWidget* parent)
 
 void BosBaslatPenceresi::gonder()
 {
-    if (const auto hata = bos_baslat::denetle(_ad->metin(), _pin->metin(), _tekrar->metin())) {
-        _hata->setText(*hata);
-        _hata->show();
+    const auto girdi = _form->denetle();
+    if (!girdi)
         return;
-    }
-    _secim = BosBaslatSecimi{_koru->isChecked(), _ad->metin().trimmed(), _pin->metin().trimmed()};
+    _secim = BosBaslatSecimi{_koru->isChecked(), girdi->ad, girdi->pin};
     accept();
 }

@@ -418,3 +418,29 @@ TEST_F(BaslangicTest, DamagedFoldersNeverOpenWithSampleUsersOrAnEmptyStoreOverAG
     }
     saat::serbest();
 }
+
+TEST(KayitHatasiGoruntu, WholeTextShowsAtTheSmallestWindow)
+{
+    const QString klasor = u"C:/Users/kasa/AppData/Roaming/zelvanto"_s;
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        KayitHatasiEkrani e(klasor, u"destek@zelvanto.com"_s);
+        e.resize(boyut);
+        e.show();
+        QCoreApplication::processEvents();
+        const QImage resim = e.grab().toImage();
+        const QString goruntu = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!goruntu.isEmpty())
+            resim.save(goruntu + u"/kayit_hatasi_"_s + QString::number(boyut.width()) + u".png"_s);
+        const QList<QLabel*> etiketler = e.findChildren<QLabel*>();
+        ASSERT_EQ(etiketler.size(), 3);
+        for (const QLabel* l : etiketler) {
+            SCOPED_TRACE(l->text().toStdString());
+            EXPECT_TRUE(e.rect().contains(l->geometry())) << boyut.width();
+            // Every line of the text fits the label it is in.
+            const QRect gereken = l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap,
+                                                                l->text());
+            EXPECT_LE(gereken.height(), l->contentsRect().height()) << boyut.width();
+            EXPECT_LE(gereken.width(), l->contentsRect().width()) << boyut.width();
+        }
+    }
+}

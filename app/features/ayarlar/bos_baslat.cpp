@@ -3,6 +3,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/dosya_yazici.h"
 #include "data/kalici_kayit.h"
 #include "features/baslangic/baslangic.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -11,7 +12,6 @@
 #include "features/shell/yonetici_formu.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,14 +114,10 @@ void uygula(DareStore& d, AppSettings& a, KaliciKayit& kayit, const BosBaslatSec
             return;
         }
         const QString dosya = klasor + u"/bos_baslangic_"_s + QString::number(saat::simdi().ms()) + u".json"_s;
-        QFile f(dosya);
-        const std::string yazi = json::yaz(json::Value(belge));
-        const QByteArray metin(yazi.data(), qsizetype(yazi.size()));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(metin) != metin.size() || !f.flush()) {
-            bitince({{}, f.errorString()});
+        if (const auto hata = dosya::guvenliYaz(dosya, json::yaz(json::Value(belge)))) {
+            bitince({{}, *hata});
             return;
         }
-        f.close();
         const auto hata = kGozcu->yedektenDon(dosya, [](const json::Object& dare) {
             return bool(DareStore::fromJson(dare));
         });

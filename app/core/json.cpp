@@ -416,15 +416,6 @@ public:
     bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
     bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
 
-    void sifirla()
-    {
-        _derinlik = 0;
-        _atlamaDerinligi = -1;
-        _atlanan = 0;
-        _anahtar.clear();
-        _sayi.clear();
-    }
-
 private:
     static constexpr std::size_t sayiSiniri = 4096;
 

@@ -213,7 +213,10 @@ void PsKarti::paintEvent(QPaintEvent*)
     // The badge and the small icons from the right.
     const QFont rozetYazi = yazi(_g.kucuk() ? 11 : 12, 800);
     const QFontMetricsF rm(rozetYazi);
-    const qreal rozetG = rm.horizontalAdvance(_g.rozet) + 14;
+    // On a narrow card the badge gives way before the station's name does.
+    const qreal adIhtiyaci = QFontMetricsF(yazi(yz.ad, 800)).horizontalAdvance(_g.ad) + 6
+                             + (_g.hediye + bool(_g.emanet) + _g.sepet + _g.zil) * ((_g.kucuk() ? 15 : 17) + 4);
+    const qreal rozetG = std::min(rm.horizontalAdvance(_g.rozet) + 14, std::max<qreal>(44, sag - x - adIhtiyaci));
     const qreal rozetH = rm.height() + 4;
     const QRectF rozet(sag - rozetG, baslikOrta - rozetH / 2, rozetG, rozetH);
     p.setPen(Qt::NoPen);
@@ -221,7 +224,7 @@ void PsKarti::paintEvent(QPaintEvent*)
     p.drawRoundedRect(rozet, rozetH / 2, rozetH / 2);
     p.setPen(Qt::white);
     p.setFont(rozetYazi);
-    p.drawText(rozet, Qt::AlignCenter, _g.rozet);
+    p.drawText(rozet, Qt::AlignCenter, rm.elidedText(_g.rozet, Qt::ElideRight, rozetG - 10));
     qreal sagX = rozet.left() - 6;
     const int ks = _g.kucuk() ? 15 : 17;
     const auto kucukSimge = [&](const std::function<void(const QRectF&)>& ciz, const QString& ipucu) {
@@ -243,21 +246,19 @@ void PsKarti::paintEvent(QPaintEvent*)
         kucukSimge([&](const QRectF& s) { cerceveSimgesi(CerceveSimgesi::zil, c(0xFFFB923C), ks).paint(&p, s.toRect()); },
                    u"Yetkili çağırıyor"_s);
 
-    // The device chip takes what the name leaves, up to its own width.
+    // The name comes first; the device chip takes what it leaves.
     const QFont adYazi = yazi(yz.ad, 800);
     const QFontMetricsF am(adYazi);
     const QFont cipYazi = yazi(11, _g.cihazFarkli ? 700 : 500);
     const QFontMetricsF cm(cipYazi);
-    qreal cipG = _g.cihaz ? cm.horizontalAdvance(*_g.cihaz) + 10 : 0;
-    const qreal bos = sagX - x;
-    const qreal adG = std::min(am.horizontalAdvance(_g.ad), std::max<qreal>(0, bos - (cipG ? cipG + 6 : 0)));
+    const qreal adG = std::min(am.horizontalAdvance(_g.ad), std::max<qreal>(0, sagX - x));
     p.setFont(adYazi);
     p.setPen(c(_g.birincil));
     p.drawText(QRectF(x, baslikOrta - am.height() / 2, adG + 1, am.height()), Qt::AlignLeft | Qt::AlignVCenter,
                am.elidedText(_g.ad, Qt::ElideRight, adG + 1));
     x += adG + 6;
     if (_g.cihaz && sagX - x > 24) {
-        cipG = std::min(cipG, sagX - x);
+        const qreal cipG = std::min(cm.horizontalAdvance(*_g.cihaz) + 10, sagX - x);
         const QRectF cip(x, baslikOrta - (cm.height() + 2) / 2, cipG, cm.height() + 2);
         p.setPen(QPen(c(_g.cihazKenar), 1));
         p.setBrush(Qt::NoBrush);
@@ -347,12 +348,14 @@ void PsKarti::paintEvent(QPaintEvent*)
     p.setFont(rakamYazi);
     p.setPen(c(_g.rakamRengi));
     p.drawText(QRectF(sol, taban - fr.height(), solG, fr.height()), Qt::AlignLeft | Qt::AlignBottom, _g.rakam);
+    // The status line runs above both the figure and the amount.
     const QFont durumYazi = yazi(11, _g.durumKalin ? 800 : 500);
     const QFontMetricsF fd(durumYazi);
+    const qreal durumY = taban - std::max(fr.height(), _g.tutar ? ft.height() : 0.0) - fd.height();
     p.setFont(durumYazi);
     p.setPen(c(_g.durumRengi));
-    p.drawText(QRectF(sol, taban - fr.height() - fd.height(), solG, fd.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               fd.elidedText(_g.durumSatiri, Qt::ElideRight, solG));
+    p.drawText(QRectF(sol, durumY, sag - sol, fd.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               fd.elidedText(_g.durumSatiri, Qt::ElideRight, sag - sol));
 
     if (_odak) {
         p.setClipping(false);

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -188,13 +189,11 @@ std::optional<quint32> OzelRenkDialog::coz(const QString& metin)
 {
     QString s = metin.trimmed();
     s.remove(u'#');
-    if (s.size() != 6)
+    // Digits only: a number reader would also take a sign.
+    static const QRegularExpression alti(u"^[0-9A-Fa-f]{6}$"_s);
+    if (!alti.match(s).hasMatch())
         return std::nullopt;
-    bool tamam = false;
-    const uint deger = s.toUInt(&tamam, 16);
-    if (!tamam)
-        return std::nullopt;
-    return 0xFF000000u | deger;
+    return 0xFF000000u | s.toUInt(nullptr, 16);
 }
 
 OzelRenkDialog::OzelRenkDialog(QWidget* parent, quint32 mevcut) : TemelDialog(parent, u"Özel renk"_s)

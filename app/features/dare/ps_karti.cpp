@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QGraphicsOpacityEffect>
+#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -83,9 +84,51 @@ QColor c(QRgb r)
     return QColor::fromRgba(r);
 }
 
-QFont yazi(int piksel, int kalinlik)
+// Fonts and icons are made once: the floor paints dozens of cards at every
+// redraw, and building them is most of a card's painting time.
+const QFont& yazi(int piksel, int kalinlik)
 {
-    return Tema::yazi(piksel, kalinlik);
+    static QHash<int, QFont> onbellek;
+    const int anahtar = piksel * 1000 + kalinlik;
+    auto it = onbellek.constFind(anahtar);
+    if (it == onbellek.cend())
+        it = onbellek.insert(anahtar, Tema::yazi(piksel, kalinlik));
+    return *it;
+}
+
+// An icon of the frame's set (tur < 100) or of the card's own (100 + kind).
+void simgeBoya(QPainter& p, int tur, const QRectF& alan, QColor renk)
+{
+    static QHash<quint64, QPixmap> onbellek;
+    const qreal oran = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const int boyut = int(alan.width());
+    const quint64 anahtar = (quint64(tur) << 56) ^ (quint64(boyut) << 40) ^ (quint64(oran * 4) << 32) ^ renk.rgba();
+    auto it = onbellek.constFind(anahtar);
+    if (it == onbellek.cend()) {
+        QPixmap resim;
+        if (tur < 100) {
+            resim = cerceveSimgesi(CerceveSimgesi(tur), renk, boyut).pixmap(QSize(boyut, boyut), oran);
+        } else {
+            resim = QPixmap(QSize(boyut, boyut) * oran);
+            resim.setDevicePixelRatio(oran);
+            resim.fill(Qt::transparent);
+            QPainter r(&resim);
+            r.setRenderHint(QPainter::Antialiasing);
+            simgeCiz(r, KartSimgesi(tur - 100), QRectF(0, 0, boyut, boyut), renk);
+        }
+        it = onbellek.insert(anahtar, resim);
+    }
+    p.drawPixmap(alan.topLeft(), *it);
+}
+
+void simgeBoya(QPainter& p, CerceveSimgesi s, const QRectF& alan, QColor renk)
+{
+    simgeBoya(p, int(s), alan, renk);
+}
+
+void simgeBoya(QPainter& p, KartSimgesi s, const QRectF& alan, QColor renk)
+{
+    simgeBoya(p, 100 + int(s), alan, renk);
 }
 
 } // namespace
@@ -201,12 +244,10 @@ void PsKarti::paintEvent(QPaintEvent*)
     if (_g.simge) {
         const QRectF s(x, baslikOrta - yz.simge / 2.0, yz.simge, yz.simge);
         switch (_g.sinif) {
-        case KartSinifi::simulator: simgeCiz(p, KartSimgesi::kask, s, c(_g.simgeRengi)); break;
-        case KartSinifi::pc: simgeCiz(p, KartSimgesi::monitor, s, c(_g.simgeRengi)); break;
-        case KartSinifi::bilardo: simgeCiz(p, KartSimgesi::bilardo, s, c(_g.simgeRengi)); break;
-        case KartSinifi::konsol:
-            cerceveSimgesi(CerceveSimgesi::oyunKolu, c(_g.simgeRengi), yz.simge).paint(&p, s.toRect());
-            break;
+        case KartSinifi::simulator: simgeBoya(p, KartSimgesi::kask, s, c(_g.simgeRengi)); break;
+        case KartSinifi::pc: simgeBoya(p, KartSimgesi::monitor, s, c(_g.simgeRengi)); break;
+        case KartSinifi::bilardo: simgeBoya(p, KartSimgesi::bilardo, s, c(_g.simgeRengi)); break;
+        case KartSinifi::konsol: simgeBoya(p, CerceveSimgesi::oyunKolu, s, c(_g.simgeRengi)); break;
         }
         x += yz.simge + 6;
     }
@@ -235,15 +276,15 @@ void PsKarti::paintEvent(QPaintEvent*)
         sagX -= ks + 4;
     };
     if (_g.hediye)
-        kucukSimge([&](const QRectF& s) { simgeCiz(p, KartSimgesi::hediye, s, c(r.basari)); }, QString());
+        kucukSimge([&](const QRectF& s) { simgeBoya(p, KartSimgesi::hediye, s, c(r.basari)); }, QString());
     if (_g.emanet)
-        kucukSimge([&](const QRectF& s) { cerceveSimgesi(CerceveSimgesi::kutu, c(_g.emanetRengi), ks).paint(&p, s.toRect()); },
+        kucukSimge([&](const QRectF& s) { simgeBoya(p, CerceveSimgesi::kutu, s, c(_g.emanetRengi)); },
                    *_g.emanet);
     if (_g.sepet)
-        kucukSimge([&](const QRectF& s) { simgeCiz(p, KartSimgesi::sepet, s, c(0xFFFB923C)); },
+        kucukSimge([&](const QRectF& s) { simgeBoya(p, KartSimgesi::sepet, s, c(0xFFFB923C)); },
                    u"Onay bekleyen sipariş (sağ panelde)"_s);
     if (_g.zil)
-        kucukSimge([&](const QRectF& s) { cerceveSimgesi(CerceveSimgesi::zil, c(0xFFFB923C), ks).paint(&p, s.toRect()); },
+        kucukSimge([&](const QRectF& s) { simgeBoya(p, CerceveSimgesi::zil, s, c(0xFFFB923C)); },
                    u"Yetkili çağırıyor"_s);
 
     // The name comes first; the device chip takes what it leaves.
@@ -304,7 +345,7 @@ void PsKarti::paintEvent(QPaintEvent*)
         const int kb = _g.buyuk() ? 24 : 20;
         qreal kx = sol;
         for (int i = 0; i < _g.kolSayisi && kx + kb <= sag; ++i) {
-            cerceveSimgesi(CerceveSimgesi::oyunKolu, c(_g.rozetRengi), kb).paint(&p, QRect(int(kx), int(y + 2), kb, kb));
+            simgeBoya(p, CerceveSimgesi::oyunKolu, QRectF(int(kx), int(y + 2), kb, kb), c(_g.rozetRengi));
             kx += kb + 2;
         }
         if (!_g.oyunAdi.isEmpty()) {

@@ -324,3 +324,53 @@ TEST_F(DareZemin, ClickRouting)
     EXPECT_EQ(shell.ustSayfa(), nullptr);
     EXPECT_TRUE(bitti);
 }
+
+TEST_F(DareZemin, FloorPlanFlags)
+{
+    auto d = bosSalon(a, Paket::ps, {masa("ps1", "PS 1"), masa("ps2", "PS 2", "PS5", "VIP")});
+    const struct
+    {
+        bool modul;
+        std::optional<Rol> rol; // none: no settings object
+        bool duzenleme;
+        const char* sekme;
+        bool izin, acik, gosterilir;
+    } satirlar[] = {
+        {false, Rol::yonetici, true, "Tümü", false, false, false},
+        {true, Rol::kasiyer, true, "Tümü", false, false, true},
+        {true, Rol::kasiyer, false, "oda:VIP", false, false, false},
+        {true, Rol::mudur, false, "oda:VIP", true, false, false},
+        {true, Rol::yonetici, true, "oda:VIP", true, true, true},
+        {true, std::nullopt, true, "oda:VIP", true, true, true},
+    };
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(std::string(s.sekme) + (s.rol ? std::to_string(int(*s.rol)) : "-"));
+        a.modulDegistir(Modul::gorselSalon, s.modul);
+        a.secili.rol = s.rol.value_or(Rol::kasiyer);
+        d->ayarlar = s.rol ? &a : nullptr;
+        const ZeminPlani p = zemin::planla(*d, ZeminAyarlari::of(*d), q(s.sekme), s.duzenleme, saat1530());
+        EXPECT_EQ(p.duzenlemeIzni, s.izin);
+        EXPECT_EQ(p.duzenleme, s.acik);
+        EXPECT_EQ(p.krokiGosterilir, s.gosterilir);
+        EXPECT_EQ(p.yerlesimIdleri, (QStringList{u"ps1"_s, u"ps2"_s}));
+    }
+}
+
+TEST_F(DareZemin, ViewSettingsTakeEffectAtOnce)
+{
+    auto d = bosSalon(a, Paket::ps, {masa("ps1", "PS 1"), masa("ps2", "PS 2", "PS5", "VIP")});
+    DareScreen z(*d);
+    z.resize(1200, 700);
+    z.show();
+    bekle();
+    EXPECT_EQ(z.kart(u"ps1"_s)->height(), 164);
+    EXPECT_EQ(z.kart(u"ps1"_s)->kart()->gorunum().oda, u"Ana salon");
+    const int sutun = z.sutunSayisi();
+    a.kartBoyutu = KartBoyutu::kucuk;
+    a.kartOda = false;
+    Q_EMIT a.degisti();
+    bekle();
+    EXPECT_EQ(z.kart(u"ps1"_s)->height(), 126);
+    EXPECT_FALSE(z.kart(u"ps1"_s)->kart()->gorunum().oda);
+    EXPECT_GT(z.sutunSayisi(), sutun);
+}

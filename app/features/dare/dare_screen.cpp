@@ -411,8 +411,13 @@ void DareScreen::kartlariKur()
             ++it;
             continue;
         }
-        // Later, not now: the card may be inside its own drag or click.
         it.value()->hide();
+        // A card whose drag still runs goes at a later redraw; any other
+        // later, not now, as it may be inside its own click.
+        if (it.value()->surukleniyor()) {
+            ++it;
+            continue;
+        }
         it.value()->deleteLater();
         it = _kartlar.erase(it);
     }

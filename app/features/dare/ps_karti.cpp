@@ -487,7 +487,6 @@ void SuruklenenKart::guncelle(const Station& s, const KartGorunumu& g)
         b->ayarla(c(s.kenarRengi()), s.cepli(), c(g.vurgu), g.parlak);
     else if (auto* k = qobject_cast<CihazCercevesi*>(_cerceve))
         k->renkAyarla(c(g.vurgu));
-    setToolTip(QString());
 }
 
 bool SuruklenenKart::suruklenebilir() const
@@ -638,9 +637,12 @@ void SuruklenenKart::surukle()
     drag->setMimeData(veri);
     drag->setPixmap(resim);
     drag->setHotSpot(QPoint(8, 8));
+    _surukleniyor = true;
     drag->exec(Qt::MoveAction);
-    if (ben)
-        ben->setGraphicsEffect(nullptr);
+    if (!ben)
+        return;
+    _surukleniyor = false;
+    setGraphicsEffect(nullptr);
 }
 
 void SuruklenenKart::dragEnterEvent(QDragEnterEvent* olay)

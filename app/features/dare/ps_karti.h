@@ -76,6 +76,8 @@ public:
     bool suruklenebilir() const;
     bool kaplamaGorunur() const;
     QString kaplamaYazisi() const;
+    // While its drag runs the card must outlive any redraw.
+    bool surukleniyor() const { return _surukleniyor; }
 
 protected:
     void mousePressEvent(QMouseEvent* olay) override;
@@ -106,4 +108,5 @@ private:
     QTimer* _uzunBasma;
     std::optional<QPoint> _basilan;
     bool _menuAcildi = false;
+    bool _surukleniyor = false;
 };

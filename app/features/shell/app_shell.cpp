@@ -95,12 +95,6 @@ protected:
     }
 };
 
-bool gorunenMasa(const DareStore& d, const AppSettings& a, const Station& s)
-{
-    // An idle simulator stays off the floor while its module is off.
-    return !s.simulator() || a.modulAcik(Modul::simulator) || DareIslemleri::sessionOf(d, s.id);
-}
-
 MasaOzeti ozet(const DareStore& d, const Station& s)
 {
     MasaOzeti m;
@@ -342,12 +336,29 @@ void AppShell::menuyeGit(DareIs is)
     sec(satir);
 }
 
-void AppShell::sureAc()
+QList<MasaOzeti> AppShell::sureAcAdaylari(const DareStore& d)
 {
     QList<MasaOzeti> adaylar;
-    for (const Station& s : _d.masalar)
-        if (gorunenMasa(_d, _a, s) && !DareIslemleri::sessionOf(_d, s.id))
-            adaylar.append(ozet(_d, s));
+    for (const Station& s : d.gorunenMasalar())
+        if (!DareIslemleri::sessionOf(d, s.id))
+            adaylar.append(ozet(d, s));
+    return adaylar;
+}
+
+QList<MasaOzeti> AppShell::aktarmaAdaylari(const DareStore& d)
+{
+    QList<MasaOzeti> adaylar;
+    for (const Station& s : d.gorunenMasalar()) {
+        const Session* o = DareIslemleri::sessionOf(d, s.id);
+        if (o && !o->endedAt)
+            adaylar.append(ozet(d, s));
+    }
+    return adaylar;
+}
+
+void AppShell::sureAc()
+{
+    const QList<MasaOzeti> adaylar = sureAcAdaylari(_d);
     if (adaylar.isEmpty()) {
         widgets::bildir(this, u"Boş PS yok; süre açma sonraki aşamada eklenecek."_s);
         return;
@@ -368,12 +379,7 @@ void AppShell::sureAc()
 
 void AppShell::masaAktar()
 {
-    QList<MasaOzeti> adaylar;
-    for (const Station& s : _d.masalar) {
-        const Session* o = DareIslemleri::sessionOf(std::as_const(_d), s.id);
-        if (gorunenMasa(_d, _a, s) && o && !o->endedAt)
-            adaylar.append(ozet(_d, s));
-    }
+    const QList<MasaOzeti> adaylar = aktarmaAdaylari(_d);
     if (adaylar.isEmpty()) {
         widgets::bildir(this, u"Aktarılacak açık masa yok."_s);
         return;

@@ -42,18 +42,6 @@ bool hesapYok(const std::optional<BulutDurumu>& b)
     return !b || b->hesapId.isEmpty() || b->yenilemeAnahtari.isEmpty();
 }
 
-// Whether the station belongs to the venue type's floor at all.
-bool paketeUyar(Paket p, const Station& s)
-{
-    if (s.simulator())
-        return true;
-    if (s.pc())
-        return netVar(p);
-    if (s.bilardo())
-        return poolVar(p);
-    return psVar(p);
-}
-
 QFont cubukYazisi(int kalinlik = 400)
 {
     // 11.5 logical pixels, to the nearest whole pixel.
@@ -151,29 +139,13 @@ GunOzeti gunOzeti(const DareStore& d, const Kullanici& kullanici)
     return o;
 }
 
-QList<const Station*> gorunenMasalar(const DareStore& d)
-{
-    const Paket p = d.ayarlar ? d.ayarlar->paket : Paket::ps;
-    const bool simulator = d.modul(Modul::simulator);
-    QList<const Station*> l;
-    for (const Station& s : d.masalar) {
-        const bool acik = d.oturumlar.contains(s.id);
-        const bool pakette = p == Paket::jova ? s.id.startsWith(u"jova_"_s) : paketeUyar(p, s);
-        if (!pakette && !acik)
-            continue;
-        if (!simulator && s.simulator() && !acik)
-            continue;
-        l << &s;
-    }
-    return l;
-}
-
 std::pair<int, int> masaSayilari(const DareStore& d)
 {
-    const QList<const Station*> masalar = gorunenMasalar(d);
+    // The same stations the floor shows and the register jobs offer.
+    const QList<Station> masalar = d.gorunenMasalar();
     int acik = 0;
-    for (const Station* s : masalar)
-        if (DareIslemleri::sessionOf(d, s->id))
+    for (const Station& s : masalar)
+        if (DareIslemleri::sessionOf(d, s.id))
             ++acik;
     return {acik, int(masalar.size())};
 }

@@ -33,7 +33,11 @@ IsDugmesi::IsDugmesi(DareIs is, const QString& yazi, std::optional<int> tus, boo
     auto* ikon = new QLabel;
     ikon->setPixmap(cerceveSimgesi(simgesi(is), on, 18).pixmap(18, 18));
     l->addWidget(ikon);
-    l->addWidget(duzYazi(yazi, 13, ana ? 700 : 600, on.rgba()));
+    auto* etiket = duzYazi(yazi, 13, ana ? 700 : 600, on.rgba());
+    // A palette colour loses to the application's style sheet once the
+    // label sits in the button; the label's own sheet does not.
+    yaziRengiAyarla(etiket, on.rgba());
+    l->addWidget(etiket);
     if (tus)
         l->addWidget(new Tus(kisayollar::kisayolAdi(*tus), ana));
     for (QWidget* c : findChildren<QWidget*>())

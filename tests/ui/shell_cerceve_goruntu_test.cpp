@@ -9,6 +9,7 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
+#include "features/shell/giris_ekrani.h"
 #include "features/shell/kisayollar.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
@@ -112,6 +113,27 @@ TEST_P(CerceveGoruntu, LockScreenAndFrame)
     }
 }
 
+// The lock screen with eight waiting alerts, for a PlayStation hall and a
+// simulator venue (the tallest logo), at both sizes.
+TEST_P(CerceveGoruntu, LockScreenWithWarnings)
+{
+    QStringList uyarilar;
+    for (int i = 1; i <= 8; ++i)
+        uyarilar << (i % 2 ? u"PS %1 · süresi doldu"_s : u"PS %1 · personel çağırıyor"_s).arg(i);
+    for (const Paket paket : {Paket::ps, Paket::jova}) {
+        a.paket = paket;
+        for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+            a.kilitle();
+            AppShell* shell = nullptr;
+            auto w = pencere(shell);
+            auto* giris = new GirisEkrani(a, uyarilar);
+            shell->hide();
+            w->layout()->addWidget(giris);
+            ciz(w.get(), u"kilit_uyarili_"_s + json::enumAdi(paket) + u"_"_s + QString::number(boyut.width()), boyut);
+        }
+    }
+}
+
 TEST_P(CerceveGoruntu, Dialogs)
 {
     zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
@@ -119,7 +141,7 @@ TEST_P(CerceveGoruntu, Dialogs)
     a.kilitli = false;
     {
         OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
-        ciz(&p, u"onay"_s);
+        ciz(&p, u"yetki_onayi"_s);
     }
     {
         KisayolPenceresi p(a.kisayollar, u"Deniz"_s);

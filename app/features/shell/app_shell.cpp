@@ -249,9 +249,14 @@ void AppShell::yenile()
         for (const QPointer<QWidget>& s : sayfalar)
             if (s && !qobject_cast<SureDoluHesap*>(s))
                 sayfaKapat(s);
+        // Kept up while locked, so the typed digits survive; its lines and
+        // chips follow the store, the clock and the users.
+        const QStringList uyarilar = UyariTarayici::kilitUyarilari(_d, saat::simdi());
         if (!_giris) {
-            _giris = new GirisEkrani(_a, UyariTarayici::kilitUyarilari(_d, saat::simdi()));
+            _giris = new GirisEkrani(_a, uyarilar);
             _yigin->addWidget(_giris);
+        } else {
+            _giris->yenile(uyarilar);
         }
         QWidget* ust = ustSayfa();
         _yigin->setCurrentWidget(ust ? ust : _giris);

@@ -23,6 +23,11 @@ public:
 
     GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent = nullptr);
 
+    // Brings the warning lines and the user chips up to date while the
+    // screen stays up; the chosen user and the typed digits stay as they
+    // are while that user is still active.
+    void yenile(const QStringList& uyarilar);
+
     // Chooses the user whose PIN is typed next.
     void kullaniciSec(const Kullanici& k);
     // A key of the keypad: a digit, "⌫" or "Giriş".
@@ -36,22 +41,37 @@ public:
     QList<Secim*> cipler() const { return _cipler; }
     QPushButton* tusDugmesi(const QString& metin) const;
     QWidget* uyariKutusu() const { return _uyariKutusu; }
+    // On a short window the warnings stand beside the card.
+    bool uyarilarYanda() const { return _yanda; }
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
     void showEvent(QShowEvent* olay) override;
 
 private:
     void dene();
     void guncelle();
+    void uyarilariKur(const QStringList& uyarilar);
+    void cipleriKur();
+    void yerlesimiAyarla();
 
     AppSettings& _ayarlar;
     Kullanici _secili;
     QString _girilen;
     QString _mesaj;
+    QStringList _uyarilar;
+    QStringList _kullaniciImzasi;
     QList<Secim*> _cipler;
     QList<QPushButton*> _tuslar;
+    QWidget* _kart;
+    class QVBoxLayout* _kartDuzeni;
+    class QGridLayout* _tusDuzeni;
+    class QHBoxLayout* _ortaDuzeni;
+    QWidget* _cipKutusu;
     QWidget* _noktalar;
     QLabel* _mesajEtiketi;
     QWidget* _uyariKutusu = nullptr;
+    bool _yanda = false;
+    bool _siki = false;
 };

@@ -7,6 +7,7 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
+#include "features/shell/enter_tusu.h"
 #include "features/shell/kesinti_sorusu.h"
 #include "features/shell/sure_doldu.h"
 #include "features/shell/uyari_tarayici.h"
@@ -120,6 +121,7 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
 {
     setObjectName(u"appShell"_s);
     setFocusPolicy(Qt::StrongFocus);
+    enter_tusu::kur();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -475,6 +477,17 @@ void AppShell::keyPressEvent(QKeyEvent* olay)
     if (olay->key() == Qt::Key_K && (olay->modifiers() & Qt::ControlModifier)) {
         calistir(DareIs::ara);
         return;
+    }
+    if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
+        // A pushed page closes the way its own back button closes it, so
+        // whatever it does on closing still happens.
+        if (QWidget* sayfa = ustSayfa()) {
+            if (sayfa->metaObject()->indexOfSignal("kapat()") >= 0)
+                QMetaObject::invokeMethod(sayfa, "kapat");
+            else
+                sayfaKapat(sayfa);
+            return;
+        }
     }
     QWidget::keyPressEvent(olay);
 }

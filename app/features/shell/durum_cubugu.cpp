@@ -13,6 +13,7 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -160,6 +161,36 @@ void DokunulurYazi::dokunulurYap(bool evet)
     setCursor(evet ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void DokunulurYazi::klavyeyleAcilir()
+{
+    setFocusPolicy(Qt::TabFocus);
+    // Room for the focus ring.
+    setContentsMargins(4, 0, 4, 0);
+}
+
+void DokunulurYazi::keyPressEvent(QKeyEvent* olay)
+{
+    const int k = olay->key();
+    if (_dokunulur && !olay->isAutoRepeat()
+        && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space || k == Qt::Key_Select)) {
+        Q_EMIT dokunuldu();
+        return;
+    }
+    QLabel::keyPressEvent(olay);
+}
+
+void DokunulurYazi::paintEvent(QPaintEvent* olay)
+{
+    QLabel::paintEvent(olay);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(DareRenk::c(durum::acikGri), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 3.5, -0.5, -3.5), 4, 4);
+}
+
 void DokunulurYazi::mouseReleaseEvent(QMouseEvent* olay)
 {
     if (_dokunulur && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
@@ -229,6 +260,7 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
     _kullanici->setObjectName(u"kullaniciYazi"_s);
     _kullanici->setTextFormat(Qt::PlainText);
     _kullanici->dokunulurYap(true);
+    _kullanici->klavyeyleAcilir();
     connect(_kullanici, &DokunulurYazi::dokunuldu, this, &DurumCubugu::kullaniciDegistirIstendi);
     l->addWidget(_kullanici);
 
@@ -239,7 +271,10 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
     _kilit->setIcon(simge(Simge::kilit, DareRenk::c(durum::acikGri), 14));
     _kilit->setIconSize(QSize(14, 14));
     _kilit->setToolTip(duzIpucu(u"Kilitle (PIN ile açılır)"_s));
-    _kilit->setStyleSheet(u"QToolButton { border: none; background: transparent; padding: 0; }"_s);
+    _kilit->setFocusPolicy(Qt::TabFocus);
+    _kilit->setStyleSheet(u"QToolButton { border: 1px solid transparent; border-radius: 4px; background: transparent;"
+                          u" padding: 2px; }"
+                          u"QToolButton:focus { border-color: %1; }"_s.arg(DareRenk::c(durum::acikGri).name()));
     connect(_kilit, &QToolButton::clicked, this, [this] { _a.kilitle(); });
     l->addWidget(_kilit);
 

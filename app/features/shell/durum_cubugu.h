@@ -89,12 +89,16 @@ class DokunulurYazi final : public QLabel
 public:
     using QLabel::QLabel;
     void dokunulurYap(bool evet);
+    // Reached with Tab and worked with Enter or Space as well.
+    void klavyeyleAcilir();
 
 Q_SIGNALS:
     void dokunuldu();
 
 protected:
+    void keyPressEvent(QKeyEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
 
 private:
     bool _dokunulur = false;

@@ -81,6 +81,8 @@ UstCubuk::UstCubuk(QWidget* parent) : QWidget(parent)
     auto* kaydirma = new QScrollArea;
     kaydirma->setObjectName(u"isSatiri"_s);
     kaydirma->setFrameShape(QFrame::NoFrame);
+    // No stop for Tab on a strip that shows no focus; the jobs have keys.
+    kaydirma->setFocusPolicy(Qt::NoFocus);
     kaydirma->setWidgetResizable(true);
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // No visible bar in a 56-pixel strip: the wheel scrolls the row sideways.

@@ -50,6 +50,10 @@ void HostPenceresi::buyut()
 
 void HostPenceresi::odakla()
 {
+    // Offscreen there is nothing to raise (the platform says so on the
+    // console each time).
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     raise();
     activateWindow();
 }

@@ -8,5 +8,5 @@ bash "$KOK/scripts/derle.sh" > /dev/null
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"

@@ -2,7 +2,9 @@
 // window: it takes the new colours at once, and it never asks the window
 // service for the window once that is being destroyed.
 
+#include "features/baslangic/baslangic.h"
 #include "features/shell/baslik_cubugu.h"
+#include "features/shell/pencere_dugmesi.h"
 #include "features/shell/marka.h"
 #include "features/shell/tema.h"
 #include "platform/host_arayuzu.h"
@@ -11,6 +13,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -127,4 +131,31 @@ TEST(BaslikCubugu, HostPenceresiIceriginiServisBozulmadanBirakir)
         });
     }
     EXPECT_EQ(sahibi, QStringLiteral("HostPenceresi"));
+}
+
+// The way out a cashier takes: the close button saves, closes the window
+// and ends the event loop with 0; the window's teardown after the loop is
+// clean.
+TEST(BaslikCubugu, KapatDugmesiDonguyuSifirlaBitirir)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toUtf8());
+    int sonuc = -1;
+    {
+        auto pencere = std::make_unique<HostPenceresi>();
+        Baslangic baslangic(*pencere, tmp.filePath(QStringLiteral("veri")));
+        baslangic.calistir();
+        isle();
+        auto* cubuk = pencere->findChild<PencereCubugu*>();
+        ASSERT_NE(cubuk, nullptr);
+        QObject bekci;
+        QTimer::singleShot(0, cubuk->kapatDugmesi(), &QAbstractButton::click);
+        QTimer::singleShot(10000, &bekci, [] { QCoreApplication::exit(3); });
+        sonuc = QApplication::exec();
+        EXPECT_FALSE(pencere->isVisible());
+        pencere.reset();
+    }
+    EXPECT_EQ(sonuc, 0);
+    qunsetenv("XDG_CONFIG_HOME");
 }

@@ -9,6 +9,7 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
+#include "features/shell/durum_cubugu.h"
 #include "features/shell/giris_ekrani.h"
 #include "features/shell/kisayollar.h"
 #include "features/shell/marka.h"
@@ -17,7 +18,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/whatsapp.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QVBoxLayout>
 
@@ -110,6 +111,19 @@ TEST_P(CerceveGoruntu, LockScreenAndFrame)
         a.kullaniciDegistir(a.kullanicilar[1]);
         shell->yenile();
         ciz(w.get(), u"kasiyer"_s + ek, boyut);
+
+        // The theme switched while running; the status bar with its user
+        // reached by Tab.
+        a.temaDegistir();
+        shell->yenile();
+        ciz(w.get(), u"tema_degisti"_s + ek, boyut);
+        if (auto* durum = shell->findChild<DurumCubugu*>()) {
+            QApplication::setActiveWindow(w.get());
+            durum->kullaniciEtiketi()->setFocus(Qt::TabFocusReason);
+            const QImage resim = durum->grab().toImage();
+            if (!_klasor.isEmpty())
+                resim.save(QDir(_klasor).filePath(u"durum_odakli"_s + ek + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s)));
+        }
     }
 }
 

@@ -188,7 +188,7 @@ void DokunulurYazi::paintEvent(QPaintEvent* olay)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(DareRenk::c(durum::acikGri), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 3.5, -0.5, -3.5), 4, 4);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 2.5, -0.5, -2.5), 4, 4);
 }
 
 void DokunulurYazi::mouseReleaseEvent(QMouseEvent* olay)

@@ -95,6 +95,13 @@ TEST(BaslikCubugu, TemaDegisinceHemenYenidenBoyanir)
     const QImage isaret = c.grab(QRect(12, 7, 18, 18)).toImage();
     EXPECT_GT(renkSayisi(isaret, koyu.yazi, 40), 3) << "the brand mark keeps its light-theme ink";
 
+    // A venue type set after the bar was built reaches it with its theme.
+    marka::markaPaketiAyarla(Paket::net);
+    zelvantoTheme(Parlaklik::koyu, TemaBayraklari::paketten(Paket::net)).uygula();
+    isle();
+    EXPECT_EQ(c.metin(), QStringLiteral("zelvanto NET · Dare — Kule Oyun Salonu"));
+    marka::markaPaketiAyarla(Paket::ps);
+
     Tema::sifirla();
 }
 

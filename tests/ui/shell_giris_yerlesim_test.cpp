@@ -67,7 +67,7 @@ protected:
 
 // Eight warnings at 1024 × 640 under the title bar: every key of the PIN pad
 // and the whole warning box on screen, in every venue type; at full HD the
-// box stays on the card.
+// box stays on the card. Without warnings the pad is whole as well.
 TEST_F(GirisYerlesim, PinPadIsWholeAtTheSmallestWindowWithEightWarnings)
 {
     a.isletmeAdi = u"Kule Oyun ve Simülatör Salonu"_s;
@@ -98,6 +98,13 @@ TEST_F(GirisYerlesim, PinPadIsWholeAtTheSmallestWindowWithEightWarnings)
             EXPECT_TRUE(yazilar(g->uyariKutusu()).contains(u"ve 3 uyarı daha"_s));
             for (Secim* c : g->cipler())
                 EXPECT_TRUE(butunGorunur(c));
+            g->yenile({});
+            isle();
+            EXPECT_EQ(g->uyariKutusu(), nullptr);
+            for (const QString& t : {u"7"_s, u"⌫"_s, u"0"_s, u"Giriş"_s})
+                EXPECT_TRUE(butunGorunur(g->tusDugmesi(t))) << "without warnings " << t.toStdString();
+            g->yenile(uyarilar);
+            isle();
 
             pencere.resize(1920, 1080);
             isle();

@@ -15,7 +15,7 @@
 
 PencereCubugu::PencereCubugu(const QString& baslik, PencereHizmeti* hizmet, std::function<void()> kapanisYaz,
                              QWidget* parent)
-    : QWidget(parent), _hizmet(hizmet), _kapanisYaz(std::move(kapanisYaz))
+    : QWidget(parent), _hizmet(hizmet), _kapanisYaz(std::move(kapanisYaz)), _ad(baslik)
 {
     const QString paket = marka::markaPaketi();
     setFixedHeight(32);
@@ -50,7 +50,8 @@ PencereCubugu::PencereCubugu(const QString& baslik, PencereHizmeti* hizmet, std:
 void PencereCubugu::renkleriUygula()
 {
     // The bar outlives theme changes (the shell below it is rebuilt, the
-    // bar is not), so it takes the colours of the theme in force each time.
+    // bar is not), so it takes the colours and the venue type's mark of the
+    // theme in force each time.
     if (!_isaret)
         return;
     const DareRenk& r = renk();
@@ -60,6 +61,8 @@ void PencereCubugu::renkleriUygula()
         return;
     _renkImzasi = imza;
     _isaret->renkleriAyarla(isaretRengi(paket), r.yazi);
+    // The venue type of the marks may be set after the bar was built.
+    _baslik->setText(baslikMetni(_ad, paket));
     yaziRengiAyarla(_baslik, r.yaziSoluk);
     update();
 }

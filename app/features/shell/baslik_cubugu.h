@@ -49,6 +49,7 @@ private:
 
     PencereHizmeti* _hizmet;
     std::function<void()> _kapanisYaz;
+    QString _ad;
     class ZelvantoIsareti* _isaret = nullptr;
     QLabel* _baslik;
     std::tuple<QRgb, QRgb, QRgb, QString> _renkImzasi;

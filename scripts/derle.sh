@@ -15,7 +15,8 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
 # The progress lines of the build tool become one line that rewrites itself
 # on a terminal (and nothing elsewhere); every other line is a message of the
-# compiler or of a step and is shown as it is.
+# compiler or of a step and is shown as it is (a nested configure's status
+# lines are left out; its errors are not status lines).
 ilerleme() {
   local satir tty=0 son=""
   [ -t 1 ] && tty=1
@@ -23,7 +24,8 @@ ilerleme() {
     if [[ $satir =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
       son="${BASH_REMATCH[1]}/${BASH_REMATCH[2]}"
       if (( tty )); then printf '\r\033[KDerleniyor… %s' "$son"; fi
-    elif [[ $satir == "ninja: no work to do." ]]; then
+    elif [[ $satir == "ninja: no work to do." || $satir == "-- "* ]]; then
+      # Nothing done, or the status lines of a nested configure step.
       :
     else
       if (( tty )); then printf '\r\033[K'; fi

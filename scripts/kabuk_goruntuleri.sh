@@ -4,7 +4,7 @@
 #   bash scripts/kabuk_goruntuleri.sh [KLASOR]   (default: build/goruntuler)
 set -euo pipefail
 KOK="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$KOK/scripts/derle.sh" > /dev/null
+bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \

@@ -818,22 +818,30 @@ void arizaBildir(DareStore& d, const QString& kolId, const QString& aciklama)
     kolKaydet(d, *k);
 }
 
-void arizaCoz(DareStore& d, const QString& arizaId, bool giderYaz, qint64 maliyet)
+std::optional<QString> arizaCoz(DareStore& d, const QString& arizaId, bool giderYaz, qint64 maliyet)
 {
     const qsizetype i = idSirasi(d.arizalar, arizaId);
     // A fault is solved once: solving it again would book its repair twice.
     if (i < 0 || d.arizalar[i].cozuldu)
-        return;
+        return std::nullopt;
+    const bool gider = giderYaz && maliyet > 0;
+    // The expense is judged before anything changes: a refused one leaves the
+    // fault open, so the repair can be booked again by someone allowed to.
+    if (gider) {
+        if (auto engel = giderEngeli(d, maliyet))
+            return engel;
+    }
     const Ariza cozulen = d.arizalar[i].coz(maliyet, saat::simdi());
     d.arizalar.degistir(i, cozulen);
     const qsizetype ki = idSirasi(d.kollar, cozulen.kolId);
     if (ki >= 0 && (d.kollar[ki].durum == KolDurumu::arizali || d.kollar[ki].durum == KolDurumu::tamirde))
         d.kollar.duzenle(ki).durum = KolDurumu::saglam;
-    if (giderYaz && maliyet > 0)
-        // A refused expense leaves the fault solved all the same.
-        (void)giderEkle(d, ki >= 0 ? d.kollar[ki].etiket() : QString(), u"Cihaz / kol tamiri"_s, maliyet,
-                        PayMethod::nakit);
+    // The expense is written last and its writer notifies for the whole change.
+    if (gider)
+        return giderEkle(d, ki >= 0 ? d.kollar[ki].etiket() : QString(), u"Cihaz / kol tamiri"_s, maliyet,
+                         PayMethod::nakit);
     Q_EMIT d.degisti();
+    return std::nullopt;
 }
 
 KolTesti kolTestiKaydet(DareStore& d, const std::optional<QString>& kolId, const json::Object& sonuc,

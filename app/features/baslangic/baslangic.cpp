@@ -9,6 +9,7 @@
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/baslangic/kok_ekranlari.h"
+#include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/marka.h"
@@ -213,6 +214,9 @@ void Baslangic::anaKasa()
         connect(serit, &KayitYokSeridi::yenidenDene, this, &Baslangic::kayitYeriniYenidenDene);
         l->addWidget(serit);
     }
+    // Open bills the data file held but the store could not take.
+    if (!_dare->okumaUyarisi().isEmpty())
+        l->addWidget(new OkumaUyarisiSeridi(_dare->okumaUyarisi()));
     auto* icerik = new AppShell(*_dare, *_ayarlar);
     icerik->setObjectName(QStringLiteral("anaIcerik"));
     l->addWidget(icerik, 1);

@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,11 @@ TEST_F(PinSiniriTest, LockScreenShowsTheWaitAndDropsDigitsTypedMeanwhile)
         EXPECT_EQ(g.mesaj(), bekleme(1));
     }
     g.tus(u"Giriş"_s);
+    EXPECT_EQ(g.mesaj(), bekleme(1));
+    // The same from the keyboard.
+    QTest::keyClick(&g, Qt::Key_2);
+    QTest::keyClick(&g, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(g.girilen().isEmpty());
     EXPECT_EQ(g.mesaj(), bekleme(1));
     EXPECT_TRUE(a.kilitli);
     EXPECT_EQ(d->pinDenemeleri.yanlisSayisi(kerem), 5);

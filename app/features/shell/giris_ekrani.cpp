@@ -186,7 +186,10 @@ GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& 
     k->addWidget(_noktalar);
     _mesajEtiketi = duzYazi(QString(), 14, 700, r.uyari);
     _mesajEtiketi->setAlignment(Qt::AlignCenter);
-    _mesajEtiketi->setFixedHeight(28);
+    // One line for "PIN yanlış.", two for the wait after too many.
+    _mesajEtiketi->setWordWrap(true);
+    _mesajEtiketi->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // the card keeps its width
+    _mesajEtiketi->setMinimumHeight(28);
     k->addWidget(_mesajEtiketi);
 
     auto* tuslar = new QGridLayout;

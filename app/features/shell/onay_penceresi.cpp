@@ -170,7 +170,7 @@ void OnayPenceresi::pinIleOnayla()
             kapat(onayci.ad);
             return;
         }
-        if (_kapandi)
+        if (_kapandi) // a fifth wrong PIN notifies the store, which may bring the phone's answer
             return;
         _mesaj = _d.pinDenemeleri.beklemeMetni(anahtar).value_or(onayci.ad + u" için PIN yanlış."_s);
     }

@@ -17,6 +17,7 @@
 #include "data/kullanici.h"
 #include "data/modeller.h"
 #include "data/moduller.h"
+#include "data/pin_deneme_siniri.h"
 #include "data/tedarikci_modelleri.h"
 #include "data/vardiya_modelleri.h"
 #include "data/veresiye.h"
@@ -363,6 +364,8 @@ public:
     };
     SiraliHarita<QString, EkDareOturumu> ekDareOturumlari;
     SiraliHarita<QString, std::pair<qint64, std::optional<Tarih>>> ekDarePinDenemeleri;
+    // Wrong PINs of the lock screen, approvals and staff PIN dialogs.
+    PinDenemeSiniri pinDenemeleri;
     SiraliHarita<QString, json::Object> ekDareCevaplari;
     std::vector<json::Object> ekDareDuyurulari;
     qint64 ekDareDuyuruSayaci = 0;

@@ -46,3 +46,19 @@ TEST(Money, RoundUpTo)
     for (const auto& d : durumlar)
         EXPECT_EQ(money::roundUpTo(d.tutar, d.adim), d.sonuc) << d.tutar << " " << d.adim;
 }
+
+// Nothing of money overflows: near the ends of qint64 an amount that cannot
+// be rounded up stays as it is, and lira beyond them turn into 0, never into
+// a wrapped figure.
+TEST(Money, UclardaTasmaYok)
+{
+    constexpr qint64 enCok = std::numeric_limits<qint64>::max();
+    EXPECT_EQ(money::roundUpTo(enCok, 500), enCok);
+    EXPECT_EQ(money::roundUpTo(enCok - 100, 1000), enCok - 100);
+    EXPECT_EQ(money::roundUpTo(enCok - 807, 1000), enCok - 807); // already a multiple
+    EXPECT_EQ(money::tl(9.1e16), qint64(9.1e18));
+    EXPECT_EQ(money::tl(-9.1e16), -qint64(9.1e18));
+    EXPECT_EQ(money::tl(1e17), 0);
+    EXPECT_EQ(money::tl(-1e17), 0);
+    EXPECT_EQ(money::tl(9.3e16), 0);
+}

@@ -196,8 +196,8 @@ TEST_P(GoruntuAraci, FormAlanlari)
                new MetinKutusu(QStringLiteral("<i>Ali</i>"), {}, ad), new MetinKutusu(QStringLiteral("1234"), {}, pin),
                new MetinKutusu(QString(), {}, not_),
                new YontemSecici(QStringLiteral("kart"), {}, odemeYontemleri()),
-               new YontemSayimSatiri(QStringLiteral("Nakit"), QStringLiteral("Çekmecedeki para"), 1450.0, {}, 150000),
-               new YontemSayimSatiri(QStringLiteral("Kart"), QString(), 300.0, {}, 30000),
+               new YontemSayimSatiri(QStringLiteral("Nakit"), QStringLiteral("Çekmecedeki para"), 145000, {}, 150000),
+               new YontemSayimSatiri(QStringLiteral("Kart"), QString(), 30000, {}, 30000),
                new YontemSayimSatiri(QStringLiteral("Havale"), QString(), std::nullopt, {}, 12000)}),
         QStringLiteral("form_alanlari"), QSize(560, 720));
 }

@@ -160,7 +160,7 @@ QString ipucuBeklenen(const YazilanTutar& y)
     case Durum::eksi:
         return QStringLiteral("Eksi tutar yazılamaz");
     case Durum::cokBuyuk:
-        return QStringLiteral("En çok 999.999.999,99 TL");
+        return QStringLiteral("Tutar çok büyük");
     }
     return QString();
 }
@@ -298,7 +298,7 @@ TEST(ShellParaAlani, NakitSayimSinirlari)
     shell_test::yaz(n.bozukKutusu()->alan(), QStringLiteral("9"));
     EXPECT_EQ(son, beklenen - money::enBuyukTutar);
     EXPECT_FALSE(n.okunuyor());
-    EXPECT_EQ(n.bozukKutusu()->ipucu(), u"En çok 999.999.999,99 TL");
+    EXPECT_EQ(n.bozukKutusu()->ipucu(), u"Tutar çok büyük");
 
     // A count with a decimal mark is still a whole number of banknotes.
     shell_test::temizleVeYaz(n.banknotKutusu(5)->alan(), QStringLiteral("2,5"));

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -60,7 +61,9 @@ NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, Yontem
         izgara->addWidget(tutar, satir, 2);
         ++satir;
     }
-    izgara->addWidget(duzYazi(QStringLiteral("Bozuk"), 14, 700, r.yazi), satir, 0);
+    // Level with the figures, not with the figures and the line under them.
+    auto* bozuk = duzYazi(QStringLiteral("Bozuk"), 14, 700, r.yazi);
+    izgara->addWidget(bozuk, satir, 0, Qt::AlignTop);
     SayiKutusu::Ayar ba;
     ba.sonek = QStringLiteral("TL");
     ba.genislik = 130;
@@ -68,6 +71,7 @@ NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, Yontem
         _bozuk = k;
         degisti();
     }, ba);
+    bozuk->setMinimumHeight(_bozukKutusu->alan()->sizeHint().height());
     izgara->addWidget(_bozukKutusu, satir, 1);
     izgara->setColumnStretch(2, 1);
     _yigin->addWidget(kupurSayfa);

@@ -177,7 +177,7 @@ QString SayiKutusu::ipucuMetni(const money::Okuma& okuma)
     case D::eksi:
         return QStringLiteral("Eksi tutar yazılamaz");
     case D::cokBuyuk:
-        return QStringLiteral("En çok ") + money::formatTl(money::enBuyukTutar);
+        return QStringLiteral("Tutar çok büyük");
     }
     return QString();
 }

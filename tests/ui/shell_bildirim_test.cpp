@@ -57,6 +57,12 @@ TEST_F(Bildirimler, HerBildirimKendiSuresinceKalir)
         EXPECT_EQ(kutu()->gorunen(), QString::fromUtf8(a.gorunen)) << a.ms;
     }
     EXPECT_FALSE(kutu()->isVisible());
+
+    // An empty notice goes too.
+    widgets::bildir(&pencere, QString());
+    EXPECT_TRUE(kutu()->isVisible());
+    gec(2000);
+    EXPECT_FALSE(kutu()->isVisible());
 }
 
 // The register's clock is put right now and then: set back by an hour, it

@@ -55,7 +55,7 @@ QStringList BildirimKutusu::bekleyenler() const
 
 void BildirimKutusu::sureyiDenetle()
 {
-    if (_gorunen.isEmpty() && _kuyruk.isEmpty())
+    if (_gorunenSure == 0) // nothing on screen
         return;
     // The register's clock is put right now and then: a clock set back must
     // not keep a notice up for longer than its own length once more.

@@ -160,15 +160,6 @@ QString dosyaAdi(const QString& yol)
     return yol.mid(i + 1);
 }
 
-bool saglamMi(const QString& yol)
-{
-    const std::optional<std::string> metin = dosya::oku(yol);
-    if (!metin)
-        return false;
-    const std::optional<json::Value> v = json::coz(*metin);
-    return v && v->is_object();
-}
-
 // Memory for a loaded document. A data file's tree is millions of small
 // keys and texts; taken from the heap one by one they cost about a third
 // more than the tree itself. Here they are cut from blocks of their own,
@@ -311,29 +302,7 @@ private:
 // memory beside its tree. The same rules as json::coz.
 std::optional<json::Value> belgeyiOku(const QString& yol)
 {
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    boost::json::parse_options secenek;
-    secenek.max_depth = 256;
-    boost::json::stream_parser ayristirici({}, secenek);
-    ayristirici.reset(boost::json::make_shared_resource<BlokKaynagi>());
-    std::vector<char> tampon(std::size_t(1) << 20);
-    boost::json::error_code hata;
-    for (;;) {
-        const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        ayristirici.write(tampon.data(), std::size_t(n), hata);
-        if (hata)
-            return std::nullopt;
-    }
-    ayristirici.finish(hata);
-    if (hata)
-        return std::nullopt;
-    return ayristirici.release();
+    return json::dosyaCoz(yol, boost::json::make_shared_resource<BlokKaynagi>());
 }
 
 std::vector<std::string_view> gorunumler(const BelgeMetni& b)
@@ -426,11 +395,12 @@ KaliciKayit::KayitSonucu KaliciKayit::_yaz(KayitIsi& is)
     const QString veri = is.klasor + u'/' + veriAdi;
     const QString onceki = is.klasor + u'/' + oncekiAdi;
 
-    // The previous copy is taken only of a sound file, so a damaged
-    // "veri.json" never pushes out the last good version.
+    // The previous copy is taken only of a file that built a store: the one
+    // loaded at start or written since. A damaged "veri.json", or one whose
+    // store did not build, never pushes out the last good version.
     if (QFileInfo::exists(veri)) {
         const std::optional<DosyaIzi> iz = _izAl(veri);
-        if ((iz && is.saglamIz && *iz == *is.saglamIz) || saglamMi(veri)) {
+        if (iz && is.saglamIz && *iz == *is.saglamIz) {
             if (const auto hata = dosya::baglaYaDaKopyala(veri, onceki)) {
                 s.hata = *hata;
                 return s;

@@ -167,6 +167,9 @@ public:
     // Firm rules of rented machines are kept whatever the given list holds.
     void fiyatlariGuncelle(const QList<PriceRule>& kurallar, const PricingSettings& ayar,
                            const QList<SpecialDay>& ozelGunler);
+    // The same without notifying, for an operation that notifies once at its end.
+    void _fiyatlariKur(const QList<PriceRule>& kurallar, const PricingSettings& ayar,
+                       const QList<SpecialDay>& ozelGunler);
     void lisansUyarisiGor(const Tarih& bugun);
     bool uzakKomutUygulandiMi(const QString& komutId) const;
     void uzakKomutKaydet(const QString& komutId);
@@ -344,7 +347,10 @@ public:
     SiraliHarita<QString, QString> wuzBekleyenMasalar;
     std::optional<QString> bulutKullaniciId;
     std::function<void(const WuzIstek&, const json::Object& cevap)> wuzCevapKancasi;
-    std::function<void(const QString& musteriUid, const QString& baslik, const QString& metin)> wuzBildirimKancasi;
+    // A member-app notice: the member's app uid, title, text and kind
+    // ("randevu", "sira", "turnuva", …).
+    std::function<void(const QString& musteriUid, const QString& baslik, const QString& metin, const QString& tur)>
+        wuzBildirimKancasi;
     SiraliHarita<QString, OnayIstegi> onayIstekleri;
     std::function<void()> bildirimKancasi;
 

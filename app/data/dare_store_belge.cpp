@@ -64,6 +64,32 @@ struct MetinYazici
     }
 };
 
+// Collects what changed for the data file's change log: small values as
+// text, long lists as their changes since the last hand-over.
+struct DegisiklikYazici
+{
+    BelgeDegisikligi d;
+    void deger(std::string_view k, const json::Value& v)
+    {
+        d.anahtarlar.emplace_back(k);
+        d.degerler.emplace_back(std::string(k), json::yaz(v));
+    }
+    template <typename T>
+    void liste(std::string_view k, const KayitListesi<T>& l)
+    {
+        d.anahtarlar.emplace_back(k);
+        d.listeler.emplace_back(std::string(k), l.degisiklikAl());
+    }
+};
+
+// Marks every long list as handed over as it stands.
+struct KaydedildiYazici
+{
+    void deger(std::string_view, const json::Value&) {}
+    template <typename T>
+    void liste(std::string_view, const KayitListesi<T>& l) { l.kaydedildiSay(); }
+};
+
 template <typename T>
 json::Array kayitlar(const QList<T>& l)
 {
@@ -210,6 +236,13 @@ std::vector<MetinParcasi> DareStore::metinParcalari() const
     MetinYazici y;
     belgeyiGez(*this, y);
     return y.bitir();
+}
+
+BelgeDegisikligi DareStore::degisiklikAl() const
+{
+    DegisiklikYazici y;
+    belgeyiGez(*this, y);
+    return std::move(y.d);
 }
 
 namespace {
@@ -417,6 +450,12 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
     listeyeOku(d->turnuvalar, j["turnuvalar"]);
     listeyeOku(d->kiralamalar, j["kiralamalar"]);
     listeyeOku(d->gunSonlari, j["gunSonlari"]);
+    // The lists as read are what the data file already holds; what is
+    // changed from here on (codes completed below) goes to its change log.
+    {
+        KaydedildiYazici k;
+        belgeyiGez(*d, k);
+    }
     d->kolKodlariniTamamla();
 #ifdef __GLIBC__
     // The document's tree is gone by now; give its pages back to the system

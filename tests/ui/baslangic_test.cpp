@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 // The window service as the host gives it, recording what start-up asks.
@@ -181,6 +183,30 @@ TEST_F(BaslangicTest, CloseSavesThenMarksAndIgnoresASecondRequest)
     QFile canli(yol("canli.txt"));
     ASSERT_TRUE(canli.open(QIODevice::ReadOnly));
     EXPECT_TRUE(canli.readAll().trimmed().endsWith("kapandi"));
+}
+
+TEST_F(BaslangicTest, TermAndIntSignalsCloseTheOrderlyWay)
+{
+    for (const int sinyal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sinyal);
+        QTemporaryDir klasor;
+        SahtePencere pencere;
+        Baslangic b(pencere, klasor.path());
+        b.calistir();
+        b.dare()->olayEkle(QStringLiteral("t"), QStringLiteral("sinyalden önce"));
+        Q_EMIT b.dare()->degisti();
+        QSignalSpy kapandi(&b, &Baslangic::kapandi);
+        ::raise(sinyal); // would end the test process without the handler
+        ASSERT_TRUE(kapandi.wait(5000));
+        EXPECT_EQ(pencere.yokEdildi, 1);
+        QFile canli(klasor.filePath(QStringLiteral("canli.txt")));
+        ASSERT_TRUE(canli.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(canli.readAll().trimmed().endsWith("kapandi"));
+        auto okuyucu = KaliciKayit::ac(klasor.path());
+        const auto y = okuyucu->yukle([](json::Object&) { return true; });
+        ASSERT_TRUE(y);
+        EXPECT_NE(json::yaz(y->belge).find("sinyalden önce"), std::string::npos);
+    }
 }
 
 TEST(Platform, UpdateLinksAreHttpsWithAHostOnly)

@@ -174,6 +174,27 @@ bool diziGez(std::string_view s, std::size_t p, F f)
     }
 }
 
+// The end of the value at p, as degerSonu; a long list is walked item by
+// item, telling okundu every 8 MB how far it got.
+std::size_t degerSonuBirakarak(std::string_view s, std::size_t p, const std::function<void(std::size_t)>& okundu)
+{
+    if (!okundu || p >= s.size() || s[p] != '[')
+        return degerSonu(s, p);
+    std::size_t son = yok, birakilan = p;
+    const bool ok = diziGez(s, p, [&](std::size_t, std::size_t e) {
+        son = e;
+        if (e - birakilan > (std::size_t(8) << 20)) {
+            okundu(e);
+            birakilan = e;
+        }
+        return true;
+    });
+    if (!ok)
+        return yok;
+    const std::size_t q = bosluk(s, son == yok ? p + 1 : son);
+    return q < s.size() && s[q] == ']' ? q + 1 : yok;
+}
+
 bool sayiOku(std::string_view s, std::size_t& n)
 {
     if (s.empty() || s.size() > 19)
@@ -623,23 +644,76 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
     std::vector<std::string_view> eskiSira;
     std::optional<std::pair<std::size_t, std::size_t>> eskiAyarlar;
     if (!eski.empty()) {
-        std::optional<std::pair<std::size_t, std::size_t>> dareYeri;
-        const bool ok = nesneGez(eski, 0, [&](std::string_view k, std::size_t b, std::size_t e) {
-            if (k == "dare")
-                dareYeri = std::make_pair(b, e);
-            else if (k == "ayarlar")
-                eskiAyarlar = std::make_pair(b, e);
-            return true;
-        });
-        if (!ok || !dareYeri)
-            return u"eski veri dosyası okunamadı"_s;
-        const bool ok2 = nesneGez(eski, dareYeri->first, [&](std::string_view k, std::size_t b, std::size_t e) {
-            if (!eskiDare.contains(k))
-                eskiSira.push_back(k);
-            eskiDare[k] = {b, e};
-            return true;
-        });
-        if (!ok2)
+        // The top level by hand: the end of "dare" is found by walking its
+        // keys, so the whole text is read once, and given back as it goes.
+        bool dareVar = false;
+        std::size_t p = bosluk(eski, 0);
+        bool ok = p < eski.size() && eski[p] == '{';
+        if (ok)
+            p = bosluk(eski, p + 1);
+        while (ok && p < eski.size() && eski[p] != '}') {
+            const std::size_t ks = p;
+            const std::size_t ke = eski[p] == '"' ? metinSonu(eski, p) : yok;
+            ok = ke != yok;
+            if (!ok)
+                break;
+            const std::string_view k = eski.substr(ks + 1, ke - ks - 2);
+            p = bosluk(eski, ke);
+            ok = p < eski.size() && eski[p] == ':';
+            if (!ok)
+                break;
+            const std::size_t vb = bosluk(eski, p + 1);
+            std::size_t ve = yok;
+            if (k == "dare") {
+                dareVar = true;
+                eskiDare.clear();
+                eskiSira.clear();
+                std::size_t son = yok;
+                std::size_t q = vb < eski.size() && eski[vb] == '{' ? bosluk(eski, vb + 1) : yok;
+                ok = q != yok;
+                while (ok && q < eski.size() && eski[q] != '}') {
+                    const std::size_t as = q;
+                    const std::size_t ae = eski[q] == '"' ? metinSonu(eski, q) : yok;
+                    q = ae == yok ? yok : bosluk(eski, ae);
+                    ok = q != yok && q < eski.size() && eski[q] == ':';
+                    if (!ok)
+                        break;
+                    const std::size_t b = bosluk(eski, q + 1);
+                    const std::size_t e = degerSonuBirakarak(eski, b, okundu);
+                    ok = e != yok;
+                    if (!ok)
+                        break;
+                    const std::string_view ad = eski.substr(as + 1, ae - as - 2);
+                    if (!eskiDare.contains(ad))
+                        eskiSira.push_back(ad);
+                    eskiDare[ad] = {b, e};
+                    son = e;
+                    if (okundu)
+                        okundu(e);
+                    q = bosluk(eski, e);
+                    if (q < eski.size() && eski[q] == ',')
+                        q = bosluk(eski, q + 1);
+                    else
+                        ok = q < eski.size() && eski[q] == '}';
+                }
+                // Past the closing brace of "dare".
+                ve = ok && q < eski.size() && eski[q] == '}' ? q + 1 : yok;
+                Q_UNUSED(son);
+            } else {
+                ve = degerSonu(eski, vb);
+                if (k == "ayarlar" && ve != yok)
+                    eskiAyarlar = std::make_pair(vb, ve);
+            }
+            ok = ok && ve != yok;
+            if (!ok)
+                break;
+            p = bosluk(eski, ve);
+            if (p < eski.size() && eski[p] == ',')
+                p = bosluk(eski, p + 1);
+            else
+                ok = p < eski.size() && eski[p] == '}';
+        }
+        if (!ok || !dareVar)
             return u"eski veri dosyası okunamadı"_s;
     }
     std::string bas = "{\"program\":\"zelvanto PS Dare\",\"kaydedildi\":";
@@ -675,17 +749,20 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
         } else {
             return u"kayıtta değeri olmayan anahtar: "_s + QString::fromUtf8(k.data(), qsizetype(k.size()));
         }
+        const std::size_t kaynakBasi = !eski.empty() && kaynak.data() >= eski.data()
+                                               && kaynak.data() < eski.data() + eski.size()
+                                           ? std::size_t(kaynak.data() - eski.data())
+                                           : yok;
         if (kd == katman.dare.end() || !kd->second.liste) {
             if (!yaz(kaynak))
                 return u"yazılamadı"_s;
+            if (okundu && kaynakBasi != yok)
+                okundu(kaynakBasi + kaynak.size());
             continue;
         }
         const KatmanListesi& l = *kd->second.liste;
         // The old list's items by position, each replaced or dropped as
         // the records say, then the items appended after its end.
-        const std::size_t kaynakBasi = kaynak.data() >= eski.data() && kaynak.data() < eski.data() + eski.size()
-                                           ? std::size_t(kaynak.data() - eski.data())
-                                           : yok;
         std::size_t konum = l.koken;
         bool ilk = true, yazildi = true;
         std::size_t sonOkundu = 0;
@@ -708,7 +785,7 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
             } else {
                 yazildi = ogeYaz(kaynak.substr(b, e - b));
             }
-            if (okundu && kaynakBasi != yok && e - sonOkundu > (std::size_t(32) << 20)) {
+            if (okundu && kaynakBasi != yok && e - sonOkundu > (std::size_t(8) << 20)) {
                 okundu(kaynakBasi + e);
                 sonOkundu = e;
             }
@@ -730,6 +807,8 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
         }
         if (!yaz("]"))
             return u"yazılamadı"_s;
+        if (okundu && kaynakBasi != yok)
+            okundu(kaynakBasi + kaynak.size());
     }
     std::string son = "}";
     if (katman.ayarlar) {

@@ -62,6 +62,19 @@ qint64 yazilanBayt()
     return 0;
 }
 
+// The resident memory's parts (anonymous, file pages), from /proc.
+QByteArray rssParcalari()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray s;
+    for (const QByteArray& satir : f.readAll().split('\n'))
+        if (satir.startsWith("RssAnon") || satir.startsWith("RssFile"))
+            s += satir.simplified() + ' ';
+    return s;
+}
+
 double isParcacigiMs()
 {
     timespec ts{};
@@ -225,12 +238,21 @@ int main(int argc, char** argv)
     }
     const qint64 io1 = yazilanBayt();
     const double kayitlarSonra = simdikiMb();
+    const qint64 gunlukSonra = a.kayit->gunlukBoyu();
+    const QByteArray oncekiParcalar = rssParcalari();
     std::sort(dongu.begin(), dongu.end());
 
     // The day's one rewrite, with the memory watched while it runs.
     double sikistirmaTepe = simdikiMb();
+    QByteArray tepeParcalari;
     QTimer izci;
-    QObject::connect(&izci, &QTimer::timeout, [&] { sikistirmaTepe = std::max(sikistirmaTepe, simdikiMb()); });
+    QObject::connect(&izci, &QTimer::timeout, [&] {
+        const double m = simdikiMb();
+        if (m > sikistirmaTepe) {
+            sikistirmaTepe = m;
+            tepeParcalari = rssParcalari();
+        }
+    });
     izci.start(20);
     QEventLoop bekle;
     QElapsedTimer t;
@@ -249,11 +271,12 @@ int main(int argc, char** argv)
     std::printf("%d kayit: olay dongusu ilk %.2f ms, ortanca %.2f ms, en cok %.2f ms; diske ortalama %.1f ms\n", n, ilkDongu,
                 dongu[dongu.size() / 2], enCokDongu, diskToplam / n);
     std::printf("kayit basina: gunluk %.1f KB, cekirdegin yazdigi ortalama %.1f KB, en cok %.1f KB\n",
-                double(a.kayit->gunlukBoyu() - gunlukOnce) / n / 1024.0, double(io1 - io0) / n / 1024.0,
+                double(gunlukSonra - gunlukOnce) / n / 1024.0, double(io1 - io0) / n / 1024.0,
                 double(enCokBayt) / 1024.0);
     std::printf("belgenin yeniden yazilmasi: %.0f ms (olay dongusunde baslatma %.2f ms), %.0f MB yazildi\n", sikistirmaMs,
                 sikistirmaDongu0, double(io2 - io1) / 1048576.0);
     std::printf("gunun toplami: %.0f MB yazildi\n", double(io2 - io0) / 1048576.0);
+    std::printf("yeniden yazilirken tepede: %s(kayitlardan sonra: %s)\n", tepeParcalari.constData(), oncekiParcalar.constData());
     std::printf("bellek: kayitlardan sonra %.0f MB (%.2f x), yeniden yazilirken en cok %.0f MB (%.2f x), surecin tepesi "
                 "%.0f MB (%.2f x)\n",
                 kayitlarSonra, kayitlarSonra / dosyaMb, sikistirmaTepe, sikistirmaTepe / dosyaMb, tepeMb(),

@@ -470,7 +470,10 @@ KaliciKayit::KaliciKayit(QString klasor)
     _sessizlik->setSingleShot(true);
     _sessizlik->setInterval(varsayilanSessizlikMs);
     connect(_sessizlik, &QTimer::timeout, this, [this] {
-        if (!_katman.bosMu() && !_sikistirma && !_durdu)
+        // A quiet venue gets a current document, but a venue with many short
+        // pauses not a 300 MB rewrite in each.
+        const bool vakti = !_sonSikistirma.isValid() || _sonSikistirma.elapsed() >= _sikistirmaAraligiMs;
+        if (!_katman.bosMu() && !_sikistirma && !_durdu && vakti)
             sikistir();
     });
 }
@@ -503,10 +506,11 @@ QString KaliciKayit::yedekKlasoru() const { return _klasor + u'/' + yedekKlasorA
 QString KaliciKayit::geriDonusOncesi() const { return _klasor + u"/veri.geri_donus_oncesi.json"_s; }
 QString KaliciKayit::canliDosyasi() const { return _klasor + u"/canli.txt"_s; }
 
-void KaliciKayit::sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs)
+void KaliciKayit::sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 sikistirmaAraligiMs)
 {
     _gunlukSiniri = gunlukSiniri;
     _sessizlik->setInterval(sessizlikMs);
+    _sikistirmaAraligiMs = sikistirmaAraligiMs;
 }
 
 void KaliciKayit::bagla(KayitKaynaklari kaynaklar)
@@ -584,21 +588,18 @@ BelgeMetni KaliciKayit::veri()
 {
     if (!bagliMi())
         return {};
-    // What the store holds now, then composed with the document.
+    _degisimiBekle();
+    // What the store holds now goes to the log as a save would, then the
+    // document and the log are composed.
     if (!_durdu) {
         const std::string k = kayit_gunlugu::kayitKur(_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni(), _son);
-        if (!k.empty()) {
-            _katman.uygula(k);
-            if (_sikistirma) {
-                _sikistirma->sonrasi.uygula(k);
-                _sikistirma->sonrasiHata = true;
-            }
-            _gunlukHazir = false;
-            _planla();
-        }
+        if (!k.empty())
+            _ekle(k, [](const std::optional<QString>& hata) {
+                if (hata)
+                    gunluk::yaz(u"kayit", u"kaydedilemedi: "_s + *hata);
+            });
     }
     std::string metin;
-    _degisimiBekle();
     if (const auto hata = _birlestir(_taban, _tabanKimligi, _katman, [&metin](std::string_view p) {
             metin.append(p);
             return true;
@@ -629,39 +630,55 @@ void KaliciKayit::_baslat()
 {
     _kaydediliyor = true;
     const std::string kayit = kayit_gunlugu::kayitKur(_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni(), _son);
-    if (!kayit.empty()) {
-        if (const auto hata = _katman.uygula(kayit))
-            gunluk::yaz(u"kayit", u"kayıt katmana uymadı: "_s + *hata);
-        _sessizlik->start();
+    if (kayit.empty() && _gunlukHazir && _surenEkleme > 0) {
+        // Nothing new, but a record handed over elsewhere (veri) is still
+        // on its way: done once it is on the disk.
+        _ekle({}, [this](const std::optional<QString>& hata) { _bitti(hata, !hata); });
+        return;
     }
     if (kayit.empty() && (_gunlukHazir || _katman.bosMu())) {
         _bitti(std::nullopt, true);
         return;
     }
+    _ekle(kayit, [this](const std::optional<QString>& hata) { _bitti(hata, false); });
+}
+
+void KaliciKayit::_ekle(const std::string& kayit, Bitince sonra)
+{
+    if (!kayit.empty()) {
+        if (const auto hata = _katman.uygula(kayit))
+            gunluk::yaz(u"kayit", u"kayıt katmana uymadı: "_s + *hata);
+        if (_sikistirma)
+            _sikistirma->sonrasi.uygula(kayit);
+        _sessizlik->start();
+    }
     if (!_gunlukHazir) {
         // Nothing to append to (no document yet, a log of another document,
         // a failed append): the document is written anew, records included.
-        if (_sikistirma && !kayit.empty()) {
-            _sikistirma->sonrasi.uygula(kayit);
+        if (_sikistirma && !kayit.empty())
             _sikistirma->sonrasiHata = true;
-        }
-        sikistir([this](const std::optional<QString>& hata) { _bitti(hata, false); });
+        sikistir(std::move(sonra));
         return;
     }
-    if (_sikistirma)
-        _sikistirma->sonrasi.uygula(kayit);
+    ++_surenEkleme;
     auto ekleyici = _ekleyici;
-    _ekleyiciHavuzu->start([this, ekleyici, kayit] {
-        std::optional<QString> hata = ekleyici->ekle(kayit);
+    _ekleyiciHavuzu->start([this, ekleyici, kayit, sonra = std::move(sonra)] {
+        std::optional<QString> hata;
+        if (!kayit.empty())
+            hata = ekleyici->ekle(kayit);
+        else if (ekleyici->bozuk)
+            hata = u"veri.gunluk yazılamıyor"_s;
         const qint64 boy = ekleyici->saglamBoy;
-        QMetaObject::invokeMethod(this, [this, hata, boy] {
+        QMetaObject::invokeMethod(this, [this, hata, boy, sonra] {
+            --_surenEkleme;
             _gunlukBoyu = boy;
             if (hata) {
                 _gunlukHazir = false;
                 if (_sikistirma)
                     _sikistirma->sonrasiHata = true;
             }
-            _bitti(hata, false);
+            if (sonra)
+                sonra(hata);
         }, Qt::QueuedConnection);
     });
 }
@@ -851,6 +868,7 @@ void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QSt
     Sikistirma s = std::move(*_sikistirma);
     _sikistirma.reset();
     if (!yeniTaban.isEmpty()) {
+        _sonSikistirma.start();
         _taban = yeniTaban;
         _tabanKimligi = kimlik;
         _katman = std::move(s.sonrasi);

@@ -17,6 +17,7 @@
 #include "core/tarih.h"
 #include "data/kayit_gunlugu.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -73,9 +74,11 @@ public:
     static constexpr int kapanisBeklemeMs = 3000;
     static constexpr int gunlukYedekSiniri = 60;
     // The document is written anew when the log passes this size, or after
-    // this long without a change.
+    // this long without a change when the last rewrite is older than the
+    // interval.
     static constexpr qint64 varsayilanGunlukSiniri = 32LL * 1024 * 1024;
     static constexpr int varsayilanSessizlikMs = 5 * 60 * 1000;
+    static constexpr qint64 varsayilanSikistirmaAraligiMs = 2LL * 60 * 60 * 1000;
 
     // The data folder: "zelvanto" beside the application's own data folder,
     // made with any missing parents. Nothing when it cannot be made.
@@ -94,7 +97,7 @@ public:
     QString canliDosyasi() const;
 
     // Tests and the reliability run write the document more often.
-    void sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs);
+    void sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 sikistirmaAraligiMs = 0);
 
     // --- saving ------------------------------------------------------------
 
@@ -226,6 +229,9 @@ private:
     void _ayir();
     void _baslat();
     void _bitti(const std::optional<QString>& hata, bool degismedi);
+    // Folds a record in and appends it (or, without a log to append to,
+    // writes the document anew); sonra gets the outcome.
+    void _ekle(const std::string& kayit, std::function<void(const std::optional<QString>&)> sonra);
     void _sikistirmayiBaslat();
     void _sikistirmaYazildi(const std::optional<QString>& hata, const kayit_gunlugu::Kimlik& kimlik);
     void _sikistirmaBitti(const std::optional<QString>& hata, const QString& yeniTaban,
@@ -243,6 +249,9 @@ private:
     QTimer* _canliZamanlayici = nullptr;
     QTimer* _sessizlik = nullptr;
     qint64 _gunlukSiniri = varsayilanGunlukSiniri;
+    qint64 _sikistirmaAraligiMs = varsayilanSikistirmaAraligiMs;
+    QElapsedTimer _sonSikistirma;
+    int _surenEkleme = 0; // appends handed to the worker, not yet back
     bool _kaydediliyor = false;
     bool _tekrar = false;
     bool _durdu = false; // restored: nothing more is written

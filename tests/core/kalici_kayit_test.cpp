@@ -407,6 +407,31 @@ TEST_F(KaliciKayitTest, DegismeyenVeriYazilmaz)
     EXPECT_EQ(json::jStr(json::Okuyucu(ayar)["isletmeAdi"]), u"Salon 2"_s);
 }
 
+TEST_F(KaliciKayitTest, SessizlikteBelgeGuncellenirSikSikDegil)
+{
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    int yeniden = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    // Quiet for 50 ms: the document alone is current again.
+    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 0);
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    EXPECT_NE(sayacOf(*belgeOku(kayit->dosya())), 2);
+    ASSERT_TRUE(bekle([&] { return yeniden == 1; }, 3000));
+    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 2);
+    EXPECT_EQ(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu));
+    // Another pause soon after the last rewrite leaves the log as it is.
+    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 60000);
+    dare.degistir(2);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    dongu(300);
+    EXPECT_EQ(yeniden, 1);
+    EXPECT_EQ(diskSayaci(), 3);
+}
+
 TEST_F(KaliciKayitTest, SurerkenIstenenKayitlarTekTekrarOlur)
 {
     bagla();

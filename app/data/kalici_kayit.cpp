@@ -520,6 +520,7 @@ void KaliciKayit::bagla(KayitKaynaklari kaynaklar)
     // Every small value goes into the first record again: what the log
     // holds of them is not known for a new source.
     _son = {};
+    _son.konumFarki = _konumFarki;
     _dinle();
 }
 
@@ -1063,12 +1064,12 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
 
         // The log's records, when the log belongs to this file.
         kayit_gunlugu::Katman katman;
+        std::map<std::string, std::size_t> koken;
         QString gunlukNotu;
         bool gunlukBunun = gunlukVar && (anaMi || oncekiMi) && *gunlukOkunan->kimlik == kimlik;
         std::uint64_t saglamBoy = 0;
         if (gunlukBunun) {
             saglamBoy = kayit_gunlugu::baslikBoyu;
-            std::map<std::string, std::size_t> koken;
             std::size_t uygulanan = 0;
             std::vector<std::size_t> sonlar; // end of each record in the file
             std::size_t p = kayit_gunlugu::baslikBoyu;
@@ -1135,6 +1136,9 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
         _taban = yol;
         _tabanKimligi = kimlik;
         _katman = std::move(katman);
+        // The store counts from the first item it read; the log's records
+        // go on from where they left each list.
+        _konumFarki = std::move(koken);
         _ekleyici->kimlik = kimlik;
         _ekleyici->f.reset();
         _ekleyici->bozuk = false;

@@ -263,6 +263,9 @@ private:
     // The records since that document, folded; what the log last holds.
     kayit_gunlugu::Katman _katman;
     kayit_gunlugu::SonDurum _son;
+    // Each list's position in the log's count of the first item the store
+    // read (see SonDurum::konumFarki).
+    std::map<std::string, std::size_t> _konumFarki;
     // Records may be appended: the log on the disk belongs to _taban and
     // holds every record of _katman.
     bool _gunlukHazir = false;

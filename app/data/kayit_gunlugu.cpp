@@ -325,23 +325,25 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
         } else if (l.bosMu()) {
             continue;
         }
+        const auto fark = son.konumFarki.find(k);
+        const std::size_t f = fark == son.konumFarki.end() ? 0 : fark->second;
         if (!listeler.empty())
             listeler.push_back(',');
         anahtarYaz(listeler, k);
-        listeler += ":{\"o\":" + std::to_string(l.eskiTaban) + ",\"b\":" + std::to_string(l.taban);
+        listeler += ":{\"o\":" + std::to_string(l.eskiTaban + f) + ",\"b\":" + std::to_string(l.taban + f);
         if (!l.degisen.empty()) {
             listeler += ",\"r\":[";
             for (std::size_t i = 0; i < l.degisen.size(); ++i) {
                 if (i > 0)
                     listeler.push_back(',');
-                listeler += '[' + std::to_string(l.degisen[i].first) + ',';
+                listeler += '[' + std::to_string(l.degisen[i].first + f) + ',';
                 listeler += l.degisen[i].second;
                 listeler.push_back(']');
             }
             listeler.push_back(']');
         }
         if (!l.eklenen.empty()) {
-            listeler += ",\"s\":" + std::to_string(l.ekBasi) + ",\"e\":[";
+            listeler += ",\"s\":" + std::to_string(l.ekBasi + f) + ",\"e\":[";
             for (std::size_t i = 0; i < l.eklenen.size(); ++i) {
                 if (i > 0)
                     listeler.push_back(',');

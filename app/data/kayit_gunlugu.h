@@ -68,6 +68,10 @@ struct SonDurum
     std::vector<std::string> anahtarlar;
     std::map<std::string, std::string> degerler;
     std::optional<std::string> ayarlar;
+    // A store read at start-up counts its lists' positions from 0; the log
+    // goes on counting from where its records left them. Added to every
+    // position of that list.
+    std::map<std::string, std::size_t> konumFarki;
 };
 
 // The record for the changes; empty when nothing changed. Updates son.

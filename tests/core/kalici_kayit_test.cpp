@@ -764,6 +764,66 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
     EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["ayarlar"]), json::yaz(json::Value(a.toJson())));
 }
 
+// The store read at start-up counts its lists from their first item; the
+// log must go on with the positions its records left, or the next start
+// drops everything after the first trimmed list.
+TEST_F(KaliciKayitTest, YenidenBaslayincaKonumlarSurer)
+{
+    const auto calistir = [this](const std::function<void(DareStore&)>& degistir) {
+        auto k = KaliciKayit::ac(klasor);
+        std::unique_ptr<DareStore> d;
+        std::optional<KaliciKayit::Yukleme> y = k->yukle([&d](json::Object& dare) {
+            d = DareStore::fromJson(std::move(dare));
+            return bool(d);
+        });
+        if (!d) {
+            d = DareStore::demo();
+            for (int i = 0; i < 50; ++i)
+                d->hesaplar.ekle(json::Object{{"id", kimlik('h', i)}});
+        }
+        EXPECT_EQ(y ? y->gunlukNotu : QString(), QString());
+        AppSettings a;
+        KayitKaynaklari kk;
+        DareStore* dp = d.get();
+        kk.dare = dp;
+        kk.ayarlar = &a;
+        kk.dareDegisikligi = [dp] { return dp->degisiklikAl(); };
+        kk.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
+        k->bagla(std::move(kk));
+        degistir(*d);
+        bool bitti = false;
+        k->simdiKaydet([&](const std::optional<QString>& h) {
+            EXPECT_EQ(h, std::nullopt);
+            bitti = true;
+        });
+        EXPECT_TRUE(bekle([&] { return bitti && !k->sikistiriliyor(); }));
+        return json::yaz(d->toJson());
+    };
+    calistir([](DareStore&) {});
+    std::string beklenen;
+    int sonraki = 50;
+    for (int tur = 0; tur < 3; ++tur) {
+        // Each run trims the oldest bills and adds new ones, to the log only.
+        beklenen = calistir([&](DareStore& d) {
+            d.hesaplar.enYenileriTut(d.hesaplar.size() - 4);
+            for (int i = 0; i < 3; ++i)
+                d.hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki++)}});
+            d.hesaplar.duzenle(1)["not"] = tur;
+        });
+    }
+    EXPECT_GT(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu)) << "the runs went to the log";
+    auto k = KaliciKayit::ac(klasor);
+    std::unique_ptr<DareStore> d;
+    const auto y = k->yukle([&d](json::Object& dare) {
+        d = DareStore::fromJson(std::move(dare));
+        return bool(d);
+    });
+    ASSERT_TRUE(y && d);
+    EXPECT_EQ(y->gunlukNotu, QString());
+    const std::string okunan = json::yaz(d->toJson());
+    EXPECT_TRUE(okunan == beklenen) << fark(okunan, beklenen);
+}
+
 // A log cut anywhere or with bytes changed loads what is sound before the
 // damage, says what it dropped, and the folder goes on saving after it.
 TEST_F(KaliciKayitTest, HasarliGunlukSaglamKisimlaAcilir)

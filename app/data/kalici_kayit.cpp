@@ -481,6 +481,9 @@ KaliciKayit::KaliciKayit(QString klasor)
 KaliciKayit::~KaliciKayit()
 {
     _ayir();
+    // Nobody listens any more, and nothing new is started.
+    blockSignals(true);
+    _bitiyor = true;
     // A rewrite that has begun is finished and put in place, so the close
     // leaves the document current and no writing copy behind.
     _isleriBitir();
@@ -886,7 +889,7 @@ void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QSt
     for (const Bitince& b : s.bekleyenler)
         b(hata);
     Q_EMIT sikistirmaBitti();
-    if (_durdu || _sikistirma)
+    if (_durdu || _bitiyor || _sikistirma)
         return;
     if (_sikistirmaTekrar || (!hata && !_gunlukHazir && !_katman.bosMu()))
         _sikistirmayiBaslat();

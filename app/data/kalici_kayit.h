@@ -255,6 +255,7 @@ private:
     bool _kaydediliyor = false;
     bool _tekrar = false;
     bool _durdu = false; // restored: nothing more is written
+    bool _bitiyor = false; // the keeper is being destroyed
 
     // The document the log belongs to ("veri.json", or the file loaded
     // in its stead; empty before the first write) and its identity.

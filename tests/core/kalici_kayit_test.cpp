@@ -1178,7 +1178,7 @@ json::Object kapaliHesap(int no)
 // first ones and then h0, h1, … without a gap, every correction made to an
 // earlier bill is there, and the event log ends with the last bill's event.
 // Gives the number of h bills, or -1 when the folder does not load.
-int okuVeDenetle(const QString& klasor, QString& sorun)
+int okuVeDenetle(const QString& klasor, QString& sorun, bool* oncekiden = nullptr)
 {
     auto okuyucu = KaliciKayit::ac(klasor);
     std::unique_ptr<DareStore> d;
@@ -1192,6 +1192,8 @@ int okuVeDenetle(const QString& klasor, QString& sorun)
     }
     if (y->ad != u"veri.json"_s && y->ad != u"veri.onceki.json"_s)
         sorun = u"yedekten açıldı: "_s + y->ad;
+    if (oncekiden)
+        *oncekiden = y->ad == u"veri.onceki.json"_s;
     const int n = int(d->hesaplar.size()) - ilkHesap;
     for (int i = 0; i < n && sorun.isEmpty(); ++i) {
         const json::Object& h = d->hesaplar[ilkHesap + i];
@@ -1326,19 +1328,19 @@ TEST(KaliciKayitOldurme, OldurulenYaziciBildirdigiKaydiKaybetmez)
             ++yazarkenOlen;
 
         QString sorun;
-        const int n = okuVeDenetle(klasor, sorun);
+        bool oncekiden = false;
+        const int n = okuVeDenetle(klasor, sorun, &oncekiden);
         ASSERT_TRUE(sorun.isEmpty()) << "tur " << tur << ": " << sorun.toStdString();
         EXPECT_GE(n - 1, sonKaydedilen) << "tur " << tur << ": a reported save is missing";
         EXPECT_GE(n, enBuyuk) << "tur " << tur;
         enBuyuk = std::max(enBuyuk, n);
         if (::testing::Test::HasFailure())
             break;
-        if (!QFileInfo::exists(klasor + u"/veri.json"_s))
-            ++oncekidenAcilan;
+        oncekidenAcilan += oncekiden;
     }
     EXPECT_GE(tur, std::min(turSayisi, 10));
-    std::printf("[ bilgi    ] %d öldürme, %d kez yazarken (artık dosya), %d hesap kaydı\n", tur, yazarkenOlen, enBuyuk);
-    Q_UNUSED(oncekidenAcilan);
+    std::printf("[ bilgi    ] %d öldürme, %d kez yazarken (artık dosya), %d kez önceki kopyadan açıldı, %d hesap kaydı\n",
+                tur, yazarkenOlen, oncekidenAcilan, enBuyuk);
 }
 
 #include "kalici_kayit_test.moc"

@@ -378,6 +378,10 @@ struct KaliciKayit::Ekleyici
         auto yeni = std::make_unique<QFile>(yol);
         if (!yeni->open(QIODevice::ReadWrite))
             return u"veri.gunluk açılamadı: "_s + yeni->errorString();
+        // Shorter than what was written: someone else's doing; the records
+        // are not all there, so the document must be written anew.
+        if (yeni->size() < saglamBoy)
+            return u"veri.gunluk beklenenden kısa"_s;
         // A torn tail found at loading is cut off before anything follows it.
         if (yeni->size() != saglamBoy && !yeni->resize(saglamBoy))
             return u"veri.gunluk kısaltılamadı: "_s + yeni->errorString();

@@ -330,20 +330,27 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
         if (!listeler.empty())
             listeler.push_back(',');
         anahtarYaz(listeler, k);
-        listeler += ":{\"o\":" + std::to_string(l.eskiTaban + f) + ",\"b\":" + std::to_string(l.taban + f);
+        listeler += ":{\"o\":";
+        listeler += std::to_string(l.eskiTaban + f);
+        listeler += ",\"b\":";
+        listeler += std::to_string(l.taban + f);
         if (!l.degisen.empty()) {
             listeler += ",\"r\":[";
             for (std::size_t i = 0; i < l.degisen.size(); ++i) {
                 if (i > 0)
                     listeler.push_back(',');
-                listeler += '[' + std::to_string(l.degisen[i].first + f) + ',';
+                listeler.push_back('[');
+                listeler += std::to_string(l.degisen[i].first + f);
+                listeler.push_back(',');
                 listeler += l.degisen[i].second;
                 listeler.push_back(']');
             }
             listeler.push_back(']');
         }
         if (!l.eklenen.empty()) {
-            listeler += ",\"s\":" + std::to_string(l.ekBasi + f) + ",\"e\":[";
+            listeler += ",\"s\":";
+            listeler += std::to_string(l.ekBasi + f);
+            listeler += ",\"e\":[";
             for (std::size_t i = 0; i < l.eklenen.size(); ++i) {
                 if (i > 0)
                     listeler.push_back(',');
@@ -364,11 +371,15 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
     };
     if (!degerler.empty()) {
         ayir();
-        k += "\"d\":{" + degerler + '}';
+        k += "\"d\":{";
+        k += degerler;
+        k.push_back('}');
     }
     if (!listeler.empty()) {
         ayir();
-        k += "\"l\":{" + listeler + '}';
+        k += "\"l\":{";
+        k += listeler;
+        k.push_back('}');
     }
     if (siraDegisti) {
         ayir();
@@ -383,7 +394,8 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
     }
     if (ayarDegisti) {
         ayir();
-        k += "\"a\":" + ayarlar;
+        k += "\"a\":";
+        k += ayarlar;
         son.ayarlar = ayarlar;
     }
     k.push_back('}');

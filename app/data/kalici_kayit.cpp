@@ -59,47 +59,6 @@ std::string BelgeMetni::birlesik() const
     return s;
 }
 
-bool BelgeMetni::ayniParcalar(const BelgeMetni& o) const
-{
-    if (parcalar.size() != o.parcalar.size())
-        return false;
-    for (std::size_t i = 0; i < parcalar.size(); ++i)
-        if (parcalar[i] != o.parcalar[i])
-            return false;
-    return true;
-}
-
-bool BelgeMetni::ayniMi(const BelgeMetni& o) const
-{
-    if (parcalar.size() == o.parcalar.size()) {
-        bool hizali = true;
-        for (std::size_t i = 0; i < parcalar.size() && hizali; ++i)
-            hizali = parcalar[i]->size() == o.parcalar[i]->size();
-        if (hizali) {
-            for (std::size_t i = 0; i < parcalar.size(); ++i)
-                if (parcalar[i] != o.parcalar[i] && *parcalar[i] != *o.parcalar[i])
-                    return false;
-            return true;
-        }
-    }
-    // Pieces cut at other places: compare the two byte streams.
-    if (boyut() != o.boyut())
-        return false;
-    std::size_t i = 0, ai = 0, j = 0, aj = 0;
-    while (i < parcalar.size() && j < o.parcalar.size()) {
-        const std::string& a = *parcalar[i];
-        const std::string& b = *o.parcalar[j];
-        const std::size_t n = std::min(a.size() - ai, b.size() - aj);
-        if (n > 0 && std::memcmp(a.data() + ai, b.data() + aj, n) != 0)
-            return false;
-        ai += n;
-        aj += n;
-        if (ai == a.size()) { ++i; ai = 0; }
-        if (aj == b.size()) { ++j; aj = 0; }
-    }
-    return true;
-}
-
 namespace {
 
 const QString veriAdi = u"veri.json"_s;

@@ -42,10 +42,6 @@ struct BelgeMetni
     static BelgeMetni tek(std::string metin);
     std::size_t boyut() const;
     std::string birlesik() const;
-    // The same text: shared pieces are skipped, the rest compared byte by byte.
-    bool ayniMi(const BelgeMetni& o) const;
-    // Only the pointers, for the cheap check on the event loop.
-    bool ayniParcalar(const BelgeMetni& o) const;
 };
 
 // What the keeper saves. `dare` and `ayarlar` are the store and the settings:

@@ -846,7 +846,8 @@ void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QSt
         _sonHata = hata;
         gunluk::yaz(u"kayit", u"veri dosyası yeniden yazılamadı: "_s + *hata);
     } else {
-        _sonKayit = saat::simdi();
+        // Everything is on the disk now; the time of the last save stays
+        // that of the saves (those waiting for this one set it).
         _sonHata.reset();
     }
     for (const Bitince& b : s.bekleyenler)

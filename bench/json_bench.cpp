@@ -53,6 +53,22 @@ void BM_JsonOku(benchmark::State& state)
 }
 BENCHMARK(BM_JsonOku)->Unit(benchmark::kMillisecond);
 
+// The codec's own parser on the same text, whose reals may be one last
+// digit off: the yardstick of what reading them exactly costs.
+void BM_JsonOkuBoost(benchmark::State& state)
+{
+    const std::string& metin = buyukBelge();
+    boost::json::parse_options secenek;
+    secenek.max_depth = 256;
+    for (auto _ : state) {
+        boost::json::error_code hata;
+        auto v = boost::json::parse(metin, hata, {}, secenek);
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(metin.size()));
+}
+BENCHMARK(BM_JsonOkuBoost)->Unit(benchmark::kMillisecond);
+
 void BM_JsonYaz(benchmark::State& state)
 {
     const json::Value v = *json::coz(buyukBelge());

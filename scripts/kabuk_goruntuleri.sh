@@ -10,3 +10,11 @@ mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
+
+# The cashier floor: the sample floors of a console hall, a billiard hall,
+# an internet café and a mixed venue with every card state, small and large
+# cards, and the billiard colour picker.
+mkdir -p "$KLASOR/zemin"
+DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
+echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"

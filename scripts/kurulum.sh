@@ -10,6 +10,7 @@ PAKETLER=(
   libboost-json1.81-dev libssl-dev zlib1g-dev libqrencode-dev
   libxlsxwriter-dev libquazip1-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   fonts-dejavu-core fonts-liberation2
   espeak-ng qt6-translations-l10n
 )

@@ -1,5 +1,10 @@
 #include "core/json.h"
 
+#include <QFile>
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -269,15 +274,247 @@ Array strsYaz(const QStringList& l)
     return a;
 }
 
+namespace {
+
+// Builds the tree as the codec's own parser does, but reads reals from
+// their text and leaves out the values of the top-level keys to skip.
+class KesinIsleyici
+{
+public:
+    static constexpr std::size_t max_object_size = Object::max_size();
+    static constexpr std::size_t max_array_size = Array::max_size();
+    static constexpr std::size_t max_key_size = boost::json::string::max_size();
+    static constexpr std::size_t max_string_size = boost::json::string::max_size();
+
+    explicit KesinIsleyici(std::vector<std::string> atla) : _atla(std::move(atla)) {}
+
+    boost::json::value_stack st;
+
+    bool on_document_begin(boost::json::error_code&) { return true; }
+    bool on_document_end(boost::json::error_code&) { return true; }
+    bool on_object_begin(boost::json::error_code&)
+    {
+        ++_derinlik;
+        return true;
+    }
+    bool on_object_end(std::size_t n, boost::json::error_code&)
+    {
+        --_derinlik;
+        if (atliyor())
+            return degerBitti();
+        st.push_object(_derinlik == 0 ? n - _atlanan : n);
+        return true;
+    }
+    bool on_array_begin(boost::json::error_code&)
+    {
+        ++_derinlik;
+        return true;
+    }
+    bool on_array_end(std::size_t n, boost::json::error_code&)
+    {
+        --_derinlik;
+        if (atliyor())
+            return degerBitti();
+        st.push_array(n);
+        return true;
+    }
+    bool on_key_part(boost::json::string_view s, std::size_t, boost::json::error_code&)
+    {
+        // Kept here, not on the stack: a key to skip must leave nothing behind.
+        if (!atliyor())
+            _anahtar.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(boost::json::string_view s, std::size_t, boost::json::error_code&)
+    {
+        if (atliyor())
+            return true;
+        std::string_view tam(s.data(), s.size());
+        if (!_anahtar.empty()) {
+            _anahtar.append(s.data(), s.size());
+            tam = _anahtar;
+        }
+        if (_derinlik == 1 && std::find(_atla.begin(), _atla.end(), tam) != _atla.end())
+            _atlamaDerinligi = _derinlik;
+        else
+            st.push_key(boost::json::string_view(tam.data(), tam.size()));
+        _anahtar.clear();
+        return true;
+    }
+    bool on_string_part(boost::json::string_view s, std::size_t, boost::json::error_code&)
+    {
+        if (!atliyor())
+            st.push_chars(s);
+        return true;
+    }
+    bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code&)
+    {
+        if (atliyor())
+            return degerBitti();
+        st.push_string(s);
+        return true;
+    }
+    bool on_number_part(boost::json::string_view s, boost::json::error_code&)
+    {
+        if (!atliyor() && _sayi.size() < sayiSiniri)
+            _sayi.append(s.data(), s.size());
+        return true;
+    }
+    bool on_int64(std::int64_t i, boost::json::string_view, boost::json::error_code&)
+    {
+        _sayi.clear();
+        if (atliyor())
+            return degerBitti();
+        st.push_int64(i);
+        return true;
+    }
+    bool on_uint64(std::uint64_t u, boost::json::string_view, boost::json::error_code&)
+    {
+        _sayi.clear();
+        if (atliyor())
+            return degerBitti();
+        st.push_uint64(u);
+        return true;
+    }
+    bool on_double(double d, boost::json::string_view s, boost::json::error_code&)
+    {
+        if (atliyor()) {
+            _sayi.clear();
+            return degerBitti();
+        }
+        std::string_view metin(s.data(), s.size());
+        if (!_sayi.empty()) {
+            _sayi.append(s.data(), s.size());
+            metin = _sayi;
+        }
+        // The codec's value stays only where the text gives none: beyond
+        // the range of a real, or longer than anything our writer makes.
+        if (metin.size() < sayiSiniri) {
+            double kesin = 0;
+            const auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), kesin);
+            if (hata == std::errc() && son == metin.data() + metin.size())
+                d = kesin;
+        }
+        _sayi.clear();
+        st.push_double(d);
+        return true;
+    }
+    bool on_bool(bool b, boost::json::error_code&)
+    {
+        if (atliyor())
+            return degerBitti();
+        st.push_bool(b);
+        return true;
+    }
+    bool on_null(boost::json::error_code&)
+    {
+        if (atliyor())
+            return degerBitti();
+        st.push_null();
+        return true;
+    }
+    bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
+
+private:
+    static constexpr std::size_t sayiSiniri = 4096;
+
+    bool atliyor() const { return _atlamaDerinligi >= 0; }
+    // A value ended while skipping: the skipped one, when it ended at the
+    // level where it began.
+    bool degerBitti()
+    {
+        if (_derinlik == _atlamaDerinligi) {
+            _atlamaDerinligi = -1;
+            ++_atlanan;
+        }
+        return true;
+    }
+
+    std::vector<std::string> _atla;
+    int _derinlik = 0;
+    int _atlamaDerinligi = -1;
+    std::size_t _atlanan = 0;
+    std::string _anahtar;
+    std::string _sayi;
+};
+
+boost::json::parse_options secenekler()
+{
+    boost::json::parse_options s;
+    s.max_depth = 256;
+    return s;
+}
+
+} // namespace
+
+struct Cozucu::Ic
+{
+    Ic(boost::json::storage_ptr bellek, std::vector<std::string> atla) : p(secenekler(), std::move(atla))
+    {
+        p.handler().st.reset(std::move(bellek));
+    }
+    boost::json::basic_parser<KesinIsleyici> p;
+    bool bozuk = false;
+};
+
+Cozucu::Cozucu(boost::json::storage_ptr bellek, std::vector<std::string> atla)
+    : _ic(std::make_unique<Ic>(std::move(bellek), std::move(atla)))
+{
+}
+
+Cozucu::~Cozucu() = default;
+
+bool Cozucu::yaz(std::string_view parca)
+{
+    if (_ic->bozuk)
+        return false;
+    boost::json::error_code hata;
+    const std::size_t n = _ic->p.write_some(true, parca.data(), parca.size(), hata);
+    // Anything after a whole value is not part of it.
+    _ic->bozuk = bool(hata) || n < parca.size();
+    return !_ic->bozuk;
+}
+
+std::optional<Value> Cozucu::bitir()
+{
+    if (_ic->bozuk)
+        return std::nullopt;
+    boost::json::error_code hata;
+    _ic->p.write_some(false, nullptr, 0, hata);
+    if (hata || !_ic->p.done()) {
+        _ic->bozuk = true;
+        return std::nullopt;
+    }
+    _ic->bozuk = true; // one value per decoder
+    return _ic->p.handler().st.release();
+}
+
 std::optional<Value> coz(std::string_view metin)
 {
-    boost::json::error_code hata;
-    boost::json::parse_options secenek;
-    secenek.max_depth = 256;
-    Value v = boost::json::parse(metin, hata, {}, secenek);
-    if (hata)
+    Cozucu c;
+    if (!c.yaz(metin))
         return std::nullopt;
-    return v;
+    return c.bitir();
+}
+
+std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr bellek, std::vector<std::string> atla)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Cozucu c(std::move(bellek), std::move(atla));
+    std::vector<char> tampon(std::size_t(1) << 20);
+    for (;;) {
+        const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        if (!c.yaz(std::string_view(tampon.data(), std::size_t(n))))
+            return std::nullopt;
+    }
+    return c.bitir();
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <boost/json.hpp>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,6 +121,36 @@ Array strsYaz(const QStringList& l);
 
 // Decode a JSON text; nothing when it is not valid JSON.
 std::optional<Value> coz(std::string_view metin);
+
+// Decodes a JSON text given in pieces, as it is read. Every real is read
+// from its own text (std::from_chars), so what our writer wrote reads back
+// as the very same double; the codec's own fast reading puts about one
+// value in ten one last digit off, and a value would drift with every save.
+// The values of the top-level keys named in `atla` are checked but never
+// built (the store's part of a data file when only its settings are
+// wanted). At most 256 levels of nesting.
+class Cozucu
+{
+public:
+    explicit Cozucu(boost::json::storage_ptr bellek = {}, std::vector<std::string> atla = {});
+    ~Cozucu();
+    Cozucu(const Cozucu&) = delete;
+    Cozucu& operator=(const Cozucu&) = delete;
+
+    // false once the text so far can no longer be JSON.
+    bool yaz(std::string_view parca);
+    // The value; nothing when the pieces were not exactly one JSON value.
+    std::optional<Value> bitir();
+
+private:
+    struct Ic;
+    std::unique_ptr<Ic> _ic;
+};
+
+// A file decoded as it is read, so its text never stands beside its tree;
+// nothing when it cannot be read or is not JSON.
+std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr bellek = {},
+                              std::vector<std::string> atla = {});
 
 // Our own text form: insertion order kept, UTF-8 unescaped, reals in the
 // shortest form that reads back the same with ".0" on whole values

@@ -85,24 +85,10 @@ void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
     auto mantiksal = [&](std::string_view k, bool varsayilan) { return json::jBool(j[k], varsayilan); };
 
     // Users, and who is logged in.
-    QList<Kullanici> okunan;
-    for (const json::Object& o : json::jMaps(j["kullanicilar"]))
-        okunan.append(Kullanici::fromJson(o));
+    QList<Kullanici> okunan = kullanicilariOku(j);
     if (!okunan.isEmpty())
-        kullanicilar = okunan;
-    const QString kayitli = json::jStr(j["kullanici"]);
-    bool bulundu = false;
-    for (const Kullanici& k : std::as_const(kullanicilar)) {
-        if (k.aktif && k.anahtar() == kayitli) {
-            secili = k;
-            bulundu = true;
-            break;
-        }
-    }
-    if (!bulundu) {
-        const auto aktif = std::find_if(kullanicilar.cbegin(), kullanicilar.cend(), [](const Kullanici& k) { return k.aktif; });
-        secili = aktif != kullanicilar.cend() ? *aktif : kullanicilar.first();
-    }
+        kullanicilar = std::move(okunan);
+    const bool bulundu = _seciliSec(json::jStr(j["kullanici"]));
 
     const QString t = json::jStr(j["tema"]);
     tema = (t == u"system" || t == u"light" || t == u"dark") ? t : u"light"_s;
@@ -358,6 +344,37 @@ double AppSettings::otomatikEkranOlcegi(double genislik, double yukseklik)
 }
 
 // --- users and login -------------------------------------------------------
+
+QList<Kullanici> AppSettings::kullanicilariOku(const json::Okuyucu& ayarlar)
+{
+    QList<Kullanici> liste;
+    for (const json::Object& o : json::jMaps(ayarlar["kullanicilar"]))
+        liste.append(Kullanici::fromJson(o));
+    return liste;
+}
+
+void AppSettings::kullanicilariKoy(QList<Kullanici> liste, const QString& kayitliAnahtar)
+{
+    kullanicilar = std::move(liste);
+    _seciliSec(kayitliAnahtar);
+    kilitli = true;
+}
+
+bool AppSettings::_seciliSec(const QString& kayitli)
+{
+    for (const Kullanici& k : std::as_const(kullanicilar)) {
+        if (k.aktif && k.anahtar() == kayitli) {
+            secili = k;
+            return true;
+        }
+    }
+    const auto aktif = std::find_if(kullanicilar.cbegin(), kullanicilar.cend(), [](const Kullanici& k) { return k.aktif; });
+    if (aktif != kullanicilar.cend())
+        secili = *aktif;
+    else
+        secili = kullanicilar.isEmpty() ? Kullanici() : kullanicilar.first();
+    return false;
+}
 
 bool AppSettings::girisYap(const Kullanici& kullanici, const QString& pin)
 {

@@ -46,6 +46,15 @@ public:
     bool pinSorma = false;
     int otomatikKilitDakika = 0;
 
+    // The users of a stored settings section; empty when it holds none.
+    static QList<Kullanici> kullanicilariOku(const json::Okuyucu& ayarlar);
+    // Puts users read elsewhere in place of the current ones, for saved data
+    // whose own list is lost; the logged-in user is chosen as on reading and
+    // the register stays locked. With an empty list there is no user at all
+    // until a new manager is made: the sample users never stand in for the
+    // venue's own.
+    void kullanicilariKoy(QList<Kullanici> liste, const QString& kayitliAnahtar);
+
     // false for an inactive user or a wrong PIN; a user without a PIN logs
     // in with any text.
     bool girisYap(const Kullanici& kullanici, const QString& pin);
@@ -169,5 +178,9 @@ Q_SIGNALS:
     void degisti();
 
 private:
+    // The logged-in user by its stored key when that user is active, else
+    // the first active user; false when the stored one was not found.
+    bool _seciliSec(const QString& kayitli);
+
     int _gunSonuSaati = 0;
 };

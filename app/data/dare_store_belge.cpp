@@ -8,6 +8,9 @@
 
 #include <QSet>
 
+#include <set>
+#include <string>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -82,12 +85,19 @@ struct DegisiklikYazici
     }
 };
 
-// Marks every long list as handed over as it stands.
+// Marks the long lists the document held as handed over as they stand; a
+// list the document lacked (an older build's file) goes whole into the
+// first record.
 struct KaydedildiYazici
 {
+    const std::set<std::string, std::less<>>& belgedekiler;
     void deger(std::string_view, const json::Value&) {}
     template <typename T>
-    void liste(std::string_view, const KayitListesi<T>& l) { l.kaydedildiSay(); }
+    void liste(std::string_view k, const KayitListesi<T>& l)
+    {
+        if (belgedekiler.contains(k))
+            l.kaydedildiSay();
+    }
 };
 
 template <typename T>
@@ -335,6 +345,10 @@ std::vector<json::Object> nesneleriAl(json::Object& belge, std::string_view anah
 std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
 {
     const json::Okuyucu j(belge);
+    std::set<std::string, std::less<>> listeler;
+    for (const auto& kv : belge)
+        if (kv.value().is_array())
+            listeler.emplace(kv.key());
 
     const json::Object fiyatNesnesi = json::jMap(j["fiyat"]);
     const json::Okuyucu fiyat(fiyatNesnesi);
@@ -453,7 +467,7 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
     // The lists as read are what the data file already holds; what is
     // changed from here on (codes completed below) goes to its change log.
     {
-        KaydedildiYazici k;
+        KaydedildiYazici k{listeler};
         belgeyiGez(*d, k);
     }
     d->kolKodlariniTamamla();

@@ -93,8 +93,17 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
         constexpr std::size_t tamponBoyu = 1 << 20;
         std::string tampon;
         tampon.reserve(tamponBoyu);
+        // A short write is no error yet: the next one fails and says why
+        // (a full disk, a file grown too large), where the short one would
+        // only leave "Unknown error".
         const auto yaz = [&f](std::string_view p) {
-            return f.write(p.data(), qint64(p.size())) == qint64(p.size());
+            while (!p.empty()) {
+                const qint64 n = f.write(p.data(), qint64(p.size()));
+                if (n <= 0)
+                    return false;
+                p.remove_prefix(std::size_t(n));
+            }
+            return true;
         };
         bool tamam = true;
         for (const std::string_view p : parcalar) {
@@ -112,7 +121,8 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
         if (tamam && !tampon.empty())
             tamam = yaz(tampon);
         if (!tamam) {
-            const QString hata = adi(gecici) + QStringLiteral(" yazılamadı: ") + f.errorString();
+            const QString hata = adi(gecici) + QStringLiteral(" yazılamadı: ")
+                + (f.error() != QFileDevice::NoError ? f.errorString() : QString::fromLocal8Bit(std::strerror(errno)));
             f.close();
             QFile::remove(gecici);
             return hata;

@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -88,15 +89,6 @@ QString dosyaAdi(const QString& yol)
 {
     const qsizetype i = std::max(yol.lastIndexOf(u'\\'), yol.lastIndexOf(u'/'));
     return yol.mid(i + 1);
-}
-
-bool saglamMi(const QString& yol)
-{
-    const std::optional<std::string> metin = dosya::oku(yol);
-    if (!metin)
-        return false;
-    const std::optional<json::Value> v = json::coz(*metin);
-    return v && v->is_object();
 }
 
 // Memory for a loaded document. A data file's tree is millions of small
@@ -245,12 +237,8 @@ std::optional<json::Value> belgeyiOku(const QString& yol, kayit_gunlugu::Kimlik*
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    boost::json::parse_options secenek;
-    secenek.max_depth = 256;
-    boost::json::stream_parser ayristirici({}, secenek);
-    ayristirici.reset(boost::json::make_shared_resource<BlokKaynagi>());
+    json::Cozucu cozucu(boost::json::make_shared_resource<BlokKaynagi>());
     std::vector<char> tampon(std::size_t(1) << 20);
-    boost::json::error_code hata;
     if (kimlik)
         *kimlik = {};
     for (;;) {
@@ -263,14 +251,28 @@ std::optional<json::Value> belgeyiOku(const QString& yol, kayit_gunlugu::Kimlik*
             kimlik->boyut += std::uint64_t(n);
             kimlik->crc = std::uint32_t(::crc32(kimlik->crc, reinterpret_cast<const Bytef*>(tampon.data()), uInt(n)));
         }
-        ayristirici.write(tampon.data(), std::size_t(n), hata);
-        if (hata)
+        if (!cozucu.yaz(std::string_view(tampon.data(), std::size_t(n))))
             return std::nullopt;
     }
-    ayristirici.finish(hata);
-    if (hata)
-        return std::nullopt;
-    return ayristirici.release();
+    return cozucu.bitir();
+}
+
+// A short write is no error yet: the next one fails and says why (a full
+// disk, a file grown too large).
+bool tamYaz(QFile& f, std::string_view p)
+{
+    while (!p.empty()) {
+        const qint64 n = f.write(p.data(), qint64(p.size()));
+        if (n <= 0)
+            return false;
+        p.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+QString yazmaHatasi(const QFile& f)
+{
+    return f.error() != QFileDevice::NoError ? f.errorString() : QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // The identity of a file read straight through, without decoding it.
@@ -358,10 +360,9 @@ struct KaliciKayit::Ekleyici
                 return hata;
             }
         const std::string c = kayit_gunlugu::cerceve(kimlik, kayit);
-        const bool tamam = f->seek(saglamBoy) && f->write(c.data(), qint64(c.size())) == qint64(c.size())
-                           && dosya::indir(*f);
+        const bool tamam = f->seek(saglamBoy) && tamYaz(*f, c) && dosya::indir(*f);
         if (!tamam) {
-            const QString hata = u"veri.gunluk yazılamadı: "_s + f->errorString();
+            const QString hata = u"veri.gunluk yazılamadı: "_s + yazmaHatasi(*f);
             f->resize(saglamBoy);
             bozuk = true;
             return hata;
@@ -670,18 +671,19 @@ void KaliciKayit::_bitti(const std::optional<QString>& hata, bool degismedi)
         return;
     }
     _tekrar = false;
+    // When the document is due to be written anew (a long log, a failed
+    // append, no backup yet of the day), the rewrite is under way before
+    // anyone hears that the save is done.
+    if (!_durdu && !_bitiyor && !_sikistirma && !_katman.bosMu()) {
+        const QString bugun = yedekKlasoru() + u'/' + tarihAdi(saat::simdi()) + u".json"_s;
+        if (_gunlukBoyu > _gunlukSiniri || !_gunlukHazir || !QFileInfo::exists(bugun))
+            sikistir();
+    }
     const std::vector<Bitince> bekleyenler = std::exchange(_bekleyenler, {});
     const std::optional<QString> sonuc = _zincirHatasi;
     for (const Bitince& b : bekleyenler)
         b(sonuc);
     Q_EMIT kayitBitti();
-    // When the document is due to be written anew: a long log, a failed
-    // append, or no backup yet of the day.
-    if (!_durdu && !_sikistirma && !_katman.bosMu()) {
-        const QString bugun = yedekKlasoru() + u'/' + tarihAdi(saat::simdi()) + u".json"_s;
-        if (_gunlukBoyu > _gunlukSiniri || !_gunlukHazir || !QFileInfo::exists(bugun))
-            sikistir();
-    }
 }
 
 void KaliciKayit::sikistir(Bitince bitince)
@@ -736,7 +738,7 @@ void KaliciKayit::_sikistirmayiBaslat()
                     kimlik.boyut += tampon.size();
                     kimlik.crc = std::uint32_t(
                         ::crc32(kimlik.crc, reinterpret_cast<const Bytef*>(tampon.data()), uInt(tampon.size())));
-                    yazildi = f.write(tampon.data(), qint64(tampon.size())) == qint64(tampon.size());
+                    yazildi = tamYaz(f, tampon);
                     tampon.clear();
                     return yazildi;
                 };
@@ -751,7 +753,7 @@ void KaliciKayit::_sikistirmayiBaslat()
                     return true;
                 });
                 if (!hata && (!bosalt() || !dosya::indir(f)))
-                    hata = dosyaAdi(gecici) + u" yazılamadı: "_s + f.errorString();
+                    hata = dosyaAdi(gecici) + u" yazılamadı: "_s + yazmaHatasi(f);
                 f.close();
             }
         }
@@ -785,9 +787,10 @@ void KaliciKayit::_sikistirmaYazildi(const std::optional<QString>& hata, const k
         const std::string kuyruk = ekleyici->kuyruk(k);
         hata = dosya::guvenliYaz(yeniGunluk, kuyruk);
         // The previous copy is the document this one replaces: a second
-        // name, not a second write. A "veri.json" that was not ours is
-        // kept there only when it is sound.
-        if (!hata && QFileInfo::exists(veri) && (tabanVeri || saglamMi(veri)))
+        // name, not a second write. Only a "veri.json" that built a store
+        // (the one loaded, or written since) becomes it, so a damaged one
+        // never pushes out the last good version.
+        if (!hata && QFileInfo::exists(veri) && tabanVeri)
             hata = dosya::baglaYaDaKopyala(veri, onceki);
         if (!hata)
             hata = dosya::tasi(dosya::yaziliyorAdi(veri), veri);

@@ -325,6 +325,29 @@ TEST(AppSettings, KullanicilarVeKilit)
     EXPECT_TRUE(a.kilitli);
 }
 
+TEST(AppSettings, KullanicisizAyarlarOrnekKullaniciGetirmez)
+{
+    // Saved data whose users are lost: no user at all, locked, and a later
+    // section without users (the owner app's command) keeps it so.
+    AppSettings a;
+    a.kilitli = false;
+    a.kullanicilariKoy({}, u"u1"_s);
+    EXPECT_TRUE(a.kullanicilar.isEmpty());
+    EXPECT_TRUE(a.secili.anahtar().isEmpty());
+    EXPECT_TRUE(a.kilitli);
+    a.yukle(nesne(R"({"kullanicilar":[],"kullanici":"u1","pinSorma":true})"), true);
+    EXPECT_TRUE(a.kullanicilar.isEmpty());
+    EXPECT_TRUE(a.kilitli);
+
+    // Users from another copy: the stored key picks the logged-in one.
+    const json::Object kopya = nesne(R"({"kullanicilar":[{"id":"u7","ad":"Ece"},{"id":"u8","ad":"Nil"}]})");
+    a.kullanicilariKoy(AppSettings::kullanicilariOku(kopya), u"u8"_s);
+    EXPECT_EQ(a.kullanicilar.size(), 2);
+    EXPECT_EQ(a.secili.ad, u"Nil");
+    const json::Object bos = nesne(R"({"kullanicilar":null})");
+    EXPECT_TRUE(AppSettings::kullanicilariOku(bos).isEmpty());
+}
+
 TEST(AppSettings, YukleBildirmez)
 {
     AppSettings a;

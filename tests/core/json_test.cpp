@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -128,4 +130,93 @@ TEST(JsonYazici, NumbersAndOrder)
     EXPECT_EQ(json::yaz(json::Object{{"a", json::Array{1, 2}}}, 2), std::string("{\n  \"a\": [\n    1,\n    2\n  ]\n}"));
     EXPECT_FALSE(json::coz("{\"a\":").has_value());
     EXPECT_FALSE(json::coz("").has_value());
+}
+
+namespace {
+
+// The text of a value cut into pieces of n bytes, decoded piece by piece.
+std::optional<json::Value> parcaParcaCoz(std::string_view metin, std::size_t n, std::vector<std::string> atla = {})
+{
+    json::Cozucu c({}, std::move(atla));
+    for (std::size_t i = 0; i < metin.size(); i += n)
+        if (!c.yaz(metin.substr(i, n)))
+            return std::nullopt;
+    return c.bitir();
+}
+
+} // namespace
+
+TEST(JsonCozucu, RealsReadBackExactlyAfterAWrite)
+{
+    // Values the codec's own fast reading puts one last digit off.
+    EXPECT_EQ(oku("11e32").as_double(), 1.1e33);
+    EXPECT_EQ(oku("0.8589934592000001").as_double(), 0.8589934592000001);
+
+    // Random reals in [0, 1) and over the whole range: the shortest text
+    // our writer gives reads back as the same double, whole or in pieces.
+    std::mt19937_64 zar(20261214);
+    std::uniform_real_distribution<double> birim(0.0, 1.0);
+    json::Array liste;
+    for (int i = 0; i < 20000; ++i)
+        liste.push_back(birim(zar));
+    for (int i = 0; i < 20000; ++i) {
+        double d;
+        do {
+            const std::uint64_t bitler = zar();
+            std::memcpy(&d, &bitler, sizeof d);
+        } while (!std::isfinite(d));
+        liste.push_back(d);
+    }
+    const std::string metin = json::yaz(json::Value(liste));
+    for (const std::size_t parca : {metin.size(), std::size_t(7), std::size_t(1)}) {
+        const auto geri = parcaParcaCoz(metin, parca);
+        ASSERT_TRUE(geri && geri->is_array());
+        const auto& g = geri->get_array();
+        ASSERT_EQ(g.size(), liste.size());
+        std::size_t farkli = 0;
+        for (std::size_t i = 0; i < g.size(); ++i)
+            farkli += g[i].as_double() != liste[i].as_double() || std::signbit(g[i].as_double()) != std::signbit(liste[i].as_double());
+        EXPECT_EQ(farkli, 0u) << "parça " << parca;
+        EXPECT_EQ(json::yaz(*geri), metin);
+    }
+}
+
+TEST(JsonCozucu, PiecesSkippedKeysAndFaults)
+{
+    const std::string belge =
+        R"({"program":"zelvanto PS Dare","dare":{"masalar":[{"id":"ps1","ucret":12.5}],"x":"y"},)"
+        R"("ayarlar":{"kullanicilar":[{"id":"u1","ad":"Ayşe"}],"olcek":0.9},"son":[1,-2,3.25e-7]})";
+    const auto tam = parcaParcaCoz(belge, belge.size());
+    ASSERT_TRUE(tam);
+    // Cut anywhere (inside keys, texts and numbers) it gives the same tree.
+    for (std::size_t n = 1; n < 12; ++n) {
+        const auto v = parcaParcaCoz(belge, n);
+        ASSERT_TRUE(v) << n;
+        EXPECT_EQ(*v, *tam) << n;
+        // A skipped key leaves no trace, neither in the object nor in the
+        // key that follows it.
+        const auto atlanmis = parcaParcaCoz(belge, n, {"dare", "son"});
+        ASSERT_TRUE(atlanmis && atlanmis->is_object()) << n;
+        json::Object beklenen = tam->get_object();
+        beklenen.erase("dare");
+        beklenen.erase("son");
+        EXPECT_EQ(atlanmis->get_object(), beklenen) << n;
+    }
+    // Only top-level keys are skipped; a skipped scalar or list is fine too.
+    const auto ic = parcaParcaCoz(R"({"a":{"dare":1},"dare":"x","b":[{"dare":[2]}]})", 3, {"dare"});
+    ASSERT_TRUE(ic);
+    EXPECT_EQ(json::yaz(*ic), std::string(R"({"a":{"dare":1},"b":[{"dare":[2]}]})"));
+
+    // Not one whole value: trailing text, a cut text, too deep a nesting.
+    EXPECT_FALSE(json::coz("{} {}"));
+    EXPECT_FALSE(json::coz("[1,2"));
+    EXPECT_FALSE(json::coz(std::string(300, '[') + std::string(300, ']')));
+    EXPECT_TRUE(json::coz(std::string(200, '[') + std::string(200, ']')));
+    EXPECT_FALSE(parcaParcaCoz(R"({"dare":[1,2})", 2, {"dare"}));
+    // Numbers beyond a real's range keep the codec's answer.
+    EXPECT_EQ(json::coz("1e-400")->as_double(), 0.0);
+    EXPECT_EQ(oku("-0.0").as_double(), 0.0);
+    EXPECT_TRUE(std::signbit(oku("-0.0").as_double()));
+    EXPECT_EQ(oku("18446744073709551615").as_uint64(), 18446744073709551615ull);
+    EXPECT_EQ(oku("-9223372036854775808").as_int64(), std::numeric_limits<std::int64_t>::min());
 }

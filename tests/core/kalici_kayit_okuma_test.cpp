@@ -255,3 +255,22 @@ TEST_F(KaliciKayitOkumaTest, DepoOkumasiButunCozumleAyni)
     EXPECT_EQ(json::yaz(okunan->toJson()), json::yaz(butun->toJson()));
     saat::serbest();
 }
+
+// What a save wrote reads back at start as the very same reals, also where
+// a number runs across two reads of the file.
+TEST_F(KaliciKayitOkumaTest, ReellerKaydedildigiGibiOkunur)
+{
+    json::Array reeller{1.1e33, 0.8589934592000001, 0.1, 12.5, -2.2250738585072014e-308};
+    for (int i = 1; i < 60000; ++i)
+        reeller.push_back(1.0 / double(i));
+    json::Object belge{{"dare", json::Object{{"reeller", reeller}}}};
+    yaz(kayit->dosya(), json::yaz(belge));
+    const auto y = kayit->yukle([](json::Object&) { return true; });
+    ASSERT_TRUE(y);
+    const auto& okunan = y->belge.at("dare").at("reeller").as_array();
+    ASSERT_EQ(okunan.size(), reeller.size());
+    std::size_t farkli = 0;
+    for (std::size_t i = 0; i < okunan.size(); ++i)
+        farkli += okunan[i].as_double() != reeller[i].as_double();
+    EXPECT_EQ(farkli, 0u);
+}

@@ -717,7 +717,7 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
     for (int adim = 0; adim < 120; ++adim) {
         const int islem = zar(0, 9);
         if (islem <= 3) {
-            d->hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki)}, {"tutar", sonraki}, {"oran", 0.5 * sonraki}});
+            d->hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki)}, {"tutar", sonraki}, {"oran", 0.1 * sonraki}});
             ++sonraki;
         } else if (islem == 4 && !d->hesaplar.isEmpty()) {
             d->hesaplar.duzenle(zar(0, int(d->hesaplar.size()) - 1))["not"] = "düzeltildi " + std::to_string(adim);
@@ -822,6 +822,33 @@ TEST_F(KaliciKayitTest, YenidenBaslayincaKonumlarSurer)
     EXPECT_EQ(y->gunlukNotu, QString());
     const std::string okunan = json::yaz(d->toJson());
     EXPECT_TRUE(okunan == beklenen) << fark(okunan, beklenen);
+}
+
+// A document of an older build lacks lists the store writes: they reach the
+// log whole, or the next rewrite has nothing to write for them.
+TEST_F(KaliciKayitTest, BelgedeOlmayanListeGunlugeButunGider)
+{
+    yazDosya(kayit->dosya(), R"({"program":"zelvanto PS Dare","dare":{"masalar":[]}})");
+    std::unique_ptr<DareStore> d;
+    ASSERT_TRUE(kayit->yukle([&d](json::Object& dare) {
+        d = DareStore::fromJson(std::move(dare));
+        return bool(d);
+    }));
+    AppSettings a;
+    KayitKaynaklari k;
+    DareStore* dp = d.get();
+    k.dare = dp;
+    k.ayarlar = &a;
+    k.dareDegisikligi = [dp] { return dp->degisiklikAl(); };
+    k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
+    kayit->bagla(std::move(k));
+    a.isletmeAdi = u"Mavi"_s;
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    EXPECT_EQ(kayit->sonHata(), std::nullopt);
+    const auto belge = belgeOku(kayit->dosya());
+    ASSERT_TRUE(belge);
+    EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["dare"]), json::yaz(d->toJson()));
 }
 
 // A log cut anywhere or with bytes changed loads what is sound before the

@@ -4,6 +4,12 @@
 #include "data/kalici_kayit.h"
 #include "features/baslangic/baslangic.h"
 #include "features/baslangic/kok_ekranlari.h"
+#include "features/baslangic/yeni_yonetici_ekrani.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/giris_ekrani.h"
+#include "features/shell/metin_kutusu.h"
+#include "features/shell/secim.h"
+#include "features/shell/yonetici_formu.h"
 #include "platform/adres_ac.h"
 #include "platform/host_arayuzu.h"
 #include "platform/otomatik_baslat.h"
@@ -11,12 +17,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -231,4 +242,235 @@ TEST(Platform, AutostartEntryQuotesThePath)
     QFile f(tmp.filePath(QStringLiteral("autostart/zelvanto-dare.desktop")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Exec=\"/opt/Dare Kasa/zelvanto_dare\""));
+}
+
+// --- damaged data folders ---------------------------------------------------------
+
+namespace {
+
+Kullanici kullanici(const char* id, const char* ad, Rol rol, const char* pin)
+{
+    Kullanici k;
+    k.id = QString::fromUtf8(id);
+    k.ad = QString::fromUtf8(ad);
+    k.rol = rol;
+    k.pinAyarla(QString::fromUtf8(pin));
+    return k;
+}
+
+// A sound data document of a venue with four tables and its own users; the
+// change, when given, damages it.
+QByteArray venueBelgesi(const QString& isletme, const QList<Kullanici>& kullanicilar,
+                        const std::function<void(json::Object&)>& bozma = {})
+{
+    auto d = DareStore::bos();
+    AppSettings a;
+    a.isletmeAdi = isletme;
+    a.kullanicilariKoy(kullanicilar, QStringLiteral("u2"));
+    json::Object o;
+    o["program"] = "zelvanto PS Dare";
+    o["dare"] = d->toJson();
+    o["ayarlar"] = a.toJson();
+    if (bozma)
+        bozma(o);
+    return QByteArray::fromStdString(json::yaz(o));
+}
+
+QStringList adlar(const QList<Kullanici>& l)
+{
+    QStringList s;
+    for (const Kullanici& k : l)
+        s << k.ad;
+    return s;
+}
+
+std::optional<json::Value> dosyaBelgesi(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return json::coz(f.readAll().toStdString());
+}
+
+qsizetype masaSayisi(const std::optional<json::Value>& belge)
+{
+    if (!belge)
+        return -1;
+    return qsizetype(json::jList(json::Okuyucu(json::Okuyucu(*belge)["dare"])["masalar"]).size());
+}
+
+void kaydetVeBekle(KaliciKayit& k)
+{
+    bool bitti = false;
+    k.simdiKaydet([&](const std::optional<QString>& hata) {
+        EXPECT_EQ(hata, std::nullopt);
+        bitti = true;
+    });
+    for (int i = 0; i < 500 && !bitti; ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(bitti);
+    // The first save of a day writes the document anew, after the log.
+    for (int i = 0; i < 500 && k.sikistiriliyor(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(k.sikistiriliyor());
+}
+
+} // namespace
+
+TEST_F(BaslangicTest, DamagedFoldersNeverOpenWithSampleUsersOrAnEmptyStoreOverAGoodCopy)
+{
+    const QList<Kullanici> ikisi{kullanici("u1", "Ayşe", Rol::yonetici, "482615"),
+                                 kullanici("u2", "Can", Rol::kasiyer, "905172")};
+    const QList<Kullanici> biri{kullanici("u1", "Ayşe", Rol::yonetici, "482615")};
+    const auto kullanicilarNull = [](json::Object& o) { o["ayarlar"].as_object()["kullanicilar"] = nullptr; };
+    const auto kullanicilarBos = [](json::Object& o) { o["ayarlar"].as_object()["kullanicilar"] = json::Array(); };
+    const auto ayarlarYok = [](json::Object& o) { o.erase("ayarlar"); };
+    const QByteArray bosDare = R"({"program":"zelvanto PS Dare","dare":{}})";
+
+    struct Durum
+    {
+        const char* ad;
+        std::optional<QByteArray> veri, onceki, yedek;
+        const char* acilan;          // the file the store came from
+        qsizetype masa;              // stations of the opened store
+        QStringList kullanicilar;    // users the lock screen offers; empty: a new manager is asked for
+        const char* kullaniciKaynagi; // named by the event; nullptr: no users event
+    };
+    const Durum durumlar[] = {
+        {"kullanıcı listesi null, önceki kopyada var", venueBelgesi(u"Mavi"_s, biri, kullanicilarNull),
+         venueBelgesi(u"Eski"_s, ikisi), std::nullopt, "veri.json", 4, {u"Ayşe"_s, u"Can"_s}, "veri.onceki.json"},
+        {"kullanıcı listesi boş, yalnız yedekte var", venueBelgesi(u"Mavi"_s, biri, kullanicilarBos), std::nullopt,
+         venueBelgesi(u"Eski"_s, ikisi), "veri.json", 4, {u"Ayşe"_s, u"Can"_s}, "2026-12-13.json"},
+        {"ayarlar yok, hiçbir kopyada kullanıcı yok", venueBelgesi(u"Mavi"_s, biri, ayarlarYok), std::nullopt,
+         std::nullopt, "veri.json", 4, {}, ""},
+        {"boş \"dare\", sağlam önceki", bosDare, venueBelgesi(u"Mavi"_s, ikisi), std::nullopt, "veri.onceki.json", 4,
+         {u"Ayşe"_s, u"Can"_s}, nullptr},
+        {"boş \"dare\", yalnız yedek", bosDare, std::nullopt, venueBelgesi(u"Mavi"_s, biri), "2026-12-13.json", 4,
+         {u"Ayşe"_s}, nullptr},
+        {"boş \"dare\" tek başına", bosDare, std::nullopt, std::nullopt, "veri.json", 0, {}, ""},
+    };
+    saat::sabitle(Tarih::yerel(2026, 12, 14, 10));
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QTemporaryDir td;
+        const QString k = td.path();
+        auto yol = [&](const QString& ad) { return k + u'/' + ad; };
+        if (d.veri)
+            yaz(yol(u"veri.json"_s), *d.veri);
+        if (d.onceki)
+            yaz(yol(u"veri.onceki.json"_s), *d.onceki);
+        if (d.yedek) {
+            QDir().mkpath(yol(u"yedekler"_s));
+            yaz(yol(u"yedekler/2026-12-13.json"_s), *d.yedek);
+        }
+        SahtePencere pencere;
+        Baslangic b(pencere, k);
+        b.calistir();
+        ASSERT_EQ(b.kok(), Baslangic::Kok::anaKasa);
+        const AppSettings& a = *b.ayarlar();
+
+        // Where the store came from.
+        EXPECT_EQ(b.dare()->masalar.size(), d.masa);
+        EXPECT_FALSE(b.dare()->ornekVeri);
+        const bool kurtarma = QString::fromUtf8(d.acilan) != u"veri.json"_s;
+        QStringList olaylar;
+        for (const json::Object& o : b.dare()->olaylar)
+            olaylar << json::jStr(json::Okuyucu(o)["aciklama"]);
+        EXPECT_EQ(olaylar.filter(u"dosyasından açıldı"_s).size(), kurtarma ? 1 : 0) << olaylar.join(u'\n').toStdString();
+        if (kurtarma) {
+            EXPECT_TRUE(olaylar.filter(u"dosyasından açıldı"_s).first().contains(QString::fromUtf8(d.acilan)));
+            EXPECT_EQ(QDir(k).entryList({u"veri.json.bozuk-*"_s}, QDir::Files).size(), 1);
+        }
+
+        // Never the sample accounts, whose PINs are printed for everyone.
+        for (const Kullanici& u : a.kullanicilar)
+            EXPECT_FALSE(u.pinDogru(u"1234"_s) || u.pinDogru(u"1111"_s) || u.pinDogru(u"2222"_s)) << u.ad.toStdString();
+        EXPECT_EQ(adlar(a.kullanicilar), d.kullanicilar);
+        EXPECT_TRUE(a.kilitli);
+        const QStringList kullaniciOlayi = olaylar.filter(u"kullanıcı listesi okunamadı"_s);
+        if (d.kullaniciKaynagi) {
+            ASSERT_EQ(kullaniciOlayi.size(), 1);
+            EXPECT_TRUE(kullaniciOlayi.first().contains(QString::fromUtf8(d.kullaniciKaynagi)));
+        } else {
+            EXPECT_TRUE(kullaniciOlayi.isEmpty());
+        }
+
+        auto* yeni = b.kokEkrani()->findChild<YeniYoneticiEkrani*>();
+        auto* shell = b.kokEkrani()->findChild<AppShell*>();
+        if (!d.kullanicilar.isEmpty()) {
+            EXPECT_FALSE(yeni);
+            ASSERT_TRUE(shell && shell->girisEkrani());
+            QStringList cipler;
+            for (const Secim* c : shell->girisEkrani()->cipler())
+                cipler << c->etiket().section(u" · "_s, 0, 0);
+            EXPECT_EQ(cipler, d.kullanicilar);
+        } else {
+            // Locked until a new manager is made with the fresh start's checks.
+            ASSERT_TRUE(yeni);
+            EXPECT_FALSE(shell);
+            YoneticiFormu* f = yeni->form();
+            f->pinKutusu()->satirAlani()->setText(u"1234"_s);
+            f->tekrarKutusu()->satirAlani()->setText(u"1234"_s);
+            yeni->kaydetDugmesi()->click();
+            EXPECT_EQ(f->hataSatiri()->text(), u"Bu PIN çok kolay; başka bir PIN yaz."_s);
+            EXPECT_TRUE(a.kullanicilar.isEmpty());
+            f->adKutusu()->satirAlani()->setText(u" Aylin "_s);
+            f->pinKutusu()->satirAlani()->setText(u"482615"_s);
+            f->tekrarKutusu()->satirAlani()->setText(u"482615 "_s);
+            QTest::keyClick(f->tekrarKutusu()->satirAlani(), Qt::Key_Return);
+            ASSERT_EQ(adlar(a.kullanicilar), QStringList{u"Aylin"_s});
+            EXPECT_EQ(a.kullanicilar.first().rol, Rol::yonetici);
+            EXPECT_TRUE(a.kullanicilar.first().pinDogru(u"482615"_s));
+            EXPECT_EQ(a.secili.ad, u"Aylin"_s);
+            EXPECT_TRUE(a.kilitli);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(b.kokEkrani()->findChild<YeniYoneticiEkrani*>());
+            shell = b.kokEkrani()->findChild<AppShell*>();
+            ASSERT_TRUE(shell && shell->girisEkrani());
+        }
+
+        // What one save writes: the opened data over the main file, and the
+        // previous copy only from a file that built.
+        const std::optional<json::Value> oncekiOnce = dosyaBelgesi(yol(u"veri.onceki.json"_s));
+        kaydetVeBekle(*b.kaliciKayit());
+        const auto veri = dosyaBelgesi(yol(u"veri.json"_s));
+        EXPECT_EQ(masaSayisi(veri), d.masa);
+        ASSERT_TRUE(veri);
+        QStringList yazilan;
+        for (const json::Object& o : json::jMaps(json::Okuyucu(json::Okuyucu(*veri)["ayarlar"])["kullanicilar"]))
+            yazilan << json::jStr(json::Okuyucu(o)["ad"]);
+        EXPECT_EQ(yazilan, adlar(a.kullanicilar));
+        const auto onceki = dosyaBelgesi(yol(u"veri.onceki.json"_s));
+        if (kurtarma)
+            EXPECT_EQ(onceki, oncekiOnce) << "the damaged main file is not a previous copy";
+        else
+            EXPECT_EQ(json::yaz(*onceki), json::yaz(*json::coz(d.veri->toStdString())));
+    }
+    saat::serbest();
+}
+
+TEST(KayitHatasiGoruntu, WholeTextShowsAtTheSmallestWindow)
+{
+    const QString klasor = u"C:/Users/kasa/AppData/Roaming/zelvanto"_s;
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        KayitHatasiEkrani e(klasor, u"destek@zelvanto.com"_s);
+        e.resize(boyut);
+        e.show();
+        QCoreApplication::processEvents();
+        const QImage resim = e.grab().toImage();
+        const QString goruntu = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!goruntu.isEmpty())
+            resim.save(goruntu + u"/kayit_hatasi_"_s + QString::number(boyut.width()) + u".png"_s);
+        const QList<QLabel*> etiketler = e.findChildren<QLabel*>();
+        ASSERT_EQ(etiketler.size(), 3);
+        for (const QLabel* l : etiketler) {
+            SCOPED_TRACE(l->text().toStdString());
+            EXPECT_TRUE(e.rect().contains(l->geometry())) << boyut.width();
+            // Every line of the text fits the label it is in.
+            const QRect gereken = l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap,
+                                                                l->text());
+            EXPECT_LE(gereken.height(), l->contentsRect().height()) << boyut.width();
+            EXPECT_LE(gereken.width(), l->contentsRect().width()) << boyut.width();
+        }
+    }
 }

@@ -319,8 +319,8 @@ TEST_P(GoruntuAraci, MarkaVePencereCubugu)
 TEST_P(GoruntuAraci, ProgramSimgeleri)
 {
     // The drawn icon files of the venue types, side by side.
-    const QDir klasor(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(
-        QStringLiteral("../../app/features/shell/varliklar/ikon")));
+    // Found from the tests' data folder: __FILE__ may be a relative path under ccache.
+    const QDir klasor(QDir::cleanPath(QStringLiteral(DARE_TEST_VERI "/../../app/features/shell/varliklar/ikon")));
     auto* w = new QWidget;
     w->setFixedSize(8 * 72 + 16, 88);
     QImage resim(w->size(), QImage::Format_ARGB32);

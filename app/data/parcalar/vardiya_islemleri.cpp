@@ -247,7 +247,9 @@ std::vector<CalismaOzeti> calismaRaporu(const DareStore& d, const Tarih& bas, co
             o->planliDakika += s.bit - s.bas + (s.bas >= s.bit ? 1440 : 0);
             if (!vBit.isBefore(simdi))
                 continue;
-            const bool geldi = std::any_of(d.mesailer.begin(), d.mesailer.end(), [&](const Mesai& m) {
+            // Copies of the bindings: clang before 16 cannot capture them.
+            const bool geldi = std::any_of(d.mesailer.begin(), d.mesailer.end(),
+                                           [&, vBas = vBas, vBit = vBit](const Mesai& m) {
                 return m.kullanici == s.kullanici && m.giris.isBefore(vBit) && m.cikis.value_or(simdi).isAfter(vBas);
             });
             if (!geldi)

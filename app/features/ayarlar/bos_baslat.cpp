@@ -3,21 +3,21 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/dosya_yazici.h"
 #include "data/kalici_kayit.h"
 #include "features/baslangic/baslangic.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/tema.h"
+#include "features/shell/yonetici_formu.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -67,18 +67,7 @@ void bitiriciAyarla(std::function<void()> yeni)
 
 std::optional<QString> denetle(const QString& ad, const QString& pin, const QString& tekrar)
 {
-    static const QRegularExpression rakamlar(u"^[0-9]{4,6}$"_s);
-    static const QStringList kolaylar{u"0000"_s, u"1111"_s, u"2222"_s, u"3333"_s, u"1234"_s, u"123456"_s};
-    if (ad.trimmed().isEmpty())
-        return u"Yöneticinin adını yaz."_s;
-    const QString p = pin.trimmed();
-    if (!rakamlar.match(p).hasMatch())
-        return u"PIN 4-6 rakam olmalı."_s;
-    if (p != tekrar.trimmed())
-        return u"PIN'ler aynı değil."_s;
-    if (kolaylar.contains(p))
-        return u"Bu PIN çok kolay; başka bir PIN yaz."_s;
-    return std::nullopt;
+    return yoneticiDenetle(ad, pin, tekrar);
 }
 
 json::Object baslangicBelgesi(const DareStore& d, const AppSettings& a, const BosBaslatSecimi& secim)
@@ -125,14 +114,10 @@ void uygula(DareStore& d, AppSettings& a, KaliciKayit& kayit, const BosBaslatSec
             return;
         }
         const QString dosya = klasor + u"/bos_baslangic_"_s + QString::number(saat::simdi().ms()) + u".json"_s;
-        QFile f(dosya);
-        const std::string yazi = json::yaz(json::Value(belge));
-        const QByteArray metin(yazi.data(), qsizetype(yazi.size()));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(metin) != metin.size() || !f.flush()) {
-            bitince({{}, f.errorString()});
+        if (const auto hata = dosya::guvenliYaz(dosya, json::yaz(json::Value(belge)))) {
+            bitince({{}, *hata});
             return;
         }
-        f.close();
         const auto hata = kGozcu->yedektenDon(dosya, [](const json::Object& dare) {
             return bool(DareStore::fromJson(dare));
         });
@@ -217,26 +202,9 @@ BosBaslatPenceresi::BosBaslatPenceresi(bool ornekVeri, QWidget* parent)
     l->addWidget(duzEtiket(u"Kullanıcılar da silinir; yalnız aşağıdaki yönetici kalır. Kasiyerleri sonra Kullanıcılar "
                            u"ekranından eklersin."_s,
                            13, 400, r.yazi, govde));
-    auto ayar = [](const QString& etiket, bool gizli) {
-        MetinKutusu::Ayar a;
-        a.etiket = etiket;
-        a.gizli = gizli;
-        return a;
-    };
-    _ad = new MetinKutusu(u"Yönetici"_s, {}, ayar(u"Yöneticinin adı"_s, false));
-    l->addWidget(_ad);
-    auto* pinler = new QHBoxLayout;
-    _pin = new MetinKutusu(QString(), {}, ayar(u"Yeni yönetici PIN'i"_s, true));
-    _tekrar = new MetinKutusu(QString(), {}, ayar(u"PIN tekrar"_s, true));
-    for (MetinKutusu* m : {_pin, _tekrar})
-        m->satirAlani()->setInputMethodHints(Qt::ImhDigitsOnly);
-    connect(_tekrar->satirAlani(), &QLineEdit::returnPressed, this, &BosBaslatPenceresi::gonder);
-    pinler->addWidget(_pin);
-    pinler->addWidget(_tekrar);
-    l->addLayout(pinler);
-    _hata = duzEtiket(QString(), 13, 700, r.hata, govde);
-    _hata->hide();
-    l->addWidget(_hata);
+    _form = new YoneticiFormu;
+    connect(_form, &YoneticiFormu::gonderIstendi, this, &BosBaslatPenceresi::gonder);
+    l->addWidget(_form);
     l->addStretch(1);
 
     auto* kaydirma = new QScrollArea;
@@ -254,11 +222,9 @@ BosBaslatPenceresi::BosBaslatPenceresi(bool ornekVeri, QWidget* parent)
 
 void BosBaslatPenceresi::gonder()
 {
-    if (const auto hata = bos_baslat::denetle(_ad->metin(), _pin->metin(), _tekrar->metin())) {
-        _hata->setText(*hata);
-        _hata->show();
+    const auto girdi = _form->denetle();
+    if (!girdi)
         return;
-    }
-    _secim = BosBaslatSecimi{_koru->isChecked(), _ad->metin().trimmed(), _pin->metin().trimmed()};
+    _secim = BosBaslatSecimi{_koru->isChecked(), girdi->ad, girdi->pin};
     accept();
 }

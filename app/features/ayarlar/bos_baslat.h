@@ -5,6 +5,7 @@
 
 #include "core/json.h"
 #include "features/shell/temel_dialog.h"
+#include "features/shell/yonetici_formu.h"
 
 #include <functional>
 #include <optional>
@@ -62,10 +63,10 @@ public:
     const std::optional<BosBaslatSecimi>& secim() const { return _secim; }
     QRadioButton* koruSecenegi() const { return _koru; }
     QRadioButton* sifirSecenegi() const { return _sifir; }
-    MetinKutusu* adKutusu() const { return _ad; }
-    MetinKutusu* pinKutusu() const { return _pin; }
-    MetinKutusu* tekrarKutusu() const { return _tekrar; }
-    QLabel* hataSatiri() const { return _hata; }
+    MetinKutusu* adKutusu() const { return _form->adKutusu(); }
+    MetinKutusu* pinKutusu() const { return _form->pinKutusu(); }
+    MetinKutusu* tekrarKutusu() const { return _form->tekrarKutusu(); }
+    QLabel* hataSatiri() const { return _form->hataSatiri(); }
     QPushButton* baslatDugmesi() const { return _baslat; }
 
     void gonder();
@@ -74,9 +75,6 @@ private:
     std::optional<BosBaslatSecimi> _secim;
     QRadioButton* _koru;
     QRadioButton* _sifir;
-    MetinKutusu* _ad;
-    MetinKutusu* _pin;
-    MetinKutusu* _tekrar;
-    QLabel* _hata;
+    YoneticiFormu* _form;
     QPushButton* _baslat;
 };

@@ -6,10 +6,12 @@
 #include "data/dare_store.h"
 #include "data/ek_dare_ayari.h"
 #include "data/kalici_kayit.h"
+#include "data/kayit_kurtarma.h"
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/baslangic/kapanis_sinyali.h"
 #include "features/baslangic/kok_ekranlari.h"
+#include "features/baslangic/yeni_yonetici_ekrani.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/marka.h"
@@ -140,20 +142,17 @@ void Baslangic::anaKasa()
     _kayit = KaliciKayit::ac(_klasor);
 
     std::optional<QString> kurtarmaNotu;
+    std::optional<QString> kullaniciNotu;
     if (_kayit) {
-        // A candidate builds when its "dare" document makes a store; the
-        // winner's store is the one read here, so it is read only once.
-        std::unique_ptr<DareStore> okunan;
-        const auto yukleme = _kayit->yukle([&okunan](json::Object& dare) {
-            okunan = DareStore::fromJson(std::move(dare));
-            return bool(okunan);
-        });
-        if (yukleme) {
-            _dare = std::move(okunan);
-            const json::Okuyucu j(yukleme->belge);
+        // The winner's store is the one built while choosing, so a large
+        // file is read only once.
+        if (auto acilis = kayit_kurtarma::yukle(*_kayit)) {
+            _dare = std::move(acilis->dare);
+            const json::Okuyucu j(acilis->yukleme.belge);
             if (j["ayarlar"].is_object())
                 _ayarlar->yukle(j["ayarlar"].get_object());
-            kurtarmaNotu = yukleme->kurtarmaNotu;
+            kurtarmaNotu = acilis->yukleme.kurtarmaNotu;
+            kullaniciNotu = kayit_kurtarma::kullanicilariTamamla(*_kayit, acilis->yukleme, *_ayarlar);
         } else if (_kayit->kayitVar()) {
             _kok = Kok::kayitHatasi;
             kokuGoster(new KayitHatasiEkrani(_kayit->klasor(), destekEposta));
@@ -169,6 +168,8 @@ void Baslangic::anaKasa()
         _dare->olayEkle(QStringLiteral("kayit"), *kurtarmaNotu);
         _dare->yoneticiyeBildir(QStringLiteral("kayit_kurtarma"), json::Object{{"mesaj", json::str(*kurtarmaNotu)}});
     }
+    if (kullaniciNotu)
+        _dare->olayEkle(QStringLiteral("kayit"), *kullaniciNotu);
     if (_kayit)
         kayitBagla();
 
@@ -232,13 +233,31 @@ void Baslangic::anaKasa()
         connect(serit, &KayitYokSeridi::yenidenDene, this, &Baslangic::kayitYeriniYenidenDene);
         l->addWidget(serit);
     }
-    auto* icerik = new AppShell(*_dare, *_ayarlar);
-    icerik->setObjectName(QStringLiteral("anaIcerik"));
-    l->addWidget(icerik, 1);
+    auto kabuk = [this, l] {
+        auto* icerik = new AppShell(*_dare, *_ayarlar);
+        icerik->setObjectName(QStringLiteral("anaIcerik"));
+        l->addWidget(icerik, 1);
+        return icerik;
+    };
+    // Saved data without any user: nobody opens the register until a new
+    // manager is made.
+    AppShell* icerik = nullptr;
+    if (_ayarlar->kullanicilar.isEmpty()) {
+        auto* yeniYonetici = new YeniYoneticiEkrani(*_dare, *_ayarlar);
+        l->addWidget(yeniYonetici, 1);
+        connect(yeniYonetici, &YeniYoneticiEkrani::tamamlandi, this, [yeniYonetici, kabuk] {
+            yeniYonetici->hide();
+            yeniYonetici->deleteLater();
+            kabuk()->uyarilariBaslat(program::bekleyenKesintiAl());
+        });
+    } else {
+        icerik = kabuk();
+    }
     kokuGoster(kok);
     baslikGuncelle();
     connect(_ayarlar.get(), &AppSettings::degisti, this, &Baslangic::baslikGuncelle);
-    icerik->uyarilariBaslat(program::bekleyenKesintiAl());
+    if (icerik)
+        icerik->uyarilariBaslat(program::bekleyenKesintiAl());
 }
 
 void Baslangic::kayitBagla()

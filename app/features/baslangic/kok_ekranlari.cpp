@@ -28,7 +28,13 @@ KayitHatasiEkrani::KayitHatasiEkrani(const QString& klasor, const QString& deste
     metin->setTextFormat(Qt::PlainText);
     metin->setWordWrap(true);
     metin->setAlignment(Qt::AlignCenter);
-    metin->setMaximumWidth(720);
+    QFont mf = metin->font();
+    mf.setPointSizeF(mf.pointSizeF() * 1.2);
+    metin->setFont(mf);
+    // A fixed width, narrower than the smallest window, so that the layout
+    // gives the wrapped text the height of all its lines.
+    metin->setFixedWidth(720);
+    metin->setMinimumHeight(metin->heightForWidth(720));
 
     auto* yer = new QLabel(QStringLiteral("Kayıt klasörü: ") + klasor);
     yer->setTextFormat(Qt::PlainText);

@@ -5,6 +5,7 @@
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "features/ayarlar/bos_baslat.h"
+#include "features/dare/dare_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/kesinti_sorusu.h"
@@ -38,7 +39,11 @@ namespace {
 
 QMap<QString, AppShell::EkranYapici>& ekranlar()
 {
-    static QMap<QString, AppShell::EkranYapici> m;
+    static QMap<QString, AppShell::EkranYapici> m = [] {
+        QMap<QString, AppShell::EkranYapici> e;
+        e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        return e;
+    }();
     return m;
 }
 

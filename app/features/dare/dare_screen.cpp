@@ -1,0 +1,528 @@
+#include "features/dare/dare_screen.h"
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "features/dare/dare_ekleri.h"
+#include "features/dare/kart_gorunumu.h"
+#include "features/dare/ps_karti.h"
+#include "features/shell/akis_duzeni.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/bildirim_kutusu.h"
+#include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
+#include "features/shell/yer_tutucu_ekran.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace dare_screen {
+
+Ekler& ekler()
+{
+    static Ekler e;
+    return e;
+}
+
+namespace {
+
+AppShell* kabuk(QWidget* baglam)
+{
+    for (QWidget* w = baglam; w; w = w->parentWidget())
+        if (auto* k = qobject_cast<AppShell*>(w))
+            return k;
+    return nullptr;
+}
+
+// A page over the floor through the shell's page stack, so that the idle
+// lock and the job keys close it; a floor without a shell (the secondary
+// register's) shows it as a window of its own.
+void sayfaAc(QWidget* baglam, const std::function<QWidget*(std::function<void()> kapat)>& yap,
+             std::function<void()> kapaninca)
+{
+    QPointer<AppShell> k = kabuk(baglam);
+    auto sayfa = std::make_shared<QPointer<QWidget>>();
+    QWidget* w = yap([k, sayfa] {
+        QWidget* s = *sayfa;
+        if (!s)
+            return;
+        if (k)
+            k->sayfaKapat(s);
+        else
+            s->deleteLater();
+    });
+    *sayfa = w;
+    QObject::connect(w, &QObject::destroyed, [f = std::move(kapaninca)] {
+        if (f)
+            f();
+    });
+    if (k) {
+        k->sayfaAc(w);
+    } else {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->resize(900, 600);
+        w->show();
+    }
+}
+
+QWidget* yerTutucu(const QString& baslik, std::function<void()> kapat)
+{
+    auto* s = new YerTutucuSayfa(baslik, QString());
+    QObject::connect(s, &YerTutucuSayfa::kapat, s, [kapat = std::move(kapat)] { kapat(); });
+    return s;
+}
+
+} // namespace
+
+void psyeDokun(QWidget* baglam, DareStore& d, const Station& s, std::function<void()> bitti)
+{
+    QPointer<QWidget> gozcu(baglam);
+    auto son = [gozcu, bitti = std::move(bitti)] {
+        if (gozcu && bitti)
+            bitti();
+    };
+    if (DareIslemleri::sessionOf(std::as_const(d), s.id)) {
+        const QString id = s.id;
+        const QString baslik = u"Hesap · "_s + s.name;
+        DareStore* dp = &d;
+        sayfaAc(
+            baglam,
+            [dp, id, baslik](std::function<void()> kapat) {
+                if (const auto& yap = ekler().hesapSayfasi)
+                    return yap(*dp, id, std::move(kapat));
+                return yerTutucu(baslik, std::move(kapat));
+            },
+            son);
+        return;
+    }
+    if (d.modul(Modul::arizaBakim) && d.bakimdakiler().contains(s.id)) {
+        widgets::bildir(baglam, s.name + u" bakımda. Kullanıma açmak için sağ tıklayıp \"Bakımı bitir\" deyin."_s);
+        son();
+        return;
+    }
+    const std::optional<SimTalep> talep = d.simTalepleri.value(s.id);
+    if (const auto& ac = ekler().sureAc) {
+        ac(baglam, d, s, talep, son);
+        return;
+    }
+    const QString baslik = u"Süre aç · "_s + s.name;
+    sayfaAc(baglam, [baslik](std::function<void()> kapat) { return yerTutucu(baslik, std::move(kapat)); }, son);
+}
+
+} // namespace dare_screen
+
+// --- tabs ------------------------------------------------------------------------------
+
+_Sekme::_Sekme(const Sekme& sekme, bool secili, std::function<void()> sec, QWidget* parent)
+    : QWidget(parent), _sekme(sekme), _secili(secili), _sec(std::move(sec))
+{
+    setObjectName(u"sekme"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(sekme.etiket);
+}
+
+QSize _Sekme::sizeHint() const
+{
+    const QFontMetrics fm(Tema::yazi(14, 600));
+    const QFontMetrics fr(Tema::yazi(11, 700));
+    const int rozet = fr.horizontalAdvance(QString::number(_sekme.sayi)) + 12;
+    return {fm.horizontalAdvance(_sekme.etiket) + rozet + 8 + 28, 38};
+}
+
+void _Sekme::paintEvent(QPaintEvent*)
+{
+    const DareRenk& r = renk();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, 0);
+    if (_secili) {
+        // Joined to the panel below: open at the bottom.
+        QPainterPath y;
+        y.moveTo(alan.bottomLeft() + QPointF(0, 1));
+        y.lineTo(alan.left(), alan.top() + 8);
+        y.quadTo(alan.topLeft(), QPointF(alan.left() + 8, alan.top()));
+        y.lineTo(alan.right() - 8, alan.top());
+        y.quadTo(alan.topRight(), QPointF(alan.right(), alan.top() + 8));
+        y.lineTo(alan.bottomRight() + QPointF(0, 1));
+        p.fillPath(y, DareRenk::c(r.panel));
+        p.setPen(QPen(DareRenk::c(r.kenar), 1));
+        p.drawPath(y);
+    }
+    const QFont f = Tema::yazi(14, 600);
+    const QFontMetricsF fm(f);
+    const QFont fr = Tema::yazi(11, 700);
+    const QFontMetricsF frm(fr);
+    const QString sayi = QString::number(_sekme.sayi);
+    const qreal rozetG = frm.horizontalAdvance(sayi) + 12;
+    const qreal etiketG = fm.horizontalAdvance(_sekme.etiket);
+    const qreal x = 14;
+    const qreal orta = height() / 2.0 + 1;
+    p.setFont(f);
+    p.setPen(DareRenk::c(_secili ? r.yazi : r.yaziSoluk));
+    p.drawText(QRectF(x, 0, etiketG + 1, height() + 2), Qt::AlignLeft | Qt::AlignVCenter, _sekme.etiket);
+    const QRectF rozet(x + etiketG + 8, orta - 9, rozetG, 18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(DareRenk::c(_secili ? r.ana : r.dolgu));
+    p.drawRoundedRect(rozet, 9, 9);
+    p.setFont(fr);
+    p.setPen(DareRenk::c(_secili ? 0xFFFFFFFF : r.yaziSoluk));
+    p.drawText(rozet, Qt::AlignCenter, sayi);
+    if (hasFocus()) {
+        p.setPen(QPen(DareRenk::c(r.ana), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(3, 4, -3, -3), 6, 6);
+    }
+}
+
+void _Sekme::mouseReleaseEvent(QMouseEvent* olay)
+{
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && _sec)
+        _sec();
+}
+
+void _Sekme::keyPressEvent(QKeyEvent* olay)
+{
+    if ((olay->key() == Qt::Key_Space || olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && _sec) {
+        _sec();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+// --- the floor ---------------------------------------------------------------------------
+
+namespace {
+
+// The header: tabs over a bottom border.
+class BaslikSatiri final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(QRect(0, height() - 1, width(), 1), DareRenk::c(renk().kenar));
+    }
+};
+
+QWidget* ayracCiz()
+{
+    auto* w = new QWidget;
+    w->setObjectName(u"sekmeAyraci"_s);
+    w->setFixedSize(9, 38);
+    w->setAttribute(Qt::WA_StyledBackground, false);
+    auto* ic = new QWidget(w);
+    ic->setGeometry(4, 9, 1, 20);
+    ic->setAutoFillBackground(true);
+    QPalette pal = ic->palette();
+    pal.setColor(QPalette::Window, DareRenk::c(renk().kenar));
+    ic->setPalette(pal);
+    return w;
+}
+
+} // namespace
+
+class DareScreen::Izgara final : public QWidget
+{
+public:
+    explicit Izgara(DareScreen* ekran) : _ekran(ekran) { setObjectName(u"kartIzgarasi"_s); }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override
+    {
+        QWidget::resizeEvent(olay);
+        _ekran->diz();
+    }
+
+private:
+    DareScreen* _ekran;
+};
+
+DareScreen::DareScreen(DareStore& d, QWidget* parent)
+    : QWidget(parent), _d(d), _now(saat::simdi()), _seciliSekme(zemin::tumu), _zamanlayici(new QTimer(this)),
+      _planlayici(new QTimer(this))
+{
+    setObjectName(u"dareScreen"_s);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+
+    _baslik = new BaslikSatiri;
+    auto* bl = new QHBoxLayout(_baslik);
+    bl->setContentsMargins(16, 10, 16, 0);
+    auto* sekmeKabi = new QWidget;
+    _sekmeDuzeni = new AkisDuzeni(sekmeKabi, 4, 4);
+    _sekmeDuzeni->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(sekmeKabi, 1);
+    l->addWidget(_baslik);
+
+    _jovaNotu = duzYazi(QString(), 14, 500, renk().yazi);
+    _jovaNotu->setObjectName(u"jovaNotu"_s);
+    _jovaNotu->setWordWrap(true);
+    auto* not_ = new Kutu(_jovaNotu, QMargins(14, 10, 14, 10), renk().anaAcik, renk().ana);
+    auto* notKabi = new QWidget;
+    auto* nl = new QVBoxLayout(notKabi);
+    nl->setContentsMargins(16, 12, 16, 0);
+    nl->addWidget(not_);
+    notKabi->setObjectName(u"jovaNotKabi"_s);
+    notKabi->hide();
+    l->addWidget(notKabi);
+
+    _govde = new QHBoxLayout;
+    _govde->setContentsMargins(0, 0, 0, 0);
+    _govde->setSpacing(0);
+    _kaydirma = new QScrollArea;
+    _kaydirma->setObjectName(u"kartAlani"_s);
+    _kaydirma->setFrameShape(QFrame::NoFrame);
+    _kaydirma->setWidgetResizable(true);
+    _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _kaydirma->viewport()->setAutoFillBackground(false);
+    _izgara = new Izgara(this);
+    _izgara->setAutoFillBackground(false);
+    _kaydirma->setWidget(_izgara);
+    _govde->addWidget(_kaydirma, 1);
+    l->addLayout(_govde, 1);
+
+    _planlayici->setSingleShot(true);
+    _planlayici->setInterval(0);
+    connect(_planlayici, &QTimer::timeout, this, &DareScreen::yenile);
+    _zamanlayici->setInterval(yenilemeMs);
+    connect(_zamanlayici, &QTimer::timeout, this, &DareScreen::tik);
+    _zamanlayici->start();
+    connect(&_d, &DareStore::degisti, this, &DareScreen::planla);
+    if (_d.ayarlar)
+        connect(_d.ayarlar, &AppSettings::degisti, this, &DareScreen::planla);
+    yenile();
+}
+
+DareScreen::~DareScreen()
+{
+    _zamanlayici->stop();
+}
+
+void DareScreen::planla()
+{
+    _planlayici->start();
+}
+
+void DareScreen::tik()
+{
+    _now = saat::simdi();
+    yenile();
+}
+
+void DareScreen::yenile()
+{
+    _planlayici->stop();
+    ++_yenileme;
+    const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
+    _plan = zemin::planla(_d, ayar, _seciliSekme, _duzenleme, _now, bool(dare_screen::ekler().jetonKarti));
+    // A tab that is gone falls back to "Tümü" without a further redraw.
+    _seciliSekme = _plan.secili;
+    sekmeleriKur();
+
+    const bool jovaBos = ayar.paket == Paket::jova && _plan.gorunen.isEmpty();
+    if (jovaBos)
+        _jovaNotu->setText(_d.jovaBitenler.isEmpty()
+                               ? u"Henüz kiralık makine yok. Salon kodunuzu \"Kiralık makineler\" ekranından "
+                                 u"kiralama firmasına verin; firmanın isteğini kabul edince makine burada masa "
+                                 u"olarak görünür."_s
+                               : u"Şu an kirada makine yok. Geçmiş kayıtlar Simülatör gelir-gider ve İstatistik "
+                                 u"ekranlarında duruyor."_s);
+    if (QWidget* kap = findChild<QWidget*>(u"jovaNotKabi"_s))
+        kap->setVisible(jovaBos);
+
+    kartlariKur();
+    panelKur();
+    diz();
+}
+
+void DareScreen::sekmeleriKur()
+{
+    QString imza = _plan.secili + (_plan.odaAdi ? u"|o"_s : u"|-"_s);
+    for (const Sekme& s : std::as_const(_plan.sekmeler))
+        imza += u'|' + s.anahtar + u'=' + QString::number(s.sayi);
+    if (imza == _sekmeImzasi)
+        return;
+    _sekmeImzasi = imza;
+    const bool odak = _baslik->isAncestorOf(focusWidget());
+    while (QLayoutItem* o = _sekmeDuzeni->takeAt(0)) {
+        if (QWidget* w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+    _Sekme* seciliSekme = nullptr;
+    for (qsizetype i = 0; i < _plan.sekmeler.size(); ++i) {
+        const Sekme& s = _plan.sekmeler.at(i);
+        // With room names on the cards, the kinds stand apart from the rooms.
+        if (_plan.odaAdi && s.tur == Sekme::Tur::tur && i > 0 && _plan.sekmeler.at(i - 1).tur != Sekme::Tur::tur)
+            _sekmeDuzeni->addWidget(ayracCiz());
+        const QString anahtar = s.anahtar;
+        QPointer<DareScreen> ben(this);
+        auto* w = new _Sekme(s, s.anahtar == _plan.secili, [ben, anahtar] {
+            if (!ben)
+                return;
+            ben->_seciliSekme = anahtar;
+            ben->yenile();
+        });
+        if (w->secili())
+            seciliSekme = w;
+        _sekmeDuzeni->addWidget(w);
+    }
+    if (odak && seciliSekme)
+        seciliSekme->setFocus();
+    _baslik->updateGeometry();
+}
+
+void DareScreen::kartlariKur()
+{
+    const KartOrtami o = KartOrtami::of(_d);
+    const DareRenk& r = renk();
+    QSet<QString> kalan;
+    _sira.clear();
+    for (const Station& s : std::as_const(_plan.masalar)) {
+        SuruklenenKart* k = _kartlar.value(s.id);
+        if (!k) {
+            k = new SuruklenenKart(_d, s, _izgara);
+            _kartlar.insert(s.id, k);
+        }
+        k->guncelle(s, kartGorunumu(_d, o, r, s, _now, _plan.odaAdi));
+        k->setVisible(true);
+        _sira.append(k);
+        kalan.insert(s.id);
+    }
+    for (auto it = _kartlar.begin(); it != _kartlar.end();) {
+        if (kalan.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        it.value()->hide();
+        // A card whose drag still runs goes at a later redraw; any other
+        // later, not now, as it may be inside its own click.
+        if (it.value()->surukleniyor()) {
+            ++it;
+            continue;
+        }
+        it.value()->deleteLater();
+        it = _kartlar.erase(it);
+    }
+
+    QSet<QString> makineler;
+    _jetonSira.clear();
+    if (const auto& yap = dare_screen::ekler().jetonKarti) {
+        for (const JetonMakine& m : std::as_const(_plan.makineler)) {
+            ZeminParcasi* k = _jetonlar.value(m.id);
+            if (!k) {
+                k = yap(_d, m);
+                k->setParent(_izgara);
+                _jetonlar.insert(m.id, k);
+            }
+            k->yenile(_now);
+            k->show();
+            _jetonSira.append(k);
+            makineler.insert(m.id);
+        }
+    }
+    for (auto it = _jetonlar.begin(); it != _jetonlar.end();) {
+        if (makineler.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        it.value()->hide();
+        it.value()->deleteLater();
+        it = _jetonlar.erase(it);
+    }
+}
+
+void DareScreen::panelKur()
+{
+    const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
+    const auto& yap = dare_screen::ekler().sagPanel;
+    const bool goster = yap && ayar.sagPanel && width() >= panelSiniri;
+    if (goster && !_panel) {
+        _panel = yap(_d);
+        _panel->setFixedWidth(panelGenisligi);
+        _govde->addWidget(_panel);
+    }
+    if (_panel) {
+        _panel->setVisible(goster);
+        if (goster)
+            _panel->yenile(_now);
+    }
+}
+
+QWidget* DareScreen::sagPanel() const
+{
+    return _panel && _panel->isVisible() ? _panel.data() : nullptr;
+}
+
+void DareScreen::diz()
+{
+    const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
+    constexpr int kenar = 16;
+    constexpr int ara = 10;
+    const int alan = _izgara->width() - 2 * kenar;
+    _sutun = zemin::sutunSayisi(alan, ayar.boyut);
+    const int g = std::max(1, (alan - (_sutun - 1) * ara) / _sutun);
+    const int h = ::yukseklik(ayar.boyut);
+    int i = 0;
+    const auto yerlestir = [&](QWidget* w) {
+        const int sira = i / _sutun;
+        const int sutun = i % _sutun;
+        w->setGeometry(kenar + sutun * (g + ara), kenar + sira * (h + ara), g, h);
+        ++i;
+    };
+    for (SuruklenenKart* k : std::as_const(_sira))
+        yerlestir(k);
+    for (ZeminParcasi* k : std::as_const(_jetonSira))
+        yerlestir(k);
+    const int satir = (i + _sutun - 1) / _sutun;
+    _izgara->setMinimumHeight(satir > 0 ? 2 * kenar + satir * h + (satir - 1) * ara : 0);
+    // Tab order follows the cards' order on screen.
+    QWidget* onceki = nullptr;
+    for (SuruklenenKart* k : std::as_const(_sira)) {
+        if (onceki)
+            setTabOrder(onceki, k);
+        onceki = k;
+    }
+}
+
+void DareScreen::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    panelKur();
+}
+
+QList<_Sekme*> DareScreen::sekmeler() const
+{
+    QList<_Sekme*> l;
+    for (int i = 0; i < _sekmeDuzeni->count(); ++i)
+        if (auto* s = qobject_cast<_Sekme*>(_sekmeDuzeni->itemAt(i)->widget()))
+            l.append(s);
+    return l;
+}
+
+QList<SuruklenenKart*> DareScreen::kartlar() const
+{
+    return _sira;
+}
+
+SuruklenenKart* DareScreen::kart(const QString& masaId) const
+{
+    return _kartlar.value(masaId);
+}

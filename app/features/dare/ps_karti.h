@@ -1,0 +1,112 @@
+#pragma once
+// The station card of the floor. PsKarti paints what the card shows (its
+// look is worked out by kartGorunumu); SuruklenenKart sets it in the
+// station's device frame or billiard table, routes clicks, keys and the
+// long press, and carries the drag that moves a session or merges bills.
+// Both are updated in place on every redraw, so an open menu or a drag
+// outlives it.
+
+#include "features/dare/kart_gorunumu.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+class BilardoCercevesi;
+class CihazCercevesi;
+class DareStore;
+class QTimer;
+
+class PsKarti final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PsKarti)
+
+public:
+    explicit PsKarti(QWidget* parent = nullptr);
+
+    void ayarla(const KartGorunumu& g);
+    const KartGorunumu& gorunum() const { return _g; }
+    // The focus ring of the card that holds the keyboard.
+    void odakAyarla(bool odak);
+    // The corner radius; the billiard cloth clips to a smaller one.
+    int yaricap() const;
+    // Paints since creation; tests see that an unchanged card is left alone.
+    int boyamaSayisi() const { return _boyama; }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+    bool event(QEvent* olay) override;
+
+private:
+    KartGorunumu _g;
+    bool _ilk = true;
+    bool _odak = false;
+    int _boyama = 0;
+    QList<std::pair<QRect, QString>> _ipuclari;
+};
+
+// The chequered strip at a simulator card's left edge.
+struct _DamaBoya
+{
+    static constexpr int genislik = 14;
+    static constexpr int kare = 7;
+    // The squares of a strip of height h: (row, column) and whether white.
+    static void boya(QPainter& p, const QRectF& serit, QColor vurgu);
+};
+
+class SuruklenenKart final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SuruklenenKart)
+
+public:
+    static inline const QString mimeTuru = QStringLiteral("application/x-dare-masa");
+
+    SuruklenenKart(DareStore& d, const Station& s, QWidget* parent = nullptr);
+
+    const QString& masaId() const { return _masa.id; }
+    void guncelle(const Station& s, const KartGorunumu& g);
+    PsKarti* kart() const { return _kart; }
+    QWidget* cerceve() const { return _cerceve; }
+
+    // Whether a card of that station may be dropped here now.
+    bool kabulEder(const QString& kaynakId) const;
+    // Whether this card can be picked up.
+    bool suruklenebilir() const;
+    bool kaplamaGorunur() const;
+    QString kaplamaYazisi() const;
+    // While its drag runs the card must outlive any redraw.
+    bool surukleniyor() const { return _surukleniyor; }
+
+protected:
+    void mousePressEvent(QMouseEvent* olay) override;
+    void mouseMoveEvent(QMouseEvent* olay) override;
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+    void dragEnterEvent(QDragEnterEvent* olay) override;
+    void dragMoveEvent(QDragMoveEvent* olay) override;
+    void dragLeaveEvent(QDragLeaveEvent* olay) override;
+    void dropEvent(QDropEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+    void focusInEvent(QFocusEvent* olay) override;
+    void focusOutEvent(QFocusEvent* olay) override;
+
+private:
+    class Kaplama;
+    void cerceveKur();
+    void surukle();
+    void menuAc(QPoint pencereKonumu);
+    void dokun();
+
+    DareStore& _d;
+    Station _masa;
+    KartSinifi _sinif;
+    PsKarti* _kart;
+    QWidget* _cerceve = nullptr;
+    Kaplama* _kaplama;
+    QTimer* _uzunBasma;
+    std::optional<QPoint> _basilan;
+    bool _menuAcildi = false;
+    bool _surukleniyor = false;
+};

@@ -1,0 +1,146 @@
+// The cashier floor on the busy venue's three years: 60 visible stations
+// (the generated 40 consoles plus 10 PCs and 10 billiard tables), 45 of them
+// running in every state, three years of appointments. Measures, offscreen
+// at 1920 × 1080, what one redraw costs the event loop (the 15-second tick
+// and a store notification, painting included) and what a burst of 100
+// notifications costs.
+//   QT_QPA_PLATFORM=offscreen dare_zemin_olcumu
+
+#include "../uc_yillik_store.h"
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "features/dare/dare_screen.h"
+#include "features/shell/tema.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void bekle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Ozet
+{
+    double ortanca, enCok;
+};
+
+Ozet ozet(std::vector<double> l)
+{
+    std::sort(l.begin(), l.end());
+    return {l[l.size() / 2], l.back()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication uygulama(argc, argv);
+    const Tarih simdi = Tarih::yerel(2026, 12, 14, 18, 0);
+    saat::sabitle(simdi);
+
+    QElapsedTimer t;
+    t.start();
+    auto d = ucYillikStore();
+    AppSettings a;
+    a.paket = Paket::multi;
+    for (Modul m : {Modul::randevu, Modul::arizaBakim, Modul::oyunTakibi, Modul::masaAktar, Modul::hesapBirlestir})
+        a.modulDegistir(m, true);
+    a.secili = a.kullanicilar[0];
+    d->ayarlar = &a;
+    for (int i = 1; i <= 10; ++i) {
+        Station pc;
+        pc.id = QStringLiteral("pc%1").arg(i);
+        pc.name = QStringLiteral("PC %1").arg(i, 2, 10, QChar(u'0'));
+        pc.psType = QStringLiteral("PC");
+        pc.alan = QStringLiteral("Net");
+        d->masalar << pc;
+        Station b;
+        b.id = QStringLiteral("b%1").arg(i);
+        b.name = QStringLiteral("Masa %1").arg(i);
+        b.psType = i % 3 == 0 ? QStringLiteral("Snooker") : QStringLiteral("Pool");
+        b.alan = QStringLiteral("Bilardo");
+        d->masalar << b;
+    }
+    // Ten appointments a day over the three years, some of them today.
+    std::vector<Randevu> randevular;
+    for (int g = -1100; g <= 1; ++g)
+        for (int k = 0; k < 10; ++k) {
+            Randevu r;
+            r.id = QStringLiteral("r%1_%2").arg(g).arg(k);
+            r.ad = QStringLiteral("Misafir %1").arg(k);
+            r.baslangic = simdi.addDays(g).addMins(k * 60 - 300);
+            r.masaId = d->masalar.at((k * 7 + g + 1100) % d->masalar.size()).id;
+            r.durum = g < 0 ? RandevuDurumu::geldi : RandevuDurumu::bekliyor;
+            randevular.push_back(r);
+        }
+    d->randevular.ata(std::move(randevular));
+    const QList<Station> masalar = d->masalar;
+    for (int i = 0; i < 45; ++i) {
+        const Station& s = masalar.at(i * 60 / 45 % masalar.size());
+        DareIslemleri::AcilisSecenekleri o;
+        o.now = simdi.addMins(-(10 + i * 4));
+        const std::optional<qint64> plan = i % 4 == 3 ? std::nullopt : std::optional<qint64>(60 + (i % 3) * 30);
+        DareIslemleri::openSession(*d, s, 2, i % 2 ? std::optional<QString>() : d->oyunlar.first().id, plan, o);
+        if (i % 9 == 4)
+            DareIslemleri::duraklat(*d, s.id, simdi.addMins(-3));
+        if (i % 11 == 5)
+            DareIslemleri::stopForBill(*d, s.id, simdi.addMins(-2));
+    }
+    std::printf("Hazırlık: %lld ms, %d istasyon, %lld açık oturum, %lld kapanmış hesap, %lld randevu\n",
+                t.elapsed(), int(d->gorunenMasalar().size()), qlonglong(d->oturumlar.size()),
+                qlonglong(d->hesaplar.size()), qlonglong(d->randevular.size()));
+
+    zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(Paket::multi)).uygula();
+    DareScreen zemin(*d);
+    zemin.resize(1920, 1080);
+    zemin.show();
+    for (int i = 0; i < 5; ++i)
+        bekle();
+
+    std::vector<double> tikler, bildirimler;
+    for (int i = 0; i < 60; ++i) {
+        saat::ilerletSn(15);
+        t.restart();
+        zemin.tik();
+        bekle();
+        tikler.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    for (int i = 0; i < 60; ++i) {
+        DareIslemleri::emanetEkle(*d, masalar.at(0).id, QStringLiteral("Kimlik %1").arg(i));
+        t.restart();
+        bekle();
+        bildirimler.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const int once = zemin.yenilemeSayisi();
+    t.restart();
+    for (int i = 0; i < 100; ++i)
+        Q_EMIT d->degisti();
+    bekle();
+    const double patlama = double(t.nsecsElapsed()) / 1e6;
+    const int patlamaYenileme = zemin.yenilemeSayisi() - once;
+
+    // A full paint of the floor, every card drawn.
+    std::vector<double> tamBoyama;
+    for (int i = 0; i < 20; ++i) {
+        t.restart();
+        zemin.repaint();
+        tamBoyama.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+
+    const Ozet a1 = ozet(tikler), a2 = ozet(bildirimler), a3 = ozet(tamBoyama);
+    std::printf("15 s adımı (yeniden çizim dahil): ortanca %.2f ms, en çok %.2f ms\n", a1.ortanca, a1.enCok);
+    std::printf("Depo bildirimi: ortanca %.2f ms, en çok %.2f ms\n", a2.ortanca, a2.enCok);
+    std::printf("Bütün zeminin boyanması: ortanca %.2f ms, en çok %.2f ms\n", a3.ortanca, a3.enCok);
+    std::printf("100 bildirim: %d yeniden çizim, %.2f ms\n", patlamaYenileme, patlama);
+    return 0;
+}

@@ -1,0 +1,115 @@
+// Draws the sample floors of a console hall, a billiard hall, an internet
+// café and a mixed venue with every card state, inside the shell, in light
+// and dark at 1024 × 640 and 1920 × 1080, plus the billiard colour picker.
+// With DARE_GORUNTU_KLASORU=/some/dir the pictures are written there for a
+// person to look at (scripts/kabuk_goruntuleri.sh); otherwise only drawn.
+
+#include "dare_zemin_yardim.h"
+
+#include "features/dare/bilardo_widgetlari.h"
+#include "features/dare/dare_screen.h"
+#include "features/dare/ps_karti.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/marka.h"
+#include "features/shell/tema.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+using namespace dare_zemin;
+
+namespace {
+
+class DareZeminCizim : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        saat::sabitle(saat1530());
+        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!_klasor.isEmpty())
+            QDir().mkpath(_klasor);
+    }
+    void TearDown() override
+    {
+        Tema::sifirla();
+        marka::markaPaketiAyarla(u"ps"_s);
+        saat::serbest();
+    }
+
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    {
+        if (boyut.isValid())
+            w->resize(boyut);
+        else
+            w->adjustSize();
+        w->show();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const QImage resim = w->grab().toImage();
+        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
+    }
+
+    void salonCiz(const QString& ad, const std::function<std::unique_ptr<DareStore>(AppSettings&)>& kur)
+    {
+        for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+            AppSettings a;
+            a.tema = GetParam() ? u"dark"_s : u"light"_s;
+            a.secili = a.kullanicilar[0];
+            a.kilitli = false;
+            auto d = kur(a);
+            AppShell shell(*d, a);
+            ciz(&shell, u"zemin_"_s + ad + u"_"_s + QString::number(boyut.width()), boyut);
+            auto* zemin = shell.findChild<DareScreen*>();
+            ASSERT_NE(zemin, nullptr);
+            EXPECT_FALSE(zemin->kartlar().isEmpty());
+        }
+    }
+
+    QString _klasor;
+};
+
+} // namespace
+
+TEST_P(DareZeminCizim, SampleFloors)
+{
+    salonCiz(u"konsol"_s, konsolSalonu);
+    salonCiz(u"bilardo"_s, bilardoSalonu);
+    salonCiz(u"internet"_s, internetKafe);
+    salonCiz(u"karma"_s, karmaSalon);
+}
+
+TEST_P(DareZeminCizim, SmallAndLargeCards)
+{
+    for (KartBoyutu b : {KartBoyutu::kucuk, KartBoyutu::buyuk}) {
+        AppSettings a;
+        a.tema = GetParam() ? u"dark"_s : u"light"_s;
+        a.secili = a.kullanicilar[0];
+        a.kilitli = false;
+        a.kartBoyutu = b;
+        a.kartRenkli = true;
+        auto d = karmaSalon(a);
+        AppShell shell(*d, a);
+        ciz(&shell, u"zemin_karma_"_s + json::enumAdi(b), QSize(1920, 1080));
+    }
+}
+
+TEST_P(DareZeminCizim, ColourPicker)
+{
+    zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    for (const QString& tur : {u"Pool"_s, u"Diğer masa"_s}) {
+        BilardoRenkSecimi s(tur, 0xFF5A3A22, tur == u"Pool"_s ? 0xFFCDBB92 : 0xFF1D6A47, {}, {});
+        s.setAutoFillBackground(true);
+        ciz(&s, u"bilardo_renk_"_s + (tur == u"Pool"_s ? u"pool"_s : u"diger"_s), QSize(640, 260));
+    }
+    OzelRenkDialog p(nullptr, 0xFF1D6A47);
+    ciz(&p, u"ozel_renk"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, DareZeminCizim, ::testing::Values(false, true),
+                         [](const auto& bilgi) { return bilgi.param ? "koyu" : "acik"; });

@@ -9,15 +9,18 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
+#include "features/shell/giris_ekrani.h"
 #include "features/shell/kisayollar.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/onay_penceresi.h"
+#include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/whatsapp.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -95,6 +98,11 @@ TEST_P(CerceveGoruntu, LockScreenAndFrame)
         auto w = pencere(shell);
         ciz(w.get(), u"kilit"_s + ek, boyut);
         ASSERT_NE(shell->girisEkrani(), nullptr);
+        // Too many wrong PINs: the wait on the message line.
+        for (int i = 0; i < 5; ++i)
+            for (const QChar c : u"9999"_s)
+                shell->girisEkrani()->tus(QString(c));
+        ciz(w.get(), u"kilit_bekleme"_s + ek, boyut);
 
         a.girisYap(a.kullanicilar[0], u"1234"_s);
         a.modulDegistir(Modul::stok, true);
@@ -120,6 +128,15 @@ TEST_P(CerceveGoruntu, Dialogs)
     {
         OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
         ciz(&p, u"onay"_s);
+    }
+    {
+        OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
+        p.cipler().first()->click();
+        for (int i = 0; i < 5; ++i) {
+            p.pinAlani()->setText(u"9999"_s);
+            p.pinIleOnayla();
+        }
+        ciz(&p, u"onay_bekleme"_s);
     }
     {
         KisayolPenceresi p(a.kisayollar, u"Deniz"_s);

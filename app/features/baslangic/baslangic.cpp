@@ -11,6 +11,7 @@
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/baslangic/kapanis_sinyali.h"
 #include "features/baslangic/kok_ekranlari.h"
+#include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
@@ -233,6 +234,9 @@ void Baslangic::anaKasa()
         connect(serit, &KayitYokSeridi::yenidenDene, this, &Baslangic::kayitYeriniYenidenDene);
         l->addWidget(serit);
     }
+    // Open bills the data file held but the store could not take.
+    if (!_dare->okumaUyarisi().isEmpty())
+        l->addWidget(new OkumaUyarisiSeridi(_dare->okumaUyarisi()));
     auto kabuk = [this, l] {
         auto* icerik = new AppShell(*_dare, *_ayarlar);
         icerik->setObjectName(QStringLiteral("anaIcerik"));

@@ -261,7 +261,7 @@ void AppShell::yenile()
             if (s && !qobject_cast<SureDoluHesap*>(s))
                 sayfaKapat(s);
         if (!_giris) {
-            _giris = new GirisEkrani(_a, UyariTarayici::kilitUyarilari(_d, saat::simdi()));
+            _giris = new GirisEkrani(_d, _a, UyariTarayici::kilitUyarilari(_d, saat::simdi()));
             _yigin->addWidget(_giris);
         }
         QWidget* ust = ustSayfa();

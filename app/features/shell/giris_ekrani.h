@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class AppSettings;
+class DareStore;
 class QLabel;
 class QPushButton;
 class Secim;
@@ -21,7 +22,8 @@ class GirisEkrani final : public QWidget
 public:
     static constexpr int enFazlaHane = 6;
 
-    GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent = nullptr);
+    // The store keeps the count of wrong PINs across lock screens.
+    GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent = nullptr);
 
     // Chooses the user whose PIN is typed next.
     void kullaniciSec(const Kullanici& k);
@@ -43,8 +45,11 @@ protected:
 
 private:
     void dene();
+    // The wait of the chosen user after too many wrong PINs, as its sentence.
+    std::optional<QString> bekleme() const;
     void guncelle();
 
+    DareStore& _d;
     AppSettings& _ayarlar;
     Kullanici _secili;
     QString _girilen;

@@ -83,6 +83,8 @@ public:
     // The same document as text pieces; blocks of the long ledgers that did
     // not change are the pieces of the previous call.
     std::vector<MetinParcasi> metinParcalari() const;
+    // For the data file's change log: what changed since the last call.
+    BelgeDegisikligi degisiklikAl() const;
     // Nothing when the document cannot build a store.
     static std::unique_ptr<DareStore> fromJson(const json::Object& belge);
     // The same, taking over the document's large lists instead of copying

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -260,6 +262,30 @@ TEST_F(BaslangicTest, CloseSavesThenMarksAndIgnoresASecondRequest)
     EXPECT_TRUE(canli.readAll().trimmed().endsWith("kapandi"));
 }
 
+TEST_F(BaslangicTest, TermAndIntSignalsCloseTheOrderlyWay)
+{
+    for (const int sinyal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sinyal);
+        QTemporaryDir klasor;
+        SahtePencere pencere;
+        Baslangic b(pencere, klasor.path());
+        b.calistir();
+        b.dare()->olayEkle(QStringLiteral("t"), QStringLiteral("sinyalden önce"));
+        Q_EMIT b.dare()->degisti();
+        QSignalSpy kapandi(&b, &Baslangic::kapandi);
+        ::raise(sinyal); // would end the test process without the handler
+        ASSERT_TRUE(kapandi.wait(5000));
+        EXPECT_EQ(pencere.yokEdildi, 1);
+        QFile canli(klasor.filePath(QStringLiteral("canli.txt")));
+        ASSERT_TRUE(canli.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(canli.readAll().trimmed().endsWith("kapandi"));
+        auto okuyucu = KaliciKayit::ac(klasor.path());
+        const auto y = okuyucu->yukle([](json::Object&) { return true; });
+        ASSERT_TRUE(y);
+        EXPECT_NE(json::yaz(y->belge).find("sinyalden önce"), std::string::npos);
+    }
+}
+
 TEST(Platform, UpdateLinksAreHttpsWithAHostOnly)
 {
     const struct { const char* adres; bool gecerli; } durumlar[] = {
@@ -349,6 +375,10 @@ void kaydetVeBekle(KaliciKayit& k)
     for (int i = 0; i < 500 && !bitti; ++i)
         QTest::qWait(10);
     ASSERT_TRUE(bitti);
+    // The first save of a day writes the document anew, after the log.
+    for (int i = 0; i < 500 && k.sikistiriliyor(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(k.sikistiriliyor());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "data/kayit_kurtarma.h"
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
+#include "features/baslangic/kapanis_sinyali.h"
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
@@ -98,6 +99,24 @@ void Baslangic::calistir()
     _pencere.minimumBoyutAyarla(1024, 640);
     _pencere.kapatmayiYakala(true);
     _pencere.kapatmaDinleyicisi([this] { kapanisIstendi(); });
+    // Logout, shutdown and Ctrl+C: the same close without the question a
+    // failed save would ask; nobody is there to answer it.
+    connect(new KapanisSinyali(this), &KapanisSinyali::istendi, this, [this] {
+        if (_kapaniyor)
+            return;
+        _kapaniyor = true;
+        if (!_kayit) {
+            Q_EMIT kapandi();
+            _pencere.yokEt();
+            return;
+        }
+        _kayit->kapanistaKaydet([this](const std::optional<QString>& hata) {
+            if (!hata)
+                _kayit->kapanisYaz();
+            Q_EMIT kapandi();
+            _pencere.yokEt();
+        });
+    });
     _pencere.buyut();
     _pencere.goster();
     _pencere.odakla();
@@ -253,8 +272,8 @@ void Baslangic::kayitBagla()
     k.dare = d;
     k.ayarlar = a;
     k.kisayollar = &a->kisayollar;
-    k.dareMetni = [d] { return BelgeMetni{d->metinParcalari()}; };
-    k.ayarlarMetni = [a] { return BelgeMetni::tek(json::yaz(json::Value(a->toJson()))); };
+    k.dareDegisikligi = [d] { return d->degisiklikAl(); };
+    k.ayarlarMetni = [a] { return json::yaz(json::Value(a->toJson())); };
     _kayit->bagla(std::move(k));
     g_kaliciKayit = _kayit.get();
 

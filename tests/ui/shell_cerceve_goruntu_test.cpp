@@ -15,11 +15,13 @@
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/onay_penceresi.h"
+#include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/whatsapp.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,11 @@ TEST_P(CerceveGoruntu, LockScreenAndFrame)
         auto w = pencere(shell);
         ciz(w.get(), u"kilit"_s + ek, boyut);
         ASSERT_NE(shell->girisEkrani(), nullptr);
+        // Too many wrong PINs: the wait on the message line.
+        for (int i = 0; i < 5; ++i)
+            for (const QChar c : u"9999"_s)
+                shell->girisEkrani()->tus(QString(c));
+        ciz(w.get(), u"kilit_bekleme"_s + ek, boyut);
 
         a.girisYap(a.kullanicilar[0], u"1234"_s);
         a.modulDegistir(Modul::stok, true);
@@ -140,7 +147,7 @@ TEST_P(CerceveGoruntu, LockScreenWithWarnings)
             a.kilitle();
             AppShell* shell = nullptr;
             auto w = pencere(shell);
-            auto* giris = new GirisEkrani(a, uyarilar);
+            auto* giris = new GirisEkrani(*d, a, uyarilar);
             shell->hide();
             w->layout()->addWidget(giris);
             ciz(w.get(), u"kilit_uyarili_"_s + json::enumAdi(paket) + u"_"_s + QString::number(boyut.width()), boyut);
@@ -156,6 +163,15 @@ TEST_P(CerceveGoruntu, Dialogs)
     {
         OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
         ciz(&p, u"yetki_onayi"_s);
+    }
+    {
+        OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
+        p.cipler().first()->click();
+        for (int i = 0; i < 5; ++i) {
+            p.pinAlani()->setText(u"9999"_s);
+            p.pinIleOnayla();
+        }
+        ciz(&p, u"onay_bekleme"_s);
     }
     {
         KisayolPenceresi p(a.kisayollar, u"Deniz"_s);

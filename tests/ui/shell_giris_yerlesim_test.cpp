@@ -71,6 +71,8 @@ protected:
 TEST_F(GirisYerlesim, PinPadIsWholeAtTheSmallestWindowWithEightWarnings)
 {
     a.isletmeAdi = u"Kule Oyun ve Simülatör Salonu"_s;
+    auto d = DareStore::bos();
+    d->ayarlar = &a;
     QStringList uyarilar;
     for (int i = 1; i <= 8; ++i)
         uyarilar << u"PS %1 · süresi doldu"_s.arg(i);
@@ -85,7 +87,7 @@ TEST_F(GirisYerlesim, PinPadIsWholeAtTheSmallestWindowWithEightWarnings)
             l->setContentsMargins(0, 0, 0, 0);
             l->setSpacing(0);
             l->addWidget(new PencereCubugu(a.isletmeAdi));
-            auto* g = new GirisEkrani(a, uyarilar);
+            auto* g = new GirisEkrani(*d, a, uyarilar);
             l->addWidget(g, 1);
             pencere.resize(1024, 640);
             pencere.show();

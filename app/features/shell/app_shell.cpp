@@ -260,7 +260,7 @@ void AppShell::yenile()
         // chips follow the store, the clock and the users.
         const QStringList uyarilar = UyariTarayici::kilitUyarilari(_d, saat::simdi());
         if (!_giris) {
-            _giris = new GirisEkrani(_a, uyarilar);
+            _giris = new GirisEkrani(_d, _a, uyarilar);
             _yigin->addWidget(_giris);
         } else {
             _giris->yenile(uyarilar);

@@ -392,7 +392,7 @@ void DurumCubugu::yenidenGiris()
             return;
         if (!hata && gozcu->_bulutBag.yenidenGirisTamam)
             gozcu->_bulutBag.yenidenGirisTamam();
-        widgets::bildir(gozcu, hata ? *hata : u"Giriş yapıldı. Yedek yeniden çalışıyor."_s);
+        widgets::bildir(gozcu, hata ? *hata : u"Giriş yapıldı. Yedek yeniden çalışıyor."_s, 4000);
         gozcu->yenile();
     });
 }

@@ -1,6 +1,7 @@
 #include "features/shell/giris_ekrani.h"
 
 #include "data/app_settings.h"
+#include "data/dare_store.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -122,8 +123,8 @@ constexpr int yanKutuGenisligi = 300;
 
 } // namespace
 
-GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent)
-    : QWidget(parent), _ayarlar(ayarlar)
+GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent)
+    : QWidget(parent), _d(d), _ayarlar(ayarlar)
 {
     setObjectName(u"girisEkrani"_s);
     setFocusPolicy(Qt::StrongFocus);
@@ -160,7 +161,10 @@ GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWid
     _kartDuzeni->addWidget(_noktalar);
     _mesajEtiketi = duzYazi(QString(), 14, 700, r.uyari);
     _mesajEtiketi->setAlignment(Qt::AlignCenter);
-    _mesajEtiketi->setFixedHeight(28);
+    // One line for "PIN yanlış.", two for the wait after too many.
+    _mesajEtiketi->setWordWrap(true);
+    _mesajEtiketi->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // the card keeps its width
+    _mesajEtiketi->setMinimumHeight(28);
     _kartDuzeni->addWidget(_mesajEtiketi);
 
     _tusDuzeni = new QGridLayout;
@@ -236,7 +240,7 @@ void GirisEkrani::yenile(const QStringList& uyarilar)
     if (!gecerli) {
         _secili = baslangicKullanicisi(_ayarlar);
         _girilen.clear();
-        _mesaj.clear();
+        _mesaj = bekleme().value_or(QString());
     }
     cipleriKur();
     if (uyarilar != _uyarilar) {
@@ -405,7 +409,7 @@ void GirisEkrani::kullaniciSec(const Kullanici& k)
 {
     _secili = k;
     _girilen.clear();
-    _mesaj.clear();
+    _mesaj = bekleme().value_or(QString());
     for (Secim* c : _cipler)
         c->seciliAyarla(c->property("anahtar").toString() == k.anahtar());
     setFocus();
@@ -420,6 +424,13 @@ void GirisEkrani::tus(const QString& metin)
         return;
     }
     _mesaj.clear();
+    // Digits typed while the user waits are dropped; they are no try.
+    if (const auto bekle = bekleme()) {
+        _mesaj = *bekle;
+        _girilen.clear();
+        guncelle();
+        return;
+    }
     if (metin == u"⌫"_s)
         _girilen.chop(1);
     else if (metin.size() == 1 && metin[0].isDigit() && _girilen.size() < enFazlaHane)
@@ -429,11 +440,18 @@ void GirisEkrani::tus(const QString& metin)
         dene();
 }
 
+std::optional<QString> GirisEkrani::bekleme() const
+{
+    return _d.pinDenemeleri.beklemeMetni({PinKaynagi::kilitEkrani, _secili.anahtar()});
+}
+
 void GirisEkrani::dene()
 {
-    if (_ayarlar.girisYap(_secili, _girilen))
+    const auto sonuc = _d.pinDenemeleri.dene(_d, {PinKaynagi::kilitEkrani, _secili.anahtar()}, _secili.ad,
+                                             [this] { return _ayarlar.girisYap(_secili, _girilen); });
+    if (sonuc == PinDenemeSiniri::Sonuc::dogru)
         return; // the settings notify; the shell drops this screen
-    _mesaj = u"PIN yanlış."_s;
+    _mesaj = bekleme().value_or(u"PIN yanlış."_s);
     _girilen.clear();
     guncelle();
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class AppSettings;
+class DareStore;
 class QLabel;
 class QPushButton;
 class Secim;
@@ -21,7 +22,8 @@ class GirisEkrani final : public QWidget
 public:
     static constexpr int enFazlaHane = 6;
 
-    GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent = nullptr);
+    // The store keeps the count of wrong PINs across lock screens.
+    GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent = nullptr);
 
     // Brings the warning lines and the user chips up to date while the
     // screen stays up; the chosen user and the typed digits stay as they
@@ -51,11 +53,14 @@ protected:
 
 private:
     void dene();
+    // The wait of the chosen user after too many wrong PINs, as its sentence.
+    std::optional<QString> bekleme() const;
     void guncelle();
     void uyarilariKur(const QStringList& uyarilar);
     void cipleriKur();
     void yerlesimiAyarla();
 
+    DareStore& _d;
     AppSettings& _ayarlar;
     Kullanici _secili;
     QString _girilen;

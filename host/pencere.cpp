@@ -6,6 +6,16 @@
 
 HostPenceresi::HostPenceresi() = default;
 
+HostPenceresi::~HostPenceresi()
+{
+    // The content goes first, while this window and the service it is are
+    // whole: the title bar in it holds the service, and the base class
+    // destructors below hide the window and its children, by which time the
+    // service part of this object is already gone.
+    _yakala = false;
+    delete takeCentralWidget();
+}
+
 void HostPenceresi::icerikAyarla(QWidget* icerik)
 {
     setCentralWidget(icerik);
@@ -40,6 +50,10 @@ void HostPenceresi::buyut()
 
 void HostPenceresi::odakla()
 {
+    // Offscreen there is nothing to raise (the platform says so on the
+    // console each time).
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     raise();
     activateWindow();
 }

@@ -12,6 +12,7 @@ class HostPenceresi final : public QMainWindow, public PencereHizmeti
 
 public:
     HostPenceresi();
+    ~HostPenceresi() override;
 
     QWidget* pencere() override { return this; }
     void icerikAyarla(QWidget* icerik) override;

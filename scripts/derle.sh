@@ -1,5 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures once and builds everything into build/.
+# Installs what is missing, configures and builds everything into build/.
+# Quiet: one progress line on a terminal, the compiler's messages (errors and
+# warnings) in full, the time at the end.
+#   DARE_BUILD=dir        build folder (default: build)
+#   DARE_CMAKE_ARGS=...   extra configure arguments
+#   DARE_JOBS=n           parallel jobs (default: all cores)
 set -euo pipefail
 KOK="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$KOK/scripts/kurulum.sh"
@@ -8,14 +13,45 @@ KLASOR="${DARE_BUILD:-$KOK/build}"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
+# The progress lines of the build tool become one line that rewrites itself
+# on a terminal (and nothing elsewhere); every other line is a message of the
+# compiler or of a step and is shown as it is (a nested configure's status
+# lines are left out; its errors are not status lines).
+ilerleme() {
+  local satir tty=0 son=""
+  [ -t 1 ] && tty=1
+  while IFS= read -r satir; do
+    if [[ $satir =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+      son="${BASH_REMATCH[1]}/${BASH_REMATCH[2]}"
+      if (( tty )); then printf '\r\033[KDerleniyor… %s' "$son"; fi
+    elif [[ $satir == "ninja: no work to do." || $satir == "-- "* ]]; then
+      # Nothing done, or the status lines of a nested configure step.
+      :
+    else
+      if (( tty )); then printf '\r\033[K'; fi
+      printf '%s\n' "$satir"
+    fi
+  done
+  if (( tty )); then printf '\r\033[K'; fi
+}
+
 bas=$(date +%s)
 # Configured on every build: new source files are found before the build
 # starts, so Qt's code generation sees them in the same run.
-cmake -S "$KOK" -B "$KLASOR" -G Ninja -DCMAKE_BUILD_TYPE=Release ${DARE_CMAKE_ARGS:-} > /dev/null
+ayar=$(mktemp)
+trap 'rm -f "$ayar"' EXIT
+if ! cmake -S "$KOK" -B "$KLASOR" -G Ninja -DCMAKE_BUILD_TYPE=Release ${DARE_CMAKE_ARGS:-} > "$ayar" 2>&1; then
+  cat "$ayar" >&2
+  echo "Yapılandırma başarısız." >&2
+  exit 1
+fi
 # Qt's moc step keeps a timestamp that does not notice headers added since
 # its last run; dropping it makes the step look again (it regenerates only
 # what changed).
 find "$KLASOR" -path '*_autogen/timestamp' -delete 2>/dev/null || true
-cmake --build "$KLASOR" --parallel "$(nproc)"
+if ! cmake --build "$KLASOR" --parallel "${DARE_JOBS:-$(nproc)}" 2>&1 | ilerleme; then
+  echo "Derleme başarısız." >&2
+  exit 1
+fi
 son=$(date +%s)
-echo "Derleme süresi: $((son - bas)) s"
+echo "Derleme tamam: $((son - bas)) s"

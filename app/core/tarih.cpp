@@ -4,6 +4,9 @@
 #include <QTimeZone>
 
 #include <array>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 #include <limits>
 
 namespace {
@@ -27,16 +30,65 @@ namespace {
 // Local time conversions go through the system's zone rules and are slow;
 // the data file holds hundreds of thousands of date-times, so both
 // directions keep a small per-thread cache.
+struct GeceKaydi { qint64 jd = std::numeric_limits<qint64>::min(); qint64 ms = 0; };
+struct AlanKaydi { qint64 dilim = std::numeric_limits<qint64>::min(); bool utc = false; Tarih::Alanlar a {}; };
+
+// The zone local times are converted in, as far as it can be told without
+// a conversion. Where the C library keeps the zone its last tzset() read
+// (names, offset), comparing those costs nothing and follows every change
+// made the POSIX way (TZ set, then tzset(), which Qt also calls on every
+// local conversion); elsewhere the TZ variable itself is compared.
+struct Bolge
+{
+#if defined(__GLIBC__)
+    const char* ad0 = nullptr;
+    const char* ad1 = nullptr;
+    long fark = 0;
+    int yaz = 0;
+    static Bolge simdiki() { return {tzname[0], tzname[1], timezone, daylight}; }
+    bool operator==(const Bolge& o) const = default;
+#else
+    bool var = false;
+    std::string tz;
+    static Bolge simdiki()
+    {
+        const char* t = std::getenv("TZ");
+        return {bool(t), t ? std::string(t) : std::string()};
+    }
+    bool operator==(const Bolge& o) const = default;
+#endif
+};
+
+struct Onbellek
+{
+    std::array<GeceKaydi, 1024> gece;
+    std::array<AlanKaydi, 2048> alan;
+    Bolge bolge;
+};
+
+// The cache of this thread, emptied when the zone has changed since it was
+// last used: a cached midnight of another zone would put every date built
+// from it hours off.
+Onbellek& onbellek()
+{
+    thread_local Onbellek o;
+    Bolge b = Bolge::simdiki();
+    if (!(b == o.bolge)) {
+        o.gece.fill(GeceKaydi{});
+        o.alan.fill(AlanKaydi{});
+        o.bolge = std::move(b);
+    }
+    return o;
+}
 
 // Midnight of a calendar day, in ms since the epoch.
 qint64 geceMs(const QDate& d, bool utc)
 {
     if (utc)
         return QDateTime(d, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
-    struct Kayit { qint64 jd = std::numeric_limits<qint64>::min(); qint64 ms = 0; };
-    thread_local std::array<Kayit, 1024> onbellek;
+    auto& gece = onbellek().gece;
     const qint64 jd = d.toJulianDay();
-    Kayit& k = onbellek[std::size_t(Tarih::floorMod(jd, qint64(onbellek.size())))];
+    GeceKaydi& k = gece[std::size_t(Tarih::floorMod(jd, qint64(gece.size())))];
     if (k.jd != jd) {
         k.jd = jd;
         k.ms = QDateTime(d, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
@@ -76,9 +128,8 @@ Tarih::Alanlar Tarih::alanlar() const
     // moment within it.
     constexpr qint64 ceyrek = 15 * usDakika;
     const qint64 dilim = floorDiv(_us, ceyrek);
-    struct Kayit { qint64 dilim = std::numeric_limits<qint64>::min(); bool utc = false; Alanlar a {}; };
-    thread_local std::array<Kayit, 2048> onbellek;
-    Kayit& k = onbellek[std::size_t(floorMod(dilim, qint64(onbellek.size())))];
+    auto& alan = onbellek().alan;
+    AlanKaydi& k = alan[std::size_t(floorMod(dilim, qint64(alan.size())))];
     if (k.dilim != dilim || k.utc != _utc) {
         const QDateTime q = msdenQ(dilim * (ceyrek / 1000), _utc);
         const QDate d = q.date();

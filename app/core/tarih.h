@@ -92,10 +92,13 @@ public:
     static qint64 floorMod(qint64 a, qint64 b) { const qint64 m = a % b; return (m != 0 && ((m < 0) != (b < 0))) ? m + b : m; }
     static qint64 truncDiv(qint64 a, qint64 b) { return a / b; }
 
+    // Calendar fields of one moment; public only so that the conversion
+    // cache can hold them.
+    struct Alanlar { int yil, ay, gun, saat, dakika, saniye, haftaGunu; };
+
 private:
     constexpr Tarih(qint64 us, bool utc) : _us(us), _utc(utc) {}
 
-    struct Alanlar { int yil, ay, gun, saat, dakika, saniye, haftaGunu; };
     Alanlar alanlar() const;
     static Tarih kur(bool utc, qint64 yil, qint64 ay, qint64 gun, qint64 saat, qint64 dakika,
                      qint64 saniye, qint64 ms, qint64 us);

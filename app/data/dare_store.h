@@ -17,6 +17,7 @@
 #include "data/kullanici.h"
 #include "data/modeller.h"
 #include "data/moduller.h"
+#include "data/pin_deneme_siniri.h"
 #include "data/tedarikci_modelleri.h"
 #include "data/vardiya_modelleri.h"
 #include "data/veresiye.h"
@@ -82,6 +83,8 @@ public:
     // The same document as text pieces; blocks of the long ledgers that did
     // not change are the pieces of the previous call.
     std::vector<MetinParcasi> metinParcalari() const;
+    // For the data file's change log: what changed since the last call.
+    BelgeDegisikligi degisiklikAl() const;
     // Nothing when the document cannot build a store.
     static std::unique_ptr<DareStore> fromJson(const json::Object& belge);
     // The same, taking over the document's large lists instead of copying
@@ -167,6 +170,9 @@ public:
     // Firm rules of rented machines are kept whatever the given list holds.
     void fiyatlariGuncelle(const QList<PriceRule>& kurallar, const PricingSettings& ayar,
                            const QList<SpecialDay>& ozelGunler);
+    // The same without notifying, for an operation that notifies once at its end.
+    void _fiyatlariKur(const QList<PriceRule>& kurallar, const PricingSettings& ayar,
+                       const QList<SpecialDay>& ozelGunler);
     void lisansUyarisiGor(const Tarih& bugun);
     bool uzakKomutUygulandiMi(const QString& komutId) const;
     void uzakKomutKaydet(const QString& komutId);
@@ -344,7 +350,10 @@ public:
     SiraliHarita<QString, QString> wuzBekleyenMasalar;
     std::optional<QString> bulutKullaniciId;
     std::function<void(const WuzIstek&, const json::Object& cevap)> wuzCevapKancasi;
-    std::function<void(const QString& musteriUid, const QString& baslik, const QString& metin)> wuzBildirimKancasi;
+    // A member-app notice: the member's app uid, title, text and kind
+    // ("randevu", "sira", "turnuva", …).
+    std::function<void(const QString& musteriUid, const QString& baslik, const QString& metin, const QString& tur)>
+        wuzBildirimKancasi;
     SiraliHarita<QString, OnayIstegi> onayIstekleri;
     std::function<void()> bildirimKancasi;
 
@@ -357,6 +366,8 @@ public:
     };
     SiraliHarita<QString, EkDareOturumu> ekDareOturumlari;
     SiraliHarita<QString, std::pair<qint64, std::optional<Tarih>>> ekDarePinDenemeleri;
+    // Wrong PINs of the lock screen, approvals and staff PIN dialogs.
+    PinDenemeSiniri pinDenemeleri;
     SiraliHarita<QString, json::Object> ekDareCevaplari;
     std::vector<json::Object> ekDareDuyurulari;
     qint64 ekDareDuyuruSayaci = 0;

@@ -8,6 +8,9 @@
 
 #include <QSet>
 
+#include <set>
+#include <string>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -61,6 +64,39 @@ struct MetinYazici
         bekleyen.push_back('}');
         bosalt();
         return std::move(parcalar);
+    }
+};
+
+// Collects what changed for the data file's change log: small values as
+// text, long lists as their changes since the last hand-over.
+struct DegisiklikYazici
+{
+    BelgeDegisikligi d;
+    void deger(std::string_view k, const json::Value& v)
+    {
+        d.anahtarlar.emplace_back(k);
+        d.degerler.emplace_back(std::string(k), json::yaz(v));
+    }
+    template <typename T>
+    void liste(std::string_view k, const KayitListesi<T>& l)
+    {
+        d.anahtarlar.emplace_back(k);
+        d.listeler.emplace_back(std::string(k), l.degisiklikAl());
+    }
+};
+
+// Marks the long lists the document held as handed over as they stand; a
+// list the document lacked (an older build's file) goes whole into the
+// first record.
+struct KaydedildiYazici
+{
+    const std::set<std::string, std::less<>>& belgedekiler;
+    void deger(std::string_view, const json::Value&) {}
+    template <typename T>
+    void liste(std::string_view k, const KayitListesi<T>& l)
+    {
+        if (belgedekiler.contains(k))
+            l.kaydedildiSay();
     }
 };
 
@@ -212,6 +248,13 @@ std::vector<MetinParcasi> DareStore::metinParcalari() const
     return y.bitir();
 }
 
+BelgeDegisikligi DareStore::degisiklikAl() const
+{
+    DegisiklikYazici y;
+    belgeyiGez(*this, y);
+    return std::move(y.d);
+}
+
 namespace {
 
 template <typename T>
@@ -302,6 +345,10 @@ std::vector<json::Object> nesneleriAl(json::Object& belge, std::string_view anah
 std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
 {
     const json::Okuyucu j(belge);
+    std::set<std::string, std::less<>> listeler;
+    for (const auto& kv : belge)
+        if (kv.value().is_array())
+            listeler.emplace(kv.key());
 
     const json::Object fiyatNesnesi = json::jMap(j["fiyat"]);
     const json::Okuyucu fiyat(fiyatNesnesi);
@@ -417,6 +464,12 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
     listeyeOku(d->turnuvalar, j["turnuvalar"]);
     listeyeOku(d->kiralamalar, j["kiralamalar"]);
     listeyeOku(d->gunSonlari, j["gunSonlari"]);
+    // The lists as read are what the data file already holds; what is
+    // changed from here on (codes completed below) goes to its change log.
+    {
+        KaydedildiYazici k{listeler};
+        belgeyiGez(*d, k);
+    }
     d->kolKodlariniTamamla();
 #ifdef __GLIBC__
     // The document's tree is gone by now; give its pages back to the system

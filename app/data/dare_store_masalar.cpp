@@ -385,6 +385,13 @@ std::optional<QString> DareStore::oyunSil(const QString& oyunId)
 void DareStore::fiyatlariGuncelle(const QList<PriceRule>& kurallar, const PricingSettings& ayar,
                                   const QList<SpecialDay>& ozelGunler)
 {
+    _fiyatlariKur(kurallar, ayar, ozelGunler);
+    Q_EMIT degisti();
+}
+
+void DareStore::_fiyatlariKur(const QList<PriceRule>& kurallar, const PricingSettings& ayar,
+                              const QList<SpecialDay>& ozelGunler)
+{
     QList<PriceRule> yeni;
     for (const PriceRule& r : kurallar)
         if (!r.firmaKurali())
@@ -393,7 +400,6 @@ void DareStore::fiyatlariGuncelle(const QList<PriceRule>& kurallar, const Pricin
         if (r.firmaKurali())
             yeni << r;
     engine = std::make_shared<const PricingEngine>(yeni, ayar, ozelGunler);
-    Q_EMIT degisti();
 }
 
 void DareStore::lisansUyarisiGor(const Tarih& bugun)

@@ -187,4 +187,19 @@ std::optional<QString> baglaYaDaKopyala(const QString& kaynak, const QString& he
     return yerineKoy(gecici, hedef);
 }
 
+bool indir(QFile& f)
+{
+    return diskeIndir(f);
+}
+
+std::optional<QString> tasi(const QString& gecici, const QString& yol)
+{
+    return yerineKoy(gecici, yol);
+}
+
+void klasorunuIndir(const QString& yol)
+{
+    klasoruIndir(yol);
+}
+
 } // namespace dosya

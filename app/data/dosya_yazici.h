@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QFile;
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,14 @@ std::optional<QString> guvenliKopyala(const QString& kaynak, const QString& hede
 // same file is as good as a copy and costs nothing; where links are not
 // possible it falls back to a copy. Goes through hedef's writing copy too.
 std::optional<QString> baglaYaDaKopyala(const QString& kaynak, const QString& hedef);
+
+// The bytes written to f reach the disk (flush and fsync).
+bool indir(QFile& f);
+// Renames gecici over yol (replacing it) and makes the rename durable;
+// gecici is removed when that fails.
+std::optional<QString> tasi(const QString& gecici, const QString& yol);
+// Makes the removal or rename of a file in yol's folder durable.
+void klasorunuIndir(const QString& yol);
 
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> oku(const QString& yol);

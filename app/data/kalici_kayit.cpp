@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/dosya_yazici.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,10 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -56,84 +60,11 @@ std::string BelgeMetni::birlesik() const
     return s;
 }
 
-bool BelgeMetni::ayniParcalar(const BelgeMetni& o) const
-{
-    if (parcalar.size() != o.parcalar.size())
-        return false;
-    for (std::size_t i = 0; i < parcalar.size(); ++i)
-        if (parcalar[i] != o.parcalar[i])
-            return false;
-    return true;
-}
-
-bool BelgeMetni::ayniMi(const BelgeMetni& o) const
-{
-    if (parcalar.size() == o.parcalar.size()) {
-        bool hizali = true;
-        for (std::size_t i = 0; i < parcalar.size() && hizali; ++i)
-            hizali = parcalar[i]->size() == o.parcalar[i]->size();
-        if (hizali) {
-            for (std::size_t i = 0; i < parcalar.size(); ++i)
-                if (parcalar[i] != o.parcalar[i] && *parcalar[i] != *o.parcalar[i])
-                    return false;
-            return true;
-        }
-    }
-    // Pieces cut at other places: compare the two byte streams.
-    if (boyut() != o.boyut())
-        return false;
-    std::size_t i = 0, ai = 0, j = 0, aj = 0;
-    while (i < parcalar.size() && j < o.parcalar.size()) {
-        const std::string& a = *parcalar[i];
-        const std::string& b = *o.parcalar[j];
-        const std::size_t n = std::min(a.size() - ai, b.size() - aj);
-        if (n > 0 && std::memcmp(a.data() + ai, b.data() + aj, n) != 0)
-            return false;
-        ai += n;
-        aj += n;
-        if (ai == a.size()) { ++i; ai = 0; }
-        if (aj == b.size()) { ++j; aj = 0; }
-    }
-    return true;
-}
-
-// --- the work of one save, done on the worker -------------------------------
-
-// Everything a save needs, handed to the worker whole. The event loop keeps
-// no copy: copying or dropping a vector of a busy venue's pieces touches
-// every piece's counter, which is the costly part of a save on that side.
-struct KaliciKayit::KayitIsi
-{
-    QString klasor;
-    Tarih an;
-    BelgeMetni dare;
-    BelgeMetni ayarlar;
-    // The texts of the last successful save; they die on the worker.
-    std::optional<std::pair<BelgeMetni, BelgeMetni>> sonIcerik;
-    std::optional<DosyaIzi> saglamIz;
-};
-
-struct KaliciKayit::KayitSonucu
-{
-    enum class Tur { yazildi, degismedi, hata };
-    Tur tur = Tur::hata;
-    QString hata;
-    // The texts now on disk (written or found equal), to compare with next.
-    std::optional<std::pair<BelgeMetni, BelgeMetni>> icerik;
-    // Set when "veri.json" was replaced, even if a later step failed.
-    std::optional<DosyaIzi> yeniIz;
-};
-
 namespace {
 
 const QString veriAdi = u"veri.json"_s;
 const QString oncekiAdi = u"veri.onceki.json"_s;
 const QString yedekKlasorAdi = u"yedekler"_s;
-
-std::shared_ptr<const std::string> sabit(const char* s)
-{
-    return std::make_shared<const std::string>(s);
-}
 
 QString tarihAdi(const Tarih& an)
 {
@@ -299,67 +230,72 @@ private:
 };
 
 // A data file decoded as it is read, in pieces: the whole text is never in
-// memory beside its tree. The same rules as json::coz.
-std::optional<json::Value> belgeyiOku(const QString& yol)
+// memory beside its tree. The same rules as json::coz. kimlik gets the
+// file's size and CRC-32, which the change log names.
+std::optional<json::Value> belgeyiOku(const QString& yol, kayit_gunlugu::Kimlik* kimlik = nullptr)
 {
-    return json::dosyaCoz(yol, boost::json::make_shared_resource<BlokKaynagi>());
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    json::Cozucu cozucu(boost::json::make_shared_resource<BlokKaynagi>());
+    std::vector<char> tampon(std::size_t(1) << 20);
+    if (kimlik)
+        *kimlik = {};
+    for (;;) {
+        const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        if (kimlik) {
+            kimlik->boyut += std::uint64_t(n);
+            kimlik->crc = std::uint32_t(::crc32(kimlik->crc, reinterpret_cast<const Bytef*>(tampon.data()), uInt(n)));
+        }
+        if (!cozucu.yaz(std::string_view(tampon.data(), std::size_t(n))))
+            return std::nullopt;
+    }
+    return cozucu.bitir();
 }
 
-std::vector<std::string_view> gorunumler(const BelgeMetni& b)
+// A short write is no error yet: the next one fails and says why (a full
+// disk, a file grown too large).
+bool tamYaz(QFile& f, std::string_view p)
 {
-    std::vector<std::string_view> v;
-    v.reserve(b.parcalar.size());
-    for (const auto& p : b.parcalar)
-        v.emplace_back(*p);
-    return v;
+    while (!p.empty()) {
+        const qint64 n = f.write(p.data(), qint64(p.size()));
+        if (n <= 0)
+            return false;
+        p.remove_prefix(std::size_t(n));
+    }
+    return true;
 }
 
-const char* const belgeBasi = "{\"program\":\"zelvanto PS Dare\",\"kaydedildi\":";
-const char* const dareAnahtari = ",\"dare\":";
-const char* const ayarlarAnahtari = ",\"ayarlar\":";
-const char* const belgeSonu = "}";
-
-std::string basKur(const Tarih& an)
+QString yazmaHatasi(const QFile& f)
 {
-    std::string bas = belgeBasi;
-    json::yaz(json::tarihYaz(an), bas);
-    bas += dareAnahtari;
-    return bas;
+    return f.error() != QFileDevice::NoError ? f.errorString() : QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// The data document around the two sections, as views for writing.
-std::vector<std::string_view> belgeGorunumu(const std::string& bas, const BelgeMetni& dare, const BelgeMetni& ayarlar)
+// The identity of a file read straight through, without decoding it.
+std::optional<kayit_gunlugu::Kimlik> kimlikOku(const QString& yol)
 {
-    std::vector<std::string_view> v;
-    v.reserve(dare.parcalar.size() + ayarlar.parcalar.size() + 3);
-    v.emplace_back(bas);
-    for (const auto& p : dare.parcalar)
-        v.emplace_back(*p);
-    v.emplace_back(ayarlarAnahtari);
-    for (const auto& p : ayarlar.parcalar)
-        v.emplace_back(*p);
-    v.emplace_back(belgeSonu);
-    return v;
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    kayit_gunlugu::Kimlik k;
+    std::vector<char> tampon(std::size_t(1) << 20);
+    for (;;) {
+        const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        k.boyut += std::uint64_t(n);
+        k.crc = std::uint32_t(::crc32(k.crc, reinterpret_cast<const Bytef*>(tampon.data()), uInt(n)));
+    }
+    return k;
 }
 
 // Keeps the 60 newest daily backups; manual and other backups never match.
-// The data document around the two sections; the sections' pieces are shared.
-BelgeMetni belgeKur(const BelgeMetni& dare, const BelgeMetni& ayarlar, const Tarih& an)
-{
-    static const auto ara = sabit(ayarlarAnahtari);
-    static const auto son = sabit(belgeSonu);
-    std::string bas = basKur(an);
-    BelgeMetni b;
-    auto& p = b.parcalar;
-    p.reserve(dare.parcalar.size() + ayarlar.parcalar.size() + 3);
-    p.push_back(std::make_shared<const std::string>(std::move(bas)));
-    p.insert(p.end(), dare.parcalar.begin(), dare.parcalar.end());
-    p.push_back(ara);
-    p.insert(p.end(), ayarlar.parcalar.begin(), ayarlar.parcalar.end());
-    p.push_back(son);
-    return b;
-}
-
 void gunlukleriBuda(const QString& klasor)
 {
     static const QRegularExpression gunluk(u"\\d{4}-\\d{2}-\\d{2}\\.json$"_s);
@@ -374,64 +310,88 @@ void gunlukleriBuda(const QString& klasor)
 
 } // namespace
 
-std::optional<KaliciKayit::DosyaIzi> KaliciKayit::_izAl(const QString& yol)
+
+// --- the log's writer, on its own worker ------------------------------------------
+
+// Owned by the keeper, touched only by jobs of the appending worker (one at
+// a time), so it needs no lock.
+struct KaliciKayit::Ekleyici
 {
-    const QFileInfo f(yol);
-    if (!f.exists())
+    QString yol;
+    kayit_gunlugu::Kimlik kimlik;
+    std::unique_ptr<QFile> f;
+    // End of the sound part of the log; below zero: start the log afresh.
+    qint64 saglamBoy = -1;
+    bool bozuk = false;
+    // Where the records written after a rewrite of the document began start.
+    qint64 isaret = 0;
+
+    std::optional<QString> ac()
+    {
+        if (saglamBoy < 0) {
+            // A new log (or one that belonged to another document) starts
+            // with its head through a writing copy, never half a head.
+            const std::string b = kayit_gunlugu::baslik(kimlik);
+            if (auto hata = dosya::guvenliYaz(yol, b))
+                return hata;
+            saglamBoy = qint64(b.size());
+        }
+        auto yeni = std::make_unique<QFile>(yol);
+        if (!yeni->open(QIODevice::ReadWrite))
+            return u"veri.gunluk açılamadı: "_s + yeni->errorString();
+        // Shorter than what was written: someone else's doing; the records
+        // are not all there, so the document must be written anew.
+        if (yeni->size() < saglamBoy)
+            return u"veri.gunluk beklenenden kısa"_s;
+        // A torn tail found at loading is cut off before anything follows it.
+        if (yeni->size() != saglamBoy && !yeni->resize(saglamBoy))
+            return u"veri.gunluk kısaltılamadı: "_s + yeni->errorString();
+        f = std::move(yeni);
         return std::nullopt;
-    return DosyaIzi{f.size(), f.lastModified().toMSecsSinceEpoch()};
-}
-
-KaliciKayit::KayitSonucu KaliciKayit::_yaz(KayitIsi& is)
-{
-    KayitSonucu s;
-    if (is.sonIcerik && is.dare.ayniMi(is.sonIcerik->first) && is.ayarlar.ayniMi(is.sonIcerik->second)) {
-        s.tur = KayitSonucu::Tur::degismedi;
-        s.icerik = std::make_pair(std::move(is.dare), std::move(is.ayarlar));
-        return s;
     }
-    const std::string bas = basKur(is.an);
-    const std::vector<std::string_view> belge = belgeGorunumu(bas, is.dare, is.ayarlar);
-    const QString veri = is.klasor + u'/' + veriAdi;
-    const QString onceki = is.klasor + u'/' + oncekiAdi;
 
-    // The previous copy is taken only of a file that built a store: the one
-    // loaded at start or written since. A damaged "veri.json", or one whose
-    // store did not build, never pushes out the last good version.
-    if (QFileInfo::exists(veri)) {
-        const std::optional<DosyaIzi> iz = _izAl(veri);
-        if (iz && is.saglamIz && *iz == *is.saglamIz) {
-            if (const auto hata = dosya::baglaYaDaKopyala(veri, onceki)) {
-                s.hata = *hata;
-                return s;
+    std::optional<QString> ekle(const std::string& kayit)
+    {
+        if (bozuk)
+            return u"veri.gunluk yazılamıyor; veri dosyası yeniden yazılacak"_s;
+        if (!f)
+            if (auto hata = ac()) {
+                bozuk = true;
+                return hata;
             }
+        const std::string c = kayit_gunlugu::cerceve(kimlik, kayit);
+        const bool tamam = f->seek(saglamBoy) && tamYaz(*f, c) && dosya::indir(*f);
+        if (!tamam) {
+            const QString hata = u"veri.gunluk yazılamadı: "_s + yazmaHatasi(*f);
+            f->resize(saglamBoy);
+            bozuk = true;
+            return hata;
         }
+        saglamBoy += qint64(c.size());
+        return std::nullopt;
     }
-    if (const auto hata = dosya::guvenliYaz(veri, belge)) {
-        s.hata = *hata;
-        return s;
-    }
-    s.yeniIz = _izAl(veri);
 
-    const QString yedekKlasoru = is.klasor + u'/' + yedekKlasorAdi;
-    if (!QDir().mkpath(yedekKlasoru)) {
-        s.hata = u"yedekler klasörü açılamadı"_s;
-        return s;
-    }
-    const QString bugun = yedekKlasoru + u'/' + tarihAdi(is.an) + u".json"_s;
-    if (!QFileInfo::exists(bugun)) {
-        // A file of its own, not a second name of "veri.json": damage to
-        // one must not take the other with it.
-        if (const auto hata = dosya::guvenliYaz(bugun, belge)) {
-            s.hata = *hata;
-            return s;
+    // The records written since the mark, framed for the new document.
+    std::string kuyruk(const kayit_gunlugu::Kimlik& yeni)
+    {
+        std::string k = kayit_gunlugu::baslik(yeni);
+        if (!f || isaret >= saglamBoy || !f->seek(isaret))
+            return k;
+        const QByteArray b = f->read(saglamBoy - isaret);
+        std::size_t p = 0;
+        const std::string_view m(b.constData(), std::size_t(b.size()));
+        while (m.size() - p >= 8) {
+            std::uint32_t boy = 0;
+            for (int i = 0; i < 4; ++i)
+                boy |= std::uint32_t(static_cast<unsigned char>(m[p + std::size_t(i)])) << (8 * i);
+            if (boy > m.size() - p - 8)
+                break;
+            k += kayit_gunlugu::cerceve(yeni, m.substr(p + 8, boy));
+            p += 8 + boy;
         }
-        gunlukleriBuda(yedekKlasoru);
+        return k;
     }
-    s.tur = KayitSonucu::Tur::yazildi;
-    s.icerik = std::make_pair(std::move(is.dare), std::move(is.ayarlar));
-    return s;
-}
+};
 
 // --- the keeper ---------------------------------------------------------------
 
@@ -454,10 +414,15 @@ std::unique_ptr<KaliciKayit> KaliciKayit::ac(const QString& klasor)
 
 KaliciKayit::KaliciKayit(QString klasor)
     : _klasor(std::move(klasor))
-    , _havuz(std::make_unique<QThreadPool>())
+    , _ekleyici(std::make_shared<Ekleyici>())
+    , _ekleyiciHavuzu(std::make_unique<QThreadPool>())
+    , _sikistiriciHavuzu(std::make_unique<QThreadPool>())
 {
-    _havuz->setMaxThreadCount(1);
-    _havuz->setExpiryTimeout(-1);
+    _ekleyici->yol = gunluk();
+    for (QThreadPool* h : {_ekleyiciHavuzu.get(), _sikistiriciHavuzu.get()}) {
+        h->setMaxThreadCount(1);
+        h->setExpiryTimeout(-1);
+    }
     _zamanlayici = new QTimer(this);
     _zamanlayici->setSingleShot(true);
     _zamanlayici->setInterval(debounceMs);
@@ -465,26 +430,64 @@ KaliciKayit::KaliciKayit(QString klasor)
     _canliZamanlayici = new QTimer(this);
     _canliZamanlayici->setInterval(canliAraligiMs);
     connect(_canliZamanlayici, &QTimer::timeout, this, [this] { _canliYaz(saat::simdi().iso()); });
+    _sessizlik = new QTimer(this);
+    _sessizlik->setSingleShot(true);
+    _sessizlik->setInterval(varsayilanSessizlikMs);
+    connect(_sessizlik, &QTimer::timeout, this, [this] {
+        // A quiet venue gets a current document, but a venue with many short
+        // pauses not a 300 MB rewrite in each.
+        const bool vakti = !_sonSikistirma.isValid() || _sonSikistirma.elapsed() >= _sikistirmaAraligiMs;
+        if (!_katman.bosMu() && !_sikistirma && !_durdu && vakti)
+            sikistir();
+    });
 }
 
 KaliciKayit::~KaliciKayit()
 {
     _ayir();
-    // A write that has begun is finished, so the folder is never left
-    // with a writing copy that was cut off by our own exit.
-    _havuz->waitForDone();
+    // Nobody listens any more, and nothing new is started.
+    blockSignals(true);
+    _bitiyor = true;
+    // A rewrite that has begun is finished and put in place, so the close
+    // leaves the document current and no writing copy behind.
+    _isleriBitir();
+}
+
+void KaliciKayit::_isleriBitir()
+{
+    for (int i = 0; i < 16; ++i) {
+        _sikistiriciHavuzu->waitForDone();
+        _ekleyiciHavuzu->waitForDone();
+        if (QCoreApplication::instance())
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (_sikistiriciHavuzu->activeThreadCount() == 0 && _ekleyiciHavuzu->activeThreadCount() == 0
+            && !_sikistirma)
+            break;
+    }
 }
 
 QString KaliciKayit::dosya() const { return _klasor + u'/' + veriAdi; }
 QString KaliciKayit::onceki() const { return _klasor + u'/' + oncekiAdi; }
+QString KaliciKayit::gunluk() const { return _klasor + u"/veri.gunluk"_s; }
 QString KaliciKayit::yedekKlasoru() const { return _klasor + u'/' + yedekKlasorAdi; }
 QString KaliciKayit::geriDonusOncesi() const { return _klasor + u"/veri.geri_donus_oncesi.json"_s; }
 QString KaliciKayit::canliDosyasi() const { return _klasor + u"/canli.txt"_s; }
+
+void KaliciKayit::sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 sikistirmaAraligiMs)
+{
+    _gunlukSiniri = gunlukSiniri;
+    _sessizlik->setInterval(sessizlikMs);
+    _sikistirmaAraligiMs = sikistirmaAraligiMs;
+}
 
 void KaliciKayit::bagla(KayitKaynaklari kaynaklar)
 {
     _ayir();
     _kaynaklar = std::move(kaynaklar);
+    // Every small value goes into the first record again: what the log
+    // holds of them is not known for a new source.
+    _son = {};
+    _son.konumFarki = _konumFarki;
     _dinle();
 }
 
@@ -515,16 +518,69 @@ void KaliciKayit::_planla()
     _zamanlayici->start();
 }
 
-BelgeMetni KaliciKayit::veri() const
+std::optional<QString> KaliciKayit::_birlestir(const QString& taban, const kayit_gunlugu::Kimlik& tabanKimligi,
+                                               const kayit_gunlugu::Katman& katman, const kayit_gunlugu::Yazici& yaz)
+{
+    QFile f(taban);
+    std::string_view eski;
+    if (!taban.isEmpty()) {
+        if (!f.open(QIODevice::ReadOnly))
+            return dosyaAdi(taban) + u" açılamadı: "_s + f.errorString();
+        if (quint64(f.size()) != tabanKimligi.boyut)
+            return dosyaAdi(taban) + u" beklenmedik biçimde değişmiş"_s;
+        if (f.size() > 0) {
+            uchar* m = f.map(0, f.size());
+            if (!m)
+                return dosyaAdi(taban) + u" okunamadı: "_s + f.errorString();
+            eski = std::string_view(reinterpret_cast<const char*>(m), std::size_t(f.size()));
+        }
+    }
+    const auto okundu = [&eski](std::size_t kadar) {
+#ifndef Q_OS_WIN
+        // The pages read so far go back; they are the file's, not ours.
+        const std::size_t sayfa = 1 << 16;
+        const auto bas = reinterpret_cast<std::uintptr_t>(eski.data());
+        const std::uintptr_t son = (bas + kadar) & ~std::uintptr_t(sayfa - 1);
+        const std::uintptr_t ilk = (bas + sayfa - 1) & ~std::uintptr_t(sayfa - 1);
+        if (son > ilk)
+            madvise(reinterpret_cast<void*>(ilk), son - ilk, MADV_DONTNEED);
+#else
+        Q_UNUSED(kadar);
+        Q_UNUSED(eski);
+#endif
+    };
+    return kayit_gunlugu::birlestir(eski, katman, saat::simdi().iso(), yaz, okundu);
+}
+
+BelgeMetni KaliciKayit::veri()
 {
     if (!bagliMi())
         return {};
-    return belgeKur(_kaynaklar.dareMetni(), _kaynaklar.ayarlarMetni(), saat::simdi());
+    _degisimiBekle();
+    // What the store holds now goes to the log as a save would, then the
+    // document and the log are composed.
+    if (!_durdu) {
+        const std::string k = kayit_gunlugu::kayitKur(_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni(), _son);
+        if (!k.empty())
+            _ekle(k, [](const std::optional<QString>& hata) {
+                if (hata)
+                    gunluk::yaz(u"kayit", u"kaydedilemedi: "_s + *hata);
+            });
+    }
+    std::string metin;
+    if (const auto hata = _birlestir(_taban, _tabanKimligi, _katman, [&metin](std::string_view p) {
+            metin.append(p);
+            return true;
+        })) {
+        gunluk::yaz(u"kayit", u"veri birleştirilemedi: "_s + *hata);
+        return {};
+    }
+    return BelgeMetni::tek(std::move(metin));
 }
 
 void KaliciKayit::simdiKaydet(Bitince bitince)
 {
-    if (!bagliMi()) {
+    if (!bagliMi() || _durdu) {
         if (bitince)
             bitince(u"Kayıt bağlı değil"_s);
         return;
@@ -541,69 +597,279 @@ void KaliciKayit::simdiKaydet(Bitince bitince)
 void KaliciKayit::_baslat()
 {
     _kaydediliyor = true;
-    auto is = std::make_shared<KayitIsi>();
-    is->klasor = _klasor;
-    is->an = saat::simdi();
-    is->dare = _kaynaklar.dareMetni();
-    is->ayarlar = _kaynaklar.ayarlarMetni();
-    if (_sonIcerik && is->dare.ayniParcalar(_sonIcerik->first) && is->ayarlar.ayniParcalar(_sonIcerik->second)) {
-        KayitSonucu s;
-        s.tur = KayitSonucu::Tur::degismedi;
-        _bitti(std::move(s));
+    const std::string kayit = kayit_gunlugu::kayitKur(_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni(), _son);
+    if (kayit.empty() && _gunlukHazir && _surenEkleme > 0) {
+        // Nothing new, but a record handed over elsewhere (veri) is still
+        // on its way: done once it is on the disk.
+        _ekle({}, [this](const std::optional<QString>& hata) { _bitti(hata, !hata); });
         return;
     }
-    is->sonIcerik = std::exchange(_sonIcerik, std::nullopt);
-    is->saglamIz = _saglamIz;
-    _havuz->start([this, is] {
-        auto sonuc = std::make_shared<KayitSonucu>(_yaz(*is));
-        // Drop the snapshots here rather than on the event loop.
-        is->sonIcerik.reset();
-        is->dare = {};
-        is->ayarlar = {};
-        QMetaObject::invokeMethod(this, [this, sonuc] { _bitti(std::move(*sonuc)); }, Qt::QueuedConnection);
+    if (kayit.empty() && (_gunlukHazir || _katman.bosMu())) {
+        _bitti(std::nullopt, true);
+        return;
+    }
+    _ekle(kayit, [this](const std::optional<QString>& hata) { _bitti(hata, false); });
+}
+
+void KaliciKayit::_ekle(const std::string& kayit, Bitince sonra)
+{
+    if (!kayit.empty()) {
+        if (const auto hata = _katman.uygula(kayit))
+            gunluk::yaz(u"kayit", u"kayıt katmana uymadı: "_s + *hata);
+        if (_sikistirma)
+            _sikistirma->sonrasi.uygula(kayit);
+        _sessizlik->start();
+    }
+    if (!_gunlukHazir) {
+        // Nothing to append to (no document yet, a log of another document,
+        // a failed append): the document is written anew, records included.
+        if (_sikistirma && !kayit.empty())
+            _sikistirma->sonrasiHata = true;
+        sikistir(std::move(sonra));
+        return;
+    }
+    ++_surenEkleme;
+    auto ekleyici = _ekleyici;
+    _ekleyiciHavuzu->start([this, ekleyici, kayit, sonra = std::move(sonra)] {
+        std::optional<QString> hata;
+        if (!kayit.empty())
+            hata = ekleyici->ekle(kayit);
+        else if (ekleyici->bozuk)
+            hata = u"veri.gunluk yazılamıyor"_s;
+        const qint64 boy = ekleyici->saglamBoy;
+        QMetaObject::invokeMethod(this, [this, hata, boy, sonra] {
+            --_surenEkleme;
+            _gunlukBoyu = boy;
+            if (hata) {
+                _gunlukHazir = false;
+                if (_sikistirma)
+                    _sikistirma->sonrasiHata = true;
+            }
+            if (sonra)
+                sonra(hata);
+        }, Qt::QueuedConnection);
     });
 }
 
-void KaliciKayit::_bitti(KayitSonucu&& s)
+void KaliciKayit::_bitti(const std::optional<QString>& hata, bool degismedi)
 {
-    if (s.yeniIz)
-        _saglamIz = s.yeniIz;
-    switch (s.tur) {
-    case KayitSonucu::Tur::yazildi:
-        _sonIcerik = std::move(s.icerik);
-        _sonKayit = saat::simdi();
-        _sonHata.reset();
+    if (hata) {
+        _sonHata = hata;
+        _zincirHatasi = hata;
+        gunluk::yaz(u"kayit", u"kaydedilemedi: "_s + *hata);
+    } else {
+        if (!degismedi) {
+            _sonKayit = saat::simdi();
+            _sonHata.reset();
+        }
         _zincirHatasi.reset();
-        break;
-    case KayitSonucu::Tur::degismedi:
-        // Only a comparison on the worker hands texts back; the quick one
-        // on the event loop left _sonIcerik in place.
-        if (s.icerik)
-            _sonIcerik = std::move(s.icerik);
-        _zincirHatasi.reset();
-        break;
-    case KayitSonucu::Tur::hata:
-        _sonHata = s.hata;
-        _zincirHatasi = s.hata;
-        // The file may hold neither the last saved text nor the current one
-        // (a step after the rename failed), so the next save must write even
-        // when the data went back to what was saved last.
-        _sonIcerik.reset();
-        gunluk::yaz(u"kayit", u"kaydedilemedi: "_s + s.hata);
-        break;
     }
     _kaydediliyor = false;
-    if (_tekrar && bagliMi()) {
+    if (_tekrar && bagliMi() && !_durdu) {
         _tekrar = false;
         _baslat();
         return;
     }
     _tekrar = false;
+    // When the document is due to be written anew (a long log, a failed
+    // append, no backup yet of the day), the rewrite is under way before
+    // anyone hears that the save is done.
+    if (!_durdu && !_bitiyor && !_sikistirma && !_katman.bosMu()) {
+        const QString bugun = yedekKlasoru() + u'/' + tarihAdi(saat::simdi()) + u".json"_s;
+        if (_gunlukBoyu > _gunlukSiniri || !_gunlukHazir || !QFileInfo::exists(bugun))
+            sikistir();
+    }
     const std::vector<Bitince> bekleyenler = std::exchange(_bekleyenler, {});
-    const std::optional<QString> hata = _zincirHatasi;
+    const std::optional<QString> sonuc = _zincirHatasi;
     for (const Bitince& b : bekleyenler)
-        b(hata);
+        b(sonuc);
     Q_EMIT kayitBitti();
+}
+
+void KaliciKayit::sikistir(Bitince bitince)
+{
+    if (_durdu) {
+        if (bitince)
+            bitince(u"Kayıt bağlı değil"_s);
+        return;
+    }
+    if (bitince)
+        _sikistirmaBekleyenler.push_back(std::move(bitince));
+    if (_sikistirma) {
+        _sikistirmaTekrar = true;
+        return;
+    }
+    _sikistirmayiBaslat();
+}
+
+void KaliciKayit::_sikistirmayiBaslat()
+{
+    _sikistirmaTekrar = false;
+    _sessizlik->stop();
+    Sikistirma s;
+    s.katman = std::make_shared<const kayit_gunlugu::Katman>(_katman);
+    if (_bekleyenElleYedek)
+        s.elleYedek = *std::exchange(_bekleyenElleYedek, std::nullopt);
+    s.bekleyenler = std::exchange(_sikistirmaBekleyenler, {});
+    _sikistirma = std::move(s);
+
+    // Records handed over from here on are those of the new log.
+    auto ekleyici = _ekleyici;
+    _ekleyiciHavuzu->start([ekleyici] { ekleyici->isaret = ekleyici->saglamBoy; });
+
+    const QString taban = _taban;
+    const kayit_gunlugu::Kimlik tabanKimligi = _tabanKimligi;
+    const auto katman = _sikistirma->katman;
+    const QString gecici = dosya::yaziliyorAdi(dosya());
+    _sikistiriciHavuzu->start([this, taban, tabanKimligi, katman, gecici] {
+        std::optional<QString> hata;
+        kayit_gunlugu::Kimlik kimlik;
+        {
+            QFile f(gecici);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                hata = dosyaAdi(gecici) + u" açılamadı: "_s + f.errorString();
+            } else {
+                std::string tampon;
+                tampon.reserve(std::size_t(1) << 20);
+                bool yazildi = true;
+                const auto bosalt = [&] {
+                    if (tampon.empty())
+                        return true;
+                    kimlik.boyut += tampon.size();
+                    kimlik.crc = std::uint32_t(
+                        ::crc32(kimlik.crc, reinterpret_cast<const Bytef*>(tampon.data()), uInt(tampon.size())));
+                    yazildi = tamYaz(f, tampon);
+                    tampon.clear();
+                    return yazildi;
+                };
+                hata = _birlestir(taban, tabanKimligi, *katman, [&](std::string_view p) {
+                    while (!p.empty()) {
+                        const std::size_t n = std::min(p.size(), tampon.capacity() - tampon.size());
+                        tampon.append(p.substr(0, n));
+                        p.remove_prefix(n);
+                        if (tampon.size() == tampon.capacity() && !bosalt())
+                            return false;
+                    }
+                    return true;
+                });
+                if (!hata && (!bosalt() || !dosya::indir(f)))
+                    hata = dosyaAdi(gecici) + u" yazılamadı: "_s + yazmaHatasi(f);
+                f.close();
+            }
+        }
+        if (hata)
+            QFile::remove(gecici);
+        QMetaObject::invokeMethod(this, [this, hata, kimlik] { _sikistirmaYazildi(hata, kimlik); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void KaliciKayit::_sikistirmaYazildi(const std::optional<QString>& hata, const kayit_gunlugu::Kimlik& k)
+{
+    if (hata || _durdu) {
+        QFile::remove(dosya::yaziliyorAdi(dosya()));
+        _sikistirmaBitti(hata ? *hata : u"Kayıt bağlı değil"_s, QString(), k, -1);
+        return;
+    }
+    // The switch to the new document and log runs after every append
+    // handed over before it.
+    _degisimSuruyor = true;
+    auto ekleyici = _ekleyici;
+    const bool tabanVeri = _taban == dosya();
+    const QString veri = dosya(), onceki = this->onceki(), gunlukYolu = gunluk();
+    const QString bugun = yedekKlasoru() + u'/' + tarihAdi(saat::simdi()) + u".json"_s;
+    const QString elle = _sikistirma->elleYedek;
+    const QString yedekler = yedekKlasoru();
+    _ekleyiciHavuzu->start([this, ekleyici, tabanVeri, veri, onceki, gunlukYolu, bugun, elle, yedekler, k] {
+        std::optional<QString> hata;
+        bool gunlukTamam = false, yerlesti = false;
+        const QString yeniGunluk = gunlukYolu + u".yeni"_s;
+        const std::string kuyruk = ekleyici->kuyruk(k);
+        hata = dosya::guvenliYaz(yeniGunluk, kuyruk);
+        // The previous copy is the document this one replaces: a second
+        // name, not a second write. Only a "veri.json" that built a store
+        // (the one loaded, or written since) becomes it, so a damaged one
+        // never pushes out the last good version.
+        if (!hata && QFileInfo::exists(veri) && tabanVeri)
+            hata = dosya::baglaYaDaKopyala(veri, onceki);
+        if (!hata)
+            hata = dosya::tasi(dosya::yaziliyorAdi(veri), veri);
+        if (hata) {
+            QFile::remove(dosya::yaziliyorAdi(veri));
+            QFile::remove(yeniGunluk);
+        } else {
+            yerlesti = true;
+            // Until this rename the old log still names the old document,
+            // now "veri.onceki.json"; loading looks for it there.
+            const auto gHata = dosya::tasi(yeniGunluk, gunlukYolu);
+            ekleyici->f.reset();
+            ekleyici->kimlik = k;
+            ekleyici->bozuk = false;
+            ekleyici->isaret = 0;
+            ekleyici->saglamBoy = gHata ? -1 : qint64(kuyruk.size());
+            gunlukTamam = !gHata && !ekleyici->ac();
+            if (QDir().mkpath(yedekler)) {
+                if (!QFileInfo::exists(bugun)) {
+                    // Nothing rewrites a file in place, so the day's backup
+                    // may share the document's bytes.
+                    if (const auto yHata = dosya::baglaYaDaKopyala(veri, bugun))
+                        gunluk::yaz(u"kayit", u"günlük yedek alınamadı: "_s + *yHata);
+                    gunlukleriBuda(yedekler);
+                }
+                if (!elle.isEmpty())
+                    hata = dosya::baglaYaDaKopyala(veri, elle);
+            } else {
+                hata = u"yedekler klasörü açılamadı"_s;
+            }
+        }
+        const qint64 boy = gunlukTamam ? ekleyici->saglamBoy : -1;
+        QMetaObject::invokeMethod(this, [this, hata, yerlesti, k, boy] {
+            _degisimSuruyor = false;
+            _sikistirmaBitti(hata, yerlesti ? dosya() : QString(), k, boy);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QString& yeniTaban,
+                                   const kayit_gunlugu::Kimlik& kimlik, qint64 gunlukBoyu)
+{
+    if (!_sikistirma)
+        return;
+    Sikistirma s = std::move(*_sikistirma);
+    _sikistirma.reset();
+    if (!yeniTaban.isEmpty()) {
+        _sonSikistirma.start();
+        _taban = yeniTaban;
+        _tabanKimligi = kimlik;
+        _katman = std::move(s.sonrasi);
+        _gunlukHazir = gunlukBoyu >= 0 && !s.sonrasiHata;
+        _gunlukBoyu = std::max<qint64>(gunlukBoyu, 0);
+    }
+    if (hata) {
+        _sonHata = hata;
+        gunluk::yaz(u"kayit", u"veri dosyası yeniden yazılamadı: "_s + *hata);
+    } else {
+        // Everything is on the disk now; the time of the last save stays
+        // that of the saves (those waiting for this one set it).
+        _sonHata.reset();
+    }
+    for (const Bitince& b : s.bekleyenler)
+        b(hata);
+    Q_EMIT sikistirmaBitti();
+    if (_durdu || _bitiyor || _sikistirma)
+        return;
+    if (_sikistirmaTekrar || (!hata && !_gunlukHazir && !_katman.bosMu()))
+        _sikistirmayiBaslat();
+}
+
+void KaliciKayit::_degisimiBekle()
+{
+    // The document and the log are being switched on the worker: wait for
+    // it and take its result, so that _taban names the file on the disk.
+    for (int i = 0; i < 4 && _degisimSuruyor; ++i) {
+        _ekleyiciHavuzu->waitForDone();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 }
 
 // --- backups ------------------------------------------------------------------
@@ -615,32 +881,23 @@ QStringList KaliciKayit::yedekler() const
 
 void KaliciKayit::yedekAl(std::function<void(const YedekSonucu&)> bitince)
 {
-    simdiKaydet([this, bitince](const std::optional<QString>&) {
-        if (!bagliMi()) {
+    simdiKaydet([this, bitince](const std::optional<QString>& kayitHatasi) {
+        if (!bagliMi() || _durdu) {
             bitince({QString(), u"Kayıt bağlı değil"_s});
+            return;
+        }
+        if (kayitHatasi && _gunlukHazir) {
+            bitince({QString(), kayitHatasi});
             return;
         }
         const Tarih an = saat::simdi();
         const QString yol = yedekKlasoru() + u"/elle_"_s + tarihAdi(an)
             + u"_%1%2.json"_s.arg(an.saat(), 2, 10, QChar(u'0')).arg(an.dakika(), 2, 10, QChar(u'0'));
-        auto belge = std::make_shared<BelgeMetni>(veri());
-        const QString klasor = yedekKlasoru();
-        // The caller's function stays on the event loop; the worker only
-        // carries its number.
-        const int no = ++_yedekSayaci;
-        _yedekBekleyenler.emplace(no, bitince);
-        _havuz->start([this, belge, yol, klasor, no] {
-            std::optional<QString> hata;
-            if (!QDir().mkpath(klasor))
-                hata = u"yedekler klasörü açılamadı"_s;
-            else
-                hata = dosya::guvenliYaz(yol, gorunumler(*belge));
-            belge->parcalar.clear();
-            QMetaObject::invokeMethod(this, [this, yol, hata, no] {
-                const auto b = _yedekBekleyenler.extract(no);
-                if (!b.empty())
-                    b.mapped()(hata ? YedekSonucu{QString(), hata} : YedekSonucu{yol, std::nullopt});
-            }, Qt::QueuedConnection);
+        // The backup is the document written anew with everything of the
+        // log, under a second name.
+        _bekleyenElleYedek = yol;
+        sikistir([bitince, yol](const std::optional<QString>& hata) {
+            bitince(hata ? YedekSonucu{QString(), hata} : YedekSonucu{yol, std::nullopt});
         });
     });
 }
@@ -668,27 +925,60 @@ std::optional<QString> KaliciKayit::yedektenDon(const QString& yedek, const Kuru
     if (!kuruldu)
         return ad + u" okunamadı: "_s + (neden.isEmpty() ? u"veriler kurulamadı"_s : neden);
 
-    // Nothing of the running program may be saved over the restored file:
-    // stop listening and let a save that is already writing finish first.
+    // Nothing of the running program may be written over the restored
+    // file: stop listening and let the writes under way finish first.
     _ayir();
-    _havuz->waitForDone();
+    _isleriBitir();
     const auto geriBaglan = [this] {
         _dinle();
         _planla();
     };
-    if (QFileInfo::exists(dosya())) {
+    // The data as it stands: the document with the log composed in, taken
+    // from the store's latest changes too.
+    if (bagliMi() && !_durdu) {
+        const std::string k = kayit_gunlugu::kayitKur(_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni(), _son);
+        if (!k.empty()) {
+            _katman.uygula(k);
+            _gunlukHazir = false;
+        }
+    }
+    if (!_katman.bosMu() || (_taban != dosya() && !_taban.isEmpty())) {
+        std::string birlesik;
+        if (auto hata = _birlestir(_taban, _tabanKimligi, _katman, [&birlesik](std::string_view p) {
+                birlesik.append(p);
+                return true;
+            })) {
+            geriBaglan();
+            return hata;
+        }
+        if (auto hata = dosya::guvenliYaz(geriDonusOncesi(), birlesik)) {
+            geriBaglan();
+            return hata;
+        }
+    } else if (QFileInfo::exists(dosya())) {
         if (const auto hata = dosya::baglaYaDaKopyala(dosya(), geriDonusOncesi())) {
             geriBaglan();
             return hata;
         }
     }
+    // The log belongs to the document being replaced: it goes first, so no
+    // moment has the restored document with a log to replay on it.
+    _ekleyiciHavuzu->start([e = _ekleyici] { e->f.reset(); });
+    _ekleyiciHavuzu->waitForDone();
+    if (QFileInfo::exists(gunluk()) && !QFile::remove(gunluk())) {
+        geriBaglan();
+        return u"veri.gunluk silinemedi"_s;
+    }
+    dosya::klasorunuIndir(gunluk());
     if (const auto hata = dosya::guvenliYaz(dosya(), *metin)) {
         geriBaglan();
         return hata;
     }
+    _durdu = true;
     _kaynaklar = {};
-    _sonIcerik.reset();
-    _saglamIz.reset();
+    _katman = {};
+    _taban.clear();
+    _gunlukHazir = false;
     return std::nullopt;
 }
 
@@ -711,15 +1001,88 @@ QStringList KaliciKayit::adayDosyalari() const
 
 std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurMu)
 {
+    const std::optional<kayit_gunlugu::Okunan> gunlukOkunan =
+        QFileInfo::exists(gunluk()) ? kayit_gunlugu::oku(gunluk()) : std::nullopt;
+    const bool gunlukVar = gunlukOkunan && gunlukOkunan->kimlik;
+    if (QFileInfo::exists(gunluk()) && !gunlukVar)
+        gunluk::yaz(u"kayit", u"veri.gunluk okunamadı; atlandı"_s);
+    // The log may name "veri.onceki.json": a rewrite put the new document in
+    // place but was stopped before its new log. Then the previous copy with
+    // the log is the newest data.
+    bool onceliOnceki = false;
+    if (gunlukVar && QFileInfo::exists(onceki()) && QFileInfo(onceki()).size() == qint64(gunlukOkunan->kimlik->boyut)) {
+        const auto k = kimlikOku(onceki());
+        onceliOnceki = k && *k == *gunlukOkunan->kimlik;
+    }
+
     for (const QString& yol : adayDosyalari()) {
         const QString ad = dosyaAdi(yol);
-        const std::optional<DosyaIzi> iz = _izAl(yol);
-        std::optional<json::Value> belge = belgeyiOku(yol);
+        const bool anaMi = ad == veriAdi, oncekiMi = yol == onceki();
+        if (anaMi && onceliOnceki) {
+            // Only when the document itself reads; the log stays for the
+            // previous copy.
+            gunluk::yaz(u"kayit", u"veri.gunluk veri.onceki.json dosyasına ait; veriler oradan açılıyor"_s);
+            continue;
+        }
+        kayit_gunlugu::Kimlik kimlik;
+        std::optional<json::Value> belge = belgeyiOku(yol, &kimlik);
         if (!belge || !belge->is_object())
             continue;
         json::Value* dare = belge->get_object().if_contains("dare");
         if (!dare || !dare->is_object())
             continue;
+
+        // The log's records, when the log belongs to this file.
+        kayit_gunlugu::Katman katman;
+        std::map<std::string, std::size_t> koken;
+        QString gunlukNotu;
+        bool gunlukBunun = gunlukVar && (anaMi || oncekiMi) && *gunlukOkunan->kimlik == kimlik;
+        std::uint64_t saglamBoy = 0;
+        if (gunlukBunun) {
+            saglamBoy = kayit_gunlugu::baslikBoyu;
+            std::size_t uygulanan = 0;
+            std::vector<std::size_t> sonlar; // end of each record in the file
+            std::size_t p = kayit_gunlugu::baslikBoyu;
+            for (const std::string& k : gunlukOkunan->kayitlar) {
+                p += 8 + k.size();
+                sonlar.push_back(p);
+            }
+            QString neden = gunlukOkunan->sorun;
+            for (const std::string& k : gunlukOkunan->kayitlar) {
+                const std::optional<json::Value> kayit = json::coz(k);
+                std::optional<QString> hata;
+                if (!kayit || !kayit->is_object())
+                    hata = u"kayıt çözülemedi"_s;
+                else
+                    hata = kayit_gunlugu::belgeyeUygula(belge->get_object(), kayit->get_object(), koken);
+                if (!hata)
+                    hata = katman.uygula(k);
+                if (hata) {
+                    neden = *hata;
+                    break;
+                }
+                saglamBoy = sonlar[uygulanan];
+                ++uygulanan;
+            }
+            const std::size_t atilan = gunlukOkunan->kayitlar.size() - uygulanan;
+            if (saglamBoy < gunlukOkunan->dosyaBoyu) {
+                gunlukNotu = u"veri.gunluk: %1 kayıt okundu; sonu kesildi (%2, %3 bayt, %4 kayıt atıldı)"_s
+                                 .arg(uygulanan)
+                                 .arg(neden)
+                                 .arg(gunlukOkunan->dosyaBoyu - saglamBoy)
+                                 .arg(atilan);
+                gunluk::yaz(u"kayit", gunlukNotu);
+            }
+            dare = belge->get_object().if_contains("dare");
+            if (!dare || !dare->is_object())
+                continue;
+        } else if (gunlukVar && anaMi) {
+            gunlukNotu = u"veri.gunluk bu veri dosyasına ait değil; atlandı"_s;
+            gunluk::yaz(u"kayit", gunlukNotu);
+        } else if (!gunlukVar && anaMi && QFileInfo::exists(gunluk())) {
+            gunlukNotu = u"veri.gunluk okunamadı; atlandı"_s;
+        }
+
         QString neden;
         bool kuruldu = false;
         try {
@@ -732,16 +1095,28 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
             gunluk::yaz(u"kayit", ad + u" okunamadı: "_s + (neden.isEmpty() ? u"veriler kurulamadı"_s : neden));
             continue;
         }
-        Yukleme y{ad, std::move(*belge), std::nullopt};
-        if (ad == veriAdi) {
-            if (iz && iz == _izAl(yol))
-                _saglamIz = iz;
-        } else {
+        Yukleme y{ad, std::move(*belge), std::nullopt, gunlukNotu};
+        if (!anaMi && !(oncekiMi && onceliOnceki)) {
             y.kurtarmaNotu = u"Ana kayıt dosyası okunamadı; veriler "_s + ad
                 + u" dosyasından açıldı. Son işlemleri kontrol et."_s;
             if (QFileInfo::exists(dosya()))
                 dosya::guvenliKopyala(dosya(), dosya() + u".bozuk-"_s + QString::number(saat::simdi().ms()));
         }
+        // The document the log belongs to from now on, and what it holds.
+        _taban = yol;
+        _tabanKimligi = kimlik;
+        _katman = std::move(katman);
+        // The store counts from the first item it read; the log's records
+        // go on from where they left each list.
+        _konumFarki = std::move(koken);
+        _ekleyici->kimlik = kimlik;
+        _ekleyici->f.reset();
+        _ekleyici->bozuk = false;
+        _ekleyici->saglamBoy = gunlukBunun ? qint64(saglamBoy) : -1;
+        _gunlukBoyu = gunlukBunun ? qint64(saglamBoy) : 0;
+        // A backup loaded in place of the data file is not kept appending
+        // to: the first save writes "veri.json" anew.
+        _gunlukHazir = anaMi || oncekiMi;
         return y;
     }
     return std::nullopt;
@@ -788,11 +1163,15 @@ void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString
 {
     _zamanlayici->stop();
     auto bildirildi = std::make_shared<bool>(false);
-    auto bildir = [bildirildi, bitince](const std::optional<QString>& hata) {
+    auto bildir = [this, bildirildi, bitince](const std::optional<QString>& hata) {
         if (std::exchange(*bildirildi, true))
             return;
         if (hata)
             gunluk::yaz(u"kayit", u"kapanışta kaydedilemedi: "_s + *hata);
+        // The document is written anew while the program ends; the
+        // keeper's end waits for it. The log alone already holds the data.
+        else if (!_katman.bosMu() && !_sikistirma && !_durdu)
+            sikistir();
         bitince(hata);
     };
     auto sonKayit = [this, bildir] {

@@ -1,18 +1,23 @@
 #pragma once
-// The data-file keeper: writes the store and the settings as one document to
-// "veri.json" after every burst of changes, keeps the previous copy, daily and
-// manual backups and the heartbeat, and offers the files to load at start.
+// The data-file keeper: keeps the store and the settings as one document,
+// "veri.json", plus a change log beside it, "veri.gunluk"; keeps the previous
+// copy, daily and manual backups and the heartbeat, and offers the files to
+// load at start.
 //
-// The keeper never encodes the store itself. Each source hands over its
-// document as text in immutable pieces (BelgeMetni): pieces that did not
-// change since the last snapshot are the same shared strings, so taking a
-// snapshot costs a vector of pointers, the comparison with the last save
-// skips shared pieces, and the file is written on a worker thread from the
-// snapshot while the event loop goes on.
+// A save appends one record to the log with only what changed (see
+// kayit_gunlugu.h), checksummed and flushed to the disk: its cost does not
+// grow with the venue's history. Now and then (the log grows past a bound,
+// the venue is quiet for a while, the first save of a day, the close, a
+// backup) the document is written anew on a worker thread by merging the old
+// document's text with the records, as a new file and a rename, and a new log
+// is started. Loading reads the document and replays the log; a log written
+// for another document is skipped, a damaged tail is cut off.
 
 #include "core/json.h"
 #include "core/tarih.h"
+#include "data/kayit_gunlugu.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -37,30 +42,21 @@ struct BelgeMetni
     static BelgeMetni tek(std::string metin);
     std::size_t boyut() const;
     std::string birlesik() const;
-    // The same text: shared pieces are skipped, the rest compared byte by byte.
-    bool ayniMi(const BelgeMetni& o) const;
-    // Only the pointers, for the cheap check on the event loop.
-    bool ayniParcalar(const BelgeMetni& o) const;
 };
 
 // What the keeper saves. `dare` and `ayarlar` are the store and the settings:
 // QObjects with a signal `degisti()`; `kisayollar` (the shortcut tables, may
-// be null) too. The two text functions are called on the event loop right
-// after the debounce and must give the current compact JSON object text of
-// `DareStore::toJson` and `AppSettings::toJson`; their pieces are then read on
-// a worker thread, so they must never be changed afterwards.
-//
-// Taking a snapshot touches every piece's counter, so the event loop pays per
-// piece, not per byte: a few hundred pieces (closed bills cached in groups)
-// cost well under a millisecond; one piece per closed bill of a busy venue
-// (165,000) costs a few milliseconds a save.
+// be null) too. The two functions are called on the event loop right after
+// the debounce: `dareDegisikligi` gives what changed in the store's document
+// since its last call (DareStore::degisiklikAl), `ayarlarMetni` the compact
+// text of AppSettings::toJson.
 struct KayitKaynaklari
 {
     QObject* dare = nullptr;
     QObject* ayarlar = nullptr;
     QObject* kisayollar = nullptr;
-    std::function<BelgeMetni()> dareMetni;
-    std::function<BelgeMetni()> ayarlarMetni;
+    std::function<BelgeDegisikligi()> dareDegisikligi;
+    std::function<std::string()> ayarlarMetni;
 };
 
 class KaliciKayit final : public QObject
@@ -73,6 +69,12 @@ public:
     static constexpr int canliAraligiMs = 30000;
     static constexpr int kapanisBeklemeMs = 3000;
     static constexpr int gunlukYedekSiniri = 60;
+    // The document is written anew when the log passes this size, or after
+    // this long without a change when the last rewrite is older than the
+    // interval.
+    static constexpr qint64 varsayilanGunlukSiniri = 32LL * 1024 * 1024;
+    static constexpr int varsayilanSessizlikMs = 5 * 60 * 1000;
+    static constexpr qint64 varsayilanSikistirmaAraligiMs = 2LL * 60 * 60 * 1000;
 
     // The data folder: "zelvanto" beside the application's own data folder,
     // made with any missing parents. Nothing when it cannot be made.
@@ -85,24 +87,36 @@ public:
     const QString& klasor() const { return _klasor; }
     QString dosya() const;
     QString onceki() const;
+    QString gunluk() const;
     QString yedekKlasoru() const;
     QString geriDonusOncesi() const;
     QString canliDosyasi() const;
 
+    // Tests and the reliability run write the document more often.
+    void sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 sikistirmaAraligiMs = 0);
+
     // --- saving ------------------------------------------------------------
 
     void bagla(KayitKaynaklari kaynaklar);
-    bool bagliMi() const { return bool(_kaynaklar.dareMetni) && bool(_kaynaklar.ayarlarMetni); }
+    bool bagliMi() const { return bool(_kaynaklar.dareDegisikligi) && bool(_kaynaklar.ayarlarMetni); }
 
     // Saves now. bitince runs on the event loop when this save and the one
-    // re-run it may have asked for are done, with nothing when the file now
+    // re-run it may have asked for are done, with nothing when the disk now
     // holds the data, else the error's text.
     using Bitince = std::function<void(const std::optional<QString>& hata)>;
     void simdiKaydet(Bitince bitince = {});
     bool kaydediliyor() const { return _kaydediliyor; }
 
-    // The whole data document as it would be written now.
-    BelgeMetni veri() const;
+    // Writes the document anew now from the document and the log (after a
+    // save of what is pending); bitince as above.
+    void sikistir(Bitince bitince = {});
+    bool sikistiriliyor() const { return _sikistirma.has_value(); }
+    // Bytes of the log on the disk, and of records since the document.
+    qint64 gunlukBoyu() const { return _gunlukBoyu; }
+
+    // The whole data document as the disk holds it now (document and log
+    // composed), read on the calling thread.
+    BelgeMetni veri();
 
     const std::optional<Tarih>& sonKayit() const { return _sonKayit; }
     const std::optional<QString>& sonHata() const { return _sonHata; }
@@ -112,8 +126,8 @@ public:
     // Newest first by modification time.
     QStringList yedekler() const;
 
-    // A manual backup: saves, then writes the current document as
-    // "elle_<date>_<HHMM>.json". bitince gets the path, or the error.
+    // A manual backup: saves, writes the document anew and gives it the
+    // name "elle_<date>_<HHMM>.json" too. bitince gets the path, or the error.
     struct YedekSonucu
     {
         QString yol;
@@ -130,9 +144,11 @@ public:
     // Puts a backup in place of "veri.json" for the next start. The backup
     // must decode to an object whose "dare" builds a store; otherwise, or
     // when a write fails, nothing is changed and the keeper stays attached.
-    // On success the keeper is detached for good and the caller ends the
-    // program without saving. Runs on the calling thread: it first waits for
-    // a save that is writing, so that save cannot land on the restored file.
+    // The data as it stands (document and log) is kept as
+    // "veri.geri_donus_oncesi.json" and the log is retired before the
+    // document is replaced. On success the keeper is detached for good and
+    // the caller ends the program without saving. Runs on the calling
+    // thread: it first lets the writes under way finish.
     std::optional<QString> yedektenDon(const QString& yedek, const KurulurMu& kurulurMu);
 
     // --- loading -----------------------------------------------------------
@@ -145,13 +161,16 @@ public:
     struct Yukleme
     {
         QString ad;                          // file name of the winner
-        json::Value belge;                   // its decoded document; "ayarlar" is
-                                             // taken when it is an object
+        json::Value belge;                   // its decoded document with the log
+                                             // replayed; "ayarlar" is taken when
+                                             // it is an object
         std::optional<QString> kurtarmaNotu; // when it is not "veri.json"
+        QString gunlukNotu;                  // what was dropped of the log, if anything
     };
     // The first candidate that decodes to an object with a "dare" object that
-    // kurulurMu accepts. With a recovery notice, an existing "veri.json" is
-    // kept as "veri.json.bozuk-<ms>". Nothing when no candidate builds (see
+    // kurulurMu accepts, with the records of the log that belongs to it. With
+    // a recovery notice, an existing "veri.json" is kept as
+    // "veri.json.bozuk-<ms>". Nothing when no candidate builds (see
     // kayitVar() for what the caller does then).
     // A file is decoded while it is read, so its text never stands beside
     // its tree; the values live in blocks of their own that go back to the
@@ -173,12 +192,16 @@ public:
     // The save of the close: waits for a running save (at most 3 s), then
     // saves (at most 3 s). bitince gets nothing when the data on disk is the
     // data in memory, else why not; only then may the closing mark be
-    // written, so a failed close still looks like an unexpected stop.
+    // written, so a failed close still looks like an unexpected stop. The
+    // document is then written anew in the background; the keeper's end
+    // waits for it.
     void kapanistaKaydet(std::function<void(const std::optional<QString>& hata)> bitince);
 
 Q_SIGNALS:
     // A save (with its re-run) has finished, written or not.
     void kayitBitti();
+    // A rewrite of the document has finished, done or not.
+    void sikistirmaBitti();
 
 private Q_SLOTS:
     // Restarts the debounce. Connected by signal name, so any notifier
@@ -186,43 +209,77 @@ private Q_SLOTS:
     void _planla();
 
 private:
-    struct DosyaIzi
+    struct Ekleyici;
+    struct Sikistirma
     {
-        qint64 boyut = -1;
-        qint64 degisme = 0;
-        bool operator==(const DosyaIzi&) const = default;
+        std::shared_ptr<const kayit_gunlugu::Katman> katman;
+        kayit_gunlugu::Katman sonrasi; // records since it began
+        bool sonrasiHata = false;      // one of them did not reach the log
+        QString elleYedek;             // also link the new document here
+        std::vector<std::function<void(const std::optional<QString>&)>> bekleyenler;
     };
-    struct KayitIsi;
-    struct KayitSonucu;
 
     explicit KaliciKayit(QString klasor);
 
     void _dinle();
     void _ayir();
     void _baslat();
-    void _bitti(KayitSonucu&& sonuc);
+    void _bitti(const std::optional<QString>& hata, bool degismedi);
+    // Folds a record in and appends it (or, without a log to append to,
+    // writes the document anew); sonra gets the outcome.
+    void _ekle(const std::string& kayit, std::function<void(const std::optional<QString>&)> sonra);
+    void _sikistirmayiBaslat();
+    void _sikistirmaYazildi(const std::optional<QString>& hata, const kayit_gunlugu::Kimlik& kimlik);
+    void _sikistirmaBitti(const std::optional<QString>& hata, const QString& yeniTaban,
+                          const kayit_gunlugu::Kimlik& kimlik, qint64 gunlukBoyu);
+    void _degisimiBekle();
+    void _isleriBitir();
     void _canliYaz(const QString& metin);
-    static KayitSonucu _yaz(KayitIsi& is);
-    static std::optional<DosyaIzi> _izAl(const QString& yol);
+    static std::optional<QString> _birlestir(const QString& taban, const kayit_gunlugu::Kimlik& tabanKimligi,
+                                             const kayit_gunlugu::Katman& katman, const kayit_gunlugu::Yazici& yaz);
 
     QString _klasor;
     KayitKaynaklari _kaynaklar;
     std::vector<QMetaObject::Connection> _baglar;
     QTimer* _zamanlayici = nullptr;
     QTimer* _canliZamanlayici = nullptr;
+    QTimer* _sessizlik = nullptr;
+    qint64 _gunlukSiniri = varsayilanGunlukSiniri;
+    qint64 _sikistirmaAraligiMs = varsayilanSikistirmaAraligiMs;
+    QElapsedTimer _sonSikistirma;
+    int _surenEkleme = 0; // appends handed to the worker, not yet back
     bool _kaydediliyor = false;
     bool _tekrar = false;
-    // The texts of "dare" and "ayarlar" at the last successful save.
-    std::optional<std::pair<BelgeMetni, BelgeMetni>> _sonIcerik;
+    bool _durdu = false; // restored: nothing more is written
+    bool _bitiyor = false; // the keeper is being destroyed
+
+    // The document the log belongs to ("veri.json", or the file loaded
+    // in its stead; empty before the first write) and its identity.
+    QString _taban;
+    kayit_gunlugu::Kimlik _tabanKimligi;
+    // The records since that document, folded; what the log last holds.
+    kayit_gunlugu::Katman _katman;
+    kayit_gunlugu::SonDurum _son;
+    // Each list's position in the log's count of the first item the store
+    // read (see SonDurum::konumFarki).
+    std::map<std::string, std::size_t> _konumFarki;
+    // Records may be appended: the log on the disk belongs to _taban and
+    // holds every record of _katman.
+    bool _gunlukHazir = false;
+    qint64 _gunlukBoyu = 0;
+    std::optional<Sikistirma> _sikistirma;
+    bool _degisimSuruyor = false;
+    bool _sikistirmaTekrar = false;
+    std::vector<Bitince> _sikistirmaBekleyenler;
+    std::optional<QString> _bekleyenElleYedek;
+
     std::optional<Tarih> _sonKayit;
     std::optional<QString> _sonHata;
     // The outcome of the last save of a chain, for those who wait for it.
     std::optional<QString> _zincirHatasi;
-    // What "veri.json" looked like right after we last wrote (or read) it:
-    // then it is known to be sound without decoding it again.
-    std::optional<DosyaIzi> _saglamIz;
     std::vector<Bitince> _bekleyenler;
-    std::map<int, std::function<void(const YedekSonucu&)>> _yedekBekleyenler;
-    int _yedekSayaci = 0;
-    std::unique_ptr<QThreadPool> _havuz;
+    // Appends and the switch to a new log, one after the other.
+    std::shared_ptr<Ekleyici> _ekleyici;
+    std::unique_ptr<QThreadPool> _ekleyiciHavuzu;
+    std::unique_ptr<QThreadPool> _sikistiriciHavuzu;
 };

@@ -6,12 +6,20 @@
 //
 // Reading is free (iteration, operator[], hepsi()); every change goes
 // through a member that forgets the text of the blocks it touches.
+//
+// The list also remembers what changed since it was last handed to the data
+// file's change log (degisiklikAl): items replaced, appended and dropped
+// from the front, by positions that count from the list's first item ever
+// seen, so that a drop from the front keeps the positions of the others.
+// Anything else (a removal inside the list, a list given anew) hands over
+// the whole list.
 
 #include "core/json.h"
 
 #include <algorithm>
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +38,33 @@ void metneYaz(const T& t, std::string& h) { json::yaz(json::Value(t.toJson()), h
 
 // Immutable text pieces; concatenated they form one JSON value.
 using MetinParcasi = std::shared_ptr<const std::string>;
+
+// What changed in a list since it was last handed over. Positions are the
+// list's own running positions (see KayitListesi).
+struct ListeDegisikligi
+{
+    // The list was given anew: `butun` is its whole text, `taban` the
+    // position of its first item from now on.
+    bool butunMu = false;
+    std::string butun;
+    std::size_t eskiTaban = 0; // position of the first item at the last hand-over
+    std::size_t taban = 0;     // position of the first item now
+    std::vector<std::pair<std::size_t, std::string>> degisen; // replaced items
+    std::size_t ekBasi = 0;    // position of the first appended item
+    std::vector<std::string> eklenen;
+
+    bool bosMu() const { return !butunMu && eskiTaban == taban && degisen.empty() && eklenen.empty(); }
+};
+
+// What a document (an object of top-level keys) hands to the change log: its
+// keys in writing order, the text of every small value (the log compares
+// them with what it wrote last) and the changes of its long lists.
+struct BelgeDegisikligi
+{
+    std::vector<std::string> anahtarlar;
+    std::vector<std::pair<std::string, std::string>> degerler;
+    std::vector<std::pair<std::string, ListeDegisikligi>> listeler;
+};
 
 template <typename T>
 class KayitListesi
@@ -62,6 +97,7 @@ public:
         _ogeler[std::size_t(i)] = std::move(oge);
         unut(std::size_t(i));
         ekBoz(std::size_t(i));
+        isaretle(std::size_t(i));
     }
     // A changeable reference to one item; its block's text is forgotten.
     // Change it at once: the reference must not be kept across reads.
@@ -69,12 +105,14 @@ public:
     {
         unut(std::size_t(i));
         ekBoz(std::size_t(i));
+        isaretle(std::size_t(i));
         return _ogeler[std::size_t(i)];
     }
     void sil(qsizetype i)
     {
         _ogeler.erase(_ogeler.begin() + i);
         unutSonrasi(std::size_t(i));
+        _butun = true;
     }
     template <typename P>
     qsizetype removeIf(P kosul)
@@ -86,6 +124,7 @@ public:
         const auto eski = _ogeler.size();
         _ogeler.erase(std::remove_if(ilk, _ogeler.end(), kosul), _ogeler.end());
         unutSonrasi(bas);
+        _butun = true;
         return qsizetype(eski - _ogeler.size());
     }
     // Drop the oldest items so that at most n remain.
@@ -95,6 +134,7 @@ public:
             return;
         const std::size_t dusen = _ogeler.size() - std::size_t(n);
         _ogeler.erase(_ogeler.begin(), _ogeler.begin() + qsizetype(dusen));
+        _taban += dusen;
         // Blocks sit on positions counted from before the trim, so only the
         // blocks that lost items are forgotten; the rest keep their text.
         const std::size_t eskiIlk = _dusen / blokBoyu;
@@ -109,17 +149,65 @@ public:
     {
         _ogeler.clear();
         bloklariBirak();
+        _butun = true;
     }
     void ata(std::vector<T> ogeler)
     {
         _ogeler = std::move(ogeler);
         bloklariBirak();
+        _butun = true;
     }
     // The whole list to change freely; every block's text is forgotten.
     std::vector<T>& hepsiniDuzenle()
     {
         bloklariBirak();
+        _butun = true;
         return _ogeler;
+    }
+
+    // What changed since the last call (or since kaydedildiSay); from now
+    // on the list counts as handed over as it is.
+    ListeDegisikligi degisiklikAl() const
+    {
+        ListeDegisikligi d;
+        d.eskiTaban = _kayitliTaban;
+        d.taban = _taban;
+        if (_butun) {
+            d.butunMu = true;
+            d.eskiTaban = _taban;
+            d.butun.push_back('[');
+            for (std::size_t i = 0; i < _ogeler.size(); ++i) {
+                if (i > 0)
+                    d.butun.push_back(',');
+                kayit_listesi_detay::metneYaz(_ogeler[i], d.butun);
+            }
+            d.butun.push_back(']');
+        } else {
+            for (const std::size_t k : _degisen) {
+                if (k < _taban || k >= _kayitliSon || k >= _taban + _ogeler.size())
+                    continue;
+                std::string m;
+                kayit_listesi_detay::metneYaz(_ogeler[k - _taban], m);
+                d.degisen.emplace_back(k, std::move(m));
+            }
+            d.ekBasi = std::max(_kayitliSon, _taban);
+            for (std::size_t k = d.ekBasi; k < _taban + _ogeler.size(); ++k) {
+                std::string m;
+                kayit_listesi_detay::metneYaz(_ogeler[k - _taban], m);
+                d.eklenen.push_back(std::move(m));
+            }
+        }
+        kaydedildiSay();
+        return d;
+    }
+    // The list as it is counts as handed over (a list just read from the
+    // data file).
+    void kaydedildiSay() const
+    {
+        _butun = false;
+        _kayitliTaban = _taban;
+        _kayitliSon = _taban + _ogeler.size();
+        _degisen.clear();
     }
 
     json::Array toJson() const
@@ -196,6 +284,11 @@ private:
 
     void ekBoz(std::size_t i) const { _ek.gecerli = std::min(_ek.gecerli, i); }
 
+    void isaretle(std::size_t i)
+    {
+        if (!_butun && _taban + i < _kayitliSon)
+            _degisen.insert(_taban + i);
+    }
     std::size_t blokNo(std::size_t i) const { return (_dusen + i) / blokBoyu - _dusen / blokBoyu; }
     void unut(std::size_t i)
     {
@@ -223,4 +316,13 @@ private:
     // Items dropped from the front since the blocks were last laid out.
     std::size_t _dusen = 0;
     mutable EkAlani _ek;
+
+    // The change log's view: the running position of the first item, and
+    // at the last hand-over the first and one past the last position, the
+    // items replaced since, or that the whole list goes again.
+    std::size_t _taban = 0;
+    mutable std::size_t _kayitliTaban = 0;
+    mutable std::size_t _kayitliSon = 0;
+    mutable std::set<std::size_t> _degisen;
+    mutable bool _butun = true;
 };

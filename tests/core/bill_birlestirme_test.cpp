@@ -162,11 +162,11 @@ TEST_F(BillBirlestirme, TheJointTotalNeverFallsBelowWhatWasPaid)
         {"1 TL paid here, the other table paid its rounded 5 TL",
          [] { Bill b(u"A-1"_s, u"Masa 1"_s); b.addLine(satir(u"a"_s, 100)); b.payPart(100, PayMethod::nakit, {}, {}); return b; },
          [] { Bill b(u"A-2"_s, u"Masa 2"_s); b.addLine(satir(u"b"_s, 100)); b.payAll(PayMethod::nakit); return b; },
-         1000, 400},
+         1000, 500},
         {"both paid in full",
          [] { Bill b(u"A-1"_s, u"Masa 1"_s); b.addLine(satir(u"a"_s, 100)); b.payAll(PayMethod::kart); return b; },
          [] { Bill b(u"A-2"_s, u"Masa 2"_s); b.addLine(satir(u"b"_s, 100)); b.payAll(PayMethod::nakit); return b; },
-         1000, 800},
+         1000, 500},
         {"the other table paid by lines",
          [] { Bill b(u"A-1"_s, u"Masa 1"_s); b.addLine(satir(u"a"_s, 1230)); return b; },
          [] { Bill b(u"A-2"_s, u"Masa 2"_s); b.addLine(satir(u"b"_s, 300)); b.payLines({u"b"_s}, PayMethod::nakit); return b; },
@@ -182,16 +182,25 @@ TEST_F(BillBirlestirme, TheJointTotalNeverFallsBelowWhatWasPaid)
         {"the other table kept a finer step",
          [] { Bill b(u"A-1"_s, u"Masa 1"_s); b.addLine(satir(u"a"_s, 100)); b.payAll(PayMethod::nakit); return b; },
          [] { Bill b(u"A-2"_s, u"Masa 2"_s, 100); b.addLine(satir(u"b"_s, 150)); b.payAll(PayMethod::nakit); return b; },
-         1000, 450},
+         700, 200},
         {"points beyond this table's bill",
          [] { Bill b(u"A-1"_s, u"Masa 1"_s); b.addLine(satir(u"a"_s, 500)); b.addLine(satir(u"puan-1"_s, -800, LineKind::diger)); return b; },
          [] { Bill b(u"A-2"_s, u"Masa 2"_s); b.addLine(satir(u"b"_s, 1000)); b.payAll(PayMethod::nakit); return b; },
-         1200, 300},
+         1000, 300},
+        {"the other table holds only points",
+         [] { Bill b(u"A-1"_s, u"Masa 1"_s); b.addLine(satir(u"a"_s, 50000)); b.payAll(PayMethod::nakit); return b; },
+         [] { Bill b(u"A-2"_s, u"Masa 2"_s); b.addLine(satir(u"puan-1"_s, -100, LineKind::diger)); return b; },
+         50000, 100},
+        {"points beyond both tables' lines",
+         [] { Bill b(u"A-1"_s, u"Masa 1"_s); b.addLine(satir(u"puan-1"_s, -800, LineKind::diger)); return b; },
+         [] { Bill b(u"A-2"_s, u"Masa 2"_s); b.addLine(satir(u"b"_s, 100)); b.payAll(PayMethod::nakit); return b; },
+         500, 800},
     };
     for (const auto& d : durumlar) {
         Bill a = d.alan();
         const Bill b = d.gelen();
         const qint64 odenen = a.paidTotal() + b.paidTotal();
+        const qint64 borc = std::max<qint64>(0, a.remaining()) + std::max<qint64>(0, b.remaining());
         a.hesapEkle(b, u"1"_s, u"Masa 2"_s);
         EXPECT_EQ(a.total(), d.toplam) << d.ad;
         EXPECT_EQ(a.paidTotal(), odenen) << d.ad;
@@ -205,6 +214,8 @@ TEST_F(BillBirlestirme, TheJointTotalNeverFallsBelowWhatWasPaid)
             EXPECT_EQ(it->title, u"Yuvarlama farkı"_s) << d.ad;
             EXPECT_EQ(it->detail, u"Masa 2"_s) << d.ad;
             EXPECT_EQ(it->amount, *d.fark) << d.ad;
+            // Nothing beyond what the two tables still owed.
+            EXPECT_EQ(a.remaining(), borc) << d.ad;
         } else {
             EXPECT_EQ(it, a.lines().cend()) << d.ad;
         }
@@ -212,6 +223,45 @@ TEST_F(BillBirlestirme, TheJointTotalNeverFallsBelowWhatWasPaid)
         if (a.remaining() > 0)
             a.payAll(PayMethod::nakit);
         EXPECT_EQ(red([&] { a.toClosedRecord(u"Ali"_s, saat20()); }), QString()) << d.ad;
+    }
+}
+
+TEST_F(BillBirlestirme, UndoingAMergedFreeCloseKeepsThisBillsRecord)
+{
+    const UcretsizKapatma buradaki{u"Arıza"_s, {}, u"Ali"_s, u"Veli"_s, false};
+    const UcretsizKapatma oradaki{u"Eksik ödeme"_s, {}, u"Can"_s, u"Ece"_s, true};
+    const auto gelen = [&] {
+        Bill b(u"A-2"_s, u"Masa 2"_s);
+        b.addLine(satir(u"b"_s, 500));
+        b.closeFree(oradaki);
+        return b;
+    };
+    const struct {
+        const char* ad;
+        bool onceBirlesir; // merged before this bill was closed free
+        int gelenNo, kendiNo;
+    } durumlar[] = {
+        {"merged after this bill's free close", false, 2, 1},
+        {"merged before this bill's free close", true, 1, 2},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Bill a(u"A-1"_s, u"Masa 1"_s);
+        a.addLine(satir(u"a"_s, 1000));
+        if (d.onceBirlesir)
+            a.hesapEkle(gelen(), u"1"_s, u"Masa 2"_s);
+        a.closeFree(buradaki);
+        if (!d.onceBirlesir)
+            a.hesapEkle(gelen(), u"1"_s, u"Masa 2"_s);
+        ASSERT_EQ(a.payments().size(), 2);
+        EXPECT_EQ(a.payments()[d.gelenNo - 1].lineIds, QStringList{u"b~b1"_s});
+
+        const std::set<qint64> gelenler{d.gelenNo};
+        a.undoPayment(d.gelenNo, gelenler);
+        EXPECT_EQ(a.ucretsiz(), buradaki);
+        EXPECT_EQ(red([&] { a.closeFree(buradaki); }), u"Hesap zaten ücretsiz kapatıldı"_s);
+        a.undoPayment(d.kendiNo, gelenler);
+        EXPECT_FALSE(a.ucretsiz().has_value());
     }
 }
 

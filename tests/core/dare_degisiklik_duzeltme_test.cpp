@@ -95,6 +95,31 @@ TEST_F(DegisiklikDuzeltmeTest, OdemeGeriAlmaNakitIndiriminiKaldirir)
     EXPECT_EQ(belge(*d), once);
 }
 
+TEST_F(DegisiklikDuzeltmeTest, BirlesenUcretsizOdemeGeriAlinincaKendiKaydiKalir)
+{
+    const UcretsizKapatma kendi{u"Memnuniyetsiz"_s, {}, u"Kerem"_s, u"Selin"_s, false};
+    ac("ps1");
+    ac("ps2");
+    urunSat("ps1", "kola");
+    oturum("ps1").bill.closeFree({u"Arıza"_s, {}, u"Kerem"_s, u"Mert"_s, false});
+    urunSat("ps1", "tost");
+    urunSat("ps2", "kola");
+    oturum("ps2").bill.closeFree(kendi);
+    urunSat("ps2", "tost");
+    ASSERT_FALSE(D::hesapBirlestir(*d, u"ps1"_s, u"ps2"_s));
+    ASSERT_EQ(oturum("ps2").birlesenOdemeler, (std::set<qint64>{2}));
+    ASSERT_EQ(oturum("ps2").bill.payments()[1].method, PayMethod::ucretsiz);
+
+    EXPECT_FALSE(D::odemeGeriAl(*d, u"ps2"_s, 2, u"Selin"_s));
+    EXPECT_EQ(oturum("ps2").bill.ucretsiz(), kendi);
+    // The number is free again; a payment taken under it is this table's own.
+    EXPECT_TRUE(oturum("ps2").birlesenOdemeler.empty());
+    EXPECT_EQ(oturum("ps2").bill.payAmount(500, PayMethod::nakit).no, 2);
+
+    EXPECT_FALSE(D::odemeGeriAl(*d, u"ps2"_s, 1, u"Selin"_s));
+    EXPECT_FALSE(oturum("ps2").bill.ucretsiz().has_value());
+}
+
 TEST_F(DegisiklikDuzeltmeTest, OdemeYontemiDuzeltmeRetleri)
 {
     d->hesaplar.ekle(kayit("A-eski", saat14(-120), {{"nakit", 1000}}));

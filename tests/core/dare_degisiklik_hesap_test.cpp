@@ -6,6 +6,8 @@
 
 #include "data/parcalar/musteri_islemleri.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace dare_degisiklik;
 namespace D = DareIslemleri;
@@ -202,6 +204,34 @@ TEST_F(DegisiklikHesapTest, HesaptanCikarmaOlayVeOnay)
     EXPECT_EQ(olaylar("urun_silme").size(), 2);
 }
 
+TEST_F(DegisiklikHesapTest, BirDegisiklikTekBildirimHerSeyYazildiktanSonra)
+{
+    // Listeners rebuild from the store when told: told once per change, and
+    // only once everything of it (the event too) is written.
+    const struct
+    {
+        const char* ad;
+        const char* olay;
+        std::function<std::optional<QString>()> yap;
+    } durumlar[] = {
+        {"one unit taken off", "urun_silme",
+         [&] { return D::hesaptanCikar(*d, u"ps1"_s, u"kola"_s, std::nullopt); }},
+        {"a lasting rate for the table", "fiyat",
+         [&] { return D::masaFiyatiDegistir(*d, u"ps1"_s, 9000, true); }},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d = salon();
+        d->ayarlar = ayar.get();
+        ac("ps1");
+        urunSat("ps1", "kola");
+        QList<qsizetype> olayAninda;
+        QObject::connect(d.get(), &DareStore::degisti, [&] { olayAninda << olaylar(c.olay).size(); });
+        ASSERT_EQ(c.yap(), std::nullopt);
+        EXPECT_EQ(olayAninda, QList<qsizetype>{1});
+    }
+}
+
 TEST_F(DegisiklikHesapTest, HesapAlinanOdemeninAltinaInmez)
 {
     ac("ps1");
@@ -223,6 +253,89 @@ TEST_F(DegisiklikHesapTest, HesapAlinanOdemeninAltinaInmez)
     // Once the payment is taken back the line can go.
     ASSERT_FALSE(D::odemeGeriAl(*d, u"ps1"_s, 1, std::nullopt));
     EXPECT_FALSE(D::hesaptanCikar(*d, u"ps1"_s, u"kola"_s, std::nullopt));
+}
+
+TEST_F(DegisiklikHesapTest, HediyeSureOdenenTutarinVeOyunUcretininAltinaIndiremez)
+{
+    // A gift comes off the play only: never below nothing, before or after
+    // the stop, and never below what was already paid.
+    const QString red =
+        u"Hediye süreyle hesap alınan ödemenin (60 TL) altına iner; önce ödemeyi geri al."_s;
+    const struct
+    {
+        const char* ad;
+        std::function<void()> hazirla; // on PS 1, the clock at 14:00
+        QList<qint64> hediyeler;       // minutes, given one after the other
+        std::optional<QString> sonRed;  // the last gift's refusal
+        qint64 toplam;
+        qint64 duzeltme; // the correction lines together
+    } durumlar[] = {
+        {"stopped and paid in full",
+         [&] {
+             saat::sabitle(saat14(60));
+             D::stopForBill(*d, u"ps1"_s);
+             oturum("ps1").bill.payAll(PayMethod::nakit);
+         },
+         {30}, red, 6000, 0},
+        {"stopped, a gift beyond the play",
+         [&] {
+             urunSat("ps1", "tost");
+             saat::sabitle(saat14(40));
+             D::stopForBill(*d, u"ps1"_s);
+         },
+         {60}, std::nullopt, 9500, 2000},
+        {"stopped, two gifts beyond the play",
+         [&] {
+             urunSat("ps1", "tost");
+             saat::sabitle(saat14(40));
+             D::stopForBill(*d, u"ps1"_s);
+         },
+         {30, 30}, std::nullopt, 9500, 2000},
+        {"stopped, part paid, the gift within what is left",
+         [&] {
+             urunSat("ps1", "tost");
+             saat::sabitle(saat14(60));
+             D::stopForBill(*d, u"ps1"_s);
+             oturum("ps1").bill.payAmount(5000, PayMethod::nakit);
+         },
+         {30}, std::nullopt, 12500, 0},
+        {"running, the cola paid ahead, a gift beyond the play so far",
+         [&] {
+             urunSat("ps1", "kola");
+             oturum("ps1").bill.payAmount(4500, PayMethod::nakit);
+             saat::sabitle(saat14(10));
+         },
+         {60}, std::nullopt, 4500 - 6000, 0},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d = salon();
+        d->ayarlar = ayar.get();
+        saat::sabitle(saat14());
+        ac("ps1");
+        c.hazirla();
+        for (qsizetype i = 0; i < c.hediyeler.size(); ++i) {
+            const bool son = i + 1 == c.hediyeler.size();
+            const std::string once = belge(*d);
+            const auto sonuc = D::hediyeSureVer(*d, u"ps1"_s, c.hediyeler[i], QString(), u"Selin"_s);
+            if (son && c.sonRed) {
+                EXPECT_EQ(sonuc, c.sonRed);
+                EXPECT_EQ(belge(*d), once);
+            } else {
+                ASSERT_EQ(sonuc, std::nullopt);
+            }
+        }
+        const Bill& b = oturum("ps1").bill;
+        EXPECT_EQ(b.total(), std::max<qint64>(0, c.toplam));
+        qint64 duzeltme = 0;
+        for (const BillLine& l : b.lines())
+            if (l.id.startsWith(u"oyun-hediye-siniri"_s))
+                duzeltme += l.amount;
+        EXPECT_EQ(duzeltme, c.duzeltme);
+        // What the floor shows is what the bill asks, and it never falls
+        // below what was paid.
+        EXPECT_GE(D::anlikToplam(*d, u"ps1"_s), b.paidTotal());
+    }
 }
 
 TEST_F(DegisiklikHesapTest, KademeFiyatiOdenenTutarinAltinaIndiremez)

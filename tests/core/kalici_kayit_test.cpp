@@ -4,6 +4,9 @@
 
 #include "data/kalici_kayit.h"
 
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+
 #include "core/gunluk.h"
 #include "core/json.h"
 #include "core/saat.h"
@@ -22,14 +25,23 @@
 
 #include <random>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A store stand-in: a counter in the head piece and a list of bills, each
-// its own piece that stays shared until that bill changes.
+std::string kimlik(char on, int i)
+{
+    std::string s(1, on);
+    s += std::to_string(i);
+    return s;
+}
+
+// A store stand-in: a counter among the small values and a list of bills
+// that hands its changes over as the store's long lists do.
 class SahteDare final : public QObject
 {
     Q_OBJECT
@@ -39,61 +51,47 @@ public:
     explicit SahteDare(int hesapSayisi = 20, std::size_t notBoyu = 30)
     {
         for (int i = 0; i < hesapSayisi; ++i)
-            hesaplar.push_back(hesap(i, std::string(notBoyu, 'a')));
-        basYenile();
+            hesaplar.ekle(hesap(i, std::string(notBoyu, 'a')));
     }
 
-    BelgeMetni metin()
+    BelgeDegisikligi degisiklikAl()
     {
         ++cagri;
-        BelgeMetni b;
-        b.parcalar.push_back(bas);
-        b.parcalar.insert(b.parcalar.end(), hesaplar.begin(), hesaplar.end());
-        b.parcalar.push_back(son);
-        return b;
+        BelgeDegisikligi d;
+        d.anahtarlar = {"sayac", "hesaplar"};
+        d.degerler.emplace_back("sayac", std::to_string(sayac));
+        d.listeler.emplace_back("hesaplar", hesaplar.degisiklikAl());
+        return d;
+    }
+    std::string metin() const
+    {
+        return "{\"sayac\":" + std::to_string(sayac) + ",\"hesaplar\":" + json::yaz(json::Value(hesaplar.toJson())) + "}";
     }
 
     // Counts up, rewrites one bill and notifies.
     void degistir(int hesapNo = -1)
     {
         ++sayac;
-        basYenile();
         if (hesapNo >= 0)
-            hesaplar[std::size_t(hesapNo)] = hesap(hesapNo, "degisti " + std::to_string(sayac));
+            hesaplar.degistir(hesapNo, hesap(hesapNo, "degisti " + std::to_string(sayac)));
         Q_EMIT degisti();
     }
     void bildir() { Q_EMIT degisti(); }
 
-    void basYenile()
+    static json::Object hesap(int i, const std::string& not_)
     {
-        bas = std::make_shared<const std::string>("{\"sayac\":" + std::to_string(sayac) + ",\"hesaplar\":[");
-    }
-
-    std::shared_ptr<const std::string> hesap(int i, const std::string& not_)
-    {
-        std::string s;
-        if (i > 0)
-            s += ',';
-        s += "{\"id\":\"h";
-        s += std::to_string(i);
-        s += "\",\"not\":\"";
-        s += not_;
-        s += "\"}";
-        return std::make_shared<const std::string>(std::move(s));
+        return json::Object{{"id", kimlik('h', i)}, {"not", not_}};
     }
 
     qint64 sayac = 0;
     int cagri = 0;
-    std::shared_ptr<const std::string> bas;
-    std::shared_ptr<const std::string> son = std::make_shared<const std::string>("]}");
-    std::vector<std::shared_ptr<const std::string>> hesaplar;
+    KayitListesi<json::Object> hesaplar;
 
 Q_SIGNALS:
     void degisti();
 };
 
-// A settings stand-in that encodes afresh on every call, as settings do: a
-// new piece with the same text when nothing changed.
+// A settings stand-in that encodes afresh on every call, as settings do.
 class SahteAyarlar final : public QObject
 {
     Q_OBJECT
@@ -101,10 +99,7 @@ class SahteAyarlar final : public QObject
 
 public:
     SahteAyarlar() = default;
-    BelgeMetni metin() const
-    {
-        return BelgeMetni::tek(json::yaz(json::Object{{"isletmeAdi", json::str(ad)}}));
-    }
+    std::string metin() const { return json::yaz(json::Object{{"isletmeAdi", json::str(ad)}}); }
     void adKoy(const QString& yeni)
     {
         ad = yeni;
@@ -116,6 +111,37 @@ public:
 Q_SIGNALS:
     void degisti();
 };
+
+// Writes past n bytes fail in this process for as long as it lives (as on
+// a full disk); the signal that would end the process is ignored.
+class BoyutSiniri
+{
+public:
+    explicit BoyutSiniri(rlim_t n)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_eski);
+        rlimit r = _eski;
+        r.rlim_cur = n;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~BoyutSiniri() { setrlimit(RLIMIT_FSIZE, &_eski); }
+    BoyutSiniri(const BoyutSiniri&) = delete;
+    BoyutSiniri& operator=(const BoyutSiniri&) = delete;
+
+private:
+    rlimit _eski{};
+};
+
+// Where two long texts part, for a readable failure.
+std::string fark(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const std::size_t bas = i > 80 ? i - 80 : 0;
+    return "at " + std::to_string(i) + ":\n  " + a.substr(bas, 200) + "\n  " + b.substr(bas, 200);
+}
 
 bool bekle(const std::function<bool()>& kosul, int ms = 5000)
 {
@@ -189,7 +215,7 @@ protected:
         k.dare = &dare;
         k.ayarlar = &ayarlar;
         k.kisayollar = &kisayollar;
-        k.dareMetni = [this] { return dare.metin(); };
+        k.dareDegisikligi = [this] { return dare.degisiklikAl(); };
         k.ayarlarMetni = [this] { return ayarlar.metin(); };
         kayit->bagla(std::move(k));
     }
@@ -205,6 +231,34 @@ protected:
         });
         EXPECT_TRUE(bekle([&] { return bitti; }));
         return hata;
+    }
+
+    // Writes the document anew now and waits.
+    std::optional<QString> sikistir()
+    {
+        bool bitti = false;
+        std::optional<QString> hata;
+        kayit->sikistir([&](const std::optional<QString>& h) {
+            bitti = true;
+            hata = h;
+        });
+        EXPECT_TRUE(bekle([&] { return bitti; }));
+        return hata;
+    }
+
+    // What the next start would read from the folder: the document with
+    // the log replayed.
+    std::optional<KaliciKayit::Yukleme> diskteki() const
+    {
+        auto okuyucu = KaliciKayit::ac(klasor);
+        if (!okuyucu)
+            return std::nullopt;
+        return okuyucu->yukle([](const json::Object&) { return true; });
+    }
+    qint64 diskSayaci() const
+    {
+        const auto y = diskteki();
+        return y ? sayacOf(y->belge) : -1;
     }
 
     QStringList dosyalar(const QString& yer) const
@@ -224,35 +278,6 @@ protected:
 
 } // namespace
 
-TEST(BelgeMetni, AyniMetinParcaSinirlarindanBagimsiz)
-{
-    const auto p = [](std::initializer_list<const char*> l) {
-        BelgeMetni b;
-        for (const char* s : l)
-            b.parcalar.push_back(std::make_shared<const std::string>(s));
-        return b;
-    };
-    struct Durum { BelgeMetni a, b; bool ayni; };
-    const Durum durumlar[] = {
-        {p({"{\"a\":", "1}"}), p({"{\"a\":", "1}"}), true},
-        {p({"{\"a\":", "1}"}), p({"{\"a\"", ":1}"}), true},
-        {p({"{\"a\":1}"}), p({"{", "\"a\":", "", "1}"}), true},
-        {p({"{\"a\":", "1}"}), p({"{\"a\":", "2}"}), false},
-        {p({"{\"a\":", "1}"}), p({"{\"a\":1", "0}"}), false},
-        {p({}), p({""}), true},
-    };
-    for (const Durum& d : durumlar) {
-        EXPECT_EQ(d.a.ayniMi(d.b), d.ayni) << d.a.birlesik() << " / " << d.b.birlesik();
-        EXPECT_EQ(d.b.ayniMi(d.a), d.ayni);
-    }
-    const BelgeMetni a = p({"x", "y"});
-    BelgeMetni b = a;
-    EXPECT_TRUE(a.ayniParcalar(b));
-    b.parcalar[1] = std::make_shared<const std::string>("y");
-    EXPECT_FALSE(a.ayniParcalar(b));
-    EXPECT_TRUE(a.ayniMi(b));
-}
-
 TEST_F(KaliciKayitTest, AdlarVeKlasor)
 {
     EXPECT_TRUE(QFileInfo(klasor).isDir());
@@ -265,6 +290,60 @@ TEST_F(KaliciKayitTest, AdlarVeKlasor)
     // A folder that cannot be made gives no keeper.
     yazDosya(dir.path() + u"/dosya"_s, "x");
     EXPECT_FALSE(KaliciKayit::ac(dir.path() + u"/dosya/zelvanto"_s));
+}
+
+TEST_F(KaliciKayitTest, BelgeBicimiGunlukVeOncekiKopya)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9, 5, 7, 250));
+    bagla();
+    dare.degistir(0);
+    // No document yet: the first save writes it whole, and the log beside it.
+    ASSERT_EQ(kaydet(), std::nullopt);
+    const std::string ilk = metin(kayit->dosya());
+    const auto belge = json::coz(ilk);
+    ASSERT_TRUE(belge && belge->is_object());
+    const json::Object& o = belge->get_object();
+    std::vector<std::string> anahtarlar;
+    for (const auto& a : o)
+        anahtarlar.emplace_back(a.key());
+    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"program", "kaydedildi", "dare", "ayarlar"}));
+    EXPECT_EQ(json::jStr(o.at("program")), u"zelvanto PS Dare"_s);
+    EXPECT_EQ(json::jStr(o.at("kaydedildi")), u"2025-03-01T09:05:07.250"_s);
+    EXPECT_EQ(json::yaz(o.at("dare")), dare.metin());
+    EXPECT_EQ(json::yaz(o.at("ayarlar")), ayarlar.metin());
+    EXPECT_EQ(ilk, json::yaz(*belge)) << "compact";
+    EXPECT_FALSE(QFileInfo::exists(kayit->onceki()));
+    EXPECT_EQ(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu));
+    EXPECT_EQ(kayit->sonKayit(), saat::simdi());
+    EXPECT_EQ(kayit->sonHata(), std::nullopt);
+
+    // Later saves append what changed; the document stays as it was.
+    saat::ilerletDk(1);
+    dare.degistir(3);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    EXPECT_EQ(metin(kayit->dosya()), ilk);
+    const qint64 gunlukBoyu = QFileInfo(kayit->gunluk()).size();
+    EXPECT_GT(gunlukBoyu, qint64(kayit_gunlugu::baslikBoyu));
+    EXPECT_LT(gunlukBoyu, 300) << "one bill and the counter, not the document";
+    const auto y = diskteki();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->ad, u"veri.json"_s);
+    EXPECT_EQ(json::yaz(json::Okuyucu(y->belge)["dare"]), dare.metin());
+    EXPECT_EQ(kayit->veri().birlesik().substr(0, 45), ilk.substr(0, 45));
+    const auto birlesik = json::coz(kayit->veri().birlesik());
+    ASSERT_TRUE(birlesik);
+    EXPECT_EQ(json::yaz(json::Okuyucu(*birlesik)["dare"]), dare.metin());
+
+    // Written anew: the old document becomes the previous copy by a second
+    // name, and the log starts empty.
+    ASSERT_EQ(sikistir(), std::nullopt);
+    EXPECT_EQ(metin(kayit->onceki()), ilk);
+    const auto yeni = belgeOku(kayit->dosya());
+    ASSERT_TRUE(yeni);
+    EXPECT_EQ(json::yaz(json::Okuyucu(*yeni)["dare"]), dare.metin());
+    EXPECT_EQ(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu));
+    for (const QString& ad : dosyalar(klasor))
+        EXPECT_FALSE(ad.endsWith(u".yaziliyor"_s) || ad.endsWith(u".yeni"_s)) << ad.toStdString();
 }
 
 TEST_F(KaliciKayitTest, OnDegisiklikSonuncudan700msSonraTekKayit)
@@ -292,44 +371,7 @@ TEST_F(KaliciKayitTest, OnDegisiklikSonuncudan700msSonraTekKayit)
     dongu(900);
     EXPECT_EQ(kayitSayisi, 1);
     EXPECT_EQ(dare.cagri, 1);
-    const auto belge = belgeOku(kayit->dosya());
-    ASSERT_TRUE(belge);
-    EXPECT_EQ(sayacOf(*belge), dare.sayac);
-}
-
-TEST_F(KaliciKayitTest, BelgeBicimiVeOncekiKopya)
-{
-    saat::sabitle(Tarih::yerel(2025, 3, 1, 9, 5, 7, 250));
-    bagla();
-    dare.degistir(0);
-    ASSERT_EQ(kaydet(), std::nullopt);
-
-    const std::string ilk = metin(kayit->dosya());
-    const auto belge = json::coz(ilk);
-    ASSERT_TRUE(belge && belge->is_object());
-    const json::Object& o = belge->get_object();
-    std::vector<std::string> anahtarlar;
-    for (const auto& a : o)
-        anahtarlar.emplace_back(a.key());
-    EXPECT_EQ(anahtarlar, (std::vector<std::string>{"program", "kaydedildi", "dare", "ayarlar"}));
-    EXPECT_EQ(json::jStr(o.at("program")), u"zelvanto PS Dare"_s);
-    EXPECT_EQ(json::jStr(o.at("kaydedildi")), u"2025-03-01T09:05:07.250"_s);
-    EXPECT_EQ(json::yaz(o.at("dare")), dare.metin().birlesik());
-    EXPECT_EQ(json::yaz(o.at("ayarlar")), ayarlar.metin().birlesik());
-    EXPECT_EQ(ilk, json::yaz(*belge)) << "compact";
-    EXPECT_FALSE(QFileInfo::exists(kayit->onceki()));
-    EXPECT_EQ(kayit->sonKayit(), saat::simdi());
-    EXPECT_EQ(kayit->sonHata(), std::nullopt);
-
-    saat::ilerletDk(1);
-    dare.degistir(3);
-    ASSERT_EQ(kaydet(), std::nullopt);
-    EXPECT_EQ(metin(kayit->onceki()), ilk);
-    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 2);
-    // No writing copy is left behind.
-    for (const QString& ad : dosyalar(klasor))
-        EXPECT_FALSE(ad.endsWith(u".yaziliyor"_s)) << ad.toStdString();
-    EXPECT_EQ(kayit->veri().birlesik().substr(0, 60), metin(kayit->dosya()).substr(0, 60));
+    EXPECT_EQ(diskSayaci(), dare.sayac);
 }
 
 TEST_F(KaliciKayitTest, DegismeyenVeriYazilmaz)
@@ -338,37 +380,71 @@ TEST_F(KaliciKayitTest, DegismeyenVeriYazilmaz)
     bagla();
     dare.degistir(1);
     ASSERT_EQ(kaydet(), std::nullopt);
+    dare.degistir(2);
+    ASSERT_EQ(kaydet(), std::nullopt);
     const Tarih ilkKayit = *kayit->sonKayit();
-    const auto iz = QFileInfo(kayit->dosya()).lastModified();
-    const std::string ilk = metin(kayit->dosya());
+    const std::string belge = metin(kayit->dosya());
+    const std::string gunluk = metin(kayit->gunluk());
 
     saat::ilerletDk(5);
-    // Same pieces; then the settings encoded afresh to the same text.
+    // Nothing changed; then the settings encoded afresh to the same text.
     dare.bildir();
     ASSERT_EQ(kaydet(), std::nullopt);
     ayarlar.adKoy(u"Salon"_s);
     ASSERT_EQ(kaydet(), std::nullopt);
     EXPECT_EQ(kayit->sonKayit(), ilkKayit);
-    EXPECT_EQ(metin(kayit->dosya()), ilk);
-    EXPECT_EQ(QFileInfo(kayit->dosya()).lastModified(), iz);
-    EXPECT_FALSE(QFileInfo::exists(kayit->onceki()));
+    EXPECT_EQ(metin(kayit->dosya()), belge);
+    EXPECT_EQ(metin(kayit->gunluk()), gunluk);
 
     ayarlar.adKoy(u"Salon 2"_s);
     ASSERT_EQ(kaydet(), std::nullopt);
     EXPECT_EQ(kayit->sonKayit(), saat::simdi());
-    EXPECT_EQ(metin(kayit->onceki()), ilk);
+    EXPECT_GT(metin(kayit->gunluk()).size(), gunluk.size());
+    const auto y = diskteki();
+    ASSERT_TRUE(y);
+    const json::Okuyucu okunan(y->belge);
+    const json::Value ayar = okunan["ayarlar"];
+    EXPECT_EQ(json::jStr(json::Okuyucu(ayar)["isletmeAdi"]), u"Salon 2"_s);
+}
+
+TEST_F(KaliciKayitTest, SessizlikteBelgeGuncellenirSikSikDegil)
+{
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    int yeniden = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    // Quiet for 50 ms: the document alone is current again.
+    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 0);
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    EXPECT_NE(sayacOf(*belgeOku(kayit->dosya())), 2);
+    ASSERT_TRUE(bekle([&] { return yeniden == 1; }, 3000));
+    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 2);
+    EXPECT_EQ(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu));
+    // Another pause soon after the last rewrite leaves the log as it is.
+    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 60000);
+    dare.degistir(2);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    dongu(300);
+    EXPECT_EQ(yeniden, 1);
+    EXPECT_EQ(diskSayaci(), 3);
 }
 
 TEST_F(KaliciKayitTest, SurerkenIstenenKayitlarTekTekrarOlur)
 {
     bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    dare.cagri = 0;
     int bitenler = 0;
     const auto say = [&](const std::optional<QString>&) { ++bitenler; };
-    dare.degistir(0);
+    dare.degistir(1);
     kayit->simdiKaydet(say);
     ASSERT_TRUE(kayit->kaydediliyor());
     // Three more requests while the first one writes: one re-run.
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 2; i <= 4; ++i) {
         dare.degistir(i);
         kayit->simdiKaydet(say);
     }
@@ -376,7 +452,7 @@ TEST_F(KaliciKayitTest, SurerkenIstenenKayitlarTekTekrarOlur)
     ASSERT_TRUE(bekle([&] { return bitenler == 4; }));
     EXPECT_EQ(dare.cagri, 2);
     EXPECT_FALSE(kayit->kaydediliyor());
-    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 4);
+    EXPECT_EQ(diskSayaci(), 5);
     dongu(100);
     EXPECT_EQ(dare.cagri, 2);
 }
@@ -405,6 +481,7 @@ TEST_F(KaliciKayitTest, GununIlkKaydiYedeklenirAltmisGunlukTutulur)
     dare.degistir(0);
     ASSERT_EQ(kaydet(), std::nullopt);
     const QString bugun = yedekler + u"/2025-03-01.json"_s;
+    ASSERT_TRUE(bekle([&] { return QFileInfo::exists(bugun); }));
     const std::string sabah = metin(kayit->dosya());
     EXPECT_EQ(metin(bugun), sabah);
     // The oldest daily backup went; the other kinds stay.
@@ -418,90 +495,63 @@ TEST_F(KaliciKayitTest, GununIlkKaydiYedeklenirAltmisGunlukTutulur)
     saat::ilerletDk(300);
     dare.degistir(1);
     ASSERT_EQ(kaydet(), std::nullopt);
-    EXPECT_EQ(metin(bugun), sabah) << "the day's backup holds its first save";
+    ASSERT_EQ(sikistir(), std::nullopt);
+    EXPECT_EQ(metin(bugun), sabah) << "the day's backup holds its first document";
     EXPECT_NE(metin(kayit->dosya()), sabah);
 
+    // The first save of the next day writes the document anew and keeps it.
     saat::ilerletDk(24 * 60);
     dare.degistir(2);
     ASSERT_EQ(kaydet(), std::nullopt);
-    EXPECT_EQ(metin(yedekler + u"/2025-03-02.json"_s), metin(kayit->dosya()));
+    const QString yarin = yedekler + u"/2025-03-02.json"_s;
+    ASSERT_TRUE(bekle([&] { return QFileInfo::exists(yarin) && !kayit->sikistiriliyor(); }));
+    EXPECT_EQ(metin(yarin), metin(kayit->dosya()));
+    EXPECT_EQ(sayacOf(*belgeOku(yarin)), 3);
     EXPECT_FALSE(QFileInfo::exists(yedekler + u"/2024-12-02.json"_s));
 }
 
-TEST_F(KaliciKayitTest, BozukAnaDosyaOncekiKopyayiEzmez)
-{
-    bagla();
-    dare.degistir(0);
-    ASSERT_EQ(kaydet(), std::nullopt);
-    const std::string saglam = metin(kayit->dosya());
-    dare.degistir(1);
-    ASSERT_EQ(kaydet(), std::nullopt);
-
-    for (const std::string_view bozuk : {std::string_view("{\"dare\":{\"sayac\":"), std::string_view("[1,2]")}) {
-        const std::string onceki = metin(kayit->onceki());
-        yazDosya(kayit->dosya(), bozuk);
-        dare.degistir(2);
-        ASSERT_EQ(kaydet(), std::nullopt);
-        EXPECT_EQ(metin(kayit->onceki()), onceki) << bozuk;
-        EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), dare.sayac);
-        // The sound file written now is copied by the next save.
-        const std::string yeni = metin(kayit->dosya());
-        dare.degistir(3);
-        ASSERT_EQ(kaydet(), std::nullopt);
-        EXPECT_EQ(metin(kayit->onceki()), yeni);
-    }
-}
-
-TEST_F(KaliciKayitTest, YazilamayanKlasordeHataKalirVeriDosyasiBozulmaz)
+TEST_F(KaliciKayitTest, YazilamayanGunlukteHataKalirSonraTamYazilir)
 {
     saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
     bagla();
     dare.degistir(0);
     ASSERT_EQ(kaydet(), std::nullopt);
-    const std::string saglam = metin(kayit->dosya());
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     const Tarih ilk = *kayit->sonKayit();
+    {
+        // The disk is full: neither the log nor a new document can grow.
+        BoyutSiniri sinir(rlim_t(QFileInfo(kayit->gunluk()).size()));
+        saat::ilerletDk(1);
+        dare.degistir(1);
+        const auto hata = kaydet();
+        ASSERT_TRUE(hata);
+        EXPECT_EQ(kayit->sonHata(), hata);
+        EXPECT_EQ(kayit->sonKayit(), ilk);
+        ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+        EXPECT_EQ(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu)) << "no torn record left";
+        EXPECT_TRUE(dosyalar(klasor).filter(u".yaziliyor"_s).isEmpty());
+    }
+    EXPECT_EQ(diskSayaci(), 1);
 
-    // The writing copy cannot be made.
-    ASSERT_TRUE(QDir().mkpath(yol(u"veri.json.yaziliyor/engel"_s)));
-    saat::ilerletDk(1);
-    dare.degistir(1);
-    const auto hata = kaydet();
-    ASSERT_TRUE(hata);
-    EXPECT_EQ(kayit->sonHata(), hata);
-    EXPECT_EQ(kayit->sonKayit(), ilk);
-    EXPECT_EQ(metin(kayit->dosya()), saglam);
-    EXPECT_TRUE(QDir(yol(u"veri.json.yaziliyor"_s)).removeRecursively());
-
-    // The next save writes in full and clears the error.
+    // Room again: the next save writes the document in full, with the
+    // change that failed, and clears the error.
     dare.bildir();
     ASSERT_EQ(kaydet(), std::nullopt);
     EXPECT_EQ(kayit->sonHata(), std::nullopt);
-    EXPECT_EQ(kayit->sonKayit(), saat::simdi());
-    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), dare.sayac);
-}
-
-TEST_F(KaliciKayitTest, BasarisizKayittanSonraEskiHaleDonusYineYazilir)
-{
-    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
-    bagla();
+    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 2);
+    EXPECT_EQ(diskSayaci(), 2);
+    dare.degistir(2);
     ASSERT_EQ(kaydet(), std::nullopt);
-    // veri.json is replaced, then the day's backup fails.
-    ASSERT_TRUE(QDir().mkpath(yol(u"yedekler/2025-03-02.json.yaziliyor/engel"_s)));
-    saat::ilerletDk(24 * 60);
-    ayarlar.adKoy(u"Yeni"_s);
-    ASSERT_TRUE(kaydet());
-    EXPECT_NE(metin(kayit->dosya()).find("Yeni"), std::string::npos);
-    // Back to the text of the last good save: the file must follow.
-    ayarlar.adKoy(u"Salon"_s);
-    ASSERT_TRUE(kaydet()); // the backup still fails, but the main file is written
-    EXPECT_EQ(metin(kayit->dosya()).find("Yeni"), std::string::npos);
+    EXPECT_EQ(diskSayaci(), 3) << "appending again";
 }
 
-TEST_F(KaliciKayitTest, ElleYedek)
+TEST_F(KaliciKayitTest, ElleYedekGunlukDahilGuncelVeriyiTutar)
 {
     saat::sabitle(Tarih::yerel(2025, 3, 1, 9, 5));
     bagla();
     dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    dare.degistir(4); // only in memory; the backup saves first
     std::optional<KaliciKayit::YedekSonucu> sonuc;
     kayit->yedekAl([&](const KaliciKayit::YedekSonucu& s) { sonuc = s; });
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
@@ -509,22 +559,24 @@ TEST_F(KaliciKayitTest, ElleYedek)
     EXPECT_EQ(sonuc->yol, klasor + u"/yedekler/elle_2025-03-01_0905.json"_s);
     const auto belge = belgeOku(sonuc->yol);
     ASSERT_TRUE(belge);
-    EXPECT_EQ(sayacOf(*belge), 1);
-    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 1) << "the backup saves first";
+    EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["dare"]), dare.metin());
+    EXPECT_EQ(metin(kayit->dosya()), metin(sonuc->yol));
 
     ASSERT_TRUE(QDir().mkpath(yol(u"yedekler/elle_2025-03-01_0905.json.yaziliyor/engel"_s)));
     sonuc.reset();
+    dare.degistir(5);
     kayit->yedekAl([&](const KaliciKayit::YedekSonucu& s) { sonuc = s; });
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_TRUE(sonuc->hata);
     EXPECT_TRUE(sonuc->yol.isEmpty());
 }
 
-TEST_F(KaliciKayitTest, YedektenDonus)
+TEST_F(KaliciKayitTest, YedektenDonusGunluguEmekliEder)
 {
     bagla();
     dare.degistir(0);
     ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     const std::string simdiki = metin(kayit->dosya());
     const QString yedekler = klasor + u"/yedekler"_s;
     ASSERT_TRUE(QDir().mkpath(yedekler));
@@ -555,14 +607,16 @@ TEST_F(KaliciKayitTest, YedektenDonus)
         EXPECT_TRUE(kayit->bagliMi());
     }
     dare.degistir(1);
-    ASSERT_TRUE(bekle([&] { return sayacOf(*belgeOku(kayit->dosya())) == 2; }, 3000)) << "still saves";
-    const std::string donusOncesi = metin(kayit->dosya());
+    ASSERT_TRUE(bekle([&] { return diskSayaci() == 2; }, 3000)) << "still saves";
+    EXPECT_GT(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu));
 
-    // A good one, while a save is writing: the save cannot land on top.
+    // A good one, while a save is writing and one change is only in memory:
+    // the copy before the restore is the latest data, the log goes.
     const QString iyi = yedekler + u"/2025-01-01.json"_s;
     yazDosya(iyi, saglamBelge(77));
     dare.degistir(2);
     kayit->simdiKaydet();
+    dare.degistir(3);
     std::optional<qint64> okunan;
     ASSERT_EQ(kayit->yedektenDon(iyi, [&](const json::Object& d) {
         okunan = json::jInt(json::Okuyucu(d)["sayac"]);
@@ -570,12 +624,349 @@ TEST_F(KaliciKayitTest, YedektenDonus)
     }), std::nullopt);
     EXPECT_EQ(okunan, 77);
     EXPECT_EQ(metin(kayit->dosya()), saglamBelge(77));
+    EXPECT_FALSE(QFileInfo::exists(kayit->gunluk()));
     EXPECT_FALSE(kayit->bagliMi());
-    const std::string oncesi = metin(kayit->geriDonusOncesi());
-    EXPECT_TRUE(oncesi == donusOncesi || sayacOf(*json::coz(oncesi)) == 3);
+    const auto oncesi = belgeOku(kayit->geriDonusOncesi());
+    ASSERT_TRUE(oncesi);
+    EXPECT_EQ(json::yaz(json::Okuyucu(*oncesi)["dare"]), dare.metin());
+    EXPECT_EQ(diskSayaci(), 77);
     dare.degistir(3);
     dongu(1000);
     EXPECT_EQ(metin(kayit->dosya()), saglamBelge(77)) << "nothing saved after a restore";
+}
+
+TEST_F(KaliciKayitTest, SikistirmaSurerkenGelenDegisikliklerYeniGunlugeGecer)
+{
+    bagla();
+    for (int i = 0; i < 2000; ++i)
+        dare.hesaplar.ekle(SahteDare::hesap(100 + i, std::string(400, 'b')));
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+
+    // The rewrite starts; changes keep coming and are saved meanwhile.
+    bool bitti = false;
+    kayit->sikistir([&](const std::optional<QString>& h) {
+        EXPECT_EQ(h, std::nullopt);
+        bitti = true;
+    });
+    ASSERT_TRUE(kayit->sikistiriliyor());
+    int kaydedilen = 0;
+    for (int i = 2; i < 12; ++i) {
+        dare.degistir(i);
+        dare.hesaplar.ekle(SahteDare::hesap(5000 + i, "yeni"));
+        kayit->simdiKaydet([&](const std::optional<QString>& h) {
+            EXPECT_EQ(h, std::nullopt);
+            ++kaydedilen;
+        });
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(bekle([&] { return bitti && kaydedilen > 0 && !kayit->kaydediliyor(); }));
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    const auto y = diskteki();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->ad, u"veri.json"_s);
+    EXPECT_EQ(json::yaz(json::Okuyucu(y->belge)["dare"]), dare.metin());
+    // The document holds what was there when the rewrite began; the rest
+    // is in the new log.
+    const auto belge = belgeOku(kayit->dosya());
+    ASSERT_TRUE(belge);
+    EXPECT_NE(json::yaz(json::Okuyucu(*belge)["dare"]), dare.metin());
+    EXPECT_EQ(y->gunlukNotu, QString());
+}
+
+// A random day of changes against the real store: what the disk holds,
+// replayed, builds the same store, and the document written anew is byte
+// for byte the store's own.
+TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
+{
+    const unsigned tohum = std::random_device{}();
+    SCOPED_TRACE("tohum " + std::to_string(tohum));
+    std::mt19937 r(tohum);
+    const auto zar = [&r](int a, int b) { return std::uniform_int_distribution<int>(a, b)(r); };
+    auto d = DareStore::demo();
+    d->ornekVeri = false;
+    for (int i = 0; i < 300; ++i)
+        d->hesaplar.ekle(json::Object{{"id", kimlik('h', i)}, {"tutar", i * 100}, {"not", "ilk"}});
+    AppSettings a;
+    d->ayarlar = &a;
+    KayitKaynaklari k;
+    k.dare = d.get();
+    k.ayarlar = &a;
+    k.dareDegisikligi = [&d] { return d->degisiklikAl(); };
+    k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
+    kayit->bagla(std::move(k));
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    int sonraki = 300;
+    const auto diskDeposu = [&] {
+        auto okuyucu = KaliciKayit::ac(klasor);
+        std::unique_ptr<DareStore> okunan;
+        const auto y = okuyucu->yukle([&okunan](json::Object& dare) {
+            okunan = DareStore::fromJson(std::move(dare));
+            return bool(okunan);
+        });
+        EXPECT_TRUE(y);
+        if (y) {
+            EXPECT_EQ(y->gunlukNotu, QString());
+        }
+        return okunan;
+    };
+    for (int adim = 0; adim < 120; ++adim) {
+        const int islem = zar(0, 9);
+        if (islem <= 3) {
+            d->hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki)}, {"tutar", sonraki}, {"oran", 0.1 * sonraki}});
+            ++sonraki;
+        } else if (islem == 4 && !d->hesaplar.isEmpty()) {
+            d->hesaplar.duzenle(zar(0, int(d->hesaplar.size()) - 1))["not"] = "düzeltildi " + std::to_string(adim);
+        } else if (islem == 5) {
+            d->hesaplar.enYenileriTut(std::max<qsizetype>(1, d->hesaplar.size() - zar(1, 30)));
+        } else if (islem == 6 && d->hesaplar.size() > 2) {
+            d->hesaplar.sil(zar(0, int(d->hesaplar.size()) - 1));
+        } else if (islem == 7) {
+            // Keys written only when non-empty come and go.
+            if (d->ekGelirTurleri.isEmpty())
+                d->ekGelirTurleri << u"Kafe"_s;
+            else
+                d->ekGelirTurleri.clear();
+        } else if (islem == 8) {
+            d->olayEkle(u"kayit"_s, u"Olay %1"_s.arg(adim));
+        } else {
+            d->qrKodu = u"QR%1"_s.arg(zar(0, 1000));
+            a.isletmeAdi = u"Salon %1"_s.arg(adim);
+        }
+        if (zar(0, 2) == 0) {
+            ASSERT_EQ(kaydet(), std::nullopt);
+        }
+        if (zar(0, 25) == 0) {
+            ASSERT_EQ(sikistir(), std::nullopt);
+        }
+        if (zar(0, 30) == 0) {
+            ASSERT_EQ(kaydet(), std::nullopt);
+            const auto okunan = diskDeposu();
+            ASSERT_TRUE(okunan);
+            const std::string a = json::yaz(okunan->toJson()), b = json::yaz(d->toJson());
+            ASSERT_TRUE(a == b) << "adım " << adim << " " << fark(a, b);
+        }
+    }
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    const auto okunan = diskDeposu();
+    ASSERT_TRUE(okunan);
+    const std::string oa = json::yaz(okunan->toJson()), ob = json::yaz(d->toJson());
+    EXPECT_TRUE(oa == ob) << fark(oa, ob);
+    ASSERT_EQ(sikistir(), std::nullopt);
+    const auto belge = belgeOku(kayit->dosya());
+    ASSERT_TRUE(belge);
+    EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["dare"]), json::yaz(d->toJson()));
+    EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["ayarlar"]), json::yaz(json::Value(a.toJson())));
+}
+
+// The store read at start-up counts its lists from their first item; the
+// log must go on with the positions its records left, or the next start
+// drops everything after the first trimmed list.
+TEST_F(KaliciKayitTest, YenidenBaslayincaKonumlarSurer)
+{
+    const auto calistir = [this](const std::function<void(DareStore&)>& degistir) {
+        auto k = KaliciKayit::ac(klasor);
+        std::unique_ptr<DareStore> d;
+        std::optional<KaliciKayit::Yukleme> y = k->yukle([&d](json::Object& dare) {
+            d = DareStore::fromJson(std::move(dare));
+            return bool(d);
+        });
+        if (!d) {
+            d = DareStore::demo();
+            for (int i = 0; i < 50; ++i)
+                d->hesaplar.ekle(json::Object{{"id", kimlik('h', i)}});
+        }
+        EXPECT_EQ(y ? y->gunlukNotu : QString(), QString());
+        AppSettings a;
+        KayitKaynaklari kk;
+        DareStore* dp = d.get();
+        kk.dare = dp;
+        kk.ayarlar = &a;
+        kk.dareDegisikligi = [dp] { return dp->degisiklikAl(); };
+        kk.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
+        k->bagla(std::move(kk));
+        degistir(*d);
+        bool bitti = false;
+        k->simdiKaydet([&](const std::optional<QString>& h) {
+            EXPECT_EQ(h, std::nullopt);
+            bitti = true;
+        });
+        EXPECT_TRUE(bekle([&] { return bitti && !k->sikistiriliyor(); }));
+        return json::yaz(d->toJson());
+    };
+    calistir([](DareStore&) {});
+    std::string beklenen;
+    int sonraki = 50;
+    for (int tur = 0; tur < 3; ++tur) {
+        // Each run trims the oldest bills and adds new ones, to the log only.
+        beklenen = calistir([&](DareStore& d) {
+            d.hesaplar.enYenileriTut(d.hesaplar.size() - 4);
+            for (int i = 0; i < 3; ++i)
+                d.hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki++)}});
+            d.hesaplar.duzenle(1)["not"] = tur;
+        });
+    }
+    EXPECT_GT(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu)) << "the runs went to the log";
+    auto k = KaliciKayit::ac(klasor);
+    std::unique_ptr<DareStore> d;
+    const auto y = k->yukle([&d](json::Object& dare) {
+        d = DareStore::fromJson(std::move(dare));
+        return bool(d);
+    });
+    ASSERT_TRUE(y && d);
+    EXPECT_EQ(y->gunlukNotu, QString());
+    const std::string okunan = json::yaz(d->toJson());
+    EXPECT_TRUE(okunan == beklenen) << fark(okunan, beklenen);
+}
+
+// A document of an older build lacks lists the store writes: they reach the
+// log whole, or the next rewrite has nothing to write for them.
+TEST_F(KaliciKayitTest, BelgedeOlmayanListeGunlugeButunGider)
+{
+    yazDosya(kayit->dosya(), R"({"program":"zelvanto PS Dare","dare":{"masalar":[]}})");
+    std::unique_ptr<DareStore> d;
+    ASSERT_TRUE(kayit->yukle([&d](json::Object& dare) {
+        d = DareStore::fromJson(std::move(dare));
+        return bool(d);
+    }));
+    AppSettings a;
+    KayitKaynaklari k;
+    DareStore* dp = d.get();
+    k.dare = dp;
+    k.ayarlar = &a;
+    k.dareDegisikligi = [dp] { return dp->degisiklikAl(); };
+    k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
+    kayit->bagla(std::move(k));
+    a.isletmeAdi = u"Mavi"_s;
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    EXPECT_EQ(kayit->sonHata(), std::nullopt);
+    const auto belge = belgeOku(kayit->dosya());
+    ASSERT_TRUE(belge);
+    EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["dare"]), json::yaz(d->toJson()));
+}
+
+// A log cut anywhere or with bytes changed loads what is sound before the
+// damage, says what it dropped, and the folder goes on saving after it.
+TEST_F(KaliciKayitTest, HasarliGunlukSaglamKisimlaAcilir)
+{
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    std::vector<qint64> sonlar; // the log's size after each save
+    for (int i = 1; i <= 4; ++i) {
+        dare.degistir(i);
+        ASSERT_EQ(kaydet(), std::nullopt);
+        sonlar.push_back(QFileInfo(kayit->gunluk()).size());
+    }
+    kayit.reset();
+    const std::string saglam = metin(yol(u"veri.gunluk"_s));
+    const std::string belge = metin(yol(u"veri.json"_s));
+    // Counter values: 1 in the document, then 2..5 per record.
+    struct Durum { const char* ad; std::string gunluk; qint64 sayac; bool not_; };
+    std::string cevrik = saglam;
+    cevrik[std::size_t(sonlar[1]) + 12] ^= 0x20; // inside the third record
+    std::string basiBozuk = saglam;
+    basiBozuk[3] = 'x';
+    const Durum durumlar[] = {
+        {"sağlam", saglam, 5, false},
+        {"son kayıt yarım", saglam.substr(0, std::size_t(sonlar[3]) - 3), 4, true},
+        {"uzunluğun ortasında", saglam.substr(0, std::size_t(sonlar[2]) + 2), 4, true},
+        {"ikinci kayıttan sonra kesik", saglam.substr(0, std::size_t(sonlar[1]) + 9), 3, true},
+        {"bayt çevrilmiş", cevrik, 3, true},
+        {"başı bozuk", basiBozuk, 1, true},
+        {"yalnız baş", saglam.substr(0, kayit_gunlugu::baslikBoyu), 1, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yazDosya(yol(u"veri.json"_s), belge);
+        yazDosya(yol(u"veri.gunluk"_s), d.gunluk);
+        auto k = KaliciKayit::ac(klasor);
+        const auto y = k->yukle([](const json::Object&) { return true; });
+        ASSERT_TRUE(y);
+        EXPECT_EQ(y->ad, u"veri.json"_s);
+        EXPECT_EQ(y->kurtarmaNotu, std::nullopt);
+        EXPECT_EQ(sayacOf(y->belge), d.sayac);
+        EXPECT_EQ(!y->gunlukNotu.isEmpty(), d.not_) << y->gunlukNotu.toStdString();
+        // Saving goes on from what was read; the next start sees it whole.
+        SahteDare yeni;
+        yeni.sayac = d.sayac;
+        SahteAyarlar ay;
+        KayitKaynaklari kk;
+        kk.dare = &yeni;
+        kk.ayarlar = &ay;
+        kk.dareDegisikligi = [&yeni] { return yeni.degisiklikAl(); };
+        kk.ayarlarMetni = [&ay] { return ay.metin(); };
+        yeni.hesaplar.kaydedildiSay();
+        k->bagla(std::move(kk));
+        yeni.degistir(7);
+        bool bitti = false;
+        k->simdiKaydet([&](const std::optional<QString>& h) {
+            EXPECT_EQ(h, std::nullopt);
+            bitti = true;
+        });
+        ASSERT_TRUE(bekle([&] { return bitti && !k->sikistiriliyor(); }));
+        k.reset();
+        const auto sonra = diskteki();
+        ASSERT_TRUE(sonra);
+        EXPECT_EQ(sayacOf(sonra->belge), d.sayac + 1);
+        EXPECT_EQ(sonra->gunlukNotu, QString());
+    }
+}
+
+// A log that belongs to another document is skipped with a line; one that
+// belongs to the previous copy (a rewrite stopped between its two renames)
+// is replayed on that copy.
+TEST_F(KaliciKayitTest, BaskaBelgeninGunluguAtlanir)
+{
+    QStringList satirlar;
+    gunluk::dinleyiciAyarla([&](const QString& s) { satirlar << s; });
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    const std::string eskiGunluk = metin(kayit->gunluk());
+    const std::string eskiBelge = metin(kayit->dosya());
+    ASSERT_EQ(sikistir(), std::nullopt);
+    dare.degistir(2);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    kayit.reset();
+
+    // A stale log: the old one beside the new document, nothing older kept.
+    QFile::remove(yol(u"veri.onceki.json"_s));
+    const std::string yeniGunluk = metin(yol(u"veri.gunluk"_s));
+    yazDosya(yol(u"veri.gunluk"_s), eskiGunluk);
+    auto y = diskteki();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(sayacOf(y->belge), 2) << "the document alone";
+    EXPECT_TRUE(y->gunlukNotu.contains(u"ait değil"_s)) << y->gunlukNotu.toStdString();
+    EXPECT_TRUE(satirlar.join(u'\n').contains(u"ait değil"_s));
+
+    // A record of another document's log appended to this one: its check
+    // fails, so it is dropped.
+    yazDosya(yol(u"veri.gunluk"_s), yeniGunluk + eskiGunluk.substr(kayit_gunlugu::baslikBoyu));
+    y = diskteki();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(sayacOf(y->belge), 3);
+    EXPECT_FALSE(y->gunlukNotu.isEmpty());
+
+    // Stopped between the renames: the new document is in place, the old
+    // log still names the old one, now the previous copy.
+    yazDosya(yol(u"veri.onceki.json"_s), eskiBelge);
+    yazDosya(yol(u"veri.gunluk"_s), eskiGunluk);
+    y = diskteki();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->ad, u"veri.onceki.json"_s);
+    EXPECT_EQ(y->kurtarmaNotu, std::nullopt);
+    EXPECT_EQ(sayacOf(y->belge), 2);
 }
 
 // --- loading ---------------------------------------------------------------------
@@ -694,6 +1085,8 @@ TEST_F(KaliciKayitTest, YuklenenAnaDosyaIlkKayittaOncekiOlur)
     ASSERT_TRUE(kayit->yukle([](const json::Object&) { return true; }));
     bagla();
     ASSERT_EQ(kaydet(), std::nullopt);
+    // The first save of the day writes the document anew.
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     EXPECT_EQ(metin(kayit->onceki()), saglamBelge(1));
 }
 
@@ -740,6 +1133,9 @@ TEST_F(KaliciKayitTest, KapanisKaydiBasariliysaBildirilir)
     kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_EQ(*sonuc, std::nullopt);
+    EXPECT_EQ(diskSayaci(), 2);
+    // The document is then written anew in the background.
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 2);
 
     // A running save is waited for, then the latest data saved.
@@ -750,10 +1146,11 @@ TEST_F(KaliciKayitTest, KapanisKaydiBasariliysaBildirilir)
     kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_EQ(*sonuc, std::nullopt);
-    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 4);
+    EXPECT_EQ(diskSayaci(), 4);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
 
     // A failing final save is reported, so the caller leaves the mark open.
-    ASSERT_TRUE(QDir().mkpath(yol(u"veri.json.yaziliyor/engel"_s)));
+    BoyutSiniri sinir(rlim_t(QFileInfo(kayit->gunluk()).size()));
     dare.degistir(4);
     sonuc.reset();
     kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
@@ -791,11 +1188,60 @@ TEST_F(KaliciKayitTest, UzunSurenKayitKapanistaUcSaniyeBeklenir)
 // --- a writer killed at random moments ----------------------------------------------
 
 namespace {
+
 const char* const cocukOrtami = "DARE_KAYIT_COCUK";
+constexpr int ilkHesap = 2000;
+
+json::Object kapaliHesap(int no)
+{
+    json::Array satirlar;
+    for (int i = 0; i < 2 + no % 7; ++i)
+        satirlar.push_back(json::Object{{"ad", "Çay"}, {"adet", 1 + i}, {"tutar", 2500 * (1 + i)}});
+    return json::Object{{"id", kimlik('h', no)}, {"no", no}, {"satirlar", std::move(satirlar)},
+                        {"odemeler", json::Array{json::Object{{"yontem", "nakit"}, {"tutar", 10000}}}}};
 }
 
-// Run only as the child of the test below: saves in a loop and reports each
-// finished save on stdout until it is killed.
+// The store as the next start reads it, with its checks: the bills are the
+// first ones and then h0, h1, … without a gap, every correction made to an
+// earlier bill is there, and the event log ends with the last bill's event.
+// Gives the number of h bills, or -1 when the folder does not load.
+int okuVeDenetle(const QString& klasor, QString& sorun, bool* oncekiden = nullptr)
+{
+    auto okuyucu = KaliciKayit::ac(klasor);
+    std::unique_ptr<DareStore> d;
+    const auto y = okuyucu->yukle([&d](json::Object& dare) {
+        d = DareStore::fromJson(std::move(dare));
+        return bool(d);
+    });
+    if (!y || !d) {
+        sorun = u"klasör açılamadı"_s;
+        return -1;
+    }
+    if (y->ad != u"veri.json"_s && y->ad != u"veri.onceki.json"_s)
+        sorun = u"yedekten açıldı: "_s + y->ad;
+    if (oncekiden)
+        *oncekiden = y->ad == u"veri.onceki.json"_s;
+    const int n = int(d->hesaplar.size()) - ilkHesap;
+    for (int i = 0; i < n && sorun.isEmpty(); ++i) {
+        const json::Object& h = d->hesaplar[ilkHesap + i];
+        if (json::jInt(json::Okuyucu(h)["no"], -1) != i)
+            sorun = u"hesap sırası bozuk: %1"_s.arg(i);
+        const qint64 duzeltme = json::jInt(json::Okuyucu(h)["duzeltme"], -1);
+        // Bill i is corrected when bill i + 5 is added.
+        if (sorun.isEmpty() && i + 5 < n && duzeltme != i + 5)
+            sorun = u"düzeltme kayıp: %1"_s.arg(i);
+    }
+    if (sorun.isEmpty() && n > 0
+        && json::jStr(json::Okuyucu(d->olaylar.back())["aciklama"]) != u"Hesap %1"_s.arg(n - 1))
+        sorun = u"olay kaydı hesapla uyuşmuyor"_s;
+    return n;
+}
+
+} // namespace
+
+// Run only as the child of the test below: closes bills in a loop, with the
+// document written anew often, and reports each finished save on stdout
+// until it is killed.
 TEST(KaliciKayitOldurme, DISABLED_YaziciCocuk)
 {
     const QString klasor = qEnvironmentVariable(cocukOrtami);
@@ -803,35 +1249,56 @@ TEST(KaliciKayitOldurme, DISABLED_YaziciCocuk)
         GTEST_SKIP();
     auto kayit = KaliciKayit::ac(klasor);
     ASSERT_TRUE(kayit);
-    SahteDare dare(3000, 400); // about 1.3 MB
-    SahteAyarlar ayarlar;
-    if (const auto y = kayit->yukle([](const json::Object&) { return true; }))
-        dare.sayac = sayacOf(y->belge);
-    else
+    std::unique_ptr<DareStore> d;
+    if (!kayit->yukle([&d](json::Object& dare) {
+            d = DareStore::fromJson(std::move(dare));
+            return bool(d);
+        })) {
         ASSERT_FALSE(kayit->kayitVar());
+        d = DareStore::demo();
+        d->ornekVeri = false;
+        for (int i = 0; i < ilkHesap; ++i) {
+            json::Object h = kapaliHesap(i);
+            h["id"] = kimlik('b', i);
+            d->hesaplar.ekle(std::move(h));
+        }
+    }
+    AppSettings a;
+    d->ayarlar = &a;
     KayitKaynaklari k;
-    k.dare = &dare;
-    k.ayarlar = &ayarlar;
-    k.dareMetni = [&] { return dare.metin(); };
-    k.ayarlarMetni = [&] { return ayarlar.metin(); };
+    k.dare = d.get();
+    k.ayarlar = &a;
+    k.dareDegisikligi = [&d] { return d->degisiklikAl(); };
+    k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
     kayit->bagla(std::move(k));
-    std::mt19937 rastgele(std::random_device{}());
+    // The document is written anew every few saves and in every pause.
+    kayit->sinirlarAyarla(48 * 1024, 20);
+    int no = int(d->hesaplar.size()) - ilkHesap;
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 60000) {
-        dare.degistir(int(rastgele() % dare.hesaplar.size()));
-        const qint64 n = dare.sayac;
+        d->hesaplar.ekle(kapaliHesap(no));
+        if (no >= 5)
+            d->hesaplar.duzenle(ilkHesap + no - 5)["duzeltme"] = no;
+        d->olayEkle(u"hesap"_s, u"Hesap %1"_s.arg(no));
         bool bitti = false;
         std::optional<QString> hata;
         kayit->simdiKaydet([&](const std::optional<QString>& h) { bitti = true; hata = h; });
         ASSERT_TRUE(bekle([&] { return bitti; }, 10000));
         ASSERT_EQ(hata, std::nullopt);
-        std::printf("kaydedildi %lld\n", static_cast<long long>(n));
+        std::printf("kaydedildi %d\n", no);
         std::fflush(stdout);
+        ++no;
+        if (no % 3 == 0)
+            dongu(int(t.elapsed() % 25)); // a pause: a rewrite may start
     }
 }
 
-TEST(KaliciKayitOldurme, OldurulenYaziciSonKaydiKaybetmez)
+// A child making real changes is killed at random moments (while it
+// appends, while it writes the document anew, between them); after every
+// kill the folder loads with every save that was reported done and nothing
+// more. DARE_OLDURME_TUR sets the number of kills (40 by default).
+TEST(KaliciKayitOldurme, OldurulenYaziciBildirdigiKaydiKaybetmez)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -839,12 +1306,13 @@ TEST(KaliciKayitOldurme, OldurulenYaziciSonKaydiKaybetmez)
     const unsigned tohum = std::random_device{}();
     SCOPED_TRACE("tohum " + std::to_string(tohum));
     std::mt19937 rastgele(tohum);
+    const int turSayisi = qEnvironmentVariableIsSet("DARE_OLDURME_TUR") ? qEnvironmentVariableIntValue("DARE_OLDURME_TUR") : 40;
+    const int sureSiniri = turSayisi > 40 ? turSayisi * 2000 : 90000;
     QElapsedTimer toplam;
     toplam.start();
-    int tur = 0;
-    qint64 enBuyuk = 0;
-    int yazarkenOlen = 0; // rounds that left a writing copy behind
-    for (; tur < 30 && toplam.elapsed() < 90000; ++tur) {
+    int tur = 0, yazarkenOlen = 0, oncekidenAcilan = 0;
+    int enBuyuk = 0;
+    for (; tur < turSayisi && toplam.elapsed() < sureSiniri; ++tur) {
         QProcess cocuk;
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         ortam.insert(QString::fromLatin1(cocukOrtami), klasor);
@@ -855,9 +1323,8 @@ TEST(KaliciKayitOldurme, OldurulenYaziciSonKaydiKaybetmez)
         ASSERT_TRUE(cocuk.waitForStarted(10000));
 
         // Wait for a few finished saves, then kill at a random moment.
-        const int hedef = 1 + int(rastgele() % 4);
-        int gorulen = 0;
-        qint64 sonKaydedilen = -1;
+        const int hedef = 1 + int(rastgele() % 6);
+        int gorulen = 0, sonKaydedilen = -1;
         QByteArray tampon;
         QElapsedTimer t;
         t.start();
@@ -868,45 +1335,39 @@ TEST(KaliciKayitOldurme, OldurulenYaziciSonKaydiKaybetmez)
                 const QByteArray satir = tampon.left(i).trimmed();
                 tampon.remove(0, i + 1);
                 if (satir.startsWith("kaydedildi ")) {
-                    sonKaydedilen = satir.mid(11).toLongLong();
+                    sonKaydedilen = satir.mid(11).toInt();
                     ++gorulen;
                 }
             }
         };
         while (gorulen < hedef && t.elapsed() < 30000 && cocuk.state() == QProcess::Running) {
-            cocuk.waitForReadyRead(100);
+            cocuk.waitForReadyRead(20);
             oku();
         }
         ASSERT_GE(gorulen, hedef) << cocuk.readAllStandardError().toStdString() << tampon.toStdString();
-        QThread::usleep(rastgele() % 30000);
+        QThread::usleep(rastgele() % 40000);
         oku(); // everything reported before the kill counts
-        cocuk.kill();
+        ::kill(pid_t(cocuk.processId()), SIGKILL);
         ASSERT_TRUE(cocuk.waitForFinished(10000));
-        if (!QDir(klasor).entryList({u"*.yaziliyor"_s}, QDir::Files).isEmpty()
-            || !QDir(klasor + u"/yedekler"_s).entryList({u"*.yaziliyor"_s}, QDir::Files).isEmpty())
+        oku();
+        const QStringList artiklar = QDir(klasor).entryList({u"*.yaziliyor"_s, u"*.yeni"_s}, QDir::Files);
+        if (!artiklar.isEmpty())
             ++yazarkenOlen;
 
-        auto okuyucu = KaliciKayit::ac(klasor);
-        ASSERT_TRUE(okuyucu);
-        const auto y = okuyucu->yukle([](const json::Object& d) {
-            return json::jList(json::Okuyucu(d)["hesaplar"]).size() == 3000;
-        });
-        ASSERT_TRUE(y) << "tur " << tur;
-        EXPECT_EQ(y->ad.toStdString(), "veri.json") << "tur " << tur;
-        if (QFileInfo::exists(okuyucu->onceki())) {
-            const auto onceki = belgeOku(okuyucu->onceki());
-            EXPECT_TRUE(onceki && onceki->is_object()) << "tur " << tur;
-        }
-        const qint64 bulunan = sayacOf(y->belge);
-        EXPECT_GE(bulunan, sonKaydedilen) << "tur " << tur;
-        EXPECT_GE(bulunan, enBuyuk) << "tur " << tur;
-        enBuyuk = std::max(enBuyuk, bulunan);
+        QString sorun;
+        bool oncekiden = false;
+        const int n = okuVeDenetle(klasor, sorun, &oncekiden);
+        ASSERT_TRUE(sorun.isEmpty()) << "tur " << tur << ": " << sorun.toStdString();
+        EXPECT_GE(n - 1, sonKaydedilen) << "tur " << tur << ": a reported save is missing";
+        EXPECT_GE(n, enBuyuk) << "tur " << tur;
+        enBuyuk = std::max(enBuyuk, n);
         if (::testing::Test::HasFailure())
             break;
+        oncekidenAcilan += oncekiden;
     }
-    EXPECT_GE(tur, 10);
-    std::printf("[ bilgi    ] %d tur, %d yazarken öldü, son sayaç %lld\n", tur, yazarkenOlen,
-                static_cast<long long>(enBuyuk));
+    EXPECT_GE(tur, std::min(turSayisi, 10));
+    std::printf("[ bilgi    ] %d öldürme, %d kez yazarken (artık dosya), %d kez önceki kopyadan açıldı, %d hesap kaydı\n",
+                tur, yazarkenOlen, oncekidenAcilan, enBuyuk);
 }
 
 #include "kalici_kayit_test.moc"

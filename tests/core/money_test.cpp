@@ -46,3 +46,50 @@ TEST(Money, RoundUpTo)
     for (const auto& d : durumlar)
         EXPECT_EQ(money::roundUpTo(d.tutar, d.adim), d.sonuc) << d.tutar << " " << d.adim;
 }
+
+// Nothing of money overflows: near the ends of qint64 an amount that cannot
+// be rounded up stays as it is, and lira beyond them turn into 0, never into
+// a wrapped figure.
+TEST(Money, UclardaTasmaYok)
+{
+    constexpr qint64 enCok = std::numeric_limits<qint64>::max();
+    EXPECT_EQ(money::roundUpTo(enCok, 500), enCok);
+    EXPECT_EQ(money::roundUpTo(enCok - 100, 1000), enCok - 100);
+    EXPECT_EQ(money::roundUpTo(enCok - 807, 1000), enCok - 807); // already a multiple
+    EXPECT_EQ(money::tl(9.1e16), qint64(9.1e18));
+    EXPECT_EQ(money::tl(-9.1e16), -qint64(9.1e18));
+    EXPECT_EQ(money::tl(1e17), 0);
+    EXPECT_EQ(money::tl(-1e17), 0);
+    EXPECT_EQ(money::tl(9.3e16), 0);
+}
+
+// Whatever is typed or pasted, the reader stays inside its bounds, and an
+// amount it reads prints back (as a money field shows it) to the same amount.
+TEST(Money, TutarOkuHerMetindeSinirIcinde)
+{
+    const QString harfler = QStringLiteral("0123456789000999.,.,- +x") + QChar(0x2212) + QChar(0x00A0);
+    quint32 tohum = 12345;
+    const auto rastgele = [&tohum](quint32 n) {
+        tohum = tohum * 1664525u + 1013904223u; // fixed sequence: a failure repeats
+        return (tohum >> 8) % n;
+    };
+    int okunan = 0;
+    for (int i = 0; i < 200000; ++i) {
+        QString metin;
+        const quint32 boy = rastgele(24);
+        for (quint32 j = 0; j < boy; ++j)
+            metin += harfler[rastgele(quint32(harfler.size()))];
+        for (const bool eksiOlur : {false, true}) {
+            const money::Okuma o = money::tutarOku(metin, eksiOlur);
+            if (o.durum != money::Okuma::Durum::tamam) {
+                EXPECT_EQ(o.kurus, 0) << metin.toStdString();
+                continue;
+            }
+            ++okunan;
+            ASSERT_LE(o.kurus, money::enBuyukTutar) << metin.toStdString();
+            ASSERT_GE(o.kurus, eksiOlur ? -money::enBuyukTutar : 0) << metin.toStdString();
+            ASSERT_EQ(money::tlOku(money::alanMetni(o.kurus), eksiOlur), o.kurus) << metin.toStdString();
+        }
+    }
+    EXPECT_GT(okunan, 1000); // the alphabet does produce amounts
+}

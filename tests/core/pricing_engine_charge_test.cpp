@@ -282,3 +282,47 @@ TEST(PricingCharge, LongSessionFromADamagedStartIsPricedQuickly)
         dakika += s.minutes;
     EXPECT_EQ(dakika, c.minutes);
 }
+
+TEST(PricingCharge, HugeRatesGiveHugePricesNeverWrap)
+{
+    // A damaged or hand-edited tariff: 2^62 kuruş an hour. The controller
+    // percentage and the minutes multiply it past the range of an amount;
+    // the price then stays at the largest amount instead of wrapping round.
+    constexpr qint64 taban = qint64(1) << 62;
+    constexpr qint64 enBuyuk = std::numeric_limits<qint64>::max();
+    PricingSettings s;
+    s.defaultHourlyRate = taban;
+    const PricingEngine e({}, s);
+    const Tarih bas = an(14);
+    const struct { int kol; int dakika; qint64 ucret; qint64 tutar; } durumlar[] = {
+        {1, 60, taban / 2, taban / 2},
+        {2, 60, taban, taban},
+        {2, 1, taban, taban / 2}, // filled up to the 30-minute minimum
+        {3, 60, 3 * (taban / 2), 3 * (taban / 2)},
+        {4, 60, enBuyuk, enBuyuk},
+        {2, 120, taban, enBuyuk},
+        {2, 1440, taban, enBuyuk},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.kol << " kol, " << d.dakika << " dk");
+        const PlayCharge c = e.compute({oyna(bas, yapi(d.kol))}, bas.addMins(d.dakika), false);
+        ASSERT_EQ(c.segments.size(), 1);
+        EXPECT_EQ(c.segments[0].rate, d.ucret);
+        EXPECT_EQ(c.segments[0].amount, d.tutar);
+        EXPECT_EQ(c.amount(), d.tutar);
+        EXPECT_GE(e.costFor(yapi(d.kol), bas, d.dakika), d.tutar);
+    }
+    EXPECT_EQ(e.costFor(yapi(), bas, 60), 4611686018427388000);
+    EXPECT_EQ(e.minutesForBudget(yapi(), bas, 4611686018427388000), 60);
+    EXPECT_EQ(e.minutesForBudget(yapi(), bas, enBuyuk), 1440);
+
+    // Two segments near the top still add up to the largest amount; so do
+    // the manual price per person.
+    const PlayCharge iki = e.compute({oyna(bas, yapi(4)), dur(an(15)), oyna(an(15, 10), yapi(4))}, an(16, 10), false);
+    ASSERT_EQ(iki.segments.size(), 2);
+    EXPECT_EQ(iki.amount(), enBuyuk);
+    SessionConfig kisiBasi = yapi(4);
+    kisiBasi.kisiBasi = true;
+    kisiBasi.ozelUcret = taban;
+    EXPECT_EQ(e.rateAt(bas, kisiBasi), enBuyuk);
+}

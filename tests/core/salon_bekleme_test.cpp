@@ -134,6 +134,7 @@ TEST_F(Bekleme, GuestWaitsBuysAndIsSeated)
     ASSERT_EQ(wuz.size(), 2u);
     EXPECT_EQ(wuz[0].baslik, u"Masan hazır"_s);
     EXPECT_EQ(wuz[0].metin, u"Arena: sıran geldi, seni bekliyoruz."_s);
+    EXPECT_EQ(wuz[0].tur, u"sira"_s);
 
     // A line removed on someone else's approval names the approver; on the
     // acting user's own approval it does not.
@@ -180,6 +181,7 @@ TEST_F(Bekleme, GuestWhoLeavesTakesTheLinesToAQuickSale)
     ASSERT_EQ(wuz.size(), 1u);
     EXPECT_EQ(wuz[0].baslik, u"Sıradan çıkarıldın"_s);
     EXPECT_EQ(wuz[0].metin, u"Salon: sıra kaydın salon tarafından kapatıldı."_s);
+    EXPECT_EQ(wuz[0].tur, u"sira"_s);
 
     const Bekleyen b = S::bekleyenEkle(*d, u"Ayşe"_s, 2, {.musteriId = u"m1"_s});
     ASSERT_FALSE(S::bekleyeneUrunEkle(*d, b.id, kola, 2));

@@ -135,6 +135,44 @@ TEST_F(Jeton, SalesUndoAndTakeBacks)
     EXPECT_TRUE(S::jetonGeriAl(*d, u"j1"_s, PayMethod::nakit));
 }
 
+TEST_F(Jeton, AnUndoIsRefusedOnlyForASaleWhoseTokensCameBack)
+{
+    // Steps: a number sells that many tokens, 0 takes one back (it offsets
+    // the newest sale before it that still has tokens).
+    const QString red = u"Bu satıştan jeton iade edildi; satış geri alınamaz."_s;
+    const struct {
+        const char* ad;
+        QList<int> adimlar;
+        int geriAlinanSatis; // index among the sales
+        bool reddedilir;
+    } durumlar[] = {
+        {"the token came back from the newest sale", {5, 1, 0}, 1, true},
+        {"the older sale kept all its tokens", {5, 1, 0}, 0, false},
+        {"sold after the take-back", {5, 0, 1}, 1, false},
+        {"the second take-back reached the older sale", {2, 1, 0, 0}, 0, true},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d->dareHareketleri.temizle();
+        QStringList satislar;
+        for (int adim : c.adimlar) {
+            if (adim > 0)
+                satislar << *S::jetonSat(*d, u"j1"_s, adim, PayMethod::nakit);
+            else
+                ASSERT_FALSE(S::jetonGeriAl(*d, u"j1"_s, PayMethod::nakit));
+        }
+        const qint64 kasa = kasaToplami();
+        const auto sonuc = S::jetonSatisiniGeriAl(*d, satislar[c.geriAlinanSatis]);
+        if (c.reddedilir) {
+            EXPECT_EQ(sonuc, red);
+            EXPECT_EQ(kasaToplami(), kasa);
+        } else {
+            EXPECT_EQ(sonuc, std::nullopt);
+        }
+        EXPECT_GE(kasaToplami(), 0);
+    }
+}
+
 TEST_F(Jeton, CountsAndTakeBacksSurviveAPriceChange)
 {
     S::jetonSat(*d, u"j1"_s, 4, PayMethod::nakit); // 4 × 5 TL

@@ -1,6 +1,7 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/salon_kiralama_islemleri.h"
 
 #include <QSignalSpy>
@@ -259,6 +260,61 @@ TEST_F(SalonKiralama, FreeReturnKeepingTheWholeDeposit)
     EXPECT_EQ(donen.hasarTutari, money::tl(300));
     EXPECT_EQ(donen.hasarNot, u"Kol çizik"_s);
     EXPECT_EQ(bildirimler(u"kiralama_sorun"_s).size(), 1u);
+}
+
+TEST_F(SalonKiralama, DepositRefundIsBoundedByTheLedger)
+{
+    // The return dialog's figure is an upper bound: no more goes back than
+    // the register holds of this rental's deposit, and it goes back the way
+    // it came in.
+    const struct {
+        const char* ad;
+        std::optional<PayMethod> alinis; // the deposit's method at the start (none: never booked)
+        std::optional<PayMethod> kayitta; // the rental record's method at the return
+        qint64 onceIade;                  // already given back by hand
+        qint64 istenen;
+        qint64 iade;
+        qint64 tutulan; // counts as collected
+    } durumlar[] = {
+        {"more than was taken", PayMethod::kart, PayMethod::kart, 0, money::tl(1500), money::tl(1000), 0},
+        {"never booked", std::nullopt, std::nullopt, 0, money::tl(1000), 0, 0},
+        {"the record's method edited since", PayMethod::kart, PayMethod::nakit, 0, money::tl(700), money::tl(700),
+         money::tl(300)},
+        {"part already given back", PayMethod::kart, PayMethod::kart, money::tl(400), money::tl(1000),
+         money::tl(600), 0},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d->dareHareketleri.temizle();
+        d->kiralamalar.temizle();
+        Kiralama k = yeniKiralama();
+        k.depozitoYontem = c.alinis;
+        ASSERT_EQ(SalonIslemleri::kiralamaBaslat(*d, k), std::nullopt);
+        k.depozitoYontem = c.kayitta;
+        d->kiralamalar.degistir(0, k);
+        if (c.onceIade > 0)
+            RaporIslemleri::dareHareketiEkle(*d, DareHareketTuru::depozitoIade, -c.onceIade, PayMethod::kart,
+                                             u"Can Yılmaz"_s, k.id);
+        const qsizetype once = d->dareHareketleri.size();
+
+        ASSERT_TRUE(SalonIslemleri::kiralamaTeslim(*d, k.id, {.iadeDepozito = c.istenen, .odemeTam = true}));
+        std::vector<DareHareketi> iadeler;
+        for (qsizetype i = once; i < d->dareHareketleri.size(); ++i)
+            iadeler.push_back(d->dareHareketleri[i]);
+        if (c.iade > 0) {
+            ASSERT_EQ(iadeler.size(), 1u);
+            EXPECT_EQ(iadeler[0].tur, DareHareketTuru::depozitoIade);
+            EXPECT_EQ(iadeler[0].tutar, -c.iade);
+            EXPECT_EQ(iadeler[0].yontem, *c.alinis);
+        } else {
+            EXPECT_TRUE(iadeler.empty());
+        }
+        EXPECT_EQ(SalonIslemleri::kiralama(*d, k.id)->tahsilEdilen, c.tutulan);
+        qint64 kasada = 0;
+        for (const DareHareketi& h : d->dareHareketleri)
+            kasada += h.tutar;
+        EXPECT_EQ(kasada, c.tutulan);
+    }
 }
 
 TEST_F(SalonKiralama, FreeReturnWithApproverNamesIt)

@@ -89,7 +89,7 @@ TEST_F(Kollar, FaultRepairAndExpense)
     EXPECT_TRUE(d->bildirimler.isEmpty());
 
     // Solved with the expense flag but no cost: nothing booked.
-    S::arizaCoz(*d, a.id, true, 0);
+    EXPECT_EQ(S::arizaCoz(*d, a.id, true, 0), std::nullopt);
     EXPECT_TRUE(d->arizalar[0].cozuldu);
     EXPECT_EQ(d->arizalar[0].cozumTarihi, saat::simdi());
     EXPECT_EQ(S::kol(*d, u"k1"_s)->durum, KolDurumu::saglam);
@@ -103,7 +103,7 @@ TEST_F(Kollar, FaultRepairAndExpense)
     S::kolKaydet(*d, tamirde);
     const QString ikinci = d->arizalar.back().id;
     for (int i = 0; i < 2; ++i)
-        S::arizaCoz(*d, ikinci, true, 15000);
+        EXPECT_EQ(S::arizaCoz(*d, ikinci, true, 15000), std::nullopt);
     EXPECT_EQ(S::kol(*d, u"k1"_s)->durum, KolDurumu::saglam);
     ASSERT_EQ(d->giderler.size(), 1);
     EXPECT_EQ(d->giderler[0].kategori, u"Cihaz / kol tamiri"_s);
@@ -117,14 +117,9 @@ TEST_F(Kollar, FaultRepairAndExpense)
     EXPECT_EQ(gider[0].ref, d->giderler[0].id);
     EXPECT_EQ(d->arizalar.back().maliyet, 15000);
 
-    // The expense rules still hold: over the limit the fault is solved and
-    // nothing is booked.
-    ayar.secili.giderLimiti = 10000;
+    // A refused expense is covered by the table below; the fault is still
+    // open for the history.
     S::arizaBildir(*d, u"k1"_s, u"analog kayıyor"_s);
-    S::arizaCoz(*d, d->arizalar.back().id, true, 20000);
-    EXPECT_TRUE(d->arizalar.back().cozuldu);
-    EXPECT_EQ(d->giderler.size(), 1);
-    EXPECT_EQ(d->dareHareketleri.size(), 1);
 
     // Histories, newest first; faults stay after the controller goes.
     saat::ilerletDk(1);
@@ -135,6 +130,45 @@ TEST_F(Kollar, FaultRepairAndExpense)
     EXPECT_FALSE(S::kol(*d, u"k1"_s));
     EXPECT_TRUE(d->oturumlar.find(u"ps2"_s)->kolIds.isEmpty());
     EXPECT_EQ(d->arizalar.size(), 4);
+}
+
+TEST_F(Kollar, RefusedRepairExpenseLeavesTheFaultOpen)
+{
+    struct Durum
+    {
+        QList<Yetki> yetkiler;
+        qint64 limit;
+        const char* cumle;
+    };
+    const Durum durumlar[] = {
+        {{Yetki::kasadanGider}, 10000, "Tek seferde en fazla 100 TL gider girebilirsin."},
+        {{}, 0, "Gider girme yetkin yok."},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.cumle);
+        d = DareStore::bos();
+        kasiyerGirer(c.yetkiler);
+        ayar.secili.giderLimiti = c.limit;
+        S::kolKaydet(*d, kolYap(u"k1"_s, u"K01"_s));
+        S::arizaBildir(*d, u"k1"_s, u"analog kayıyor"_s);
+        const QString ariza = d->arizalar[0].id;
+
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+        EXPECT_EQ(S::arizaCoz(*d, ariza, true, 20000), QString::fromUtf8(c.cumle));
+        EXPECT_EQ(bildirim.size(), 0);
+        EXPECT_FALSE(d->arizalar[0].cozuldu);
+        EXPECT_EQ(d->arizalar[0].maliyet, 0);
+        EXPECT_EQ(S::kol(*d, u"k1"_s)->durum, KolDurumu::arizali);
+        EXPECT_TRUE(d->giderler.isEmpty());
+        EXPECT_TRUE(d->dareHareketleri.isEmpty());
+
+        // Without booking the expense the repair goes through.
+        EXPECT_EQ(S::arizaCoz(*d, ariza, false, 20000), std::nullopt);
+        EXPECT_TRUE(d->arizalar[0].cozuldu);
+        EXPECT_EQ(S::kol(*d, u"k1"_s)->durum, KolDurumu::saglam);
+        EXPECT_EQ(bildirim.size(), 1);
+        d->ayarlar = nullptr;
+    }
 }
 
 TEST_F(Kollar, TestResultsAreBounded)

@@ -155,6 +155,7 @@ TEST_F(Randevular, DepositLedgerEventsAndNotices)
     EXPECT_EQ(wuz[0].uid, u"u-m1"_s);
     EXPECT_EQ(wuz[0].baslik, u"Randevun değişti"_s);
     EXPECT_EQ(wuz[0].metin, u"Arena: randevun 8.3 14:00–15:30 · PS 2 olarak güncellendi."_s);
+    EXPECT_EQ(wuz[0].tur, u"randevu"_s);
     kapora = hareketler(DareHareketTuru::kapora);
     ASSERT_EQ(kapora.size(), 2u);
     EXPECT_EQ(kapora[1].tutar, 10000);
@@ -192,6 +193,7 @@ TEST_F(Randevular, DepositLedgerEventsAndNotices)
     ASSERT_EQ(wuz.size(), 1u);
     EXPECT_EQ(wuz[0].baslik, u"Randevun yeniden açıldı"_s);
     EXPECT_EQ(wuz[0].metin, u"Arena: 8.3 14:00 randevun yeniden geçerli."_s);
+    EXPECT_EQ(wuz[0].tur, u"randevu"_s);
     ASSERT_FALSE(S::randevuDurumu(*d, u"r1"_s, RandevuDurumu::iptal,
                                   {.kaporaIade = true, .onaylayan = u"Mehmet"_s}));
     EXPECT_EQ(hareketler(DareHareketTuru::kaporaIade).size(), 1u);

@@ -22,6 +22,7 @@ struct Bildirim
     QString uid;
     QString baslik;
     QString metin;
+    QString tur;
 };
 
 class SalonTest : public ::testing::Test
@@ -31,8 +32,9 @@ protected:
     {
         saat::sabitle(Tarih::yerel(2025, 3, 8, 12));
         d = DareStore::bos();
-        d->wuzBildirimKancasi = [this](const QString& uid, const QString& baslik, const QString& metin) {
-            wuz.push_back({uid, baslik, metin});
+        d->wuzBildirimKancasi = [this](const QString& uid, const QString& baslik, const QString& metin,
+                                       const QString& tur) {
+            wuz.push_back({uid, baslik, metin, tur});
         };
     }
     void TearDown() override

@@ -239,6 +239,7 @@ TEST_F(Turnuvalar, FeesPrizeAndChampionNotices)
     EXPECT_EQ(wuz[0].uid, u"u-m2"_s);
     EXPECT_EQ(wuz[0].baslik, u"Turnuva kaydın silindi"_s);
     EXPECT_EQ(wuz[0].metin, u"Arena · Kupa turnuvasındaki kaydın salon tarafından silindi."_s);
+    EXPECT_EQ(wuz[0].tur, u"turnuva"_s);
     EXPECT_EQ(kasaToplami(), 15000);
 
     ASSERT_FALSE(S::turnuvaBaslat(*d, u"t"_s));
@@ -265,6 +266,8 @@ TEST_F(Turnuvalar, FeesPrizeAndChampionNotices)
     EXPECT_EQ(wuz[0].metin, u"Arena · Kupa turnuvasını kazandın. Tebrikler!"_s);
     EXPECT_EQ(wuz[1].uid, u"u-m2"_s);
     EXPECT_EQ(wuz[1].baslik, u"Kupa şampiyonu"_s);
+    EXPECT_EQ(wuz[0].tur, u"turnuva"_s);
+    EXPECT_EQ(wuz[1].tur, u"turnuva"_s);
     EXPECT_EQ(wuz[1].metin, u"Arena · Kupa turnuvasının şampiyonu: ali Y."_s);
 
     // The prize leaves the till once, however often it is pressed.

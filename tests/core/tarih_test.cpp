@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 TEST(Tarih, IsoTextAndRoundTrip)
 {
     const Tarih t = Tarih::yerel(2024, 3, 1, 14, 5, 9, 7);
@@ -71,6 +76,38 @@ TEST(Tarih, CalendarArithmetic)
     const Tarih once = Tarih::fromUs(-1500);
     EXPECT_EQ(once.milisaniye(), 998);
     EXPECT_EQ(once.mikrosaniye(), 500);
+}
+
+TEST(Tarih, FollowsAChangeOfZone)
+{
+    // The same wall-clock time before and after the zone changes: an
+    // instant three hours apart, and each instant printed in the zone of
+    // the moment. Dates of the day are built first so that its midnight
+    // and fields are in the conversion cache.
+    const char* tz = std::getenv("TZ");
+    const std::optional<std::string> onceki = tz ? std::optional<std::string>(tz) : std::nullopt;
+    const auto bolge = [](const std::optional<std::string>& tz) {
+        if (tz)
+            setenv("TZ", tz->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    };
+    const Tarih istanbul = Tarih::yerel(2025, 3, 8, 12);
+    ASSERT_EQ(istanbul.iso(), QStringLiteral("2025-03-08T12:00:00.000"));
+    bolge("UTC");
+    const Tarih utc = Tarih::yerel(2025, 3, 8, 12);
+    const Tarih utcGece = Tarih::yerel(2025, 3, 8);
+    const QString istanbulUtcde = istanbul.iso();
+    const int istanbulSaati = istanbul.saat();
+    bolge(onceki);
+    EXPECT_EQ(istanbul.usTo(utc), 3 * Tarih::usSaat);
+    EXPECT_EQ(utcGece.usTo(utc), 12 * Tarih::usSaat);
+    EXPECT_EQ(istanbulUtcde, QStringLiteral("2025-03-08T09:00:00.000"));
+    EXPECT_EQ(istanbulSaati, 9);
+    // Back in the venue's zone the cache holds nothing of the other.
+    EXPECT_EQ(Tarih::yerel(2025, 3, 8, 12), istanbul);
+    EXPECT_EQ(utc.iso(), QStringLiteral("2025-03-08T15:00:00.000"));
 }
 
 TEST(Saat, SetAndAdvance)

@@ -15,11 +15,18 @@ using DareTestUygulamasi = QApplication;
 using DareTestUygulamasi = QCoreApplication;
 #endif
 
-int main(int argc, char** argv)
+// Before every static initialiser of the tests: a date built at namespace
+// scope is in the venue's zone too, whatever the environment said.
+__attribute__((constructor(101))) static void ortamiKur()
 {
     setenv("TZ", "Europe/Istanbul", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
     tzset();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+int main(int argc, char** argv)
+{
     ::testing::InitGoogleTest(&argc, argv);
     DareTestUygulamasi uygulama(argc, argv);
     return RUN_ALL_TESTS();

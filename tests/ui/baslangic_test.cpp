@@ -4,6 +4,7 @@
 #include "data/kalici_kayit.h"
 #include "features/baslangic/baslangic.h"
 #include "features/baslangic/kok_ekranlari.h"
+#include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/giris_ekrani.h"
@@ -14,6 +15,7 @@
 #include "platform/host_arayuzu.h"
 #include "platform/otomatik_baslat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +26,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +181,70 @@ TEST_F(BaslangicTest, UnopenableFolderRunsWithAVisibleWarning)
     EXPECT_TRUE(b.dare()->ornekVeri);
 }
 
+// A data file holding an open bill the store cannot take (a session without
+// any played time), in the given brightness.
+QByteArray kenaraAlinacakBelge(bool koyu)
+{
+    auto d = DareStore::bos();
+    AppSettings a;
+    a.isletmeAdi = QStringLiteral("Mavi Salon");
+    a.tema = koyu ? QStringLiteral("dark") : QStringLiteral("light");
+    json::Object dare = d->toJson();
+    json::Object oturum;
+    oturum["station"] = json::Object{{"id", "ps9"}, {"name", "PS 9"}};
+    oturum["phases"] = json::Array();
+    dare["oturumlar"] = json::Array{oturum};
+    json::Object o;
+    o["program"] = "zelvanto PS Dare";
+    o["dare"] = std::move(dare);
+    o["ayarlar"] = a.toJson();
+    return QByteArray::fromStdString(json::yaz(o));
+}
+
+class BaslangicGoruntu : public BaslangicTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(BaslangicGoruntu, OpenBillsKeptAsideAreShownAtStart)
+{
+    yaz(yol("veri.json"), kenaraAlinacakBelge(GetParam()));
+    Baslangic b(_pencere, _tmp.path());
+    b.calistir();
+    ASSERT_EQ(b.kok(), Baslangic::Kok::anaKasa);
+    ASSERT_FALSE(b.dare()->okumaUyarisi().isEmpty());
+    auto* serit = b.kokEkrani()->findChild<OkumaUyarisiSeridi*>();
+    ASSERT_TRUE(serit);
+    EXPECT_FALSE(serit->isHidden());
+    EXPECT_EQ(serit->metin(), b.dare()->okumaUyarisi());
+    EXPECT_TRUE(serit->metin().contains(QStringLiteral("PS 9 (süre kaydı yok)")));
+
+    const QString klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+    QWidget* w = _pencere.pencere();
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        w->resize(boyut);
+        b.kokEkrani()->resize(boyut);
+        w->show();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        const QImage resim = w->grab().toImage();
+        ASSERT_FALSE(resim.isNull());
+        if (!klasor.isEmpty()) {
+            QDir().mkpath(klasor);
+            EXPECT_TRUE(resim.save(QDir(klasor).filePath(QStringLiteral("okuma_uyarisi_") + QString::number(boyut.width())
+                                                         + (GetParam() ? QStringLiteral("_koyu.png") : QStringLiteral("_acik.png")))));
+        }
+    }
+
+    // "Tamam" puts it away, from the keyboard too.
+    auto* tamam = serit->findChild<QPushButton*>();
+    ASSERT_TRUE(tamam);
+    tamam->setFocus();
+    QTest::keyClick(tamam, Qt::Key_Space);
+    EXPECT_TRUE(serit->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, BaslangicGoruntu, ::testing::Bool());
+
 TEST_F(BaslangicTest, CloseSavesThenMarksAndIgnoresASecondRequest)
 {
     Baslangic b(_pencere, _tmp.path());
@@ -192,6 +260,30 @@ TEST_F(BaslangicTest, CloseSavesThenMarksAndIgnoresASecondRequest)
     QFile canli(yol("canli.txt"));
     ASSERT_TRUE(canli.open(QIODevice::ReadOnly));
     EXPECT_TRUE(canli.readAll().trimmed().endsWith("kapandi"));
+}
+
+TEST_F(BaslangicTest, TermAndIntSignalsCloseTheOrderlyWay)
+{
+    for (const int sinyal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sinyal);
+        QTemporaryDir klasor;
+        SahtePencere pencere;
+        Baslangic b(pencere, klasor.path());
+        b.calistir();
+        b.dare()->olayEkle(QStringLiteral("t"), QStringLiteral("sinyalden önce"));
+        Q_EMIT b.dare()->degisti();
+        QSignalSpy kapandi(&b, &Baslangic::kapandi);
+        ::raise(sinyal); // would end the test process without the handler
+        ASSERT_TRUE(kapandi.wait(5000));
+        EXPECT_EQ(pencere.yokEdildi, 1);
+        QFile canli(klasor.filePath(QStringLiteral("canli.txt")));
+        ASSERT_TRUE(canli.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(canli.readAll().trimmed().endsWith("kapandi"));
+        auto okuyucu = KaliciKayit::ac(klasor.path());
+        const auto y = okuyucu->yukle([](json::Object&) { return true; });
+        ASSERT_TRUE(y);
+        EXPECT_NE(json::yaz(y->belge).find("sinyalden önce"), std::string::npos);
+    }
 }
 
 TEST(Platform, UpdateLinksAreHttpsWithAHostOnly)
@@ -283,6 +375,10 @@ void kaydetVeBekle(KaliciKayit& k)
     for (int i = 0; i < 500 && !bitti; ++i)
         QTest::qWait(10);
     ASSERT_TRUE(bitti);
+    // The first save of a day writes the document anew, after the log.
+    for (int i = 0; i < 500 && k.sikistiriliyor(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(k.sikistiriliyor());
 }
 
 } // namespace

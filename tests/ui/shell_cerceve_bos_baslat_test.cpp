@@ -132,8 +132,8 @@ TEST(ShellCerceveBosBaslat, ReplacesTheDataFileOnATemporaryFolder)
     k.kisayollar = &a.kisayollar;
     DareStore* dp = d.get();
     AppSettings* ap = &a;
-    k.dareMetni = [dp] { return BelgeMetni{dp->metinParcalari()}; };
-    k.ayarlarMetni = [ap] { return BelgeMetni::tek(json::yaz(json::Value(ap->toJson()))); };
+    k.dareDegisikligi = [dp] { return dp->degisiklikAl(); };
+    k.ayarlarMetni = [ap] { return json::yaz(json::Value(ap->toJson())); };
     kayit->bagla(std::move(k));
 
     std::optional<bos_baslat::Sonuc> sonuc;

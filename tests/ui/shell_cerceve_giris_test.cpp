@@ -51,13 +51,14 @@ protected:
             g.tus(QString(c));
     }
     AppSettings a;
+    std::unique_ptr<DareStore> d = DareStore::demo();
 };
 
 } // namespace
 
 TEST_F(GirisTest, FourDigitPinLogsInOnTheLastDigit)
 {
-    GirisEkrani g(a, {});
+    GirisEkrani g(*d, a, {});
     EXPECT_EQ(g.secili().ad, u"Deniz");
     EXPECT_EQ(g.noktaSayisi(), 4);
     QSignalSpy bildirim(&a, &AppSettings::degisti);
@@ -71,7 +72,7 @@ TEST_F(GirisTest, FourDigitPinLogsInOnTheLastDigit)
 
 TEST_F(GirisTest, WrongPinClearsDotsAndNextKeyClearsMessage)
 {
-    GirisEkrani g(a, {});
+    GirisEkrani g(*d, a, {});
     yaz(g, u"9999"_s);
     EXPECT_TRUE(a.kilitli);
     EXPECT_EQ(g.mesaj(), u"PIN yanlış.");
@@ -88,7 +89,7 @@ TEST_F(GirisTest, WrongPinClearsDotsAndNextKeyClearsMessage)
 
 TEST_F(GirisTest, SixDigitsShowSixDotsAndASeventhIsIgnored)
 {
-    GirisEkrani g(a, {});
+    GirisEkrani g(*d, a, {});
     g.kullaniciSec(a.kullanicilar[1]);
     EXPECT_EQ(g.noktaSayisi(), 6);
     yaz(g, u"13579"_s);
@@ -111,7 +112,7 @@ TEST_F(GirisTest, SixDigitsShowSixDotsAndASeventhIsIgnored)
 
 TEST_F(GirisTest, ChoosingAnotherUserClearsDigitsAndMessage)
 {
-    GirisEkrani g(a, {});
+    GirisEkrani g(*d, a, {});
     ASSERT_EQ(g.cipler().size(), 3); // the inactive user has no chip
     EXPECT_TRUE(g.cipler()[0]->secili());
     EXPECT_EQ(g.cipler()[1]->etiket(), u"Kerem · Kasiyer");
@@ -128,7 +129,7 @@ TEST_F(GirisTest, ChoosingAnotherUserClearsDigitsAndMessage)
 
 TEST_F(GirisTest, KeyboardDigitsBackspaceAndEnter)
 {
-    GirisEkrani g(a, {});
+    GirisEkrani g(*d, a, {});
     g.kullaniciSec(a.kullanicilar[2]);
     QTest::keyClick(&g, Qt::Key_5);
     QTest::keyClick(&g, Qt::Key_7, Qt::KeypadModifier);
@@ -143,18 +144,18 @@ TEST_F(GirisTest, StartsOnFirstActiveUserWhenTheLoggedInOneIsInactive)
 {
     a.secili = a.kullanicilar[3];
     a.kullanicilar[0].aktif = false;
-    GirisEkrani g(a, {});
+    GirisEkrani g(*d, a, {});
     EXPECT_EQ(g.secili().ad, u"Kerem");
 }
 
 TEST_F(GirisTest, WarningBoxShowsFiveLinesAndTheRest)
 {
-    GirisEkrani yok(a, {});
+    GirisEkrani yok(*d, a, {});
     EXPECT_EQ(yok.uyariKutusu(), nullptr);
     QStringList uyarilar;
     for (int i = 1; i <= 7; ++i)
         uyarilar << u"PS %1 süresi doldu"_s.arg(i);
-    GirisEkrani g(a, uyarilar);
+    GirisEkrani g(*d, a, uyarilar);
     ASSERT_NE(g.uyariKutusu(), nullptr);
     QStringList yazilar;
     for (QLabel* l : g.uyariKutusu()->findChildren<QLabel*>())
@@ -168,7 +169,6 @@ TEST_F(GirisTest, WarningBoxShowsFiveLinesAndTheRest)
 
 TEST_F(GirisTest, ShellShowsOnlyTheLockScreenAndKeepsTheRowAcrossLocks)
 {
-    auto d = DareStore::demo();
     d->ayarlar = &a;
     AppShell shell(*d, a);
     shell.resize(1024, 640);

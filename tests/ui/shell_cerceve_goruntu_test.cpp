@@ -9,15 +9,19 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
+#include "features/shell/durum_cubugu.h"
+#include "features/shell/giris_ekrani.h"
 #include "features/shell/kisayollar.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/onay_penceresi.h"
+#include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/whatsapp.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -95,6 +99,11 @@ TEST_P(CerceveGoruntu, LockScreenAndFrame)
         auto w = pencere(shell);
         ciz(w.get(), u"kilit"_s + ek, boyut);
         ASSERT_NE(shell->girisEkrani(), nullptr);
+        // Too many wrong PINs: the wait on the message line.
+        for (int i = 0; i < 5; ++i)
+            for (const QChar c : u"9999"_s)
+                shell->girisEkrani()->tus(QString(c));
+        ciz(w.get(), u"kilit_bekleme"_s + ek, boyut);
 
         a.girisYap(a.kullanicilar[0], u"1234"_s);
         a.modulDegistir(Modul::stok, true);
@@ -109,6 +118,40 @@ TEST_P(CerceveGoruntu, LockScreenAndFrame)
         a.kullaniciDegistir(a.kullanicilar[1]);
         shell->yenile();
         ciz(w.get(), u"kasiyer"_s + ek, boyut);
+
+        // The theme switched while running; the status bar with its user
+        // reached by Tab.
+        a.temaDegistir();
+        shell->yenile();
+        ciz(w.get(), u"tema_degisti"_s + ek, boyut);
+        if (auto* durum = shell->findChild<DurumCubugu*>()) {
+            QApplication::setActiveWindow(w.get());
+            durum->kullaniciEtiketi()->setFocus(Qt::TabFocusReason);
+            const QImage resim = durum->grab().toImage();
+            if (!_klasor.isEmpty())
+                resim.save(QDir(_klasor).filePath(u"durum_odakli"_s + ek + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s)));
+        }
+    }
+}
+
+// The lock screen with eight waiting alerts, for a PlayStation hall and a
+// simulator venue (the tallest logo), at both sizes.
+TEST_P(CerceveGoruntu, LockScreenWithWarnings)
+{
+    QStringList uyarilar;
+    for (int i = 1; i <= 8; ++i)
+        uyarilar << (i % 2 ? u"PS %1 · süresi doldu"_s : u"PS %1 · personel çağırıyor"_s).arg(i);
+    for (const Paket paket : {Paket::ps, Paket::jova}) {
+        a.paket = paket;
+        for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+            a.kilitle();
+            AppShell* shell = nullptr;
+            auto w = pencere(shell);
+            auto* giris = new GirisEkrani(*d, a, uyarilar);
+            shell->hide();
+            w->layout()->addWidget(giris);
+            ciz(w.get(), u"kilit_uyarili_"_s + json::enumAdi(paket) + u"_"_s + QString::number(boyut.width()), boyut);
+        }
     }
 }
 
@@ -119,7 +162,16 @@ TEST_P(CerceveGoruntu, Dialogs)
     a.kilitli = false;
     {
         OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
-        ciz(&p, u"onay"_s);
+        ciz(&p, u"yetki_onayi"_s);
+    }
+    {
+        OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
+        p.cipler().first()->click();
+        for (int i = 0; i < 5; ++i) {
+            p.pinAlani()->setText(u"9999"_s);
+            p.pinIleOnayla();
+        }
+        ciz(&p, u"onay_bekleme"_s);
     }
     {
         KisayolPenceresi p(a.kisayollar, u"Deniz"_s);

@@ -61,9 +61,9 @@ TEST(ShellDialog, TutarPenceresi)
     EXPECT_FALSE(d.onayDugmesi()->isEnabled());
     temizleVeYaz(d.tutarKutusu()->alan(), QStringLiteral("-3"));
     EXPECT_FALSE(d.onayDugmesi()->isEnabled());
-    // Not a number for the field: the dialog keeps the last number it was told.
+    // Thousands and the decimal comma the Turkish way.
     temizleVeYaz(d.tutarKutusu()->alan(), QStringLiteral("1.250,5"));
-    EXPECT_EQ(d.sonuc().tutar, 125);
+    EXPECT_EQ(d.sonuc().tutar, 125050);
     temizleVeYaz(d.tutarKutusu()->alan(), QStringLiteral("99,99"));
     EXPECT_TRUE(d.onayDugmesi()->isEnabled());
     const QList<Secim*> yontemler = d.yontemSecici()->findChildren<Secim*>();

@@ -196,8 +196,8 @@ TEST_P(GoruntuAraci, FormAlanlari)
                new MetinKutusu(QStringLiteral("<i>Ali</i>"), {}, ad), new MetinKutusu(QStringLiteral("1234"), {}, pin),
                new MetinKutusu(QString(), {}, not_),
                new YontemSecici(QStringLiteral("kart"), {}, odemeYontemleri()),
-               new YontemSayimSatiri(QStringLiteral("Nakit"), QStringLiteral("Çekmecedeki para"), 1450.0, {}, 150000),
-               new YontemSayimSatiri(QStringLiteral("Kart"), QString(), 300.0, {}, 30000),
+               new YontemSayimSatiri(QStringLiteral("Nakit"), QStringLiteral("Çekmecedeki para"), 145000, {}, 150000),
+               new YontemSayimSatiri(QStringLiteral("Kart"), QString(), 30000, {}, 30000),
                new YontemSayimSatiri(QStringLiteral("Havale"), QString(), std::nullopt, {}, 12000)}),
         QStringLiteral("form_alanlari"), QSize(560, 720));
 }
@@ -249,6 +249,34 @@ TEST_P(GoruntuAraci, SayimVeParaUstu)
     auto* eksik = new ParaUstu(12000);
     shell_test::yaz(eksik->alan(), QStringLiteral("100"));
     ciz(sutun({ustu, eksik, new ParaUstu(1250)}), QStringLiteral("para_ustu"), QSize(520, 560));
+}
+
+TEST_P(GoruntuAraci, ParaAlanlari)
+{
+    const struct { const char* metin; const char* ad; } tutarlar[] = {
+        {"1.500,50", "tutar_turkce"},
+        {"1.50,00", "tutar_okunamadi"},
+        {"12345678901234567890", "tutar_cok_buyuk"},
+        {"-5", "tutar_eksi"},
+    };
+    for (const auto& t : tutarlar) {
+        auto* d = new TutarPenceresi(nullptr, QStringLiteral("Kasaya giren para"), QStringLiteral("Gelir ekle"),
+                                     QStringLiteral("Kaydet"), {});
+        shell_test::yaz(d->tutarKutusu()->alan(), QString::fromUtf8(t.metin));
+        ciz(d, QString::fromUtf8(t.ad));
+    }
+    auto* sayim = new NakitSayim(QStringLiteral("kupur"), {}, {});
+    shell_test::yaz(sayim->banknotKutusu(200)->alan(), QStringLiteral("999999999999999"));
+    shell_test::yaz(sayim->banknotKutusu(100)->alan(), QStringLiteral("12"));
+    shell_test::yaz(sayim->bozukKutusu()->alan(), QStringLiteral("1.250,5"));
+    ciz(sutun({sayim}), QStringLiteral("nakit_sayim_sinir"), QSize(480, 560));
+    auto* hatali = new NakitSayim(QStringLiteral("kupur"), {}, {});
+    shell_test::yaz(hatali->banknotKutusu(50)->alan(), QStringLiteral("4"));
+    shell_test::yaz(hatali->bozukKutusu()->alan(), QStringLiteral("12345678901"));
+    ciz(sutun({hatali}), QStringLiteral("nakit_sayim_bozuk_cok_buyuk"), QSize(480, 560));
+    auto* toplam = new NakitSayim(QStringLiteral("toplam"), {}, {});
+    shell_test::yaz(toplam->toplamKutusu()->alan(), QStringLiteral("1.500"));
+    ciz(sutun({toplam}), QStringLiteral("nakit_sayim_toplam_yazili"), QSize(480, 220));
 }
 
 TEST_P(GoruntuAraci, Seciciler)

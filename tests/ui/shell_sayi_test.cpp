@@ -1,17 +1,26 @@
 // Number field, typed money and the change calculator.
 
+#include "core/money/money.h"
+#include "features/shell/nakit_sayim.h"
 #include "features/shell/para_ustu.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
+#include "features/shell/tutar_dialoglari.h"
 #include "shell_yardimci.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 using shell_test::temizleVeYaz;
 using shell_test::yaz;
+
+static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 TEST(ShellSayiKutusu, DuzenlemeKurallari)
 {
@@ -76,31 +85,240 @@ TEST(ShellSayiKutusu, YazilanlarVeDisaridanGelenDeger)
     EXPECT_EQ(raporlar.back(), std::nullopt);
 }
 
-TEST(ShellParaUstu, VerilenParaCoz)
+namespace {
+
+using Durum = money::Okuma::Durum;
+
+// What a cashier may type into a money field, and what the program must make
+// of it: an amount in kuruş, or a refusal that keeps the confirm button off.
+struct YazilanTutar
 {
-    struct Durum { const char* metin; std::optional<qint64> kurus; };
-    const Durum durumlar[] = {
-        {"50", 5000},
-        {"12,5", 1250},
-        {"12.5", 1250},
-        {"1.250", 125000},
-        {"1.250,75", 125075},
-        {"1.250.000", 125000000},
-        {"1 250", 125000},
-        {" 0,05 ", 5},
-        {"12.50", 1250},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"1,2,3", std::nullopt},
-        {"abc", std::nullopt},
-        {"-5", std::nullopt},
-        {"12,", 1200},
+    const char* metin;
+    Durum durum;
+    qint64 kurus = 0;
+};
+
+const YazilanTutar yazilanTutarlar[] = {
+    // Turkish forms
+    {"1.500", Durum::tamam, 150000},
+    {"1.500,50", Durum::tamam, 150050},
+    {"1500,5", Durum::tamam, 150050},
+    {"12,5", Durum::tamam, 1250},
+    {"1.250.000", Durum::tamam, 125000000},
+    {"1 250", Durum::tamam, 125000},
+    {"12,", Durum::tamam, 1200},
+    {",5", Durum::tamam, 50},
+    {"12,345", Durum::tamam, 1235}, // kuruş rounded, halves away from zero
+    {"0,005", Durum::tamam, 1},
+    {"999.999.999,99", Durum::tamam, money::enBuyukTutar},
+    // plain forms
+    {"50", Durum::tamam, 5000},
+    {"1500.50", Durum::tamam, 150050},
+    {"12.5", Durum::tamam, 1250},
+    {" 0.05 ", Durum::tamam, 5},
+    {"0.500", Durum::tamam, 50},       // not a thousands group
+    {"1500.500", Durum::tamam, 150050}, // nor this
+    {"00000000000000000012", Durum::tamam, 1200},
+    {"+5", Durum::tamam, 500},
+    {"0", Durum::tamam, 0},
+    {"-0", Durum::tamam, 0},
+    // nothing typed yet
+    {"", Durum::bos},
+    {"   ", Durum::bos},
+    {"-", Durum::bos},
+    // cannot read
+    {"1.50,00", Durum::okunamadi},
+    {"1.2.3", Durum::okunamadi},
+    {"1,2,3", Durum::okunamadi},
+    {"1.500.50", Durum::okunamadi},
+    {"12a", Durum::okunamadi},
+    {"1O0", Durum::okunamadi},
+    {"50 TL", Durum::okunamadi},
+    {"₺50", Durum::okunamadi},
+    {"1e3", Durum::okunamadi},
+    {".", Durum::okunamadi},
+    {",", Durum::okunamadi},
+    {"--5", Durum::okunamadi},
+    // out of bounds
+    {"12345678901234567890", Durum::cokBuyuk},
+    {"1.000.000.000", Durum::cokBuyuk},
+    {"999999999,995", Durum::cokBuyuk},
+    // negative where not allowed
+    {"-5", Durum::eksi},
+    {"−1.500,50", Durum::eksi},
+};
+
+QString ipucuBeklenen(const YazilanTutar& y)
+{
+    switch (y.durum) {
+    case Durum::bos:
+        return QString();
+    case Durum::tamam:
+        return money::formatTl(y.kurus);
+    case Durum::okunamadi:
+        return QStringLiteral("Tutar okunamadı");
+    case Durum::eksi:
+        return QStringLiteral("Eksi tutar yazılamaz");
+    case Durum::cokBuyuk:
+        return QStringLiteral("Tutar çok büyük");
+    }
+    return QString();
+}
+
+} // namespace
+
+// Every text of the table typed key by key into the amount dialog, the cash
+// count's total and the change calculator: each reads it the same way, the
+// field shows the amount it will use or why there is none, and only a
+// readable amount above zero can be confirmed.
+TEST(ShellParaAlani, YazilanTutarlarHerAlandaAyniOkunur)
+{
+    TutarPenceresi d(nullptr, QStringLiteral("Kasaya giren para"), QStringLiteral("Gelir"), QStringLiteral("Kaydet"),
+                     {.baslangic = 12.5});
+    d.show();
+    std::vector<qint64> raporlar;
+    NakitSayim sayim(NakitSayim::toplam, [&](qint64 t, const NakitSayim::Sayilar&, const QString&) {
+        raporlar.push_back(t);
+    }, {});
+    ParaUstu ustu(100);
+
+    for (const YazilanTutar& y : yazilanTutarlar) {
+        const QString metin = QString::fromUtf8(y.metin);
+        SCOPED_TRACE(y.metin);
+        const std::optional<qint64> deger =
+            y.durum == Durum::tamam ? std::optional<qint64>(y.kurus) : std::nullopt;
+        const money::Okuma o = money::tutarOku(metin);
+        EXPECT_EQ(o.durum, y.durum);
+        EXPECT_EQ(money::tlOku(metin), deger);
+        EXPECT_EQ(para_ustu::verilenParaCoz(metin), deger);
+
+        shell_test::temizleVeYaz(d.tutarKutusu()->alan(), metin);
+        EXPECT_EQ(d.tutarKutusu()->metin(), metin); // typed as it is
+        EXPECT_EQ(d.tutarKutusu()->ipucu(), ipucuBeklenen(y));
+        EXPECT_EQ(d.tutarKutusu()->okunuyor(), y.durum == Durum::bos || y.durum == Durum::tamam);
+        EXPECT_EQ(d.onayDugmesi()->isEnabled(), deger.value_or(0) > 0);
+        EXPECT_EQ(d.sonuc().tutar, deger.value_or(0));
+
+        shell_test::temizleVeYaz(sayim.toplamKutusu()->alan(), metin);
+        ASSERT_FALSE(raporlar.empty());
+        EXPECT_EQ(raporlar.back(), deger.value_or(0));
+        EXPECT_EQ(sayim.toplamMetni(), money::formatTl(deger.value_or(0)));
+        EXPECT_EQ(sayim.okunuyor(), d.tutarKutusu()->okunuyor());
+
+        // The calculator takes only digits, points and commas.
+        shell_test::temizleVeYaz(ustu.alan(), metin);
+        EXPECT_EQ(ustu.sonucGorunur(), para_ustu::verilenParaCoz(ustu.alan()->text()).has_value());
+    }
+
+    // Enter confirms what the field shows, and only that.
+    shell_test::temizleVeYaz(d.tutarKutusu()->alan(), QStringLiteral("1.500,5x"));
+    shell_test::tus(d.tutarKutusu()->alan(), Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    shell_test::tus(d.tutarKutusu()->alan(), Qt::Key_Backspace);
+    EXPECT_EQ(d.tutarKutusu()->ipucu(), u"1.500,50 TL");
+    shell_test::tus(d.tutarKutusu()->alan(), Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.sonuc().tutar, 150050);
+}
+
+// Where a field allows amounts below zero, the same forms read with a sign.
+TEST(ShellParaAlani, EksiOlabilenTutar)
+{
+    struct Durum_ { const char* metin; std::optional<qint64> kurus; };
+    const Durum_ durumlar[] = {
+        {"-5", -500}, {"−1.500,50", -150050}, {"-0,5", -50}, {"-", std::nullopt}, {"-12345678901234567890", std::nullopt},
+        {"1.500", 150000},
     };
-    for (const Durum& d : durumlar)
-        EXPECT_EQ(para_ustu::verilenParaCoz(QString::fromUtf8(d.metin)), d.kurus) << d.metin;
-    EXPECT_EQ(para_ustu::alanMetni(5000), u"50");
-    EXPECT_EQ(para_ustu::alanMetni(1250), u"12,50");
-    EXPECT_EQ(para_ustu::alanMetni(1205), u"12,05");
+    std::optional<qint64> son = 1;
+    SayiKutusu::Ayar a;
+    a.sonek = QStringLiteral("TL");
+    a.negatifOlur = true;
+    std::unique_ptr<SayiKutusu> k(SayiKutusu::paraKutusu(std::nullopt, [&](std::optional<qint64> v) { son = v; }, a));
+    for (const Durum_& d : durumlar) {
+        shell_test::temizleVeYaz(k->alan(), QString::fromUtf8(d.metin));
+        EXPECT_EQ(son, d.kurus) << d.metin;
+        EXPECT_EQ(money::tlOku(QString::fromUtf8(d.metin), true), d.kurus) << d.metin;
+    }
+    EXPECT_EQ(k->ipucu(), u"1.500 TL");
+}
+
+TEST(ShellParaAlani, AlanMetniGeriOkunur)
+{
+    for (const qint64 k : {qint64(0), qint64(5), qint64(1205), qint64(5000), qint64(150050), -qint64(305),
+                           money::enBuyukTutar}) {
+        EXPECT_EQ(money::tlOku(money::alanMetni(k), true), k) << k;
+    }
+    EXPECT_EQ(money::alanMetni(5000), u"50");
+    EXPECT_EQ(money::alanMetni(1250), u"12,50");
+    EXPECT_EQ(money::alanMetni(-305), u"-3,05");
+
+    // The owner's value: shown when it changes, left alone while the text
+    // typed already means it.
+    std::unique_ptr<SayiKutusu> k(SayiKutusu::paraKutusu(150000, {}, {}));
+    EXPECT_EQ(k->metin(), u"1500");
+    EXPECT_EQ(k->ipucu(), u"1.500 TL");
+    shell_test::temizleVeYaz(k->alan(), QStringLiteral("1.500,00"));
+    k->kurusAyarla(150000);
+    EXPECT_EQ(k->metin(), u"1.500,00");
+    k->kurusAyarla(1250);
+    EXPECT_EQ(k->metin(), u"12,50");
+    EXPECT_EQ(k->ipucu(), u"12,50 TL");
+}
+
+// A count field takes no key that would make the count larger than a venue
+// counts; what it shows is always what it reported, and so the cash count's
+// total is exact however many digits are typed.
+TEST(ShellParaAlani, NakitSayimSinirlari)
+{
+    qint64 son = -1;
+    NakitSayim n(NakitSayim::kupur, [&](qint64 t, const NakitSayim::Sayilar&, const QString&) { son = t; }, {});
+    shell_test::yaz(n.banknotKutusu(200)->alan(), QStringLiteral("999999999999999"));
+    EXPECT_EQ(n.banknotKutusu(200)->metin(), u"99999");
+    EXPECT_EQ(son, qint64(99999) * 20000);
+    EXPECT_EQ(n.toplamMetni(), u"19.999.800 TL");
+    EXPECT_EQ(n.sayilar(), (NakitSayim::Sayilar{{QStringLiteral("200"), 99999}}));
+
+    // Nineteen digits: the note stays in the count, with the digits taken.
+    shell_test::yaz(n.banknotKutusu(100)->alan(), QStringLiteral("9223372036854775807"));
+    EXPECT_EQ(n.banknotKutusu(100)->metin(), u"92233");
+    EXPECT_EQ(n.sayilar().last(), (std::pair<QString, qint64>{QStringLiteral("100"), 92233}));
+    EXPECT_EQ(son, qint64(99999) * 20000 + qint64(92233) * 10000);
+
+    for (const int b : NakitSayim::banknotlar)
+        shell_test::temizleVeYaz(n.banknotKutusu(b)->alan(), QStringLiteral("99999999999999999999"));
+    shell_test::yaz(n.bozukKutusu()->alan(), QStringLiteral("999.999.999,99"));
+    const qint64 beklenen = qint64(99999) * (200 + 100 + 50 + 20 + 10 + 5) * 100 + money::enBuyukTutar;
+    EXPECT_EQ(son, beklenen);
+    EXPECT_EQ(n.toplamMetni(), money::formatTl(beklenen));
+    for (const auto& [banknot, adet] : n.sayilar())
+        EXPECT_EQ(adet, 99999) << banknot.toStdString();
+    EXPECT_TRUE(n.okunuyor());
+
+    // Coins that do not read count as none, and the owner can tell.
+    shell_test::yaz(n.bozukKutusu()->alan(), QStringLiteral("9"));
+    EXPECT_EQ(son, beklenen - money::enBuyukTutar);
+    EXPECT_FALSE(n.okunuyor());
+    EXPECT_EQ(n.bozukKutusu()->ipucu(), u"Tutar çok büyük");
+
+    // A count with a decimal mark is still a whole number of banknotes.
+    shell_test::temizleVeYaz(n.banknotKutusu(5)->alan(), QStringLiteral("2,5"));
+    EXPECT_EQ(n.sayilar().last(), (std::pair<QString, qint64>{QStringLiteral("5"), 3}));
+}
+
+TEST(ShellParaAlani, AdetSiniri)
+{
+    AdetPenceresi d(nullptr, QStringLiteral("Kola · adet"));
+    shell_test::temizleVeYaz(d.adetKutusu()->alan(), QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(d.adetKutusu()->metin(), u"12345");
+    EXPECT_EQ(d.adet(), 12345);
+    shell_test::temizleVeYaz(d.adetKutusu()->alan(), QStringLiteral("99998"));
+    EXPECT_TRUE(d.artiDugmesi()->isEnabled());
+    d.artiDugmesi()->click();
+    EXPECT_EQ(d.adet(), 99999);
+    EXPECT_FALSE(d.artiDugmesi()->isEnabled());
+    EXPECT_TRUE(d.tamamDugmesi()->isEnabled());
+    d.eksiDugmesi()->click();
+    EXPECT_TRUE(d.artiDugmesi()->isEnabled());
 }
 
 TEST(ShellParaUstu, HesaplayiciParaUstunuVeEksigiGosterir)

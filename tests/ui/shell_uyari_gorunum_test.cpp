@@ -309,6 +309,18 @@ TEST_P(UyariGorunumu, YenidenGiris)
     EXPECT_TRUE(BildirimKutusu::pencereninki(&pencere)->bekleyenler().contains(
         u"Giriş yapıldı. Yedek yeniden çalışıyor."_s));
     EXPECT_EQ(cubuk->bulutEtiketi()->text(), u"Bulut · bekleniyor"_s);
+
+    // Both answers stay four seconds on the clock, one after the other.
+    BildirimKutusu* kutu = BildirimKutusu::pencereninki(&pencere);
+    for (const QString& metin : {u"Şifre yanlış."_s, u"Giriş yapıldı. Yedek yeniden çalışıyor."_s}) {
+        EXPECT_EQ(kutu->gorunen(), metin);
+        saat::ilerlet(3999 * 1000);
+        kutu->sureyiDenetle();
+        EXPECT_EQ(kutu->gorunen(), metin);
+        saat::ilerlet(1000);
+        kutu->sureyiDenetle();
+    }
+    EXPECT_TRUE(kutu->gorunen().isEmpty());
 }
 
 TEST_P(UyariGorunumu, KesintiSorusu)

@@ -304,6 +304,25 @@ TEST_F(UyariTaramasi, TaramaOnOdemeliHesabiKapatirVeBildirir)
     EXPECT_EQ(kabuk.yenileme, 1);
 }
 
+// The notice of a bill that closed itself stays eight seconds, long enough
+// to be read across the hall.
+TEST_F(UyariTaramasi, KendiligindenKapananHesapBildirimiSekizSaniye)
+{
+    ac("ps1", 60, {.onOdeme = 40000});
+    UyariTarayici& t = yeniTarayici();
+    saat::sabitle(t0.addMins(61));
+    t.tara();
+    BildirimKutusu* kutu = BildirimKutusu::pencereninki(&kabuk.pencere);
+    const QString metin = u"PS 1: ön ödemeli süre bitti, hesap kendiliğinden kapandı."_s;
+    ASSERT_EQ(kutu->gorunen(), metin);
+    saat::ilerlet(7999 * 1000);
+    kutu->sureyiDenetle();
+    EXPECT_EQ(kutu->gorunen(), metin);
+    saat::ilerlet(1000);
+    kutu->sureyiDenetle();
+    EXPECT_TRUE(kutu->gorunen().isEmpty());
+}
+
 // After an unclean stop, a prepaid table whose end fell into the dark
 // minutes must not be closed before the venue has said whether the power
 // was out: counted as an outage, its time is frozen over the gap.

@@ -27,19 +27,23 @@
 TEST(ShellYapi, YontemSayimSonucSatiri)
 {
     using D = YontemSayimSatiri::Durum;
-    const auto s = [](std::optional<double> tl) { return YontemSayimSatiri::sonucSatiri(150000, tl); };
-    EXPECT_EQ(s(1500).metin, u"Olması gereken 1.500 TL · tutuyor");
-    EXPECT_EQ(s(1500).durum, D::tutuyor);
-    EXPECT_EQ(s(1450).metin, u"Olması gereken 1.500 TL · fark −50 TL");
-    EXPECT_EQ(s(1450).durum, D::fark);
-    EXPECT_EQ(s(1500.5).metin, u"Olması gereken 1.500 TL · fark +0,50 TL");
+    const auto s = [](std::optional<qint64> kurus) { return YontemSayimSatiri::sonucSatiri(150000, kurus); };
+    EXPECT_EQ(s(150000).metin, u"Olması gereken 1.500 TL · tutuyor");
+    EXPECT_EQ(s(150000).durum, D::tutuyor);
+    EXPECT_EQ(s(145000).metin, u"Olması gereken 1.500 TL · fark −50 TL");
+    EXPECT_EQ(s(145000).durum, D::fark);
+    EXPECT_EQ(s(150050).metin, u"Olması gereken 1.500 TL · fark +0,50 TL");
     EXPECT_EQ(s(std::nullopt).metin, u"Olması gereken 1.500 TL");
     EXPECT_EQ(s(std::nullopt).durum, D::sayilmadi);
 
     // The row recomputes as the cashier types.
     YontemSayimSatiri satir(QStringLiteral("Nakit"), QStringLiteral("Çekmecedeki para"), std::nullopt, {}, 150000);
-    shell_test::yaz(satir.kutu()->alan(), QStringLiteral("1500"));
+    shell_test::yaz(satir.kutu()->alan(), QStringLiteral("1.500"));
     EXPECT_EQ(satir.sonucMetni(), u"Olması gereken 1.500 TL · tutuyor");
+    // A text that does not read counts as nothing counted, not as the
+    // amount of a keystroke earlier.
+    shell_test::yaz(satir.kutu()->alan(), QStringLiteral(",5,"));
+    EXPECT_EQ(satir.sonucMetni(), u"Olması gereken 1.500 TL");
 }
 
 TEST(ShellYapi, CubukListeHesabi)

@@ -18,6 +18,14 @@ bool puanKalemi(const BillLine& l)
     return l.id.startsWith(u"puan-"_s);
 }
 
+// The line a merge adds when the joint rounding falls below what the two
+// tables paid. It settles the rounding itself, so rounding it again would
+// ask for money nobody owes.
+bool yuvarlamaKalemi(const BillLine& l)
+{
+    return l.kind == LineKind::diger && l.id.startsWith(u"yuvarlama"_s);
+}
+
 bool musteriGerekir(PayMethod m)
 {
     return m == PayMethod::veresiye || m == PayMethod::bakiye;
@@ -77,22 +85,24 @@ qint64 Bill::rawTotal() const
     return t;
 }
 
-qint64 Bill::_puanToplami() const
+qint64 Bill::_yuvarlanmis() const
 {
-    qint64 t = 0;
-    for (const BillLine& l : _lines)
-        if (puanKalemi(l))
-            t += l.amount;
-    return t;
+    qint64 taban = 0;
+    qint64 sonra = 0;
+    for (const BillLine& l : _lines) {
+        if (puanKalemi(l) || yuvarlamaKalemi(l))
+            sonra += l.amount;
+        else
+            taban += l.amount;
+    }
+    if (_roundingStep > 1 && taban > 0)
+        taban = money::roundUpTo(taban, _roundingStep);
+    return taban + sonra;
 }
 
 qint64 Bill::total() const
 {
-    const qint64 puan = _puanToplami();
-    qint64 taban = rawTotal() - puan;
-    if (_roundingStep > 1 && taban > 0)
-        taban = money::roundUpTo(taban, _roundingStep);
-    return std::max<qint64>(0, taban + puan);
+    return std::max<qint64>(0, _yuvarlanmis());
 }
 
 qint64 Bill::paidTotal() const
@@ -293,7 +303,7 @@ Payment Bill::closeFree(const UcretsizKapatma& kayit, const std::optional<Tarih>
     return p;
 }
 
-void Bill::undoPayment(int no)
+void Bill::undoPayment(int no, const std::set<qint64>& gelenler)
 {
     int i = -1;
     for (int k = 0; k < _payments.size(); ++k)
@@ -306,7 +316,9 @@ void Bill::undoPayment(int no)
     const PayMethod method = _payments[i].method;
     _payments.removeAt(i);
     _paidBy.removeIf([no](const auto& e) { return e.value() == no; });
-    if (method == PayMethod::ucretsiz)
+    // The record belongs to this bill's own free close; one that came with a
+    // merged bill leaves it, or who approved the free close would be lost.
+    if (method == PayMethod::ucretsiz && !gelenler.contains(no))
         _ucretsiz.reset();
 }
 
@@ -377,9 +389,11 @@ QList<int> Bill::hesapEkle(const Bill& digerBill, const QString& key, const QStr
     // Each bill's payments covered its own total rounded up to the step,
     // while the joint lines are rounded only once: the joint total can come
     // out below what the two tables paid, and such a bill could neither take
-    // a payment nor close. The rounding already paid is carried over as a
-    // line of its own. A bill that was already paid beyond its total stays
-    // so (undoing a payment mends it), the merge does not hide that.
+    // a payment nor close. Then the joint bill keeps the two bills' own
+    // totals, so it asks exactly what they still owed: the difference is a
+    // line of its own, taken after the rounding as points are. A bill that
+    // was already paid beyond its total stays so (undoing a payment mends
+    // it), the merge does not hide that.
     const auto odenen = [](const Bill& b) { return std::min(b.paidTotal(), b.total()); };
     const qint64 odenmis = odenen(*this) + odenen(diger);
     if (yeni.total() < odenmis) {
@@ -391,7 +405,7 @@ QList<int> Bill::hesapEkle(const Bill& digerBill, const QString& key, const QStr
         fark.kind = LineKind::diger;
         fark.title = u"Yuvarlama farkı"_s;
         fark.detail = etiket;
-        fark.amount = odenmis - yeni.rawTotal();
+        fark.amount = total() + diger.total() - yeni._yuvarlanmis();
         yeni.addLine(fark);
     }
 

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 // When and where a payment was taken: the time (now when not given) and the
 // secondary register that took it (none for the main register).
@@ -85,7 +86,8 @@ public:
     qint64 amountForLines(const QStringList& lineIds) const;
     qint64 amountForNextShare(int kisiSayisi) const;
 
-    void undoPayment(int no);
+    // gelenler: the numbers of payments that came with merged bills.
+    void undoPayment(int no, const std::set<qint64>& gelenler = {});
 
     // Takes in the lines and payments of another bill; returns the numbers the
     // payments got here.
@@ -102,7 +104,8 @@ private:
                     const std::optional<Tarih>& at, const std::optional<QString>& musteriId = {},
                     const std::optional<QString>& dare = {}, const std::optional<QString>& kisi = {});
     int _nextNo() const;
-    qint64 _puanToplami() const;
+    // The total before a negative result is cut to 0.
+    qint64 _yuvarlanmis() const;
     QStringList _secilenler(const QStringList& lineIds) const;
     int _lineIndex(const QString& lineId) const;
 

@@ -5,17 +5,55 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace money {
 
 // "1.234,56 TL", "−1,50 TL" (U+2212), "1.000 TL".
 QString formatTl(qint64 kurus);
 
-// Lira to kuruş, rounded halves away from zero. A non-finite or
-// out-of-range value gives 0.
+// Lira to kuruş, rounded halves away from zero. A non-finite value, or one
+// beyond about ±9.2e16 lira, gives 0 (never an overflow): it is meant for
+// amounts written in the code; typed amounts go through tutarOku.
 qint64 tl(double lira);
 
+// Money as a cashier types it, the Turkish or the plain way: "1.500",
+// "1.500,50", "1500,5", "1500.50", "1 500". With a comma the points group
+// thousands and the comma is the decimal mark; without one, several points
+// group thousands, and so does a single point after one to three digits
+// (not a lone 0) followed by exactly three ("1.500" is 1500 lira, "0.500"
+// and "1500.500" are decimals); any other single point is the decimal mark.
+// Grouped digits must come in threes ("1.50,00" does not read), and more
+// than two decimals round to whole kuruş, halves away from zero. The text
+// is read digit by digit, so no amount passes through a double.
+struct Okuma
+{
+    enum class Durum {
+        bos,       // nothing typed (or a lone sign)
+        tamam,     // `kurus` holds the amount
+        okunamadi, // not an amount
+        eksi,      // below zero where that is not allowed
+        cokBuyuk,  // above enBuyukTutar
+    };
+    Durum durum = Durum::bos;
+    qint64 kurus = 0;
+};
+
+// The largest amount a typed field takes, 999.999.999,99 TL: far above what
+// a venue handles, and far enough below the end of qint64 that sums of many
+// such amounts (a cash count, a day's takings) cannot overflow.
+inline constexpr qint64 enBuyukTutar = 99'999'999'999;
+
+Okuma tutarOku(const QString& metin, bool eksiOlur = false);
+// The amount, or nothing when the text is empty or does not read.
+std::optional<qint64> tlOku(const QString& metin, bool eksiOlur = false);
+
+// What a money field shows for an amount, in the form tutarOku reads back:
+// "50" for 5000, "12,50" for 1250, "-3,05" for -305.
+QString alanMetni(qint64 kurus);
+
 // Smallest multiple of step not below amount; the amount itself when the
-// step is below 2 or the amount below 1.
+// step is below 2, the amount below 1, or the multiple beyond qint64.
 qint64 roundUpTo(qint64 amount, qint64 step);
 
 } // namespace money

@@ -47,6 +47,18 @@ bool yuzdesizTur(const QString& tur)
 
 qint64 kisiSayisi(int controllers) { return std::clamp<qint64>(controllers, 1, 20); }
 
+// Rates are worked out in 128 bits and held to the range of an amount: a
+// damaged or hand-edited tariff with a huge rate gives a huge price, never a
+// wrapped-round one that could come out as nothing.
+using Genis = __int128;
+
+qint64 sinirla(Genis x)
+{
+    constexpr Genis ust = std::numeric_limits<qint64>::max();
+    constexpr Genis alt = std::numeric_limits<qint64>::min();
+    return qint64(std::clamp(x, alt, ust));
+}
+
 qint64 tavanBol(qint64 a, qint64 b) { return a / b + (a % b != 0 ? 1 : 0); }
 
 // Local day and minute of instants, keeping the UTC offset over a span in
@@ -304,7 +316,7 @@ qint64 PricingEngine::_rate(const PriceRule* kural, const SessionConfig& c, cons
 
     if (c.ozelUcret) {
         const qint64 fiyat = std::max<qint64>(0, *c.ozelUcret);
-        return c.kisiBasi ? fiyat * kisiSayisi(c.controllers) : fiyat;
+        return c.kisiBasi ? sinirla(Genis(fiyat) * kisiSayisi(c.controllers)) : fiyat;
     }
 
     if (c.kisiBasi) {
@@ -314,10 +326,10 @@ qint64 PricingEngine::_rate(const PriceRule* kural, const SessionConfig& c, cons
         else if (const auto it = _settings.kisiBasiUcretleri.constFind(c.psType); it != _settings.kisiBasiUcretleri.cend())
             ucret = it.value();
         if (ucret) {
-            qint64 oran = kisiSayisi(c.controllers) * *ucret;
+            Genis oran = Genis(kisiSayisi(c.controllers)) * *ucret;
             if (c.alan)
                 oran += _settings.alanFarklari.value(*c.alan, 0);
-            return std::max<qint64>(0, oran);
+            return sinirla(std::max<Genis>(0, oran));
         }
     }
 
@@ -330,7 +342,7 @@ qint64 PricingEngine::_rate(const PriceRule* kural, const SessionConfig& c, cons
         kural = yerine >= 0 ? &_rules[yerine] : nullptr;
     }
 
-    qint64 oran = kural ? kural->hourlyRate : _settings.defaultHourlyRate;
+    Genis oran = kural ? kural->hourlyRate : _settings.defaultHourlyRate;
     const bool yuzde = (!kural || !kural->controllers) && !yuzdesizTur(c.psType);
     const qint64 oyunEki = (kural && kural->gameId) || !c.gameId ? 0 : _settings.oyunFarklari.value(*c.gameId, 0);
     if (_settings.oyunFarkiOnce)
@@ -343,7 +355,7 @@ qint64 PricingEngine::_rate(const PriceRule* kural, const SessionConfig& c, cons
         oran += odaEki ? *odaEki : _settings.alanFarklari.value(*c.alan, 0);
     if (c.kisiBasi)
         oran *= kisiSayisi(c.controllers);
-    return std::max<qint64>(0, oran);
+    return sinirla(std::max<Genis>(0, oran));
 }
 
 const PriceRule* PricingEngine::ruleAt(const Tarih& t, const SessionConfig& c, bool masaHaric) const
@@ -523,7 +535,8 @@ PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih
         s.end = kosuBas.addMins(kosuAdet);
         s.minutes = kosuAdet;
         s.rate = kosuUcret;
-        s.amount = Tarih::floorDiv(kosuAdet * kosuUcret + 30, 60);
+        const Genis pay = Genis(kosuAdet) * kosuUcret + 30;
+        s.amount = sinirla(pay / 60 - (pay % 60 < 0 ? 1 : 0));
         if (kosuKural >= 0)
             s.ruleName = _rules[kosuKural].name;
         s.fillCount = kosuDolgu;
@@ -592,7 +605,11 @@ qint64 PricingEngine::costFor(const SessionConfig& c, const Tarih& start, qint64
 {
     const QList<SessionPhase> fazlar{SessionPhase{start, c}};
     const qint64 tutar = compute(fazlar, start.addMins(minutes), false, adimUygula, asgariUygula).amount();
-    return tutar <= 0 ? tutar : money::roundUpTo(tutar, PricingSettings::roundingStep);
+    // A price within a step of the largest amount stays as it is: rounding
+    // it up would leave the range.
+    if (tutar <= 0 || tutar > std::numeric_limits<qint64>::max() - PricingSettings::roundingStep)
+        return tutar;
+    return money::roundUpTo(tutar, PricingSettings::roundingStep);
 }
 
 int PricingEngine::minutesForBudget(const SessionConfig& c, const Tarih& start, qint64 budget, bool ekSure) const

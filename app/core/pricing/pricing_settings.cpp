@@ -302,8 +302,10 @@ SessionPhase SessionPhase::fromJson(const json::Object& o)
 
 qint64 PlayCharge::amount() const
 {
-    qint64 toplam = adjustment;
+    // Segments of a huge rate can each be near the largest amount; their sum
+    // is held there rather than wrapping round.
+    __int128 toplam = adjustment;
     for (const ChargeSegment& s : segments)
         toplam += s.amount;
-    return toplam;
+    return qint64(std::clamp<__int128>(toplam, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
 }

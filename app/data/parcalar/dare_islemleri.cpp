@@ -415,6 +415,50 @@ std::optional<QString> sureliYap(DareStore& d, const QString& masaId, qint64 top
     return std::nullopt;
 }
 
+namespace {
+
+bool hediyeDuzeltmesi(const BillLine& l)
+{
+    return l.kind == LineKind::oyun && l.id.startsWith(u"oyun-hediye-siniri"_s);
+}
+
+// Once the play lines are written, a gift beyond them would come off the
+// products: the correction the stop makes is made again here. A correction
+// already paid by lines stays and the rest is added beside it.
+void hediyeDuzeltmesiniYaz(DareStore& d, Session& s)
+{
+    qint64 oyun = 0;
+    qint64 odenmis = 0;
+    bool yazildi = false;
+    QStringList eskiler;
+    for (const BillLine& l : s.bill.lines()) {
+        if (l.kind != LineKind::oyun)
+            continue;
+        yazildi = true;
+        if (!hediyeDuzeltmesi(l))
+            oyun += l.amount;
+        else if (s.bill.paidBy().contains(l.id))
+            odenmis += l.amount;
+        else
+            eskiler << l.id;
+    }
+    if (!yazildi)
+        return;
+    for (const QString& id : eskiler)
+        s.bill.removeLine(id);
+    const qint64 eksik = hediyeFazlasi(s, oyun) - odenmis;
+    if (eksik <= 0)
+        return;
+    QString id = u"oyun-hediye-siniri"_s;
+    for (const BillLine& l : s.bill.lines())
+        if (l.id == id)
+            id = _satirId(d, id);
+    s.bill.addLine(oyunSatiri(id, u"Hediye süre düzeltmesi"_s, u"Hediye, oynanan sürenin ücretinden fazla olamaz."_s,
+                              eksik));
+}
+
+} // namespace
+
 std::optional<QString> hediyeSureVer(DareStore& d, const QString& masaId, qint64 dakika, const QString& not_,
                                      const std::optional<QString>& onaylayan)
 {
@@ -432,8 +476,9 @@ std::optional<QString> hediyeSureVer(DareStore& d, const QString& masaId, qint64
     }
 
     const qint64 deger = s->ucretsiz ? 0 : sureTutari(d, masaId, dakika);
-    if (s->plannedMinutes)
-        s->plannedMinutes = *s->plannedMinutes + dakika;
+    Session yeni = *s;
+    if (yeni.plannedMinutes)
+        yeni.plannedMinutes = *yeni.plannedMinutes + dakika;
     const QString kasiyer = d.cashier();
     BillLine l;
     l.id = _satirId(d, u"hediye"_s);
@@ -442,7 +487,13 @@ std::optional<QString> hediyeSureVer(DareStore& d, const QString& masaId, qint64
     l.amount = -deger;
     l.detail = kasiyer + (onaylayan ? u" · onay: "_s + *onaylayan : QString())
                + (not_.isEmpty() ? QString() : u" · "_s + not_);
-    s->bill.addLine(l);
+    yeni.bill.addLine(l);
+    hediyeDuzeltmesiniYaz(d, yeni);
+    // Money already taken stays covered, as with every other change.
+    if (const auto odenen = _odenenAltinda(d, yeni, yeni.bill))
+        return u"Hediye süreyle hesap alınan ödemenin ("_s + money::formatTl(*odenen)
+               + u") altına iner; önce ödemeyi geri al."_s;
+    *s = std::move(yeni);
 
     json::Object yuk;
     yuk["masa"] = json::str(s->station.name);

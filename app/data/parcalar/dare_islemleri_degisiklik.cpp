@@ -111,7 +111,8 @@ std::optional<QString> masaFiyatiDegistir(DareStore& d, const QString& masaId, s
         r.hourlyRate = *saatUcreti;
         r.stationIds = {s->station.id};
         kurallar << r;
-        d.fiyatlariGuncelle(kurallar, d.engine->settings(), d.engine->specialDays());
+        // Listeners hear of it once, when the event below is written too.
+        d._fiyatlariKur(kurallar, d.engine->settings(), d.engine->specialDays());
     }
     const qint64 yeni = d.engine->rateAt(now, yeniConfig);
 
@@ -419,6 +420,38 @@ std::optional<QString> kalaniMasayaAktar(DareStore& d, const QString& kaynakId, 
 
 // --- one unit more or less ---------------------------------------------------
 
+namespace {
+
+// Takes the last unpaid unit of a group off the bill without notifying, so
+// that each caller notifies once, after all it writes.
+std::optional<QString> birAzalt(DareStore& d, const QString& masaId, const QString& grup, bool& azaldi)
+{
+    azaldi = false;
+    Session* s = d.oturumlar.find(masaId);
+    if (!s)
+        return std::nullopt;
+    std::optional<QString> sonId;
+    for (const BillLine& l : s->bill.unpaidLines())
+        if (l.grup.value_or(l.id) == grup)
+            sonId = l.id;
+    if (!sonId)
+        return std::nullopt;
+
+    Session yeni = *s;
+    yeni.bill.removeLine(*sonId);
+    EkHizmetIslemleri::_hizmetFiyatla(d, yeni, grup);
+    // An amount paid without naming lines still has to be covered.
+    if (const auto odenen = _odenenAltinda(d, *s, yeni.bill))
+        return u"Bu kalem çıkarılırsa hesap alınan ödemenin ("_s + money::formatTl(*odenen)
+               + u") altına iner; önce ödemeyi geri al."_s;
+    s->bill = yeni.bill;
+    EkHizmetIslemleri::_wifiKoduBirak(d, *sonId);
+    azaldi = true;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<QString> hesaptanCikar(DareStore& d, const QString& masaId, const QString& grup,
                                      const std::optional<QString>& onaylayan, std::optional<Tarih> now)
 {
@@ -432,7 +465,8 @@ std::optional<QString> hesaptanCikar(DareStore& d, const QString& masaId, const 
     if (!son)
         return std::nullopt;
     const QString masa = s->station.name;
-    if (auto red = removeOneOfGroup(d, masaId, grup))
+    bool azaldi = false;
+    if (auto red = birAzalt(d, masaId, grup, azaldi))
         return red;
 
     const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);
@@ -454,26 +488,11 @@ std::optional<QString> hesaptanCikar(DareStore& d, const QString& masaId, const 
 
 std::optional<QString> removeOneOfGroup(DareStore& d, const QString& masaId, const QString& grup)
 {
-    Session* s = d.oturumlar.find(masaId);
-    if (!s)
-        return std::nullopt;
-    std::optional<QString> sonId;
-    for (const BillLine& l : s->bill.unpaidLines())
-        if (l.grup.value_or(l.id) == grup)
-            sonId = l.id;
-    if (!sonId)
-        return std::nullopt;
-
-    Session yeni = *s;
-    yeni.bill.removeLine(*sonId);
-    EkHizmetIslemleri::_hizmetFiyatla(d, yeni, grup);
-    // An amount paid without naming lines still has to be covered.
-    if (const auto odenen = _odenenAltinda(d, *s, yeni.bill))
-        return u"Bu kalem çıkarılırsa hesap alınan ödemenin ("_s + money::formatTl(*odenen)
-               + u") altına iner; önce ödemeyi geri al."_s;
-    s->bill = yeni.bill;
-    EkHizmetIslemleri::_wifiKoduBirak(d, *sonId);
-    Q_EMIT d.degisti();
+    bool azaldi = false;
+    if (auto red = birAzalt(d, masaId, grup, azaldi))
+        return red;
+    if (azaldi)
+        Q_EMIT d.degisti();
     return std::nullopt;
 }
 

@@ -59,13 +59,16 @@ std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odem
         return u"Ödeme bulunamadı."_s;
 
     Bill yeni = s->bill;
-    yeni.undoPayment(odemeNo);
+    yeni.undoPayment(odemeNo, s->birlesenOdemeler);
     bool nakitVar = false;
     for (const Payment& p : yeni.payments())
         nakitVar = nakitVar || p.method == PayMethod::nakit;
     if (!nakitVar)
         nakitIndirimleriniKaldir(yeni);
     s->bill = yeni;
+    // Numbers are given again after an undo: the next payment taken here
+    // with this number is this bill's own.
+    s->birlesenOdemeler.erase(odemeNo);
 
     const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);
     const QString yontem = label(odeme->method);
@@ -227,7 +230,7 @@ std::optional<QString> hataliKapamayiAc(DareStore& d, const QString& masaId, con
     const QList<Payment> odemeler = s.bill.payments();
     for (auto it = odemeler.crbegin(); it != odemeler.crend(); ++it)
         if (!s.birlesenOdemeler.contains(it->no))
-            s.bill.undoPayment(it->no);
+            s.bill.undoPayment(it->no, s.birlesenOdemeler);
     nakitIndirimleriniKaldir(s.bill);
     s.endedAt.reset();
     s.eksikOdemeKaydi.reset();

@@ -86,7 +86,7 @@ void kaydet(KayitListesi<T>& liste, const T& kayit)
 
 // Stand-in for WuzIslemleri::wuzBildir.
 void wuzBildir(const DareStore& d, const std::optional<QString>& musteriId, const QString& baslik,
-               const QString& metin)
+               const QString& metin, const QString& tur)
 {
     if (!musteriId || !d.wuzBildirimKancasi)
         return;
@@ -94,7 +94,7 @@ void wuzBildir(const DareStore& d, const std::optional<QString>& musteriId, cons
         if (m.id != *musteriId)
             continue;
         if (!m.uygulamaUid.isEmpty())
-            d.wuzBildirimKancasi(m.uygulamaUid, baslik, metin);
+            d.wuzBildirimKancasi(m.uygulamaUid, baslik, metin, tur);
         return;
     }
 }
@@ -122,10 +122,11 @@ void wuzSampiyonuDuyur(const DareStore& d, const Turnuva& t)
             continue;
         if (sampiyon->musteriId && m.id == *sampiyon->musteriId)
             d.wuzBildirimKancasi(m.uygulamaUid, u"Şampiyon sensin!"_s,
-                                 salon + u" · "_s + t.ad + u" turnuvasını kazandın. Tebrikler!"_s);
+                                 salon + u" · "_s + t.ad + u" turnuvasını kazandın. Tebrikler!"_s, u"turnuva"_s);
         else
             d.wuzBildirimKancasi(m.uygulamaUid, t.ad + u" şampiyonu"_s,
-                                 salon + u" · "_s + t.ad + u" turnuvasının şampiyonu: "_s + kisaAd(sampiyon->ad));
+                                 salon + u" · "_s + t.ad + u" turnuvasının şampiyonu: "_s + kisaAd(sampiyon->ad),
+                                 u"turnuva"_s);
     }
 }
 
@@ -248,7 +249,7 @@ std::optional<QString> randevuKaydet(DareStore& d, const Randevu& r, const std::
             }
             wuzBildir(d, r.musteriId, u"Randevun değişti"_s,
                       salonAdi(d) + u": randevun "_s + gunAy(r.baslangic) + u' ' + saatYaz(r.baslangic) + u"–"_s +
-                          saatYaz(r.bitis()) + yer + u" olarak güncellendi."_s);
+                          saatYaz(r.bitis()) + yer + u" olarak güncellendi."_s, u"randevu"_s);
         }
     }
     Q_EMIT d.degisti();
@@ -301,13 +302,13 @@ std::optional<QString> randevuDurumu(DareStore& d, const QString& id, RandevuDur
                     metin += u" Kapora iaden: "_s + money::formatTl(iade) + u'.';
                 else if (eski.kapora > 0)
                     metin += u" Kapora için salonla görüş."_s;
-                wuzBildir(d, eski.musteriId, u"Randevun iptal edildi"_s, metin);
+                wuzBildir(d, eski.musteriId, u"Randevun iptal edildi"_s, metin, u"randevu"_s);
             } else if (durum == RandevuDurumu::gelmedi) {
                 wuzBildir(d, eski.musteriId, u"Randevun kapatıldı"_s,
-                          v + u": "_s + w + u" randevuna gelmediğin için randevu kapatıldı."_s);
+                          v + u": "_s + w + u" randevuna gelmediğin için randevu kapatıldı."_s, u"randevu"_s);
             } else if (durum == RandevuDurumu::bekliyor) {
                 wuzBildir(d, eski.musteriId, u"Randevun yeniden açıldı"_s,
-                          v + u": "_s + w + u" randevun yeniden geçerli."_s);
+                          v + u": "_s + w + u" randevun yeniden geçerli."_s, u"randevu"_s);
             }
         }
     }
@@ -409,7 +410,8 @@ void bekleyeneHaberVerildi(DareStore& d, const QString& id, const QString& telef
         b.telefon = telefon;
     const Bekleyen kopya = b;
     d.olayEkle(u"bekleme"_s, kopya.ad + u" bekleyenine WhatsApp'tan \"masan hazır\" mesajı açıldı"_s);
-    wuzBildir(d, kopya.musteriId, u"Masan hazır"_s, salonAdi(d) + u": sıran geldi, seni bekliyoruz."_s);
+    wuzBildir(d, kopya.musteriId, u"Masan hazır"_s, salonAdi(d) + u": sıran geldi, seni bekliyoruz."_s,
+              u"sira"_s);
     Q_EMIT d.degisti();
 }
 
@@ -489,7 +491,8 @@ std::optional<QString> bekleyeniMasayaAl(DareStore& d, const QString& id, const 
     const QString masaAdi = st ? st->name : oturum->station.name;
     ekDareDuyur(d, b.ad + u" ("_s + QString::number(b.kisi) + u" kişi) bekleme salonundan "_s + masaAdi +
                        u" masasına alındı"_s);
-    wuzBildir(d, b.musteriId, u"Masan hazır"_s, salonAdi(d) + u": "_s + masaAdi + u" masasına geçebilirsin."_s);
+    wuzBildir(d, b.musteriId, u"Masan hazır"_s, salonAdi(d) + u": "_s + masaAdi + u" masasına geçebilirsin."_s,
+              u"sira"_s);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -503,7 +506,7 @@ std::optional<QString> bekleyenGitti(DareStore& d, const QString& id, bool muste
     d.bekleyenler.sil(i);
     if (musteriyeBildir)
         wuzBildir(d, b.musteriId, u"Sıradan çıkarıldın"_s,
-                  salonAdi(d) + u": sıra kaydın salon tarafından kapatıldı."_s);
+                  salonAdi(d) + u": sıra kaydın salon tarafından kapatıldı."_s, u"sira"_s);
     const bool kalemli = !b.hesap.lines().isEmpty();
     d.olayEkle(u"bekleme"_s, b.ad + u" sıradan çıktı (masaya geçmeden)"_s +
                                  (kalemli ? u" · beklerken aldıkları hesaba aktarıldı"_s : QString()));
@@ -610,21 +613,24 @@ qint64 jetonToplami(const DareStore& d, const JetonMakine& m, const Tarih& sonra
     return toplam;
 }
 
-// The unit price of the sale a take-back offsets: take-backs are matched
-// against the period's sales from the newest one that still has tokens.
-qint64 geriAlinacakFiyat(const DareStore& d, const JetonMakine& m)
+// The period's sales of a machine, each with the tokens of it not given
+// back: a take-back offsets the newest sale before it that still has tokens.
+struct JetonSatisi
 {
-    struct Satis
-    {
-        qint64 kalan;
-        qint64 fiyat;
-    };
-    std::vector<Satis> satislar;
+    QString hareketId;
+    qint64 adet;
+    qint64 kalan;
+    qint64 fiyat;
+};
+
+std::vector<JetonSatisi> donemSatislari(const DareStore& d, const JetonMakine& m)
+{
+    std::vector<JetonSatisi> satislar;
     for (const DareHareketi* h : jetonHareketleri(d, m.id, d.donemBaslangici())) {
         const qint64 adet = hareketJetonu(*h, m.jetonFiyati);
         if (adet > 0) {
             const qint64 fiyat = h->jetonFiyati ? *h->jetonFiyati : (h->jetonAdedi ? h->tutar / adet : m.jetonFiyati);
-            satislar.push_back({adet, fiyat});
+            satislar.push_back({h->id, adet, adet, fiyat});
             continue;
         }
         qint64 dus = -adet;
@@ -634,6 +640,13 @@ qint64 geriAlinacakFiyat(const DareStore& d, const JetonMakine& m)
             dus -= x;
         }
     }
+    return satislar;
+}
+
+// The unit price of the sale the next take-back offsets.
+qint64 geriAlinacakFiyat(const DareStore& d, const JetonMakine& m)
+{
+    const std::vector<JetonSatisi> satislar = donemSatislari(d, m);
     for (auto it = satislar.rbegin(); it != satislar.rend(); ++it)
         if (it->kalan > 0)
             return it->fiyat;
@@ -690,11 +703,13 @@ std::optional<QString> jetonSatisiniGeriAl(DareStore& d, const QString& hareketI
     if (h.tarih.secsTo(saat::simdi()) > 120)
         return u"Geri alma süresi (2 dk) geçti; \"iade\" ile düzelt."_s;
     // A token already given back from this sale would otherwise be paid out
-    // without ever having been paid for.
+    // without ever having been paid for. The period's net count cannot tell:
+    // a later sale may make up for it while this one's token is gone.
     if (h.ref && h.tarih > d.donemBaslangici()) {
-        const auto m = makine(d, *h.ref);
-        if (m && donemJetonu(d, m->id) < hareketJetonu(h, m->jetonFiyati))
-            return u"Bu satıştan jeton iade edildi; satış geri alınamaz."_s;
+        if (const auto m = makine(d, *h.ref))
+            for (const JetonSatisi& s : donemSatislari(d, *m))
+                if (s.hareketId == h.id && s.kalan < s.adet)
+                    return u"Bu satıştan jeton iade edildi; satış geri alınamaz."_s;
     }
     d.dareHareketleri.sil(i);
     d.olayEkle(u"jeton"_s, h.aciklama + u" satışı geri alındı ("_s + money::formatTl(h.tutar) + u')');
@@ -842,22 +857,30 @@ void arizaBildir(DareStore& d, const QString& kolId, const QString& aciklama)
     kolKaydet(d, *k);
 }
 
-void arizaCoz(DareStore& d, const QString& arizaId, bool giderYaz, qint64 maliyet)
+std::optional<QString> arizaCoz(DareStore& d, const QString& arizaId, bool giderYaz, qint64 maliyet)
 {
     const qsizetype i = idSirasi(d.arizalar, arizaId);
     // A fault is solved once: solving it again would book its repair twice.
     if (i < 0 || d.arizalar[i].cozuldu)
-        return;
+        return std::nullopt;
+    const bool gider = giderYaz && maliyet > 0;
+    // The expense is judged before anything changes: a refused one leaves the
+    // fault open, so the repair can be booked again by someone allowed to.
+    if (gider) {
+        if (auto engel = giderEngeli(d, maliyet))
+            return engel;
+    }
     const Ariza cozulen = d.arizalar[i].coz(maliyet, saat::simdi());
     d.arizalar.degistir(i, cozulen);
     const qsizetype ki = idSirasi(d.kollar, cozulen.kolId);
     if (ki >= 0 && (d.kollar[ki].durum == KolDurumu::arizali || d.kollar[ki].durum == KolDurumu::tamirde))
         d.kollar.duzenle(ki).durum = KolDurumu::saglam;
-    if (giderYaz && maliyet > 0)
-        // A refused expense leaves the fault solved all the same.
-        (void)giderEkle(d, ki >= 0 ? d.kollar[ki].etiket() : QString(), u"Cihaz / kol tamiri"_s, maliyet,
-                        PayMethod::nakit);
+    // The expense is written last and its writer notifies for the whole change.
+    if (gider)
+        return giderEkle(d, ki >= 0 ? d.kollar[ki].etiket() : QString(), u"Cihaz / kol tamiri"_s, maliyet,
+                         PayMethod::nakit);
     Q_EMIT d.degisti();
+    return std::nullopt;
 }
 
 KolTesti kolTestiKaydet(DareStore& d, const std::optional<QString>& kolId, const json::Object& sonuc,
@@ -963,7 +986,7 @@ void katilimciCikar(DareStore& d, const QString& turnuvaId, const QString& katil
     t->katilimcilar.removeIf([&](const Katilimci& x) { return x.id == katilimciId; });
     turnuvaKaydet(d, *t);
     wuzBildir(d, k->musteriId, u"Turnuva kaydın silindi"_s,
-              salonAdi(d) + u" · "_s + t->ad + u" turnuvasındaki kaydın salon tarafından silindi."_s);
+              salonAdi(d) + u" · "_s + t->ad + u" turnuvasındaki kaydın salon tarafından silindi."_s, u"turnuva"_s);
 }
 
 void katilimciOdedi(DareStore& d, const QString& turnuvaId, const QString& katilimciId, PayMethod yontem)

@@ -95,7 +95,7 @@ QList<Kol> masaKollari(const DareStore& d, const QString& masaId);
 std::optional<QString> kolKullanildigiMasa(const DareStore& d, const QString& kolId);
 QList<Kol> verilebilirKollar(const DareStore& d, const QString& masaId, const QString& cihaz);
 void arizaBildir(DareStore& d, const QString& kolId, const QString& aciklama);
-void arizaCoz(DareStore& d, const QString& arizaId, bool giderYaz, qint64 maliyet);
+std::optional<QString> arizaCoz(DareStore& d, const QString& arizaId, bool giderYaz, qint64 maliyet);
 KolTesti kolTestiKaydet(DareStore& d, const std::optional<QString>& kolId, const json::Object& sonuc,
                         const std::optional<QString>& id = std::nullopt);
 QList<KolTesti> kolTestGecmisi(const DareStore& d, const QString& kolId);

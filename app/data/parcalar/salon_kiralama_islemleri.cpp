@@ -6,6 +6,8 @@
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/rapor_islemleri.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace SalonIslemleri {
@@ -137,6 +139,25 @@ bool kiralamaTeslim(DareStore& d, const QString& id, const KiralamaTeslimi& t)
     const QString ad = kiralamaAdi(d, eski);
     const Tarih donus = t.teslimZamani.value_or(saat::simdi());
 
+    // Only a deposit the register took can go back, no more than it still
+    // holds of it, and the way it came in: the rental record's amount and
+    // method are what the form said, not what was booked.
+    qint64 tutulanDepozito = 0;
+    std::optional<PayMethod> depozitoYontemi;
+    for (const DareHareketi& h : d.dareHareketleri) {
+        if (h.ref != eski.id)
+            continue;
+        if (h.tur == DareHareketTuru::depozito) {
+            tutulanDepozito += h.tutar;
+            if (!depozitoYontemi)
+                depozitoYontemi = h.yontem;
+        } else if (h.tur == DareHareketTuru::depozitoIade) {
+            tutulanDepozito += h.tutar;
+        }
+    }
+    tutulanDepozito = std::max<qint64>(0, tutulanDepozito);
+    const qint64 iade = std::clamp<qint64>(t.iadeDepozito, 0, tutulanDepozito);
+
     if (t.ucretsiz) {
         const qint64 kira = eski.kiraBedeli(donus);
         QString metin = ad + u" · "_s + eski.cihaz + u" ücretsiz iade · alınmayan kira "_s + money::formatTl(kira);
@@ -157,9 +178,9 @@ bool kiralamaTeslim(DareStore& d, const QString& id, const KiralamaTeslimi& t)
     if (t.tahsilat > 0)
         RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::kiralama, t.tahsilat, t.tahsilatYontemi,
                                          ad + u" · "_s + eski.cihaz, eski.id);
-    if (t.iadeDepozito > 0)
-        RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::depozitoIade, -t.iadeDepozito,
-                                         eski.depozitoYontem.value_or(PayMethod::nakit), ad, eski.id);
+    if (iade > 0)
+        RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::depozitoIade, -iade,
+                                         depozitoYontemi.value_or(PayMethod::nakit), ad, eski.id);
 
     Kiralama k = eski;
     k.durum = KiralamaDurumu::teslim;
@@ -168,7 +189,7 @@ bool kiralamaTeslim(DareStore& d, const QString& id, const KiralamaTeslimi& t)
     k.hasarTutari = t.hasarTutari;
     k.hasarNot = t.hasarNot;
     k.odemeTam = t.odemeTam;
-    const qint64 tutulan = eski.depozito - t.iadeDepozito;
+    const qint64 tutulan = tutulanDepozito - iade;
     k.tahsilEdilen = t.tahsilat + (tutulan >= 1 ? tutulan : 0);
     if (t.ucretsiz) {
         QString not_ = eski.not_;

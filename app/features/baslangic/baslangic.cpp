@@ -9,7 +9,9 @@
 #include "data/kayit_kurtarma.h"
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
+#include "features/baslangic/kapanis_sinyali.h"
 #include "features/baslangic/kok_ekranlari.h"
+#include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
@@ -97,6 +99,24 @@ void Baslangic::calistir()
     _pencere.minimumBoyutAyarla(1024, 640);
     _pencere.kapatmayiYakala(true);
     _pencere.kapatmaDinleyicisi([this] { kapanisIstendi(); });
+    // Logout, shutdown and Ctrl+C: the same close without the question a
+    // failed save would ask; nobody is there to answer it.
+    connect(new KapanisSinyali(this), &KapanisSinyali::istendi, this, [this] {
+        if (_kapaniyor)
+            return;
+        _kapaniyor = true;
+        if (!_kayit) {
+            Q_EMIT kapandi();
+            _pencere.yokEt();
+            return;
+        }
+        _kayit->kapanistaKaydet([this](const std::optional<QString>& hata) {
+            if (!hata)
+                _kayit->kapanisYaz();
+            Q_EMIT kapandi();
+            _pencere.yokEt();
+        });
+    });
     _pencere.buyut();
     _pencere.goster();
     _pencere.odakla();
@@ -214,6 +234,9 @@ void Baslangic::anaKasa()
         connect(serit, &KayitYokSeridi::yenidenDene, this, &Baslangic::kayitYeriniYenidenDene);
         l->addWidget(serit);
     }
+    // Open bills the data file held but the store could not take.
+    if (!_dare->okumaUyarisi().isEmpty())
+        l->addWidget(new OkumaUyarisiSeridi(_dare->okumaUyarisi()));
     auto kabuk = [this, l] {
         auto* icerik = new AppShell(*_dare, *_ayarlar);
         icerik->setObjectName(QStringLiteral("anaIcerik"));
@@ -249,8 +272,8 @@ void Baslangic::kayitBagla()
     k.dare = d;
     k.ayarlar = a;
     k.kisayollar = &a->kisayollar;
-    k.dareMetni = [d] { return BelgeMetni{d->metinParcalari()}; };
-    k.ayarlarMetni = [a] { return BelgeMetni::tek(json::yaz(json::Value(a->toJson()))); };
+    k.dareDegisikligi = [d] { return d->degisiklikAl(); };
+    k.ayarlarMetni = [a] { return json::yaz(json::Value(a->toJson())); };
     _kayit->bagla(std::move(k));
     g_kaliciKayit = _kayit.get();
 

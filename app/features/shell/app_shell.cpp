@@ -8,6 +8,7 @@
 #include "features/dare/dare_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
+#include "features/shell/enter_tusu.h"
 #include "features/shell/kesinti_sorusu.h"
 #include "features/shell/sure_doldu.h"
 #include "features/shell/uyari_tarayici.h"
@@ -100,12 +101,6 @@ protected:
     }
 };
 
-bool gorunenMasa(const DareStore& d, const AppSettings& a, const Station& s)
-{
-    // An idle simulator stays off the floor while its module is off.
-    return !s.simulator() || a.modulAcik(Modul::simulator) || DareIslemleri::sessionOf(d, s.id);
-}
-
 MasaOzeti ozet(const DareStore& d, const Station& s)
 {
     MasaOzeti m;
@@ -131,6 +126,7 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
 {
     setObjectName(u"appShell"_s);
     setFocusPolicy(Qt::StrongFocus);
+    enter_tusu::kur();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -260,9 +256,14 @@ void AppShell::yenile()
         for (const QPointer<QWidget>& s : sayfalar)
             if (s && !qobject_cast<SureDoluHesap*>(s))
                 sayfaKapat(s);
+        // Kept up while locked, so the typed digits survive; its lines and
+        // chips follow the store, the clock and the users.
+        const QStringList uyarilar = UyariTarayici::kilitUyarilari(_d, saat::simdi());
         if (!_giris) {
-            _giris = new GirisEkrani(_a, UyariTarayici::kilitUyarilari(_d, saat::simdi()));
+            _giris = new GirisEkrani(_d, _a, uyarilar);
             _yigin->addWidget(_giris);
+        } else {
+            _giris->yenile(uyarilar);
         }
         QWidget* ust = ustSayfa();
         _yigin->setCurrentWidget(ust ? ust : _giris);
@@ -347,12 +348,29 @@ void AppShell::menuyeGit(DareIs is)
     sec(satir);
 }
 
-void AppShell::sureAc()
+QList<MasaOzeti> AppShell::sureAcAdaylari(const DareStore& d)
 {
     QList<MasaOzeti> adaylar;
-    for (const Station& s : _d.masalar)
-        if (gorunenMasa(_d, _a, s) && !DareIslemleri::sessionOf(_d, s.id))
-            adaylar.append(ozet(_d, s));
+    for (const Station& s : d.gorunenMasalar())
+        if (!DareIslemleri::sessionOf(d, s.id))
+            adaylar.append(ozet(d, s));
+    return adaylar;
+}
+
+QList<MasaOzeti> AppShell::aktarmaAdaylari(const DareStore& d)
+{
+    QList<MasaOzeti> adaylar;
+    for (const Station& s : d.gorunenMasalar()) {
+        const Session* o = DareIslemleri::sessionOf(d, s.id);
+        if (o && !o->endedAt)
+            adaylar.append(ozet(d, s));
+    }
+    return adaylar;
+}
+
+void AppShell::sureAc()
+{
+    const QList<MasaOzeti> adaylar = sureAcAdaylari(_d);
     if (adaylar.isEmpty()) {
         widgets::bildir(this, u"Boş PS yok; süre açma sonraki aşamada eklenecek."_s);
         return;
@@ -373,12 +391,7 @@ void AppShell::sureAc()
 
 void AppShell::masaAktar()
 {
-    QList<MasaOzeti> adaylar;
-    for (const Station& s : _d.masalar) {
-        const Session* o = DareIslemleri::sessionOf(std::as_const(_d), s.id);
-        if (gorunenMasa(_d, _a, s) && o && !o->endedAt)
-            adaylar.append(ozet(_d, s));
-    }
+    const QList<MasaOzeti> adaylar = aktarmaAdaylari(_d);
     if (adaylar.isEmpty()) {
         widgets::bildir(this, u"Aktarılacak açık masa yok."_s);
         return;
@@ -469,6 +482,17 @@ void AppShell::keyPressEvent(QKeyEvent* olay)
     if (olay->key() == Qt::Key_K && (olay->modifiers() & Qt::ControlModifier)) {
         calistir(DareIs::ara);
         return;
+    }
+    if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
+        // A pushed page closes the way its own back button closes it, so
+        // whatever it does on closing still happens.
+        if (QWidget* sayfa = ustSayfa()) {
+            if (sayfa->metaObject()->indexOfSignal("kapat()") >= 0)
+                QMetaObject::invokeMethod(sayfa, "kapat");
+            else
+                sayfaKapat(sayfa);
+            return;
+        }
     }
     QWidget::keyPressEvent(olay);
 }

@@ -5,6 +5,7 @@
 // It follows the store, the settings and the function-key tables.
 
 #include "features/shell/kisayollar.h"
+#include "features/shell/secici_verileri.h"
 
 #include "core/tarih.h"
 
@@ -48,6 +49,12 @@ public:
     // The dispatcher of the register jobs.
     void calistir(DareIs is);
     void menuyeGit(DareIs is);
+
+    // What the station pickers of "Süre aç" and the move offer: the
+    // stations the floor shows (the same ones the status bar counts), free
+    // ones for the first, ones with a running session for the second.
+    static QList<MasaOzeti> sureAcAdaylari(const DareStore& d);
+    static QList<MasaOzeti> aktarmaAdaylari(const DareStore& d);
 
     // A full page over the frame; it closes with sayfaKapat.
     void sayfaAc(QWidget* sayfa);

@@ -15,17 +15,19 @@
 
 PencereCubugu::PencereCubugu(const QString& baslik, PencereHizmeti* hizmet, std::function<void()> kapanisYaz,
                              QWidget* parent)
-    : QWidget(parent), _hizmet(hizmet), _kapanisYaz(std::move(kapanisYaz))
+    : QWidget(parent), _hizmet(hizmet), _kapanisYaz(std::move(kapanisYaz)), _ad(baslik)
 {
-    const DareRenk& r = renk();
     const QString paket = marka::markaPaketi();
     setFixedHeight(32);
     auto* d = new QHBoxLayout(this);
     d->setContentsMargins(12, 0, 0, 1);
     d->setSpacing(0);
-    d->addWidget(new ZelvantoIsareti(17, isaretRengi(paket), r.yazi), 0, Qt::AlignVCenter);
+    _isaret = new ZelvantoIsareti(17, isaretRengi(paket), renk().yazi);
+    d->addWidget(_isaret, 0, Qt::AlignVCenter);
     d->addSpacing(8);
-    _baslik = duzYazi(baslikMetni(baslik, paket), 12, 400, r.yaziSoluk);
+    _baslik = new QLabel(baslikMetni(baslik, paket));
+    _baslik->setTextFormat(Qt::PlainText);
+    _baslik->setFont(Tema::yazi(12));
     _baslik->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     _baslik->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     _baslik->installEventFilter(this);
@@ -42,6 +44,34 @@ PencereCubugu::PencereCubugu(const QString& baslik, PencereHizmeti* hizmet, std:
     connect(_kucult, &QAbstractButton::clicked, this, &PencereCubugu::kucult);
     connect(_buyut, &QAbstractButton::clicked, this, &PencereCubugu::buyutYaDaGeriYukle);
     connect(_kapat, &QAbstractButton::clicked, this, &PencereCubugu::kapat);
+    renkleriUygula();
+}
+
+void PencereCubugu::renkleriUygula()
+{
+    // The bar outlives theme changes (the shell below it is rebuilt, the
+    // bar is not), so it takes the colours and the venue type's mark of the
+    // theme in force each time.
+    if (!_isaret)
+        return;
+    const DareRenk& r = renk();
+    const QString paket = marka::markaPaketi();
+    const auto imza = std::make_tuple(r.yazi, r.yaziSoluk, r.pencereCubugu, paket);
+    if (_renkImzasi == imza)
+        return;
+    _renkImzasi = imza;
+    _isaret->renkleriAyarla(isaretRengi(paket), r.yazi);
+    // The venue type of the marks may be set after the bar was built.
+    _baslik->setText(baslikMetni(_ad, paket));
+    yaziRengiAyarla(_baslik, r.yaziSoluk);
+    update();
+}
+
+void PencereCubugu::changeEvent(QEvent* olay)
+{
+    QWidget::changeEvent(olay);
+    if (olay->type() == QEvent::PaletteChange || olay->type() == QEvent::StyleChange)
+        renkleriUygula();
 }
 
 QString PencereCubugu::baslikMetni(const QString& baslik, const QString& paket)
@@ -74,6 +104,12 @@ void PencereCubugu::paintEvent(QPaintEvent*)
 bool PencereCubugu::eventFilter(QObject* nesne, QEvent* olay)
 {
     if (nesne != _baslik)
+        return QWidget::eventFilter(nesne, olay);
+    // Only a press or a drag asks for the window: the label also sees the
+    // hide and destroy events of the window's own teardown, when the
+    // service may be half gone.
+    const QEvent::Type tur = olay->type();
+    if (tur != QEvent::MouseButtonPress && tur != QEvent::MouseMove && tur != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(nesne, olay);
     QWidget* pencere = _hizmet ? _hizmet->pencere() : window();
     switch (olay->type()) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <tuple>
 
 class PencereDugmesi;
 class PencereHizmeti;
@@ -36,17 +37,22 @@ public:
     PencereDugmesi* kapatDugmesi() const { return _kapat; }
 
 protected:
+    void changeEvent(QEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    void renkleriUygula();
     void kucult();
     void buyutYaDaGeriYukle();
     void kapat();
 
     PencereHizmeti* _hizmet;
     std::function<void()> _kapanisYaz;
+    QString _ad;
+    class ZelvantoIsareti* _isaret = nullptr;
     QLabel* _baslik;
+    std::tuple<QRgb, QRgb, QRgb, QString> _renkImzasi;
     PencereDugmesi* _kucult;
     PencereDugmesi* _buyut;
     PencereDugmesi* _kapat;

@@ -1,6 +1,7 @@
 #include "features/shell/bildirim_kutusu.h"
 
 #include "core/gunluk.h"
+#include "core/saat.h"
 #include "features/shell/tema.h"
 
 #include <QApplication>
@@ -22,8 +23,7 @@ BildirimKutusu::BildirimKutusu(QWidget* pencere)
     _etiket->setWordWrap(true);
     _etiket->setFont(Tema::yazi(14));
     _sayac->setSingleShot(true);
-    _sayac->setInterval(sureMs);
-    connect(_sayac, &QTimer::timeout, this, &BildirimKutusu::siradaki);
+    connect(_sayac, &QTimer::timeout, this, &BildirimKutusu::sureyiDenetle);
     pencere->installEventFilter(this);
     hide();
 }
@@ -38,27 +38,59 @@ BildirimKutusu* BildirimKutusu::pencereninki(QWidget* baglam)
     return new BildirimKutusu(pencere);
 }
 
-void BildirimKutusu::ekle(const QString& metin)
+void BildirimKutusu::ekle(const QString& metin, int sureMs)
 {
-    _kuyruk << metin;
+    _kuyruk.append({metin, qMax(1, sureMs)});
     if (!_sayac->isActive())
         siradaki();
 }
 
+QStringList BildirimKutusu::bekleyenler() const
+{
+    QStringList l;
+    for (const Bekleyen& b : _kuyruk)
+        l << b.metin;
+    return l;
+}
+
+void BildirimKutusu::sureyiDenetle()
+{
+    if (_gorunenSure == 0) // nothing on screen
+        return;
+    // The register's clock is put right now and then: a clock set back must
+    // not keep a notice up for longer than its own length once more.
+    const Tarih simdi = saat::simdi();
+    qint64 kalanMs = (_bitis.us() - simdi.us()) / 1000;
+    if (kalanMs > _gorunenSure) {
+        kalanMs = _gorunenSure;
+        _bitis = simdi.addMs(kalanMs);
+    }
+    if (kalanMs > 0) {
+        _sayac->start(int(kalanMs));
+        return;
+    }
+    siradaki();
+}
+
 void BildirimKutusu::siradaki()
 {
+    _sayac->stop();
     if (_kuyruk.isEmpty()) {
         _gorunen.clear();
+        _gorunenSure = 0;
         hide();
         return;
     }
-    _gorunen = _kuyruk.takeFirst();
+    const Bekleyen b = _kuyruk.takeFirst();
+    _gorunen = b.metin;
+    _gorunenSure = b.sureMs;
+    _bitis = saat::simdi().addMs(b.sureMs);
     _etiket->setText(_gorunen);
     _etiket->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(yaziRengi().name()));
     yerlestir();
     show();
     raise();
-    _sayac->start();
+    _sayac->start(_gorunenSure);
 }
 
 // Like the toolkit's snack bar: a dark strip on a light theme and a light
@@ -107,10 +139,10 @@ void BildirimKutusu::paintEvent(QPaintEvent*)
 
 namespace widgets {
 
-void bildir(QWidget* baglam, const QString& metin)
+void bildir(QWidget* baglam, const QString& metin, int sureMs)
 {
     if (auto* kutu = BildirimKutusu::pencereninki(baglam))
-        kutu->ekle(metin);
+        kutu->ekle(metin, sureMs);
     else
         gunluk::yaz(u"kabuk", QStringLiteral("pencere yok, bildirim gösterilemedi: ") + metin);
 }

@@ -1,7 +1,11 @@
 #pragma once
 // Short notices at the bottom of the main window. One host per window keeps
-// them in a queue: a notice waits until the one on screen has gone.
+// them in a queue: a notice waits until the one on screen has gone. Each
+// stays for its own length, measured on the program's clock.
 
+#include "core/tarih.h"
+
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,15 +18,20 @@ class BildirimKutusu final : public QWidget
     Q_DISABLE_COPY_MOVE(BildirimKutusu)
 
 public:
-    static constexpr int sureMs = 2000;
+    static constexpr int sureMs = 2000; // unless the notice asks for more
 
     // The host of the window that holds `baglam`, made on first use.
     static BildirimKutusu* pencereninki(QWidget* baglam);
 
-    void ekle(const QString& metin);
-    // The notice on screen ("" when none) and those still waiting.
+    void ekle(const QString& metin, int sureMs = BildirimKutusu::sureMs);
+    // The notice on screen ("" when none), its length, and those still
+    // waiting.
     QString gorunen() const { return _gorunen; }
-    QStringList bekleyenler() const { return _kuyruk; }
+    int gorunenSureMs() const { return _gorunenSure; }
+    QStringList bekleyenler() const;
+    // Takes the notice down once its length has passed on the clock (the
+    // timer calls this; a test with a set clock calls it itself).
+    void sureyiDenetle();
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -36,15 +45,23 @@ private:
     static QColor yaziRengi();
     void yerlestir();
 
-    QStringList _kuyruk;
+    struct Bekleyen
+    {
+        QString metin;
+        int sureMs;
+    };
+    QList<Bekleyen> _kuyruk;
     QString _gorunen;
+    int _gorunenSure = 0;
+    Tarih _bitis;
     QLabel* _etiket;
     QTimer* _sayac;
 };
 
 namespace widgets {
 
-// A short notice for two seconds on the window of `baglam`; returns at once.
-void bildir(QWidget* baglam, const QString& metin);
+// A short notice on the window of `baglam`, for two seconds unless a length
+// is given; returns at once.
+void bildir(QWidget* baglam, const QString& metin, int sureMs = BildirimKutusu::sureMs);
 
 } // namespace widgets

@@ -13,6 +13,7 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,18 +41,6 @@ QString saatDakika(const Tarih& t)
 bool hesapYok(const std::optional<BulutDurumu>& b)
 {
     return !b || b->hesapId.isEmpty() || b->yenilemeAnahtari.isEmpty();
-}
-
-// Whether the station belongs to the venue type's floor at all.
-bool paketeUyar(Paket p, const Station& s)
-{
-    if (s.simulator())
-        return true;
-    if (s.pc())
-        return netVar(p);
-    if (s.bilardo())
-        return poolVar(p);
-    return psVar(p);
 }
 
 QFont cubukYazisi(int kalinlik = 400)
@@ -151,29 +140,13 @@ GunOzeti gunOzeti(const DareStore& d, const Kullanici& kullanici)
     return o;
 }
 
-QList<const Station*> gorunenMasalar(const DareStore& d)
-{
-    const Paket p = d.ayarlar ? d.ayarlar->paket : Paket::ps;
-    const bool simulator = d.modul(Modul::simulator);
-    QList<const Station*> l;
-    for (const Station& s : d.masalar) {
-        const bool acik = d.oturumlar.contains(s.id);
-        const bool pakette = p == Paket::jova ? s.id.startsWith(u"jova_"_s) : paketeUyar(p, s);
-        if (!pakette && !acik)
-            continue;
-        if (!simulator && s.simulator() && !acik)
-            continue;
-        l << &s;
-    }
-    return l;
-}
-
 std::pair<int, int> masaSayilari(const DareStore& d)
 {
-    const QList<const Station*> masalar = gorunenMasalar(d);
+    // The same stations the floor shows and the register jobs offer.
+    const QList<Station> masalar = d.gorunenMasalar();
     int acik = 0;
-    for (const Station* s : masalar)
-        if (DareIslemleri::sessionOf(d, s->id))
+    for (const Station& s : masalar)
+        if (DareIslemleri::sessionOf(d, s.id))
             ++acik;
     return {acik, int(masalar.size())};
 }
@@ -186,6 +159,36 @@ void DokunulurYazi::dokunulurYap(bool evet)
 {
     _dokunulur = evet;
     setCursor(evet ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void DokunulurYazi::klavyeyleAcilir()
+{
+    setFocusPolicy(Qt::TabFocus);
+    // Room for the focus ring.
+    setContentsMargins(4, 0, 4, 0);
+}
+
+void DokunulurYazi::keyPressEvent(QKeyEvent* olay)
+{
+    const int k = olay->key();
+    if (_dokunulur && !olay->isAutoRepeat()
+        && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space || k == Qt::Key_Select)) {
+        Q_EMIT dokunuldu();
+        return;
+    }
+    QLabel::keyPressEvent(olay);
+}
+
+void DokunulurYazi::paintEvent(QPaintEvent* olay)
+{
+    QLabel::paintEvent(olay);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(DareRenk::c(durum::acikGri), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 2.5, -0.5, -2.5), 4, 4);
 }
 
 void DokunulurYazi::mouseReleaseEvent(QMouseEvent* olay)
@@ -257,6 +260,7 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
     _kullanici->setObjectName(u"kullaniciYazi"_s);
     _kullanici->setTextFormat(Qt::PlainText);
     _kullanici->dokunulurYap(true);
+    _kullanici->klavyeyleAcilir();
     connect(_kullanici, &DokunulurYazi::dokunuldu, this, &DurumCubugu::kullaniciDegistirIstendi);
     l->addWidget(_kullanici);
 
@@ -267,7 +271,10 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
     _kilit->setIcon(simge(Simge::kilit, DareRenk::c(durum::acikGri), 14));
     _kilit->setIconSize(QSize(14, 14));
     _kilit->setToolTip(duzIpucu(u"Kilitle (PIN ile açılır)"_s));
-    _kilit->setStyleSheet(u"QToolButton { border: none; background: transparent; padding: 0; }"_s);
+    _kilit->setFocusPolicy(Qt::TabFocus);
+    _kilit->setStyleSheet(u"QToolButton { border: 1px solid transparent; border-radius: 4px; background: transparent;"
+                          u" padding: 2px; }"
+                          u"QToolButton:focus { border-color: %1; }"_s.arg(DareRenk::c(durum::acikGri).name()));
     connect(_kilit, &QToolButton::clicked, this, [this] { _a.kilitle(); });
     l->addWidget(_kilit);
 
@@ -385,7 +392,7 @@ void DurumCubugu::yenidenGiris()
             return;
         if (!hata && gozcu->_bulutBag.yenidenGirisTamam)
             gozcu->_bulutBag.yenidenGirisTamam();
-        widgets::bildir(gozcu, hata ? *hata : u"Giriş yapıldı. Yedek yeniden çalışıyor."_s);
+        widgets::bildir(gozcu, hata ? *hata : u"Giriş yapıldı. Yedek yeniden çalışıyor."_s, 4000);
         gozcu->yenile();
     });
 }

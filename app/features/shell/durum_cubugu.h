@@ -24,7 +24,6 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QToolButton;
-struct Station;
 
 // What the bar reads of the cloud link.
 struct BulutDurumu
@@ -75,9 +74,8 @@ struct GunOzeti
 };
 GunOzeti gunOzeti(const DareStore& d, const Kullanici& kullanici);
 
-// The stations shown on the floor, in store order.
-QList<const Station*> gorunenMasalar(const DareStore& d);
-// (tables with an open session, tables shown) among the shown ones.
+// (tables with an open session, tables shown) among the stations the
+// floor shows (DareStore::gorunenMasalar).
 std::pair<int, int> masaSayilari(const DareStore& d);
 
 } // namespace durum
@@ -91,12 +89,16 @@ class DokunulurYazi final : public QLabel
 public:
     using QLabel::QLabel;
     void dokunulurYap(bool evet);
+    // Reached with Tab and worked with Enter or Space as well.
+    void klavyeyleAcilir();
 
 Q_SIGNALS:
     void dokunuldu();
 
 protected:
+    void keyPressEvent(QKeyEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
 
 private:
     bool _dokunulur = false;

@@ -1,6 +1,7 @@
 #include "features/shell/giris_ekrani.h"
 
 #include "data/app_settings.h"
+#include "data/dare_store.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -8,6 +9,8 @@
 #include "features/shell/zelvanto_logo.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -74,17 +77,54 @@ protected:
         dolgu.setAlphaF(0.12);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        // On the panel colour underneath, so that the box reads the same
+        // beside the card, on the dark frame, as on it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(DareRenk::c(renk().panel));
+        p.drawRoundedRect(alan, 10, 10);
         p.setPen(QPen(DareRenk::c(renk().uyari), 1));
         p.setBrush(dolgu);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        p.drawRoundedRect(alan, 10, 10);
     }
 };
 
 
 } // namespace
 
-GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent)
-    : QWidget(parent), _ayarlar(ayarlar)
+namespace {
+
+// The user the screen starts on: the logged-in one while active, else the
+// first active user, else the first of the list.
+Kullanici baslangicKullanicisi(const AppSettings& a)
+{
+    for (const Kullanici& k : a.kullanicilar)
+        if (k.anahtar() == a.secili.anahtar() && k.aktif)
+            return k;
+    const auto ilkAktif =
+        std::find_if(a.kullanicilar.cbegin(), a.kullanicilar.cend(), [](const Kullanici& k) { return k.aktif; });
+    if (ilkAktif != a.kullanicilar.cend())
+        return *ilkAktif;
+    return a.kullanicilar.isEmpty() ? a.secili : a.kullanicilar.first();
+}
+
+// Card margins and gaps: the full ones, and the tighter ones a short
+// window needs for the keypad to stay whole.
+constexpr int kartKenari = 28;
+constexpr int kartAraligi = 14;
+constexpr int sikiKartKenari = 18;
+constexpr int sikiKartAraligi = 6;
+constexpr int kartGenisligi = 420;
+constexpr int disKenar = 16;
+constexpr int sikiDisKenar = 8;
+// Below this height the tighter spacing applies.
+constexpr int sikiYukseklik = 760;
+constexpr int yanKutuGenisligi = 300;
+
+} // namespace
+
+GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent)
+    : QWidget(parent), _d(d), _ayarlar(ayarlar)
 {
     setObjectName(u"girisEkrani"_s);
     setFocusPolicy(Qt::StrongFocus);
@@ -94,67 +134,147 @@ GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWid
     pal.setColor(QPalette::Window, DareRenk::c(r.menu));
     setPalette(pal);
 
-    // The user on start: the logged-in one while active, else the first
-    // active user, else the first of the list.
-    _secili = _ayarlar.secili;
-    bool aktifMi = false;
-    for (const Kullanici& k : _ayarlar.kullanicilar)
-        if (k.anahtar() == _secili.anahtar() && k.aktif) {
-            _secili = k;
-            aktifMi = true;
-            break;
-        }
-    if (!aktifMi) {
-        const auto ilkAktif = std::find_if(_ayarlar.kullanicilar.cbegin(), _ayarlar.kullanicilar.cend(),
-                                           [](const Kullanici& k) { return k.aktif; });
-        if (ilkAktif != _ayarlar.kullanicilar.cend())
-            _secili = *ilkAktif;
-        else if (!_ayarlar.kullanicilar.isEmpty())
-            _secili = _ayarlar.kullanicilar.first();
-    }
+    _secili = baslangicKullanicisi(_ayarlar);
 
-    auto* kart = new Kart;
-    kart->setMaximumWidth(420);
-    kart->setMinimumWidth(360);
-    auto* k = new QVBoxLayout(kart);
-    k->setContentsMargins(28, 28, 28, 28);
-    k->setSpacing(14);
-
-    if (!uyarilar.isEmpty()) {
-        _uyariKutusu = new UyariKutusu;
-        _uyariKutusu->setObjectName(u"bekleyenUyarilar"_s);
-        auto* u = new QVBoxLayout(_uyariKutusu);
-        u->setContentsMargins(14, 10, 14, 10);
-        u->setSpacing(4);
-        auto* bas = new QHBoxLayout;
-        auto* zil = new QLabel;
-        zil->setPixmap(cerceveSimgesi(CerceveSimgesi::zil, DareRenk::c(r.uyari), 18).pixmap(18, 18));
-        bas->addWidget(zil);
-        bas->addWidget(duzYazi(u"Bekleyen "_s + QString::number(uyarilar.size()) + u" uyarı"_s, 14, 700, r.yazi), 1);
-        u->addLayout(bas);
-        for (qsizetype i = 0; i < std::min<qsizetype>(5, uyarilar.size()); ++i) {
-            auto* satir = duzYazi(u"• "_s + uyarilar[i], 13, 400, r.yazi);
-            satir->setWordWrap(true);
-            u->addWidget(satir);
-        }
-        if (uyarilar.size() > 5)
-            u->addWidget(duzYazi(u"ve "_s + QString::number(uyarilar.size() - 5) + u" uyarı daha"_s, 12, 400, r.yaziSoluk));
-        k->addWidget(_uyariKutusu);
-    }
+    _kart = new Kart;
+    _kart->setObjectName(u"girisKarti"_s);
+    _kart->setMaximumWidth(kartGenisligi);
+    _kart->setMinimumWidth(360);
+    _kartDuzeni = new QVBoxLayout(_kart);
+    _kartDuzeni->setContentsMargins(kartKenari, kartKenari, kartKenari, kartKenari);
+    _kartDuzeni->setSpacing(kartAraligi);
 
     auto* logo = new ZelvantoLogo(r.yazi, r.ana);
-    k->addWidget(logo, 0, Qt::AlignHCenter);
+    _kartDuzeni->addWidget(logo, 0, Qt::AlignHCenter);
     auto* ad = duzYazi(_ayarlar.isletmeAdi, 24, 700, r.yazi);
     ad->setAlignment(Qt::AlignCenter);
     ad->setWordWrap(true);
-    k->addWidget(ad);
+    _kartDuzeni->addWidget(ad);
 
-    // Centred rows that wrap, packed for the card's inner width.
-    auto* cipKutusu = new QWidget;
-    auto* satirlar = new QVBoxLayout(cipKutusu);
+    _cipKutusu = new QWidget;
+    auto* satirlar = new QVBoxLayout(_cipKutusu);
     satirlar->setContentsMargins(0, 0, 0, 0);
     satirlar->setSpacing(8);
-    constexpr int icGenislik = 420 - 2 * 28;
+    _kartDuzeni->addWidget(_cipKutusu);
+
+    _noktalar = new Noktalar(this);
+    _kartDuzeni->addWidget(_noktalar);
+    _mesajEtiketi = duzYazi(QString(), 14, 700, r.uyari);
+    _mesajEtiketi->setAlignment(Qt::AlignCenter);
+    // One line for "PIN yanlış.", two for the wait after too many.
+    _mesajEtiketi->setWordWrap(true);
+    _mesajEtiketi->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // the card keeps its width
+    _mesajEtiketi->setMinimumHeight(28);
+    _kartDuzeni->addWidget(_mesajEtiketi);
+
+    _tusDuzeni = new QGridLayout;
+    _tusDuzeni->setSpacing(8);
+    const QStringList metinler{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s,
+                               u"7"_s, u"8"_s, u"9"_s, u"⌫"_s, u"0"_s, u"Giriş"_s};
+    for (int i = 0; i < metinler.size(); ++i) {
+        auto* d = new QPushButton(metinler[i]);
+        d->setFixedHeight(54);
+        d->setFocusPolicy(Qt::NoFocus);
+        d->setAutoDefault(false);
+        const bool giris = metinler[i] == u"Giriş"_s;
+        d->setProperty("dolu", giris);
+        // The application's style sheet sets the buttons' font; the digits
+        // are larger.
+        if (!giris)
+            d->setStyleSheet(u"QPushButton { font-size: 26px; font-weight: 700; }"_s);
+        d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(d, &QPushButton::clicked, this, [this, m = metinler[i]] { tus(m); });
+        _tusDuzeni->addWidget(d, i / 3, i % 3);
+        _tuslar.append(d);
+    }
+    for (int c = 0; c < 3; ++c)
+        _tusDuzeni->setColumnStretch(c, 1);
+    _kartDuzeni->addLayout(_tusDuzeni);
+    auto* ipucu = duzYazi(u"PIN'i klavyeden de yazabilirsin."_s, 12, 400, r.yaziSoluk);
+    ipucu->setAlignment(Qt::AlignCenter);
+    _kartDuzeni->addWidget(ipucu);
+
+    // Centred: the warnings sit at the top of the card, or beside it when
+    // the window is too short for both above the keypad. The scroll area
+    // is only a last resort for a window below the program's minimum.
+    auto* orta = new QWidget;
+    orta->setAutoFillBackground(false);
+    auto* dikey = new QVBoxLayout(orta);
+    dikey->setContentsMargins(disKenar, disKenar, disKenar, disKenar);
+    dikey->addStretch(1);
+    _ortaDuzeni = new QHBoxLayout;
+    _ortaDuzeni->setSpacing(20);
+    _ortaDuzeni->addStretch(1);
+    _ortaDuzeni->addWidget(_kart, 0, Qt::AlignVCenter);
+    _ortaDuzeni->addStretch(1);
+    dikey->addLayout(_ortaDuzeni);
+    dikey->addStretch(1);
+    auto* kaydirma = new QScrollArea;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setFocusPolicy(Qt::NoFocus);
+    kaydirma->viewport()->setAutoFillBackground(false);
+    kaydirma->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    kaydirma->setWidget(orta);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(kaydirma);
+
+    cipleriKur();
+    uyarilariKur(uyarilar);
+    yerlesimiAyarla();
+    guncelle();
+}
+
+void GirisEkrani::yenile(const QStringList& uyarilar)
+{
+    // The chosen user goes on while still active; his record is taken
+    // afresh (a changed PIN length changes the dots).
+    bool gecerli = false;
+    for (const Kullanici& k : _ayarlar.kullanicilar)
+        if (k.aktif && k.anahtar() == _secili.anahtar()) {
+            _secili = k;
+            gecerli = true;
+            break;
+        }
+    if (!gecerli) {
+        _secili = baslangicKullanicisi(_ayarlar);
+        _girilen.clear();
+        _mesaj = bekleme().value_or(QString());
+    }
+    cipleriKur();
+    if (uyarilar != _uyarilar) {
+        uyarilariKur(uyarilar);
+        yerlesimiAyarla();
+    }
+    guncelle();
+}
+
+void GirisEkrani::cipleriKur()
+{
+    QStringList imza{_secili.anahtar()};
+    for (const Kullanici& u : _ayarlar.kullanicilar)
+        if (u.aktif)
+            imza << u.anahtar() + u'\n' + u.ad + u'\n' + etiket(u.rol);
+    if (imza == _kullaniciImzasi)
+        return;
+    _kullaniciImzasi = imza;
+    const bool odakCiplerde = _cipKutusu->isAncestorOf(focusWidget());
+    auto* satirlar = static_cast<QVBoxLayout*>(_cipKutusu->layout());
+    while (QLayoutItem* satir = satirlar->takeAt(0)) {
+        if (QLayout* l = satir->layout())
+            while (QLayoutItem* oge = l->takeAt(0))
+                delete oge;
+        delete satir;
+    }
+    for (Secim* c : std::as_const(_cipler)) {
+        c->hide();
+        c->deleteLater();
+    }
+    _cipler.clear();
+
+    // Centred rows that wrap, packed for the card's inner width.
+    const int icGenislik = kartGenisligi - 2 * (_siki ? sikiKartKenari : kartKenari);
     QHBoxLayout* satir = nullptr;
     int dolu = 0;
     for (const Kullanici& u : _ayarlar.kullanicilar) {
@@ -179,63 +299,97 @@ GirisEkrani::GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWid
     }
     if (satir)
         satir->addStretch(1);
-    k->addWidget(cipKutusu);
+    if (odakCiplerde)
+        setFocus();
+}
 
-    _noktalar = new Noktalar(this);
-    k->addWidget(_noktalar);
-    _mesajEtiketi = duzYazi(QString(), 14, 700, r.uyari);
-    _mesajEtiketi->setAlignment(Qt::AlignCenter);
-    _mesajEtiketi->setFixedHeight(28);
-    k->addWidget(_mesajEtiketi);
-
-    auto* tuslar = new QGridLayout;
-    tuslar->setSpacing(8);
-    const QStringList metinler{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s,
-                               u"7"_s, u"8"_s, u"9"_s, u"⌫"_s, u"0"_s, u"Giriş"_s};
-    for (int i = 0; i < metinler.size(); ++i) {
-        auto* d = new QPushButton(metinler[i]);
-        d->setFixedHeight(54);
-        d->setFocusPolicy(Qt::NoFocus);
-        d->setAutoDefault(false);
-        const bool giris = metinler[i] == u"Giriş"_s;
-        d->setProperty("dolu", giris);
-        // The application's style sheet sets the buttons' font; the digits
-        // are larger.
-        if (!giris)
-            d->setStyleSheet(u"QPushButton { font-size: 26px; font-weight: 700; }"_s);
-        d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(d, &QPushButton::clicked, this, [this, m = metinler[i]] { tus(m); });
-        tuslar->addWidget(d, i / 3, i % 3);
-        _tuslar.append(d);
+void GirisEkrani::uyarilariKur(const QStringList& uyarilar)
+{
+    _uyarilar = uyarilar;
+    if (_uyariKutusu) {
+        _kartDuzeni->removeWidget(_uyariKutusu);
+        _ortaDuzeni->removeWidget(_uyariKutusu);
+        _uyariKutusu->hide();
+        _uyariKutusu->deleteLater();
+        _uyariKutusu = nullptr;
     }
-    for (int c = 0; c < 3; ++c)
-        tuslar->setColumnStretch(c, 1);
-    k->addLayout(tuslar);
-    auto* ipucu = duzYazi(u"PIN'i klavyeden de yazabilirsin."_s, 12, 400, r.yaziSoluk);
-    ipucu->setAlignment(Qt::AlignCenter);
-    k->addWidget(ipucu);
+    if (uyarilar.isEmpty())
+        return;
+    const DareRenk& r = renk();
+    _uyariKutusu = new UyariKutusu;
+    _uyariKutusu->setObjectName(u"bekleyenUyarilar"_s);
+    auto* u = new QVBoxLayout(_uyariKutusu);
+    u->setContentsMargins(14, 10, 14, 10);
+    u->setSpacing(4);
+    auto* bas = new QHBoxLayout;
+    auto* zil = new QLabel;
+    zil->setPixmap(cerceveSimgesi(CerceveSimgesi::zil, DareRenk::c(r.uyari), 18).pixmap(18, 18));
+    bas->addWidget(zil);
+    bas->addWidget(duzYazi(u"Bekleyen "_s + QString::number(uyarilar.size()) + u" uyarı"_s, 14, 700, r.yazi), 1);
+    u->addLayout(bas);
+    for (qsizetype i = 0; i < std::min<qsizetype>(5, uyarilar.size()); ++i) {
+        auto* satir = duzYazi(u"• "_s + uyarilar[i], 13, 400, r.yazi);
+        satir->setWordWrap(true);
+        u->addWidget(satir);
+    }
+    if (uyarilar.size() > 5)
+        u->addWidget(duzYazi(u"ve "_s + QString::number(uyarilar.size() - 5) + u" uyarı daha"_s, 12, 400, r.yaziSoluk));
+    _yanda = false;
+    _kartDuzeni->insertWidget(0, _uyariKutusu);
+}
 
-    // Centred; on a short window the card scrolls instead of being squeezed.
-    auto* orta = new QWidget;
-    orta->setAutoFillBackground(false);
-    auto* o = new QGridLayout(orta);
-    o->setContentsMargins(16, 16, 16, 16);
-    o->addWidget(kart, 1, 1);
-    o->setRowStretch(0, 1);
-    o->setRowStretch(2, 1);
-    o->setColumnStretch(0, 1);
-    o->setColumnStretch(2, 1);
-    auto* kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setFocusPolicy(Qt::NoFocus);
-    kaydirma->viewport()->setAutoFillBackground(false);
-    kaydirma->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-    kaydirma->setWidget(orta);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(kaydirma);
-    guncelle();
+void GirisEkrani::yerlesimiAyarla()
+{
+    const int yukseklik = height() > 0 && testAttribute(Qt::WA_Resized) ? height() : sikiYukseklik;
+    const bool siki = yukseklik < sikiYukseklik;
+    if (siki != _siki) {
+        _siki = siki;
+        const int k = siki ? sikiKartKenari : kartKenari;
+        _kartDuzeni->setContentsMargins(k, k, k, k);
+        _kartDuzeni->setSpacing(siki ? sikiKartAraligi : kartAraligi);
+        _tusDuzeni->setSpacing(siki ? 6 : 8);
+        const int d = siki ? sikiDisKenar : disKenar;
+        _ortaDuzeni->parentWidget()->layout()->setContentsMargins(d, d, d, d);
+        // The chips wrap for the new inner width.
+        _kullaniciImzasi.clear();
+        cipleriKur();
+    }
+    if (!_uyariKutusu)
+        return;
+
+    // The card's height with the warnings on top of it, for the card's
+    // inner width; beside the card when that leaves the keypad short.
+    const QMargins m = _kartDuzeni->contentsMargins();
+    const int icGenislik = kartGenisligi - m.left() - m.right();
+    const int kutu = _uyariKutusu->layout()->hasHeightForWidth()
+                         ? _uyariKutusu->layout()->totalHeightForWidth(icGenislik)
+                         : _uyariKutusu->sizeHint().height();
+    int kart = _kartDuzeni->totalHeightForWidth(kartGenisligi);
+    if (kart < 0)
+        kart = _kartDuzeni->totalSizeHint().height();
+    if (!_yanda)
+        kart -= kutu + _kartDuzeni->spacing();
+    const int dis = 2 * (siki ? sikiDisKenar : disKenar);
+    const bool yanda = kart + kutu + _kartDuzeni->spacing() + dis > yukseklik;
+    if (yanda == _yanda)
+        return;
+    _yanda = yanda;
+    if (yanda) {
+        _kartDuzeni->removeWidget(_uyariKutusu);
+        _uyariKutusu->setFixedWidth(yanKutuGenisligi);
+        _ortaDuzeni->insertWidget(1, _uyariKutusu, 0, Qt::AlignVCenter);
+    } else {
+        _ortaDuzeni->removeWidget(_uyariKutusu);
+        _uyariKutusu->setMinimumWidth(0);
+        _uyariKutusu->setMaximumWidth(QWIDGETSIZE_MAX);
+        _kartDuzeni->insertWidget(0, _uyariKutusu);
+    }
+}
+
+void GirisEkrani::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    yerlesimiAyarla();
 }
 
 int GirisEkrani::noktaSayisi() const
@@ -255,7 +409,7 @@ void GirisEkrani::kullaniciSec(const Kullanici& k)
 {
     _secili = k;
     _girilen.clear();
-    _mesaj.clear();
+    _mesaj = bekleme().value_or(QString());
     for (Secim* c : _cipler)
         c->seciliAyarla(c->property("anahtar").toString() == k.anahtar());
     setFocus();
@@ -270,6 +424,13 @@ void GirisEkrani::tus(const QString& metin)
         return;
     }
     _mesaj.clear();
+    // Digits typed while the user waits are dropped; they are no try.
+    if (const auto bekle = bekleme()) {
+        _mesaj = *bekle;
+        _girilen.clear();
+        guncelle();
+        return;
+    }
     if (metin == u"⌫"_s)
         _girilen.chop(1);
     else if (metin.size() == 1 && metin[0].isDigit() && _girilen.size() < enFazlaHane)
@@ -279,11 +440,18 @@ void GirisEkrani::tus(const QString& metin)
         dene();
 }
 
+std::optional<QString> GirisEkrani::bekleme() const
+{
+    return _d.pinDenemeleri.beklemeMetni({PinKaynagi::kilitEkrani, _secili.anahtar()});
+}
+
 void GirisEkrani::dene()
 {
-    if (_ayarlar.girisYap(_secili, _girilen))
+    const auto sonuc = _d.pinDenemeleri.dene(_d, {PinKaynagi::kilitEkrani, _secili.anahtar()}, _secili.ad,
+                                             [this] { return _ayarlar.girisYap(_secili, _girilen); });
+    if (sonuc == PinDenemeSiniri::Sonuc::dogru)
         return; // the settings notify; the shell drops this screen
-    _mesaj = u"PIN yanlış."_s;
+    _mesaj = bekleme().value_or(u"PIN yanlış."_s);
     _girilen.clear();
     guncelle();
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class AppSettings;
+class DareStore;
 class QLabel;
 class QPushButton;
 class Secim;
@@ -21,7 +22,13 @@ class GirisEkrani final : public QWidget
 public:
     static constexpr int enFazlaHane = 6;
 
-    GirisEkrani(AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent = nullptr);
+    // The store keeps the count of wrong PINs across lock screens.
+    GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent = nullptr);
+
+    // Brings the warning lines and the user chips up to date while the
+    // screen stays up; the chosen user and the typed digits stay as they
+    // are while that user is still active.
+    void yenile(const QStringList& uyarilar);
 
     // Chooses the user whose PIN is typed next.
     void kullaniciSec(const Kullanici& k);
@@ -36,22 +43,40 @@ public:
     QList<Secim*> cipler() const { return _cipler; }
     QPushButton* tusDugmesi(const QString& metin) const;
     QWidget* uyariKutusu() const { return _uyariKutusu; }
+    // On a short window the warnings stand beside the card.
+    bool uyarilarYanda() const { return _yanda; }
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
     void showEvent(QShowEvent* olay) override;
 
 private:
     void dene();
+    // The wait of the chosen user after too many wrong PINs, as its sentence.
+    std::optional<QString> bekleme() const;
     void guncelle();
+    void uyarilariKur(const QStringList& uyarilar);
+    void cipleriKur();
+    void yerlesimiAyarla();
 
+    DareStore& _d;
     AppSettings& _ayarlar;
     Kullanici _secili;
     QString _girilen;
     QString _mesaj;
+    QStringList _uyarilar;
+    QStringList _kullaniciImzasi;
     QList<Secim*> _cipler;
     QList<QPushButton*> _tuslar;
+    QWidget* _kart;
+    class QVBoxLayout* _kartDuzeni;
+    class QGridLayout* _tusDuzeni;
+    class QHBoxLayout* _ortaDuzeni;
+    QWidget* _cipKutusu;
     QWidget* _noktalar;
     QLabel* _mesajEtiketi;
     QWidget* _uyariKutusu = nullptr;
+    bool _yanda = false;
+    bool _siki = false;
 };

@@ -86,6 +86,8 @@ MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
     auto* kaydirma = _kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
+    // No stop for Tab on a strip that shows no focus.
+    kaydirma->setFocusPolicy(Qt::NoFocus);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A light scroll bar would cut into the dark menu; the wheel still
     // scrolls a long menu on a short window.

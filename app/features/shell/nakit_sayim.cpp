@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -43,6 +44,8 @@ NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, Yontem
         a.sonek = QStringLiteral("adet");
         a.ondalikOlur = false;
         a.genislik = 130;
+        // Bounded, so that the total of the six rows stays exact.
+        a.enFazla = SayiKutusu::enFazlaAdet;
         auto* kutu = new SayiKutusu(std::nullopt, [this, b](std::optional<double> v) {
             const qint64 adet = v ? qint64(*v) : 0;
             _adet[b] = adet;
@@ -58,14 +61,17 @@ NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, Yontem
         izgara->addWidget(tutar, satir, 2);
         ++satir;
     }
-    izgara->addWidget(duzYazi(QStringLiteral("Bozuk"), 14, 700, r.yazi), satir, 0);
+    // Level with the figures, not with the figures and the line under them.
+    auto* bozuk = duzYazi(QStringLiteral("Bozuk"), 14, 700, r.yazi);
+    izgara->addWidget(bozuk, satir, 0, Qt::AlignTop);
     SayiKutusu::Ayar ba;
     ba.sonek = QStringLiteral("TL");
     ba.genislik = 130;
-    _bozukKutusu = new SayiKutusu(std::nullopt, [this](std::optional<double> v) {
-        _bozuk = v;
+    _bozukKutusu = SayiKutusu::paraKutusu(std::nullopt, [this](std::optional<qint64> k) {
+        _bozuk = k;
         degisti();
     }, ba);
+    bozuk->setMinimumHeight(_bozukKutusu->alan()->sizeHint().height());
     izgara->addWidget(_bozukKutusu, satir, 1);
     izgara->setColumnStretch(2, 1);
     _yigin->addWidget(kupurSayfa);
@@ -76,8 +82,8 @@ NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, Yontem
     SayiKutusu::Ayar ta;
     ta.sonek = QStringLiteral("TL");
     ta.etiket = QStringLiteral("Sayılan toplam nakit");
-    _toplamKutusu = new SayiKutusu(std::nullopt, [this](std::optional<double> v) {
-        _yazilanToplam = v;
+    _toplamKutusu = SayiKutusu::paraKutusu(std::nullopt, [this](std::optional<qint64> k) {
+        _yazilanToplam = k;
         degisti();
     }, ta);
     td->addWidget(_toplamKutusu);
@@ -104,11 +110,25 @@ NakitSayim::NakitSayim(AppSettings& ayarlar, Dinleyici degisince, QWidget* paren
 qint64 NakitSayim::toplamKurus() const
 {
     if (_yontem == toplam)
-        return _yazilanToplam ? money::tl(*_yazilanToplam) : 0;
+        return _yazilanToplam.value_or(0);
+    // Counts are at most SayiKutusu::enFazlaAdet and typed amounts at most
+    // money::enBuyukTutar, so the sum stays far inside qint64.
     qint64 t = 0;
     for (const int b : banknotlar)
-        t += money::tl(b) * _adet.value(b, 0);
-    return t + (_bozuk ? money::tl(*_bozuk) : 0);
+        t += satirTutari(b);
+    return t + _bozuk.value_or(0);
+}
+
+qint64 NakitSayim::satirTutari(int banknot) const
+{
+    return qint64(banknot) * 100 * _adet.value(banknot, 0);
+}
+
+bool NakitSayim::okunuyor() const
+{
+    if (_yontem == toplam)
+        return _toplamKutusu->okunuyor();
+    return _bozukKutusu->okunuyor();
 }
 
 NakitSayim::Sayilar NakitSayim::sayilar() const
@@ -143,7 +163,7 @@ void NakitSayim::yontemSec(const QString& yontem)
 void NakitSayim::degisti()
 {
     for (const int b : banknotlar)
-        _satirTutarlari[b]->setText(money::formatTl(money::tl(b) * _adet.value(b, 0)));
+        _satirTutarlari[b]->setText(money::formatTl(satirTutari(b)));
     _toplam->setText(money::formatTl(toplamKurus()));
     if (_degisince)
         _degisince(toplamKurus(), sayilar(), _yontem);

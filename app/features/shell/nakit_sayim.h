@@ -42,6 +42,9 @@ public:
 
     QString yontem() const { return _yontem; }
     qint64 toplamKurus() const;
+    // Whether every amount typed in the current method reads; while one does
+    // not, the total leaves it out and the owner does not take the count.
+    bool okunuyor() const;
     Sayilar sayilar() const;
 
     void yontemSec(const QString& yontem);
@@ -54,12 +57,13 @@ public:
 
 private:
     void degisti();
+    qint64 satirTutari(int banknot) const;
 
     QString _yontem;
     QMap<int, qint64> _adet;
     QList<int> _giris; // denominations in the order first entered
-    std::optional<double> _bozuk;
-    std::optional<double> _yazilanToplam;
+    std::optional<qint64> _bozuk;         // kuruş
+    std::optional<qint64> _yazilanToplam; // kuruş
     Dinleyici _degisince;
     YontemKaydi _yontemKaydi;
 

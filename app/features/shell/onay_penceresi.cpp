@@ -159,13 +159,20 @@ void OnayPenceresi::pinIleOnayla()
         _mesaj = u"Onaylayacak kişiyi seç."_s;
     } else if (!_onayci->pinVar()) {
         _mesaj = _onayci->ad + u" için PIN tanımlı değil; önce Kullanıcılar ekranından PIN ver."_s;
-    } else if (_onayci->pinDogru(_pin ? _pin->text() : QString())) {
-        if (_bekleyen)
-            OnayIslemleri::onayIptal(_d, *_bekleyen);
-        kapat(_onayci->ad);
-        return;
     } else {
-        _mesaj = _onayci->ad + u" için PIN yanlış."_s;
+        const Kullanici onayci = *_onayci;
+        const PinAnahtari anahtar{PinKaynagi::onayPenceresi, onayci.anahtar()};
+        const QString girilen = _pin ? _pin->text() : QString();
+        const auto sonuc = _d.pinDenemeleri.dene(_d, anahtar, onayci.ad, [&] { return onayci.pinDogru(girilen); });
+        if (sonuc == PinDenemeSiniri::Sonuc::dogru) {
+            if (_bekleyen)
+                OnayIslemleri::onayIptal(_d, *_bekleyen);
+            kapat(onayci.ad);
+            return;
+        }
+        if (_kapandi) // a fifth wrong PIN notifies the store, which may bring the phone's answer
+            return;
+        _mesaj = _d.pinDenemeleri.beklemeMetni(anahtar).value_or(onayci.ad + u" için PIN yanlış."_s);
     }
     guncelle();
 }

@@ -19,35 +19,7 @@ namespace para_ustu {
 
 std::optional<qint64> verilenParaCoz(const QString& metin)
 {
-    QString t = metin.trimmed();
-    t.remove(QLatin1Char(' '));
-    if (t.isEmpty())
-        return std::nullopt;
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    } else if (t.count(QLatin1Char('.')) > 1) {
-        t.remove(QLatin1Char('.'));
-    } else {
-        static const QRegularExpression binlik(QStringLiteral("\\.[0-9]{3}$"));
-        if (binlik.match(t).hasMatch())
-            t.remove(QLatin1Char('.'));
-    }
-    static const QRegularExpression sayi(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    if (!sayi.match(t).hasMatch())
-        return std::nullopt;
-    bool tamam = false;
-    const double v = t.toDouble(&tamam);
-    if (!tamam || v < 0)
-        return std::nullopt;
-    return money::tl(v);
-}
-
-QString alanMetni(qint64 kurus)
-{
-    if (kurus % 100 == 0)
-        return QString::number(kurus / 100);
-    return QString::number(kurus / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(kurus % 100, 2, 10, QLatin1Char('0'));
+    return money::tlOku(metin);
 }
 
 } // namespace para_ustu
@@ -113,7 +85,7 @@ void ParaUstu::odenecekAyarla(qint64 odenecek)
 
 void ParaUstu::yaz(qint64 kurus)
 {
-    _alan->setText(para_ustu::alanMetni(kurus));
+    _alan->setText(money::alanMetni(kurus));
     _alan->setCursorPosition(int(_alan->text().size()));
     guncelle();
 }

@@ -14,15 +14,11 @@ class Secim;
 
 namespace para_ustu {
 
-// Money typed the Turkish or the international way, in kuruş. With a comma
-// the points group thousands ("1.250,75"); without one, several points or a
-// point before exactly three digits group thousands ("1.250" is 1250 lira),
-// a single other point is the decimal mark ("12.5"). Nothing for an empty,
-// unreadable or negative text.
+// Money typed the Turkish or the international way, in kuruş: the one
+// reader of typed money (money::tlOku), so the change shown here and the
+// amounts the money fields take never read a text differently. Nothing for
+// an empty, unreadable, negative or too large text.
 std::optional<qint64> verilenParaCoz(const QString& metin);
-
-// What a chip writes into the field: "50" for 5000, "12,50" for 1250.
-QString alanMetni(qint64 kurus);
 
 } // namespace para_ustu
 

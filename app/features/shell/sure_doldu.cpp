@@ -312,7 +312,7 @@ void SureDoluHesap::pinIste()
     _pinSayfasi->setObjectName(u"sureDoluPinSayfasi"_s);
     auto* l = new QVBoxLayout(_pinSayfasi);
     l->setContentsMargins(0, 0, 0, 0);
-    auto* giris = new GirisEkrani(_a, {});
+    auto* giris = new GirisEkrani(_d, _a, {});
     l->addWidget(giris);
     // Over the login screen's top-left corner, outside the layout.
     _hesabaDon = new QPushButton(u"Hesaba dön"_s, _pinSayfasi);

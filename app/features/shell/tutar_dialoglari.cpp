@@ -12,20 +12,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 TutarPenceresi::TutarPenceresi(QWidget* parent, const QString& aciklama, const QString& baslik,
                                const QString& onayEtiketi, const Ayar& ayar)
-    : TemelDialog(parent, baslik), _deger(ayar.baslangic)
+    : TemelDialog(parent, baslik)
 {
+    if (ayar.baslangic)
+        _kurus = money::tl(*ayar.baslangic);
     setMinimumWidth(380);
     icerik()->addWidget(duzEtiket(aciklama, 14, 400, renk().yaziSoluk, this));
     SayiKutusu::Ayar sa;
     sa.sonek = QStringLiteral("TL");
     sa.etiket = QStringLiteral("Tutar");
-    _tutar = new SayiKutusu(ayar.baslangic, [this](std::optional<double> v) {
-        _deger = v;
-        _onay->setEnabled(_deger.value_or(0) > 0);
+    // None while the text does not read, so that a mistyped amount can never
+    // be confirmed as an amount typed a keystroke earlier.
+    _tutar = SayiKutusu::paraKutusu(_kurus, [this](std::optional<qint64> k) {
+        _kurus = k;
+        _onay->setEnabled(_kurus.value_or(0) > 0);
     }, sa, this);
     icerik()->addWidget(_tutar);
     if (ayar.yontemSor) {
@@ -43,14 +45,14 @@ TutarPenceresi::TutarPenceresi(QWidget* parent, const QString& aciklama, const Q
     }
     auto* vazgec = dugmeEkle(QStringLiteral("Vazgeç"), false, true);
     _onay = dugmeEkle(onayEtiketi, true);
-    _onay->setEnabled(_deger.value_or(0) > 0);
+    _onay->setEnabled(_kurus.value_or(0) > 0);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     connect(_onay, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TutarSonucu TutarPenceresi::sonuc() const
 {
-    return {money::tl(_deger.value_or(0)), _yontemSecici ? _yontem : QStringLiteral("nakit"),
+    return {_kurus.value_or(0), _yontemSecici ? _yontem : QStringLiteral("nakit"),
             _not ? _not->metin().trimmed() : QString()};
 }
 
@@ -70,6 +72,7 @@ AdetPenceresi::AdetPenceresi(QWidget* parent, const QString& baslik, int baslang
     sa.etiket = etiket;
     sa.ondalikOlur = false;
     sa.genislik = 140;
+    sa.enFazla = SayiKutusu::enFazlaAdet;
     _kutu = new SayiKutusu(double(baslangic), [this](std::optional<double> v) {
         ayarla(v ? std::optional<qint64>(qint64(*v)) : std::nullopt, false);
     }, sa, this);
@@ -93,6 +96,7 @@ void AdetPenceresi::ayarla(std::optional<qint64> adet, bool kutuyuGuncelle)
     if (kutuyuGuncelle)
         _kutu->degerAyarla(adet ? std::optional<double>(double(*adet)) : std::nullopt);
     _tamam->setEnabled(_adet && *_adet > 0);
+    _arti->setEnabled(_adet.value_or(0) < qint64(SayiKutusu::enFazlaAdet));
 }
 
 namespace ortak {

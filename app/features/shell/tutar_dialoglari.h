@@ -41,7 +41,7 @@ public:
     YontemSecici* yontemSecici() const { return _yontemSecici; }
 
 private:
-    std::optional<double> _deger;
+    std::optional<qint64> _kurus;
     QString _yontem = QStringLiteral("nakit");
     SayiKutusu* _tutar;
     MetinKutusu* _not = nullptr;

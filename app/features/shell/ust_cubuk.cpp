@@ -33,7 +33,11 @@ IsDugmesi::IsDugmesi(DareIs is, const QString& yazi, std::optional<int> tus, boo
     auto* ikon = new QLabel;
     ikon->setPixmap(cerceveSimgesi(simgesi(is), on, 18).pixmap(18, 18));
     l->addWidget(ikon);
-    l->addWidget(duzYazi(yazi, 13, ana ? 700 : 600, on.rgba()));
+    auto* etiket = duzYazi(yazi, 13, ana ? 700 : 600, on.rgba());
+    // A palette colour loses to the application's style sheet once the
+    // label sits in the button; the label's own sheet does not.
+    yaziRengiAyarla(etiket, on.rgba());
+    l->addWidget(etiket);
     if (tus)
         l->addWidget(new Tus(kisayollar::kisayolAdi(*tus), ana));
     for (QWidget* c : findChildren<QWidget*>())
@@ -77,6 +81,8 @@ UstCubuk::UstCubuk(QWidget* parent) : QWidget(parent)
     auto* kaydirma = new QScrollArea;
     kaydirma->setObjectName(u"isSatiri"_s);
     kaydirma->setFrameShape(QFrame::NoFrame);
+    // No stop for Tab on a strip that shows no focus; the jobs have keys.
+    kaydirma->setFocusPolicy(Qt::NoFocus);
     kaydirma->setWidgetResizable(true);
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // No visible bar in a 56-pixel strip: the wheel scrolls the row sideways.

@@ -270,7 +270,8 @@ void UyariTarayici::tara()
     if (!kapananlar.isEmpty()) {
         QWidget* yer = ekranda() && _kabuk.bildirimYeri ? _kabuk.bildirimYeri() : nullptr;
         if (yer)
-            widgets::bildir(yer, kapananlar.join(u", "_s) + u": ön ödemeli süre bitti, hesap kendiliğinden kapandı."_s);
+            widgets::bildir(yer, kapananlar.join(u", "_s) + u": ön ödemeli süre bitti, hesap kendiliğinden kapandı."_s,
+                            8000);
     }
 
     const Tarih an = saat::simdi();

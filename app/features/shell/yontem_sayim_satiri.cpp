@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-YontemSayimSatiri::YontemSayimSatiri(const QString& baslik, const QString& not_, std::optional<double> sayilanTl,
-                                     std::function<void(std::optional<double>)> degisince,
+YontemSayimSatiri::YontemSayimSatiri(const QString& baslik, const QString& not_, std::optional<qint64> sayilan,
+                                     std::function<void(std::optional<qint64>)> degisince,
                                      std::optional<qint64> beklenen, QWidget* parent)
     : QWidget(parent), _degisince(std::move(degisince)), _beklenen(beklenen)
 {
@@ -34,10 +34,10 @@ YontemSayimSatiri::YontemSayimSatiri(const QString& baslik, const QString& not_,
     SayiKutusu::Ayar ayar;
     ayar.sonek = QStringLiteral("TL");
     ayar.genislik = 130;
-    _kutu = new SayiKutusu(sayilanTl, [this](std::optional<double> v) {
-        sonucuGuncelle(v);
+    _kutu = SayiKutusu::paraKutusu(sayilan, [this](std::optional<qint64> k) {
+        sonucuGuncelle(k);
         if (_degisince)
-            _degisince(v);
+            _degisince(k);
     }, ayar, this);
     satir->addWidget(_kutu);
     d->addLayout(satir);
@@ -46,14 +46,14 @@ YontemSayimSatiri::YontemSayimSatiri(const QString& baslik, const QString& not_,
         _sonuc->setTextFormat(Qt::PlainText);
         _sonuc->setFont(Tema::yazi(12, 700));
         d->addWidget(_sonuc);
-        sonucuGuncelle(sayilanTl);
+        sonucuGuncelle(sayilan);
     }
 }
 
-void YontemSayimSatiri::sayilanAyarla(std::optional<double> sayilanTl)
+void YontemSayimSatiri::sayilanAyarla(std::optional<qint64> sayilan)
 {
-    _kutu->degerAyarla(sayilanTl);
-    sonucuGuncelle(sayilanTl);
+    _kutu->kurusAyarla(sayilan);
+    sonucuGuncelle(sayilan);
 }
 
 QString YontemSayimSatiri::sonucMetni() const
@@ -61,23 +61,23 @@ QString YontemSayimSatiri::sonucMetni() const
     return _sonuc ? _sonuc->text() : QString();
 }
 
-void YontemSayimSatiri::sonucuGuncelle(std::optional<double> sayilanTl)
+void YontemSayimSatiri::sonucuGuncelle(std::optional<qint64> sayilan)
 {
     if (!_sonuc)
         return;
-    const Sonuc s = sonucSatiri(*_beklenen, sayilanTl);
+    const Sonuc s = sonucSatiri(*_beklenen, sayilan);
     const DareRenk& r = renk();
     const QRgb c = s.durum == Durum::sayilmadi ? r.yaziSoluk : s.durum == Durum::tutuyor ? r.basari : r.uyari;
     _sonuc->setText(s.metin);
     yaziRengiAyarla(_sonuc, c);
 }
 
-YontemSayimSatiri::Sonuc YontemSayimSatiri::sonucSatiri(qint64 beklenen, std::optional<double> sayilanTl)
+YontemSayimSatiri::Sonuc YontemSayimSatiri::sonucSatiri(qint64 beklenen, std::optional<qint64> sayilan)
 {
     QString metin = QStringLiteral("Olması gereken ") + money::formatTl(beklenen);
-    if (!sayilanTl)
+    if (!sayilan)
         return {metin, Durum::sayilmadi};
-    const qint64 fark = money::tl(*sayilanTl) - beklenen;
+    const qint64 fark = *sayilan - beklenen;
     if (fark == 0)
         return {metin + QStringLiteral(" · tutuyor"), Durum::tutuyor};
     metin += QStringLiteral(" · fark ");

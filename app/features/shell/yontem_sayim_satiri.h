@@ -16,12 +16,14 @@ class YontemSayimSatiri final : public QWidget
     Q_DISABLE_COPY_MOVE(YontemSayimSatiri)
 
 public:
-    YontemSayimSatiri(const QString& baslik, const QString& not_, std::optional<double> sayilanTl,
-                      std::function<void(std::optional<double>)> degisince, std::optional<qint64> beklenen,
+    // Amounts in kuruş; the counted one is none while nothing readable is
+    // typed.
+    YontemSayimSatiri(const QString& baslik, const QString& not_, std::optional<qint64> sayilan,
+                      std::function<void(std::optional<qint64>)> degisince, std::optional<qint64> beklenen,
                       QWidget* parent = nullptr);
 
     // The counted amount changed outside (the owner's echo).
-    void sayilanAyarla(std::optional<double> sayilanTl);
+    void sayilanAyarla(std::optional<qint64> sayilan);
 
     enum class Durum { sayilmadi, tutuyor, fark };
     struct Sonuc
@@ -30,15 +32,15 @@ public:
         Durum durum;
     };
     // "Olması gereken 1.500 TL · fark −50 TL" and how it is to be coloured.
-    static Sonuc sonucSatiri(qint64 beklenen, std::optional<double> sayilanTl);
+    static Sonuc sonucSatiri(qint64 beklenen, std::optional<qint64> sayilan);
 
     SayiKutusu* kutu() const { return _kutu; }
     QString sonucMetni() const;
 
 private:
-    void sonucuGuncelle(std::optional<double> sayilanTl);
+    void sonucuGuncelle(std::optional<qint64> sayilan);
 
-    std::function<void(std::optional<double>)> _degisince;
+    std::function<void(std::optional<qint64>)> _degisince;
     std::optional<qint64> _beklenen;
     SayiKutusu* _kutu;
     QLabel* _sonuc = nullptr;

@@ -1,0 +1,131 @@
+#pragma once
+// The change log beside the data file. A save appends one record with only
+// what changed since the last one; the document itself is written whole
+// rarely, by merging its old text with the records (kayit_gunlugu::birlestir),
+// so the store is never encoded whole after start-up.
+//
+// File: a 24-byte head naming the document the log belongs to (its size and
+// CRC-32), then records, each its length, a CRC-32 (seeded with the head, so
+// a record of another document's log does not pass) and a JSON object:
+//   {"d":{key:value,...},                      small values set whole
+//    "l":{key:{"o":o,"b":b,"r":[[p,item],...],"s":s,"e":[item,...]}},
+//                                              long lists: first position
+//                                              before (o) and after (b) the
+//                                              drop from the front, replaced
+//                                              items, items appended from s
+//    "k":[key,...],                            the document's keys, when
+//                                              their set or order changed
+//    "a":{...}}                                the settings, when changed
+// Positions count from the list's first item ever (see KayitListesi).
+
+#include "core/json.h"
+#include "data/kayit_listesi.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kayit_gunlugu {
+
+// Which document a log belongs to.
+struct Kimlik
+{
+    std::uint64_t boyut = 0;
+    std::uint32_t crc = 0;
+    bool operator==(const Kimlik&) const = default;
+};
+
+constexpr std::size_t baslikBoyu = 24;
+
+std::string baslik(const Kimlik& k);
+std::string cerceve(const Kimlik& k, std::string_view kayit);
+
+// A log as read: the records that are sound, in order, and where the sound
+// part ends. sorun says what was cut off, if anything.
+struct Okunan
+{
+    std::optional<Kimlik> kimlik;
+    std::vector<std::string> kayitlar;
+    std::uint64_t saglamBoy = 0;
+    std::uint64_t dosyaBoyu = 0;
+    QString sorun;
+};
+std::optional<Okunan> oku(const QString& yol);
+Okunan cozumle(std::string_view metin);
+
+// --- building a record on the event loop -----------------------------------
+
+// What the log last recorded of the small values, to write only what changed.
+struct SonDurum
+{
+    std::vector<std::string> anahtarlar;
+    std::map<std::string, std::string> degerler;
+    std::optional<std::string> ayarlar;
+    // A store read at start-up counts its lists' positions from 0; the log
+    // goes on counting from where its records left them. Added to every
+    // position of that list.
+    std::map<std::string, std::size_t> konumFarki;
+};
+
+// The record for the changes; empty when nothing changed. Updates son.
+std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& son);
+
+// --- what the records add to a document -------------------------------------
+
+using Metin = std::shared_ptr<const std::string>;
+
+struct KatmanListesi
+{
+    std::size_t koken = 0; // position of the first item of the value below it
+    std::size_t taban = 0; // position of the first item now
+    std::map<std::size_t, Metin> ogeler;
+};
+
+struct KatmanDegeri
+{
+    std::optional<Metin> butun;          // set whole; else the document's value
+    std::optional<KatmanListesi> liste;  // list changes on top of that
+};
+
+// All records since the document, folded: the latest text of every value
+// they set, and per list the items they replaced or appended. Copying it
+// shares the texts.
+struct Katman
+{
+    std::optional<std::vector<std::string>> sira;
+    std::map<std::string, KatmanDegeri> dare;
+    std::optional<Metin> ayarlar;
+    std::size_t kayitSayisi = 0;
+    std::size_t bayt = 0;
+
+    bool bosMu() const { return kayitSayisi == 0; }
+    // Folds one record in; the error when it does not fit (then nothing
+    // of it is taken).
+    std::optional<QString> uygula(std::string_view kayit);
+};
+
+// Applies one record to a decoded data document {"dare":…, "ayarlar":…}.
+// koken keeps each list's first position between records. Error when it
+// does not fit; the document may then be half changed.
+std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& kayit,
+                                     std::map<std::string, std::size_t>& koken);
+
+// --- merging ---------------------------------------------------------------
+
+// Receives the merged text piece by piece; false stops the merge.
+using Yazici = std::function<bool(std::string_view)>;
+
+// Writes the data document: the old document's text (empty when there is
+// none) with the records folded in, "kaydedildi" set to an. okundu is told
+// how far the old text has been read, so its pages can go.
+std::optional<QString> birlestir(std::string_view eski, const Katman& katman, const QString& an, const Yazici& yaz,
+                                 const std::function<void(std::size_t)>& okundu = {});
+
+} // namespace kayit_gunlugu

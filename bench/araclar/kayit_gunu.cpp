@@ -1,0 +1,285 @@
+// The data-file keeper through a busy venue's day, in a process of its own so
+// that memory and the bytes the kernel writes are the keeper's alone. The
+// folder holds "veri.json" of the generated three-year store
+// (dare_yukleme_olcumu uret KLASOR/veri.json).
+//   dare_kayit_gunu gun KLASOR [N]     load, N bills closed with a save after
+//                                      each (1000), then one rewrite of the
+//                                      document; figures of every step
+//   dare_kayit_gunu gunluk KLASOR MB   load and close bills until the log
+//                                      holds MB megabytes, no rewrite
+//   dare_kayit_gunu acilis KLASOR      a bare Boost.JSON parse of veri.json
+//                                      and start-up's load (document and
+//                                      log), one after the other
+// Run it on a copy: it changes the folder.
+
+#include "../hesap_kapama.h"
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dosya_yazici.h"
+#include "data/kalici_kayit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace {
+
+double tepeMb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_maxrss) / 1024.0;
+}
+
+double simdikiMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> alanlar = statm.readAll().split(' ');
+    return alanlar.size() < 2 ? 0 : double(alanlar[1].toLongLong()) * 4096.0 / 1048576.0;
+}
+
+// Bytes this process had the kernel write to the disk so far.
+qint64 yazilanBayt()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& satir : io.readAll().split('\n'))
+        if (satir.startsWith("write_bytes:"))
+            return satir.mid(12).trimmed().toLongLong();
+    return 0;
+}
+
+// The resident memory's parts (anonymous, file pages), from /proc.
+QByteArray rssParcalari()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray s;
+    for (const QByteArray& satir : f.readAll().split('\n'))
+        if (satir.startsWith("RssAnon") || satir.startsWith("RssFile"))
+            s += satir.simplified() + ' ';
+    return s;
+}
+
+double isParcacigiMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+struct Acilis
+{
+    std::unique_ptr<KaliciKayit> kayit;
+    std::unique_ptr<DareStore> d;
+    std::unique_ptr<AppSettings> a;
+    double ms = 0;
+};
+
+Acilis ac(const QString& klasor)
+{
+    Acilis s;
+    s.kayit = KaliciKayit::ac(klasor);
+    QElapsedTimer t;
+    t.start();
+    const auto y = s.kayit->yukle([&s](json::Object& dare) {
+        s.d = DareStore::fromJson(std::move(dare));
+        return bool(s.d);
+    });
+    s.a = std::make_unique<AppSettings>();
+    if (y) {
+        const json::Okuyucu j(y->belge);
+        if (j["ayarlar"].is_object())
+            s.a->yukle(j["ayarlar"].get_object());
+    }
+    s.ms = double(t.nsecsElapsed()) / 1e6;
+    if (!s.d)
+        return s;
+    s.d->ayarlar = s.a.get();
+    KayitKaynaklari k;
+    DareStore* d = s.d.get();
+    AppSettings* a = s.a.get();
+    k.dare = d;
+    k.ayarlar = a;
+    k.dareDegisikligi = [d] { return d->degisiklikAl(); };
+    k.ayarlarMetni = [a] { return json::yaz(json::Value(a->toJson())); };
+    s.kayit->bagla(std::move(k));
+    return s;
+}
+
+// Today's backup in place, so that no save of the run starts a rewrite.
+void gununYedegi(const KaliciKayit& k)
+{
+    QDir().mkpath(k.yedekKlasoru());
+    const Tarih an = saat::simdi();
+    const QString ad = k.yedekKlasoru() + QStringLiteral("/%1-%2-%3.json")
+                                               .arg(an.yil(), 4, 10, QChar(u'0'))
+                                               .arg(an.ay(), 2, 10, QChar(u'0'))
+                                               .arg(an.gun(), 2, 10, QChar(u'0'));
+    if (!QFileInfo::exists(ad))
+        dosya::baglaYaDaKopyala(k.dosya(), ad);
+}
+
+struct KayitOlcusu
+{
+    double donguMs = 0; // CPU time of the event loop's thread for the save
+    double diskMs = 0;  // until the save was reported done
+};
+
+KayitOlcusu kaydet(KaliciKayit& k)
+{
+    QEventLoop dongu;
+    bool bitti = false;
+    const double cpu0 = isParcacigiMs();
+    QElapsedTimer t;
+    t.start();
+    k.simdiKaydet([&](const std::optional<QString>& hata) {
+        if (hata)
+            std::fprintf(stderr, "kayit hatasi: %s\n", qPrintable(*hata));
+        bitti = true;
+        dongu.quit();
+    });
+    if (!bitti)
+        dongu.exec();
+    return {isParcacigiMs() - cpu0, double(t.nsecsElapsed()) / 1e6};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    if (argc < 3)
+        return 2;
+    const QString kip = QString::fromUtf8(argv[1]);
+    const QString klasor = QString::fromUtf8(argv[2]);
+    const double dosyaMb = double(QFileInfo(klasor + QStringLiteral("/veri.json")).size()) / 1048576.0;
+
+    if (kip == QLatin1String("acilis")) {
+        // The same file, read once before either is timed.
+        { QFile f(klasor + QStringLiteral("/veri.json")); f.open(QIODevice::ReadOnly); f.readAll(); }
+        QElapsedTimer t;
+        t.start();
+        {
+            QFile f(klasor + QStringLiteral("/veri.json"));
+            if (!f.open(QIODevice::ReadOnly))
+                return 1;
+            const QByteArray ham = f.readAll();
+            boost::json::parse_options secenek;
+            secenek.max_depth = 256;
+            boost::json::value v = boost::json::parse(std::string_view(ham.constData(), std::size_t(ham.size())), {}, secenek);
+            if (!v.is_object())
+                return 1;
+        }
+        const double cozumMs = double(t.nsecsElapsed()) / 1e6;
+        const double gunlukMb = double(QFileInfo(klasor + QStringLiteral("/veri.gunluk")).size()) / 1048576.0;
+        Acilis a = ac(klasor);
+        std::printf("belge %.0f MB, gunluk %.1f MB: yalin cozumleme %.0f ms, acilis yuklemesi %.0f ms, oran %.2f, "
+                    "%lld hesap\n",
+                    dosyaMb, gunlukMb, cozumMs, a.ms, a.ms / cozumMs, qlonglong(a.d ? a.d->hesaplar.size() : 0));
+        return 0;
+    }
+
+    const double once = simdikiMb();
+    Acilis a = ac(klasor);
+    if (!a.d)
+        return 1;
+    const double yuklendi = simdikiMb(), yuklemeTepe = tepeMb();
+    std::printf("yukleme %.0f ms; bellek yuklenince %.0f MB (%.2f x dosya), yukleme tepesi %.0f MB (%.2f x), "
+                "once %.0f MB, dosya %.0f MB\n",
+                a.ms, yuklendi, yuklendi / dosyaMb, yuklemeTepe, yuklemeTepe / dosyaMb, once, dosyaMb);
+    gununYedegi(*a.kayit);
+    std::mt19937 rnd(20261214);
+
+    if (kip == QLatin1String("gunluk")) {
+        const qint64 hedef = qint64(argc > 3 ? std::atof(argv[3]) : 32.0) * 1048576;
+        a.kayit->sinirlarAyarla(qint64(1) << 40, 1 << 30);
+        int n = 0;
+        while (a.kayit->gunlukBoyu() < hedef) {
+            hesapKapat(*a.d, rnd, n++);
+            kaydet(*a.kayit);
+        }
+        std::printf("%d kayit, gunluk %.1f MB\n", n, double(a.kayit->gunlukBoyu()) / 1048576.0);
+        return 0;
+    }
+    if (kip != QLatin1String("gun"))
+        return 2;
+
+    const int n = argc > 3 ? std::atoi(argv[3]) : 1000;
+    a.kayit->sinirlarAyarla(qint64(1) << 40, 1 << 30);
+    const qint64 io0 = yazilanBayt();
+    std::vector<double> dongu;
+    double diskToplam = 0, enCokDongu = 0, ilkDongu = 0;
+    qint64 enCokBayt = 0, gunlukOnce = a.kayit->gunlukBoyu();
+    for (int i = 0; i < n; ++i) {
+        hesapKapat(*a.d, rnd, i);
+        const qint64 b0 = yazilanBayt();
+        const KayitOlcusu o = kaydet(*a.kayit);
+        enCokBayt = std::max(enCokBayt, yazilanBayt() - b0);
+        if (i == 0)
+            ilkDongu = o.donguMs;
+        dongu.push_back(o.donguMs);
+        enCokDongu = std::max(enCokDongu, o.donguMs);
+        diskToplam += o.diskMs;
+    }
+    const qint64 io1 = yazilanBayt();
+    const double kayitlarSonra = simdikiMb();
+    const qint64 gunlukSonra = a.kayit->gunlukBoyu();
+    const QByteArray oncekiParcalar = rssParcalari();
+    std::sort(dongu.begin(), dongu.end());
+
+    // The day's one rewrite, with the memory watched while it runs.
+    double sikistirmaTepe = simdikiMb();
+    QByteArray tepeParcalari;
+    QTimer izci;
+    QObject::connect(&izci, &QTimer::timeout, [&] {
+        const double m = simdikiMb();
+        if (m > sikistirmaTepe) {
+            sikistirmaTepe = m;
+            tepeParcalari = rssParcalari();
+        }
+    });
+    izci.start(20);
+    QEventLoop bekle;
+    QElapsedTimer t;
+    t.start();
+    const double cpu0 = isParcacigiMs();
+    a.kayit->sikistir([&](const std::optional<QString>& hata) {
+        if (hata)
+            std::fprintf(stderr, "sikistirma hatasi: %s\n", qPrintable(*hata));
+        bekle.quit();
+    });
+    const double sikistirmaDongu0 = isParcacigiMs() - cpu0;
+    bekle.exec();
+    const double sikistirmaMs = double(t.nsecsElapsed()) / 1e6;
+    const qint64 io2 = yazilanBayt();
+
+    std::printf("%d kayit: olay dongusu ilk %.2f ms, ortanca %.2f ms, en cok %.2f ms; diske ortalama %.1f ms\n", n, ilkDongu,
+                dongu[dongu.size() / 2], enCokDongu, diskToplam / n);
+    std::printf("kayit basina: gunluk %.1f KB, cekirdegin yazdigi ortalama %.1f KB, en cok %.1f KB\n",
+                double(gunlukSonra - gunlukOnce) / n / 1024.0, double(io1 - io0) / n / 1024.0,
+                double(enCokBayt) / 1024.0);
+    std::printf("belgenin yeniden yazilmasi: %.0f ms (olay dongusunde baslatma %.2f ms), %.0f MB yazildi\n", sikistirmaMs,
+                sikistirmaDongu0, double(io2 - io1) / 1048576.0);
+    std::printf("gunun toplami: %.0f MB yazildi\n", double(io2 - io0) / 1048576.0);
+    std::printf("yeniden yazilirken tepede: %s(kayitlardan sonra: %s)\n", tepeParcalari.constData(), oncekiParcalar.constData());
+    std::printf("bellek: kayitlardan sonra %.0f MB (%.2f x), yeniden yazilirken en cok %.0f MB (%.2f x), surecin tepesi "
+                "%.0f MB (%.2f x)\n",
+                kayitlarSonra, kayitlarSonra / dosyaMb, sikistirmaTepe, sikistirmaTepe / dosyaMb, tepeMb(),
+                tepeMb() / dosyaMb);
+    return 0;
+}

@@ -1,0 +1,118 @@
+// The change log's own pieces against damaged input: a log cut or with bytes
+// changed anywhere, and records that are not what our writer writes, are
+// refused or cut, never read past their end.
+
+#include "data/kayit_gunlugu.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Records as a save writes them: small values, a list with items dropped,
+// replaced and appended, the key order and the settings.
+std::vector<std::string> ornekKayitlar()
+{
+    KayitListesi<json::Object> liste;
+    for (int i = 0; i < 12; ++i)
+        liste.ekle(json::Object{{"id", i}, {"not", "ilk \"tırnak\" \\ ters"}});
+    kayit_gunlugu::SonDurum son;
+    std::vector<std::string> kayitlar;
+    for (int adim = 0; adim < 6; ++adim) {
+        if (adim > 0) {
+            liste.enYenileriTut(liste.size() - 1);
+            liste.duzenle(2)["not"] = adim;
+            liste.ekle(json::Object{{"id", 100 + adim}, {"oran", 0.5 * adim}});
+        }
+        BelgeDegisikligi d;
+        d.anahtarlar = {"sayac", "liste"};
+        d.degerler.emplace_back("sayac", std::to_string(adim));
+        d.listeler.emplace_back("liste", liste.degisiklikAl());
+        kayitlar.push_back(kayit_gunlugu::kayitKur(d, "{\"ad\":\"Salon\"}", son));
+    }
+    return kayitlar;
+}
+
+} // namespace
+
+TEST(KayitGunlugu, KayitlarBelgeyeVeKatmanaAyniUygulanir)
+{
+    const auto kayitlar = ornekKayitlar();
+    json::Object belge{{"dare", json::Object{}}};
+    std::map<std::string, std::size_t> koken;
+    kayit_gunlugu::Katman katman;
+    for (const std::string& k : kayitlar) {
+        const auto v = json::coz(k);
+        ASSERT_TRUE(v && v->is_object()) << k;
+        ASSERT_EQ(kayit_gunlugu::belgeyeUygula(belge, v->get_object(), koken), std::nullopt) << k;
+        ASSERT_EQ(katman.uygula(k), std::nullopt) << k;
+    }
+    std::string birlesik;
+    ASSERT_EQ(kayit_gunlugu::birlestir({}, katman, QStringLiteral("2025-03-01T09:00:00.000"), [&](std::string_view p) {
+        birlesik += p;
+        return true;
+    }),
+              std::nullopt);
+    const auto b = json::coz(birlesik);
+    ASSERT_TRUE(b && b->is_object());
+    EXPECT_EQ(json::yaz(b->get_object().at("dare")), json::yaz(belge.at("dare")));
+    EXPECT_EQ(json::yaz(b->get_object().at("ayarlar")), json::yaz(belge.at("ayarlar")));
+    // The same text merged onto the document gives the document once more.
+    kayit_gunlugu::Katman bos;
+    std::string tekrar;
+    ASSERT_EQ(kayit_gunlugu::birlestir(birlesik, bos, QStringLiteral("2025-03-01T09:00:00.000"), [&](std::string_view p) {
+        tekrar += p;
+        return true;
+    }),
+              std::nullopt);
+    EXPECT_EQ(tekrar, birlesik);
+}
+
+TEST(KayitGunlugu, HasarliGirdiOkunmazTasmaz)
+{
+    const auto kayitlar = ornekKayitlar();
+    const kayit_gunlugu::Kimlik kimlik{1234, 0xabcdef};
+    std::string dosya = kayit_gunlugu::baslik(kimlik);
+    for (const std::string& k : kayitlar)
+        dosya += kayit_gunlugu::cerceve(kimlik, k);
+    const kayit_gunlugu::Okunan saglam = kayit_gunlugu::cozumle(dosya);
+    ASSERT_EQ(saglam.kayitlar, kayitlar);
+    EXPECT_EQ(saglam.saglamBoy, dosya.size());
+    EXPECT_TRUE(saglam.sorun.isEmpty());
+
+    const unsigned tohum = std::random_device{}();
+    SCOPED_TRACE("tohum " + std::to_string(tohum));
+    std::mt19937 r(tohum);
+    for (int i = 0; i < 400; ++i) {
+        std::string bozuk = dosya;
+        if (i % 2 == 0)
+            bozuk.resize(r() % bozuk.size());
+        else
+            bozuk[r() % bozuk.size()] ^= char(1 + r() % 255);
+        const kayit_gunlugu::Okunan o = kayit_gunlugu::cozumle(bozuk);
+        ASSERT_LE(o.saglamBoy, bozuk.size());
+        ASSERT_LE(o.kayitlar.size(), kayitlar.size());
+        for (std::size_t k = 0; k < o.kayitlar.size(); ++k)
+            ASSERT_EQ(o.kayitlar[k], kayitlar[k]) << "only a sound prefix is read";
+        // Whatever is not read is said (a cut right between two records
+        // looks like a shorter sound log).
+        EXPECT_EQ(o.sorun.isEmpty(), o.kimlik && o.saglamBoy == bozuk.size());
+    }
+    // Record texts cut or changed anywhere: refused or taken whole, never
+    // read past their end.
+    for (int i = 0; i < 2000; ++i) {
+        std::string k = kayitlar[r() % kayitlar.size()];
+        if (i % 2 == 0)
+            k.resize(r() % k.size());
+        else
+            k[r() % k.size()] = "{}[]\",:0a\\ "[r() % 12];
+        kayit_gunlugu::Katman katman;
+        (void)katman.uygula(k);
+        if (const auto v = json::coz(k); v && v->is_object()) {
+            json::Object belge{{"dare", json::Object{{"liste", json::Array{1, 2, 3}}}}};
+            std::map<std::string, std::size_t> koken;
+            (void)kayit_gunlugu::belgeyeUygula(belge, v->get_object(), koken);
+        }
+    }
+}

@@ -200,3 +200,42 @@ TEST_F(BosSaatTest, DayAndHourTexts)
 }
 
 } // namespace
+
+// The register's clock was a year behind for a while in the middle of the
+// month: a thousand bills closed "a year ago" stand between the first and
+// the second fortnight. They played outside the window and change nothing;
+// the first fortnight still counts.
+TEST_F(BosSaatTest, BillsClosedWhileTheClockWasBackLeaveTheMonthWhole)
+{
+    auto ay = [](DareStore& d, int ilk, int son) {
+        for (int k = ilk; k >= son; --k) {
+            const Tarih gun = Tarih::yerel(2025, 3, 10 - k);
+            for (int s = 8; s < 24; ++s) {
+                const int dk = s >= 10 && s < 14 ? 10 : 60;
+                d.hesaplar.ekle(hesap(Tarih::yerel(gun.yil(), gun.ay(), gun.gun(), s),
+                                      Tarih::yerel(gun.yil(), gun.ay(), gun.gun(), s, 0).addSecs(dk * 60)));
+            }
+        }
+    };
+    auto sirali = magaza();
+    ay(*sirali, 28, 1);
+    auto geriAlinmis = magaza();
+    ay(*geriAlinmis, 28, 15);
+    for (int i = 0; i < 1000; ++i) {
+        const Tarih bas = Tarih::yerel(2024, 3, 1).addSecs(qint64(i) * 600);
+        geriAlinmis->hesaplar.ekle(hesap(bas, bas.addSecs(300)));
+    }
+    ay(*geriAlinmis, 14, 1);
+
+    const BosSaatSonucu beklenen = BosSaatIslemleri::bosSaatOnerileri(*sirali);
+    const BosSaatSonucu r = BosSaatIslemleri::bosSaatOnerileri(*geriAlinmis);
+    EXPECT_EQ(beklenen.gunSayisi, 28);
+    EXPECT_EQ(r.gunSayisi, 28);
+    ASSERT_EQ(r.oneriler.size(), beklenen.oneriler.size());
+    ASSERT_FALSE(r.oneriler.isEmpty());
+    for (qsizetype i = 0; i < r.oneriler.size(); ++i) {
+        EXPECT_EQ(r.oneriler[i].gunYazisi(), beklenen.oneriler[i].gunYazisi());
+        EXPECT_EQ(r.oneriler[i].saatYazisi(), beklenen.oneriler[i].saatYazisi());
+        EXPECT_DOUBLE_EQ(r.oneriler[i].doluluk, beklenen.oneriler[i].doluluk);
+    }
+}

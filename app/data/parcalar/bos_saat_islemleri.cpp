@@ -1,6 +1,7 @@
 #include "data/parcalar/bos_saat_islemleri.h"
 
 #include "core/saat.h"
+#include "data/parcalar/rapor_islemleri.h"
 
 #include <QSet>
 
@@ -16,33 +17,6 @@ QString ikiHane(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
 }
-
-// Closed bills are appended in the order they close, and what a record
-// counts ends at the latest when its bill closed (merged records before
-// that). So the records that can reach into the window lie past the first
-// bill closed at or after `sinir`: found by halving, a record whose closing
-// time cannot be read judged by the next readable one.
-qsizetype ilkKapanis(const KayitListesi<json::Object>& l, const Tarih& sinir)
-{
-    qsizetype alt = 0;
-    qsizetype ust = l.size();
-    while (alt < ust) {
-        const qsizetype orta = alt + (ust - alt) / 2;
-        std::optional<Tarih> zaman;
-        qsizetype i = orta;
-        for (; i < ust && !zaman; ++i)
-            zaman = json::jTarihN(json::Okuyucu(l[i])["closedAt"]);
-        if (zaman && zaman->isBefore(sinir))
-            alt = i;
-        else
-            ust = orta;
-    }
-    return alt;
-}
-
-// Records looked at before the found edge anyway: a clock put back leaves a
-// few closing times out of step with their neighbours.
-constexpr qsizetype kenarPayi = 256;
 
 struct Aday
 {
@@ -113,15 +87,17 @@ BosSaatSonucu bosSaatOnerileri(const DareStore& d)
             t = parcaSonu;
         }
     };
-    // Two days of slack for clocks set back between a stop and its close.
-    const qsizetype ilk = std::max<qsizetype>(0, ilkKapanis(d.hesaplar, pencereBasi.addDays(-2)) - kenarPayi);
-    for (qsizetype i = ilk; i < d.hesaplar.size(); ++i) {
-        const json::Object& h = d.hesaplar[i];
+    // What a record counts ends at the latest when its bill closed (merged
+    // records before that), so the bills closed since the window began are
+    // all that can reach into it; two days of slack for a clock set back
+    // between a stop and its close, and no end for one that ran ahead.
+    RaporIslemleri::kapanisAraligindakiler(d, pencereBasi.addDays(-2), Tarih::yerel(9999, 12, 31),
+                                           [&](const json::Object& h) {
         isle(h);
         for (const json::Value& b : json::jList(json::Okuyucu(h)["birlesenler"]))
             if (b.is_object())
                 isle(b.get_object());
-    }
+    });
     if (!enErken)
         return {};
 

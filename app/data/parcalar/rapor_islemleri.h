@@ -5,6 +5,7 @@
 #include "data/dare_store.h"
 #include "data/parcalar/donem_raporu.h"
 
+#include <functional>
 #include <vector>
 
 namespace RaporIslemleri {
@@ -43,6 +44,11 @@ qint64 beklenenHavale(const DareStore& d);
 // something collected, in list order.
 std::vector<json::Object> fissizHesaplar(const DareStore& d, const Tarih& bas, const Tarih& son);
 std::vector<json::Object> gunSonuFissiz(const DareStore& d);
+
+// Every closed bill (of any venue type) whose closing time lies in
+// [bas, son), whatever the order of the list.
+void kapanisAraligindakiler(const DareStore& d, const Tarih& bas, const Tarih& son,
+                            const std::function<void(const json::Object&)>& isle);
 
 // --- the day end -----------------------------------------------------------
 

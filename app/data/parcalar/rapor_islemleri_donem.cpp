@@ -223,7 +223,7 @@ const KapanisDizini& kapanisDizini(const KayitListesi<json::Object>& l)
 // hold a time of the range are read, so a day's report costs about the same
 // in the first week and in the fifth year.
 template <typename F>
-void hesaplariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
+void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
 {
     if (!bas.isBefore(son))
         return;
@@ -237,11 +237,19 @@ void hesaplariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& is
         const qsizetype sonraki = std::min(l.size(), ilk + KapanisDizini::blokBoyu);
         for (qsizetype i = ilk; i < sonraki; ++i) {
             const json::Object& k = l[i];
-            const std::optional<Tarih> kapanis = suzgec.icinde(kapanisDegeri(k));
-            if (kapanis && d.paketKaydi(k))
+            if (const std::optional<Tarih> kapanis = suzgec.icinde(kapanisDegeri(k)))
                 isle(k, *kapanis);
         }
     }
+}
+
+template <typename F>
+void hesaplariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
+{
+    kapananlariGez(d, bas, son, [&](const json::Object& k, const Tarih& kapanis) {
+        if (d.paketKaydi(k))
+            isle(k, kapanis);
+    });
 }
 
 template <typename F>
@@ -615,6 +623,12 @@ json::Object DonemRaporu::toJson() const
 }
 
 namespace RaporIslemleri {
+
+void kapanisAraligindakiler(const DareStore& d, const Tarih& bas, const Tarih& son,
+                            const std::function<void(const json::Object&)>& isle)
+{
+    kapananlariGez(d, bas, son, [&](const json::Object& k, const Tarih&) { isle(k); });
+}
 
 DonemRaporu rapor(const DareStore& d, const Tarih& bas, const Tarih& son)
 {

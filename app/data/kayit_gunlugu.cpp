@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -119,10 +120,13 @@ std::size_t degerSonu(std::string_view s, std::size_t p)
 }
 
 // Calls f(key, value begin, value end) for every entry of the object at p;
-// false when the text is not an object or f said stop.
+// false when the text is not an object or f said stop. Keys are taken as
+// they are written, so a key written twice or with an escape (which our
+// writer never writes) is refused: decoded, it would name something else.
 template <typename F>
 bool nesneGez(std::string_view s, std::size_t p, F f)
 {
+    std::set<std::string_view> gorulen;
     p = bosluk(s, p);
     if (p >= s.size() || s[p] != '{')
         return false;
@@ -136,12 +140,15 @@ bool nesneGez(std::string_view s, std::size_t p, F f)
         const std::size_t ke = metinSonu(s, p);
         if (ke == yok)
             return false;
+        const std::string_view anahtar = s.substr(ks + 1, ke - ks - 2);
+        if (anahtar.find('\\') != yok || !gorulen.insert(anahtar).second)
+            return false;
         p = bosluk(s, ke);
         if (p >= s.size() || s[p] != ':')
             return false;
         p = bosluk(s, p + 1);
         const std::size_t ve = degerSonu(s, p);
-        if (ve == yok || !f(s.substr(ks + 1, ke - ks - 2), p, ve))
+        if (ve == yok || !f(anahtar, p, ve))
             return false;
         p = bosluk(s, ve);
         if (p < s.size() && s[p] == ',') {
@@ -550,9 +557,27 @@ std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& ka
     if (!dareDegeri || !dareDegeri->is_object())
         return u"belgede veri yok"_s;
     json::Object& dare = dareDegeri->get_object();
+    // What the layer would not take, the document does not take either:
+    // the two must hold the same after every record.
+    for (const char* ad : {"d", "l", "a"})
+        if (const json::Value* v = kayit.if_contains(ad); v && !v->is_object())
+            return u"kayıt okunamadı"_s;
     const json::Object bos;
-    const json::Object& d = kayit.contains("d") && kayit.at("d").is_object() ? kayit.at("d").get_object() : bos;
-    const json::Object& l = kayit.contains("l") && kayit.at("l").is_object() ? kayit.at("l").get_object() : bos;
+    const json::Object& d = kayit.contains("d") ? kayit.at("d").get_object() : bos;
+    const json::Object& l = kayit.contains("l") ? kayit.at("l").get_object() : bos;
+    // The key order may only name keys that have a value, each once, or a
+    // rewrite could not write the document back.
+    if (const json::Value* k = kayit.if_contains("k")) {
+        if (!k->is_array())
+            return u"kayıt okunamadı"_s;
+        std::set<std::string_view> gorulen;
+        for (const json::Value& ad : k->get_array()) {
+            if (!ad.is_string() || !gorulen.insert(ad.get_string()).second)
+                return u"anahtar sırası okunamadı"_s;
+            if (!dare.contains(ad.get_string()) && !d.contains(ad.get_string()) && !l.contains(ad.get_string()))
+                return u"anahtar sırasında değeri olmayan anahtar: "_s + json::qstr(std::string_view(ad.get_string()));
+        }
+    }
     const auto sayi = [](const json::Object& o, std::string_view k) -> std::optional<std::size_t> {
         const json::Value* v = o.if_contains(k);
         if (!v)
@@ -636,8 +661,6 @@ std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& ka
         json::Object yeni(dare.storage());
         yeni.reserve(k->get_array().size());
         for (const json::Value& ad : k->get_array()) {
-            if (!ad.is_string())
-                continue;
             const auto it = dare.find(ad.get_string());
             if (it != dare.end())
                 yeni[ad.get_string()] = std::move(it->value());
@@ -738,10 +761,16 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
         return u"yazılamadı"_s;
 
     std::vector<std::string_view> sira;
-    if (katman.sira)
+    if (katman.sira) {
         sira.assign(katman.sira->begin(), katman.sira->end());
-    else
+    } else {
+        // Records that never named the keys keep the old order; a key they
+        // added goes after it, as applying them to the document puts it.
         sira = eskiSira;
+        for (const auto& [k, d] : katman.dare)
+            if (!eskiDare.contains(k))
+                sira.push_back(k);
+    }
     std::string ara;
     for (std::size_t i = 0; i < sira.size(); ++i) {
         const std::string_view k = sira[i];

@@ -116,3 +116,58 @@ TEST(KayitGunlugu, HasarliGirdiOkunmazTasmaz)
         }
     }
 }
+
+// Hand-edited records (their checks made good) that the document takes must
+// come out the same from a rewrite; what the rewrite could not write back is
+// refused before anything changes.
+TEST(KayitGunlugu, BelgeninAldigiKayitBirlestirmedeAyniCikar)
+{
+    const std::string eski = R"({"dare":{"sayac":0,"liste":[1,2]},"ayarlar":{"ad":"Salon"}})";
+    struct Durum
+    {
+        const char* kayit;
+        bool alinir;
+    };
+    const Durum durumlar[] = {
+        // A key added without the key order: after the old keys.
+        {R"({"d":{"yeni":5}})", true},
+        {R"({"l":{"bos":{"o":0,"b":0,"s":0,"e":[7]}}})", true},
+        {R"({"d":{"yeni":5},"k":["yeni","liste","sayac"]})", true},
+        // An order naming a key with no value, twice, or not a name.
+        {R"({"k":["sayac","liste","yok"]})", false},
+        {R"({"k":["sayac","sayac","liste"]})", false},
+        {R"({"k":["sayac",3,"liste"]})", false},
+        {R"({"d":{"sayac":1},"a":[1]})", false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.kayit);
+        auto belge = json::coz(eski);
+        std::map<std::string, std::size_t> koken;
+        const auto hata = kayit_gunlugu::belgeyeUygula(belge->get_object(), json::coz(d.kayit)->get_object(), koken);
+        EXPECT_EQ(!hata, d.alinir);
+        if (!d.alinir) {
+            EXPECT_EQ(*belge, *json::coz(eski)) << "refused, so unchanged";
+            continue;
+        }
+        kayit_gunlugu::Katman katman;
+        ASSERT_EQ(katman.uygula(d.kayit), std::nullopt);
+        std::string birlesik;
+        ASSERT_EQ(kayit_gunlugu::birlestir(eski, katman, QStringLiteral("2025-03-01T09:00:00.000"),
+                                           [&](std::string_view p) {
+                                               birlesik += p;
+                                               return true;
+                                           }),
+                  std::nullopt);
+        const auto b = json::coz(birlesik);
+        ASSERT_TRUE(b) << birlesik;
+        EXPECT_EQ(b->get_object().at("dare"), belge->get_object().at("dare")) << birlesik;
+    }
+    // Keys the layer reads as written: written twice or escaped, decoded they
+    // name something else, so the layer does not take them.
+    for (const char* kayit : {R"({"d":{"sayac":1},"d":{"liste":[]}})", R"({"d":{"sayac":1,"sayac":2}})",
+                              R"({"d":{"sa\u0079ac":1}})", R"({"l":{"liste":{"o":0,"b":0,"b":1}}})"}) {
+        kayit_gunlugu::Katman katman;
+        EXPECT_NE(katman.uygula(kayit), std::nullopt) << kayit;
+        EXPECT_TRUE(katman.bosMu()) << kayit;
+    }
+}

@@ -4,6 +4,58 @@
 
 #include <random>
 
+UretilenHesap hesapUret(std::mt19937& rnd, const Station& m, const QList<Product>& urunler, const QString& id,
+                        const Tarih& bas, const Tarih& bit, const std::function<PayMethod()>& tamYontem,
+                        const std::function<void(qsizetype, const StokHareket&)>& satildi)
+{
+    auto zar = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rnd); };
+    Bill b(id, m.name);
+    const int satir = zar(2, 8);
+    for (int s = 0; s < satir; ++s) {
+        BillLine l;
+        if (s == 0) {
+            l.id = QStringLiteral("oyun-0");
+            l.kind = LineKind::oyun;
+            l.title = QStringLiteral("Oyun · ") + m.name;
+            l.detail = QStringLiteral("90 dk · 400 TL/sa");
+            l.amount = 60000;
+        } else {
+            const qsizetype u = zar(0, int(urunler.size()) - 1);
+            const Product& p = urunler[u];
+            l.id = p.id + QStringLiteral("-%1-%2").arg(bas.us()).arg(s);
+            l.kind = LineKind::urun;
+            l.title = p.name;
+            l.amount = p.price;
+            l.grup = p.id;
+            StokHareket sh;
+            sh.id = QStringLiteral("s%1_%2").arg(bit.ms()).arg(s);
+            sh.urunId = p.id;
+            sh.tarih = bit;
+            sh.tur = StokTuru::satis;
+            sh.adet = -1;
+            sh.birimMaliyet = p.maliyet;
+            sh.kasiyer = QStringLiteral("Kerem");
+            sh.ref = b.id();
+            satildi(u, sh);
+        }
+        b.addLine(l);
+    }
+    if (zar(0, 3) == 0) {
+        b.payAmount(b.total() / 2, PayMethod::nakit, bit);
+        b.payAll(PayMethod::kart, {.at = bit});
+    } else {
+        b.payAll(tamYontem(), {.at = bit});
+    }
+    UretilenHesap h{b.toClosedRecord(QStringLiteral("Kerem"), bit), b.total()};
+    h.kayit["masaId"] = json::str(m.id);
+    h.kayit["masa"] = json::str(m.name);
+    h.kayit["oda"] = json::str(m.alan);
+    h.kayit["baslangic"] = json::tarihYaz(bas);
+    h.kayit["bitis"] = json::tarihYaz(bit);
+    h.kayit["oynananDk"] = bas.minsTo(bit);
+    return h;
+}
+
 std::unique_ptr<DareStore> ucYillikStore(int gunSayisi)
 {
     auto d = DareStore::demo();
@@ -35,50 +87,10 @@ std::unique_ptr<DareStore> ucYillikStore(int gunSayisi)
             const Station& m = masalar[zar(0, 39)];
             const Tarih bas = gun.addMins(h * 5 + zar(0, 4));
             const Tarih bit = bas.addMins(zar(30, 180));
-            Bill b(QStringLiteral("A-%1").arg(bas.ms() + hesapNo), m.name);
-            const int satir = zar(2, 8);
-            for (int s = 0; s < satir; ++s) {
-                BillLine l;
-                if (s == 0) {
-                    l.id = QStringLiteral("oyun-0");
-                    l.kind = LineKind::oyun;
-                    l.title = QStringLiteral("Oyun · ") + m.name;
-                    l.detail = QStringLiteral("90 dk · 400 TL/sa");
-                    l.amount = 60000;
-                } else {
-                    const Product& p = d->urunler[zar(0, int(d->urunler.size()) - 1)];
-                    l.id = p.id + QStringLiteral("-%1-%2").arg(bas.us()).arg(s);
-                    l.kind = LineKind::urun;
-                    l.title = p.name;
-                    l.amount = p.price;
-                    l.grup = p.id;
-                    StokHareket sh;
-                    sh.id = QStringLiteral("s%1_%2").arg(bit.ms()).arg(s);
-                    sh.urunId = p.id;
-                    sh.tarih = bit;
-                    sh.tur = StokTuru::satis;
-                    sh.adet = -1;
-                    sh.birimMaliyet = p.maliyet;
-                    sh.kasiyer = QStringLiteral("Kerem");
-                    sh.ref = b.id();
-                    stok.push_back(sh);
-                }
-                b.addLine(l);
-            }
-            if (zar(0, 3) == 0) {
-                b.payAmount(b.total() / 2, PayMethod::nakit, bit);
-                b.payAll(PayMethod::kart, {.at = bit});
-            } else {
-                b.payAll(yontemler[zar(0, 2)], {.at = bit});
-            }
-            json::Object kayit = b.toClosedRecord(QStringLiteral("Kerem"), bit);
-            kayit["masaId"] = json::str(m.id);
-            kayit["masa"] = json::str(m.name);
-            kayit["oda"] = json::str(m.alan);
-            kayit["baslangic"] = json::tarihYaz(bas);
-            kayit["bitis"] = json::tarihYaz(bit);
-            kayit["oynananDk"] = bas.minsTo(bit);
-            hesaplar.push_back(std::move(kayit));
+            UretilenHesap hesap = hesapUret(
+                rnd, m, d->urunler, QStringLiteral("A-%1").arg(bas.ms() + hesapNo), bas, bit,
+                [&] { return yontemler[zar(0, 2)]; }, [&](qsizetype, const StokHareket& sh) { stok.push_back(sh); });
+            hesaplar.push_back(std::move(hesap.kayit));
             ++hesapNo;
         }
         for (int k = 0; k < 3; ++k) {

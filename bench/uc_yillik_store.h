@@ -5,6 +5,21 @@
 
 #include "data/dare_store.h"
 
+#include <functional>
 #include <memory>
+#include <random>
 
 std::unique_ptr<DareStore> ucYillikStore(int gunSayisi = 1100);
+
+// One closed bill as the generator writes it: the play line and 1–7 product
+// lines, paid in full by what `tamYontem` gives or half in cash, half by
+// card. Each product sold is handed to `satildi` with its place in
+// `urunler` and its stock movement.
+struct UretilenHesap
+{
+    json::Object kayit;
+    qint64 toplam = 0;
+};
+UretilenHesap hesapUret(std::mt19937& rnd, const Station& m, const QList<Product>& urunler, const QString& id,
+                        const Tarih& bas, const Tarih& bit, const std::function<PayMethod()>& tamYontem,
+                        const std::function<void(qsizetype, const StokHareket&)>& satildi);

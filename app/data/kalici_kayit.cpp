@@ -1048,22 +1048,45 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
                 sonlar.push_back(p);
             }
             QString neden = gunlukOkunan->sorun;
-            for (const std::string& k : gunlukOkunan->kayitlar) {
-                const std::optional<json::Value> kayit = json::coz(k);
-                std::optional<QString> hata;
-                if (!kayit || !kayit->is_object())
-                    hata = u"kayıt çözülemedi"_s;
-                else
-                    hata = kayit_gunlugu::belgeyeUygula(belge->get_object(), kayit->get_object(), koken);
-                if (!hata)
-                    hata = katman.uygula(k);
-                if (hata) {
-                    neden = *hata;
-                    break;
+            // Applies the first `sinir` records to the document and to the
+            // layer of the next rewrite; how many both took.
+            auto oyna = [&](std::size_t sinir) {
+                std::size_t n = 0;
+                for (; n < sinir; ++n) {
+                    const std::string& k = gunlukOkunan->kayitlar[n];
+                    const std::optional<json::Value> kayit = json::coz(k);
+                    std::optional<QString> hata;
+                    if (!kayit || !kayit->is_object())
+                        hata = u"kayıt çözülemedi"_s;
+                    else
+                        hata = kayit_gunlugu::belgeyeUygula(belge->get_object(), kayit->get_object(), koken);
+                    if (!hata)
+                        hata = katman.uygula(k);
+                    if (hata) {
+                        neden = *hata;
+                        break;
+                    }
                 }
-                saglamBoy = sonlar[uygulanan];
-                ++uygulanan;
+                return n;
+            };
+            uygulanan = oyna(gunlukOkunan->kayitlar.size());
+            if (uygulanan < gunlukOkunan->kayitlar.size()) {
+                // The refused record may have changed the document before
+                // the layer refused it (or half of it before the document
+                // did): start again from the document as read and take only
+                // what both took. A sound log never comes here.
+                const QString ilkNeden = neden;
+                katman = {};
+                koken.clear();
+                belge.reset();
+                belge = belgeyiOku(yol, &kimlik);
+                if (!belge || !belge->is_object())
+                    continue;
+                uygulanan = oyna(uygulanan);
+                neden = ilkNeden;
             }
+            if (uygulanan > 0)
+                saglamBoy = sonlar[uygulanan - 1];
             const std::size_t atilan = gunlukOkunan->kayitlar.size() - uygulanan;
             if (saglamBoy < gunlukOkunan->dosyaBoyu) {
                 gunlukNotu = u"veri.gunluk: %1 kayıt okundu; sonu kesildi (%2, %3 bayt, %4 kayıt atıldı)"_s

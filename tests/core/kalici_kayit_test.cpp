@@ -11,6 +11,7 @@
 #include "core/json.h"
 #include "core/saat.h"
 #include "data/dosya_yazici.h"
+#include "data/kayit_gunlugu.h"
 
 #include <gtest/gtest.h>
 
@@ -923,6 +924,30 @@ TEST_F(KaliciKayitTest, HasarliGunlukSaglamKisimlaAcilir)
 // A log that belongs to another document is skipped with a line; one that
 // belongs to the previous copy (a rewrite stopped between its two renames)
 // is replayed on that copy.
+// A record the document would take but the rewrite would not (a key written
+// twice: the document keeps the last, the rewrite refuses it) is cut off with
+// everything after it, and none of it reaches the loaded data.
+TEST_F(KaliciKayitTest, IkiTarafinAlmadigiKayitBelgeyeDeGecmez)
+{
+    bagla();
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    dare.degistir(2);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    kayit.reset();
+
+    const auto okunan = kayit_gunlugu::oku(yol(u"veri.gunluk"_s));
+    ASSERT_TRUE(okunan && okunan->kimlik);
+    yazDosya(yol(u"veri.gunluk"_s), metin(yol(u"veri.gunluk"_s))
+                                       + kayit_gunlugu::cerceve(*okunan->kimlik, R"({"d":{"sayac":7,"sayac":8}})")
+                                       + kayit_gunlugu::cerceve(*okunan->kimlik, R"({"d":{"sayac":9}})"));
+    const auto y = diskteki();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(sayacOf(y->belge), 2);
+    EXPECT_TRUE(y->gunlukNotu.contains(u"2 kayıt atıldı"_s)) << y->gunlukNotu.toStdString();
+}
+
 TEST_F(KaliciKayitTest, BaskaBelgeninGunluguAtlanir)
 {
     QStringList satirlar;

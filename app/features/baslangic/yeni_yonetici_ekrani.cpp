@@ -9,33 +9,11 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The card in the middle, as on the lock screen.
-class Kart final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(DareRenk::c(renk().panel));
-        p.drawRoundedRect(QRectF(rect()), 16, 16);
-    }
-};
-
-} // namespace
 
 YeniYoneticiEkrani::YeniYoneticiEkrani(DareStore& dare, AppSettings& ayarlar, QWidget* ust)
     : QWidget(ust), _dare(dare), _ayarlar(ayarlar)
@@ -47,7 +25,7 @@ YeniYoneticiEkrani::YeniYoneticiEkrani(DareStore& dare, AppSettings& ayarlar, QW
     pal.setColor(QPalette::Window, DareRenk::c(r.menu));
     setPalette(pal);
 
-    auto* kart = new Kart;
+    auto* kart = new OrtaKart;
     kart->setFixedWidth(480);
     auto* k = new QVBoxLayout(kart);
     k->setContentsMargins(28, 28, 28, 28);

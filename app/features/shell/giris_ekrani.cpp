@@ -48,23 +48,6 @@ private:
     const GirisEkrani* _ekran;
 };
 
-// The card in the middle, on the panel colour with rounded corners.
-class Kart final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(DareRenk::c(renk().panel));
-        p.drawRoundedRect(QRectF(rect()), 16, 16);
-    }
-};
-
 class UyariKutusu final : public QWidget
 {
 public:
@@ -136,7 +119,7 @@ GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& 
 
     _secili = baslangicKullanicisi(_ayarlar);
 
-    _kart = new Kart;
+    _kart = new OrtaKart;
     _kart->setObjectName(u"girisKarti"_s);
     _kart->setMaximumWidth(kartGenisligi);
     _kart->setMinimumWidth(360);

@@ -62,6 +62,17 @@ void Kutu::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
+// --- OrtaKart --------------------------------------------------------------
+
+void OrtaKart::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(DareRenk::c(renk().panel));
+    p.drawRoundedRect(QRectF(rect()), 16, 16);
+}
+
 // --- Baslik ----------------------------------------------------------------
 
 Baslik::Baslik(const QString& metin, QWidget* parent) : QLabel(metin.toUpper(), parent)

@@ -32,6 +32,17 @@ private:
     QRgb _kenar;
 };
 
+// The card in the middle of the lock screen and the screens shaped like it:
+// the panel colour, radius 16, no border.
+class OrtaKart final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+};
+
 // A small section heading in capitals (language-independent: i → I).
 class Baslik final : public QLabel
 {

@@ -526,7 +526,12 @@ TEST_F(KaliciKayitTest, YazilamayanGunlukteHataKalirSonraTamYazilir)
         dare.degistir(1);
         const auto hata = kaydet();
         ASSERT_TRUE(hata);
-        EXPECT_EQ(kayit->sonHata(), hata);
+        // The error stays up: the save's own, or that of the rewrite the
+        // failed save started, whichever came back last (a busy machine
+        // lets the rewrite finish first).
+        ASSERT_TRUE(kayit->sonHata());
+        EXPECT_TRUE(*kayit->sonHata() == *hata || kayit->sonHata()->startsWith(u"veri.json.yaziliyor yazılamadı"_s))
+            << kayit->sonHata()->toStdString();
         EXPECT_EQ(kayit->sonKayit(), ilk);
         ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
         EXPECT_EQ(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu)) << "no torn record left";

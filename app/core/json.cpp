@@ -498,7 +498,8 @@ std::optional<Value> coz(std::string_view metin)
     return c.bitir();
 }
 
-std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr bellek, std::vector<std::string> atla)
+std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr bellek, std::vector<std::string> atla,
+                              const std::function<void(std::string_view)>& okunan)
 {
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly))
@@ -511,7 +512,10 @@ std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr belle
             return std::nullopt;
         if (n == 0)
             break;
-        if (!c.yaz(std::string_view(tampon.data(), std::size_t(n))))
+        const std::string_view parca(tampon.data(), std::size_t(n));
+        if (okunan)
+            okunan(parca);
+        if (!c.yaz(parca))
             return std::nullopt;
     }
     return c.bitir();

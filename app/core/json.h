@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -148,9 +149,11 @@ private:
 };
 
 // A file decoded as it is read, so its text never stands beside its tree;
-// nothing when it cannot be read or is not JSON.
+// nothing when it cannot be read or is not JSON. `okunan` sees each piece
+// of the file's bytes as it is read (for a check sum over the same pass).
 std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr bellek = {},
-                              std::vector<std::string> atla = {});
+                              std::vector<std::string> atla = {},
+                              const std::function<void(std::string_view)>& okunan = {});
 
 // Our own text form: insertion order kept, UTF-8 unescaped, reals in the
 // shortest form that reads back the same with ".0" on whole values

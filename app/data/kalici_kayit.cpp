@@ -234,27 +234,15 @@ private:
 // file's size and CRC-32, which the change log names.
 std::optional<json::Value> belgeyiOku(const QString& yol, kayit_gunlugu::Kimlik* kimlik = nullptr)
 {
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    json::Cozucu cozucu(boost::json::make_shared_resource<BlokKaynagi>());
-    std::vector<char> tampon(std::size_t(1) << 20);
     if (kimlik)
         *kimlik = {};
-    for (;;) {
-        const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        if (kimlik) {
-            kimlik->boyut += std::uint64_t(n);
-            kimlik->crc = std::uint32_t(::crc32(kimlik->crc, reinterpret_cast<const Bytef*>(tampon.data()), uInt(n)));
-        }
-        if (!cozucu.yaz(std::string_view(tampon.data(), std::size_t(n))))
-            return std::nullopt;
-    }
-    return cozucu.bitir();
+    std::function<void(std::string_view)> say;
+    if (kimlik)
+        say = [kimlik](std::string_view p) {
+            kimlik->boyut += p.size();
+            kimlik->crc = std::uint32_t(::crc32(kimlik->crc, reinterpret_cast<const Bytef*>(p.data()), uInt(p.size())));
+        };
+    return json::dosyaCoz(yol, boost::json::make_shared_resource<BlokKaynagi>(), {}, say);
 }
 
 // A short write is no error yet: the next one fails and says why (a full

@@ -1,0 +1,158 @@
+// The end-of-day screen on the busy venue's three years (165,000 closed
+// bills): what one redraw costs the event loop, painting included, while
+// the last day close is one day back and 31 days back, for a manager who
+// sees the report; what a burst of notifications costs; and the redraw
+// while the wrong-method warning lists the period's cash payments.
+//   QT_QPA_PLATFORM=offscreen dare_gun_sonu_olcumu
+
+#include "uc_yillik_store.h"
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "features/gun_sonu/gun_sonu_screen.h"
+#include "features/gun_sonu/sayim_paneli.h"
+#include "features/shell/nakit_sayim.h"
+#include "features/shell/sayi_kutusu.h"
+#include "features/shell/tema.h"
+#include "features/shell/yontem_sayim_satiri.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void bekle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Ozet
+{
+    double ortanca, enCok;
+};
+
+Ozet ozet(std::vector<double> l)
+{
+    std::sort(l.begin(), l.end());
+    return {l[l.size() / 2], l.back()};
+}
+
+// Typed key by key, as the cashier does.
+void yaz(QWidget* alan, const QString& metin)
+{
+    for (const QChar c : metin) {
+        QKeyEvent bas(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(alan, &bas);
+    }
+}
+
+void sil(QLineEdit* alan)
+{
+    alan->selectAll();
+    QKeyEvent bas(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(alan, &bas);
+}
+
+// Notifications one by one, each followed by its redraw and paint.
+Ozet olc(DareStore& d, int kez)
+{
+    QElapsedTimer t;
+    std::vector<double> l;
+    for (int i = 0; i < kez; ++i) {
+        t.start();
+        Q_EMIT d.degisti();
+        bekle();
+        l.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return ozet(l);
+}
+
+void gunSonuEkle(DareStore& d, const Tarih& bitis)
+{
+    GunSonu k;
+    k.id = QStringLiteral("z%1").arg(bitis.ms());
+    k.baslangic = bitis.addDays(-1);
+    k.bitis = bitis;
+    k.kasiyer = QStringLiteral("Kerem");
+    k.ozet["devir"] = 50000;
+    d.gunSonlari.ekle(k);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication uygulama(argc, argv);
+    // The night after the generated store's last day.
+    const Tarih simdi = Tarih::yerel(2026, 11, 5, 3, 0);
+    saat::sabitle(simdi);
+
+    QElapsedTimer t;
+    t.start();
+    auto d = ucYillikStore();
+    AppSettings a;
+    Kullanici yonetici;
+    yonetici.id = QStringLiteral("u1");
+    yonetici.ad = QStringLiteral("Kerem");
+    yonetici.rol = Rol::yonetici;
+    a.kullanicilar = {yonetici};
+    a.secili = yonetici;
+    a.kilitli = false;
+    a.fisTakibi = true;
+    a.gunSonuSaatiAyarla(6 * 60);
+    d->ayarlar = &a;
+    std::printf("Hazırlık: %lld ms, %lld kapanmış hesap, %lld kasa hareketi\n", t.elapsed(),
+                qlonglong(d->hesaplar.size()), qlonglong(d->dareHareketleri.size()));
+
+    zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
+
+    const int kez = 30;
+    // Newest day close 31 days back, then a newer one a day back.
+    gunSonuEkle(*d, simdi.addDays(-31));
+    GunSonuScreen ekran(*d, a);
+    ekran.resize(1920, 1080);
+    ekran.show();
+    for (int i = 0; i < 5; ++i)
+        bekle();
+    const Ozet otuzBir = olc(*d, kez);
+
+    // Mid-count with the cash short and the card over: the warning lists
+    // every cash payment of the 31 days.
+    SayimPaneli* p = ekran.sayimPaneli();
+    p->nakitSayim()->yontemSec(NakitSayim::toplam);
+    yaz(p->nakitSayim()->toplamKutusu()->alan(), QStringLiteral("100"));
+    yaz(p->kartSatiri()->kutu()->alan(), QStringLiteral("9999999"));
+    bekle();
+    const bool uyariVar = p->yanlisTurUyarisi() != nullptr;
+    const Ozet otuzBirUyari = olc(*d, 10);
+    sil(p->nakitSayim()->toplamKutusu()->alan());
+    sil(p->kartSatiri()->kutu()->alan());
+    bekle();
+
+    gunSonuEkle(*d, simdi.addDays(-1));
+    Q_EMIT d->degisti();
+    bekle();
+    const Ozet bir = olc(*d, kez);
+
+    const int once = ekran.yenilemeSayisi();
+    t.restart();
+    for (int i = 0; i < 100; ++i)
+        Q_EMIT d->degisti();
+    bekle();
+    const double patlama = double(t.nsecsElapsed()) / 1e6;
+    const int patlamaYenileme = ekran.yenilemeSayisi() - once;
+
+    std::printf("Son gün sonu 1 gün önce: ortanca %.2f ms, en çok %.2f ms\n", bir.ortanca, bir.enCok);
+    std::printf("Son gün sonu 31 gün önce: ortanca %.2f ms, en çok %.2f ms\n", otuzBir.ortanca, otuzBir.enCok);
+    std::printf("31 gün, yanlış tür uyarısı açık (%s): ortanca %.2f ms, en çok %.2f ms\n", uyariVar ? "var" : "YOK",
+                otuzBirUyari.ortanca, otuzBirUyari.enCok);
+    std::printf("100 bildirim: %d yeniden çizim, %.2f ms\n", patlamaYenileme, patlama);
+    return 0;
+}

@@ -89,9 +89,13 @@ GecmisGunSonlari::GecmisGunSonlari(const DareStore& d, bool gorur, QWidget* pare
             const GunSonu& k = d.gunSonlari[i];
             const qint64 toplam = k.toplamFark();
             QList<QWidget*> hucreler;
-            hucreler << TabloSatiri::hucre(tarihSaat(k.bitis));
+            // In a narrow column the time goes under the date and a long
+            // name wraps, rather than being cut.
+            QLabel* kapanis = TabloSatiri::hucre(tarihSaat(k.bitis));
+            kapanis->setWordWrap(true);
+            hucreler << kapanis;
             QLabel* kapatan = TabloSatiri::hucre(k.kasiyer);
-            kapatan->setTextFormat(Qt::PlainText);
+            kapatan->setWordWrap(true);
             hucreler << kapatan;
             hucreler << sagaYasli(gorur ? money::formatTl(ozetSayi(k.ozet, "ciro")) : u"•••"_s, 13, 400, r.yazi);
             hucreler << yontemHucresi(gorur, k.sayilanNakit, k.beklenenNakit);

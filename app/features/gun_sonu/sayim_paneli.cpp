@@ -160,9 +160,20 @@ SayimPaneli::SayimPaneli(DareStore& d, AppSettings& a, QWidget* parent) : QWidge
     });
     l->addWidget(_kapatDugmesi);
 
-    auto* p = new Panel(u"Kasayı say ve günü kapat"_s,
-                        u"Çekmecedeki nakdi say; kart tutarını POS gün sonu fişinden, havaleyi banka hesabından yaz."_s,
-                        nullptr, govde);
+    // The kit's panel heading does not wrap; this one must, in 380 pixels.
+    auto* ic = new QWidget;
+    auto* il = new QVBoxLayout(ic);
+    il->setContentsMargins(0, 0, 0, 0);
+    il->setSpacing(12);
+    auto* baslik = new QVBoxLayout;
+    baslik->setSpacing(2);
+    baslik->addWidget(sarilanYazi(u"Kasayı say ve günü kapat"_s, 15, 800, r.yazi));
+    baslik->addWidget(sarilanYazi(
+        u"Çekmecedeki nakdi say; kart tutarını POS gün sonu fişinden, havaleyi banka hesabından yaz."_s, 12, 400,
+        r.yaziSoluk));
+    il->addLayout(baslik);
+    il->addWidget(govde);
+    auto* p = new Kutu(ic, QMargins(16, 16, 16, 16));
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(p);
@@ -491,8 +502,9 @@ YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla,
             for (const PayMethod y : {PayMethod::kart, PayMethod::havale}) {
                 auto* b = new QPushButton(label(y));
                 b->setObjectName(y == PayMethod::kart ? u"kartYap"_s : u"havaleYap"_s);
-                b->setProperty("kucuk", true);
-                b->setFixedHeight(26);
+                // Small: two of them sit beside each payment in a narrow panel.
+                b->setStyleSheet(u"QPushButton { min-height: 26px; max-height: 26px; min-width: 0; "
+                                 u"padding: 0 10px; font-size: 12px; }"_s);
                 connect(b, &QPushButton::clicked, panel, [&d, panel, hesap, odeme, y] {
                     // Queued on the panel, which outlives this warning.
                     QMetaObject::invokeMethod(

@@ -10,6 +10,8 @@
 #include "features/shell/yontem_sayim_satiri.h"
 
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 
 using namespace gun_sonu_test;
 using namespace Qt::StringLiterals;
@@ -223,10 +225,17 @@ TEST_F(GunSonuSayimTest, YanlisTurDuzeltilir)
     QWidget* u = panel()->yanlisTurUyarisi();
     ASSERT_NE(u, nullptr);
     EXPECT_TRUE(yazilar(u).contains(u"Nakit 100 TL eksik, kart 100 TL fazla. Aşağıdaki nakit ödemelerden"_s));
-    const QList<QWidget*> odemeler = u->findChildren<QWidget*>(u"nakitOdeme"_s);
-    ASSERT_EQ(odemeler.size(), 2);
+    auto* liste = u->findChild<QTableView*>(u"nakitOdemeler"_s);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->model()->rowCount(), 2);
     // Newest first.
-    EXPECT_EQ(odemeler[0]->property("metin").toString(), u"08.03 21:00 · PS2 · Ayşe"_s);
+    EXPECT_EQ(liste->model()->index(0, 0).data().toString(), u"08.03 21:00 · PS2 · Ayşe"_s);
+    EXPECT_EQ(liste->model()->index(0, 1).data().toString(), u"100 TL"_s);
+    EXPECT_EQ(liste->model()->index(0, 2).data().toString(), u"Kart"_s);
+    EXPECT_EQ(liste->model()->index(0, 3).data().toString(), u"Havale"_s);
+    // Bold while no larger than the excess.
+    EXPECT_TRUE(liste->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(liste->model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
 
     QString soru;
     cevapla<OnayDialog>([&soru](OnayDialog* p) {
@@ -234,7 +243,7 @@ TEST_F(GunSonuSayimTest, YanlisTurDuzeltilir)
         EXPECT_EQ(p->evetDugmesi()->text(), u"Kart yap"_s);
         p->evetDugmesi()->click();
     });
-    odemeler[0]->findChild<QPushButton*>(u"kartYap"_s)->click();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 2)).center());
     bekle();
     EXPECT_TRUE(soru.contains(u"PS2 hesabının 100 TL tutarındaki 1. ödemesi Kart olarak düzeltilsin mi?"_s))
         << soru.toStdString();

@@ -16,7 +16,12 @@
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/yontem_sayim_satiri.h"
 
+#include <QAbstractTableModel>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -452,6 +457,100 @@ void SayimPaneli::kapat()
 
 // --- the wrong-method warning ------------------------------------------------------
 
+namespace {
+
+// The period's cash payments, for a view that draws only the rows in sight:
+// a month of a busy venue holds thousands of them.
+class NakitOdemeModeli final : public QAbstractTableModel
+{
+public:
+    enum Sutun { yazi, tutar, kart, havale, sutunSayisi };
+
+    NakitOdemeModeli(QList<std::pair<json::Object, json::Object>> odemeler, qint64 esik, QObject* parent)
+        : QAbstractTableModel(parent), _odemeler(std::move(odemeler)), _esik(esik)
+    {
+        _satirlar.reserve(_odemeler.size());
+        for (const auto& [hesap, odeme] : std::as_const(_odemeler)) {
+            const json::Okuyucu h(hesap);
+            _satirlar.append({ortak::tarihSaat(json::jTarih(h["closedAt"])) + u" · "_s + masaAdi(hesap) + u" · "_s
+                                  + json::jStr(h["cashier"]),
+                              json::jInt(json::Okuyucu(odeme)["amount"])});
+        }
+    }
+
+    int rowCount(const QModelIndex& ust = {}) const override { return ust.isValid() ? 0 : int(_satirlar.size()); }
+    int columnCount(const QModelIndex& ust = {}) const override { return ust.isValid() ? 0 : sutunSayisi; }
+
+    QVariant data(const QModelIndex& i, int rol) const override
+    {
+        if (!i.isValid())
+            return {};
+        const Satir& s = _satirlar[i.row()];
+        switch (rol) {
+        case Qt::DisplayRole:
+            switch (i.column()) {
+            case yazi: return s.yazi;
+            case tutar: return money::formatTl(s.tutar);
+            case kart: return label(PayMethod::kart);
+            case havale: return label(PayMethod::havale);
+            }
+            return {};
+        case Qt::ToolTipRole:
+            return i.column() == yazi ? duzIpucu(s.yazi) : QVariant();
+        case Qt::FontRole:
+            // A payment no larger than the excess may be the one.
+            return i.column() <= tutar ? Tema::yazi(12, s.tutar <= _esik || i.column() == tutar ? 700 : 400)
+                                       : Tema::yazi(12, 600);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(i.column() == yazi ? Qt::AlignLeft | Qt::AlignVCenter
+                                       : i.column() == tutar ? Qt::AlignRight | Qt::AlignVCenter
+                                                             : Qt::AlignCenter);
+        default: return {};
+        }
+    }
+
+    const std::pair<json::Object, json::Object>& odeme(int satir) const { return _odemeler[satir]; }
+
+private:
+    struct Satir
+    {
+        QString yazi;
+        qint64 tutar;
+    };
+    QList<std::pair<json::Object, json::Object>> _odemeler;
+    QList<Satir> _satirlar;
+    qint64 _esik;
+};
+
+// The two method columns drawn as small outlined buttons.
+class DugmeCizici final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        if (i.column() < NakitOdemeModeli::kart) {
+            QStyledItemDelegate::paint(p, o, i);
+            return;
+        }
+        const DareRenk& r = renk();
+        const QRectF alan = QRectF(o.rect).adjusted(3, 3, -3, -3);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const bool odak = o.state & QStyle::State_HasFocus;
+        p->setPen(QPen(DareRenk::c(odak ? r.ana : r.kenar), odak ? 2 : 1));
+        p->setBrush(o.state & QStyle::State_MouseOver ? DareRenk::c(r.dolgu) : DareRenk::c(r.panel));
+        p->drawRoundedRect(alan, 5, 5);
+        p->setPen(DareRenk::c(r.yazi));
+        p->setFont(i.data(Qt::FontRole).value<QFont>());
+        p->drawText(alan, Qt::AlignCenter, i.data().toString());
+        p->restore();
+    }
+};
+
+} // namespace
+
 YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla, qint64 havaleFazla,
                                    QWidget* panel)
     : QWidget(panel)
@@ -474,57 +573,51 @@ YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla,
                                    u"kendiliğinden yeniden hesaplanır."_s,
                              12, 400, r.yazi));
 
-    const QList<std::pair<json::Object, json::Object>> odemeler = DareIslemleri::donemNakitOdemeleri(d);
+    QList<std::pair<json::Object, json::Object>> odemeler = DareIslemleri::donemNakitOdemeleri(d);
     if (odemeler.isEmpty()) {
         l->addWidget(sarilanYazi(u"Bu dönemde düzeltilebilecek nakit ödeme yok."_s, 12, 400, r.yaziSoluk));
     } else {
-        const qint64 esik = std::max(kartFazla, havaleFazla);
-        auto* liste = new QWidget;
-        auto* ll = new QVBoxLayout(liste);
-        ll->setContentsMargins(0, 0, 4, 0);
-        ll->setSpacing(4);
-        for (const auto& [hesap, odeme] : odemeler) {
-            const json::Okuyucu h(hesap);
-            const qint64 tutar = json::jInt(json::Okuyucu(odeme)["amount"]);
-            auto* satir = new QWidget;
-            satir->setObjectName(u"nakitOdeme"_s);
-            auto* sl = new QHBoxLayout(satir);
-            sl->setContentsMargins(0, 0, 0, 0);
-            sl->setSpacing(6);
-            const QString yazi = ortak::tarihSaat(json::jTarih(h["closedAt"])) + u" · "_s + masaAdi(hesap) + u" · "_s
-                                 + json::jStr(h["cashier"]);
-            QLabel* y = sarilanYazi(yazi, 12, tutar <= esik ? 700 : 400, r.yazi);
-            satir->setProperty("metin", yazi);
-            sl->addWidget(y, 1);
-            QLabel* t = duzYazi(money::formatTl(tutar), 12, 700, r.yazi);
-            t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            sl->addWidget(t);
-            for (const PayMethod y : {PayMethod::kart, PayMethod::havale}) {
-                auto* b = new QPushButton(label(y));
-                b->setObjectName(y == PayMethod::kart ? u"kartYap"_s : u"havaleYap"_s);
-                // Small: two of them sit beside each payment in a narrow panel.
-                b->setStyleSheet(u"QPushButton { min-height: 26px; max-height: 26px; min-width: 0; "
-                                 u"padding: 0 10px; font-size: 12px; }"_s);
-                connect(b, &QPushButton::clicked, panel, [&d, panel, hesap, odeme, y] {
-                    // Queued on the panel, which outlives this warning.
-                    QMetaObject::invokeMethod(
-                        panel, [&d, panel, hesap, odeme, y] { duzelt(d, panel, hesap, odeme, y); },
-                        Qt::QueuedConnection);
-                });
-                sl->addWidget(b);
-            }
-            ll->addWidget(satir);
-        }
-        auto* kaydirma = new QScrollArea;
-        kaydirma->setWidgetResizable(true);
-        kaydirma->setFrameShape(QFrame::NoFrame);
-        kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        kaydirma->viewport()->setAutoFillBackground(false);
-        liste->setAutoFillBackground(false);
-        kaydirma->setWidget(liste);
-        kaydirma->setMaximumHeight(260);
-        kaydirma->setMinimumHeight(std::min(liste->sizeHint().height(), 260));
-        l->addWidget(kaydirma);
+        auto* model = new NakitOdemeModeli(std::move(odemeler), std::max(kartFazla, havaleFazla), this);
+        auto* liste = new QTableView;
+        liste->setObjectName(u"nakitOdemeler"_s);
+        liste->setModel(model);
+        liste->setItemDelegate(new DugmeCizici(liste));
+        liste->horizontalHeader()->hide();
+        liste->verticalHeader()->hide();
+        liste->setShowGrid(false);
+        liste->setFrameShape(QFrame::NoFrame);
+        liste->setWordWrap(false);
+        liste->setTextElideMode(Qt::ElideRight);
+        liste->setSelectionMode(QAbstractItemView::NoSelection);
+        liste->setTabKeyNavigation(false);
+        liste->setMouseTracking(true);
+        liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        liste->viewport()->setAutoFillBackground(false);
+        liste->setStyleSheet(u"QTableView { background: transparent; }"_s);
+        liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        liste->verticalHeader()->setDefaultSectionSize(32);
+        QHeaderView* b = liste->horizontalHeader();
+        b->setSectionResizeMode(NakitOdemeModeli::yazi, QHeaderView::Stretch);
+        b->setSectionResizeMode(NakitOdemeModeli::tutar, QHeaderView::Fixed);
+        b->setSectionResizeMode(NakitOdemeModeli::kart, QHeaderView::Fixed);
+        b->setSectionResizeMode(NakitOdemeModeli::havale, QHeaderView::Fixed);
+        liste->setColumnWidth(NakitOdemeModeli::tutar, 76);
+        liste->setColumnWidth(NakitOdemeModeli::kart, 54);
+        liste->setColumnWidth(NakitOdemeModeli::havale, 66);
+        liste->setFixedHeight(std::min(model->rowCount() * 32 + 2, 260));
+        // A click on a button cell, or Enter on it from the keyboard.
+        auto calis = [&d, panel, model](const QModelIndex& i) {
+            if (!i.isValid() || i.column() < NakitOdemeModeli::kart)
+                return;
+            const auto [hesap, odeme] = model->odeme(i.row());
+            const PayMethod y = i.column() == NakitOdemeModeli::kart ? PayMethod::kart : PayMethod::havale;
+            // Queued on the panel, which outlives this warning.
+            QMetaObject::invokeMethod(
+                panel, [&d, panel, hesap, odeme, y] { duzelt(d, panel, hesap, odeme, y); }, Qt::QueuedConnection);
+        };
+        connect(liste, &QAbstractItemView::clicked, this, calis);
+        connect(liste, &QAbstractItemView::activated, this, calis);
+        l->addWidget(liste);
     }
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -60,18 +61,31 @@ void sil(QLineEdit* alan)
     QApplication::sendEvent(alan, &bas);
 }
 
-// Notifications one by one, each followed by its redraw and paint.
-Ozet olc(DareStore& d, int kez)
+// Notifications one by one, each followed by its redraw and paint; before
+// each, `degistir` changes the store (outside the time).
+Ozet olc(DareStore& d, int kez, const std::function<void(int)>& degistir = {})
 {
     QElapsedTimer t;
     std::vector<double> l;
     for (int i = 0; i < kez; ++i) {
+        if (degistir)
+            degistir(i);
         t.start();
         Q_EMIT d.degisti();
         bekle();
         l.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     return ozet(l);
+}
+
+// One more bill closed a few minutes ago, as the cashier closes one while
+// the screen is open.
+void hesapKapandi(DareStore& d, const Tarih& simdi, int i)
+{
+    json::Object k = d.hesaplar[d.hesaplar.size() - 1 - i];
+    k["id"] = json::str(QStringLiteral("B-%1").arg(i));
+    k["closedAt"] = json::tarihYaz(simdi.addMins(-20).addSecs(i));
+    d.hesaplar.ekle(std::move(k));
 }
 
 void gunSonuEkle(DareStore& d, const Tarih& bitis)
@@ -114,6 +128,7 @@ int main(int argc, char** argv)
     zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
 
     const int kez = 30;
+    auto kapanan = [&](int i) { hesapKapandi(*d, simdi, i); };
     // Newest day close 31 days back, then a newer one a day back.
     gunSonuEkle(*d, simdi.addDays(-31));
     GunSonuScreen ekran(*d, a);
@@ -122,6 +137,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 5; ++i)
         bekle();
     const Ozet otuzBir = olc(*d, kez);
+    const Ozet otuzBirHesap = olc(*d, kez, kapanan);
 
     // Mid-count with the cash short and the card over: the warning lists
     // every cash payment of the 31 days.
@@ -131,7 +147,7 @@ int main(int argc, char** argv)
     yaz(p->kartSatiri()->kutu()->alan(), QStringLiteral("9999999"));
     bekle();
     const bool uyariVar = p->yanlisTurUyarisi() != nullptr;
-    const Ozet otuzBirUyari = olc(*d, 10);
+    const Ozet otuzBirUyari = olc(*d, 10, [&](int i) { hesapKapandi(*d, simdi, 100 + i); });
     sil(p->nakitSayim()->toplamKutusu()->alan());
     sil(p->kartSatiri()->kutu()->alan());
     bekle();
@@ -140,6 +156,7 @@ int main(int argc, char** argv)
     Q_EMIT d->degisti();
     bekle();
     const Ozet bir = olc(*d, kez);
+    const Ozet birHesap = olc(*d, kez, [&](int i) { hesapKapandi(*d, simdi, 200 + i); });
 
     const int once = ekran.yenilemeSayisi();
     t.restart();
@@ -149,9 +166,15 @@ int main(int argc, char** argv)
     const double patlama = double(t.nsecsElapsed()) / 1e6;
     const int patlamaYenileme = ekran.yenilemeSayisi() - once;
 
-    std::printf("Son gün sonu 1 gün önce: ortanca %.2f ms, en çok %.2f ms\n", bir.ortanca, bir.enCok);
-    std::printf("Son gün sonu 31 gün önce: ortanca %.2f ms, en çok %.2f ms\n", otuzBir.ortanca, otuzBir.enCok);
-    std::printf("31 gün, yanlış tür uyarısı açık (%s): ortanca %.2f ms, en çok %.2f ms\n", uyariVar ? "var" : "YOK",
+    std::printf("Son gün sonu 1 gün önce, dönemi değiştirmeyen bildirim: ortanca %.2f ms, en çok %.2f ms\n",
+                bir.ortanca, bir.enCok);
+    std::printf("Son gün sonu 1 gün önce, bir hesap kapandı: ortanca %.2f ms, en çok %.2f ms\n", birHesap.ortanca,
+                birHesap.enCok);
+    std::printf("Son gün sonu 31 gün önce, dönemi değiştirmeyen bildirim: ortanca %.2f ms, en çok %.2f ms\n",
+                otuzBir.ortanca, otuzBir.enCok);
+    std::printf("Son gün sonu 31 gün önce, bir hesap kapandı: ortanca %.2f ms, en çok %.2f ms\n",
+                otuzBirHesap.ortanca, otuzBirHesap.enCok);
+    std::printf("31 gün, yanlış tür uyarısı açık (%s), bir hesap kapandı: ortanca %.2f ms, en çok %.2f ms\n", uyariVar ? "var" : "YOK",
                 otuzBirUyari.ortanca, otuzBirUyari.enCok);
     std::printf("100 bildirim: %d yeniden çizim, %.2f ms\n", patlamaYenileme, patlama);
     return 0;

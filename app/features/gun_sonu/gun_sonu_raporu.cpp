@@ -143,13 +143,48 @@ qint64 GunSonuRaporu::adimlarSonucu(const DonemRaporu& r, const Hareketler& h)
            + c.value(T::nakitGiris) + c.value(T::gider) + c.value(T::nakitCikis);
 }
 
-GunSonuRaporu::GunSonuRaporu(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r, qint64 acilis,
-                             QWidget* parent)
+namespace {
+
+bool giderGorunur(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r)
+{
+    return (ayarlar ? ayarlar->modulAcik(Modul::giderler) : d.modul(Modul::giderler)) || r.giderToplami > 0;
+}
+
+} // namespace
+
+QString GunSonuRaporu::imza(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r, const Hareketler& h,
+                            qint64 acilis)
+{
+    json::Object o = r.toJson();
+    // What the summary leaves out and the report shows.
+    o.erase("bas");
+    o.erase("son");
+    json::Array eksikler;
+    for (const json::Object& e : r.eksikler)
+        eksikler.push_back(e);
+    o["eksikler"] = std::move(eksikler);
+    o["indirim"] = r.indirimToplami;
+    o["hediye"] = r.hediyeToplami;
+    o["nakitHareketler"] = h.nakit.toJson();
+    o["nakitDisiGelir"] = h.nakitDisiGelir.toJson();
+    o["acilis"] = acilis;
+    o["giderGorunur"] = giderGorunur(d, ayarlar, r);
+    o["urunSatisi"] = d.urunSatisi();
+    json::Array adlar;
+    for (const auto& [id, adet] : r.urunAdetleri) {
+        const Product* p = DareIslemleri::urun(d, id);
+        adlar.push_back(json::str(p ? p->name : id));
+    }
+    o["urunAdlari"] = std::move(adlar);
+    return QString::fromStdString(json::yaz(json::Value(std::move(o))));
+}
+
+GunSonuRaporu::GunSonuRaporu(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r,
+                             const Hareketler& h, qint64 acilis, QWidget* parent)
     : QWidget(parent), _urunSatisi(d.urunSatisi())
 {
     setObjectName(u"gunSonuRaporu"_s);
     const DareRenk& rk = renk();
-    const Hareketler h = Hareketler::topla(d, r.bas, r.son);
     const qint64 A = acilis;
     const qint64 gelir = r.toplamGelir();
     const qint64 diger = r.digerGelirler();
@@ -177,7 +212,7 @@ GunSonuRaporu::GunSonuRaporu(const DareStore& d, const AppSettings* ayarlar, con
     };
     kart(u"Toplam gelir"_s, money::formatTl(gelir), rk.basari,
          u"Satış "_s + money::formatTl(r.ciro()) + u" + diğer "_s + money::formatTl(diger));
-    if ((ayarlar ? ayarlar->modulAcik(Modul::giderler) : d.modul(Modul::giderler)) || gider > 0)
+    if (giderGorunur(d, ayarlar, r))
         kart(u"Gider"_s, money::formatTl(gider), gider >= 1 ? std::optional<QRgb>(rk.uyari) : std::nullopt, {});
     kart(u"Net kazanç"_s, money::formatTl(gelir - gider), gelir - gider < 0 ? rk.uyari : rk.basari, {});
     kart(u"Kasada olmalı (nakit)"_s, money::formatTl(kasada), rk.ana,

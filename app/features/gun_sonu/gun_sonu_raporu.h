@@ -30,8 +30,13 @@ public:
     // Two columns from this width of the report on.
     static constexpr int ikiSutunGenisligi = 900;
 
-    GunSonuRaporu(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r, qint64 acilis,
-                  QWidget* parent = nullptr);
+    GunSonuRaporu(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r, const Hareketler& h,
+                  qint64 acilis, QWidget* parent = nullptr);
+
+    // Everything the report shows, as one text: the screen builds the report
+    // anew only when it changed.
+    static QString imza(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r, const Hareketler& h,
+                        qint64 acilis);
 
     bool ikiSutun() const { return _ikiSutun; }
 

@@ -51,6 +51,62 @@ qsizetype acikHesapSayisi(const DareStore& d)
     return n;
 }
 
+} // namespace
+
+// What the end-of-period box shows, worked out before it is drawn.
+struct BitisBilgisi
+{
+    QString baslangic;
+    std::optional<Tarih> secilen;
+    Tarih B;
+    bool teklif = false;
+    bool BSecili = false;
+    QString kapanisSaati;
+    QString oneri;   // the late-income advice; empty for none
+    QString sonraki; // the after-end note; empty for none
+
+    QString imza() const
+    {
+        return baslangic + u'|' + (secilen ? secilen->iso() : QString()) + u'|' + B.iso() + u'|'
+               + QString::number(teklif) + QString::number(BSecili) + u'|' + kapanisSaati + u'|' + oneri + u'|'
+               + sonraki;
+    }
+};
+
+namespace {
+
+BitisBilgisi bitisBilgisi(const DareStore& d, const Tarih& simdi)
+{
+    BitisBilgisi b;
+    const Tarih bas = d.donemBaslangici();
+    b.secilen = d.gunSonuBitisi();
+    b.B = ortak::isGunuBasi(simdi);
+    b.teklif = b.B.isAfter(bas) && b.B.isBefore(simdi);
+    b.BSecili = b.secilen && b.teklif && b.secilen->isAtSameMomentAs(b.B);
+    b.kapanisSaati = ortak::dakikaSaat(ortak::gunSonuSaati());
+    b.baslangic = gunSonuVar(bas) ? u"Başlangıç: son gün sonu ("_s + tarihSaat(bas)
+                                        + u"). Bitişten sonraki işlemler bir sonraki gün sonuna kalır."_s
+                                  : u"Başlangıç: ilk kayıt."_s;
+    if (b.teklif && !b.secilen) {
+        const DonemRaporu gec = RaporIslemleri::rapor(d, b.B, simdi.addSecs(1));
+        if (gec.toplamGelir() != 0)
+            b.oneri = u"Kapanış saatiniz "_s + b.kapanisSaati + u". Bu saatten sonra "_s
+                      + money::formatTl(gec.toplamGelir()) + u" daha gelir elde ettiniz ("_s
+                      + QString::number(gec.hesapSayisi)
+                      + u" hesap). Bu geliri bu gün sonuna dahil etmemenizi öneririz; bir sonraki gün sonuna kalır."_s;
+    }
+    if (b.secilen && b.secilen->isBefore(simdi)) {
+        const DonemRaporu sonra = RaporIslemleri::rapor(d, *b.secilen, simdi.addSecs(1));
+        b.sonraki = sonra.toplamGelir() != 0 || sonra.nakit() != 0
+                        ? u"Bitişten sonraki "_s + money::formatTl(sonra.toplamGelir()) + u" gelir ("_s
+                              + QString::number(sonra.hesapSayisi)
+                              + u" hesap) bir sonraki gün sonuna kalacak. Bunun "_s + money::formatTl(sonra.nakit())
+                              + u" kadarı nakit: kasayı sayarken bu tutarı ayırın."_s
+                        : u"Seçilen bitişten sonra işlem yok."_s;
+    }
+    return b;
+}
+
 QPushButton* dugme(const QString& ad, const QString& metin, bool dolu = false)
 {
     auto* b = new QPushButton(metin);
@@ -78,8 +134,35 @@ GunSonuScreen::GunSonuScreen(DareStore& d, AppSettings& a, QWidget* parent)
     dis->addLayout(yazilar);
 
     _ana = new QWidget;
-    _anaDuzen = new QVBoxLayout(_ana);
-    _anaDuzen->setContentsMargins(0, 0, 0, 0);
+    auto* anaDuzen = new QVBoxLayout(_ana);
+    anaDuzen->setContentsMargins(0, 0, 0, 0);
+    _icerik = new QWidget;
+    _icerik->setObjectName(u"gunSonuAnaSutun"_s);
+    auto* l = new QVBoxLayout(_icerik);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(14);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->setSpacing(8);
+    QPushButton* koy = dugme(u"paraKoy"_s, u"Kasaya para koy"_s);
+    QPushButton* al = dugme(u"paraAl"_s, u"Kasadan para al"_s);
+    // Queued, so that the dialogs do not run inside the button's handler.
+    connect(koy, &QPushButton::clicked, this,
+            [this] { QMetaObject::invokeMethod(this, [this] { nakit(true); }, Qt::QueuedConnection); });
+    connect(al, &QPushButton::clicked, this,
+            [this] { QMetaObject::invokeMethod(this, [this] { nakit(false); }, Qt::QueuedConnection); });
+    dugmeler->addWidget(koy);
+    dugmeler->addWidget(al);
+    dugmeler->addStretch(1);
+    l->addLayout(dugmeler);
+    for (Parca* p : {&_bitis, &_acik, &_rapor, &_gecmis}) {
+        p->kap = new QWidget;
+        auto* pl = new QVBoxLayout(p->kap);
+        pl->setContentsMargins(0, 0, 0, 0);
+        p->kap->hide();
+        l->addWidget(p->kap);
+    }
+    l->addStretch(1);
+    anaDuzen->addWidget(_icerik);
     _panel = new SayimPaneli(d, a);
     dis->addWidget(new YanPanelliDuzen(_ana, _panel, SayimPaneli::genislik), 1);
 
@@ -110,6 +193,31 @@ QString GunSonuScreen::gunSonuAciklama(const DareStore& d)
            + QString::number(dakika / 60) + u" saat "_s + QString::number(dakika % 60) + u" dk."_s;
 }
 
+void GunSonuScreen::parcaKoy(Parca& p, const QString& imza, const std::function<QWidget*()>& yap)
+{
+    if (p.icerik && imza == p.imza)
+        return;
+    // The control that had the keyboard is looked for again by its name, so
+    // that a chip or button worked with the keyboard keeps the focus.
+    QString odakAdi;
+    if (QWidget* odak = QApplication::focusWidget(); odak && p.icerik && p.icerik->isAncestorOf(odak))
+        odakAdi = odak->objectName();
+    if (p.icerik) {
+        p.kap->layout()->removeWidget(p.icerik);
+        p.icerik->hide();
+        p.icerik->deleteLater();
+        p.icerik = nullptr;
+    }
+    p.imza = imza;
+    p.icerik = yap ? yap() : nullptr;
+    if (p.icerik)
+        p.kap->layout()->addWidget(p.icerik);
+    p.kap->setVisible(p.icerik != nullptr);
+    if (!odakAdi.isEmpty() && p.icerik)
+        if (auto* w = p.icerik->findChild<QWidget*>(odakAdi))
+            w->setFocus(Qt::OtherFocusReason);
+}
+
 void GunSonuScreen::yenile()
 {
     _planlayici->stop();
@@ -121,151 +229,100 @@ void GunSonuScreen::yenile()
 
     _altBaslik->setText(gunSonuAciklama(_d));
 
-    // The control that had the keyboard is looked for again by its name, so
-    // that a chip or button worked with the keyboard keeps the focus.
-    QString odakAdi;
-    if (QWidget* odak = QApplication::focusWidget(); odak && _icerik && _icerik->isAncestorOf(odak))
-        odakAdi = odak->objectName();
+    const BitisBilgisi bitis = bitisBilgisi(_d, simdi);
+    parcaKoy(_bitis, bitis.imza(), [&] { return bitisSecici(bitis); });
 
-    auto* icerik = new QWidget;
-    icerik->setObjectName(u"gunSonuAnaSutun"_s);
-    auto* l = new QVBoxLayout(icerik);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(14);
-
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->setSpacing(8);
-    QPushButton* koy = dugme(u"paraKoy"_s, u"Kasaya para koy"_s);
-    QPushButton* al = dugme(u"paraAl"_s, u"Kasadan para al"_s);
-    // Queued, so that the dialogs do not run inside the button's handler.
-    connect(koy, &QPushButton::clicked, this,
-            [this] { QMetaObject::invokeMethod(this, [this] { nakit(true); }, Qt::QueuedConnection); });
-    connect(al, &QPushButton::clicked, this,
-            [this] { QMetaObject::invokeMethod(this, [this] { nakit(false); }, Qt::QueuedConnection); });
-    dugmeler->addWidget(koy);
-    dugmeler->addWidget(al);
-    dugmeler->addStretch(1);
-    l->addLayout(dugmeler);
-
-    l->addWidget(bitisSecici(simdi));
-
-    if (acik >= 1) {
+    parcaKoy(_acik, QString::number(acik), [acik]() -> QWidget* {
+        if (acik < 1)
+            return nullptr;
         QWidget* k = tonluKutu(sarilanYazi(QString::number(acik)
                                                + u" hesap hâlâ açık. Günü kapatmadan önce bu hesaplar kapatılmalı."_s,
                                            13, 700, renk().uyari),
                                Ton::uyari);
         k->setObjectName(u"acikHesapUyarisi"_s);
-        l->addWidget(k);
-    }
+        return k;
+    });
 
     SayimPaneli::Girdi g;
     g.acikHesap = acik;
     g.ciro = rapor.ciro();
     if (gorur) {
-        l->addWidget(new GunSonuRaporu(_d, &_a, rapor, RaporIslemleri::acilisNakdi(_d)));
+        const GunSonuRaporu::Hareketler h = GunSonuRaporu::Hareketler::topla(_d, rapor.bas, rapor.son);
+        const qint64 acilis = RaporIslemleri::acilisNakdi(_d);
+        parcaKoy(_rapor, GunSonuRaporu::imza(_d, &_a, rapor, h, acilis),
+                 [&] { return new GunSonuRaporu(_d, &_a, rapor, h, acilis); });
         g.beklenenNakit = RaporIslemleri::gunSonuBeklenenNakit(_d);
         g.beklenenKart = RaporIslemleri::beklenenKart(_d);
         g.beklenenHavale = RaporIslemleri::beklenenHavale(_d);
     } else {
-        QWidget* k = new Kutu(sarilanYazi(u"Rakamları görme yetkin yok. Sağdaki bölümde kasadaki parayı say ve "
-                                          u"günü kapat; fark yöneticiye bildirilir."_s,
-                                          13, 400, renk().yaziSoluk),
-                              QMargins(16, 14, 16, 14));
-        k->setObjectName(u"yetkiYok"_s);
-        l->addWidget(k);
+        parcaKoy(_rapor, u"-"_s, [] {
+            QWidget* k = new Kutu(sarilanYazi(u"Rakamları görme yetkin yok. Sağdaki bölümde kasadaki parayı say ve "
+                                              u"günü kapat; fark yöneticiye bildirilir."_s,
+                                              13, 400, renk().yaziSoluk),
+                                  QMargins(16, 14, 16, 14));
+            k->setObjectName(u"yetkiYok"_s);
+            return k;
+        });
     }
-    l->addWidget(new GecmisGunSonlari(_d, gorur));
-    l->addStretch(1);
-
-    if (_icerik) {
-        _anaDuzen->removeWidget(_icerik);
-        _icerik->hide();
-        _icerik->deleteLater();
-    }
-    _icerik = icerik;
-    _anaDuzen->addWidget(_icerik);
-    if (!odakAdi.isEmpty())
-        if (auto* w = _icerik->findChild<QWidget*>(odakAdi))
-            w->setFocus(Qt::OtherFocusReason);
+    const QString gecmisImza = QString::number(gorur) + u'|' + QString::number(_d.gunSonlari.size()) + u'|'
+                               + (_d.gunSonlari.isEmpty() ? QString() : _d.gunSonlari.back().id);
+    parcaKoy(_gecmis, gecmisImza, [&] { return new GecmisGunSonlari(_d, gorur); });
 
     _panel->guncelle(g);
 }
 
-QWidget* GunSonuScreen::bitisSecici(const Tarih& simdi)
+QWidget* GunSonuScreen::bitisSecici(const BitisBilgisi& b)
 {
     const DareRenk& r = renk();
-    const Tarih bas = _d.donemBaslangici();
-    const std::optional<Tarih> secilen = _d.gunSonuBitisi();
-    const Tarih B = ortak::isGunuBasi(simdi);
-    const bool teklif = B.isAfter(bas) && B.isBefore(simdi);
-    const QString kapanisSaati = ortak::dakikaSaat(ortak::gunSonuSaati());
-
     auto* ic = new QWidget;
     auto* l = new QVBoxLayout(ic);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
     l->addWidget(duzYazi(u"Gün sonu nereye kadar alınsın?"_s, 15, 800, r.yazi));
-    auto* baslangic = sarilanYazi(gunSonuVar(bas) ? u"Başlangıç: son gün sonu ("_s + tarihSaat(bas)
-                                                        + u"). Bitişten sonraki işlemler bir sonraki gün sonuna kalır."_s
-                                                  : u"Başlangıç: ilk kayıt."_s,
-                                  12, 400, r.yaziSoluk);
+    auto* baslangic = sarilanYazi(b.baslangic, 12, 400, r.yaziSoluk);
     baslangic->setObjectName(u"baslangicSatiri"_s);
     l->addWidget(baslangic);
 
     auto* cipler = new QWidget;
     auto* akis = new AkisDuzeni(cipler, 8, 8);
-    auto* simdiCip = new Secim(u"Şimdi"_s, !secilen, [this] { bitisSec(std::nullopt); });
+    auto* simdiCip = new Secim(u"Şimdi"_s, !b.secilen, [this] { bitisSec(std::nullopt); });
     simdiCip->setObjectName(u"simdiCipi"_s);
     akis->addWidget(simdiCip);
-    const bool BSecili = secilen && teklif && secilen->isAtSameMomentAs(B);
-    if (teklif) {
-        auto* c = new Secim(u"Gün sonu saati · "_s + tarihSaat(B), BSecili, [this, B] { bitisSec(B); });
+    if (b.teklif) {
+        const Tarih B = b.B;
+        auto* c = new Secim(u"Gün sonu saati · "_s + tarihSaat(B), b.BSecili, [this, B] { bitisSec(B); });
         c->setObjectName(u"gunSonuSaatiCipi"_s);
         akis->addWidget(c);
     }
-    const bool serbest = secilen && !BSecili;
-    auto* serbestCip = new Secim(serbest ? tarihSaat(*secilen) : u"Tarih ve saat seç"_s, serbest,
-                                 [this] { QMetaObject::invokeMethod(this, &GunSonuScreen::serbestBitis, Qt::QueuedConnection); });
+    const bool serbest = b.secilen && !b.BSecili;
+    auto* serbestCip = new Secim(serbest ? tarihSaat(*b.secilen) : u"Tarih ve saat seç"_s, serbest, [this] {
+        QMetaObject::invokeMethod(this, &GunSonuScreen::serbestBitis, Qt::QueuedConnection);
+    });
     serbestCip->setObjectName(u"serbestCip"_s);
     akis->addWidget(serbestCip);
     l->addWidget(cipler);
 
-    if (teklif && !secilen) {
-        const DonemRaporu gec = RaporIslemleri::rapor(_d, B, simdi.addSecs(1));
-        if (gec.toplamGelir() != 0) {
-            auto* o = new QWidget;
-            auto* ol = new QVBoxLayout(o);
-            ol->setContentsMargins(0, 0, 0, 0);
-            ol->setSpacing(8);
-            ol->addWidget(sarilanYazi(u"Kapanış saatiniz "_s + kapanisSaati + u". Bu saatten sonra "_s
-                                          + money::formatTl(gec.toplamGelir()) + u" daha gelir elde ettiniz ("_s
-                                          + QString::number(gec.hesapSayisi)
-                                          + u" hesap). Bu geliri bu gün sonuna dahil etmemenizi öneririz; bir "
-                                            u"sonraki gün sonuna kalır."_s,
-                                      13, 700, r.uyari));
-            QPushButton* b = dugme(u"oneriDugmesi"_s, u"Gün sonunu "_s + kapanisSaati + u"'e kadar al"_s, true);
-            connect(b, &QPushButton::clicked, this, [this, B] { bitisSec(B); });
-            auto* bs = new QHBoxLayout;
-            bs->addWidget(b);
-            bs->addStretch(1);
-            ol->addLayout(bs);
-            ol->addWidget(sarilanYazi(u"Kasadaki paranın içinde bu gelirin nakit kısmı da var; sayımda onu ayırın."_s,
-                                      12, 400, r.yaziSoluk));
-            QWidget* k = tonluKutu(o, Ton::uyari);
-            k->setObjectName(u"gecGelirOnerisi"_s);
-            l->addWidget(k);
-        }
+    if (!b.oneri.isEmpty()) {
+        auto* o = new QWidget;
+        auto* ol = new QVBoxLayout(o);
+        ol->setContentsMargins(0, 0, 0, 0);
+        ol->setSpacing(8);
+        ol->addWidget(sarilanYazi(b.oneri, 13, 700, r.uyari));
+        QPushButton* dugmeB = dugme(u"oneriDugmesi"_s, u"Gün sonunu "_s + b.kapanisSaati + u"'e kadar al"_s, true);
+        const Tarih B = b.B;
+        connect(dugmeB, &QPushButton::clicked, this, [this, B] { bitisSec(B); });
+        auto* bs = new QHBoxLayout;
+        bs->addWidget(dugmeB);
+        bs->addStretch(1);
+        ol->addLayout(bs);
+        ol->addWidget(sarilanYazi(u"Kasadaki paranın içinde bu gelirin nakit kısmı da var; sayımda onu ayırın."_s, 12,
+                                  400, r.yaziSoluk));
+        QWidget* k = tonluKutu(o, Ton::uyari);
+        k->setObjectName(u"gecGelirOnerisi"_s);
+        l->addWidget(k);
     }
-
-    if (secilen && secilen->isBefore(simdi)) {
-        const DonemRaporu sonra = RaporIslemleri::rapor(_d, *secilen, simdi.addSecs(1));
-        const QString not_ = sonra.toplamGelir() != 0 || sonra.nakit() != 0
-                                 ? u"Bitişten sonraki "_s + money::formatTl(sonra.toplamGelir()) + u" gelir ("_s
-                                       + QString::number(sonra.hesapSayisi) + u" hesap) bir sonraki gün sonuna kalacak. Bunun "_s
-                                       + money::formatTl(sonra.nakit())
-                                       + u" kadarı nakit: kasayı sayarken bu tutarı ayırın."_s
-                                 : u"Seçilen bitişten sonra işlem yok."_s;
-        QLabel* n = sarilanYazi(not_, 13, 700, r.ana);
+    if (!b.sonraki.isEmpty()) {
+        QLabel* n = sarilanYazi(b.sonraki, 13, 700, r.ana);
         n->setObjectName(u"bitisSonrasiNotu"_s);
         l->addWidget(n);
     }

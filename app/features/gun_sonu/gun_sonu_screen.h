@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class AppSettings;
 class DareStore;
 class QLabel;
@@ -38,8 +40,19 @@ public:
     QWidget* anaSutun() const { return _icerik; }
 
 private:
+    // A part of the main column, built anew only when what it shows changed:
+    // a sale that changes nothing in the period costs no widgets, and a
+    // half-typed field or a focused chip elsewhere stays as it is.
+    struct Parca
+    {
+        QWidget* kap = nullptr;
+        QWidget* icerik = nullptr;
+        QString imza;
+    };
+    void parcaKoy(Parca& p, const QString& imza, const std::function<QWidget*()>& yap);
+
     void planla();
-    QWidget* bitisSecici(const Tarih& simdi);
+    QWidget* bitisSecici(const struct BitisBilgisi& b);
     void bitisSec(std::optional<Tarih> bitis);
     void serbestBitis();
     void nakit(bool giris);
@@ -49,8 +62,8 @@ private:
     QTimer* _planlayici;
     QLabel* _altBaslik;
     QWidget* _ana;
-    QVBoxLayout* _anaDuzen;
-    QWidget* _icerik = nullptr;
+    QWidget* _icerik;
+    Parca _bitis, _acik, _rapor, _gecmis;
     SayimPaneli* _panel;
     int _yenileme = 0;
 };

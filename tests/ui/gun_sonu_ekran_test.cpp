@@ -301,6 +301,14 @@ TEST_F(GunSonuEkranTest, BildirimYagmuruTekCizimGirisKalir)
     shell_test::yaz(p->nakitSayim()->banknotKutusu(200)->alan(), u"3"_s);
     shell_test::yaz(p->notKutusu()->satirAlani(), u"sayıyorum"_s);
 
+    auto hesapKarti = [this] {
+        for (const QWidget* k : ekran->findChildren<QWidget*>(u"ozetKart"_s))
+            if (k->property("baslik").toString() == u"Hesap"_s)
+                return k->property("deger").toString();
+        return QString();
+    };
+    const GunSonuRaporu* rapor = ekran->findChild<GunSonuRaporu*>();
+    EXPECT_EQ(hesapKarti(), u"7"_s);
     const int once = ekran->yenilemeSayisi();
     for (int i = 0; i < 50; ++i)
         Q_EMIT d->degisti();
@@ -313,6 +321,8 @@ TEST_F(GunSonuEkranTest, BildirimYagmuruTekCizimGirisKalir)
     EXPECT_EQ(p->nakitSayim()->banknotKutusu(200)->alan()->text(), u"3"_s);
     EXPECT_EQ(p->notKutusu()->metin(), u"sayıyorum"_s);
     EXPECT_EQ(p->nakitFark(), 60000 - 127500);
+    // Nothing in the period changed: the report was not built again.
+    EXPECT_EQ(ekran->findChild<GunSonuRaporu*>(), rapor);
 
     // A card sale moves the expected card amount; the typed figure stays
     // and so does the keyboard.
@@ -321,5 +331,6 @@ TEST_F(GunSonuEkranTest, BildirimYagmuruTekCizimGirisKalir)
     bekle();
     EXPECT_EQ(p->kartSatiri()->kutu()->alan()->text(), u"29"_s);
     EXPECT_EQ(p->kartFark(), 2900 - 34500);
+    EXPECT_EQ(hesapKarti(), u"8"_s);
     EXPECT_TRUE(p->kartSatiri()->kutu()->alan()->hasFocus());
 }

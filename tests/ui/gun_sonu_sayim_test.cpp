@@ -288,3 +288,33 @@ TEST_F(GunSonuSayimTest, FisBolumuIkiKullaniciIcin)
     bekle();
     EXPECT_EQ(panel()->fisBolumu(), nullptr);
 }
+
+// The whole count with the keyboard: Tab runs down the panel in reading
+// order, and Space on the close button closes the day.
+TEST_F(GunSonuSayimTest, KlavyeIleSayilipKapanir)
+{
+    basitDonem();
+    ac();
+    SayimPaneli* p = panel();
+    QLineEdit* bozuk = p->nakitSayim()->bozukKutusu()->alan();
+    bozuk->setFocus();
+    auto sekme = [] {
+        shell_test::tus(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    shell_test::yaz(bozuk, u"500"_s);
+    EXPECT_EQ(sekme(), p->kartSatiri()->kutu()->alan());
+    shell_test::yaz(QApplication::focusWidget(), u"100"_s);
+    EXPECT_EQ(sekme(), p->havaleSatiri()->kutu()->alan());
+    EXPECT_EQ(sekme(), p->devirKutusu()->alan());
+    shell_test::yaz(QApplication::focusWidget(), u"50"_s);
+    EXPECT_EQ(sekme(), p->notKutusu()->satirAlani());
+    EXPECT_EQ(sekme(), p->kapatDugmesi());
+    onayla(true);
+    shell_test::tus(p->kapatDugmesi(), Qt::Key_Space, u" "_s);
+    bekle();
+    ASSERT_EQ(d->gunSonlari.size(), 1);
+    EXPECT_EQ(d->gunSonlari.back().sayilanNakit, 50000);
+    EXPECT_EQ(d->gunSonlari.back().sayilanKart, 10000);
+    EXPECT_EQ(RaporIslemleri::acilisNakdi(*d), 5000);
+}

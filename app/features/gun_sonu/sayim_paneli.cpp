@@ -199,6 +199,21 @@ void SayimPaneli::nakitSayimKur()
     });
     _nakitSayim->setObjectName(u"nakitSayim"_s);
     _nakitYeri->addWidget(_nakitSayim);
+    sekmeSirasi();
+}
+
+// Tab runs down the panel as it reads, though the count and the method rows
+// are built after the fields below them.
+void SayimPaneli::sekmeSirasi()
+{
+    if (!_nakitSayim || !_kartSatiri)
+        return;
+    const QList<QWidget*> sira{_nakitSayim->bozukKutusu()->alan(),  _nakitSayim->toplamKutusu()->alan(),
+                               _kartSatiri->kutu()->alan(),          _havaleSatiri->kutu()->alan(),
+                               _zKutusu->alan(),                     _devirKutusu->alan(),
+                               _notKutusu->satirAlani(),             _kapatDugmesi};
+    for (qsizetype i = 1; i < sira.size(); ++i)
+        QWidget::setTabOrder(sira[i - 1], sira[i]);
 }
 
 void SayimPaneli::yontemSatirlariKur()
@@ -229,6 +244,7 @@ void SayimPaneli::yontemSatirlariKur()
         _kartSatiri->kutu()->alan()->setFocus();
     if (havaleOdakta)
         _havaleSatiri->kutu()->alan()->setFocus();
+    sekmeSirasi();
 }
 
 void SayimPaneli::guncelle(const Girdi& g)

@@ -76,6 +76,7 @@ public:
 private:
     void nakitSayimKur();
     void yontemSatirlariKur();
+    void sekmeSirasi();
     void figurleriYenile();
     QWidget* fisBolumuFigurleri();
     bool girislerOkunuyor() const;

@@ -253,6 +253,11 @@ void SayimPaneli::guncelle(const Girdi& g)
                               || g.beklenenHavale != _girdi.beklenenHavale;
     _ilkGuncelleme = false;
     _girdi = g;
+    ++_surum;
+    _fissiz = _a.fisTakibi ? RaporIslemleri::gunSonuFissiz(_d) : std::vector<json::Object>();
+    _fissizImza.clear();
+    for (const json::Object& k : _fissiz)
+        _fissizImza += QString::fromStdString(json::yaz(json::Value(k))) + u'\n';
     if (yeniSatirlar)
         yontemSatirlariKur();
     figurleriYenile();
@@ -306,13 +311,9 @@ QWidget* SayimPaneli::fisBolumu() const
     return _fisKabi->isHidden() ? nullptr : _fisKabi;
 }
 
-void SayimPaneli::figurleriYenile()
+void SayimPaneli::farkKutulariKur(bool uyari)
 {
     const DareRenk& r = renk();
-    _beklenenNakitSatiri->setVisible(gorur());
-    if (gorur())
-        _beklenenNakitTutari->setText(money::formatTl(*_girdi.beklenenNakit));
-
     bosalt(_figurYeri);
     if (gorur()) {
         if (sayimBasladi()) {
@@ -343,14 +344,39 @@ void SayimPaneli::figurleriYenile()
             k->setObjectName(u"sayimBekleniyor"_s);
             _figurYeri->addWidget(k);
         }
-        if (sayimBasladi() && nakitFark() < 0 && (kartFark() > 0 || havaleFark() > 0))
+        if (uyari)
             _figurYeri->addWidget(new YanlisTurUyarisi(_d, -nakitFark(), kartFark(), havaleFark(), this));
+    }
+}
+
+void SayimPaneli::figurleriYenile()
+{
+    _beklenenNakitSatiri->setVisible(gorur());
+    if (gorur())
+        _beklenenNakitTutari->setText(money::formatTl(*_girdi.beklenenNakit));
+
+    const bool uyari = gorur() && sayimBasladi() && nakitFark() < 0 && (kartFark() > 0 || havaleFark() > 0);
+    // The warning lists the store's payments: it follows every redraw.
+    const QString figurImza = QStringList{QString::number(gorur()), QString::number(sayimBasladi()),
+                                          QString::number(nakitFark()), QString::number(kartFark()),
+                                          QString::number(havaleFark()), uyari ? QString::number(_surum) : QString()}
+                                  .join(u'|');
+    if (figurImza != _figurImza) {
+        _figurImza = figurImza;
+        farkKutulariKur(uyari);
     }
 
     _fisKabi->setVisible(_a.fisTakibi);
-    bosalt(_fisFigurYeri);
-    if (_a.fisTakibi)
-        _fisFigurYeri->addWidget(fisBolumuFigurleri());
+    const QString fisImza = QStringList{QString::number(_a.fisTakibi), QString::number(gorur()),
+                                        QString::number(_girdi.ciro), _z ? QString::number(*_z) : u"-"_s,
+                                        _fissizImza}
+                                .join(u'|');
+    if (fisImza != _fisImza) {
+        _fisImza = fisImza;
+        bosalt(_fisFigurYeri);
+        if (_a.fisTakibi)
+            _fisFigurYeri->addWidget(fisBolumuFigurleri());
+    }
 
     _notEtiketi->setText(gorur() && farkVar() ? u"Farkın açıklaması (zorunlu)"_s : u"Not (fark açıklaması vb.)"_s);
 
@@ -374,7 +400,7 @@ QWidget* SayimPaneli::fisBolumuFigurleri()
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
-    const std::vector<json::Object> F = RaporIslemleri::gunSonuFissiz(_d);
+    const std::vector<json::Object>& F = _fissiz;
     qint64 Fs = 0;
     for (const json::Object& k : F) {
         const json::Okuyucu j(k);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class AppSettings;
 class DareStore;
@@ -78,6 +79,7 @@ private:
     void yontemSatirlariKur();
     void sekmeSirasi();
     void figurleriYenile();
+    void farkKutulariKur(bool uyari);
     QWidget* fisBolumuFigurleri();
     bool girislerOkunuyor() const;
 
@@ -85,6 +87,15 @@ private:
     AppSettings& _a;
     Girdi _girdi;
     bool _ilkGuncelleme = true;
+    // Raised on every redraw of the screen: the store may have changed.
+    int _surum = 0;
+    // The period's bills closed without a receipt, as of the last redraw.
+    std::vector<json::Object> _fissiz;
+    QString _fissizImza;
+    // What the figure boxes were last built from; typing in a field that
+    // changes none of it rebuilds nothing.
+    QString _figurImza;
+    QString _fisImza;
 
     // The entries.
     qint64 _sayilanNakit = 0;

@@ -136,7 +136,7 @@ GecmisGunSonlari::GecmisGunSonlari(const DareStore& d, bool gorur, QWidget* pare
             l->addWidget(satir);
         }
     }
-    auto* p = new Panel(u"Önceki gün sonları"_s, {}, nullptr, govde);
+    QWidget* p = bolumKutusu(u"Önceki gün sonları"_s, {}, govde);
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(p);

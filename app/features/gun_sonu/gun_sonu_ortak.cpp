@@ -58,6 +58,23 @@ QLabel* sarilanYazi(const QString& metin, int piksel, int kalinlik, QRgb renk)
     return l;
 }
 
+QWidget* bolumKutusu(const QString& baslik, const QString& altBaslik, QWidget* govde)
+{
+    const DareRenk& r = renk();
+    auto* ic = new QWidget;
+    auto* l = new QVBoxLayout(ic);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(12);
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(2);
+    yazilar->addWidget(sarilanYazi(baslik, 15, 800, r.yazi));
+    if (!altBaslik.isEmpty())
+        yazilar->addWidget(sarilanYazi(altBaslik, 12, 400, r.yaziSoluk));
+    l->addLayout(yazilar);
+    l->addWidget(govde);
+    return new Kutu(ic, QMargins(16, 16, 16, 16));
+}
+
 QWidget* tutarSatiri(const QString& etiket, const QString& tutar, const SatirAyari& ayar)
 {
     const DareRenk& r = renk();

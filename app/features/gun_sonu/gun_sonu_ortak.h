@@ -38,6 +38,10 @@ struct SatirAyari
 };
 QWidget* tutarSatiri(const QString& etiket, const QString& tutar, const SatirAyari& ayar = {});
 
+// A titled box whose heading wraps: the kit's panel keeps its heading on one
+// line, which would set the width of a narrow column.
+QWidget* bolumKutusu(const QString& baslik, const QString& altBaslik, QWidget* govde);
+
 // A plain label, wrapped, in the given size and colour.
 QLabel* sarilanYazi(const QString& metin, int piksel, int kalinlik, QRgb renk);
 

@@ -106,7 +106,7 @@ Bolum bolum()
 
 QWidget* panel(const QString& ad, const QString& baslik, const QString& alt, QWidget* govde)
 {
-    auto* p = new Panel(baslik, alt, nullptr, govde);
+    QWidget* p = bolumKutusu(baslik, alt, govde);
     p->setObjectName(ad);
     p->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return p;

@@ -165,20 +165,9 @@ SayimPaneli::SayimPaneli(DareStore& d, AppSettings& a, QWidget* parent) : QWidge
     });
     l->addWidget(_kapatDugmesi);
 
-    // The kit's panel heading does not wrap; this one must, in 380 pixels.
-    auto* ic = new QWidget;
-    auto* il = new QVBoxLayout(ic);
-    il->setContentsMargins(0, 0, 0, 0);
-    il->setSpacing(12);
-    auto* baslik = new QVBoxLayout;
-    baslik->setSpacing(2);
-    baslik->addWidget(sarilanYazi(u"Kasayı say ve günü kapat"_s, 15, 800, r.yazi));
-    baslik->addWidget(sarilanYazi(
-        u"Çekmecedeki nakdi say; kart tutarını POS gün sonu fişinden, havaleyi banka hesabından yaz."_s, 12, 400,
-        r.yaziSoluk));
-    il->addLayout(baslik);
-    il->addWidget(govde);
-    auto* p = new Kutu(ic, QMargins(16, 16, 16, 16));
+    QWidget* p = bolumKutusu(
+        u"Kasayı say ve günü kapat"_s,
+        u"Çekmecedeki nakdi say; kart tutarını POS gün sonu fişinden, havaleyi banka hesabından yaz."_s, govde);
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(p);

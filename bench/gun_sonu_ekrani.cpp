@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -34,15 +35,26 @@ void bekle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Median and worst of the event loop's wall time, and the median of the
+// thread's CPU time: on a loaded machine the wall time also counts the
+// waits for a core.
 struct Ozet
 {
-    double ortanca, enCok;
+    double ortanca, enCok, islemci;
 };
 
-Ozet ozet(std::vector<double> l)
+double islemciMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+Ozet ozet(std::vector<double> l, std::vector<double> c)
 {
     std::sort(l.begin(), l.end());
-    return {l[l.size() / 2], l.back()};
+    std::sort(c.begin(), c.end());
+    return {l[l.size() / 2], l.back(), c[c.size() / 2]};
 }
 
 // Typed key by key, as the cashier does.
@@ -66,16 +78,18 @@ void sil(QLineEdit* alan)
 Ozet olc(DareStore& d, int kez, const std::function<void(int)>& degistir = {})
 {
     QElapsedTimer t;
-    std::vector<double> l;
+    std::vector<double> l, c;
     for (int i = 0; i < kez; ++i) {
         if (degistir)
             degistir(i);
+        const double cBas = islemciMs();
         t.start();
         Q_EMIT d.degisti();
         bekle();
         l.push_back(double(t.nsecsElapsed()) / 1e6);
+        c.push_back(islemciMs() - cBas);
     }
-    return ozet(l);
+    return ozet(l, c);
 }
 
 // One more bill closed a few minutes ago, as the cashier closes one while
@@ -166,16 +180,16 @@ int main(int argc, char** argv)
     const double patlama = double(t.nsecsElapsed()) / 1e6;
     const int patlamaYenileme = ekran.yenilemeSayisi() - once;
 
-    std::printf("Son gün sonu 1 gün önce, dönemi değiştirmeyen bildirim: ortanca %.2f ms, en çok %.2f ms\n",
-                bir.ortanca, bir.enCok);
-    std::printf("Son gün sonu 1 gün önce, bir hesap kapandı: ortanca %.2f ms, en çok %.2f ms\n", birHesap.ortanca,
-                birHesap.enCok);
-    std::printf("Son gün sonu 31 gün önce, dönemi değiştirmeyen bildirim: ortanca %.2f ms, en çok %.2f ms\n",
-                otuzBir.ortanca, otuzBir.enCok);
-    std::printf("Son gün sonu 31 gün önce, bir hesap kapandı: ortanca %.2f ms, en çok %.2f ms\n",
-                otuzBirHesap.ortanca, otuzBirHesap.enCok);
-    std::printf("31 gün, yanlış tür uyarısı açık (%s), bir hesap kapandı: ortanca %.2f ms, en çok %.2f ms\n", uyariVar ? "var" : "YOK",
-                otuzBirUyari.ortanca, otuzBirUyari.enCok);
+    auto yaz = [](const char* ne, const Ozet& o) {
+        std::printf("%s: ortanca %.2f ms, en çok %.2f ms, işlemci ortanca %.2f ms\n", ne, o.ortanca, o.enCok,
+                    o.islemci);
+    };
+    yaz("Son gün sonu 1 gün önce, dönemi değiştirmeyen bildirim", bir);
+    yaz("Son gün sonu 1 gün önce, bir hesap kapandı", birHesap);
+    yaz("Son gün sonu 31 gün önce, dönemi değiştirmeyen bildirim", otuzBir);
+    yaz("Son gün sonu 31 gün önce, bir hesap kapandı", otuzBirHesap);
+    std::printf("Yanlış tür uyarısı: %s\n", uyariVar ? "açık" : "YOK");
+    yaz("31 gün, yanlış tür uyarısı açık, bir hesap kapandı", otuzBirUyari);
     std::printf("100 bildirim: %d yeniden çizim, %.2f ms\n", patlamaYenileme, patlama);
     return 0;
 }

@@ -332,5 +332,11 @@ TEST_F(GunSonuEkranTest, BildirimYagmuruTekCizimGirisKalir)
     EXPECT_EQ(p->kartSatiri()->kutu()->alan()->text(), u"29"_s);
     EXPECT_EQ(p->kartFark(), 2900 - 34500);
     EXPECT_EQ(hesapKarti(), u"8"_s);
+    // The rows took the new figures in place.
+    EXPECT_EQ(ekran->findChild<GunSonuRaporu*>(), rapor);
+    const QWidget* bolum1 = rapor->findChild<QWidget*>(u"bolum1"_s);
+    EXPECT_EQ(tutarOf(bolum1, u"Satış cirosu (8 hesap)"_s), u"1.285 TL"_s);
+    EXPECT_EQ(tutarOf(bolum1, u"Satış cirosu (7 hesap)"_s), u"(yok)"_s);
+    EXPECT_EQ(tutarOf(rapor->findChild<QWidget*>(u"bolum4"_s), u"Kartla alınan"_s), u"−345 TL"_s);
     EXPECT_TRUE(p->kartSatiri()->kutu()->alan()->hasFocus());
 }

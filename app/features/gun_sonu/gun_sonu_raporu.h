@@ -1,15 +1,22 @@
 #pragma once
 // The report of the period about to be closed: summary cards, where the
 // income came from, where the money is, what the drawer must hold and why
-// that differs from the income, and the best sellers.
+// that differs from the income, and the best sellers. Worked out as a
+// description first, so that a redraw sets new figures into the rows it
+// already has instead of building them again.
 
 #include "data/parcalar/donem_raporu.h"
+#include "features/shell/cubuk_liste.h"
 
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
 class AppSettings;
 class DareStore;
+class QHBoxLayout;
+class QVBoxLayout;
 
 class GunSonuRaporu final : public QWidget
 {
@@ -27,16 +34,57 @@ public:
         static Hareketler topla(const DareStore& d, const Tarih& bas, const Tarih& son);
     };
 
+    // One line of a section.
+    struct Oge
+    {
+        enum Tur { satir, adim, cizgi, yazi, baslik };
+        Tur tur = satir;
+        QString etiket;
+        QString tutar;
+        QString isaret; // a step's "+" or "−"
+        QString aciklama;
+        QRgb renk = 0;
+        bool kalin = false;
+        int piksel = 13;
+        QString ad; // the object name of a line of text, for finding it
+        friend bool operator==(const Oge&, const Oge&) = default;
+        // Whether the same widget can show the other line.
+        bool ayniYapida(const Oge& o) const
+        {
+            return tur == o.tur && aciklama.isEmpty() == o.aciklama.isEmpty() && kalin == o.kalin
+                   && piksel == o.piksel && ad == o.ad;
+        }
+    };
+    struct Bolum
+    {
+        QString ad, baslik, altBaslik;
+        QList<Oge> ogeler;
+    };
+    struct Kart
+    {
+        QString baslik, deger;
+        std::optional<QRgb> renk;
+        QString not_;
+        friend bool operator==(const Kart&, const Kart&) = default;
+    };
+    struct Tarif
+    {
+        QList<Kart> kartlar;
+        QList<Bolum> bolumler;
+        QList<CubukListe::Satir> urunler;
+        bool urunSatisi = true;
+    };
+
     // Two columns from this width of the report on.
     static constexpr int ikiSutunGenisligi = 900;
 
-    GunSonuRaporu(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r, const Hareketler& h,
-                  qint64 acilis, QWidget* parent = nullptr);
+    static Tarif tarif(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r, const Hareketler& h,
+                       qint64 acilis);
 
-    // Everything the report shows, as one text: the screen builds the report
-    // anew only when it changed.
-    static QString imza(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r, const Hareketler& h,
-                        qint64 acilis);
+    explicit GunSonuRaporu(const Tarif& t, QWidget* parent = nullptr);
+    // New figures: rows that keep their shape take the new texts, the rest
+    // is built again.
+    void guncelle(const Tarif& t);
 
     bool ikiSutun() const { return _ikiSutun; }
 
@@ -48,15 +96,26 @@ protected:
     void resizeEvent(QResizeEvent* olay) override;
 
 private:
+    struct BolumGorunumu
+    {
+        QWidget* kutu = nullptr;
+        QVBoxLayout* l = nullptr;
+        QList<class RaporSatiri*> satirlar;
+    };
+    void kartlariKur();
+    void satirlariKur(BolumGorunumu& g, const Bolum& b);
+    void urunleriKur();
     void diz(bool ikiSutun);
 
-    QList<QWidget*> _sol;
-    QList<QWidget*> _sag;
+    Tarif _tarif;
+    QVBoxLayout* _dis;
+    QWidget* _kartlar = nullptr;
+    QList<BolumGorunumu> _bolumler;
     QWidget* _urunler = nullptr;
-    bool _urunSatisi = true;
+    QVBoxLayout* _urunYeri = nullptr;
+    QHBoxLayout* _sutunlar = nullptr;
+    QVBoxLayout* _solSutun = nullptr;
+    QVBoxLayout* _sagSutun = nullptr;
     bool _ikiSutun = false;
     bool _dizildi = false;
-    class QHBoxLayout* _sutunlar = nullptr;
-    class QVBoxLayout* _solSutun = nullptr;
-    class QVBoxLayout* _sagSutun = nullptr;
 };

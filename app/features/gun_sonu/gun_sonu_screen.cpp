@@ -249,8 +249,10 @@ void GunSonuScreen::yenile()
     if (gorur) {
         const GunSonuRaporu::Hareketler h = GunSonuRaporu::Hareketler::topla(_d, rapor.bas, rapor.son);
         const qint64 acilis = RaporIslemleri::acilisNakdi(_d);
-        parcaKoy(_rapor, GunSonuRaporu::imza(_d, &_a, rapor, h, acilis),
-                 [&] { return new GunSonuRaporu(_d, &_a, rapor, h, acilis); });
+        const GunSonuRaporu::Tarif tarif = GunSonuRaporu::tarif(_d, &_a, rapor, h, acilis);
+        parcaKoy(_rapor, u"rapor"_s, [&] { return new GunSonuRaporu(tarif); });
+        // Kept from the last redraw: only the figures that changed are set.
+        static_cast<GunSonuRaporu*>(_rapor.icerik)->guncelle(tarif);
         g.beklenenNakit = RaporIslemleri::gunSonuBeklenenNakit(_d);
         g.beklenenKart = RaporIslemleri::beklenenKart(_d);
         g.beklenenHavale = RaporIslemleri::beklenenHavale(_d);

@@ -58,6 +58,7 @@ TEST_F(GunSonuSayimTest, DurumlarYetkiyeVeGirislereGore)
         QString notEtiketi;
         QString dugme;
         bool etkin;
+        bool bosDonem = false; // nothing expected at all
     };
     const QString notZorunlu = u"Farkın açıklaması (zorunlu)"_s;
     const QString notSerbest = u"Not (fark açıklaması vb.)"_s;
@@ -97,11 +98,16 @@ TEST_F(GunSonuSayimTest, DurumlarYetkiyeVeGirislereGore)
          notSerbest, u"Günü kapat"_s, true},
         {"okunmayan tutar", false, [](GunSonuSayimTest& t) { t.kartYaz(u"1.50,00"_s); }, false, {}, false,
          notSerbest, u"Günü kapat"_s, false},
+        {"hepsi sıfır, hiçbir şey yazılmadı", true, {}, true, {}, false, notSerbest, u"Günü kapat"_s, true, true},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
         ekran.reset();
         basitDonem();
+        if (c.bosDonem) {
+            d = DareStore::bos();
+            d->ayarlar = &a;
+        }
         a.secili = c.gorur ? yonetici : kasiyer;
         ac();
         if (c.gir)

@@ -26,3 +26,11 @@ mkdir -p "$KLASOR/gun_sonu"
 DARE_GORUNTU_KLASORU="$KLASOR/gun_sonu" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*GunSonuGoruntu*' > /dev/null
 echo "Gün sonu görüntüleri: $KLASOR/gun_sonu ($(ls "$KLASOR/gun_sonu" | wc -l) dosya)"
+
+# The suppliers screen (order tab, pending deliveries, the list, the
+# supplier and receiving dialogs) and the licence register with its entry
+# dialog, at both window sizes.
+mkdir -p "$KLASOR/tedarikci"
+DARE_GORUNTU_KLASORU="$KLASOR/tedarikci" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*TedarikciGoruntu*:*LisanslarGoruntu*' > /dev/null
+echo "Tedarikçi ve lisans görüntüleri: $KLASOR/tedarikci ($(ls "$KLASOR/tedarikci" | wc -l) dosya)"

@@ -7,6 +7,7 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
+#include "features/lisanslar/lisanslar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/enter_tusu.h"
@@ -23,6 +24,7 @@
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/yer_tutucu_ekran.h"
 #include "features/shell/yonetici_kilidi.h"
+#include "features/tedarikci/tedarikci_screen.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -45,6 +47,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
         e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
+        e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
+        e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         return e;
     }();
     return m;

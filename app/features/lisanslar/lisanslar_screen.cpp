@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -45,6 +46,35 @@ QLabel* sarilan(const QString& metin, int piksel, int kalinlik, QRgb renk)
     y->setWordWrap(true);
     return y;
 }
+
+// One line of text cut with an ellipsis where its cell ends; the cell's
+// width, not the text's, decides the column.
+class KesikYazi final : public QLabel
+{
+public:
+    KesikYazi(const QString& metin, int piksel, int kalinlik, QRgb renk)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(metin);
+        setFont(Tema::yazi(piksel, kalinlik));
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, DareRenk::c(renk));
+        setPalette(p);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setToolTip(duzIpucu(metin));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter boya(this);
+        boya.setPen(palette().color(QPalette::WindowText));
+        boya.setFont(font());
+        const QRect alan = contentsRect();
+        boya.drawText(alan, Qt::AlignLeft | Qt::AlignVCenter,
+                      fontMetrics().elidedText(text(), Qt::ElideRight, alan.width()));
+    }
+};
 
 } // namespace
 
@@ -102,6 +132,10 @@ LisansPenceresi::LisansPenceresi(const AppSettings& a, const std::optional<Yazil
         s->setObjectName(u"tur_"_s + QString::fromLatin1(json::EnumAdlari<LisansTuru>::adlar[int(t)]));
         td->addWidget(s);
     }
+    // The chips wrap at this width; the dialog's own sizing does not ask a
+    // flowing row for its height, so the row states it.
+    const QMargins kenar = icerik()->contentsMargins() + contentsMargins();
+    turSatiri->setMinimumHeight(td->heightForWidth(460 - kenar.left() - kenar.right()));
     icerik()->addWidget(turSatiri);
     // The part that changes with the kind and the date is drawn anew.
     auto* kap = new QWidget;
@@ -243,7 +277,10 @@ void LisansPenceresi::ciz()
         }
     }
     l->addWidget(w);
-    adjustSize();
+    // Wrapped notes get their height from the width: the dialog takes the
+    // height its fixed width needs, or every field is squeezed.
+    layout()->activate();
+    setFixedHeight(layout()->totalHeightForWidth(460));
 }
 
 YazilimLisansi LisansPenceresi::kayit(const Tarih& simdi) const
@@ -270,7 +307,7 @@ LisanslarScreen::LisanslarScreen(AppSettings& a, QWidget* parent)
     auto* govde = new QWidget;
     _govde = new QVBoxLayout(govde);
     _govde->setContentsMargins(0, 0, 0, 0);
-    _govde->addStretch(1);
+    _govde->setSpacing(14);
     auto* ekle = new QPushButton(u"+ Lisans / belge ekle"_s);
     ekle->setObjectName(u"lisansEkle"_s);
     ekle->setProperty("dolu", true);
@@ -278,11 +315,15 @@ LisanslarScreen::LisanslarScreen(AppSettings& a, QWidget* parent)
             [this] { QMetaObject::invokeMethod(this, [this] { pencere(std::nullopt); }, Qt::QueuedConnection); });
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new Sayfa(u"Oyunlar ve lisanslar"_s,
-                           u"Oyun ve yazılım lisanslarını, salona ait oyun hesaplarını, izin belgesi ve ruhsatları "
+    // The subtitle is long: it wraps under the title instead of widening the
+    // page past a small window.
+    auto* altBaslik = sarilan(u"Oyun ve yazılım lisanslarını, salona ait oyun hesaplarını, izin belgesi ve ruhsatları "
                            u"buradan takip et. Bitişe 15 gün kala satır turuncu olur. Hesap şifreleri güvenlik için "
                            u"burada tutulmaz."_s,
-                           {ekle}, govde, true));
+        14, 400, renk().yaziSoluk);
+    _govde->addWidget(altBaslik);
+    _govde->addStretch(1);
+    l->addWidget(new Sayfa(u"Oyunlar ve lisanslar"_s, QString(), {ekle}, govde, true));
     _planlayici->setSingleShot(true);
     _planlayici->setInterval(0);
     connect(_planlayici, &QTimer::timeout, this, &LisanslarScreen::yenile);
@@ -396,9 +437,7 @@ void LisanslarScreen::yenile()
                 arka = r.uyariAcik;
                 durumRengi = r.uyari;
             }
-            QLabel* ad = duzYazi(x.ad, 13, 700, r.yazi);
-            ad->setMinimumWidth(0);
-            ad->setToolTip(duzIpucu(x.ad));
+            QLabel* ad = new KesikYazi(x.ad, 13, 700, r.yazi);
             QStringList ek;
             if (!x.hesap.trimmed().isEmpty())
                 ek << x.hesap;
@@ -406,9 +445,7 @@ void LisanslarScreen::yenile()
                 ek << u"kiralık "_s + money::formatTl(x.ucret);
             if (!x.not_.trimmed().isEmpty())
                 ek << x.not_;
-            QLabel* hesap = duzYazi(ek.join(u" · "_s), 12, 400, r.yaziSoluk);
-            hesap->setMinimumWidth(0);
-            hesap->setToolTip(duzIpucu(ek.join(u" · "_s)));
+            QLabel* hesap = new KesikYazi(ek.join(u" · "_s), 12, 400, r.yaziSoluk);
             QLabel* durumYazisi = duzYazi(durum(x, simdi), 13, 700, durumRengi);
             durumYazisi->setObjectName(u"durum"_s);
             auto* satir = new TabloSatiri(
@@ -423,7 +460,7 @@ void LisanslarScreen::yenile()
         }
     }
     l->addWidget(new Panel(u"Lisanslar ("_s + QString::number(gosterilen.size()) + u")"_s, QString(), nullptr, tablo));
-    _govde->insertWidget(0, _icerik);
+    _govde->insertWidget(1, _icerik);
 }
 
 void LisanslarScreen::pencere(const std::optional<YazilimLisansi>& l)

@@ -515,6 +515,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
 
     auto* alt = new QHBoxLayout;
     alt->setContentsMargins(0, 10, 0, 0);
+    alt->setSpacing(8);
     _toplam = duzYazi(QString(), 14, 700, r.yazi);
     _toplam->setObjectName(u"toplam"_s);
     alt->addWidget(_toplam);

@@ -18,3 +18,11 @@ mkdir -p "$KLASOR/zemin"
 DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
+
+# Opening a session: the open-session dialog for a console, a PC, a
+# simulator, a Pool and a Snooker table and a seated guest, and the station
+# choice for a waiting guest with and without free stations.
+mkdir -p "$KLASOR/sure_ac"
+DARE_GORUNTU_KLASORU="$KLASOR/sure_ac" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SureAcCizim*' > /dev/null
+echo "Süre açma görüntüleri: $KLASOR/sure_ac ($(ls "$KLASOR/sure_ac" | wc -l) dosya)"

@@ -6,6 +6,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/sure_ac_dialog.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/enter_tusu.h"
@@ -127,6 +128,7 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     setObjectName(u"appShell"_s);
     setFocusPolicy(Qt::StrongFocus);
     enter_tusu::kur();
+    SureAcDialog::zemineTak();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -385,8 +387,8 @@ void AppShell::sureAc()
     p.exec();
     if (!gozcu || !p.secilen() || !isVisible())
         return;
-    // The session dialog comes with the session operations.
-    yerTutucuSayfa(u"Süre aç · "_s + p.secilen()->ad);
+    if (const Station* s = _d.stationById(p.secilen()->id))
+        SureAcDialog::ac(this, _d, *s);
 }
 
 void AppShell::masaAktar()

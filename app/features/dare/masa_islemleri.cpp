@@ -211,7 +211,8 @@ _MasayaAlPenceresi::_MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, Q
         kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         kaydirma->viewport()->setAutoFillBackground(false);
         kaydirma->setWidget(liste);
-        kaydirma->setMinimumSize(560, std::min(360, liste->sizeHint().height() + 8));
+        // Four boxes to a row.
+        kaydirma->setMinimumSize(4 * _MasaKutusu::genislik + 3 * 8 + 24, std::min(360, liste->sizeHint().height() + 8));
         icerik()->addWidget(kaydirma, 1);
         if (!_kutular.isEmpty())
             setFocusProxy(_kutular.first());
@@ -225,7 +226,7 @@ _MasayaAlPenceresi::_MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, Q
         y->setObjectName(u"bosMasaYok"_s);
         y->setWordWrap(true);
         auto* k = new Kutu(y, QMargins(12, 10, 12, 10), r.uyariAcik, r.uyariKenar);
-        k->setMinimumWidth(420);
+        k->setMinimumWidth(520);
         icerik()->addWidget(k);
     }
 

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -82,6 +83,24 @@ QLabel* yazi(const QString& metin, int piksel, int kalinlik, QRgb renk, const QS
     if (!ad.isEmpty())
         l->setObjectName(ad);
     return l;
+}
+
+// A computer screen on its stand, drawn in the line style of the kit's icons.
+QPixmap bilgisayarSimgesi(const QColor& renk, int boyut)
+{
+    const qreal oran = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(QSize(boyut, boyut) * oran);
+    pm.setDevicePixelRatio(oran);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(renk, boyut / 14.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const qreal b = boyut;
+    p.drawRoundedRect(QRectF(b * 0.1, b * 0.14, b * 0.8, b * 0.54), b * 0.06, b * 0.06);
+    p.drawLine(QPointF(b * 0.5, b * 0.68), QPointF(b * 0.5, b * 0.82));
+    p.drawLine(QPointF(b * 0.32, b * 0.84), QPointF(b * 0.68, b * 0.84));
+    return pm;
 }
 
 QPushButton* metinDugmesi(const QString& metin, const QIcon& ikon, const QString& ad)
@@ -158,12 +177,21 @@ SureAcDialog::SureAcDialog(DareStore& d, const Station& station, const SureAcGir
     resize(genislik, std::max(320, pencere.height() - 48));
     _ikiSutun = width() >= ikiSutunGenisligi;
     ciz();
-    const int govdeGenisligi = genislik - 48 - 12;
-    int govdeYuksekligi = _govde->heightForWidth(govdeGenisligi);
-    if (govdeYuksekligi < 0)
-        govdeYuksekligi = _govde->sizeHint().height();
-    const int ek = _baslik->sizeHint().height() + _ac->sizeHint().height() + 20 + 16 + 2 * 12 + 8;
-    resize(genislik, std::clamp(govdeYuksekligi + ek, 320, std::max(320, pencere.height() - 48)));
+}
+
+void SureAcDialog::yukseklikAyarla()
+{
+    QSize pencere(enGenis + 48, 688);
+    if (parentWidget())
+        pencere = parentWidget()->window()->size();
+    const int enFazla = std::max(320, pencere.height() - 48);
+    layout()->activate();
+    const int genislik = _kaydirma->viewport()->width();
+    int govde = _govde->heightForWidth(genislik);
+    if (govde < 0)
+        govde = _govde->sizeHint().height();
+    const int cerceve = height() - _kaydirma->viewport()->height();
+    resize(width(), std::clamp(govde + cerceve, 320, enFazla));
 }
 
 SureAcDialog::~SureAcDialog() = default;
@@ -370,6 +398,10 @@ void SureAcDialog::showEvent(QShowEvent* olay)
     QDialog::showEvent(olay);
     // The clock has moved since the dialog was built.
     ciz();
+    if (!_boyutlandi) {
+        _boyutlandi = true;
+        yukseklikAyarla();
+    }
 }
 
 void SureAcDialog::ciz()
@@ -398,6 +430,21 @@ void SureAcDialog::ciz()
 
     QWidget* sol = solSutun(v);
     QWidget* sag = sureSutunu(v);
+    // Beside a tall left column the price, the prepayment and the estimate
+    // stand under the time, so that a window of 640 shows them unscrolled.
+    QList<QWidget*> altlar;
+    if (v.fiyatAcilabilir)
+        altlar << fiyatSatiri(v);
+    if (v.onOdemeAcik)
+        altlar << onOdemeKutusu(v);
+    altlar << tahminKutusu(v);
+    if (_ikiSutun) {
+        auto* sl = static_cast<QVBoxLayout*>(sag->layout());
+        sl->addSpacing(6);
+        for (QWidget* a : std::as_const(altlar))
+            sl->addWidget(a);
+        altlar.clear();
+    }
     if (_ikiSutun) {
         auto* satir = new QWidget;
         auto* sl = new QHBoxLayout(satir);
@@ -417,11 +464,8 @@ void SureAcDialog::ciz()
         l->addWidget(sol);
         l->addWidget(sag);
     }
-    if (v.fiyatAcilabilir)
-        l->addWidget(fiyatSatiri(v));
-    if (v.onOdemeAcik)
-        l->addWidget(onOdemeKutusu(v));
-    l->addWidget(tahminKutusu(v));
+    for (QWidget* a : std::as_const(altlar))
+        l->addWidget(a);
     l->addStretch(1);
 
     QWidget* eski = _kaydirma->takeWidget();
@@ -460,8 +504,8 @@ QWidget* SureAcDialog::solSutun(const Degerler& v)
         sl->setSpacing(12);
         auto* ikon = new QLabel;
         const bool pc = _station.psType == u"PC"_s;
-        ikon->setPixmap(cerceveSimgesi(pc ? CerceveSimgesi::izgara : CerceveSimgesi::yaris, DareRenk::c(r.yaziSoluk), 28)
-                            .pixmap(28, 28));
+        ikon->setPixmap(pc ? bilgisayarSimgesi(DareRenk::c(r.yaziSoluk), 28)
+                           : cerceveSimgesi(CerceveSimgesi::yaris, DareRenk::c(r.yaziSoluk), 28).pixmap(28, 28));
         sl->addWidget(ikon, 0, Qt::AlignTop);
         QVBoxLayout* yl;
         QWidget* yazilar = sutun(yl, 6);
@@ -581,6 +625,8 @@ QWidget* SureAcDialog::konsolSutunu(const Degerler& v)
             ul->addWidget(yazi(QString::number(v.verilecekKollar.size()) + u" kol seçildi, ücret "_s
                                    + QString::number(s.kolSayisi) + u" kola göre"_s,
                                11, 700, r.uyari, u"kolNotu"_s));
+        if (auto* n = ust->findChild<QLabel*>(u"kolNotu"_s))
+            n->setWordWrap(false);
         ul->addStretch(1);
         l->addWidget(ust);
         if (v.uygunKollar.isEmpty()) {

@@ -120,6 +120,8 @@ protected:
 
 private:
     void baslangic();
+    // As high as the content needs, within the window.
+    void yukseklikAyarla();
     void ciz();
     QWidget* basliklar(const Degerler& v);
     QWidget* solSutun(const Degerler& v);
@@ -149,4 +151,5 @@ private:
     QPushButton* _ac;
     bool _ikiSutun = true;
     bool _aciliyor = false;
+    bool _boyutlandi = false;
 };

@@ -417,6 +417,9 @@ void SureAcDialog::ciz()
             imlec = satir->cursorPosition();
     }
     const int kayma = _kaydirma->verticalScrollBar()->value();
+    // On a billiard table the players are the persons of the price.
+    if (_station.bilardo())
+        _durum.kolSayisi = int(_durum.bilardo.oyuncular.size());
 
     const Degerler v = degerler();
     _baslik->setText(baslikYazisi());
@@ -638,7 +641,7 @@ QWidget* SureAcDialog::konsolSutunu(const Degerler& v)
             for (const Kol& k : v.uygunKollar) {
                 const bool verilecek = v.verilecekKollar.contains(k.id);
                 const bool baskaMasanin = k.masaId && *k.masaId != _station.id && _d.stationById(*k.masaId);
-                if (baskaMasanin && !verilecek)
+                if (baskaMasanin)
                     baskaMasada = true;
                 if (!s.digerMasaKollari && baskaMasanin && !verilecek)
                     continue;

@@ -832,9 +832,9 @@ QWidget* SureAcDialog::fiyatSatiri(const Degerler& v)
     Durum& s = _durum;
     auto* w = new QWidget;
     w->setObjectName(u"fiyatSatiri"_s);
-    auto* l = new QHBoxLayout(w);
+    // Wraps where the column is narrow.
+    auto* l = new AkisDuzeni(w, 10, 6);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
     QLabel* ucret = yazi(u"Saat ücreti: "_s + money::formatTl(_d.engine->rateAt(v.now, v.config)) + u"/sa"_s
                              + (s.ozelUcret ? u" (elle)"_s : QString()),
                          14, 700, s.ozelUcret ? r.uyari : r.yazi, u"saatUcreti"_s);
@@ -861,7 +861,6 @@ QWidget* SureAcDialog::fiyatSatiri(const Degerler& v)
         ciz();
     });
     l->addWidget(b);
-    l->addStretch(1);
     return w;
 }
 

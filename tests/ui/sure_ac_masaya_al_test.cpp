@@ -73,7 +73,8 @@ TEST_F(SureAcMasayaAl, WishOrderAndStars)
 
 TEST_F(SureAcMasayaAl, HeaderBoughtItemsAndRate)
 {
-    const Bekleyen b = SalonIslemleri::bekleyenEkle(*d, u"Ayşe"_s, 3, {.not_ = u"Doğum günü"_s, .telefon = u"0555 000 11 22"_s, .tercih = u"VIP"_s});
+    const Bekleyen b = SalonIslemleri::bekleyenEkle(
+        *d, u"Ayşe"_s, 3, {.not_ = u"Doğum günü"_s, .telefon = u"0555 000 11 22"_s, .tercih = u"VIP"_s});
     ASSERT_EQ(SalonIslemleri::bekleyeneUrunEkle(*d, b.id, d->urunler[0], 2), std::nullopt);
     saat::sabitle(saat1530(25));
     _MasayaAlPenceresi p(*d, *SalonIslemleri::bekleyen(*d, b.id), &pencere);

@@ -193,7 +193,8 @@ _MasayaAlPenceresi::_MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, Q
                     continue;
                 const QString detay = s.psType + u" · "_s + money::formatTl(d.engine->rateAt(now, d.configFor(s)))
                                       + u"/sa"_s;
-                const bool tercih = !bekleyen.tercih.isEmpty() && (s.psType == bekleyen.tercih || s.alan == bekleyen.tercih);
+                const bool tercih =
+                    !bekleyen.tercih.isEmpty() && (s.psType == bekleyen.tercih || s.alan == bekleyen.tercih);
                 auto* kutu = new _MasaKutusu(s.name, detay, tercih, [this, s] {
                     _secilen = s;
                     accept();

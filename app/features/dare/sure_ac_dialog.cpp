@@ -658,7 +658,8 @@ QWidget* SureAcDialog::konsolSutunu(const Degerler& v)
                     yer = _d.stationById(*k.masaId)->name + u"'ten"_s;
                 }
                 const QString id = k.id;
-                auto* cip = new Secim(k.kod.isEmpty() ? k.ad : k.kod, verilecek, [this, id, onceki = v.verilecekKollar] {
+                const QString etiket = k.kod.isEmpty() ? k.ad : k.kod;
+                auto* cip = new Secim(etiket, verilecek, [this, id, onceki = v.verilecekKollar] {
                     Durum& s = _durum;
                     if (!s.kolSecimiElle) {
                         s.secilenKollar = onceki;

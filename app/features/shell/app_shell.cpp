@@ -4,6 +4,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -43,6 +44,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Ayarlar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
         return e;
     }();
     return m;

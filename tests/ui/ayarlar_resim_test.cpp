@@ -9,6 +9,8 @@
 #include "data/net/servisler.h"
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bulut_hesabi.h"
+#include "features/ayarlar/tercihler_bolumu.h"
+#include "features/shell/secim.h"
 #include "features/shell/tema.h"
 
 #include <QDir>
@@ -135,6 +137,11 @@ TEST_P(AyarlarResimleri, EverySectionOnTwoScreens)
                     if (p->text() == u"Güncellemeleri denetle")
                         p->click();
             ciz(&e, u"ayarlar_"_s + QString::fromLatin1(adlar[i]) + u'_' + QString::number(boyut.width()));
+            if (auto* t = qobject_cast<TercihlerBolumu*>(e.bolum())) {
+                t->konuCipleri()[1]->click();
+                ciz(&e, u"ayarlar_tercihler_donanim_"_s + QString::number(boyut.width()));
+                t->konuCipleri()[0]->click();
+            }
         }
     }
     // The viewing mode of a cashier.

@@ -14,6 +14,7 @@
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/yonetici_kilidi.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -93,10 +94,10 @@ void AyarlarScreen::bolumSec(int i)
 
 void AyarlarScreen::bolumuKur()
 {
-    if (_cerceve) {
-        _bolumDuzeni->removeWidget(_cerceve);
-        _cerceve->hide();
-        _cerceve->deleteLater();
+    if (_kap) {
+        _bolumDuzeni->removeWidget(_kap);
+        _kap->hide();
+        _kap->deleteLater();
     }
     AyarBolumu* b = nullptr;
     switch (_secili) {
@@ -113,7 +114,17 @@ void AyarlarScreen::bolumuKur()
     // For anyone but a manager the section is drawn as it is but takes no
     // pointer and no key; the subtitle says why.
     _cerceve = _yonetici ? static_cast<QWidget*>(b) : new YoneticiKilidi(false, b, nullptr, false);
-    _bolumDuzeni->addWidget(_cerceve);
+    // Forms of switches and fields stay near their labels on a wide screen;
+    // the question cards and the modules take the whole width.
+    if (_secili != 1 && _secili != 2)
+        _cerceve->setMaximumWidth(880);
+    _kap = new QWidget;
+    auto* h = new QHBoxLayout(_kap);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    h->addWidget(_cerceve, 1);
+    h->addStretch(0);
+    _bolumDuzeni->addWidget(_kap);
 }
 
 void AyarlarScreen::yenile()

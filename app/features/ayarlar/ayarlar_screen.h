@@ -50,6 +50,7 @@ private:
     QLabel* _altBaslik = nullptr;
     QList<Secim*> _cipler;
     QVBoxLayout* _bolumDuzeni = nullptr;
+    QPointer<QWidget> _kap;
     QPointer<QWidget> _cerceve;
     QPointer<AyarBolumu> _bolum;
 };

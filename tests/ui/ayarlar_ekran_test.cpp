@@ -257,3 +257,25 @@ TEST_F(AyarlarEkran, TheShellOffersItToManagersInsideItsLock)
     kasiyer.rol = Rol::kasiyer;
     EXPECT_FALSE(menu::gorunur(menu::satirlar()[menu::sirasi(u"Ayarlar"_s)], kasiyer));
 }
+
+TEST_F(AyarlarEkran, TheKeyboardAloneReachesChipsAndFields)
+{
+    auto e = ekran();
+    e->activateWindow();
+    e->cipler()[0]->setFocus();
+    ASSERT_TRUE(e->cipler()[0]->hasFocus());
+    // Tab walks from the chips into the section's fields and buttons.
+    QList<QWidget*> gezilen;
+    for (int i = 0; i < 20; ++i) {
+        shell_test::tus(QApplication::focusWidget(), Qt::Key_Tab);
+        gezilen << QApplication::focusWidget();
+    }
+    EXPECT_TRUE(gezilen.contains(e->cipler()[7]));
+    EXPECT_TRUE(gezilen.contains(isletme(*e)->adKutusu()->satirAlani()));
+    EXPECT_TRUE(gezilen.contains(isletme(*e)->gunSonuDugmesi()));
+
+    // A chip answers the space bar.
+    e->cipler()[4]->setFocus();
+    shell_test::tus(e->cipler()[4], Qt::Key_Space, u" "_s);
+    EXPECT_EQ(e->seciliBolum(), 4);
+}

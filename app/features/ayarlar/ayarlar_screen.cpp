@@ -39,7 +39,11 @@ AyarlarScreen::AyarlarScreen(DareStore& d, AppSettings& a, const AyarlarKaynakla
     setObjectName(u"ayarlarEkrani"_s);
     _duzen->setContentsMargins(0, 0, 0, 0);
     connect(&_a, &AppSettings::degisti, this, &AyarlarScreen::yenile);
-    connect(&_d, &DareStore::degisti, this, &AyarlarScreen::yenile);
+    // Of the store only the console count of the hardware topic is shown.
+    connect(&_d, &DareStore::degisti, this, [this] {
+        if (auto* t = qobject_cast<TercihlerBolumu*>(_bolum.data()))
+            t->yenile();
+    });
     kur();
 }
 

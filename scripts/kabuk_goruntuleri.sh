@@ -34,3 +34,10 @@ mkdir -p "$KLASOR/sure_ac"
 DARE_GORUNTU_KLASORU="$KLASOR/sure_ac" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SureAcCizim*' > /dev/null
 echo "Süre açma görüntüleri: $KLASOR/sure_ac ($(ls "$KLASOR/sure_ac" | wc -l) dosya)"
+
+# The settings screen: its eight sections on a small and a large screen, and
+# the viewing mode of a cashier.
+mkdir -p "$KLASOR/ayarlar"
+DARE_GORUNTU_KLASORU="$KLASOR/ayarlar" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*AyarlarResimleri*' > /dev/null
+echo "Ayarlar görüntüleri: $KLASOR/ayarlar ($(ls "$KLASOR/ayarlar" | wc -l) dosya)"

@@ -4,6 +4,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
 #include "features/dare/sure_ac_dialog.h"
@@ -45,6 +46,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Ayarlar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
         e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
         return e;
     }();

@@ -18,6 +18,7 @@
 #include "data/app_settings.h"
 #include "data/dosya_yazici.h"
 #include "data/kalici_kayit.h"
+#include "data/uzun_listeler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,10 +97,14 @@ Acilis ac(const QString& klasor)
     s.kayit = KaliciKayit::ac(klasor);
     QElapsedTimer t;
     t.start();
-    const auto y = s.kayit->yukle([&s](json::Object& dare) {
-        s.d = DareStore::fromJson(std::move(dare));
-        return bool(s.d);
-    });
+    // As start-up reads it: the long ledgers become records as the file is read.
+    UzunListeler uzun;
+    const auto y = s.kayit->yukle(
+        [&s, &uzun](json::Object& dare) {
+            s.d = DareStore::fromJson(std::move(dare), &uzun);
+            return bool(s.d);
+        },
+        &uzun);
     s.a = std::make_unique<AppSettings>();
     if (y) {
         const json::Okuyucu j(y->belge);

@@ -340,7 +340,10 @@ struct TurluYuva final : Yuva
         alindi = true;
         ekle(oge);
     }
-    void yerAc(std::size_t n) override { l.reserve(n); }
+    // With room for what the coming days add as well: growing a long list
+    // copies it whole, and the copy stands beside its original. Room never
+    // written to takes address space, not memory.
+    void yerAc(std::size_t n) override { l.reserve(n + n / 8 + 64); }
     void yenidenBasla() override
     {
         l.clear();

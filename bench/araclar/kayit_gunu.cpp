@@ -242,7 +242,7 @@ int main(int argc, char** argv)
         diskToplam += o.diskMs;
     }
     const qint64 io1 = yazilanBayt();
-    const double kayitlarSonra = simdikiMb();
+    const double kayitlarSonra = simdikiMb(), kayitlarTepe = tepeMb();
     const qint64 gunlukSonra = a.kayit->gunlukBoyu();
     const QByteArray oncekiParcalar = rssParcalari();
     std::sort(dongu.begin(), dongu.end());
@@ -282,9 +282,9 @@ int main(int argc, char** argv)
                 sikistirmaDongu0, double(io2 - io1) / 1048576.0);
     std::printf("gunun toplami: %.0f MB yazildi\n", double(io2 - io0) / 1048576.0);
     std::printf("yeniden yazilirken tepede: %s(kayitlardan sonra: %s)\n", tepeParcalari.constData(), oncekiParcalar.constData());
-    std::printf("bellek: kayitlardan sonra %.0f MB (%.2f x), yeniden yazilirken en cok %.0f MB (%.2f x), surecin tepesi "
-                "%.0f MB (%.2f x)\n",
-                kayitlarSonra, kayitlarSonra / dosyaMb, sikistirmaTepe, sikistirmaTepe / dosyaMb, tepeMb(),
-                tepeMb() / dosyaMb);
+    std::printf("bellek: kayitlardan sonra %.0f MB (%.2f x; surecin o ana kadarki tepesi %.0f MB, %.2f x), yeniden "
+                "yazilirken en cok %.0f MB (%.2f x), surecin tepesi %.0f MB (%.2f x)\n",
+                kayitlarSonra, kayitlarSonra / dosyaMb, kayitlarTepe, kayitlarTepe / dosyaMb, sikistirmaTepe,
+                sikistirmaTepe / dosyaMb, tepeMb(), tepeMb() / dosyaMb);
     return 0;
 }

@@ -18,3 +18,10 @@ mkdir -p "$KLASOR/zemin"
 DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
+
+# The tariff screen: every tab of a console hall, a billiard hall and an
+# internet café (each also at its full length), and a "Müdür"'s read-only view.
+mkdir -p "$KLASOR/fiyat"
+DARE_GORUNTU_KLASORU="$KLASOR/fiyat" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*FiyatCizim*' > /dev/null
+echo "Fiyat görüntüleri: $KLASOR/fiyat ($(ls "$KLASOR/fiyat" | wc -l) dosya)"

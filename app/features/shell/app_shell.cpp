@@ -6,6 +6,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
+#include "features/fiyat/fiyat_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/enter_tusu.h"
@@ -43,6 +44,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Fiyat Tablosu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
         return e;
     }();
     return m;

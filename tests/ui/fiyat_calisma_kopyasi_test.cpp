@@ -8,6 +8,7 @@
 #include "features/shell/secim.h"
 #include "features/shell/yonetici_kilidi.h"
 
+#include <QApplication>
 #include <QLabel>
 
 using namespace fiyat_test;
@@ -247,4 +248,35 @@ TEST_F(FiyatTest, SomeoneWhoIsNotTheManagerChangesNothing)
         EXPECT_EQ(d->engine, motor);
         EXPECT_EQ(a.kiralamaFiyatlari.size(), kiralar.size());
     }
+}
+
+TEST_F(FiyatTest, AManagerWorksItWithTheKeyboardAlone)
+{
+    a.modulDegistir(Modul::kiralama, true);
+    auto e = ekranAc();
+    QApplication::setActiveWindow(e.get());
+
+    // Tab order reaches the chips; Space picks one.
+    Secim* hesap = cip(*e, FiyatScreen::hesaplama);
+    ASSERT_NE(hesap, nullptr);
+    EXPECT_NE(hesap->focusPolicy() & Qt::TabFocus, 0);
+    hesap->setFocus(Qt::TabFocusReason);
+    shell_test::tus(hesap, Qt::Key_Space, u" "_s);
+    EXPECT_EQ(e->seciliSekme(), FiyatScreen::hesaplama);
+
+    // The field keeps what is typed while it has the focus.
+    SayiKutusu* enAz = alan(*e, u"enAz"_s);
+    enAz->alan()->setFocus(Qt::TabFocusReason);
+    enAz->alan()->selectAll();
+    shell_test::tus(enAz->alan(), Qt::Key_Backspace);
+    shell_test::yaz(enAz->alan(), u"45"_s);
+    EXPECT_EQ(enAz->metin(), u"45"_s);
+    EXPECT_EQ(e->ayar().minimumMinutes, 45);
+
+    QPushButton* kaydet = e->kaydetDugmesi();
+    EXPECT_NE(kaydet->focusPolicy() & Qt::TabFocus, 0);
+    kaydet->setFocus(Qt::TabFocusReason);
+    shell_test::tus(kaydet, Qt::Key_Space, u" "_s);
+    EXPECT_EQ(d->engine->settings().minimumMinutes, 45);
+    EXPECT_FALSE(e->kaydedilmemis());
 }

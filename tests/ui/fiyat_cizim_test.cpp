@@ -12,6 +12,7 @@
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/tema.h"
+#include "features/shell/yonetici_kilidi.h"
 
 #include <QDir>
 #include <QScrollArea>
@@ -122,20 +123,18 @@ protected:
     void kaydet(const QImage& resim, const QString& ad)
     {
         ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty())
+        if (!_klasor.isEmpty()) {
             EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
     }
 
     // Every tab the venue offers, in the shell, at both sizes.
-    void salonCiz(const QString& ad, const std::function<std::unique_ptr<DareStore>(AppSettings&)>& kur,
-                  bool yonetici = true)
+    void salonCiz(const QString& ad, const std::function<std::unique_ptr<DareStore>(AppSettings&)>& kur)
     {
         for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
             AppSettings a;
             a.tema = GetParam() ? u"dark"_s : u"light"_s;
             a.secili = a.kullanicilar[0];
-            if (!yonetici)
-                a.secili.rol = Rol::mudur;
             a.kilitli = false;
             auto d = kur(a);
             AppShell shell(*d, a);
@@ -148,7 +147,7 @@ protected:
             ASSERT_NE(e, nullptr) << ad.toStdString();
             const QString ek = u"_"_s + QString::number(boyut.width());
             for (int sekme = 0; sekme < FiyatScreen::sekmeSayisi; ++sekme) {
-                if (!e->_sekmeAcik(sekme) || (!yonetici && sekme > 0))
+                if (!e->_sekmeAcik(sekme))
                     continue;
                 e->sekmeSec(sekme);
                 bekle();
@@ -158,6 +157,13 @@ protected:
                 if (auto* k = e->findChild<QScrollArea*>(); k && !_klasor.isEmpty())
                     kaydet(k->widget()->grab().toImage(), dosya + u"_tam"_s);
             }
+            // An unsaved edit: "Vazgeç" appears, "Kaydet" is enabled.
+            e->sekmeSec(FiyatScreen::masaVeOda);
+            PricingSettings y = e->ayar();
+            y.defaultHourlyRate += 5000;
+            e->_ayarla(y);
+            bekle();
+            kaydet(shell.grab().toImage(), u"fiyat_"_s + ad + u"_degisti"_s + ek);
         }
     }
 
@@ -173,9 +179,24 @@ TEST_P(FiyatCizim, Venues)
     salonCiz(u"internet"_s, internet);
 }
 
+// The menu offers the screen to managers only; anybody else meets it in
+// the manager lock, as the shell wraps it.
 TEST_P(FiyatCizim, ReadOnlyView)
 {
-    salonCiz(u"konsol_salt_okunur"_s, konsol, false);
+    zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        AppSettings a;
+        a.secili = a.kullanicilar[0];
+        a.secili.rol = Rol::mudur;
+        a.kilitli = false;
+        auto d = konsol(a);
+        YoneticiKilidi kilit(false, new FiyatScreen(*d, a));
+        kilit.setAutoFillBackground(true);
+        kilit.resize(boyut);
+        kilit.show();
+        bekle();
+        kaydet(kilit.grab().toImage(), u"fiyat_salt_okunur_"_s + QString::number(boyut.width()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, FiyatCizim, ::testing::Values(false, true),

@@ -9,6 +9,7 @@
 #include "features/fiyat/kol_oyun_paneli.h"
 #include "features/fiyat/masa_fiyat_paneli.h"
 #include "features/fiyat/temel_fiyat_paneli.h"
+#include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/yapi_taslari.h"
@@ -131,11 +132,16 @@ void FiyatScreen::_temelAyarla(const PriceRule* eski, std::optional<qint64> kuru
 {
     if (!_yonetici())
         return;
-    // The position first: the list may be copied when it is first changed.
+    // Found by address before anything detaches the list (a shared list
+    // is copied on its first change, and `eski` points into the original).
     if (eski) {
-        const qsizetype i = eski - _satirlar.constData();
-        if (i >= 0 && i < _satirlar.size())
-            _satirlar.removeAt(i);
+        const QList<PriceRule>& satirlar = _satirlar;
+        for (qsizetype i = 0; i < satirlar.size(); ++i) {
+            if (&satirlar[i] == eski) {
+                _satirlar.removeAt(i);
+                break;
+            }
+        }
     }
     if (kurus && *kurus > 0)
         _satirlar.append(yap(*kurus));
@@ -296,8 +302,8 @@ void FiyatScreen::kur()
     auto* gd = new QVBoxLayout(govde);
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(16);
-    auto* cipler = new QHBoxLayout;
-    cipler->setSpacing(8);
+    auto* cipKutusu = new QWidget;
+    auto* cipler = new AkisDuzeni(cipKutusu, 8, 8);
     const Paket paket = _d.paket();
     for (int i = 0; i < sekmeSayisi; ++i) {
         if (!_sekmeAcik(i))
@@ -307,8 +313,7 @@ void FiyatScreen::kur()
         c->setProperty("sekme", i);
         cipler->addWidget(c);
     }
-    cipler->addStretch(1);
-    gd->addLayout(cipler);
+    gd->addWidget(cipKutusu);
     gd->addWidget(sekmeIcerigi());
 
     auto* sayfa = new Sayfa(u"Fiyat Tablosu"_s,

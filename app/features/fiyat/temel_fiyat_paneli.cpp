@@ -2,12 +2,12 @@
 
 #include "features/fiyat/fiyat_alanlari.h"
 #include "features/fiyat/fiyat_screen.h"
+#include "features/shell/akis_duzeni.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,10 +31,9 @@ TemelFiyatPaneli::TemelFiyatPaneli(FiyatScreen& ekran, QWidget* parent) : QWidge
 {
     FiyatScreen* e = &ekran;
     const PricingSettings& a = ekran.ayar();
+    // The four side by side, wrapping where the window is narrow.
     auto* ic = new QWidget;
-    auto* l = new QHBoxLayout(ic);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(16);
+    auto* l = new AkisDuzeni(ic, 16, 12);
 
     auto* varsayilan = fiyat::liraAlani(
         a.defaultHourlyRate,
@@ -47,7 +46,7 @@ TemelFiyatPaneli::TemelFiyatPaneli(FiyatScreen& ekran, QWidget* parent) : QWidge
         },
         u"TL"_s, false, 180, u"Varsayılan saatlik"_s);
     varsayilan->setObjectName(u"varsayilan"_s);
-    l->addWidget(varsayilan, 0, Qt::AlignTop);
+    l->addWidget(varsayilan);
 
     auto* iptal = fiyat::sayiAlani(
         a.ucretsizIptalDakika,
@@ -58,7 +57,7 @@ TemelFiyatPaneli::TemelFiyatPaneli(FiyatScreen& ekran, QWidget* parent) : QWidge
         },
         u"dk"_s, 180, u"Ücretsiz iptal süresi"_s);
     iptal->setObjectName(u"iptal"_s);
-    l->addWidget(iptal, 0, Qt::AlignTop);
+    l->addWidget(iptal);
 
     auto* enAz = fiyat::sayiAlani(
         a.minimumMinutes,
@@ -71,7 +70,7 @@ TemelFiyatPaneli::TemelFiyatPaneli(FiyatScreen& ekran, QWidget* parent) : QWidge
         },
         u"dk"_s, 180, u"En az süre"_s);
     enAz->setObjectName(u"enAz"_s);
-    l->addWidget(enAz, 0, Qt::AlignTop);
+    l->addWidget(enAz);
 
     auto* adimKutusu = new QWidget;
     auto* ak = new QVBoxLayout(adimKutusu);
@@ -89,8 +88,8 @@ TemelFiyatPaneli::TemelFiyatPaneli(FiyatScreen& ekran, QWidget* parent) : QWidge
         e->_ayarla(y);
     });
     ak->addWidget(adim);
-    l->addWidget(adimKutusu, 0, Qt::AlignTop);
-    l->addStretch(1);
+    adimKutusu->setFixedWidth(260);
+    l->addWidget(adimKutusu);
 
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);

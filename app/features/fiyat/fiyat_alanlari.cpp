@@ -97,6 +97,15 @@ QWidget* bolumBasligi(const QString& baslik, const QString& aciklamaMetni)
     return w;
 }
 
+QLabel* alanHizali(const QString& metin, bool kalin, Qt::Alignment yatay)
+{
+    auto* l = TabloSatiri::hucre(metin, yatay | Qt::AlignTop);
+    if (kalin)
+        l->setFont(Tema::yazi(13, 700));
+    l->setContentsMargins(0, 8, 0, 0);
+    return l;
+}
+
 QWidget* panel(const QString& baslik, const QString& altBaslik, QWidget* govde, QWidget* sondaki)
 {
     auto* ic = new QWidget;

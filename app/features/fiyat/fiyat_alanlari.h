@@ -2,6 +2,7 @@
 // The fields and small texts the tariff screen's panels share.
 
 #include <QString>
+#include <Qt>
 
 #include <functional>
 #include <optional>
@@ -32,6 +33,10 @@ QLabel* _hemenNotu();
 // A numbered section heading and its muted explanation.
 QWidget* bolumBasligi(const QString& baslik, const QString& aciklama);
 QLabel* aciklama(const QString& metin);
+// A table cell of text in a row of lira fields: level with the figures,
+// not with the middle of the field and the amount line under it.
+QLabel* alanHizali(const QString& metin, bool kalin = false, Qt::Alignment yatay = Qt::AlignLeft);
+
 // A panel whose long subtitle wraps to the panel's width.
 QWidget* panel(const QString& baslik, const QString& altBaslik, QWidget* govde, QWidget* sondaki = nullptr);
 

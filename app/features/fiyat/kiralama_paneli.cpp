@@ -53,8 +53,7 @@ KiralamaPaneli::KiralamaPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(pa
                                  agirlik, true));
     static const char* const sutunAdlari[] = {"gunluk", "haftalik", "aylik", "depozito"};
     for (const QString& model : modeller) {
-        auto* ad = TabloSatiri::hucre(model);
-        ad->setFont(Tema::yazi(13, 700));
+        auto* ad = fiyat::alanHizali(model, true);
         QList<QWidget*> hucreler{ad};
         for (int sutun = 0; sutun < 4; ++sutun) {
             auto goster = [e, model, sutun] {

@@ -46,8 +46,7 @@ KolPaneli::KolPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(parent), _ek
                                  agirlik, true));
     const PricingSettings& a = ekran.ayar();
     for (qint64 n = 1; n <= 4; ++n) {
-        auto* kol = TabloSatiri::hucre(QString::number(n) + u" kol"_s);
-        kol->setFont(Tema::yazi(13, 700));
+        auto* kol = fiyat::alanHizali(QString::number(n) + u" kol"_s, true);
         auto* yuzde = fiyat::sayiAlani(
             a.kolYuzdesi(n),
             [e, n](std::optional<qint64> v) {
@@ -68,11 +67,14 @@ KolPaneli::KolPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(parent), _ek
             },
             u"TL"_s, true);
         fark->setObjectName(u"fark:"_s + QString::number(n));
-        auto* ornekEtiketi = TabloSatiri::hucre(QString(), Qt::AlignRight | Qt::AlignVCenter);
+        auto* ornekEtiketi = fiyat::alanHizali(QString(), false, Qt::AlignRight);
         ornekEtiketi->setObjectName(u"ornek:"_s + QString::number(n));
         _yuzdeler << yuzde;
         _ornekler << ornekEtiketi;
-        l->addWidget(new TabloSatiri({kol, yuzde, fark, ornekEtiketi}, agirlik));
+        auto* satir = new TabloSatiri({kol, yuzde, fark, ornekEtiketi}, agirlik);
+        // Level with the lira field beside it, which has its amount line below.
+        satir->layout()->setAlignment(yuzde, Qt::AlignTop);
+        l->addWidget(satir);
     }
     l->addSpacing(10);
     _not = fiyat::aciklama(QString());
@@ -129,7 +131,7 @@ OyunPaneli::OyunPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(parent), _
             },
             u"TL/sa"_s, true);
         alan->setObjectName(u"oyun:"_s + id);
-        l->addWidget(new TabloSatiri({TabloSatiri::hucre(g.name), alan}, agirlik));
+        l->addWidget(new TabloSatiri({fiyat::alanHizali(g.name), alan}, agirlik));
     }
     if (ekran.store().oyunlar.isEmpty())
         l->addWidget(new BosDurum(u"Oyun yok."_s));

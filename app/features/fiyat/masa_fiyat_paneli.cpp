@@ -36,13 +36,6 @@ QString varsayilanMetni(qint64 kurus)
            + u") kullanır. Hafta sonu, akşam gibi saate göre fiyatlar \"Gün ve saat\" sekmesinden eklenir."_s;
 }
 
-QLabel* kalin(const QString& metin)
-{
-    auto* l = TabloSatiri::hucre(metin);
-    l->setFont(Tema::yazi(13, 700));
-    return l;
-}
-
 } // namespace
 
 QStringList MasaFiyatPaneli::turler(const FiyatScreen& ekran)
@@ -198,7 +191,7 @@ MasaFiyatPaneli::MasaFiyatPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(
     for (const Station& s : d.gorunenMasalar()) {
         QWidget* fiyatHucresi = nullptr;
         if (JovaKiraIslemleri::jovaKiralik(d, s.id)) {
-            auto* firma = kalin(u"Firma belirler"_s);
+            auto* firma = fiyat::alanHizali(u"Firma belirler"_s, true);
             firma->setObjectName(u"firma:"_s + s.id);
             fiyatHucresi = firma;
         } else {
@@ -221,11 +214,13 @@ MasaFiyatPaneli::MasaFiyatPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(
             alan->setObjectName(u"masa:"_s + s.id);
             fiyatHucresi = alan;
         }
-        auto* simdi = TabloSatiri::hucre(QString(), Qt::AlignRight | Qt::AlignVCenter);
+        auto* simdi = fiyat::alanHizali(QString(), false, Qt::AlignRight);
         simdi->setObjectName(u"simdi:"_s + s.id);
         _simdi.insert(s.id, simdi);
         t->addWidget(new TabloSatiri(
-            {kalin(s.name), TabloSatiri::hucre(s.psType), TabloSatiri::hucre(s.alan), fiyatHucresi, simdi}, agirlik));
+            {fiyat::alanHizali(s.name, true), fiyat::alanHizali(s.psType), fiyat::alanHizali(s.alan), fiyatHucresi,
+             simdi},
+            agirlik));
     }
     if (d.gorunenMasalar().isEmpty())
         t->addWidget(new BosDurum(pc ? u"PC yok."_s : u"Masa yok."_s));

@@ -19,6 +19,13 @@ DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
 
+# The tariff screen: every tab of a console hall, a billiard hall and an
+# internet café (each also at its full length), and a "Müdür"'s read-only view.
+mkdir -p "$KLASOR/fiyat"
+DARE_GORUNTU_KLASORU="$KLASOR/fiyat" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*FiyatCizim*' > /dev/null
+echo "Fiyat görüntüleri: $KLASOR/fiyat ($(ls "$KLASOR/fiyat" | wc -l) dosya)"
+
 # The end-of-day screen: a manager mid-count with the wrong-method warning
 # and a cashier, at both window sizes, the count panel and the main column
 # at full height, and a past close's detail.

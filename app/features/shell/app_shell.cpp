@@ -8,6 +8,7 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
 #include "features/dare/sure_ac_dialog.h"
+#include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
@@ -47,6 +48,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
         e.insert(u"Ayarlar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
+        e.insert(u"Fiyat Tablosu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
         e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
         return e;
     }();

@@ -190,6 +190,24 @@ TEST_F(LisanslarEkrani, KindSwitchClearsAccountAndFee)
     }
 }
 
+TEST_F(LisanslarEkrani, FeeIsReadAsTurkishMoney)
+{
+    LisansPenceresi p(a, a.lisanslar.back(), LisansTuru::oyun);
+    p.show();
+    QLineEdit* ucret = p.findChild<SayiKutusu*>(u"ucret"_s)->alan();
+    EXPECT_EQ(ucret->text(), u"25"_s);
+    const std::pair<QString, qint64> durumlar[] = {
+        {u"1.500"_s, 150000}, {u"25,50"_s, 2550}, {u""_s, 0}, {u"10.000,01"_s, LisansPenceresi::enFazlaUcret}};
+    for (const auto& [yazi, kurus] : durumlar) {
+        temizleVeYaz(ucret, yazi);
+        EXPECT_EQ(p.kayit(simdi).ucret, kurus) << yazi.toStdString();
+    }
+    // Without the game-account module there is no fee field.
+    a.moduller[Modul::oyunHesabi] = false;
+    LisansPenceresi q(a, a.lisanslar.back(), LisansTuru::oyun);
+    EXPECT_EQ(q.findChild<SayiKutusu*>(u"ucret"_s), nullptr);
+}
+
 TEST_F(LisanslarEkrani, DeletingAsksFirst)
 {
     ac();

@@ -287,6 +287,16 @@ qint64 toplamAlacak(const DareStore& d)
     return t;
 }
 
+QHash<QString, HesapOzeti> hesapOzetleri(const DareStore& d)
+{
+    QHash<QString, HesapOzeti> o;
+    for (const VeresiyeHareket& h : d.veresiye)
+        o[h.musteriId].borc += h.tur == HareketTuru::borc ? h.tutar : -h.tutar;
+    for (const BakiyeHareket& h : d.bakiye)
+        o[h.musteriId].uyeBakiyesi += h.tur == BakiyeTuru::yukleme ? h.tutar + h.hediye : -h.tutar;
+    return o;
+}
+
 GuvenPuani guvenPuani(const DareStore& d, const QString& musteriId)
 {
     QList<Kiralama> l;

@@ -6,6 +6,7 @@
 
 #include "data/dare_store.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -49,6 +50,15 @@ QList<VeresiyeKalemi> veresiyeKalemleri(const DareStore& d, const VeresiyeHareke
 // The customer's credit movements, newest first.
 QList<VeresiyeHareket> hareketler(const DareStore& d, const QString& musteriId);
 qint64 toplamAlacak(const DareStore& d);
+// The member balance and the credit debt of every customer with a movement,
+// each ledger read once: a list of thousands of customers asks this once
+// rather than once per row. A customer missing from it has neither.
+struct HesapOzeti
+{
+    qint64 uyeBakiyesi = 0;
+    qint64 borc = 0;
+};
+QHash<QString, HesapOzeti> hesapOzetleri(const DareStore& d);
 GuvenPuani guvenPuani(const DareStore& d, const QString& musteriId);
 // Points that the credit payments on the table's open bill would earn, were
 // they approved at closing.

@@ -6,6 +6,10 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
+#include "features/giderler/gelirler_screen.h"
+#include "features/giderler/giderler_screen.h"
+#include "features/musteriler/musteriler_screen.h"
+#include "features/veresiye/veresiye_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/enter_tusu.h"
@@ -43,6 +47,10 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Giderler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GiderlerScreen(d, a); });
+        e.insert(u"Gelirler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GelirlerScreen(d, a); });
+        e.insert(u"Müşteriler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new MusterilerScreen(d, a); });
+        e.insert(u"Veresiye"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VeresiyeScreen(d, a); });
         return e;
     }();
     return m;

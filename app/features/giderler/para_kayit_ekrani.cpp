@@ -18,6 +18,7 @@
 #include "features/shell/yan_panelli_duzen.h"
 #include "features/shell/yapi_taslari.h"
 
+#include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,6 +30,17 @@ using namespace Qt::StringLiterals;
 PayMethod yontemAdindan(const QString& ad)
 {
     return json::jEnum(json::Value(json::str(ad)), PayMethod::nakit);
+}
+
+void altBasligiSar(QWidget* sayfa, const QString& altBaslik)
+{
+    for (QLabel* l : sayfa->findChildren<QLabel*>())
+        if (l->text() == altBaslik) {
+            l->setWordWrap(true);
+            l->setMinimumWidth(0);
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            break;
+        }
 }
 
 ParaDonemi ParaDonemi::hesapla(const QList<ParaKaydi>& hepsi, const ortak::Aralik& aralik,
@@ -147,6 +159,7 @@ void ParaKayitEkrani::sayfayiKur()
     _formKabi = formKabi;
     auto* yan = new YanPanelliDuzen(ana, formKabi, yanGenislik);
     _sayfa = new Sayfa(baslik(), _altBaslik, {}, yan, false);
+    altBasligiSar(_sayfa, _altBaslik);
     _dis->addWidget(_sayfa);
 }
 

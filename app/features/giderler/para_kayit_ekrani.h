@@ -134,5 +134,9 @@ private:
     QTimer* _zamanlayici;
 };
 
+// Lets a page's long subtitle wrap rather than push its actions out of a
+// narrow window.
+void altBasligiSar(QWidget* sayfa, const QString& altBaslik);
+
 // The name of a PayMethod ("nakit", …) as chosen in a method chooser.
 PayMethod yontemAdindan(const QString& ad);

@@ -125,7 +125,7 @@ MusteriTablosu::MusteriTablosu(const QStringList& basliklar, const QList<int>& a
     _gorunum->setTabKeyNavigation(false);
     _gorunum->setMouseTracking(false);
     _gorunum->viewport()->setCursor(Qt::PointingHandCursor);
-    _gorunum->installEventFilter(this);
+    _gorunum->viewport()->installEventFilter(this);
     d->addWidget(_gorunum);
     connect(_gorunum, &QTableView::clicked, this, [this](const QModelIndex& i) { satiraDokun(i.row()); });
     connect(_gorunum->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -177,7 +177,7 @@ void MusteriTablosu::satiraDokun(int satir)
 
 bool MusteriTablosu::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == _gorunum && olay->type() == QEvent::Resize)
+    if (nesne == _gorunum->viewport() && olay->type() == QEvent::Resize)
         sutunlariDiz();
     return QWidget::eventFilter(nesne, olay);
 }

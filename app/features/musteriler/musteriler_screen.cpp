@@ -146,6 +146,7 @@ void MusterilerScreen::sayfayiKur(const QString& altBaslik)
         QTimer::singleShot(0, this, [this] { _duzenle(std::nullopt); });
     });
     _sayfa = new Sayfa(u"Müşteriler"_s, altBaslik, {ekle}, _govde, true);
+    altBasligiSar(_sayfa, altBaslik);
     _dis->addWidget(_sayfa);
 }
 

@@ -206,10 +206,11 @@ VeresiyeScreen::VeresiyeScreen(DareStore& d, AppSettings& a, QWidget* parent) : 
     ekle->setProperty("dolu", true);
     ekle->setObjectName(u"musteriSec"_s);
     connect(ekle, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, [this] { _musteriSec(); }); });
-    dis->addWidget(new Sayfa(u"Veresiye"_s,
-                             u"Borç, hesapta ödeme yöntemi \"Veresiye\" seçilince ya da buradan \"Veresiye yaz\" "
-                             u"ile yazılır. Tahsilat da buradan alınır."_s,
-                             {ekle}, govde, true));
+    const QString alt = u"Borç, hesapta ödeme yöntemi \"Veresiye\" seçilince ya da buradan \"Veresiye yaz\" ile "
+                        u"yazılır. Tahsilat da buradan alınır."_s;
+    auto* sayfa = new Sayfa(u"Veresiye"_s, alt, {ekle}, govde, true);
+    altBasligiSar(sayfa, alt);
+    dis->addWidget(sayfa);
     yenile();
 }
 

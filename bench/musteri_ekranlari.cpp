@@ -15,6 +15,7 @@
 #include "data/parcalar/musteri_islemleri.h"
 #include "features/musteriler/musteri_tablosu.h"
 #include "features/musteriler/musteriler_screen.h"
+#include "features/musteriler/ziyaret_dizini.h"
 #include "features/shell/tema.h"
 #include "features/veresiye/veresiye_screen.h"
 
@@ -174,16 +175,37 @@ int main(int argc, char** argv)
     zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
 
     yaz("hesapOzetleri (5.000 müşteri, tek geçiş)", olc(20, [&](int) { (void)MusteriIslemleri::hesapOzetleri(*d); }));
-    yaz("musteriHesaplari (165.000 hesap içinde m7)",
+    yaz("musteriHesaplari (165.000 hesabın hepsi okunur, m7)",
         olc(20, [&](int) { (void)MusteriIslemleri::musteriHesaplari(*d, QStringLiteral("m7")); }));
 
     {
+        // A customer chosen before the index is ready: the rest is read at once.
+        {
+            MusterilerScreen soguk(*d, a);
+            soguk.resize(1920, 1080);
+            soguk.show();
+            QElapsedTimer s;
+            s.start();
+            soguk.sec(QStringLiteral("m7"));
+            bekle();
+            std::printf("%-58s %7.2f ms\n", "Müşteriler: açılır açılmaz ayrıntı (dizin hazır değil)",
+                        double(s.nsecsElapsed()) / 1e6);
+        }
         t.restart();
         MusterilerScreen e(*d, a);
         e.resize(1920, 1080);
         e.show();
         bekle();
         std::printf("%-58s %7.2f ms\n", "Müşteriler: ilk açılış", double(t.nsecsElapsed()) / 1e6);
+        // The visits index fills in slices on the event loop.
+        std::vector<double> dilimler;
+        while (!e.ziyaretDizini()->hazir()) {
+            t.restart();
+            QCoreApplication::processEvents();
+            dilimler.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::printf("  ziyaret dizini: %zu dilim\n", dilimler.size());
+        yaz("Müşteriler: ziyaret dizininin bir dilimi (20.000 hesap)", ozet(dilimler));
         yaz("Müşteriler: depo bildirimi (yeniden çizim, 4.900 satır)", olc(20, [&](int) { Q_EMIT d->degisti(); }));
         yaz("Müşteriler: arama yazıldı (\"0532 1\")", olc(20, [&](int i) {
                 e.aramaAyarla(i % 2 ? QStringLiteral("0532 1") : QString());
@@ -191,7 +213,7 @@ int main(int argc, char** argv)
         yaz("Müşteriler: süzgeç \"Borçlu\" / \"Hepsi\"", olc(20, [&](int i) {
                 e.filtreSec(i % 2 ? MusterilerScreen::_Filtre::borclu : MusterilerScreen::_Filtre::hepsi);
             }));
-        yaz("Müşteriler: ayrıntı açılışı (m7, 400 ziyaret)", olc(20, [&](int i) {
+        yaz("Müşteriler: ayrıntı açılışı (m7, 400 ziyaret / m8)", olc(20, [&](int i) {
                 e.sec(i % 2 ? QStringLiteral("m7") : QStringLiteral("m8"));
             }));
         e.sec(QStringLiteral("m7"));
@@ -210,7 +232,7 @@ int main(int argc, char** argv)
         e.sadeceBorclularAyarla(false);
         bekle();
         yaz("Veresiye: depo bildirimi (\"Hepsi\", 5.000 satır)", olc(20, [&](int) { Q_EMIT d->degisti(); }));
-        yaz("Veresiye: ayrıntı açılışı", olc(20, [&](int i) {
+        yaz("Veresiye: ayrıntı açılışı (20 müşteri)", olc(20, [&](int i) {
                 e.sec(QStringLiteral("m%1").arg(i * 13 % 5000));
             }));
         e.sec(QStringLiteral("m7"));

@@ -10,7 +10,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace MusteriIslemleri {
@@ -25,6 +27,9 @@ QString yeniMusteriId(DareStore& d);
 QList<Musteri> musteriAra(const DareStore& d, const QString& sorgu, bool sadeceAktif = false);
 // Closed-bill records of the customer, newest first.
 QList<json::Object> musteriHesaplari(const DareStore& d, const QString& musteriId);
+// Calls f with each customer id a closed-bill record counts for: its own
+// customer and the customer of each payment (an id may come twice).
+void hesabinMusterileri(const json::Object& kayit, const std::function<void(std::string_view)>& f);
 
 // Booked debt: debts minus collections.
 qint64 bakiye(const DareStore& d, const QString& musteriId);

@@ -10,6 +10,7 @@
 #include "features/musteriler/kalem_simgesi.h"
 #include "features/musteriler/musteri_penceresi.h"
 #include "features/musteriler/musteri_tablosu.h"
+#include "features/musteriler/ziyaret_dizini.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -71,7 +72,8 @@ QString isaretli(qint64 tutar)
 
 } // namespace
 
-MusterilerScreen::MusterilerScreen(DareStore& d, AppSettings& a, QWidget* parent) : QWidget(parent), _d(d), _a(a)
+MusterilerScreen::MusterilerScreen(DareStore& d, AppSettings& a, QWidget* parent)
+    : QWidget(parent), _d(d), _a(a), _ziyaretler(new ZiyaretDizini(d, this))
 {
     _dis = new QVBoxLayout(this);
     _dis->setContentsMargins(0, 0, 0, 0);
@@ -172,21 +174,23 @@ void MusterilerScreen::yenile()
         (_filtre == _Filtre::borclu && !_d.modul(Modul::veresiye)))
         _filtre = _Filtre::hepsi;
 
-    QWidget* k = kartlar();
+    // Every customer's balance and debt, the ledgers read once for the
+    // cards and the list together.
+    const auto ozet = mi::hesapOzetleri(_d);
+    QWidget* k = kartlar(ozet);
     if (_kartlar) {
         _kartDuzeni->removeWidget(_kartlar);
         delete _kartlar;
     }
     _kartlar = k;
     _kartDuzeni->addWidget(k);
-    listeyiGuncelle();
+    listeyiGuncelle(ozet);
     detayiGuncelle();
 }
 
-QWidget* MusterilerScreen::kartlar()
+QWidget* MusterilerScreen::kartlar(const QHash<QString, mi::HesapOzeti>& ozet)
 {
     const DareRenk& r = renk();
-    const auto ozet = mi::hesapOzetleri(_d);
     int aktif = 0, dogan = 0;
     qint64 bakiye = 0, alacak = 0;
     for (const Musteri& m : _d.musteriler) {
@@ -236,7 +240,7 @@ QWidget* MusterilerScreen::_liste()
     return new Panel(u"Liste"_s, QString(), nullptr, ic);
 }
 
-void MusterilerScreen::listeyiGuncelle()
+void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& ozet)
 {
     const DareRenk& r = renk();
     const bool bakiyeAcik = _d.modul(Modul::uyeBakiyesi);
@@ -278,7 +282,6 @@ void MusterilerScreen::listeyiGuncelle()
         _tabloDuzeni->addWidget(_tablo);
     }
 
-    const auto ozet = mi::hesapOzetleri(_d);
     QList<TabloVerisi> satirlar;
     for (const Musteri& m : mi::musteriAra(_d, _arama)) {
         const mi::HesapOzeti o = ozet.value(m.id);
@@ -339,7 +342,7 @@ QWidget* MusterilerScreen::_detay(const Musteri& m)
     const Kullanici& ben = _a.secili;
     const qint64 bakiye = mi::uyeBakiyesi(_d, m.id);
     const qint64 borc = mi::bakiye(_d, m.id);
-    const QList<json::Object> ziyaretler = mi::musteriHesaplari(_d, m.id);
+    const QList<json::Object> ziyaretler = _ziyaretler->hesaplar(m.id);
     const bool sadakat = _d.modul(Modul::sadakat);
     const bool kiralama = _d.modul(Modul::kiralama);
 

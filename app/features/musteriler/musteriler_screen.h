@@ -4,6 +4,7 @@
 // chosen customer's detail with its money actions. Balances are summed from
 // the ledgers on every redraw, the whole list in one pass.
 
+#include "data/parcalar/musteri_islemleri.h"
 #include "data/veresiye.h"
 
 #include <QPointer>
@@ -20,6 +21,7 @@ class QPushButton;
 class QTimer;
 class QVBoxLayout;
 class Secim;
+class ZiyaretDizini;
 
 class MusterilerScreen final : public QWidget
 {
@@ -50,6 +52,7 @@ public:
     QStringList kartBasliklari() const { return _kartBasliklari; }
     QWidget* detay() const { return _detayWidget; }
     MetinKutusu* aramaKutusu() const { return _aramaKutusu; }
+    ZiyaretDizini* ziyaretDizini() const { return _ziyaretler; }
     // A button of the detail panel by its text; nullptr when not shown.
     QPushButton* detayDugmesi(const QString& metin) const;
 
@@ -65,9 +68,9 @@ private:
     void planla();
     void sayfayiKur(const QString& altBaslik);
     QWidget* _liste();
-    void listeyiGuncelle();
+    void listeyiGuncelle(const QHash<QString, MusteriIslemleri::HesapOzeti>& ozet);
     QWidget* _detay(const Musteri& m);
-    QWidget* kartlar();
+    QWidget* kartlar(const QHash<QString, MusteriIslemleri::HesapOzeti>& ozet);
     void detayiGuncelle();
 
     DareStore& _d;
@@ -93,5 +96,6 @@ private:
     QVBoxLayout* _detayDuzeni = nullptr;
     QWidget* _detayWidget = nullptr;
     QStringList _kartBasliklari;
+    ZiyaretDizini* _ziyaretler;
     QTimer* _zamanlayici;
 };

@@ -244,21 +244,21 @@ void VeresiyeScreen::sec(const QString& musteriId)
 void VeresiyeScreen::yenile()
 {
     _zamanlayici->stop();
-    QWidget* o = ozetKutulari();
+    const auto ozet = mi::hesapOzetleri(_d);
+    QWidget* o = ozetKutulari(ozet);
     if (_ozetKabi) {
         _ozetDuzeni->removeWidget(_ozetKabi);
         delete _ozetKabi;
     }
     _ozetKabi = o;
     _ozetDuzeni->addWidget(o);
-    listeyiGuncelle();
+    listeyiGuncelle(ozet);
     detayiGuncelle();
 }
 
-QWidget* VeresiyeScreen::ozetKutulari()
+QWidget* VeresiyeScreen::ozetKutulari(const QHash<QString, mi::HesapOzeti>& ozet)
 {
     const DareRenk& r = renk();
-    const auto ozet = mi::hesapOzetleri(_d);
     qint64 alacak = 0;
     int borclu = 0, asan = 0;
     for (const Musteri& m : _d.musteriler) {
@@ -309,12 +309,11 @@ QWidget* VeresiyeScreen::_listePaneli()
     return new Panel(u"Müşteriler"_s, QString(), nullptr, ic);
 }
 
-void VeresiyeScreen::listeyiGuncelle()
+void VeresiyeScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& ozet)
 {
     const DareRenk& r = renk();
     _cipler[0]->seciliAyarla(_sadeceBorclu);
     _cipler[1]->seciliAyarla(!_sadeceBorclu);
-    const auto ozet = mi::hesapOzetleri(_d);
     const QString q = _arama.trimmed().toLower();
     QString qBosluksuz = q;
     qBosluksuz.remove(u' ');

@@ -4,6 +4,7 @@
 // debt, collection, editing the customer, and the credit sale that opens a
 // quick sale in the bill screen with the customer bound.
 
+#include "data/parcalar/musteri_islemleri.h"
 #include "data/veresiye.h"
 #include "features/shell/temel_dialog.h"
 #include "features/shell/yapi_taslari.h"
@@ -144,10 +145,10 @@ public:
 private:
     void planla();
     QWidget* _listePaneli();
-    void listeyiGuncelle();
+    void listeyiGuncelle(const QHash<QString, MusteriIslemleri::HesapOzeti>& ozet);
     QWidget* _detay(const Musteri& m);
     void detayiGuncelle();
-    QWidget* ozetKutulari();
+    QWidget* ozetKutulari(const QHash<QString, MusteriIslemleri::HesapOzeti>& ozet);
 
     DareStore& _d;
     AppSettings& _a;

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -442,4 +443,29 @@ TEST_F(MusterilerEkranTest, CustomerDialogSaves)
     e->_duzenle(kayit);
     bekle();
     EXPECT_EQ(mi::musteri(*d, u"m9"_s)->uyeSifreOzet, u"abc");
+}
+
+TEST_F(MusterilerEkranTest, TheArrowKeysChooseACustomerInTheList)
+{
+    musteri(u"m1"_s, u"Ayşe"_s);
+    musteri(u"m2"_s, u"Bora"_s);
+    musteri(u"m3"_s, u"Can"_s);
+    auto e = ekran();
+    QApplication::setActiveWindow(e.get());
+    QTableView* v = e->tablo()->gorunum();
+    v->setFocus();
+    ASSERT_TRUE(v->hasFocus());
+    shell_test::tus(v, Qt::Key_Down);
+    shell_test::tus(v, Qt::Key_Down);
+    bekle();
+    const int satir = v->currentIndex().row();
+    ASSERT_GE(satir, 1);
+    const QString id = e->tablo()->satirlar()[satir].id;
+    EXPECT_EQ(e->secili(), id);
+    EXPECT_TRUE(yazilar(e->detay()).contains(mi::musteri(*d, id)->ad));
+    // A redraw keeps the choice and the keyboard's place.
+    Q_EMIT d->degisti();
+    bekle();
+    EXPECT_EQ(e->secili(), id);
+    EXPECT_EQ(v->currentIndex().row(), satir);
 }

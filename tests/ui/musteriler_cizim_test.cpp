@@ -179,7 +179,11 @@ TEST_P(MusteriEkranCizim, ScreensInTheFrame)
 
 TEST_P(MusteriEkranCizim, Dialogs)
 {
-    QWidget baglam;
+    // The shell puts the venue's theme in force.
+    AppShell* shell = nullptr;
+    auto w = pencere(shell);
+    shell->yenile();
+    QWidget& baglam = *w;
     baglam.resize(1024, 640);
     const Musteri ayse = *mi::musteri(*d, u"mx0"_s);
     {

@@ -66,11 +66,14 @@ _MusteriPenceresi::_MusteriPenceresi(QWidget* parent, DareStore& d, const std::o
         sa.gizli = true;
         sa.etiket = ozetVar ? u"Simülatör giriş şifresi (değiştirmek için yaz)"_s : u"Simülatör giriş şifresi"_s;
         _sifreKutusu = new MetinKutusu(QString(), [this](const QString& t) { _sifre = t; }, sa);
-        icerik()->addWidget(_sifreKutusu);
+        auto* sifreSatiri = new QHBoxLayout;
+        sifreSatiri->setSpacing(12);
+        sifreSatiri->addWidget(_sifreKutusu, 1);
         if (ozetVar) {
             _girisiKapat = new QCheckBox(u"Simülatör girişini kapat"_s);
-            icerik()->addWidget(_girisiKapat);
+            sifreSatiri->addWidget(_girisiKapat, 0, Qt::AlignBottom);
         }
+        icerik()->addLayout(sifreSatiri);
     }
 
     MetinKutusu::Ayar na;
@@ -78,9 +81,14 @@ _MusteriPenceresi::_MusteriPenceresi(QWidget* parent, DareStore& d, const std::o
     _notKutusu = new MetinKutusu(_not, [this](const QString& t) { _not = t; }, na);
     icerik()->addWidget(_notKutusu);
 
+    // Birthday and limit share a row, so the dialog fits a small screen.
+    auto* altSatir = new QHBoxLayout;
+    altSatir->setSpacing(16);
+    auto* dogumSutunu = new QVBoxLayout;
+    dogumSutunu->setSpacing(4);
+    dogumSutunu->addWidget(duzYazi(u"Doğum günü"_s, 12, 400, r.yaziSoluk));
     auto* dogum = new QHBoxLayout;
-    dogum->setSpacing(8);
-    dogum->addWidget(duzYazi(u"Doğum günü"_s, 13, 600, r.yazi));
+    dogum->setSpacing(4);
     _dogumDugmesi = new QPushButton(simge(Simge::takvim, DareRenk::c(r.yazi)), QString());
     _dogumDugmesi->setMinimumHeight(36);
     connect(_dogumDugmesi, &QPushButton::clicked, this, [this] { dogumIste(); });
@@ -92,28 +100,39 @@ _MusteriPenceresi::_MusteriPenceresi(QWidget* parent, DareStore& d, const std::o
     connect(_dogumSil, &QToolButton::clicked, this, [this] { dogumAyarla(std::nullopt); });
     dogum->addWidget(_dogumSil);
     dogum->addStretch(1);
-    icerik()->addLayout(dogum);
+    dogumSutunu->addLayout(dogum);
+    dogumSutunu->addStretch(1);
+    altSatir->addLayout(dogumSutunu, 1);
 
+    auto* limitSutunu = new QVBoxLayout;
+    limitSutunu->setSpacing(2);
     SayiKutusu::Ayar la;
     la.sonek = u"TL"_s;
     la.etiket = u"Veresiye limiti (boş = sınırsız)"_s;
     la.etkin = yonetici;
     _limitKutusu = SayiKutusu::paraKutusu(_limit, [this](std::optional<qint64> k) { _limit = k; }, la);
-    icerik()->addWidget(_limitKutusu);
+    _limitKutusu->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    limitSutunu->addWidget(_limitKutusu);
+    limitSutunu->addStretch(1);
+    altSatir->addLayout(limitSutunu, 1);
+    icerik()->addLayout(altSatir);
     if (!yonetici)
-        icerik()->addWidget(duzYazi(u"Limiti sadece yönetici değiştirir."_s, 12, 400, r.yaziSoluk));
+        icerik()->addWidget(duzYazi(u"Limiti sadece yönetici değiştirir."_s, 12, 400, r.yaziSoluk), 0,
+                            Qt::AlignRight);
 
+    auto* onaySatiri = new QHBoxLayout;
     _kvkkKutusu = new QCheckBox(u"KVKK aydınlatma metni okundu, onay alındı"_s);
     _kvkkKutusu->setChecked(musteri && musteri->kvkkOnay);
-    icerik()->addWidget(_kvkkKutusu);
+    onaySatiri->addWidget(_kvkkKutusu, 1);
+    _aktifKutusu = new QCheckBox(u"Aktif"_s);
+    _aktifKutusu->setChecked(!musteri || musteri->aktif);
+    onaySatiri->addWidget(_aktifKutusu);
+    icerik()->addLayout(onaySatiri);
     auto* kvkkNotu = duzYazi(u"Kiralama geçmişi ve güven puanı bütün zelvanto salonlarında ortak kullanılır; diğer "
                              u"salonların adı gösterilmez."_s,
                              12, 400, r.yaziSoluk);
     kvkkNotu->setWordWrap(true);
     icerik()->addWidget(kvkkNotu);
-    _aktifKutusu = new QCheckBox(u"Aktif"_s);
-    _aktifKutusu->setChecked(!musteri || musteri->aktif);
-    icerik()->addWidget(_aktifKutusu);
 
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     _kaydet = dugmeEkle(u"Kaydet"_s, true);

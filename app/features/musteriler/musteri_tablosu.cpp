@@ -130,8 +130,10 @@ MusteriTablosu::MusteriTablosu(const QStringList& basliklar, const QList<int>& a
     connect(_gorunum, &QTableView::clicked, this, [this](const QModelIndex& i) { satiraDokun(i.row()); });
     connect(_gorunum->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& i) {
-                // The arrow keys move the choice; a reset of the rows does not.
-                if (i.isValid() && _gorunum->hasFocus())
+                // The arrow keys move the choice; a reset of the rows, which
+                // puts the cursor back on the chosen row, does not.
+                if (i.isValid() && _gorunum->hasFocus() && i.row() < _model->satirlar().size() &&
+                    _model->satirlar()[i.row()].id != _secili)
                     satiraDokun(i.row());
             });
 }

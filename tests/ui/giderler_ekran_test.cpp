@@ -18,6 +18,7 @@
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
+#include "features/shell/tarih_secici.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -425,4 +426,30 @@ TEST_F(GiderlerEkranTest, ACashierWithoutTurnoverRightSeesTheListButNoSums)
     EXPECT_EQ(p.nakit, money::tl(20));
     EXPECT_TRUE(yazilar(e.get()).contains(u"250 TL"_s));
     EXPECT_NE(e->silDugmesi(u"gl1"_s), nullptr);
+}
+
+TEST_F(GiderlerEkranTest, AStoreNotificationWhileTheCustomRangeIsPickedLeavesThePickerInPlace)
+{
+    kullanici(0);
+    giderYaz(u"Su"_s, money::tl(80), PayMethod::nakit, saat::simdi().addDays(-20));
+    auto e = ekran<GiderlerScreen>();
+    Secim* ozel = nullptr;
+    for (Secim* c : e->findChildren<Secim*>())
+        if (c->etiket() == u"Tarih seç")
+            ozel = c;
+    ASSERT_NE(ozel, nullptr);
+    dialogdaYap<TarihSaatAraligiDialog>([&](TarihSaatAraligiDialog* p) {
+        // Another register books something meanwhile.
+        Q_EMIT d->degisti();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        p->basAyarla(saat::simdi().addDays(-30));
+        p->uygulaDugmesi()->click();
+    });
+    ozel->click();
+    bekle();
+    EXPECT_EQ(e->hazirAralik(), HazirAralik::ozel);
+    EXPECT_EQ(e->donemHesabi().toplam, money::tl(80));
+    // A custom range is not carried to the next screen.
+    EXPECT_EQ(ortak::sonRaporAraligi, HazirAralik::bugun);
 }

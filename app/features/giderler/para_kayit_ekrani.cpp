@@ -151,6 +151,8 @@ void ParaKayitEkrani::sayfayiKur()
     auto* ana = new QWidget;
     _anaDuzen = new QVBoxLayout(ana);
     _anaDuzen->setContentsMargins(0, 0, 0, 0);
+    _anaDuzen->setSpacing(16);
+    _aralikSecici = nullptr;
     auto* formKabi = new QWidget;
     _formDuzen = new QVBoxLayout(formKabi);
     _formDuzen->setContentsMargins(0, 0, 0, 0);
@@ -170,6 +172,22 @@ void ParaKayitEkrani::yenile()
     if (!_sayfa || alt != _altBaslik) {
         _altBaslik = alt;
         sayfayiKur();
+    }
+    // The period chips are made anew only when the period changed: the
+    // custom range's dialog runs under one of them, and a store notification
+    // while it is open must not take it away.
+    const QString aralikAnahtari = QString::number(int(_hazir)) +
+                                   (_ozel ? _ozel->bas.iso() + _ozel->son.iso() : QString());
+    if (!_aralikSecici || aralikAnahtari != _aralikAnahtari) {
+        _aralikAnahtari = aralikAnahtari;
+        if (_aralikSecici) {
+            _anaDuzen->removeWidget(_aralikSecici);
+            delete _aralikSecici;
+        }
+        _aralikSecici = new AralikSecici(_hazir, _ozel, [this](HazirAralik a, std::optional<ortak::Aralik> o) {
+            aralikSec(a, o);
+        });
+        _anaDuzen->insertWidget(0, _aralikSecici);
     }
     QWidget* yeni = anaAlan();
     if (_anaIcerik) {
@@ -213,9 +231,6 @@ QWidget* ParaKayitEkrani::anaAlan()
     auto* d = new QVBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(16);
-    d->addWidget(new AralikSecici(_hazir, _ozel, [this](HazirAralik a, std::optional<ortak::Aralik> o) {
-        aralikSec(a, o);
-    }));
 
     const QList<QWidget*> kartlar_ = kartlar(p, ar);
     if (!kartlar_.isEmpty()) {

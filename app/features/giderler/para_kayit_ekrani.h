@@ -125,6 +125,8 @@ private:
     QWidget* _sayfa = nullptr;
     QVBoxLayout* _anaDuzen = nullptr;
     QWidget* _anaIcerik = nullptr;
+    QWidget* _aralikSecici = nullptr;
+    QString _aralikAnahtari;
     QVBoxLayout* _formDuzen = nullptr;
     QPointer<QWidget> _formKabi;
     QWidget* _form = nullptr;

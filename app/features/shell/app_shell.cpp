@@ -4,12 +4,16 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
 #include "features/giderler/gelirler_screen.h"
 #include "features/giderler/giderler_screen.h"
 #include "features/musteriler/musteriler_screen.h"
 #include "features/veresiye/veresiye_screen.h"
+#include "features/dare/sure_ac_dialog.h"
+#include "features/fiyat/fiyat_screen.h"
+#include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/enter_tusu.h"
@@ -51,6 +55,9 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Gelirler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GelirlerScreen(d, a); });
         e.insert(u"Müşteriler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new MusterilerScreen(d, a); });
         e.insert(u"Veresiye"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VeresiyeScreen(d, a); });
+        e.insert(u"Ayarlar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
+        e.insert(u"Fiyat Tablosu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
+        e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
         return e;
     }();
     return m;
@@ -135,6 +142,7 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     setObjectName(u"appShell"_s);
     setFocusPolicy(Qt::StrongFocus);
     enter_tusu::kur();
+    SureAcDialog::zemineTak();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -393,8 +401,8 @@ void AppShell::sureAc()
     p.exec();
     if (!gozcu || !p.secilen() || !isVisible())
         return;
-    // The session dialog comes with the session operations.
-    yerTutucuSayfa(u"Süre aç · "_s + p.secilen()->ad);
+    if (const Station* s = _d.stationById(p.secilen()->id))
+        SureAcDialog::ac(this, _d, *s);
 }
 
 void AppShell::masaAktar()

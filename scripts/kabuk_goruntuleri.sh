@@ -56,3 +56,10 @@ mkdir -p "$KLASOR/ayarlar"
 DARE_GORUNTU_KLASORU="$KLASOR/ayarlar" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*AyarlarResimleri*' > /dev/null
 echo "Ayarlar görüntüleri: $KLASOR/ayarlar ($(ls "$KLASOR/ayarlar" | wc -l) dosya)"
+
+# Money entry and customers: expenses, incomes, the customer file and the
+# credit accounts in the frame with a customer chosen, and their dialogs.
+mkdir -p "$KLASOR/musteri"
+DARE_GORUNTU_KLASORU="$KLASOR/musteri" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MusteriEkranCizim*' > /dev/null
+echo "Müşteri ve para görüntüleri: $KLASOR/musteri ($(ls "$KLASOR/musteri" | wc -l) dosya)"

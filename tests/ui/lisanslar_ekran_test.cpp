@@ -4,6 +4,7 @@
 #include "ui/gun_sonu_yardim.h"
 
 #include "core/money/money.h"
+#include "features/giderler/gun_secici.h"
 #include "features/lisanslar/lisanslar_screen.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/sayi_kutusu.h"
@@ -272,7 +273,7 @@ TEST_P(LisanslarGoruntu, EkranVePencere)
     ciz(&hesap, u"pencere_hesap"_s);
     LisansPenceresi belge(a, std::nullopt, LisansTuru::belge, ekran.get());
     ciz(&belge, u"pencere_belge"_s);
-    GunSecDialog gun(ekran.get(), QDate(2027, 3, 10));
+    GunSecDialog gun(ekran.get(), QDate(2027, 3, 10), QDate(2020, 1, 1), QDate(2100, 1, 1));
     ciz(&gun, u"takvim"_s);
 }
 

@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "features/shell/akis_duzeni.h"
+#include "features/giderler/gun_secici.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
@@ -12,7 +13,6 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -77,30 +77,6 @@ protected:
 };
 
 } // namespace
-
-// --- day picker --------------------------------------------------------------
-
-GunSecDialog::GunSecDialog(QWidget* parent, const QDate& ilk) : TemelDialog(parent, u"Bitiş tarihi"_s)
-{
-    setObjectName(u"gunSecDialog"_s);
-    _takvim = new QCalendarWidget;
-    _takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    _takvim->setFirstDayOfWeek(Qt::Monday);
-    _takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    _takvim->setDateRange(QDate(2020, 1, 1), QDate(2100, 1, 1));
-    _takvim->setSelectedDate(ilk);
-    icerik()->addWidget(_takvim);
-    auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
-    connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
-    _tamam = dugmeEkle(u"Seç"_s, true);
-    connect(_tamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(_takvim, &QCalendarWidget::activated, this, &QDialog::accept);
-}
-
-QDate GunSecDialog::secilen() const
-{
-    return _takvim->selectedDate();
-}
 
 // --- entry dialog ------------------------------------------------------------
 
@@ -197,9 +173,8 @@ void LisansPenceresi::bitisAyarla(const std::optional<QDate>& gun)
 void LisansPenceresi::tarihSec()
 {
     const QDate ilk = _bitis.value_or(saat::simdi().toLocal().tarihKismi().addDays(365));
-    GunSecDialog p(this, ilk);
-    if (p.exec() == QDialog::Accepted)
-        bitisAyarla(p.secilen());
+    if (const auto gun = ortak::gunSec(this, ilk, QDate(2020, 1, 1), QDate(2100, 1, 1)))
+        bitisAyarla(*gun);
 }
 
 void LisansPenceresi::ciz()

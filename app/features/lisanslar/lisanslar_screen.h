@@ -11,28 +11,10 @@
 #include <optional>
 
 class AppSettings;
-class QCalendarWidget;
 class QLabel;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
-
-// A day between 1 January 2020 and 1 January 2100 on a Turkish calendar.
-class GunSecDialog final : public TemelDialog
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(GunSecDialog)
-
-public:
-    GunSecDialog(QWidget* parent, const QDate& ilk);
-    QDate secilen() const;
-    QCalendarWidget* takvim() const { return _takvim; }
-    QPushButton* tamamDugmesi() const { return _tamam; }
-
-private:
-    QCalendarWidget* _takvim;
-    QPushButton* _tamam;
-};
 
 class LisansPenceresi final : public TemelDialog
 {

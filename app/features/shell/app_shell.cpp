@@ -6,6 +6,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
+#include "features/not_defteri/not_defteri_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/enter_tusu.h"
@@ -22,6 +23,8 @@
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/yer_tutucu_ekran.h"
 #include "features/shell/yonetici_kilidi.h"
+#include "features/stok/personel_tuketimi.h"
+#include "features/stok/stok_screen.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -43,6 +46,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Stok"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new StokScreen(d, a); });
+        e.insert(u"Not defteri"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new NotDefteriScreen(d, a); });
         return e;
     }();
     return m;
@@ -324,7 +329,7 @@ void AppShell::calistir(DareIs is)
     case DareIs::sureAc: sureAc(); return;
     case DareIs::masaAktar: masaAktar(); return;
     case DareIs::hizliSatis: hizliSatis(); return;
-    case DareIs::personelTuketimi: yerTutucuSayfa(etiket(is)); return;
+    case DareIs::personelTuketimi: personel_tuketimi::personelTuketimiAc(this, _d, _a); return;
     case DareIs::ara:
         if (_ust && !_a.kilitli)
             _ust->aramaAlani()->setFocus(Qt::ShortcutFocusReason);

@@ -11,6 +11,7 @@
 #include "features/shell/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
+#include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/stok/personel_tuketimi.h"
 #include "features/stok/sayim_penceresi.h"
@@ -20,7 +21,9 @@
 #include "features/stok/urun_penceresi.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 using namespace stok_test;
@@ -130,6 +133,7 @@ TEST_P(StokCizim, TheNotebookForAManagerAndACashier)
 
 TEST_P(StokCizim, TheDialogs)
 {
+    zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
     QWidget pencere;
     pencere.resize(1280, 800);
     {
@@ -151,7 +155,21 @@ TEST_P(StokCizim, TheDialogs)
     }
     {
         SayimPenceresi w(&pencere, *d);
-        ciz(&w, u"sayim"_s);
+        w.resize(720, 520);
+        w.show();
+        // Two products counted, the cursor in a third.
+        for (const auto& [id, adet] : {std::pair{u"kola"_s, u"40"_s}, std::pair{u"su"_s, u"55"_s},
+                                       std::pair{u"tost"_s, QString()}}) {
+            w.liste()->setFocus();
+            w.liste()->setCurrentIndex(w.liste()->model()->index(w.satir(id), 2));
+            bekle();
+            if (auto* k = w.liste()->viewport()->findChild<SayiKutusu*>(); k && !adet.isEmpty())
+                for (const QChar c : adet) {
+                    QKeyEvent bas(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(k->alan(), &bas);
+                }
+        }
+        ciz(&w, u"sayim"_s, QSize(720, 520));
     }
     {
         SayimDetayPenceresi w(&pencere, d->sayimlar.back());

@@ -231,9 +231,9 @@ TEST_F(UrunPenceresiTest, OnlyTheNewestEightMovements)
     const QList<QLabel*> adetler = w->hareketler()->findChildren<QLabel*>(u"hareketAdedi"_s);
     ASSERT_EQ(adetler.size(), UrunPenceresi::enFazlaHareket);
     const QStringList l = yazilar(w->hareketler());
-    // The heading, then time, kind and count per line, newest first.
-    EXPECT_EQ(l.mid(1, 3), (QStringList{u"10.03 09:05"_s, u"Stok girişi (alış) · Fatura"_s, u"+12"_s}));
-    EXPECT_EQ(l.mid(7, 3), (QStringList{u"08.03 09:05"_s, u"Fire / bozuk"_s, u"-3"_s}));
+    // The heading, then time, count and kind per movement, newest first.
+    EXPECT_EQ(l.mid(1, 3), (QStringList{u"10.03 09:05"_s, u"+12"_s, u"Stok girişi (alış) · Fatura"_s}));
+    EXPECT_EQ(l.mid(7, 3), (QStringList{u"08.03 09:05"_s, u"-3"_s, u"Fire / bozuk"_s}));
     EXPECT_EQ(l.value(l.size() - 3), u"03.03 09:05"_s);
     EXPECT_FALSE(l.contains(u"02.03 09:05"_s));
     EXPECT_FALSE(l.contains(u"01.03 09:05"_s));

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -56,21 +57,22 @@ QIcon notSimgesi(NotSimgesi s, const QColor& renk, int boyut = 18)
     return ikon;
 }
 
-QPushButton* simgeDugmesi(NotSimgesi s, const QString& ipucu, const QString& ad)
+QAbstractButton* simgeDugmesi(NotSimgesi s, const QString& ipucu, const QString& ad)
 {
-    auto* d = new QPushButton;
+    auto* d = new QToolButton;
     d->setObjectName(ad);
     d->setIcon(notSimgesi(s, DareRenk::c(renk().yaziSoluk)));
     d->setIconSize(QSize(18, 18));
     d->setToolTip(ipucu);
     d->setAccessibleName(ipucu);
-    d->setProperty("duz", true);
-    d->setFixedSize(40, 40);
+    d->setAutoRaise(true);
+    d->setFocusPolicy(Qt::StrongFocus);
+    d->setFixedSize(36, 36);
     d->setCursor(Qt::PointingHandCursor);
     return d;
 }
 
-QWidget* kartIcerigi(const DareNotu& n, bool yoneticiGoruyor, QPushButton* degistir, QPushButton* sil)
+QWidget* kartIcerigi(const DareNotu& n, bool yoneticiGoruyor, QAbstractButton* degistir, QAbstractButton* sil)
 {
     const DareRenk& r = renk();
     auto* w = new QWidget;
@@ -111,14 +113,14 @@ NotKarti::NotKarti(const DareNotu& not_, bool yoneticiGoruyor, std::function<voi
 {
     if (degistir) {
         _degistir = simgeDugmesi(NotSimgesi::kalem, u"Değiştir"_s, u"degistir"_s);
-        connect(_degistir, &QPushButton::clicked, this, [f = std::move(degistir)] {
+        connect(_degistir, &QAbstractButton::clicked, this, [f = std::move(degistir)] {
             // Queued: the card is drawn anew while the dialog is open.
             QTimer::singleShot(0, f);
         });
     }
     if (sil) {
         _sil = simgeDugmesi(NotSimgesi::cop, u"Sil"_s, u"sil"_s);
-        connect(_sil, &QPushButton::clicked, this, [f = std::move(sil)] { QTimer::singleShot(0, f); });
+        connect(_sil, &QAbstractButton::clicked, this, [f = std::move(sil)] { QTimer::singleShot(0, f); });
     }
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);

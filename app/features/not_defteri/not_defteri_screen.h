@@ -12,6 +12,7 @@
 
 class AppSettings;
 class DareStore;
+class QAbstractButton;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
@@ -28,13 +29,13 @@ public:
              QWidget* parent = nullptr);
 
     const QString& notId() const { return _id; }
-    QPushButton* degistirDugmesi() const { return _degistir; }
-    QPushButton* silDugmesi() const { return _sil; }
+    QAbstractButton* degistirDugmesi() const { return _degistir; }
+    QAbstractButton* silDugmesi() const { return _sil; }
 
 private:
     QString _id;
-    QPushButton* _degistir = nullptr;
-    QPushButton* _sil = nullptr;
+    QAbstractButton* _degistir = nullptr;
+    QAbstractButton* _sil = nullptr;
 };
 
 class NotDefteriScreen final : public QWidget

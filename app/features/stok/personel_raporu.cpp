@@ -4,7 +4,6 @@
 #include "core/saat.h"
 #include "data/dare_store.h"
 #include "data/parcalar/stok_islemleri.h"
-#include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -52,10 +51,8 @@ PersonelRaporu::PersonelRaporu(const DareStore& d, QWidget* parent) : QWidget(pa
     yazi->setWordWrap(true);
     l->addWidget(yazi);
 
-    _kartlar = new QWidget;
+    _kartlar = stok_ortak::akisKutusu(12, 12);
     _kartlar->setObjectName(u"kartlar"_s);
-    new AkisDuzeni(_kartlar, 12, 12);
-    _kartlar->layout()->setContentsMargins(0, 0, 0, 0);
     l->addWidget(_kartlar);
 
     _kisiKutusu = new QStackedWidget;

@@ -4,7 +4,6 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
-#include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/secim.h"
@@ -12,6 +11,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 #include "features/stok/hucre_tablosu.h"
+#include "features/stok/stok_ortak.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -71,9 +71,7 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
                              13, 400, r.yaziSoluk));
 
     icerik()->addWidget(new Baslik(u"Kim"_s));
-    _kisiKutusu = new QWidget;
-    new AkisDuzeni(_kisiKutusu, 6, 6);
-    _kisiKutusu->layout()->setContentsMargins(0, 0, 0, 0);
+    _kisiKutusu = stok_ortak::akisKutusu();
     icerik()->addWidget(_kisiKutusu);
 
     _pinYok = yazi(QString(), 13, 400, r.yaziSoluk);

@@ -3,7 +3,6 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/dare_store.h"
-#include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -87,10 +86,8 @@ SayimSonuclari::SayimSonuclari(const DareStore& d, std::function<void(const Sayi
     yazi->setWordWrap(true);
     l->addWidget(new Kutu(yazi, QMargins(14, 10, 14, 10), r.anaAcik, r.anaKenar));
 
-    _kartlar = new QWidget;
+    _kartlar = stok_ortak::akisKutusu(12, 12);
     _kartlar->setObjectName(u"kartlar"_s);
-    new AkisDuzeni(_kartlar, 12, 12);
-    _kartlar->layout()->setContentsMargins(0, 0, 0, 0);
     l->addWidget(_kartlar);
 
     _govde = new QStackedWidget;

@@ -55,6 +55,10 @@ StokGirisPenceresi::StokGirisPenceresi(QWidget* parent, const DareStore& d, cons
             _liste->addItem(p->name + u" · stok "_s + QString::number(p->stok), p->id);
         _liste->setCurrentIndex(-1);
         _liste->setMinimumHeight(40);
+        _liste->setStyleSheet(u"QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
+                              u" padding: 6px 8px; font-size: 14px; }"_s.arg(DareRenk::c(r.panel).name(),
+                                                                              DareRenk::c(r.yazi).name(),
+                                                                              DareRenk::c(r.kenar).name()));
         connect(_liste, &QComboBox::activated, this, [this](int i) {
             if (const Product* p = DareIslemleri::urun(_d, _liste->itemData(i).toString()))
                 sec(*p);

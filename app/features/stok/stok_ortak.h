@@ -15,6 +15,10 @@ namespace stok_ortak {
 QString isaretliTutar(qint64 kurus);
 // Good at 0, warning below, accent above.
 QRgb isaretRengi(qint64 deger);
+// A box whose children flow in rows (chips, cards) and that asks for the
+// height its rows take at its width, so a dialog sized by its contents does
+// not cut off the last row.
+QWidget* akisKutusu(int yatayAra = 6, int dikeyAra = 6);
 // Empties a widget's layout, dropping its widgets.
 void bosalt(QWidget* kutu);
 // Adds a summary card to a widget whose layout flows cards.

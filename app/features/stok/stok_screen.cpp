@@ -18,6 +18,7 @@
 #include "features/stok/urunler_sekmesi.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -96,6 +97,15 @@ StokScreen::StokScreen(DareStore& d, AppSettings& a, QWidget* parent)
                             u"Satışta stok hesap kapanınca kendiliğinden düşer. Barkod okuyucuyla arama kutusuna "
                             u"okutabilirsin."_s,
                             {_sayimDugmesi, _girisDugmesi, _ekleDugmesi}, govde, false);
+    // The long subtitle wraps rather than squeezing the header's buttons on
+    // a small screen.
+    for (QLabel* e : sayfa->findChildren<QLabel*>())
+        if (e->text().startsWith(u"Satışta stok"_s))
+            e->setWordWrap(true);
+    for (QPushButton* b : {_sayimDugmesi, _girisDugmesi, _ekleDugmesi}) {
+        b->ensurePolished();
+        b->setMinimumWidth(b->sizeHint().width());
+    }
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(sayfa);

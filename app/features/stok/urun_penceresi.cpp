@@ -3,7 +3,6 @@
 #include "core/money/money.h"
 #include "data/dare_store.h"
 #include "data/parcalar/stok_islemleri.h"
-#include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/sayi_kutusu.h"
@@ -11,6 +10,7 @@
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
+#include "features/stok/stok_ortak.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -117,7 +117,7 @@ UrunPenceresi::UrunPenceresi(QWidget* parent, DareStore& d, const std::optional<
     _kaydet->setObjectName(u"kaydet"_s);
     connect(_vazgec, &QPushButton::clicked, this, &QDialog::reject);
     connect(_kaydet, &QPushButton::clicked, this, [this, &d] { kaydet(d); });
-    setMinimumWidth(760);
+    setMinimumWidth(820);
     guncelle();
 }
 
@@ -168,13 +168,11 @@ QWidget* UrunPenceresi::solSutun(bool yeni)
     }
 
     l->addWidget(new Baslik(u"Kategori"_s));
-    auto* cipler = new QWidget;
-    auto* akis = new AkisDuzeni(cipler, 6, 6);
-    akis->setContentsMargins(0, 0, 0, 0);
+    QWidget* cipler = stok_ortak::akisKutusu();
     for (const QString& k : std::as_const(_secenekler)) {
         auto* c = new Secim(k, k == _kategori, [this, k] { kategoriSec(k); });
         _kategoriCipleri.append(c);
-        akis->addWidget(c);
+        cipler->layout()->addWidget(c);
     }
     l->addWidget(cipler);
     MetinKutusu::Ayar ka;
@@ -189,9 +187,7 @@ QWidget* UrunPenceresi::solSutun(bool yeni)
     l->addWidget(_kategoriKutusu);
 
     l->addWidget(new Baslik(u"Barkodlar"_s));
-    _barkodCipleri = new QWidget;
-    new AkisDuzeni(_barkodCipleri, 6, 6);
-    _barkodCipleri->layout()->setContentsMargins(0, 0, 0, 0);
+    _barkodCipleri = stok_ortak::akisKutusu();
     l->addWidget(_barkodCipleri);
     _barkodAlani = new QLineEdit;
     _barkodAlani->setObjectName(u"barkod"_s);
@@ -270,20 +266,23 @@ QWidget* UrunPenceresi::sagSutun(DareStore& d, const std::optional<Product>& uru
             h->setSpacing(4);
             h->addWidget(new Baslik(u"Son hareketler"_s));
             for (const StokHareket& m : son) {
-                auto* satir = new QHBoxLayout;
-                satir->setSpacing(8);
-                satir->addWidget(duzYazi(ortak::tarihSaat(m.tarih), 12, 400, r.yaziSoluk));
+                // Time and count on one line, what happened under them: the
+                // descriptions are long ("Sayım 12.12.2026: 46 → 44").
+                auto* ust = new QHBoxLayout;
+                ust->setSpacing(8);
+                ust->addWidget(duzYazi(ortak::tarihSaat(m.tarih), 12, 600, r.yazi));
+                ust->addStretch(1);
+                const QString adet = m.adet > 0 ? u"+"_s + QString::number(m.adet) : QString::number(m.adet);
+                auto* adetYazi = duzYazi(adet, 13, 700, m.adet > 0 ? r.basari : r.uyari);
+                adetYazi->setObjectName(u"hareketAdedi"_s);
+                ust->addWidget(adetYazi);
+                h->addLayout(ust);
                 QString ne = etiket(m.tur);
                 if (!m.aciklama.isEmpty())
                     ne += u" · "_s + m.aciklama;
-                auto* neYazi = duzYazi(ne, 12, 400, r.yazi);
-                neYazi->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-                satir->addWidget(neYazi, 1);
-                const QString adet = m.adet > 0 ? u"+"_s + QString::number(m.adet) : QString::number(m.adet);
-                auto* adetYazi = duzYazi(adet, 12, 700, m.adet > 0 ? r.basari : r.uyari);
-                adetYazi->setObjectName(u"hareketAdedi"_s);
-                satir->addWidget(adetYazi);
-                h->addLayout(satir);
+                auto* neYazi = duzYazi(ne, 12, 400, r.yaziSoluk);
+                neYazi->setWordWrap(true);
+                h->addWidget(neYazi);
             }
             l->addWidget(_hareketler);
         }

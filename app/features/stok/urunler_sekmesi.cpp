@@ -4,7 +4,6 @@
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/stok_islemleri.h"
-#include "features/shell/akis_duzeni.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -115,20 +114,17 @@ UrunlerSekmesi::UrunlerSekmesi(const DareStore& d, Eylemler eylemler, QWidget* p
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(12);
 
-    _kartlar = new QWidget;
+    _kartlar = stok_ortak::akisKutusu(12, 12);
     _kartlar->setObjectName(u"kartlar"_s);
-    new AkisDuzeni(_kartlar, 12, 12);
-    _kartlar->layout()->setContentsMargins(0, 0, 0, 0);
     l->addWidget(_kartlar);
 
-    auto* suzgec = new QWidget;
-    auto* akis = new AkisDuzeni(suzgec, 8, 8);
-    akis->setContentsMargins(0, 0, 0, 0);
+    QWidget* suzgec = stok_ortak::akisKutusu(8, 8);
+    QLayout* akis = suzgec->layout();
     _arama = new QLineEdit;
     _arama->setObjectName(u"arama"_s);
     _arama->setPlaceholderText(u"Ürün adı ya da barkod"_s);
     _arama->addAction(simge(Simge::tarayici, DareRenk::c(r.yaziSoluk)), QLineEdit::LeadingPosition);
-    _arama->setFixedWidth(280);
+    _arama->setFixedWidth(240);
     _arama->setMinimumHeight(40);
     _arama->setClearButtonEnabled(true);
     connect(_arama, &QLineEdit::textChanged, this, [this](const QString& m) {

@@ -183,8 +183,13 @@ HucreTablosu::HucreTablosu(const QStringList& basliklar, const QList<int>& agirl
     setFrameShape(QFrame::NoFrame);
     setCornerButtonEnabled(false);
     setTabKeyNavigation(false);
-    setStyleSheet(QStringLiteral("QTableView { background: %1; border: none; outline: none; }")
-                      .arg(DareRenk::c(r.panel).name(QColor::HexArgb)));
+    // The palette, not a style sheet of its own: a widget's own sheet costs
+    // a style of its own, and the stock screen opens several tables.
+    QPalette p = palette();
+    p.setColor(QPalette::Base, DareRenk::c(r.panel));
+    p.setColor(QPalette::Window, DareRenk::c(r.panel));
+    setPalette(p);
+    viewport()->setPalette(p);
 }
 
 void HucreTablosu::doldur(int satirSayisi, Kaynak kaynak, Anahtar anahtar)

@@ -214,7 +214,11 @@ public:
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
-        if (olay->type() == QEvent::KeyPress) {
+        // Installed on the editor's line as well as (by the view) on the
+        // editor itself; the line's other events are left to the line, the
+        // editor's to the base class.
+        auto* satir = qobject_cast<QLineEdit*>(nesne);
+        if (olay->type() == QEvent::KeyPress && satir) {
             const int tus = static_cast<QKeyEvent*>(olay)->key();
             // Enter and the arrows go on to the next product, as down a
             // count sheet.
@@ -230,6 +234,8 @@ protected:
                 return true;
             }
         }
+        if (satir)
+            return false;
         return QStyledItemDelegate::eventFilter(nesne, olay);
     }
 
@@ -268,8 +274,9 @@ SayimPenceresi::SayimPenceresi(QWidget* parent, const DareStore& d)
     _liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _liste->setFrameShape(QFrame::NoFrame);
-    _liste->setStyleSheet(u"QTableView { background: %1; border: none; outline: none; }"_s.arg(
-        DareRenk::c(r.panel).name(QColor::HexArgb)));
+    QPalette p = _liste->palette();
+    p.setColor(QPalette::Base, DareRenk::c(r.panel));
+    _liste->setPalette(p);
     _liste->setMinimumSize(640, 360);
     icerik()->addWidget(_liste, 1);
 

@@ -85,12 +85,12 @@ StokScreen::StokScreen(DareStore& d, AppSettings& a, QWidget* parent)
     e.fire = [this](const Product& u) { ertele([this, u] { _fire(u); }); };
     e.stokYetkisi = [this] { return _stokYetkisi(); };
     _urunler = new UrunlerSekmesi(_d, std::move(e));
-    _sayimlar = new SayimSonuclari(_d, [this](const SayimKaydi& k) { ertele([this, k] { _sayimDetay(k); }); });
-    _personel = new PersonelRaporu(_d);
     _govde = new QStackedWidget;
     _govde->addWidget(_urunler);
-    _govde->addWidget(kaydirilan(_sayimlar));
-    _govde->addWidget(kaydirilan(_personel));
+    // The other two tabs are made when first chosen: the screen opens on
+    // the products.
+    _govde->addWidget(new QWidget);
+    _govde->addWidget(new QWidget);
     gl->addWidget(_govde, 1);
 
     auto* sayfa = new Sayfa(u"Stok"_s,
@@ -164,6 +164,14 @@ void StokScreen::yenile()
     }
     for (int i = 0; i < _cipler.size(); ++i)
         _cipler[i]->seciliAyarla(int(_sekme) == i);
+    if (_sekme == Sekme::sayimlar && !_sayimlar) {
+        _sayimlar = new SayimSonuclari(_d, [this](const SayimKaydi& k) { ertele([this, k] { _sayimDetay(k); }); });
+        sekmeKoy(1, kaydirilan(_sayimlar));
+    }
+    if (_sekme == Sekme::personel && !_personel) {
+        _personel = new PersonelRaporu(_d);
+        sekmeKoy(2, kaydirilan(_personel));
+    }
     _govde->setCurrentIndex(int(_sekme));
     // Only the tab on screen is worked out; the others when they are chosen.
     switch (_sekme) {
@@ -171,6 +179,14 @@ void StokScreen::yenile()
     case Sekme::sayimlar: _sayimlar->yenile(); break;
     case Sekme::personel: _personel->yenile(); break;
     }
+}
+
+void StokScreen::sekmeKoy(int sira, QWidget* sekme)
+{
+    QWidget* eski = _govde->widget(sira);
+    _govde->insertWidget(sira, sekme);
+    _govde->removeWidget(eski);
+    eski->deleteLater();
 }
 
 void StokScreen::sekmeSec(Sekme s)

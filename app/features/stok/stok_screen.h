@@ -43,12 +43,14 @@ public:
     QPushButton* girisDugmesi() const { return _girisDugmesi; }
     QPushButton* ekleDugmesi() const { return _ekleDugmesi; }
     UrunlerSekmesi* urunler() const { return _urunler; }
+    // Made when their tab is first chosen (none before).
     SayimSonuclari* sayimlar() const { return _sayimlar; }
     PersonelRaporu* personel() const { return _personel; }
 
 private:
     void planla();
     void sekmeSec(Sekme s);
+    void sekmeKoy(int sira, QWidget* sekme);
     bool _stokYetkisi() const;
     bool _fiyatYetkisi() const;
     // Runs f on the next turn of the event loop, while the screen lives.
@@ -72,7 +74,7 @@ private:
     QHBoxLayout* _cipDuzeni;
     QStackedWidget* _govde;
     UrunlerSekmesi* _urunler;
-    SayimSonuclari* _sayimlar;
-    PersonelRaporu* _personel;
+    SayimSonuclari* _sayimlar = nullptr;
+    PersonelRaporu* _personel = nullptr;
     QTimer* _planlayici;
 };

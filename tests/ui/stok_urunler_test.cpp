@@ -18,7 +18,9 @@
 #include "features/stok/urunler_sekmesi.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -455,4 +457,38 @@ TEST_F(StokUrunler, WithoutTheStockRightTheCatalogueIsOnlyShown)
     bekle();
     EXPECT_TRUE(ekran->girisDugmesi()->isVisible());
     EXPECT_EQ(tablo()->hucre(satir(u"Kola"_s), 7).simgeler.size(), 2);
+}
+
+TEST_F(StokUrunler, TheTableByKeyboard)
+{
+    ekranAc();
+    tablo()->setFocus();
+    tablo()->setCurrentIndex(tablo()->model()->index(0, 0));
+    shell_test::tus(tablo(), Qt::Key_Down); // Kaşarlı tost
+    QString baslik;
+    dialogda<UrunPenceresi>([&](UrunPenceresi* w) {
+        baslik = w->windowTitle();
+        w->reject();
+    });
+    shell_test::tus(tablo(), Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(baslik, u"Kaşarlı tost · düzenle"_s);
+
+    // The menu key offers the row's buttons.
+    QContextMenuEvent menuTusu(QContextMenuEvent::Keyboard, QPoint(), tablo()->viewport()->mapToGlobal(QPoint()));
+    QApplication::sendEvent(tablo()->viewport(), &menuTusu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList l;
+    for (QAction* e : menu->actions())
+        l << e->text();
+    EXPECT_EQ(l, (QStringList{u"Stok girişi"_s, u"Fire / bozuk"_s}));
+    dialogda<AdetPenceresi>([](AdetPenceresi* w) {
+        EXPECT_EQ(w->windowTitle(), u"Kaşarlı tost · fire / bozuk"_s);
+        w->tamamDugmesi()->click();
+    });
+    menu->actions()[1]->trigger();
+    menu->close();
+    bekle();
+    EXPECT_EQ(p(u"tost"_s)->stok, 4);
 }

@@ -369,3 +369,23 @@ TEST_F(PersonelTest, OnlyTheNewest200RowsButEveryCost)
     // Newest first: the first 50 booked are the ones left out.
     EXPECT_EQ(r->hareketTablosu()->hucre(0, 0).metin, ortak::tarihSaat(Tarih::yerel(2026, 3, 1, 8, 0).addMins(2490)));
 }
+
+TEST_F(PersonelTest, WrongPinsCountAsAtTheLockScreen)
+{
+    ac(); // Deniz
+    kisi(w.get(), u"Kerem"_s);
+    ekle(w.get(), u"Su"_s);
+    const PinAnahtari anahtar{PinKaynagi::personelPenceresi, u"u2"_s};
+    for (int i = 0; i < d->pinDenemeleri.kural(PinKaynagi::personelPenceresi).serbestDeneme; ++i) {
+        shell_test::temizleVeYaz(w->pinAlani(), u"0000"_s);
+        shell_test::tus(w->pinAlani(), Qt::Key_Return);
+    }
+    // Past the free tries even the right PIN has to wait, and says so.
+    shell_test::temizleVeYaz(w->pinAlani(), u"2468"_s);
+    shell_test::tus(w->pinAlani(), Qt::Key_Return);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->sonuc().has_value());
+    EXPECT_EQ(w->pinHataYazisi()->text(), d->pinDenemeleri.beklemeMetni(anahtar).value_or(QString()));
+    EXPECT_TRUE(w->pinHataYazisi()->text().startsWith(u"Çok sayıda yanlış PIN girildi."_s));
+    EXPECT_EQ(p(u"su"_s)->stok, 60);
+}

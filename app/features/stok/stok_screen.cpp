@@ -32,11 +32,17 @@ namespace {
 
 QWidget* kaydirilan(QWidget* ic)
 {
+    // Room at the right for the scroll bar, which would cover the boxes'
+    // right edge.
+    auto* dis = new QWidget;
+    auto* l = new QVBoxLayout(dis);
+    l->setContentsMargins(0, 0, 14, 0);
+    l->addWidget(ic);
     auto* k = new QScrollArea;
     k->setWidgetResizable(true);
     k->setFrameShape(QFrame::NoFrame);
     k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    k->setWidget(ic);
+    k->setWidget(dis);
     return k;
 }
 

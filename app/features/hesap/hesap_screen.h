@@ -85,6 +85,8 @@ public:
     void durumDegisti();
     // Redraws now (tests and the coalesced redraw).
     void ciz();
+    // The one-second tick: the running figures only, while time runs.
+    void tik();
     // Goes back to where the screen was opened.
     void ayril();
 
@@ -133,7 +135,6 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
 
 private:
-    void tik();
     void basligiCiz(const Session& s);
     void yerlesimiKur(bool genis);
 

@@ -72,7 +72,7 @@ TEST_F(HizliEkle, TheQuantityTakesAtMostThreeDigits)
     ac(id);
     shell_test::temizleVeYaz(panel()->adetKutusu(), u"8690001234567"_s);
     shell_test::tus(panel()->adetKutusu(), Qt::Key_Return);
-    EXPECT_EQ(panel()->adetKutusu()->text(), u"869"_s);
+    ASSERT_EQ(panel()->adetKutusu()->text(), u"869"_s);
     panel()->karo(u"bol"_s)->click();
     isle();
     EXPECT_EQ(adet(id, "bol"), 869);

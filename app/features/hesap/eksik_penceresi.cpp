@@ -21,7 +21,7 @@ EksikPenceresi::EksikPenceresi(QWidget* parent, qint64 borc, std::optional<PayMe
 {
     const DareRenk& r = renk();
     setObjectName(u"eksikPenceresi"_s);
-    setFixedWidth(400);
+    setMinimumWidth(400);
     QVBoxLayout* l = icerik();
     auto* ust = new QHBoxLayout;
     ust->addWidget(duzYazi(u"Hesap"_s, 14, 600, r.yaziSoluk));

@@ -166,15 +166,20 @@ QList<_Grup> HesapKalemPaneli::grupla(const Bill& b, LineKind kind)
 
 void HesapKalemPaneli::kendiKaydirmasi(bool var)
 {
+    if (var == _kendiKaydirmasi)
+        return;
     _kendiKaydirmasi = var;
-    _kaydirma->setVerticalScrollBarPolicy(var ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    _kaydirma->setSizeAdjustPolicy(var ? QAbstractScrollArea::AdjustIgnored
-                                       : QAbstractScrollArea::AdjustToContents);
-    // In the page's single scroll the list shows all its rows.
-    _kaydirma->setMinimumHeight(var ? 120 : 0);
-    _govde->setStretchFactor(_kaydirma, var ? 1 : 0);
-    if (!var)
-        _kaydirma->setMinimumHeight(_satirlar->sizeHint().height());
+    // In the page's single scroll the rows stand in the panel itself.
+    if (var) {
+        _govde->removeWidget(_satirlar);
+        _kaydirma->setWidget(_satirlar);
+        _kaydirma->show();
+    } else {
+        _kaydirma->takeWidget();
+        _kaydirma->hide();
+        _govde->addWidget(_satirlar);
+        _satirlar->show();
+    }
 }
 
 void HesapKalemPaneli::seciliAdetiAyarla(const _Grup& g, int k)
@@ -233,8 +238,6 @@ void HesapKalemPaneli::ciz(const Bill& b)
         sumRow(u"Kalan"_s, money::formatTl(b.total() - b.paidTotal()), false, true, r.anaKoyu, false));
     _satirDuzeni->addStretch(1);
     _satirlar->setUpdatesEnabled(true);
-    if (!_kendiKaydirmasi)
-        _kaydirma->setMinimumHeight(_satirlar->sizeHint().height());
     _kaydirma->verticalScrollBar()->setValue(kaydirmaYeri);
 }
 
@@ -259,6 +262,7 @@ QWidget* HesapKalemPaneli::grupSatiri(const Bill& b, const _Grup& g)
     else if (secilir && s > 0)
         arka = r.anaAcik;
     auto* w = new SatirZemini(arka);
+    w->setMinimumHeight(42);
     w->setObjectName(u"grup:"_s + g.key + u'#' + QString::number(g.odemeNo));
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(8, 6, 8, 6);
@@ -267,6 +271,12 @@ QWidget* HesapKalemPaneli::grupSatiri(const Bill& b, const _Grup& g)
     if (secilir) {
         auto* kutu = new QCheckBox;
         kutu->setObjectName(u"secim"_s);
+        // The box's outline follows the window colour, which a dark theme
+        // would make vanish.
+        QPalette p = kutu->palette();
+        p.setColor(QPalette::Window, DareRenk::c(r.yaziSoluk));
+        p.setColor(QPalette::Base, DareRenk::c(r.panel));
+        kutu->setPalette(p);
         kutu->setTristate(n > 1);
         kutu->setCheckState(s == 0 ? Qt::Unchecked : s == n ? Qt::Checked : Qt::PartiallyChecked);
         // The tap decides by the selection, not by the box's own cycle.

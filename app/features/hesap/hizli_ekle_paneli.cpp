@@ -65,13 +65,12 @@ HizliEklePaneli::HizliEklePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(
     _karoAlani = new QWidget;
     _karoAlani->setObjectName(u"karolar"_s);
     _karoDuzeni = new AkisDuzeni(_karoAlani, 6, 6);
-    auto* kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidget(_karoAlani);
-    kaydirma->setMaximumHeight(132);
-    kaydirma->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    l->addWidget(kaydirma);
+    _karoKaydirma = new QScrollArea;
+    _karoKaydirma->setWidgetResizable(true);
+    _karoKaydirma->setFrameShape(QFrame::NoFrame);
+    _karoKaydirma->setWidget(_karoAlani);
+    _karoKaydirma->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    l->addWidget(_karoKaydirma);
 
     _bos = duzYazi(u"Ürün yok. Stok ekranından ekleyebilirsin."_s, 13, 400, r.yaziSoluk);
     l->addWidget(_bos);
@@ -214,6 +213,22 @@ void HizliEklePaneli::suz()
     }
     _karoAlani->setUpdatesEnabled(true);
     _bos->setVisible(gorunen == 0);
+    karoYuksekligi();
+}
+
+void HizliEklePaneli::karoYuksekligi()
+{
+    // As tall as the tiles need, up to 132; beyond that the area scrolls.
+    const int genislik = std::max(1, _karoKaydirma->viewport()->width());
+    const int h = std::min(enFazlaKaroYuksekligi, _karoDuzeni->heightForWidth(genislik));
+    if (_karoKaydirma->height() != h)
+        _karoKaydirma->setFixedHeight(std::max(0, h));
+}
+
+void HizliEklePaneli::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    karoYuksekligi();
 }
 
 QStringList HizliEklePaneli::gorunenKarolar() const

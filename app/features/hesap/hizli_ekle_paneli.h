@@ -15,6 +15,7 @@ class HesapScreen;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class Secim;
 struct Product;
 
@@ -26,6 +27,7 @@ class HizliEklePaneli final : public QWidget
 public:
     // A scanner typing into the quantity field must not order thousands.
     static constexpr int adetHane = 3;
+    static constexpr int enFazlaKaroYuksekligi = 132;
 
     explicit HizliEklePaneli(HesapScreen& ekran, QWidget* parent = nullptr);
 
@@ -46,7 +48,11 @@ public:
     QLabel* bosYazi() const { return _bos; }
     QPushButton* ekHizmetDugmesi() const { return _ekHizmet; }
 
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+
 private:
+    void karoYuksekligi();
     void urunEkle(const Product& urun, qint64 adet, const QString& kaynak);
     void cipleriKur();
 
@@ -57,6 +63,7 @@ private:
     QWidget* _cipler;
     AkisDuzeni* _ciplerDuzeni;
     QWidget* _karoAlani;
+    QScrollArea* _karoKaydirma;
     AkisDuzeni* _karoDuzeni;
     QHash<QString, QPushButton*> _karolar;
     QStringList _sira;

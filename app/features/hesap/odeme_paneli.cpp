@@ -185,7 +185,10 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     pl->setSpacing(6);
     auto* alanlar = new QHBoxLayout;
     alanlar->setSpacing(8);
+    alanlar->setAlignment(Qt::AlignTop);
     auto* odeyenSutun = new QVBoxLayout;
+    odeyenSutun->setSpacing(4);
+    odeyenSutun->setAlignment(Qt::AlignTop);
     odeyenSutun->addWidget(duzYazi(u"Kim ödüyor? (isteğe bağlı)"_s, 12, 600, r.yaziSoluk));
     _odeyen = new QLineEdit;
     _odeyen->setObjectName(u"odeyenKutusu"_s);
@@ -323,6 +326,7 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     l->addWidget(_eksik);
     l->addStretch(1);
     dis->addWidget(_panel);
+    dis->addStretch(1);
 }
 
 QString OdemePaneli::modEtiketi(PayMode m)

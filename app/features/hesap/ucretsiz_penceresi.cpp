@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -92,13 +93,13 @@ UcretsizPenceresi::UcretsizPenceresi(QWidget* parent, qint64 alinmayacak, qint64
     bilgi->setWordWrap(true);
     l->addWidget(bilgi);
 
-    auto* kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidget(ic);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    icerik()->addWidget(kaydirma);
+    _ic = ic;
+    _kaydirma = new QScrollArea;
+    _kaydirma->setWidgetResizable(true);
+    _kaydirma->setFrameShape(QFrame::NoFrame);
+    _kaydirma->setWidget(ic);
+    _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    icerik()->addWidget(_kaydirma);
 
     QPushButton* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
@@ -117,6 +118,12 @@ void UcretsizPenceresi::guncelle()
     _notEtiketi->setText(_sebep == u"Diğer"_s ? u"Açıklama (zorunlu)"_s : u"Açıklama (isteğe bağlı)"_s);
     _hata->setText(_hataMetni);
     _hata->setVisible(!_hataMetni.isEmpty());
+    // Scrolls only when taller than the screen allows.
+    const QScreen* ekran = screen();
+    const int sinir = ekran ? ekran->availableGeometry().height() - 220 : 560;
+    _ic->adjustSize();
+    _kaydirma->setMinimumHeight(std::min(_ic->sizeHint().height(), std::max(200, sinir)));
+    adjustSize();
 }
 
 void UcretsizPenceresi::tamam()

@@ -10,6 +10,7 @@ class AppSettings;
 class MetinKutusu;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class Secim;
 
 class UcretsizPenceresi final : public TemelDialog
@@ -52,4 +53,6 @@ private:
     QLabel* _hata;
     QLabel* _odenen = nullptr;
     QPushButton* _tamam;
+    QWidget* _ic;
+    QScrollArea* _kaydirma;
 };

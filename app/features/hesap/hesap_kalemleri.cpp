@@ -57,18 +57,47 @@ QFont rakamYazisi(int piksel, int kalinlik)
 
 } // namespace
 
+// Drawn by hand: a line list holds hundreds of these, and a style sheet
+// per button would cost more than the whole row.
+class KucukDugme final : public QPushButton
+{
+public:
+    KucukDugme(Simge s, const QString& ipucu) : _simge(s)
+    {
+        setFixedSize(30, 30);
+        setToolTip(duzIpucu(ipucu));
+        setAccessibleName(ipucu);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+    }
+    QSize sizeHint() const override { return QSize(30, 30); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const DareRenk& r = renk();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool etkin = isEnabled();
+        QColor arka = Qt::transparent;
+        if (etkin && isDown())
+            arka = DareRenk::c(r.dolgu);
+        else if (etkin && underMouse())
+            arka = DareRenk::c(r.anaAcik);
+        p.setBrush(arka);
+        p.setPen(QPen(DareRenk::c(hasFocus() ? r.ana : etkin ? r.kenarKoyu : r.kenar), hasFocus() ? 2 : 1));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        const QColor c = DareRenk::c(etkin ? r.yazi : r.silik);
+        simge(_simge, c, 16).paint(&p, QRect(7, 7, 16, 16));
+    }
+
+private:
+    Simge _simge;
+};
+
 QPushButton* kucukDugme(Simge s, const QString& ipucu, const std::function<void()>& eylem)
 {
-    const DareRenk& r = renk();
-    auto* b = new QPushButton;
-    b->setFixedSize(30, 30);
-    b->setIcon(simge(s, DareRenk::c(r.yazi), 16));
-    b->setIconSize(QSize(16, 16));
-    b->setToolTip(duzIpucu(ipucu));
-    b->setAccessibleName(ipucu);
-    b->setStyleSheet(u"QPushButton { border: 1px solid %1; border-radius: 6px; padding: 0; min-height: 0; "
-                     u"min-width: 0; background: transparent; } QPushButton:disabled { border-color: %2; }"_s.arg(
-                         DareRenk::c(r.kenar).name(), DareRenk::c(r.silik).name()));
+    auto* b = new KucukDugme(s, ipucu);
     if (eylem)
         QObject::connect(b, &QPushButton::clicked, b, [eylem] { eylem(); });
     else
@@ -195,7 +224,7 @@ void HesapKalemPaneli::seciliAdetiAyarla(const _Grup& g, int k)
 
 QWidget* HesapKalemPaneli::satir(const QString& anahtar) const
 {
-    return _satirlar->findChild<QWidget*>(u"grup:"_s + anahtar);
+    return _onbellek.value(anahtar).second;
 }
 
 void HesapKalemPaneli::ciz(const Bill& b)
@@ -212,33 +241,69 @@ void HesapKalemPaneli::ciz(const Bill& b)
 
     const int kaydirmaYeri = _kaydirma->verticalScrollBar()->value();
     _satirlar->setUpdatesEnabled(false);
+    // Rows whose look has not changed are kept: a redraw of a long bill
+    // builds only what changed.
+    QList<QWidget*> yeni;
+    QHash<QString, std::pair<QString, QWidget*>> kalan;
+    for (LineKind kind : bolumler) {
+        const QList<_Grup> gruplar = grupla(b, kind);
+        if (gruplar.isEmpty())
+            continue;
+        yeni << new Baslik(bolumBasligi(kind));
+        for (const _Grup& g : gruplar) {
+            const QString anahtar = g.key + u'#' + QString::number(g.odemeNo);
+            const QString imza = satirImzasi(b, g);
+            const auto it = _onbellek.constFind(anahtar);
+            QWidget* w = nullptr;
+            if (it != _onbellek.cend() && it->first == imza) {
+                w = it->second;
+                _onbellek.remove(anahtar);
+            } else {
+                w = grupSatiri(b, g);
+            }
+            kalan.insert(anahtar, {imza, w});
+            yeni << w;
+        }
+    }
+    yeni << ayrac(r.kenar);
+    yeni << sumRow(u"Ara toplam"_s, money::formatTl(b.rawTotal()), false, false, {}, false);
+    yeni << sumRow(u"Yuvarlama (5 TL'ye yukarı · son ödemeye eklenir)"_s,
+                   u"+"_s + money::formatTl(b.total() - b.rawTotal()), false, false, {}, true);
+    yeni << sumRow(u"Toplam"_s, money::formatTl(b.total()), true, false, {}, false);
+    yeni << sumRow(u"Ödenen"_s, money::formatTl(b.paidTotal()), false, false, r.basari, false);
+    yeni << sumRow(u"Kalan"_s, money::formatTl(b.total() - b.paidTotal()), false, true, r.anaKoyu, false);
+
+    const QSet<QWidget*> tutulan(yeni.cbegin(), yeni.cend());
     while (QLayoutItem* o = _satirDuzeni->takeAt(0)) {
-        if (QWidget* w = o->widget()) {
+        if (QWidget* w = o->widget(); w && !tutulan.contains(w)) {
             w->hide();
             w->deleteLater();
         }
         delete o;
     }
-    for (LineKind kind : bolumler) {
-        const QList<_Grup> gruplar = grupla(b, kind);
-        if (gruplar.isEmpty())
-            continue;
-        auto* baslik = new Baslik(bolumBasligi(kind));
-        _satirDuzeni->addWidget(baslik);
-        for (const _Grup& g : gruplar)
-            _satirDuzeni->addWidget(grupSatiri(b, g));
-    }
-    _satirDuzeni->addWidget(ayrac(r.kenar));
-    _satirDuzeni->addWidget(sumRow(u"Ara toplam"_s, money::formatTl(b.rawTotal()), false, false, {}, false));
-    _satirDuzeni->addWidget(sumRow(u"Yuvarlama (5 TL'ye yukarı · son ödemeye eklenir)"_s,
-                                   u"+"_s + money::formatTl(b.total() - b.rawTotal()), false, false, {}, true));
-    _satirDuzeni->addWidget(sumRow(u"Toplam"_s, money::formatTl(b.total()), true, false, {}, false));
-    _satirDuzeni->addWidget(sumRow(u"Ödenen"_s, money::formatTl(b.paidTotal()), false, false, r.basari, false));
-    _satirDuzeni->addWidget(
-        sumRow(u"Kalan"_s, money::formatTl(b.total() - b.paidTotal()), false, true, r.anaKoyu, false));
+    for (QWidget* w : std::as_const(yeni))
+        _satirDuzeni->addWidget(w);
     _satirDuzeni->addStretch(1);
+    _onbellek = std::move(kalan);
     _satirlar->setUpdatesEnabled(true);
     _kaydirma->verticalScrollBar()->setValue(kaydirmaYeri);
+}
+
+QString HesapKalemPaneli::satirImzasi(const Bill& b, const _Grup& g) const
+{
+    const HesapDurumu& du = _ekran.durum();
+    QString imza;
+    imza.reserve(64 * int(g.lines.size()));
+    imza += QString::number(int(du.odemeModu)) + u'|' + QString::number(b.odemesiTamam())
+            + QString::number(b.payments().isEmpty()) + u'|';
+    for (const Payment& p : b.payments())
+        if (p.no == g.odemeNo)
+            imza += QString::number(p.no) + label(p.method) + u'|';
+    for (const BillLine& l : g.lines) {
+        imza += l.id + u'\x1f' + l.title + u'\x1f' + l.detail + u'\x1f' + QString::number(l.amount)
+                + (du.seciliKalemler.contains(l.id) ? u'+' : u'-') + u'\x1e';
+    }
+    return imza;
 }
 
 QWidget* HesapKalemPaneli::grupSatiri(const Bill& b, const _Grup& g)

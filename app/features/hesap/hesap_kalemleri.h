@@ -6,6 +6,7 @@
 #include "core/billing/bill.h"
 #include "features/shell/simgeler.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QRgb>
@@ -59,6 +60,8 @@ public:
 
 private:
     QWidget* grupSatiri(const Bill& b, const _Grup& g);
+    // Everything a row shows, so that an unchanged row can be kept.
+    QString satirImzasi(const Bill& b, const _Grup& g) const;
     QWidget* sumRow(const QString& etiket, const QString& tutar, bool big, bool bold, std::optional<QRgb> renk,
                      bool muted);
 
@@ -70,6 +73,8 @@ private:
     QVBoxLayout* _satirDuzeni;
     QVBoxLayout* _govde;
     bool _kendiKaydirmasi = true;
+    // Rows on screen by "key#payment" with the signature they were made for.
+    QHash<QString, std::pair<QString, QWidget*>> _onbellek;
 };
 
 // The 30 × 30 icon button of the rows.

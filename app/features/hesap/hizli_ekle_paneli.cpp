@@ -125,6 +125,9 @@ void HizliEklePaneli::ciz(bool kilitli)
                     urunEkle(*p, adet(), u"adisyonda ürün düğmesi"_s);
             });
             _karoDuzeni->addWidget(k);
+            // Polished now, with the screen, not at the keystroke that
+            // first shows it.
+            k->ensurePolished();
         }
         const std::optional<qint64> satilabilir = StokIslemleri::satilabilirAdet(d, u);
         QString metin = u.name + u" · "_s + money::formatTl(u.price);
@@ -186,7 +189,7 @@ void HizliEklePaneli::suz()
     if (arama.isEmpty())
         cipleriKur();
     int gorunen = 0;
-    _karoAlani->setUpdatesEnabled(false);
+    QList<std::pair<QPushButton*, bool>> degisen;
     for (const Product& u : d.urunler) {
         QPushButton* k = _karolar.value(u.id);
         if (!k)
@@ -208,9 +211,18 @@ void HizliEklePaneli::suz()
             }
         }
         if (k->isVisibleTo(_karoAlani) != goster)
-            k->setVisible(goster);
+            degisen.append({k, goster});
         gorunen += goster;
     }
+    // Many tiles at once change behind a hidden area: one show, one layout.
+    const bool toplu = degisen.size() > 20 && _karoAlani->isVisible();
+    _karoAlani->setUpdatesEnabled(false);
+    if (toplu)
+        _karoAlani->hide();
+    for (const auto& [k, goster] : std::as_const(degisen))
+        k->setVisible(goster);
+    if (toplu)
+        _karoAlani->show();
     _karoAlani->setUpdatesEnabled(true);
     _bos->setVisible(gorunen == 0);
     karoYuksekligi();

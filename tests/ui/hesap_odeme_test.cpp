@@ -325,3 +325,25 @@ TEST_F(HesapOdeme, PcStationOffersNoSharesAndRunningTimeStopsFirst)
     isle();
     EXPECT_EQ(ekran->cizimSayisi(), sonra);
 }
+
+// Opened from the credit screen: the session's customer pays on credit, at
+// once for a user with the right, after an approval for one without.
+TEST_F(HesapOdeme, CreditModeStartsWithTheSessionsCustomer)
+{
+    const QString id = hizliSatis({{"menu", 1}});
+    DareIslemleri::hesabaMusteriBagla(*d, id, u"ali"_s);
+    kullanici(u"Kerem"_s);
+    ac(id, QSize(1280, 800), false, true);
+    EXPECT_TRUE(panel()->yontemCipi(PayMethod::veresiye)->secili());
+    EXPECT_EQ(panel()->odeDugmesi()->text(), u"Veresiye yaz · 100 TL · Ali Kaya"_s);
+
+    kullanici(u"Selim"_s);
+    Cevaplayici c;
+    c.sonra<OnayPenceresi>([](OnayPenceresi* p) { p->reject(); });
+    ac(id, QSize(1280, 800), false, true);
+    isle();
+    EXPECT_TRUE(c.bitti());
+    // Refused: nothing chosen, the customer still set for a later choice.
+    EXPECT_FALSE(panel()->yontemCipi(PayMethod::veresiye)->secili());
+    EXPECT_EQ(panel()->odeDugmesi()->text(), u"Önce ödeme türünü seç"_s);
+}

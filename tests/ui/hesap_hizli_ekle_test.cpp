@@ -147,7 +147,7 @@ TEST_F(HizliEkle, QuantityButtonsRemoveWithTheRightAndAdd)
     const QString id = hizliSatis({{"kola", 2}});
     ac(id);
     HesapKalemPaneli* k = ekran->kalemPaneli();
-    k->satir(u"kola#0"_s)->findChild<QPushButton*>(u"ekle"_s)->click();
+    k->satir(u"kola#0"_s)->findChild<QAbstractButton*>(u"ekle"_s)->click();
     isle();
     EXPECT_EQ(adet(id, "kola"), 3);
     Cevaplayici c;
@@ -156,7 +156,7 @@ TEST_F(HizliEkle, QuantityButtonsRemoveWithTheRightAndAdd)
         p->pinAlani()->setText(u"1234"_s);
         p->onaylaDugmesi()->click();
     });
-    k->satir(u"kola#0"_s)->findChild<QPushButton*>(u"cikar"_s)->click();
+    k->satir(u"kola#0"_s)->findChild<QAbstractButton*>(u"cikar"_s)->click();
     isle();
     EXPECT_TRUE(c.bitti());
     EXPECT_EQ(adet(id, "kola"), 2);

@@ -99,7 +99,7 @@ TEST_F(HesapOdeme, LinesOfAPartlySelectedGroupArePaidAndMarked)
     kutu->click();
     isle();
     // Two of three: the box is mixed and the count says so.
-    k->satir(u"kola#0"_s)->findChild<QPushButton*>(u"azSec"_s)->click();
+    k->satir(u"kola#0"_s)->findChild<QAbstractButton*>(u"azSec"_s)->click();
     isle();
     kola = k->satir(u"kola#0"_s);
     EXPECT_EQ(kola->findChild<QCheckBox*>(u"secim"_s)->checkState(), Qt::PartiallyChecked);

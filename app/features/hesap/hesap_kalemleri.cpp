@@ -58,8 +58,9 @@ QFont rakamYazisi(int piksel, int kalinlik)
 } // namespace
 
 // Drawn by hand: a line list holds hundreds of these, and a style sheet
-// per button would cost more than the whole row.
-class KucukDugme final : public QPushButton
+// per button would cost more than the whole row (and the program's sheet
+// would stretch a push button past 30 × 30).
+class KucukDugme final : public QAbstractButton
 {
 public:
     KucukDugme(Simge s, const QString& ipucu) : _simge(s)
@@ -68,6 +69,7 @@ public:
         setToolTip(duzIpucu(ipucu));
         setAccessibleName(ipucu);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);
     }
     QSize sizeHint() const override { return QSize(30, 30); }
@@ -95,11 +97,11 @@ private:
     Simge _simge;
 };
 
-QPushButton* kucukDugme(Simge s, const QString& ipucu, const std::function<void()>& eylem)
+QAbstractButton* kucukDugme(Simge s, const QString& ipucu, const std::function<void()>& eylem)
 {
     auto* b = new KucukDugme(s, ipucu);
     if (eylem)
-        QObject::connect(b, &QPushButton::clicked, b, [eylem] { eylem(); });
+        QObject::connect(b, &QAbstractButton::clicked, b, [eylem] { eylem(); });
     else
         b->setEnabled(false);
     return b;

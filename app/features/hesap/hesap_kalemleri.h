@@ -16,6 +16,7 @@
 #include <optional>
 
 class HesapScreen;
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -78,4 +79,4 @@ private:
 };
 
 // The 30 × 30 icon button of the rows.
-QPushButton* kucukDugme(Simge simge, const QString& ipucu, const std::function<void()>& eylem);
+QAbstractButton* kucukDugme(Simge simge, const QString& ipucu, const std::function<void()>& eylem);

@@ -5,6 +5,8 @@
 #include "shell_yardimci.h"
 
 #include "features/hesap/hesap_kalemleri.h"
+#include "features/hesap/hizli_ekle_paneli.h"
+#include "features/shell/enter_tusu.h"
 #include "features/hesap/odeme_paneli.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/onay_penceresi.h"
@@ -346,4 +348,42 @@ TEST_F(HesapOdeme, CreditModeStartsWithTheSessionsCustomer)
     // Refused: nothing chosen, the customer still set for a later choice.
     EXPECT_FALSE(panel()->yontemCipi(PayMethod::veresiye)->secili());
     EXPECT_EQ(panel()->odeDugmesi()->text(), u"Önce ödeme türünü seç"_s);
+}
+
+// The keyboard alone: Tab to a chip and Space chooses it, Enter works the
+// focused button, Enter in the search adds what was typed.
+TEST_F(HesapOdeme, TheKeyboardAloneTakesAPayment)
+{
+    enter_tusu::kur();
+    const QString id = DareIslemleri::hizliSatisAc(*d);
+    ac(id);
+    QApplication::setActiveWindow(pencere.get());
+    QLineEdit* arama = ekran->hizliEklePaneli()->aramaKutusu();
+    arama->setFocus();
+    shell_test::yaz(arama, u"Tost"_s);
+    shell_test::tus(arama, Qt::Key_Return);
+    isle();
+    ASSERT_EQ(oturum(id)->bill.lines().size(), 1);
+    // One more from the row's plus button.
+    QAbstractButton* arti = ekran->kalemPaneli()->satir(u"tost#0"_s)->findChild<QAbstractButton*>(u"ekle"_s);
+    arti->setFocus(Qt::TabFocusReason);
+    shell_test::tus(arti, Qt::Key_Space);
+    isle();
+    ASSERT_EQ(oturum(id)->bill.lines().size(), 2);
+
+    Secim* kart = panel()->yontemCipi(PayMethod::kart);
+    kart->setFocus(Qt::TabFocusReason);
+    shell_test::tus(kart, Qt::Key_Space);
+    isle();
+    QPushButton* ode = panel()->odeDugmesi();
+    ASSERT_EQ(ode->text(), u"Ödemeyi al · 180 TL · Kart"_s);
+    ode->setFocus(Qt::TabFocusReason);
+    shell_test::tus(ode, Qt::Key_Return);
+    isle();
+    ASSERT_TRUE(oturum(id)->bill.isFullyPaid());
+    QPushButton* kapat = panel()->kapatDugmesi();
+    kapat->setFocus(Qt::TabFocusReason);
+    shell_test::tus(kapat, Qt::Key_Return);
+    isle();
+    EXPECT_EQ(oturum(id), nullptr);
 }

@@ -71,7 +71,7 @@ QScrollArea* kaydirmaAlani(QWidget* ic)
 
 HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId, bool hemenUcretsizKapat,
                          bool veresiyeModu, QWidget* parent)
-    : QWidget(parent), _d(d), _a(a), _stationId(stationId), _veresiyeModu(veresiyeModu),
+    : QWidget(parent), _d(d), _dGozcu(&d), _a(a), _stationId(stationId), _veresiyeModu(veresiyeModu),
       _sayac(new QTimer(this)), _cizimZamanlayici(new QTimer(this))
 {
     const DareRenk& r = renk();
@@ -183,7 +183,10 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
 HesapScreen::~HesapScreen()
 {
     _sayac->stop();
-    // An empty quick sale never stays open, however the page was left.
+    // An empty quick sale never stays open, however the page was left (the
+    // store may be gone first when the program ends).
+    if (!_dGozcu)
+        return;
     const Session* s = DareIslemleri::sessionOf(std::as_const(_d), _stationId);
     if (s && s->oyunsuz && s->bill.lines().isEmpty())
         DareIslemleri::hizliSatisIptal(_d, _stationId);

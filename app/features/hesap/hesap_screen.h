@@ -6,6 +6,7 @@
 // operations, and the screen redraws whenever the store notifies.
 
 #include "core/billing/bill_kayitlari.h"
+#include "data/dare_store.h"
 #include "data/moduller.h"
 
 #include <QPointer>
@@ -17,7 +18,6 @@
 #include <optional>
 
 class AppSettings;
-class DareStore;
 class HesapKalemPaneli;
 class HizliEklePaneli;
 class OdemePaneli;
@@ -139,6 +139,7 @@ private:
     void yerlesimiKur(bool genis);
 
     DareStore& _d;
+    QPointer<DareStore> _dGozcu;
     AppSettings& _a;
     QString _stationId;
     bool _veresiyeModu;

@@ -251,7 +251,10 @@ void HesapKalemPaneli::ciz(const Bill& b)
         const QList<_Grup> gruplar = grupla(b, kind);
         if (gruplar.isEmpty())
             continue;
-        yeni << new Baslik(bolumBasligi(kind));
+        Baslik*& baslik = _basliklar[int(kind)];
+        if (!baslik)
+            baslik = new Baslik(bolumBasligi(kind));
+        yeni << baslik;
         for (const _Grup& g : gruplar) {
             const QString anahtar = g.key + u'#' + QString::number(g.odemeNo);
             const QString imza = satirImzasi(b, g);
@@ -267,25 +270,51 @@ void HesapKalemPaneli::ciz(const Bill& b)
             yeni << w;
         }
     }
-    yeni << ayrac(r.kenar);
-    yeni << sumRow(u"Ara toplam"_s, money::formatTl(b.rawTotal()), false, false, {}, false);
-    yeni << sumRow(u"Yuvarlama (5 TL'ye yukarı · son ödemeye eklenir)"_s,
-                   u"+"_s + money::formatTl(b.total() - b.rawTotal()), false, false, {}, true);
-    yeni << sumRow(u"Toplam"_s, money::formatTl(b.total()), true, false, {}, false);
-    yeni << sumRow(u"Ödenen"_s, money::formatTl(b.paidTotal()), false, false, r.basari, false);
-    yeni << sumRow(u"Kalan"_s, money::formatTl(b.total() - b.paidTotal()), false, true, r.anaKoyu, false);
-
-    const QSet<QWidget*> tutulan(yeni.cbegin(), yeni.cend());
-    while (QLayoutItem* o = _satirDuzeni->takeAt(0)) {
-        if (QWidget* w = o->widget(); w && !tutulan.contains(w)) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete o;
+    // The totals are made once and only relabelled.
+    if (_toplamlar.isEmpty()) {
+        _toplamlar << ayrac(r.kenar);
+        _toplamlar << sumRow(u"Ara toplam"_s, QString(), false, false, {}, false);
+        _toplamlar << sumRow(u"Yuvarlama (5 TL'ye yukarı · son ödemeye eklenir)"_s, QString(), false, false, {}, true);
+        _toplamlar << sumRow(u"Toplam"_s, QString(), true, false, {}, false);
+        _toplamlar << sumRow(u"Ödenen"_s, QString(), false, false, r.basari, false);
+        _toplamlar << sumRow(u"Kalan"_s, QString(), false, true, r.anaKoyu, false);
     }
-    for (QWidget* w : std::as_const(yeni))
-        _satirDuzeni->addWidget(w);
-    _satirDuzeni->addStretch(1);
+    const qint64 tutarlar[] = {b.rawTotal(), b.total() - b.rawTotal(), b.total(), b.paidTotal(),
+                               b.total() - b.paidTotal()};
+    for (int i = 0; i < 5; ++i) {
+        auto* e = _toplamlar[i + 1]->findChild<QLabel*>(u"tutar"_s);
+        const QString metin = (i == 1 ? u"+"_s : QString()) + money::formatTl(tutarlar[i]);
+        if (e->text() != metin)
+            e->setText(metin);
+    }
+    yeni << _toplamlar;
+
+    // The layout is refilled only when the rows or their order changed.
+    QList<QWidget*> simdiki;
+    for (int i = 0; i < _satirDuzeni->count(); ++i)
+        if (QWidget* w = _satirDuzeni->itemAt(i)->widget())
+            simdiki << w;
+    if (simdiki != yeni) {
+        const QSet<QWidget*> tutulan(yeni.cbegin(), yeni.cend());
+        const QSet<QWidget*> kalici(_toplamlar.cbegin(), _toplamlar.cend());
+        while (QLayoutItem* o = _satirDuzeni->takeAt(0)) {
+            if (QWidget* w = o->widget(); w && !tutulan.contains(w)) {
+                // A heading of a section that went stays for later.
+                if (qobject_cast<Baslik*>(w) || kalici.contains(w)) {
+                    w->hide();
+                } else {
+                    w->hide();
+                    w->deleteLater();
+                }
+            }
+            delete o;
+        }
+        for (QWidget* w : std::as_const(yeni)) {
+            _satirDuzeni->addWidget(w);
+            w->show();
+        }
+        _satirDuzeni->addStretch(1);
+    }
     _onbellek = std::move(kalan);
     _satirlar->setUpdatesEnabled(true);
     _kaydirma->verticalScrollBar()->setValue(kaydirmaYeri);
@@ -445,7 +474,7 @@ QWidget* HesapKalemPaneli::sumRow(const QString& etiket, const QString& tutar, b
     sag->setFont(rakamYazisi(boy, kalinlik));
     sag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sag->setStyleSheet(u"color: %1;"_s.arg(DareRenk::c(c).name()));
-    sag->setObjectName(u"toplam:"_s + etiket);
+    sag->setObjectName(u"tutar"_s);
     l->addWidget(sag);
     return w;
 }

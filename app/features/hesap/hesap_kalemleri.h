@@ -76,6 +76,9 @@ private:
     bool _kendiKaydirmasi = true;
     // Rows on screen by "key#payment" with the signature they were made for.
     QHash<QString, std::pair<QString, QWidget*>> _onbellek;
+    QHash<int, class Baslik*> _basliklar;
+    // The divider and the five totals rows.
+    QList<QWidget*> _toplamlar;
 };
 
 // The 30 × 30 icon button of the rows.

@@ -381,7 +381,6 @@ void HesapScreen::ciz()
         _hizliEkle->ciz(b.odemesiTamam());
     _kalemler->ciz(b);
     _odeme->ciz(*s);
-    Q_UNUSED(r);
 }
 
 void HesapScreen::basligiCiz(const Session& s)

@@ -19,6 +19,14 @@ DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
 
+# The end-of-day screen: a manager mid-count with the wrong-method warning
+# and a cashier, at both window sizes, the count panel and the main column
+# at full height, and a past close's detail.
+mkdir -p "$KLASOR/gun_sonu"
+DARE_GORUNTU_KLASORU="$KLASOR/gun_sonu" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*GunSonuGoruntu*' > /dev/null
+echo "Gün sonu görüntüleri: $KLASOR/gun_sonu ($(ls "$KLASOR/gun_sonu" | wc -l) dosya)"
+
 # The bill screen: a running bill, a stopped one with payments, a quick sale,
 # the narrow layout, and the short-payment and free-close dialogs.
 mkdir -p "$KLASOR/hesap"

@@ -340,7 +340,6 @@ void HesapScreen::ciz()
     if (_ayrildi)
         return;
     ++_cizimSayisi;
-    const DareRenk& r = renk();
     const Session* s = oturum();
     if (!s) {
         _ust->hide();

@@ -8,6 +8,7 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
@@ -46,6 +47,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
         return e;
     }();
     return m;

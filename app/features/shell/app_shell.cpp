@@ -5,9 +5,12 @@
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/sure_ac_dialog.h"
+#include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -47,6 +50,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Ayarlar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
+        e.insert(u"Fiyat Tablosu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
         e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
         return e;
     }();
@@ -132,6 +137,7 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     setObjectName(u"appShell"_s);
     setFocusPolicy(Qt::StrongFocus);
     enter_tusu::kur();
+    SureAcDialog::zemineTak();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -404,8 +410,8 @@ void AppShell::sureAc()
     p.exec();
     if (!gozcu || !p.secilen() || !isVisible())
         return;
-    // The session dialog comes with the session operations.
-    yerTutucuSayfa(u"Süre aç · "_s + p.secilen()->ad);
+    if (const Station* s = _d.stationById(p.secilen()->id))
+        SureAcDialog::ac(this, _d, *s);
 }
 
 void AppShell::masaAktar()

@@ -56,6 +56,14 @@ DARE_GORUNTU_KLASORU="$KLASOR/musteri" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MusteriEkranCizim*' > /dev/null
 echo "Müşteri ve para görüntüleri: $KLASOR/musteri ($(ls "$KLASOR/musteri" | wc -l) dosya)"
 
+# The stock screen's three tabs and the notebook (manager and cashier) in
+# the frame at 1024 × 640 and 1920 × 1080, and the product, stock-in, count,
+# count detail, staff consumption and note dialogs.
+mkdir -p "$KLASOR/stok"
+DARE_GORUNTU_KLASORU="$KLASOR/stok" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*StokCizim*' > /dev/null
+echo "Stok ve not defteri görüntüleri: $KLASOR/stok ($(ls "$KLASOR/stok" | wc -l) dosya)"
+
 # The bill screen: a running bill, a stopped one with payments, a quick sale,
 # the narrow layout, and the short-payment and free-close dialogs.
 mkdir -p "$KLASOR/hesap"

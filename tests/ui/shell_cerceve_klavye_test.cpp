@@ -117,10 +117,10 @@ TEST_F(CerceveKlavye, EscapeClosesAPushedPageAndEnterWorksItsButton)
     EXPECT_EQ(shell->ustSayfa(), nullptr);
     EXPECT_FALSE(d->oturumlar.find(hizli));
 
-    shell->calistir(DareIs::personelTuketimi);
-    auto* sayfa = qobject_cast<YerTutucuSayfa*>(shell->ustSayfa());
-    ASSERT_NE(sayfa, nullptr);
-    sayfa->geriDugmesi()->setFocus(Qt::TabFocusReason);
+    shell->calistir(DareIs::hizliSatis);
+    hesap = qobject_cast<HesapScreen*>(shell->ustSayfa());
+    ASSERT_NE(hesap, nullptr);
+    hesap->geriDugmesi()->setFocus(Qt::TabFocusReason);
     bas(Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(shell->ustSayfa(), nullptr);

@@ -62,6 +62,7 @@ public:
     DareStore& store() const { return _d; }
     AppSettings& ayarlar() const { return _a; }
     const QString& stationId() const { return _stationId; }
+    bool veresiyeModu() const { return _veresiyeModu; }
     HesapDurumu& durum() { return _durum; }
     const HesapDurumu& durum() const { return _durum; }
     bool ayrildi() const { return _ayrildi; }

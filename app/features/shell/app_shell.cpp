@@ -177,6 +177,20 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
         QObject::connect(h, &HesapScreen::kapat, h, [kapat = std::move(kapat)] { kapat(); });
         return h;
     };
+    // A credit sale of the credit screen: the bill in credit mode as a page
+    // of this shell; the credit screen hears when the page has gone.
+    veresiye_screen::hesapSayfasi() = [k = QPointer<AppShell>(this)](QWidget*, DareStore& d, const QString& masaId,
+                                                                      std::function<void()> kapandi) {
+        if (!k || &k->_d != &d)
+            return;
+        auto* sayfa = new HesapScreen(d, k->_a, masaId, false, true);
+        QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
+        QObject::connect(sayfa, &QObject::destroyed, [kapandi = std::move(kapandi)] {
+            if (kapandi)
+                kapandi();
+        });
+        k->sayfaAc(sayfa);
+    };
     yenile();
 }
 

@@ -18,3 +18,11 @@ mkdir -p "$KLASOR/zemin"
 DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
+
+# Staff and users: the four tabs of "Vardiya ve mesai" (and a cashier's
+# wages tab), the users list, the user dialog, the plan's cell dialog and the
+# user switch with its PIN.
+mkdir -p "$KLASOR/vardiya"
+DARE_GORUNTU_KLASORU="$KLASOR/vardiya" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*VardiyaEkranCizim*' > /dev/null
+echo "Vardiya ve kullanıcı görüntüleri: $KLASOR/vardiya ($(ls "$KLASOR/vardiya" | wc -l) dosya)"

@@ -6,6 +6,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
+#include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/enter_tusu.h"
@@ -22,6 +23,7 @@
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/yer_tutucu_ekran.h"
 #include "features/shell/yonetici_kilidi.h"
+#include "features/vardiya/vardiya_screen.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -43,6 +45,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
+        e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
         return e;
     }();
     return m;
@@ -225,7 +229,15 @@ void AppShell::cerceveKur()
     _ekranDuzeni->setContentsMargins(0, 0, 0, 0);
     orta->addLayout(_ekranDuzeni, 1);
     l->addLayout(orta, 1);
-    l->addWidget(new DurumCubugu(_d, _a));
+    auto* durum = new DurumCubugu(_d, _a);
+    connect(durum, &DurumCubugu::kullaniciDegistirIstendi, this, [this] {
+        // Queued, so the dialogs do not run inside the status bar's handler.
+        QTimer::singleShot(0, this, [this] {
+            if (!_a.kilitli && isVisible())
+                kullaniciDegistirPenceresi(this, _d, _a);
+        });
+    });
+    l->addWidget(durum);
     _yigin->insertWidget(0, _cerceve);
 }
 

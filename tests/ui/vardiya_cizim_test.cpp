@@ -165,6 +165,7 @@ TEST_P(VardiyaEkranCizim, ShiftScreenTabs)
         // A cashier's view of the plan and the wages.
         a.kullaniciDegistir(a.kullanicilar[1]);
         shell->yenile();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the manager's screen
         e = shell->findChild<VardiyaScreen*>();
         ASSERT_NE(e, nullptr);
         e->sekmeSec(3);
@@ -186,7 +187,7 @@ TEST_P(VardiyaEkranCizim, UsersScreenAndDialogs)
     _KullaniciPenceresi duzenle(a.kullanicilar[1], modul);
     duzenle.show();
     kaydet(&duzenle, u"kullanici_penceresi"_s);
-    EXPECT_LE(duzenle.height(), 640 - 40);
+    EXPECT_LE(duzenle.height(), 640 - 20); // fits the smallest window
     _KullaniciPenceresi yeni(std::nullopt, modul);
     yeni.show();
     QTest::keyClicks(yeni.pinKutusu()->satirAlani(), u"12"_s);

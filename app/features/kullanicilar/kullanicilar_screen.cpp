@@ -120,7 +120,10 @@ _KullaniciPenceresi::_KullaniciPenceresi(const std::optional<Kullanici>& duzenle
       _duzenlenen(duzenlenen), _modulAcik(std::move(modulAcik))
 {
     const DareRenk& r = renk();
-    setFixedWidth(640);
+    // As tall as what is shown: the rights and the pay come and go with the
+    // role and the pay type. It has to fit the smallest window (640 high).
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    icerik()->setSpacing(10);
     if (_duzenlenen) {
         const Kullanici& k = *_duzenlenen;
         _ad = k.ad;
@@ -142,11 +145,14 @@ _KullaniciPenceresi::_KullaniciPenceresi(const std::optional<Kullanici>& duzenle
     pinAyari.etiket = u"PIN (4–6 rakam)"_s;
     _pinKutusu = new MetinKutusu(QString(), [this](const QString& m) { _pin = m.trimmed(); guncelle(); }, pinAyari);
     _pinKutusu->satirAlani()->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData);
-    auto* ust = new QHBoxLayout;
+    auto* ustAlan = new QWidget;
+    ustAlan->setMinimumWidth(700);
+    auto* ust = new QHBoxLayout(ustAlan);
+    ust->setContentsMargins(0, 0, 0, 0);
     ust->setSpacing(12);
     ust->addWidget(_adKutusu, 3);
     ust->addWidget(_pinKutusu, 2);
-    icerik()->addLayout(ust);
+    icerik()->addWidget(ustAlan);
     _pinUyari = duzYazi(u"PIN 4–6 rakam olmalı."_s, 12, 600, r.uyari);
     icerik()->addWidget(_pinUyari);
 
@@ -221,10 +227,16 @@ _KullaniciPenceresi::_KullaniciPenceresi(const std::optional<Kullanici>& duzenle
             _ucretCipleri.append(c);
             turler.append(c);
         }
-        ub->addWidget(yatay(turler));
+        // The field stands beside the chips.
+        auto* turSatiri = new QHBoxLayout;
+        turSatiri->setSpacing(8);
+        for (QWidget* c : turler)
+            turSatiri->addWidget(c, 0, Qt::AlignTop);
         _ucretYeri = new QVBoxLayout;
-        _ucretYeri->setContentsMargins(0, 0, 0, 0);
-        ub->addLayout(_ucretYeri);
+        _ucretYeri->setContentsMargins(8, 0, 0, 0);
+        turSatiri->addLayout(_ucretYeri);
+        turSatiri->addStretch(1);
+        ub->addLayout(turSatiri);
         icerik()->addWidget(_ucretBolumu);
         ucretKutusunuKur();
     }
@@ -233,10 +245,11 @@ _KullaniciPenceresi::_KullaniciPenceresi(const std::optional<Kullanici>& duzenle
     _aktif = new QCheckBox(u"Aktif"_s);
     _aktif->setChecked(_aktifMi);
     connect(_aktif, &QCheckBox::toggled, this, [this](bool a) { _aktifMi = a; });
-    auto* aktifAlan = new QVBoxLayout;
-    aktifAlan->setSpacing(2);
+    auto* aktifAlan = new QHBoxLayout;
+    aktifAlan->setSpacing(12);
     aktifAlan->addWidget(_aktif);
     aktifAlan->addWidget(duzYazi(u"Pasif kullanıcı giriş yapamaz; geçmiş kayıtları kalır."_s, 12, 400, r.yaziSoluk));
+    aktifAlan->addStretch(1);
     icerik()->addLayout(aktifAlan);
 
     _vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
@@ -264,8 +277,8 @@ void _KullaniciPenceresi::ucretKutusunuKur()
         return;
     _ucretKutusu = SayiKutusu::paraKutusu(
         _ucret, [this](std::optional<qint64> k) { paraAl(_ucret, _ucretKutusu, k); },
-        paraAyari(ucretSoneki(_ucretTuru), 220));
-    _ucretYeri->addWidget(_ucretKutusu, 0, Qt::AlignLeft);
+        paraAyari(ucretSoneki(_ucretTuru), 180));
+    _ucretYeri->addWidget(_ucretKutusu, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 
 bool _KullaniciPenceresi::kaydedilebilir() const
@@ -307,7 +320,6 @@ void _KullaniciPenceresi::guncelle()
     for (int i = 0; i < _ucretCipleri.size(); ++i)
         _ucretCipleri[i]->seciliAyarla(ucretSirasi[std::size_t(i)] == _ucretTuru);
     _kaydet->setEnabled(kaydedilebilir());
-    adjustSize();
 }
 
 // --- list ------------------------------------------------------------------
@@ -417,6 +429,13 @@ void KullanicilarScreen::yenile()
                                    u"için durum çubuğundaki ada tıkla."_s
                                  : u"Kullanıcıları sadece yönetici değiştirebilir."_s;
     auto* sayfa = new Sayfa(u"Kullanıcılar"_s, alt, eylemler, kutu, true);
+    // The long subtitle wraps on a small window rather than squeezing the
+    // action beside it.
+    for (QLabel* l : sayfa->findChildren<QLabel*>())
+        if (l->text() == alt)
+            l->setWordWrap(true);
+    if (_ekle)
+        _ekle->setMinimumWidth(_ekle->sizeHint().width());
     if (_sayfa) {
         _duzen->removeWidget(_sayfa);
         _sayfa->hide();

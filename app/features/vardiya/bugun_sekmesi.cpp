@@ -84,6 +84,9 @@ PersonelKarti::PersonelKarti(const Kullanici& k, bool mesaide, const QString& du
                                    mesaide ? DareRenk::c(r.ana) : QColor(Qt::white), 18));
     _dugme->setProperty("dolu", !mesaide);
     _dugme->setAutoDefault(false);
+    // Filled and outlined buttons alike, so that the cards of a row line up.
+    _dugme->setFixedHeight(40);
+    l->addStretch(1);
     l->addWidget(_dugme);
 }
 
@@ -199,6 +202,13 @@ void BugunSekmesi::yenile()
         akis->addWidget(kart);
         _kartlar.append(kart);
     }
+    // One height for all cards, so that their buttons line up.
+    int yukseklik = 0;
+    for (PersonelKarti* k : std::as_const(_kartlar))
+        yukseklik = std::max(yukseklik, k->heightForWidth(k->width()) > 0 ? k->heightForWidth(k->width())
+                                                                          : k->sizeHint().height());
+    for (PersonelKarti* k : std::as_const(_kartlar))
+        k->setFixedHeight(yukseklik);
     l->addWidget(new Panel(u"Personel"_s, u"Mesaiye başlamak ya da bitirmek için kendi adına bas; PIN sorulur."_s,
                            nullptr, kartAlani));
 

@@ -107,6 +107,10 @@ void CalismaSekmesi::raporuKur()
                                  u"ERKEN ÇIKMA"_s, u"GELMEDİ"_s, u"HAK EDİŞ"_s})
             baslik.append(TabloSatiri::hucre(b));
         g->addWidget(new TabloSatiri(baslik, agirlik, true));
+        // The narrow column keeps room for its heading on a small window;
+        // every row gets the same floor so that the columns stay in line.
+        const int gelmediGenislik = baslik[6]->sizeHint().width();
+        baslik[6]->setMinimumWidth(gelmediGenislik);
         for (const CalismaOzeti& o : satirlar) {
             const QString gun = QString::number(o.gunler.size());
             const QString calisilan = VardiyaScreen::_sure(o.calisilanDakika);
@@ -131,11 +135,12 @@ void CalismaSekmesi::raporuKur()
             }
             auto* ad = duzYazi(o.ad, 13, 700, r.yazi);
             ad->setWordWrap(true);
+            QLabel* gelmediHucre = uyariHucre(gelmedi, o.gelmediSayisi != 0);
             g->addWidget(new TabloSatiri({ad, TabloSatiri::hucre(gun), TabloSatiri::hucre(calisilan),
                                           TabloSatiri::hucre(planli), uyariHucre(gec, o.gecKalmaSayisi != 0),
-                                          uyariHucre(erken, o.erkenCikisSayisi != 0),
-                                          uyariHucre(gelmedi, o.gelmediSayisi != 0), hak},
+                                          uyariHucre(erken, o.erkenCikisSayisi != 0), gelmediHucre, hak},
                                          agirlik));
+            gelmediHucre->setMinimumWidth(gelmediGenislik);
             g->addWidget(ayrac(r.kenar));
             _satirlar.append({o.ad, gun, calisilan, planli, gec, erken, gelmedi, hakYazi});
         }

@@ -3,6 +3,9 @@
 #include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/durum_cubugu.h"
+#include "features/shell/enter_tusu.h"
+
+#include <QTest>
 #include "vardiya_yardim.h"
 
 #include <QPushButton>
@@ -103,5 +106,29 @@ TEST_F(KullaniciDegistir, TheStatusBarsNameOpensTheSwitch)
     Q_EMIT durum->kullaniciDegistirIstendi();
     sec(u"Kerem"_s, [] { pinGir(u"2468"_s); });
     QCoreApplication::processEvents();
+    EXPECT_EQ(a.secili.anahtar(), u"u2");
+}
+
+TEST_F(KullaniciDegistir, WorksFromTheKeyboardAlone)
+{
+    enter_tusu::kur();
+    sonrakiPencere([](QWidget* secim) {
+        QApplication::setActiveWindow(secim);
+        // The first person has the focus; Tab goes to the next, Enter picks.
+        ASSERT_NE(secim->focusWidget(), nullptr);
+        QTest::keyClick(secim->focusWidget(), Qt::Key_Tab);
+        auto* ikinci = qobject_cast<QPushButton*>(secim->focusWidget());
+        ASSERT_NE(ikinci, nullptr);
+        EXPECT_EQ(ikinci->text(), u"Kerem · Kasiyer");
+        sonrakiPencere([](QWidget* pin) {
+            auto* p = qobject_cast<PersonelPinPenceresi*>(pin);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->focusWidget(), p->pinAlani());
+            QTest::keyClicks(p->pinAlani(), u"2468"_s);
+            QTest::keyClick(p->pinAlani(), Qt::Key_Return);
+        });
+        QTest::keyClick(ikinci, Qt::Key_Return);
+    });
+    degistir();
     EXPECT_EQ(a.secili.anahtar(), u"u2");
 }

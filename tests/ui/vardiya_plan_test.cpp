@@ -1,12 +1,14 @@
 // The weekly plan: the grid, the cell dialog and what it stores.
 
 #include "data/parcalar/vardiya_islemleri.h"
+#include "features/shell/enter_tusu.h"
 #include "features/shell/secim.h"
 #include "features/vardiya/plan_sekmesi.h"
 #include "features/vardiya/vardiya_screen.h"
 #include "vardiya_yardim.h"
 
 #include <QLabel>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace vardiya_test;
@@ -159,4 +161,26 @@ TEST_F(VardiyaPlan, OthersSeeAnInertGrid)
     // Ece is inactive: her slot stays, without a row.
     EXPECT_EQ(plan()->hucre(3, 1), nullptr);
     EXPECT_EQ(d->vardiyaPlani.size(), 2);
+}
+
+TEST_F(VardiyaPlan, ACellWorksFromTheKeyboard)
+{
+    enter_tusu::kur();
+    QApplication::setActiveWindow(ekran.get());
+    QCoreApplication::processEvents(); // the grid is shown
+    QWidget* hucre = plan()->hucre(1, 2);
+    ASSERT_NE(hucre, nullptr);
+    hucre->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(hucre->window()->focusWidget(), hucre);
+    QTest::keyClick(hucre, Qt::Key_Return);
+    sonrakiPencere([](QWidget* w) {
+        auto* p = qobject_cast<HucrePenceresi*>(w);
+        ASSERT_NE(p, nullptr);
+        QApplication::setActiveWindow(p);
+        // Enter anywhere but on another button saves.
+        QTest::keyClick(p, Qt::Key_Return);
+    });
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(slotlar(u"u2"_s), (QStringList{u"2 10:00–18:00"_s}));
 }

@@ -6,6 +6,8 @@
 #include "features/vardiya/vardiya_screen.h"
 #include "vardiya_yardim.h"
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 using namespace vardiya_test;
 
@@ -209,4 +211,21 @@ TEST_F(VardiyaBugun, NoActiveUserLeavesThePersonelPanelEmpty)
     a.bildir();
     QCoreApplication::processEvents();
     EXPECT_TRUE(bugun()->kartlar().isEmpty());
+}
+
+TEST_F(VardiyaBugun, AnAnswerAfterTheScreenClosedIsDropped)
+{
+    // The screen inside a window that outlives it, as in the program.
+    QWidget pencere;
+    auto* e = new VardiyaScreen(*d, a, &pencere);
+    pencere.resize(1200, 800);
+    pencere.show();
+    QCoreApplication::processEvents();
+    QPointer<VardiyaScreen> gozcu(e);
+    pinGir(u"2468"_s, [e] { delete e; });
+    e->bugun()->mesaiyeBasla(u"u2"_s);
+    EXPECT_FALSE(gozcu);
+    EXPECT_FALSE(mesaide(kerem()));
+    EXPECT_EQ(a.secili.anahtar(), u"u1");
+    EXPECT_TRUE(bildirimler(&pencere).isEmpty());
 }

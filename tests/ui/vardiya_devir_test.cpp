@@ -132,6 +132,7 @@ TEST_F(VardiyaDevir, HandoverRecordsTheCountAndPassesTheRegister)
     ASSERT_EQ(d->vardiyaDevirleri.size(), 2);
     EXPECT_EQ(d->vardiyaDevirleri[1].baslangic, d->vardiyaDevirleri[0].tarih);
     EXPECT_EQ(d->vardiyaDevirleri[1].not_, u"bozuk para");
+    EXPECT_EQ(d->vardiyaDevirleri[1].sayilanKart, 0); // card left empty
     EXPECT_EQ(bildirimler(ekran.get()).last(), u"Vardiya Deniz kişisine devredildi · fark −50 TL.");
     EXPECT_EQ(devir()->gecmis()[0][1], u"Kerem → Deniz · bozuk para");
     EXPECT_EQ(devir()->gecmis()[0][3], u"−50 TL");

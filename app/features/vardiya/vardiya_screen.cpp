@@ -2,6 +2,7 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "features/shell/bicimler.h"
 #include "features/shell/secim.h"
 #include "features/shell/yapi_taslari.h"
 #include "features/vardiya/bugun_sekmesi.h"
@@ -114,9 +115,7 @@ QString VardiyaScreen::_sure(qint64 dakika)
 
 QString VardiyaScreen::gunAdi(int gun)
 {
-    static const std::array<QString, 7> adlar{u"Pazartesi"_s, u"Salı"_s, u"Çarşamba"_s, u"Perşembe"_s,
-                                              u"Cuma"_s,      u"Cumartesi"_s, u"Pazar"_s};
-    return gun >= 1 && gun <= 7 ? adlar[std::size_t(gun - 1)] : QString();
+    return widgets::gunAdi(gun);
 }
 
 QString VardiyaScreen::gunKisa(int gun)

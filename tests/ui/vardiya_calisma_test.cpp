@@ -144,3 +144,24 @@ TEST_F(VardiyaCalisma, PayFieldsStoreAtOnceAndKeepTheirText)
     EXPECT_EQ(a.kullanicilar[2].ucret, 15000);
     EXPECT_EQ(calisma()->ucretKutusu(u"u3"_s), nullptr);
 }
+
+// The store changes while the period's date dialog is open: the redraw
+// leaves the chooser, and the dialog, alone.
+TEST_F(VardiyaCalisma, AStoreChangeWhileTheDateDialogIsOpen)
+{
+    Secim* tarihSec = nullptr;
+    for (Secim* c : calisma()->findChildren<Secim*>())
+        if (c->etiket() == u"Tarih seç")
+            tarihSec = c;
+    ASSERT_NE(tarihSec, nullptr);
+    sonrakiPencere([this](QWidget* w) {
+        mesai(kerem(), Tarih::yerel(2026, 3, 4, 10, 0), Tarih::yerel(2026, 3, 4, 11, 0));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(satir(u"Kerem"_s).value(2), u"1 sa");
+        w->close();
+    });
+    tarihSec->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calisma()->hazir(), HazirAralik::buAy);
+}

@@ -42,6 +42,24 @@ CalismaSekmesi::CalismaSekmesi(DareStore& d, AppSettings& a, QWidget* parent)
 {
     _duzen->setContentsMargins(0, 0, 0, 0);
     _duzen->setSpacing(16);
+    seciciKur();
+}
+
+void CalismaSekmesi::seciciKur()
+{
+    // Built anew only after a pick, never by the store's redraws: the
+    // chooser may have its date dialog open meanwhile.
+    auto* secici = new AralikSecici(_hazir, _ozel, [this](HazirAralik a, std::optional<ortak::Aralik> o) {
+        // Queued: the pick rebuilds the chooser that reports it.
+        QMetaObject::invokeMethod(this, [this, a, o] { aralikSec(a, o); }, Qt::QueuedConnection);
+    });
+    if (_secici) {
+        _duzen->removeWidget(_secici);
+        _secici->hide();
+        _secici->deleteLater();
+    }
+    _secici = secici;
+    _duzen->insertWidget(0, _secici);
 }
 
 QString CalismaSekmesi::toplamMetni() const
@@ -54,6 +72,7 @@ void CalismaSekmesi::aralikSec(HazirAralik a, const std::optional<ortak::Aralik>
     _hazir = a;
     if (a == HazirAralik::ozel && ozel)
         _ozel = ozel;
+    seciciKur();
     yenile();
 }
 
@@ -75,10 +94,6 @@ void CalismaSekmesi::raporuKur()
     auto* l = new QVBoxLayout(rapor);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(12);
-    l->addWidget(new AralikSecici(_hazir, _ozel, [this](HazirAralik a, std::optional<ortak::Aralik> o) {
-        // Queued: the chooser is rebuilt by the redraw.
-        QMetaObject::invokeMethod(this, [this, a, o] { aralikSec(a, o); }, Qt::QueuedConnection);
-    }));
 
     qint64 toplam = 0;
     for (const CalismaOzeti& o : satirlar)
@@ -155,7 +170,7 @@ void CalismaSekmesi::raporuKur()
         _rapor->deleteLater();
     }
     _rapor = rapor;
-    _duzen->insertWidget(0, _rapor);
+    _duzen->insertWidget(1, _rapor);
 }
 
 void CalismaSekmesi::ucretleriKur()

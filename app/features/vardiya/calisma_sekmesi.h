@@ -44,6 +44,7 @@ public:
     SayiKutusu* ucretKutusu(const QString& anahtar) const { return _ucretKutulari.value(anahtar); }
 
 private:
+    void seciciKur();
     void raporuKur();
     void ucretleriKur();
     void ucretTuruSec(const QString& anahtar, int tur);
@@ -55,6 +56,7 @@ private:
     std::optional<ortak::Aralik> _ozel;
 
     QVBoxLayout* _duzen;
+    QWidget* _secici = nullptr;
     QWidget* _rapor = nullptr;
     QWidget* _ucretPaneli = nullptr;
     QString _ucretImzasi;

@@ -8,6 +8,7 @@
 #include "vardiya_yardim.h"
 
 #include <QLabel>
+#include <QTimeEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -183,4 +184,25 @@ TEST_F(VardiyaPlan, ACellWorksFromTheKeyboard)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(slotlar(u"u2"_s), (QStringList{u"2 10:00–18:00"_s}));
+}
+
+TEST_F(VardiyaPlan, TheTimePickerSetsTheStartOnA24HourClock)
+{
+    HucrePenceresi p(nullptr, u"Kerem"_s, 1, 600, 1080, false);
+    p.show();
+    sonrakiPencere([](QWidget* w) {
+        auto* saat = w->findChild<QTimeEdit*>();
+        ASSERT_NE(saat, nullptr);
+        EXPECT_EQ(saat->displayFormat(), u"HH:mm");
+        EXPECT_EQ(saat->time(), QTime(10, 0));
+        saat->setTime(QTime(22, 30));
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    p.basDugmesi()->click();
+    EXPECT_EQ(p.bas(), 22 * 60 + 30);
+    EXPECT_EQ(p.basDugmesi()->text(), u"Başlangıç 22:30");
+    // Closing the picker changes nothing.
+    sonrakiPencere([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    p.bitDugmesi()->click();
+    EXPECT_EQ(p.bit(), 1080);
 }

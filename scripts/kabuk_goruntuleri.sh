@@ -19,6 +19,36 @@ DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
 
+# The tariff screen: every tab of a console hall, a billiard hall and an
+# internet café (each also at its full length), and a "Müdür"'s read-only view.
+mkdir -p "$KLASOR/fiyat"
+DARE_GORUNTU_KLASORU="$KLASOR/fiyat" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*FiyatCizim*' > /dev/null
+echo "Fiyat görüntüleri: $KLASOR/fiyat ($(ls "$KLASOR/fiyat" | wc -l) dosya)"
+
+# The end-of-day screen: a manager mid-count with the wrong-method warning
+# and a cashier, at both window sizes, the count panel and the main column
+# at full height, and a past close's detail.
+mkdir -p "$KLASOR/gun_sonu"
+DARE_GORUNTU_KLASORU="$KLASOR/gun_sonu" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*GunSonuGoruntu*' > /dev/null
+echo "Gün sonu görüntüleri: $KLASOR/gun_sonu ($(ls "$KLASOR/gun_sonu" | wc -l) dosya)"
+
+# Opening a session: the open-session dialog for a console, a PC, a
+# simulator, a Pool and a Snooker table and a seated guest, and the station
+# choice for a waiting guest with and without free stations.
+mkdir -p "$KLASOR/sure_ac"
+DARE_GORUNTU_KLASORU="$KLASOR/sure_ac" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SureAcCizim*' > /dev/null
+echo "Süre açma görüntüleri: $KLASOR/sure_ac ($(ls "$KLASOR/sure_ac" | wc -l) dosya)"
+
+# The settings screen: its eight sections on a small and a large screen, and
+# the viewing mode of a cashier.
+mkdir -p "$KLASOR/ayarlar"
+DARE_GORUNTU_KLASORU="$KLASOR/ayarlar" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*AyarlarResimleri*' > /dev/null
+echo "Ayarlar görüntüleri: $KLASOR/ayarlar ($(ls "$KLASOR/ayarlar" | wc -l) dosya)"
+
 # Staff and users: the four tabs of "Vardiya ve mesai" (and a cashier's
 # wages tab), the users list, the user dialog, the plan's cell dialog and the
 # user switch with its PIN.

@@ -277,7 +277,8 @@ Array strsYaz(const QStringList& l)
 namespace {
 
 // Builds the tree as the codec's own parser does, but reads reals from
-// their text and leaves out the values of the top-level keys to skip.
+// their text, leaves out the values of the top-level keys to skip and hands
+// the items of the lists an OgeAlici names to it instead of the tree.
 class KesinIsleyici
 {
 public:
@@ -286,7 +287,7 @@ public:
     static constexpr std::size_t max_key_size = boost::json::string::max_size();
     static constexpr std::size_t max_string_size = boost::json::string::max_size();
 
-    explicit KesinIsleyici(std::vector<std::string> atla) : _atla(std::move(atla)) {}
+    KesinIsleyici(std::vector<std::string> atla, const OgeAlici* alici) : _atla(std::move(atla)), _alici(alici) {}
 
     boost::json::value_stack st;
 
@@ -294,7 +295,10 @@ public:
     bool on_document_end(boost::json::error_code&) { return true; }
     bool on_object_begin(boost::json::error_code&)
     {
+        ogeBasla();
         ++_derinlik;
+        if (_derinlik == 2 && _ustAnahtar && !atliyor())
+            _ustDerinligi = 2;
         return true;
     }
     bool on_object_end(std::size_t n, boost::json::error_code&)
@@ -302,12 +306,17 @@ public:
         --_derinlik;
         if (atliyor())
             return degerBitti();
-        st.push_object(_derinlik == 0 ? n - _atlanan : n);
-        return true;
+        if (_derinlik == 1 && _ustDerinligi == 2)
+            _ustDerinligi = -1;
+        hedef().push_object(_derinlik == 0 ? n - _atlanan : n);
+        return ogeBitti();
     }
     bool on_array_begin(boost::json::error_code&)
     {
+        ogeBasla();
         ++_derinlik;
+        if (_derinlik == 3 && _ustDerinligi == 2 && !_listeAnahtari.empty())
+            _listeDerinligi = 3;
         return true;
     }
     bool on_array_end(std::size_t n, boost::json::error_code&)
@@ -315,8 +324,15 @@ public:
         --_derinlik;
         if (atliyor())
             return degerBitti();
-        st.push_array(n);
-        return true;
+        if (_derinlik == 2 && _listeDerinligi == 3 && _aktif == nullptr) {
+            // The taken list itself: it keeps only what was not handed over.
+            _listeDerinligi = -1;
+            st.push_array(n - _verilen);
+            _verilen = 0;
+            return true;
+        }
+        hedef().push_array(n);
+        return ogeBitti();
     }
     bool on_key_part(boost::json::string_view s, std::size_t, boost::json::error_code&)
     {
@@ -334,25 +350,45 @@ public:
             _anahtar.append(s.data(), s.size());
             tam = _anahtar;
         }
+        if (_alici) {
+            if (_derinlik == 1) {
+                _ustAnahtar = tam == _alici->ust;
+                // The tree keeps the last of repeated keys: a second one
+                // drops what the first gave.
+                if (_ustAnahtar && _alici->yeniden)
+                    for (const std::string& liste : _alici->listeler)
+                        _alici->yeniden(liste);
+            }
+            else if (_derinlik == 2 && _ustDerinligi == 2) {
+                _listeAnahtari = std::find(_alici->listeler.begin(), _alici->listeler.end(), tam) != _alici->listeler.end()
+                                     ? std::string(tam)
+                                     : std::string();
+                if (!_listeAnahtari.empty() && _alici->yeniden)
+                    _alici->yeniden(_listeAnahtari);
+            }
+        }
         if (_derinlik == 1 && std::find(_atla.begin(), _atla.end(), tam) != _atla.end())
             _atlamaDerinligi = _derinlik;
         else
-            st.push_key(boost::json::string_view(tam.data(), tam.size()));
+            hedef().push_key(boost::json::string_view(tam.data(), tam.size()));
         _anahtar.clear();
         return true;
     }
     bool on_string_part(boost::json::string_view s, std::size_t, boost::json::error_code&)
     {
-        if (!atliyor())
-            st.push_chars(s);
+        if (!atliyor()) {
+            ogeBasla();
+            hedef().push_chars(s);
+        }
         return true;
     }
     bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code&)
     {
         if (atliyor())
             return degerBitti();
-        st.push_string(s);
-        return true;
+        ogeBasla();
+        hedef().push_string(s);
+        return ogeBitti();
     }
     bool on_number_part(boost::json::string_view s, boost::json::error_code&)
     {
@@ -365,16 +401,18 @@ public:
         _sayi.clear();
         if (atliyor())
             return degerBitti();
-        st.push_int64(i);
-        return true;
+        ogeBasla();
+        hedef().push_int64(i);
+        return ogeBitti();
     }
     bool on_uint64(std::uint64_t u, boost::json::string_view, boost::json::error_code&)
     {
         _sayi.clear();
         if (atliyor())
             return degerBitti();
-        st.push_uint64(u);
-        return true;
+        ogeBasla();
+        hedef().push_uint64(u);
+        return ogeBitti();
     }
     bool on_double(double d, boost::json::string_view s, boost::json::error_code&)
     {
@@ -396,22 +434,25 @@ public:
                 d = kesin;
         }
         _sayi.clear();
-        st.push_double(d);
-        return true;
+        ogeBasla();
+        hedef().push_double(d);
+        return ogeBitti();
     }
     bool on_bool(bool b, boost::json::error_code&)
     {
         if (atliyor())
             return degerBitti();
-        st.push_bool(b);
-        return true;
+        ogeBasla();
+        hedef().push_bool(b);
+        return ogeBitti();
     }
     bool on_null(boost::json::error_code&)
     {
         if (atliyor())
             return degerBitti();
-        st.push_null();
-        return true;
+        ogeBasla();
+        hedef().push_null();
+        return ogeBitti();
     }
     bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
     bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
@@ -431,12 +472,42 @@ private:
         return true;
     }
 
+    boost::json::value_stack& hedef() { return _aktif ? *_aktif : st; }
+    // An item of a taken list begins: it is built on a stack of its own.
+    void ogeBasla()
+    {
+        if (_listeDerinligi >= 0 && _derinlik == _listeDerinligi && !_aktif) {
+            _oge.reset();
+            _aktif = &_oge;
+        }
+    }
+    // A value ended: when it is an item of a taken list, hand it over.
+    bool ogeBitti()
+    {
+        if (_aktif && _derinlik == _listeDerinligi) {
+            _aktif = nullptr;
+            ++_verilen;
+            _alici->al(_listeAnahtari, _oge.release());
+        }
+        return true;
+    }
+
     std::vector<std::string> _atla;
+    const OgeAlici* _alici;
     int _derinlik = 0;
     int _atlamaDerinligi = -1;
     std::size_t _atlanan = 0;
     std::string _anahtar;
     std::string _sayi;
+    // The taken lists: inside the object under `ust`, the list being
+    // taken, and the stack its current item is built on.
+    bool _ustAnahtar = false;
+    int _ustDerinligi = -1;
+    std::string _listeAnahtari;
+    int _listeDerinligi = -1;
+    std::size_t _verilen = 0;
+    boost::json::value_stack _oge;
+    boost::json::value_stack* _aktif = nullptr;
 };
 
 boost::json::parse_options secenekler()
@@ -450,7 +521,8 @@ boost::json::parse_options secenekler()
 
 struct Cozucu::Ic
 {
-    Ic(boost::json::storage_ptr bellek, std::vector<std::string> atla) : p(secenekler(), std::move(atla))
+    Ic(boost::json::storage_ptr bellek, std::vector<std::string> atla, const OgeAlici* alici)
+        : p(secenekler(), std::move(atla), alici)
     {
         p.handler().st.reset(std::move(bellek));
     }
@@ -458,8 +530,8 @@ struct Cozucu::Ic
     bool bozuk = false;
 };
 
-Cozucu::Cozucu(boost::json::storage_ptr bellek, std::vector<std::string> atla)
-    : _ic(std::make_unique<Ic>(std::move(bellek), std::move(atla)))
+Cozucu::Cozucu(boost::json::storage_ptr bellek, std::vector<std::string> atla, const OgeAlici* alici)
+    : _ic(std::make_unique<Ic>(std::move(bellek), std::move(atla), alici))
 {
 }
 
@@ -498,14 +570,119 @@ std::optional<Value> coz(std::string_view metin)
     return c.bitir();
 }
 
+void OgeSayaci::yaz(std::string_view parca)
+{
+    // Keys are caught only at the two levels that name what is counted, and
+    // only as long as a name can be; texts elsewhere are stepped over.
+    static constexpr std::size_t anahtarSiniri = 64;
+    const char* p = parca.data();
+    const char* const son = p + parca.size();
+    while (p < son) {
+        if (_metinde) {
+            if (_kacis) {
+                _kacis = false;
+                ++p;
+                continue;
+            }
+            const char* q = p;
+            while (q < son && *q != '"' && *q != '\\')
+                ++q;
+            if (_derinlik <= 2 && !_metinTasti) {
+                if (_metin.size() + std::size_t(q - p) > anahtarSiniri)
+                    _metinTasti = true;
+                else
+                    _metin.append(p, std::size_t(q - p));
+            }
+            if (q == son)
+                return;
+            if (*q == '\\') {
+                _kacis = true;
+                _metinKacisli = true;
+            } else
+                _metinde = false;
+            p = q + 1;
+            continue;
+        }
+        const char c = *p++;
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+            continue;
+        if (_ogeBekleniyor && _derinlik == 3 && c != ']') {
+            ++_ogeler;
+            _ogeBekleniyor = false;
+        }
+        switch (c) {
+        case '"':
+            _metinde = true;
+            _metin.clear();
+            _metinTasti = _metinKacisli = false;
+            break;
+        case ':':
+            if (_derinlik <= 2 && _metinKacisli)
+                _kesin = false;
+            if (_derinlik == 1) {
+                _anahtar1 = _metinTasti ? std::string() : _metin;
+                // The tree keeps the last of repeated keys.
+                if (_anahtar1 == _alici.ust)
+                    _sayilar.clear();
+            } else if (_derinlik == 2) {
+                _anahtar2 = _metinTasti ? std::string() : _metin;
+            }
+            break;
+        case ',':
+            if (_derinlik == 3 && !_liste.empty())
+                _ogeBekleniyor = true;
+            break;
+        case '{':
+        case '[':
+            ++_derinlik;
+            if (_derinlik == 2 && c == '{')
+                _ustte = _anahtar1 == _alici.ust;
+            if (_derinlik == 3 && c == '[' && _ustte
+                && std::find(_alici.listeler.begin(), _alici.listeler.end(), _anahtar2) != _alici.listeler.end()) {
+                _liste = _anahtar2;
+                _ogeler = 0;
+                _ogeBekleniyor = true;
+            }
+            break;
+        case '}':
+        case ']':
+            if (_derinlik == 3 && c == ']' && !_liste.empty()) {
+                std::erase_if(_sayilar, [this](const auto& s) { return s.first == _liste; });
+                _sayilar.emplace_back(std::move(_liste), _ogeler);
+                _liste.clear();
+                _ogeBekleniyor = false;
+            }
+            if (_derinlik == 2)
+                _ustte = false;
+            --_derinlik;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr bellek, std::vector<std::string> atla,
-                              const std::function<void(std::string_view)>& okunan)
+                              const std::function<void(std::string_view)>& okunan, const OgeAlici* alici)
 {
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    Cozucu c(std::move(bellek), std::move(atla));
     std::vector<char> tampon(std::size_t(1) << 20);
+    if (alici && alici->sayi) {
+        OgeSayaci sayac(*alici);
+        for (;;) {
+            const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
+            if (n <= 0)
+                break;
+            sayac.yaz(std::string_view(tampon.data(), std::size_t(n)));
+        }
+        for (const auto& [liste, sayi] : sayac.sayilar())
+            alici->sayi(liste, sayi);
+        if (!f.seek(0))
+            return std::nullopt;
+    }
+    Cozucu c(std::move(bellek), std::move(atla), alici);
     for (;;) {
         const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
         if (n < 0)

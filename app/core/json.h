@@ -130,10 +130,56 @@ std::optional<Value> coz(std::string_view metin);
 // The values of the top-level keys named in `atla` are checked but never
 // built (the store's part of a data file when only its settings are
 // wanted). At most 256 levels of nesting.
+// Takes the items of chosen lists out of the tree as they are decoded: the
+// lists named in `listeler` of the object under the top-level key `ust`.
+// Each item is built on the common heap, handed to `al` whole and dropped;
+// its list stays in the tree, empty. So a long list can be turned into
+// records while the file is read, and never stands in memory as a tree.
+struct OgeAlici
+{
+    std::string ust;
+    std::vector<std::string> listeler;
+    std::function<void(std::string_view liste, Value&& oge)> al;
+    // A key of such a list is met: what was taken under that name before
+    // is dropped, as the tree keeps only the last of repeated keys.
+    std::function<void(std::string_view liste)> yeniden = {};
+    // How many items each list will hand over, told before a file is
+    // decoded (dosyaCoz counts them in a quick first pass), so that their
+    // records get room at once rather than grow by copies. Only a hint: the
+    // count of a damaged text may be off.
+    std::function<void(std::string_view liste, std::size_t sayi)> sayi = {};
+};
+
+// The counting pass of OgeAlici::sayi over a text given in pieces: the items
+// of the lists it names, by list (of a repeated key the last).
+class OgeSayaci
+{
+public:
+    explicit OgeSayaci(const OgeAlici& alici) : _alici(alici) {}
+    void yaz(std::string_view parca);
+    const std::vector<std::pair<std::string, std::size_t>>& sayilar() const { return _sayilar; }
+    // False when a name it looked at was written with escapes: it compares
+    // names as written, so its counts may then be off.
+    bool kesin() const { return _kesin; }
+
+private:
+    const OgeAlici& _alici;
+    std::vector<std::pair<std::string, std::size_t>> _sayilar;
+    int _derinlik = 0;
+    bool _metinde = false, _kacis = false;
+    std::string _metin, _anahtar1, _anahtar2;
+    bool _metinTasti = false, _metinKacisli = false, _kesin = true;
+    bool _ustte = false;
+    std::string _liste;
+    std::size_t _ogeler = 0;
+    bool _ogeBekleniyor = false;
+};
+
 class Cozucu
 {
 public:
-    explicit Cozucu(boost::json::storage_ptr bellek = {}, std::vector<std::string> atla = {});
+    explicit Cozucu(boost::json::storage_ptr bellek = {}, std::vector<std::string> atla = {},
+                    const OgeAlici* alici = nullptr);
     ~Cozucu();
     Cozucu(const Cozucu&) = delete;
     Cozucu& operator=(const Cozucu&) = delete;
@@ -153,7 +199,8 @@ private:
 // of the file's bytes as it is read (for a check sum over the same pass).
 std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr bellek = {},
                               std::vector<std::string> atla = {},
-                              const std::function<void(std::string_view)>& okunan = {});
+                              const std::function<void(std::string_view)>& okunan = {},
+                              const OgeAlici* alici = nullptr);
 
 // Our own text form: insertion order kept, UTF-8 unescaped, reals in the
 // shortest form that reads back the same with ".0" on whole values

@@ -97,6 +97,9 @@ public:
     std::optional<double> salonBoylam;
     qint64 randevuKapora = 0;
     QString fisAltYazisi = QStringLiteral("Mali değeri yoktur. Teşekkür ederiz.");
+    // The maker's web site (its location page finds the venue on the map);
+    // the program's, not the venue's, so it is not saved with the venue.
+    QString ureticiSitesi = QStringLiteral("https://zelvanto.com");
     QString bekleyenMesaji = varsayilanBekleyenMesaji();
     static QString varsayilanBekleyenMesaji();
 

@@ -52,6 +52,8 @@ struct KonfigSecenekleri
     std::optional<qint64> ozelUcret = std::nullopt;
 };
 
+class UzunListeler;
+
 class DareStore final : public QObject
 {
     Q_OBJECT
@@ -90,6 +92,9 @@ public:
     // The same, taking over the document's large lists instead of copying
     // them (start-up reads a document it no longer needs afterwards).
     static std::unique_ptr<DareStore> fromJson(json::Object&& belge);
+    // The same, with the long ledgers the data-file keeper read into records
+    // as it decoded the file (those lists are empty in the document).
+    static std::unique_ptr<DareStore> fromJson(json::Object&& belge, UzunListeler* okunan);
     // Sessions of the document that could not be read, kept to be written
     // back unchanged.
     const std::vector<json::Object>& okunamayanOturumlar() const { return _okunamayanOturumlar; }

@@ -3,6 +3,7 @@
 // that the two can never differ.
 
 #include "data/dare_store.h"
+#include "data/uzun_listeler.h"
 
 #include "core/gunluk.h"
 
@@ -308,6 +309,160 @@ void listeyeAl(KayitListesi<T>& hedef, json::Object& belge, std::string_view ana
     hedef.ata(std::move(l));
 }
 
+} // namespace
+
+// --- the long ledgers read as the file is decoded ----------------------------
+
+namespace {
+
+struct Yuva : kayit_gunlugu::DisListe
+{
+    explicit Yuva(bool& vazgec) : vazgec(vazgec) {}
+    virtual void al(json::Value&& oge) = 0;
+    // Room for the items the file holds (counted before it is decoded).
+    virtual void yerAc(std::size_t n) = 0;
+    // The list begins again (a repeated key): what was taken goes, the
+    // room stays.
+    virtual void yenidenBasla() = 0;
+    virtual void bosalt() = 0;
+    bool alindi = false;
+    bool& vazgec;
+};
+
+template <typename T>
+struct TurluYuva final : Yuva
+{
+    using Yuva::Yuva;
+    std::vector<T> l;
+
+    void al(json::Value&& oge) override
+    {
+        alindi = true;
+        ekle(oge);
+    }
+    // With room for what the coming days add as well: growing a long list
+    // copies it whole, and the copy stands beside its original. Room never
+    // written to takes address space, not memory.
+    void yerAc(std::size_t n) override { l.reserve(n + n / 8 + 64); }
+    void yenidenBasla() override
+    {
+        l.clear();
+        alindi = false;
+    }
+    void bosalt() override
+    {
+        l = {};
+        alindi = false;
+    }
+    std::size_t boy() const override { return l.size(); }
+    void bastanSil(std::size_t n) override { l.erase(l.begin(), l.begin() + std::ptrdiff_t(std::min(n, l.size()))); }
+    void degistir(std::size_t i, const json::Value& oge) override
+    {
+        // The store leaves out an item that is not an object: its positions
+        // would then no longer be the log's, and only the tree can say.
+        if (!oge.is_object() || i >= l.size()) {
+            vazgec = true;
+            return;
+        }
+        l[i] = T::fromJson(oge.get_object());
+    }
+    void ekle(const json::Value& oge) override
+    {
+        if (!oge.is_object()) {
+            vazgec = true;
+            return;
+        }
+        l.push_back(T::fromJson(oge.get_object()));
+    }
+    void birak() override { bosalt(); }
+
+    // Takes the records over when the list was read here; else the
+    // document's own list.
+    void tasi(KayitListesi<T>& hedef, json::Object& belge, std::string_view anahtar, bool etkin);
+};
+
+} // namespace
+
+struct UzunListeler::Ic
+{
+    bool etkin = false;
+    bool vazgec = false;
+    TurluYuva<Musteri> musteriler{vazgec};
+    TurluYuva<VeresiyeHareket> veresiye{vazgec};
+    TurluYuva<BakiyeHareket> bakiye{vazgec};
+    TurluYuva<PuanHareket> puanlar{vazgec};
+    TurluYuva<DareHareketi> dareHareketleri{vazgec};
+    TurluYuva<StokHareket> stokHareketleri{vazgec};
+    const std::pair<std::string_view, Yuva*> yuvalar[6] = {
+        {"musteriler", &musteriler}, {"veresiye", &veresiye},
+        {"bakiye", &bakiye},         {"puanlar", &puanlar},
+        {"dareHareketleri", &dareHareketleri}, {"stokHareketleri", &stokHareketleri},
+    };
+    json::OgeAlici alici;
+
+    Yuva* bul(std::string_view anahtar) const
+    {
+        for (const auto& [ad, y] : yuvalar)
+            if (ad == anahtar)
+                return y;
+        return nullptr;
+    }
+};
+
+UzunListeler::UzunListeler() : _ic(std::make_unique<Ic>())
+{
+    _ic->alici.ust = "dare";
+    for (const auto& [ad, y] : _ic->yuvalar)
+        _ic->alici.listeler.emplace_back(ad);
+    _ic->alici.yeniden = [ic = _ic.get()](std::string_view liste) {
+        if (Yuva* y = ic->bul(liste))
+            y->yenidenBasla();
+    };
+    // The records of a long list are made in one piece of memory of their
+    // size: grown by copies, the last copy would stand beside its original
+    // at the largest moment of the load.
+    _ic->alici.sayi = [ic = _ic.get()](std::string_view liste, std::size_t n) {
+        if (Yuva* y = ic->bul(liste))
+            y->yerAc(n);
+    };
+    _ic->alici.al = [ic = _ic.get()](std::string_view liste, json::Value&& oge) {
+        if (Yuva* y = ic->bul(liste); y && !ic->vazgec) {
+            if (!oge.is_object())
+                ic->vazgec = true;
+            else
+                y->al(std::move(oge));
+        }
+    };
+}
+
+UzunListeler::~UzunListeler() = default;
+
+void UzunListeler::sifirla(bool etkin)
+{
+    _ic->etkin = etkin;
+    _ic->vazgec = false;
+    for (const auto& [ad, y] : _ic->yuvalar)
+        y->bosalt();
+}
+
+const json::OgeAlici* UzunListeler::alici() const
+{
+    return _ic->etkin ? &_ic->alici : nullptr;
+}
+
+kayit_gunlugu::DisListe* UzunListeler::liste(std::string_view anahtar)
+{
+    Yuva* y = _ic->etkin ? _ic->bul(anahtar) : nullptr;
+    return y && y->alindi ? y : nullptr;
+}
+
+bool UzunListeler::vazgecildi() const
+{
+    return _ic->vazgec;
+}
+
+namespace {
+
 template <typename F>
 void haritaOku(const json::Value& v, F ekle)
 {
@@ -342,7 +497,24 @@ std::vector<json::Object> nesneleriAl(json::Object& belge, std::string_view anah
 
 } // namespace
 
+template <typename T>
+void TurluYuva<T>::tasi(KayitListesi<T>& hedef, json::Object& belge, std::string_view anahtar, bool etkin)
+{
+    if (!etkin || !alindi) {
+        listeyeAl(hedef, belge, anahtar);
+        return;
+    }
+    hedef.ata(std::move(l));
+    bosalt();
+    belge.erase(anahtar);
+}
+
 std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
+{
+    return fromJson(std::move(belge), nullptr);
+}
+
+std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListeler* okunan)
 {
     const json::Okuyucu j(belge);
     std::set<std::string, std::less<>> listeler;
@@ -412,12 +584,16 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
     });
     d->hesaplar.ata(nesneleriAl(belge, "hesaplar"));
     d->bildirimler.ata(nesneleriAl(belge, "bildirimler"));
-    listeyeAl(d->musteriler, belge, "musteriler");
-    listeyeAl(d->veresiye, belge, "veresiye");
-    listeyeAl(d->bakiye, belge, "bakiye");
-    listeyeAl(d->puanlar, belge, "puanlar");
-    listeyeAl(d->dareHareketleri, belge, "dareHareketleri");
-    listeyeAl(d->stokHareketleri, belge, "stokHareketleri");
+    {
+        UzunListeler::Ic bos;
+        UzunListeler::Ic& u = okunan ? *okunan->_ic : bos;
+        u.musteriler.tasi(d->musteriler, belge, "musteriler", u.etkin);
+        u.veresiye.tasi(d->veresiye, belge, "veresiye", u.etkin);
+        u.bakiye.tasi(d->bakiye, belge, "bakiye", u.etkin);
+        u.puanlar.tasi(d->puanlar, belge, "puanlar", u.etkin);
+        u.dareHareketleri.tasi(d->dareHareketleri, belge, "dareHareketleri", u.etkin);
+        u.stokHareketleri.tasi(d->stokHareketleri, belge, "stokHareketleri", u.etkin);
+    }
     listeyeOku(d->sayimlar, j["sayimlar"]);
     d->qrKodu = json::jStr(j["qrKodu"]);
     d->qrSahip = json::jStrN(j["qrSahip"]);

@@ -232,7 +232,8 @@ private:
 // A data file decoded as it is read, in pieces: the whole text is never in
 // memory beside its tree. The same rules as json::coz. kimlik gets the
 // file's size and CRC-32, which the change log names.
-std::optional<json::Value> belgeyiOku(const QString& yol, kayit_gunlugu::Kimlik* kimlik = nullptr)
+std::optional<json::Value> belgeyiOku(const QString& yol, kayit_gunlugu::Kimlik* kimlik = nullptr,
+                                      const json::OgeAlici* alici = nullptr)
 {
     if (kimlik)
         *kimlik = {};
@@ -242,7 +243,7 @@ std::optional<json::Value> belgeyiOku(const QString& yol, kayit_gunlugu::Kimlik*
             kimlik->boyut += p.size();
             kimlik->crc = std::uint32_t(::crc32(kimlik->crc, reinterpret_cast<const Bytef*>(p.data()), uInt(p.size())));
         };
-    return json::dosyaCoz(yol, boost::json::make_shared_resource<BlokKaynagi>(), {}, say);
+    return json::dosyaCoz(yol, boost::json::make_shared_resource<BlokKaynagi>(), {}, say, alici);
 }
 
 // A short write is no error yet: the next one fails and says why (a full
@@ -987,7 +988,110 @@ QStringList KaliciKayit::adayDosyalari() const
     return adaylar;
 }
 
-std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurMu)
+namespace {
+
+// A candidate's document with the records of its log replayed on it.
+struct OkunanBelge
+{
+    std::optional<json::Value> belge; // an object with a "dare" object
+    kayit_gunlugu::Kimlik kimlik;
+    kayit_gunlugu::Katman katman;
+    std::map<std::string, std::size_t> koken;
+    bool gunlukBunun = false;
+    std::uint64_t saglamBoy = 0;
+    QString gunlukNotu;
+};
+
+// Reads a candidate and replays the log when it belongs to it; nothing when
+// the candidate is no data document. The toplayici, if any, takes its long
+// lists as they are read.
+std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlugu::Okunan* gunlukOkunan,
+                                          kayit_gunlugu::ListeToplayici* toplayici)
+{
+    const auto oku = [&](kayit_gunlugu::Kimlik* k) {
+        if (toplayici)
+            toplayici->sifirla(true);
+        return belgeyiOku(yol, k, toplayici ? toplayici->alici() : nullptr);
+    };
+    const auto belgeMi = [](const std::optional<json::Value>& b) {
+        if (!b || !b->is_object())
+            return false;
+        const json::Value* dare = b->get_object().if_contains("dare");
+        return dare && dare->is_object();
+    };
+    OkunanBelge o;
+    o.belge = oku(&o.kimlik);
+    if (!belgeMi(o.belge))
+        return std::nullopt;
+    o.gunlukBunun = gunlukOkunan && *gunlukOkunan->kimlik == o.kimlik;
+    if (!o.gunlukBunun)
+        return o;
+
+    o.saglamBoy = kayit_gunlugu::baslikBoyu;
+    std::vector<std::size_t> sonlar; // end of each record in the file
+    std::size_t p = kayit_gunlugu::baslikBoyu;
+    for (const std::string& k : gunlukOkunan->kayitlar) {
+        p += 8 + k.size();
+        sonlar.push_back(p);
+    }
+    QString neden = gunlukOkunan->sorun;
+    // Applies the first `sinir` records to the document and to the layer of
+    // the next rewrite; how many both took.
+    const auto oyna = [&](std::size_t sinir) {
+        std::size_t n = 0;
+        for (; n < sinir; ++n) {
+            const std::string& k = gunlukOkunan->kayitlar[n];
+            const std::optional<json::Value> kayit = json::coz(k);
+            std::optional<QString> hata;
+            if (!kayit || !kayit->is_object())
+                hata = u"kayıt çözülemedi"_s;
+            else
+                hata = kayit_gunlugu::belgeyeUygula(o.belge->get_object(), kayit->get_object(), o.koken, toplayici);
+            if (!hata)
+                hata = o.katman.uygula(k);
+            if (hata) {
+                neden = *hata;
+                break;
+            }
+        }
+        return n;
+    };
+    std::size_t uygulanan = oyna(gunlukOkunan->kayitlar.size());
+    if (uygulanan < gunlukOkunan->kayitlar.size()) {
+        // The refused record may have changed the document before the layer
+        // refused it (or half of it before the document did): start again
+        // from the document as read and take only what both took. A sound
+        // log never comes here.
+        const QString ilkNeden = neden;
+        o.katman = {};
+        o.koken.clear();
+        o.belge.reset();
+        o.belge = oku(&o.kimlik);
+        if (!belgeMi(o.belge))
+            return std::nullopt;
+        uygulanan = oyna(uygulanan);
+        neden = ilkNeden;
+    }
+    if (uygulanan > 0)
+        o.saglamBoy = sonlar[uygulanan - 1];
+    const std::size_t atilan = gunlukOkunan->kayitlar.size() - uygulanan;
+    if (o.saglamBoy < gunlukOkunan->dosyaBoyu) {
+        o.gunlukNotu = u"veri.gunluk: %1 kayıt okundu; sonu kesildi (%2, %3 bayt, %4 kayıt atıldı)"_s
+                           .arg(uygulanan)
+                           .arg(neden)
+                           .arg(gunlukOkunan->dosyaBoyu - o.saglamBoy)
+                           .arg(atilan);
+        gunluk::yaz(u"kayit", o.gunlukNotu);
+    }
+    if (!belgeMi(o.belge))
+        return std::nullopt;
+    return o;
+}
+
+} // namespace
+
+std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurMu,
+                                                      kayit_gunlugu::ListeToplayici* toplayici)
 {
     const std::optional<kayit_gunlugu::Okunan> gunlukOkunan =
         QFileInfo::exists(gunluk()) ? kayit_gunlugu::oku(gunluk()) : std::nullopt;
@@ -1012,92 +1116,28 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
             gunluk::yaz(u"kayit", u"veri.gunluk veri.onceki.json dosyasına ait; veriler oradan açılıyor"_s);
             continue;
         }
-        kayit_gunlugu::Kimlik kimlik;
-        std::optional<json::Value> belge = belgeyiOku(yol, &kimlik);
-        if (!belge || !belge->is_object())
+        // The long lists go to the toplayici as they are read; a document
+        // it cannot stand for is read once more with nothing taken.
+        const kayit_gunlugu::Okunan* gunlukAday = gunlukVar && (anaMi || oncekiMi) ? &*gunlukOkunan : nullptr;
+        std::optional<OkunanBelge> o = belgeVeGunlugu(yol, gunlukAday, toplayici);
+        if (toplayici && toplayici->vazgecildi()) {
+            o.reset();
+            toplayici->sifirla(false);
+            o = belgeVeGunlugu(yol, gunlukAday, nullptr);
+        }
+        if (!o)
             continue;
-        json::Value* dare = belge->get_object().if_contains("dare");
-        if (!dare || !dare->is_object())
-            continue;
-
-        // The log's records, when the log belongs to this file.
-        kayit_gunlugu::Katman katman;
-        std::map<std::string, std::size_t> koken;
-        QString gunlukNotu;
-        bool gunlukBunun = gunlukVar && (anaMi || oncekiMi) && *gunlukOkunan->kimlik == kimlik;
-        std::uint64_t saglamBoy = 0;
-        if (gunlukBunun) {
-            saglamBoy = kayit_gunlugu::baslikBoyu;
-            std::size_t uygulanan = 0;
-            std::vector<std::size_t> sonlar; // end of each record in the file
-            std::size_t p = kayit_gunlugu::baslikBoyu;
-            for (const std::string& k : gunlukOkunan->kayitlar) {
-                p += 8 + k.size();
-                sonlar.push_back(p);
-            }
-            QString neden = gunlukOkunan->sorun;
-            // Applies the first `sinir` records to the document and to the
-            // layer of the next rewrite; how many both took.
-            auto oyna = [&](std::size_t sinir) {
-                std::size_t n = 0;
-                for (; n < sinir; ++n) {
-                    const std::string& k = gunlukOkunan->kayitlar[n];
-                    const std::optional<json::Value> kayit = json::coz(k);
-                    std::optional<QString> hata;
-                    if (!kayit || !kayit->is_object())
-                        hata = u"kayıt çözülemedi"_s;
-                    else
-                        hata = kayit_gunlugu::belgeyeUygula(belge->get_object(), kayit->get_object(), koken);
-                    if (!hata)
-                        hata = katman.uygula(k);
-                    if (hata) {
-                        neden = *hata;
-                        break;
-                    }
-                }
-                return n;
-            };
-            uygulanan = oyna(gunlukOkunan->kayitlar.size());
-            if (uygulanan < gunlukOkunan->kayitlar.size()) {
-                // The refused record may have changed the document before
-                // the layer refused it (or half of it before the document
-                // did): start again from the document as read and take only
-                // what both took. A sound log never comes here.
-                const QString ilkNeden = neden;
-                katman = {};
-                koken.clear();
-                belge.reset();
-                belge = belgeyiOku(yol, &kimlik);
-                if (!belge || !belge->is_object())
-                    continue;
-                uygulanan = oyna(uygulanan);
-                neden = ilkNeden;
-            }
-            if (uygulanan > 0)
-                saglamBoy = sonlar[uygulanan - 1];
-            const std::size_t atilan = gunlukOkunan->kayitlar.size() - uygulanan;
-            if (saglamBoy < gunlukOkunan->dosyaBoyu) {
-                gunlukNotu = u"veri.gunluk: %1 kayıt okundu; sonu kesildi (%2, %3 bayt, %4 kayıt atıldı)"_s
-                                 .arg(uygulanan)
-                                 .arg(neden)
-                                 .arg(gunlukOkunan->dosyaBoyu - saglamBoy)
-                                 .arg(atilan);
-                gunluk::yaz(u"kayit", gunlukNotu);
-            }
-            dare = belge->get_object().if_contains("dare");
-            if (!dare || !dare->is_object())
-                continue;
-        } else if (gunlukVar && anaMi) {
-            gunlukNotu = u"veri.gunluk bu veri dosyasına ait değil; atlandı"_s;
-            gunluk::yaz(u"kayit", gunlukNotu);
+        if (!o->gunlukBunun && gunlukVar && anaMi) {
+            o->gunlukNotu = u"veri.gunluk bu veri dosyasına ait değil; atlandı"_s;
+            gunluk::yaz(u"kayit", o->gunlukNotu);
         } else if (!gunlukVar && anaMi && QFileInfo::exists(gunluk())) {
-            gunlukNotu = u"veri.gunluk okunamadı; atlandı"_s;
+            o->gunlukNotu = u"veri.gunluk okunamadı; atlandı"_s;
         }
 
         QString neden;
         bool kuruldu = false;
         try {
-            kuruldu = kurulurMu(dare->get_object());
+            kuruldu = kurulurMu(o->belge->get_object().at("dare").get_object());
         } catch (const std::exception& e) {
             neden = QString::fromUtf8(e.what());
         } catch (...) {
@@ -1106,7 +1146,7 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
             gunluk::yaz(u"kayit", ad + u" okunamadı: "_s + (neden.isEmpty() ? u"veriler kurulamadı"_s : neden));
             continue;
         }
-        Yukleme y{ad, std::move(*belge), std::nullopt, gunlukNotu};
+        Yukleme y{ad, std::move(*o->belge), std::nullopt, o->gunlukNotu};
         if (!anaMi && !(oncekiMi && onceliOnceki)) {
             y.kurtarmaNotu = u"Ana kayıt dosyası okunamadı; veriler "_s + ad
                 + u" dosyasından açıldı. Son işlemleri kontrol et."_s;
@@ -1115,16 +1155,16 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
         }
         // The document the log belongs to from now on, and what it holds.
         _taban = yol;
-        _tabanKimligi = kimlik;
-        _katman = std::move(katman);
+        _tabanKimligi = o->kimlik;
+        _katman = std::move(o->katman);
         // The store counts from the first item it read; the log's records
         // go on from where they left each list.
-        _konumFarki = std::move(koken);
-        _ekleyici->kimlik = kimlik;
+        _konumFarki = std::move(o->koken);
+        _ekleyici->kimlik = o->kimlik;
         _ekleyici->f.reset();
         _ekleyici->bozuk = false;
-        _ekleyici->saglamBoy = gunlukBunun ? qint64(saglamBoy) : -1;
-        _gunlukBoyu = gunlukBunun ? qint64(saglamBoy) : 0;
+        _ekleyici->saglamBoy = o->gunlukBunun ? qint64(o->saglamBoy) : -1;
+        _gunlukBoyu = o->gunlukBunun ? qint64(o->saglamBoy) : 0;
         // A backup loaded in place of the data file is not kept appending
         // to: the first save writes "veri.json" anew.
         _gunlukHazir = anaMi || oncekiMi;

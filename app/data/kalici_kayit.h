@@ -175,8 +175,11 @@ public:
     // A file is decoded while it is read, so its text never stands beside
     // its tree; the values live in blocks of their own that go back to the
     // system as the values in them are freed (copies of them are made
-    // there too, on any thread).
-    std::optional<Yukleme> yukle(const KurulurMu& kurulurMu);
+    // there too, on any thread). With a toplayici, the long lists it names
+    // are turned into records while the file is read (kurulurMu then takes
+    // them from it), so their trees never stand in memory whole; a document
+    // it cannot stand for is read again with nothing taken.
+    std::optional<Yukleme> yukle(const KurulurMu& kurulurMu, kayit_gunlugu::ListeToplayici* toplayici = nullptr);
 
     // --- heartbeat and close ------------------------------------------------
 

@@ -551,8 +551,11 @@ std::optional<QString> Katman::uygula(std::string_view kayit)
 }
 
 std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& kayit,
-                                     std::map<std::string, std::size_t>& koken)
+                                     std::map<std::string, std::size_t>& koken, ListeToplayici* toplayici)
 {
+    const auto disListe = [toplayici](std::string_view anahtar) -> DisListe* {
+        return toplayici ? toplayici->liste(anahtar) : nullptr;
+    };
     json::Value* dareDegeri = belge.if_contains("dare");
     if (!dareDegeri || !dareDegeri->is_object())
         return u"belgede veri yok"_s;
@@ -607,6 +610,8 @@ std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& ka
             if (!eski->is_array())
                 return u"liste kaydı listeye değil"_s;
             boy = eski->get_array().size();
+            if (const DisListe* dis = disListe(kv.key()))
+                boy += dis->boy();
             kokenBilinir = koken.contains(anahtar);
         }
         if (kokenBilinir && koken.at(anahtar) != *o)
@@ -635,6 +640,8 @@ std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& ka
     }
     for (const auto& kv : d) {
         dare[kv.key()] = kv.value();
+        if (DisListe* dis = disListe(kv.key()))
+            dis->birak();
         koken.erase(std::string(kv.key()));
     }
     for (const auto& kv : l) {
@@ -644,9 +651,22 @@ std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& ka
         if (!v.is_array())
             v = json::Array();
         json::Array& a = v.get_array();
+        koken[std::string(kv.key())] = b;
+        if (DisListe* dis = disListe(kv.key()); dis && a.empty()) {
+            dis->bastanSil(b - o);
+            if (const json::Value* r = is.if_contains("r"))
+                for (const json::Value& c : r->get_array()) {
+                    const json::Value& kv2 = c.get_array()[0];
+                    const std::size_t konum = kv2.is_uint64() ? std::size_t(kv2.get_uint64()) : std::size_t(kv2.get_int64());
+                    dis->degistir(konum - b, c.get_array()[1]);
+                }
+            if (const json::Value* e = is.if_contains("e"))
+                for (const json::Value& x : e->get_array())
+                    dis->ekle(x);
+            continue;
+        }
         const std::size_t dus = std::min(a.size(), b - o);
         a.erase(a.begin(), a.begin() + std::ptrdiff_t(dus));
-        koken[std::string(kv.key())] = b;
         if (const json::Value* r = is.if_contains("r"))
             for (const json::Value& c : r->get_array()) {
                 const json::Value& kv2 = c.get_array()[0];

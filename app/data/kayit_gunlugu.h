@@ -111,11 +111,43 @@ struct Katman
     std::optional<QString> uygula(std::string_view kayit);
 };
 
+// A list of the store's part of the document held out of its tree: its
+// items were turned into records as the file was decoded (json::OgeAlici),
+// and the tree keeps the list empty. The records' changes come here.
+class DisListe
+{
+public:
+    virtual ~DisListe() = default;
+    virtual std::size_t boy() const = 0;
+    virtual void bastanSil(std::size_t n) = 0;
+    virtual void degistir(std::size_t i, const json::Value& oge) = 0;
+    virtual void ekle(const json::Value& oge) = 0;
+    // The list is set whole in the tree: from now on the tree holds it.
+    virtual void birak() = 0;
+};
+
+// Which lists a reading of the document holds out of its tree: the decoder's
+// taker, and each taken list by its key (nullptr when the tree holds it).
+class ListeToplayici
+{
+public:
+    virtual ~ListeToplayici() = default;
+    // Starts afresh before a document is read; etkin false takes nothing.
+    virtual void sifirla(bool etkin) = 0;
+    virtual const json::OgeAlici* alici() const = 0;
+    virtual DisListe* liste(std::string_view anahtar) = 0;
+    // Something the records cannot stand for came (an item that is not an
+    // object): the document must be read again with nothing taken.
+    virtual bool vazgecildi() const = 0;
+};
+
 // Applies one record to a decoded data document {"dare":…, "ayarlar":…}.
 // koken keeps each list's first position between records. Error when it
-// does not fit; the document may then be half changed.
+// does not fit; the document may then be half changed. The lists the
+// toplayici holds out of the tree are changed there.
 std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& kayit,
-                                     std::map<std::string, std::size_t>& koken);
+                                     std::map<std::string, std::size_t>& koken,
+                                     ListeToplayici* toplayici = nullptr);
 
 // --- merging ---------------------------------------------------------------
 

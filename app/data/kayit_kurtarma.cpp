@@ -2,6 +2,7 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/uzun_listeler.h"
 
 #include <QFileInfo>
 
@@ -42,19 +43,23 @@ bool icerikVar(const json::Object& dare)
 std::optional<Acilis> yukle(KaliciKayit& kayit)
 {
     std::unique_ptr<DareStore> okunan;
-    const auto kur = [&okunan](json::Object& dare) {
-        okunan = DareStore::fromJson(std::move(dare));
+    // The long ledgers become records as the file is read.
+    UzunListeler uzun;
+    const auto kur = [&okunan, &uzun](json::Object& dare) {
+        okunan = DareStore::fromJson(std::move(dare), &uzun);
         return bool(okunan);
     };
-    auto yukleme = kayit.yukle([&kur](json::Object& dare) {
-        if (!icerikVar(dare))
-            throw std::runtime_error("içinde hiçbir kayıt listesi yok");
-        return kur(dare);
-    });
+    auto yukleme = kayit.yukle(
+        [&kur](json::Object& dare) {
+            if (!icerikVar(dare))
+                throw std::runtime_error("içinde hiçbir kayıt listesi yok");
+            return kur(dare);
+        },
+        &uzun);
     // An empty venue is still better than the error screen when it is all
     // the folder holds.
     if (!yukleme)
-        yukleme = kayit.yukle(kur);
+        yukleme = kayit.yukle(kur, &uzun);
     if (!yukleme)
         return std::nullopt;
     return Acilis{std::move(okunan), std::move(*yukleme)};

@@ -18,6 +18,7 @@
 #include "data/app_settings.h"
 #include "data/dosya_yazici.h"
 #include "data/kalici_kayit.h"
+#include "data/uzun_listeler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,10 +97,14 @@ Acilis ac(const QString& klasor)
     s.kayit = KaliciKayit::ac(klasor);
     QElapsedTimer t;
     t.start();
-    const auto y = s.kayit->yukle([&s](json::Object& dare) {
-        s.d = DareStore::fromJson(std::move(dare));
-        return bool(s.d);
-    });
+    // As start-up reads it: the long ledgers become records as the file is read.
+    UzunListeler uzun;
+    const auto y = s.kayit->yukle(
+        [&s, &uzun](json::Object& dare) {
+            s.d = DareStore::fromJson(std::move(dare), &uzun);
+            return bool(s.d);
+        },
+        &uzun);
     s.a = std::make_unique<AppSettings>();
     if (y) {
         const json::Okuyucu j(y->belge);
@@ -237,7 +242,7 @@ int main(int argc, char** argv)
         diskToplam += o.diskMs;
     }
     const qint64 io1 = yazilanBayt();
-    const double kayitlarSonra = simdikiMb();
+    const double kayitlarSonra = simdikiMb(), kayitlarTepe = tepeMb();
     const qint64 gunlukSonra = a.kayit->gunlukBoyu();
     const QByteArray oncekiParcalar = rssParcalari();
     std::sort(dongu.begin(), dongu.end());
@@ -277,9 +282,9 @@ int main(int argc, char** argv)
                 sikistirmaDongu0, double(io2 - io1) / 1048576.0);
     std::printf("gunun toplami: %.0f MB yazildi\n", double(io2 - io0) / 1048576.0);
     std::printf("yeniden yazilirken tepede: %s(kayitlardan sonra: %s)\n", tepeParcalari.constData(), oncekiParcalar.constData());
-    std::printf("bellek: kayitlardan sonra %.0f MB (%.2f x), yeniden yazilirken en cok %.0f MB (%.2f x), surecin tepesi "
-                "%.0f MB (%.2f x)\n",
-                kayitlarSonra, kayitlarSonra / dosyaMb, sikistirmaTepe, sikistirmaTepe / dosyaMb, tepeMb(),
-                tepeMb() / dosyaMb);
+    std::printf("bellek: kayitlardan sonra %.0f MB (%.2f x; surecin o ana kadarki tepesi %.0f MB, %.2f x), yeniden "
+                "yazilirken en cok %.0f MB (%.2f x), surecin tepesi %.0f MB (%.2f x)\n",
+                kayitlarSonra, kayitlarSonra / dosyaMb, kayitlarTepe, kayitlarTepe / dosyaMb, sikistirmaTepe,
+                sikistirmaTepe / dosyaMb, tepeMb(), tepeMb() / dosyaMb);
     return 0;
 }

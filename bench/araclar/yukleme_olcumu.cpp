@@ -9,6 +9,7 @@
 #include "../uc_yillik_store.h"
 
 #include "data/kalici_kayit.h"
+#include "data/uzun_listeler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -67,20 +68,29 @@ int main(int argc, char** argv)
         QElapsedTimer sure;
         sure.start();
         std::unique_ptr<DareStore> d;
-        double agacMb = 0;
+        double agacMb = 0, agacTepeMb = 0;
         qint64 cozumMs = 0;
-        auto y = kayit->yukle([&](json::Object& dare) {
-            agacMb = simdikiMb();
-            cozumMs = sure.elapsed();
-            d = DareStore::fromJson(std::move(dare));
-            return bool(d);
-        });
+        // As start-up reads it: the long ledgers become records as the file is read.
+        UzunListeler uzun;
+        auto y = kayit->yukle(
+            [&](json::Object& dare) {
+                agacMb = simdikiMb();
+                agacTepeMb = double(tepeKb()) / 1024.0;
+                cozumMs = sure.elapsed();
+                d = DareStore::fromJson(std::move(dare), &uzun);
+                return bool(d);
+            },
+            &uzun);
         y.reset();
         const QFileInfo bilgi(kayit->dosya());
-        std::printf("acilis yuklemesi: %lld ms (belge %lld ms), tepe bellek %.0f MB, belge okununca %.0f MB, "
-                    "yuklendikten sonra %.0f MB (dosya %.0f MB), %lld hesap\n",
-                    qlonglong(sure.elapsed()), qlonglong(cozumMs), double(tepeKb()) / 1024.0, agacMb, simdikiMb(),
-                    double(bilgi.size()) / 1e6, qlonglong(d ? d->hesaplar.size() : 0));
+        // MB here are MiB, as the kernel counts them; the file in both.
+        const double dosyaMib = double(bilgi.size()) / 1048576.0;
+        std::printf("acilis yuklemesi: %lld ms (belge %lld ms), tepe bellek %.0f MB (%.2f x dosya; belge okunana "
+                    "kadar %.0f MB), belge okununca %.0f MB, yuklendikten sonra %.0f MB (%.2f x; dosya %.0f MB), "
+                    "%lld hesap\n",
+                    qlonglong(sure.elapsed()), qlonglong(cozumMs), double(tepeKb()) / 1024.0,
+                    double(tepeKb()) / 1024.0 / dosyaMib, agacTepeMb, agacMb, simdikiMb(), simdikiMb() / dosyaMib,
+                    dosyaMib, qlonglong(d ? d->hesaplar.size() : 0));
         return 0;
     }
     if (!dosya.open(QIODevice::ReadOnly))

@@ -220,3 +220,62 @@ TEST(JsonCozucu, PiecesSkippedKeysAndFaults)
     EXPECT_EQ(oku("18446744073709551615").as_uint64(), 18446744073709551615ull);
     EXPECT_EQ(oku("-9223372036854775808").as_int64(), std::numeric_limits<std::int64_t>::min());
 }
+
+// The items of the named lists under "dare" go to the taker whole, in
+// order, wherever the pieces of the text end; the tree keeps those lists
+// empty and is otherwise the tree of a plain decode (of a repeated key the
+// last value).
+TEST(JsonCozucu, AlinanListelerinOgeleriAgacaGirmez)
+{
+    const std::string belge =
+        R"({"musteriler":[{"id":"kok"}],"dare":{"stok":[{"eski":1}],"masalar":[{"id":"ps1"}],)"
+        R"("musteriler":[{"id":"m1","ad":"Çay \"demli\"","ek":{"x":[1,{"y":2}]}},7,"düz",[3,[4]],null,{}],)"
+        R"("ic":{"musteriler":[{"id":"derin"}]},"stok":[],"bos":[],"x":1.25},)"
+        R"("ayarlar":{"musteriler":[{"id":"a"}]},"son":{"dare":{"musteriler":[1]}}})";
+    const auto tam = parcaParcaCoz(belge, belge.size());
+    ASSERT_TRUE(tam);
+    const json::Array beklenenOgeler = tam->at("dare").at("musteriler").get_array();
+    json::Object beklenen = tam->get_object();
+    beklenen["dare"].get_object()["musteriler"] = json::Array();
+
+    for (std::size_t n : {std::size_t(1), std::size_t(2), std::size_t(5), belge.size()}) {
+        SCOPED_TRACE(n);
+        std::vector<std::pair<std::string, json::Value>> alinan;
+        json::OgeAlici alici;
+        alici.ust = "dare";
+        alici.listeler = {"musteriler", "stok", "yok"};
+        alici.al = [&](std::string_view liste, json::Value&& oge) { alinan.emplace_back(std::string(liste), std::move(oge)); };
+        // A repeated key: only its last list counts, as in the tree.
+        alici.yeniden = [&](std::string_view liste) {
+            std::erase_if(alinan, [liste](const auto& o) { return o.first == liste; });
+        };
+        json::Cozucu c({}, {}, &alici);
+        for (std::size_t i = 0; i < belge.size(); i += n)
+            ASSERT_TRUE(c.yaz(std::string_view(belge).substr(i, n)));
+        const auto v = c.bitir();
+        ASSERT_TRUE(v);
+        EXPECT_EQ(json::yaz(*v), json::yaz(json::Value(beklenen)));
+        ASSERT_EQ(alinan.size(), beklenenOgeler.size());
+        for (std::size_t i = 0; i < alinan.size(); ++i) {
+            EXPECT_EQ(alinan[i].first, "musteriler");
+            EXPECT_EQ(alinan[i].second, beklenenOgeler[i]) << i;
+        }
+        // The first pass counts what the decode then hands over.
+        json::OgeSayaci sayac(alici);
+        for (std::size_t i = 0; i < belge.size(); i += n)
+            sayac.yaz(std::string_view(belge).substr(i, n));
+        using Sayilar = std::vector<std::pair<std::string, std::size_t>>;
+        EXPECT_EQ(sayac.sayilar(), (Sayilar{{"musteriler", beklenenOgeler.size()}, {"stok", 0}}));
+    }
+    // With "dare" skipped nothing is taken and nothing is left of it.
+    int alinanSayisi = 0;
+    json::OgeAlici alici{"dare", {"musteriler"}, [&](std::string_view, json::Value&&) { ++alinanSayisi; }};
+    json::Cozucu c({}, {"dare"}, &alici);
+    ASSERT_TRUE(c.yaz(belge));
+    const auto v = c.bitir();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(alinanSayisi, 0);
+    EXPECT_EQ(json::yaz(v->at("ayarlar")), std::string(R"({"musteriler":[{"id":"a"}]})"));
+    EXPECT_EQ(json::yaz(v->at("son")), std::string(R"({"dare":{"musteriler":[1]}})"));
+    EXPECT_FALSE(v->get_object().contains("dare"));
+}

@@ -8,6 +8,7 @@
 #include "core/json.h"
 #include "core/saat.h"
 #include "data/dare_store.h"
+#include "data/uzun_listeler.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,33 @@ TEST_F(KaliciKayitOkumaTest, DepoOkumasiButunCozumleAyni)
     }));
     ASSERT_TRUE(okunan);
     EXPECT_EQ(json::yaz(okunan->toJson()), json::yaz(butun->toJson()));
+
+    // The long ledgers taken as the file is read give the same store; so
+    // does a file with an item they cannot stand for (it is read again
+    // whole, and the store leaves that item out as it always did).
+    const auto uzunListelerle = [&] {
+        std::unique_ptr<DareStore> d;
+        UzunListeler uzun;
+        EXPECT_TRUE(kayit->yukle(
+            [&](json::Object& dare) {
+                d = DareStore::fromJson(std::move(dare), &uzun);
+                return bool(d);
+            },
+            &uzun));
+        return d ? json::yaz(d->toJson()) : std::string();
+    };
+    EXPECT_EQ(uzunListelerle(), json::yaz(butun->toJson()));
+
+    std::string bozuk = metin;
+    const std::size_t stok = bozuk.find("\"stokHareketleri\":[");
+    ASSERT_NE(stok, std::string::npos);
+    bozuk.insert(bozuk.find("},{", stok) + 2, "5,[],");
+    yaz(kayit->dosya(), bozuk);
+    belge = json::coz(bozuk);
+    ASSERT_TRUE(belge);
+    const auto bozukButun = DareStore::fromJson(std::move(belge->at("dare").get_object()));
+    ASSERT_EQ(bozukButun->stokHareketleri.size(), 6000);
+    EXPECT_EQ(uzunListelerle(), json::yaz(bozukButun->toJson()));
     saat::serbest();
 }
 

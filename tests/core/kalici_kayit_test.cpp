@@ -12,6 +12,7 @@
 #include "core/saat.h"
 #include "data/dosya_yazici.h"
 #include "data/kayit_gunlugu.h"
+#include "data/uzun_listeler.h"
 
 #include <gtest/gtest.h>
 
@@ -707,21 +708,38 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     int sonraki = 300;
-    const auto diskDeposu = [&] {
+    // Read as start-up reads it (the long ledgers taken as the file is
+    // decoded, the log replayed onto them) and from the whole tree.
+    const auto diskDeposu = [&](bool uzunListelerle) {
         auto okuyucu = KaliciKayit::ac(klasor);
         std::unique_ptr<DareStore> okunan;
-        const auto y = okuyucu->yukle([&okunan](json::Object& dare) {
-            okunan = DareStore::fromJson(std::move(dare));
-            return bool(okunan);
-        });
+        UzunListeler uzun;
+        const auto y = okuyucu->yukle(
+            [&](json::Object& dare) {
+                okunan = DareStore::fromJson(std::move(dare), uzunListelerle ? &uzun : nullptr);
+                return bool(okunan);
+            },
+            uzunListelerle ? &uzun : nullptr);
         EXPECT_TRUE(y);
         if (y) {
             EXPECT_EQ(y->gunlukNotu, QString());
         }
         return okunan;
     };
+    const auto stokHareketi = [](int i) {
+        StokHareket h;
+        h.id = u"s%1"_s.arg(i);
+        h.urunId = u"kola"_s;
+        h.tarih = Tarih::yerel(2025, 3, 8, 14, 30);
+        h.tur = StokTuru::satis;
+        h.adet = -1 - i % 3;
+        return h;
+    };
+    for (int i = 0; i < 40; ++i)
+        d->stokHareketleri.ekle(stokHareketi(i));
+    int sonrakiStok = 40;
     for (int adim = 0; adim < 120; ++adim) {
-        const int islem = zar(0, 9);
+        const int islem = zar(0, 12);
         if (islem <= 3) {
             d->hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki)}, {"tutar", sonraki}, {"oran", 0.1 * sonraki}});
             ++sonraki;
@@ -739,6 +757,21 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
                 d->ekGelirTurleri.clear();
         } else if (islem == 8) {
             d->olayEkle(u"kayit"_s, u"Olay %1"_s.arg(adim));
+        } else if (islem == 10) {
+            d->stokHareketleri.ekle(stokHareketi(sonrakiStok++));
+            if (zar(0, 3) == 0 && d->stokHareketleri.size() > 5)
+                d->stokHareketleri.enYenileriTut(d->stokHareketleri.size() - zar(1, 5));
+        } else if (islem == 11) {
+            if (d->musteriler.isEmpty() || zar(0, 2) == 0) {
+                Musteri m;
+                m.id = u"m%1"_s.arg(adim);
+                m.ad = u"Müşteri %1"_s.arg(adim);
+                d->musteriler.ekle(m);
+            } else {
+                d->musteriler.duzenle(zar(0, int(d->musteriler.size()) - 1)).ad = u"Değişti %1"_s.arg(adim);
+            }
+        } else if (islem == 12 && !d->stokHareketleri.isEmpty()) {
+            d->stokHareketleri.duzenle(zar(0, int(d->stokHareketleri.size()) - 1)).aciklama = u"Düzeltme %1"_s.arg(adim);
         } else {
             d->qrKodu = u"QR%1"_s.arg(zar(0, 1000));
             a.isletmeAdi = u"Salon %1"_s.arg(adim);
@@ -751,18 +784,22 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
         }
         if (zar(0, 30) == 0) {
             ASSERT_EQ(kaydet(), std::nullopt);
-            const auto okunan = diskDeposu();
-            ASSERT_TRUE(okunan);
-            const std::string a = json::yaz(okunan->toJson()), b = json::yaz(d->toJson());
-            ASSERT_TRUE(a == b) << "adım " << adim << " " << fark(a, b);
+            for (const bool uzunListelerle : {true, false}) {
+                const auto okunan = diskDeposu(uzunListelerle);
+                ASSERT_TRUE(okunan);
+                const std::string a = json::yaz(okunan->toJson()), b = json::yaz(d->toJson());
+                ASSERT_TRUE(a == b) << "adım " << adim << " " << uzunListelerle << " " << fark(a, b);
+            }
         }
     }
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
-    const auto okunan = diskDeposu();
-    ASSERT_TRUE(okunan);
-    const std::string oa = json::yaz(okunan->toJson()), ob = json::yaz(d->toJson());
-    EXPECT_TRUE(oa == ob) << fark(oa, ob);
+    for (const bool uzunListelerle : {true, false}) {
+        const auto okunan = diskDeposu(uzunListelerle);
+        ASSERT_TRUE(okunan);
+        const std::string oa = json::yaz(okunan->toJson()), ob = json::yaz(d->toJson());
+        EXPECT_TRUE(oa == ob) << uzunListelerle << " " << fark(oa, ob);
+    }
     ASSERT_EQ(sikistir(), std::nullopt);
     const auto belge = belgeOku(kayit->dosya());
     ASSERT_TRUE(belge);
@@ -775,17 +812,31 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
 // drops everything after the first trimmed list.
 TEST_F(KaliciKayitTest, YenidenBaslayincaKonumlarSurer)
 {
-    const auto calistir = [this](const std::function<void(DareStore&)>& degistir) {
+    const auto stokHareketi = [](int i) {
+        StokHareket h;
+        h.id = u"s%1"_s.arg(i);
+        h.urunId = u"kola"_s;
+        h.tarih = Tarih::yerel(2025, 3, 8, 14, 30);
+        return h;
+    };
+    // Read as start-up reads it: the stock movements are taken as the file
+    // is decoded, and the log's positions must carry on through them too.
+    const auto calistir = [&](const std::function<void(DareStore&)>& degistir) {
         auto k = KaliciKayit::ac(klasor);
         std::unique_ptr<DareStore> d;
-        std::optional<KaliciKayit::Yukleme> y = k->yukle([&d](json::Object& dare) {
-            d = DareStore::fromJson(std::move(dare));
-            return bool(d);
-        });
+        UzunListeler uzun;
+        std::optional<KaliciKayit::Yukleme> y = k->yukle(
+            [&](json::Object& dare) {
+                d = DareStore::fromJson(std::move(dare), &uzun);
+                return bool(d);
+            },
+            &uzun);
         if (!d) {
             d = DareStore::demo();
-            for (int i = 0; i < 50; ++i)
+            for (int i = 0; i < 50; ++i) {
                 d->hesaplar.ekle(json::Object{{"id", kimlik('h', i)}});
+                d->stokHareketleri.ekle(stokHareketi(i));
+            }
         }
         EXPECT_EQ(y ? y->gunlukNotu : QString(), QString());
         AppSettings a;
@@ -812,22 +863,31 @@ TEST_F(KaliciKayitTest, YenidenBaslayincaKonumlarSurer)
         // Each run trims the oldest bills and adds new ones, to the log only.
         beklenen = calistir([&](DareStore& d) {
             d.hesaplar.enYenileriTut(d.hesaplar.size() - 4);
-            for (int i = 0; i < 3; ++i)
+            d.stokHareketleri.enYenileriTut(d.stokHareketleri.size() - 4);
+            for (int i = 0; i < 3; ++i) {
+                d.stokHareketleri.ekle(stokHareketi(sonraki));
                 d.hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki++)}});
+            }
             d.hesaplar.duzenle(1)["not"] = tur;
+            d.stokHareketleri.duzenle(1).aciklama = QString::number(tur);
         });
     }
     EXPECT_GT(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu)) << "the runs went to the log";
-    auto k = KaliciKayit::ac(klasor);
-    std::unique_ptr<DareStore> d;
-    const auto y = k->yukle([&d](json::Object& dare) {
-        d = DareStore::fromJson(std::move(dare));
-        return bool(d);
-    });
-    ASSERT_TRUE(y && d);
-    EXPECT_EQ(y->gunlukNotu, QString());
-    const std::string okunan = json::yaz(d->toJson());
-    EXPECT_TRUE(okunan == beklenen) << fark(okunan, beklenen);
+    for (const bool uzunListelerle : {true, false}) {
+        auto k = KaliciKayit::ac(klasor);
+        std::unique_ptr<DareStore> d;
+        UzunListeler uzun;
+        const auto y = k->yukle(
+            [&](json::Object& dare) {
+                d = DareStore::fromJson(std::move(dare), uzunListelerle ? &uzun : nullptr);
+                return bool(d);
+            },
+            uzunListelerle ? &uzun : nullptr);
+        ASSERT_TRUE(y && d);
+        EXPECT_EQ(y->gunlukNotu, QString());
+        const std::string okunan = json::yaz(d->toJson());
+        EXPECT_TRUE(okunan == beklenen) << uzunListelerle << " " << fark(okunan, beklenen);
+    }
 }
 
 // A document of an older build lacks lists the store writes: they reach the

@@ -248,6 +248,8 @@ TEST_F(VardiyaTest, GeceYarisiDevirVeUcret)
 
     // A day end starts a new period: earlier handovers no longer count.
     RaporIslemleri::GunKapatma g;
+    // What is left for tomorrow comes out of what was counted.
+    g.sayilanNakit = 10000;
     g.devir = 10000;
     ASSERT_EQ(RaporIslemleri::gunuKapat(*d, g), std::nullopt);
     EXPECT_EQ(VardiyaIslemleri::vardiyaBaslangici(*d), an(11, 3).addMs(1));

@@ -6,6 +6,9 @@
 // Besides memory and undefined-behaviour faults it stops on:
 // - a text that decodes in one piece but not in pieces, or differently;
 // - a top-level key left out that changes anything else of the document;
+// - the items of a long list taken out as they are read that, put back,
+//   do not give the same document, or that the counting pass before the
+//   decode of a file counts otherwise;
 // - a written text that does not read back to the very same text (a real
 //   that drifts by one last digit).
 
@@ -14,6 +17,7 @@
 #include "data/dare_store.h"
 #include "data/kayit_kurtarma.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,9 +26,10 @@
 
 namespace {
 
-std::optional<json::Value> parcaParca(std::string_view metin, std::size_t boy, std::vector<std::string> atla = {})
+std::optional<json::Value> parcaParca(std::string_view metin, std::size_t boy, std::vector<std::string> atla = {},
+                                      const json::OgeAlici* alici = nullptr)
 {
-    json::Cozucu c({}, std::move(atla));
+    json::Cozucu c({}, std::move(atla), alici);
     for (std::size_t i = 0; i < metin.size(); i += boy)
         if (!c.yaz(metin.substr(i, boy)))
             return std::nullopt;
@@ -52,6 +57,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     if (!tam)
         return 0;
     denetle(*tam == *parcali);
+
+    // The long lists taken out as they are read: put back, the same tree.
+    {
+        std::vector<std::pair<std::string, json::Value>> alinan;
+        const json::OgeAlici alici{
+            "dare", {"musteriler", "stokHareketleri"},
+            [&](std::string_view l, json::Value&& v) { alinan.emplace_back(l, std::move(v)); },
+            [&](std::string_view l) { std::erase_if(alinan, [l](const auto& o) { return o.first == l; }); }};
+        std::optional<json::Value> alinmis = parcaParca(metin, parca, {}, &alici);
+        denetle(alinmis.has_value());
+        if (!alinan.empty()) {
+            json::Object& dare = alinmis->at("dare").get_object();
+            for (auto& [l, v] : alinan)
+                dare.at(l).get_array().push_back(std::move(v));
+        }
+        denetle(*alinmis == *tam);
+        // The counting pass before a file's decode counts what it hands over.
+        json::OgeSayaci sayac(alici);
+        for (std::size_t i = 0; i < metin.size(); i += parca)
+            sayac.yaz(metin.substr(i, parca));
+        for (const std::string l : {"musteriler", "stokHareketleri"}) {
+            if (!sayac.kesin())
+                break;
+            const auto n = std::count_if(alinan.begin(), alinan.end(), [&l](const auto& o) { return o.first == l; });
+            const auto& s = sayac.sayilar();
+            const auto it = std::find_if(s.begin(), s.end(), [&l](const auto& o) { return o.first == l; });
+            denetle(std::size_t(n) == (it == s.end() ? 0 : it->second));
+        }
+    }
 
     const std::string yazi = json::yaz(*tam);
     const std::optional<json::Value> geri = json::coz(yazi);

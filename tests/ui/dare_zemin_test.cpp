@@ -7,6 +7,7 @@
 
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/sure_ac_dialog.h"
 #include "features/dare/ps_karti.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -280,19 +281,18 @@ TEST_F(DareZemin, ClickRouting)
     EXPECT_EQ(BildirimKutusu::pencereninki(&shell)->gorunen(),
               u"PS 2 bakımda. Kullanıma açmak için sağ tıklayıp \"Bakımı bitir\" deyin.");
 
-    // A free station, from the keyboard: the open-session page.
+    // A free station, from the keyboard: the open-session dialog.
+    QString sureAcBasligi;
+    QTimer::singleShot(0, [&] {
+        if (auto* p = qobject_cast<SureAcDialog*>(QApplication::activeModalWidget())) {
+            sureAcBasligi = p->baslikYazisi();
+            p->reject();
+        }
+    });
     z->kart(u"ps3"_s)->setFocus();
     QTest::keyClick(z->kart(u"ps3"_s), Qt::Key_Return);
     bekle();
-    sayfa = qobject_cast<YerTutucuSayfa*>(shell.ustSayfa());
-    ASSERT_NE(sayfa, nullptr);
-    yazilar.clear();
-    for (const QLabel* l : sayfa->findChildren<QLabel*>())
-        yazilar << l->text();
-    EXPECT_TRUE(yazilar.contains(u"Süre aç · PS 3"_s));
-    // The job keys close it, as every page.
-    shell.menuyeGit(DareIs::dare);
-    bekle();
+    EXPECT_EQ(sureAcBasligi, u"PS 3 · Süre aç"_s);
     EXPECT_EQ(shell.ustSayfa(), nullptr);
 
     // Once the dialogs exist they take over, with the pending client request.

@@ -5,6 +5,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "features/dare/sure_ac_dialog.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/secici_masa.h"
@@ -122,6 +123,17 @@ TEST_F(CerceveKlavye, EscapeClosesAPushedPageAndEnterWorksItsButton)
 TEST_F(CerceveKlavye, EnterPicksTheFocusedChip)
 {
     QString secilen;
+    QString acilan;
+    int deneme = 0;
+    // The open-session dialog follows for the station picked.
+    std::function<void()> sureAcKapat = [&] {
+        if (auto* s = qobject_cast<SureAcDialog*>(QApplication::activeModalWidget())) {
+            acilan = s->baslikYazisi();
+            s->reject();
+        } else if (++deneme < 50) {
+            QTimer::singleShot(10, sureAcKapat);
+        }
+    };
     QTimer::singleShot(0, [&] {
         auto* p = qobject_cast<MasaSecDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(p, nullptr);
@@ -129,17 +141,13 @@ TEST_F(CerceveKlavye, EnterPicksTheFocusedChip)
         Secim* ikinci = p->cipler()[1];
         secilen = ikinci->etiket();
         ikinci->setFocus(Qt::TabFocusReason);
+        QTimer::singleShot(0, sureAcKapat);
         QTest::keyClick(ikinci, Qt::Key_Return);
         // Not picked: the dialog goes away all the same.
         if (p->isVisible())
             p->reject();
     });
     shell->calistir(DareIs::sureAc);
-    auto* sayfa = shell->ustSayfa();
-    ASSERT_NE(sayfa, nullptr) << "Enter on the chip picked nothing";
     EXPECT_TRUE(secilen.startsWith(d->masalar[1].name + u" · "_s)) << secilen.toStdString();
-    QStringList yazilar;
-    for (const QLabel* l : sayfa->findChildren<QLabel*>())
-        yazilar << l->text();
-    EXPECT_TRUE(yazilar.contains(u"Süre aç · "_s + d->masalar[1].name)) << yazilar.join(u'|').toStdString();
+    EXPECT_EQ(acilan, d->masalar[1].name + u" · Süre aç"_s) << "Enter on the chip picked nothing";
 }

@@ -3,6 +3,8 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 
+#include <QTimer>
+
 ModulluServis::ModulluServis(DareStore& d, AppSettings& ayarlar, Modul modul, QObject* ust)
     : QObject(ust), _d(d), _ayarlar(ayarlar), _modul(modul)
 {
@@ -56,4 +58,46 @@ void KacakBekcisi::degerlendir()
 Bulut::Bulut(QString klasor, std::function<std::string()> veri, QObject* ust)
     : QObject(ust), _klasor(std::move(klasor)), _veri(std::move(veri))
 {
+}
+
+void Bulut::sonra(std::function<void()> is)
+{
+    QTimer::singleShot(0, this, std::move(is));
+}
+
+void Bulut::hesapIstegi(const QString&, const QString&, Bitince bitince)
+{
+    sonra([bitince] { bitince(baglantiYok); });
+}
+
+void Bulut::sifreSifirla(const QString&, Bitince bitince)
+{
+    sonra([bitince] { bitince(QStringLiteral("İnternete bağlanılamadı.")); });
+}
+
+void Bulut::yedekle(bool, Bitince bitince)
+{
+    sonra([this, bitince] {
+        bitince(girisYapildi() ? baglantiYok : QStringLiteral("Bulut hesabına giriş yapılmadı."));
+    });
+}
+
+void Bulut::cikisYap()
+{
+    _eposta.clear();
+    _hesapId.clear();
+    _yenilemeAnahtari.clear();
+    _sonYedek.reset();
+    _hata.reset();
+    Q_EMIT durumDegisti();
+}
+
+void Bulut::yedekler(YedeklerBitince bitince)
+{
+    sonra([bitince] { bitince(std::nullopt, baglantiYok); });
+}
+
+void Bulut::indir(const BulutYedegi&, IndirBitince bitince)
+{
+    sonra([bitince] { bitince(std::nullopt, baglantiYok); });
 }

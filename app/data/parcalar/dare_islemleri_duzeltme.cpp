@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/parcalar/dare_islemleri_ic.h"
+#include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
 
 #include <algorithm>
@@ -170,19 +171,20 @@ QList<std::pair<json::Object, json::Object>> donemNakitOdemeleri(const DareStore
 {
     const Tarih bas = d.donemBaslangici();
     const Tarih son = d.gunSonuSonu();
-    QList<json::Object> kayitlar;
-    for (const json::Object& kayit : d.hesaplar) {
-        const Tarih t = kapanis(kayit);
-        if (!t.isBefore(bas) && t.isBefore(son))
-            kayitlar << kayit;
-    }
-    yeniAcilanaGore(kayitlar);
+    // Only the stretch of the list that can hold the period is read (the
+    // end-of-day screen asks on every redraw), and each closing time is read
+    // once for the sort.
+    std::vector<std::pair<Tarih, const json::Object*>> kayitlar;
+    RaporIslemleri::kapanisAraligindakiler(d, bas, son,
+                                           [&](const json::Object& k) { kayitlar.emplace_back(kapanis(k), &k); });
+    std::stable_sort(kayitlar.begin(), kayitlar.end(),
+                     [](const auto& a, const auto& b) { return b.first.isBefore(a.first); });
     QList<std::pair<json::Object, json::Object>> l;
-    for (const json::Object& kayit : kayitlar)
-        for (const json::Object& p : json::jMaps(json::Okuyucu(kayit)["payments"])) {
+    for (const auto& [t, kayit] : kayitlar)
+        for (const json::Object& p : json::jMaps(json::Okuyucu(*kayit)["payments"])) {
             const json::Okuyucu j(p);
             if (json::jStr(j["method"]) == u"nakit"_s && json::jInt(j["amount"]) > 0)
-                l.append({kayit, p});
+                l.append({*kayit, p});
         }
     return l;
 }

@@ -77,6 +77,11 @@ std::optional<QString> gunuKapat(DareStore& d, const GunKapatma& g)
 
     if (g.beklenenGosterildi && g.not_.trimmed().isEmpty() && (fark != 0 || kartFark != 0 || havaleFark != 0))
         return u"Kasada fark var. Günü kapatmak için farkın açıklamasını yaz."_s;
+    // Money left for tomorrow must be in the drawer now: more than was
+    // counted would open the next period with cash nobody has, and show a
+    // shortage at its close.
+    if (g.devir > g.sayilanNakit)
+        return u"Yarına bırakılan nakit, sayılan nakitten fazla olamaz."_s;
 
     // The frozen summary: the report as it stands, then the count.
     json::Object ozet = r.toJson();

@@ -65,6 +65,13 @@ void bitiriciAyarla(std::function<void()> yeni)
     bitirici() = yeni ? std::move(yeni) : hemenBitir;
 }
 
+void programiBitir(KaliciKayit* kayit)
+{
+    if (kayit)
+        kayit->kapanisYaz();
+    bitirici()();
+}
+
 std::optional<QString> denetle(const QString& ad, const QString& pin, const QString& tekrar)
 {
     return yoneticiDenetle(ad, pin, tekrar);
@@ -159,11 +166,7 @@ void kasayiBosBaslat(QWidget* baglam, DareStore& d, AppSettings& a)
         }
         if (gozcu)
             kapanisPenceresi(gozcu, yonetici);
-        // The heartbeat says the program was closed, so the next start does
-        // not take this planned end for a power cut.
-        if (kayitGozcu)
-            kayitGozcu->kapanisYaz();
-        bitirici()();
+        programiBitir(kayitGozcu);
     });
 }
 

@@ -50,6 +50,11 @@ void kasayiBosBaslat(QWidget* baglam, DareStore& d, AppSettings& a);
 // (an empty function puts the real end back).
 void bitiriciAyarla(std::function<void()> bitirici);
 
+// The end after a restore that succeeded: the heartbeat is marked as a
+// closing (the planned end is no power cut), then the program ends with
+// code 0 and without its closing save, through the end set above.
+void programiBitir(KaliciKayit* kayit);
+
 } // namespace bos_baslat
 
 class BosBaslatPenceresi final : public TemelDialog

@@ -4,8 +4,12 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/sure_ac_dialog.h"
+#include "features/fiyat/fiyat_screen.h"
+#include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
@@ -45,6 +49,9 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Ayarlar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
+        e.insert(u"Fiyat Tablosu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
+        e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
         return e;
@@ -131,6 +138,7 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     setObjectName(u"appShell"_s);
     setFocusPolicy(Qt::StrongFocus);
     enter_tusu::kur();
+    SureAcDialog::zemineTak();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -397,8 +405,8 @@ void AppShell::sureAc()
     p.exec();
     if (!gozcu || !p.secilen() || !isVisible())
         return;
-    // The session dialog comes with the session operations.
-    yerTutucuSayfa(u"Süre aç · "_s + p.secilen()->ad);
+    if (const Station* s = _d.stationById(p.secilen()->id))
+        SureAcDialog::ac(this, _d, *s);
 }
 
 void AppShell::masaAktar()

@@ -4,6 +4,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -11,7 +12,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-YoneticiKilidi::YoneticiKilidi(bool izinli, QWidget* cocuk, QWidget* parent)
+YoneticiKilidi::YoneticiKilidi(bool izinli, QWidget* cocuk, QWidget* parent, bool seritli)
     : QWidget(parent), _izinli(izinli), _cocuk(cocuk)
 {
     auto* d = new QVBoxLayout(this);
@@ -38,6 +39,7 @@ YoneticiKilidi::YoneticiKilidi(bool izinli, QWidget* cocuk, QWidget* parent)
     yazi->setWordWrap(true);
     sd->addWidget(yazi, 1);
     d->addWidget(serit);
+    serit->setVisible(seritli);
 
     // The screen keeps its normal look (only dimmed); input is withheld by
     // the application-wide filter below rather than by disabling it, which
@@ -77,8 +79,15 @@ bool YoneticiKilidi::eventFilter(QObject* nesne, QEvent* olay)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::Wheel:
+        // The page around a locked part still scrolls under the wheel.
+        for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+            if (auto* alan = qobject_cast<QAbstractScrollArea*>(p)) {
+                QCoreApplication::sendEvent(alan->viewport(), olay);
+                break;
+            }
+        return true;
+    case QEvent::MouseMove:
     case QEvent::ContextMenu:
     case QEvent::HoverEnter:
     case QEvent::HoverMove:

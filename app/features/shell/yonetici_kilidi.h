@@ -14,7 +14,8 @@ public:
     static inline const QString uyariMetni =
         QStringLiteral("Bu ekranda sadece yönetici değişiklik yapabilir. Görüntüleme modundasın.");
 
-    YoneticiKilidi(bool izinli, QWidget* cocuk, QWidget* parent = nullptr);
+    // Without the strip when the screen says it itself (seritli false).
+    YoneticiKilidi(bool izinli, QWidget* cocuk, QWidget* parent = nullptr, bool seritli = true);
     ~YoneticiKilidi() override;
 
     bool kilitli() const { return !_izinli; }

@@ -1,0 +1,74 @@
+#pragma once
+// Seating a guest of the waiting list: the free stations room by room, the
+// ones that suit the guest's wish first and starred, then the open-session
+// dialog for the chosen one, which moves the guest and the waiting bill
+// onto the new session.
+
+#include "data/modeller.h"
+#include "data/randevu_modelleri.h"
+#include "features/shell/temel_dialog.h"
+
+#include <QAbstractButton>
+
+#include <functional>
+#include <optional>
+
+class DareStore;
+
+namespace masa_islemleri {
+
+// Picks a station and opens the session dialog for it with the guest
+// attached; returns once both have closed.
+void bekleyeniMasayaAl(QWidget* baglam, DareStore& d, const Bekleyen& bekleyen);
+
+} // namespace masa_islemleri
+
+// One selectable free station: name, detail line, the wish star.
+class _MasaKutusu final : public QAbstractButton
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(_MasaKutusu)
+
+public:
+    static constexpr int genislik = 140;
+
+    _MasaKutusu(const QString& ad, const QString& detay, bool tercih, std::function<void()> dokununca,
+                QWidget* parent = nullptr);
+
+    QString ad() const { return _ad; }
+    QString detay() const { return _detay; }
+    bool tercih() const { return _tercih; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    QString _ad;
+    QString _detay;
+    bool _tercih;
+};
+
+// The choice of a free station for a waiting guest; closes with the
+// station, or with nothing.
+class _MasayaAlPenceresi final : public TemelDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(_MasayaAlPenceresi)
+
+public:
+    _MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, QWidget* parent = nullptr);
+
+    // The station suits the guest: no wish, or its kind or room is the wish.
+    bool _uygun(const Station& s) const;
+    // The free stations in the order shown.
+    const QList<Station>& bosMasalar() const { return _bos; }
+    const QList<_MasaKutusu*>& kutular() const { return _kutular; }
+    const std::optional<Station>& secilen() const { return _secilen; }
+
+private:
+    const Bekleyen _bekleyen;
+    QList<Station> _bos;
+    QList<_MasaKutusu*> _kutular;
+    std::optional<Station> _secilen;
+};

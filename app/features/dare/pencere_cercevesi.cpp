@@ -1,0 +1,63 @@
+#include "features/dare/pencere_cercevesi.h"
+
+#include "features/shell/tema.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+_Pencere::_Pencere(QWidget* parent, const QString& baslik, const QList<QWidget*>& govde,
+                   const QString& eylemEtiketi, std::function<void()> eylem, int genislik)
+    : TemelDialog(parent, baslik)
+{
+    setObjectName(u"pencere"_s);
+    auto* alan = new QWidget;
+    alan->setObjectName(u"pencereGovdesi"_s);
+    _govde = new QVBoxLayout(alan);
+    _govde->setContentsMargins(0, 0, 0, 0);
+    _govde->setSpacing(12);
+    for (QWidget* w : govde)
+        _govde->addWidget(w);
+    _govde->addStretch(1);
+
+    _kaydirma = new QScrollArea;
+    _kaydirma->setWidgetResizable(true);
+    _kaydirma->setFrameShape(QFrame::NoFrame);
+    _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _kaydirma->setWidget(alan);
+    _kaydirma->viewport()->setAutoFillBackground(false);
+    _kaydirma->setFixedWidth(genislik);
+    alan->setMaximumWidth(genislik);
+    icerik()->addWidget(_kaydirma, 1);
+
+    _vazgec = dugmeEkle(u"Vazgeç"_s, false);
+    _eylem = dugmeEkle(eylemEtiketi, true);
+    connect(_vazgec, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_eylem, &QPushButton::clicked, this, [this] {
+        if (_yap)
+            _yap();
+    });
+    eylemAyarla(std::move(eylem));
+}
+
+void _Pencere::eylemAyarla(std::function<void()> eylem)
+{
+    _yap = std::move(eylem);
+    _eylem->setEnabled(bool(_yap));
+}
+
+void _Pencere::showEvent(QShowEvent* olay)
+{
+    int enFazla = 560;
+    if (const QWidget* p = parentWidget())
+        enFazla = qMax(200, p->window()->height() - 200);
+    else if (const QScreen* e = screen())
+        enFazla = qMax(200, e->availableGeometry().height() - 200);
+    if (QWidget* w = _kaydirma->widget())
+        _kaydirma->setMinimumHeight(qMin(w->sizeHint().height(), enFazla));
+    TemelDialog::showEvent(olay);
+}

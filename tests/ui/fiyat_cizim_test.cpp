@@ -1,0 +1,203 @@
+// Draws the tariff screen inside the shell for a console hall, a billiard
+// hall and an internet café, every tab it offers, in light and dark at
+// 1024 × 640 and 1920 × 1080, and the read-only view of a "Müdür". With
+// DARE_GORUNTU_KLASORU=/some/dir the pictures are written there for a person
+// to look at (scripts/kabuk_goruntuleri.sh), each tab also at its full
+// length; otherwise they are only drawn.
+
+#include "dare_zemin_yardim.h"
+
+#include "features/fiyat/fiyat_screen.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/marka.h"
+#include "features/shell/menu_tablosu.h"
+#include "features/shell/tema.h"
+#include "features/shell/yonetici_kilidi.h"
+
+#include <QDir>
+#include <QScrollArea>
+
+using namespace Qt::StringLiterals;
+using namespace dare_zemin;
+
+namespace {
+
+PriceRule kural(const QString& id, const QString& ad, qint64 kurus, const std::function<void(PriceRule&)>& f = {})
+{
+    PriceRule r;
+    r.id = id;
+    r.name = ad;
+    r.hourlyRate = kurus;
+    if (f)
+        f(r);
+    return r;
+}
+
+PriceRule turFiyati(const QString& tur, qint64 kurus)
+{
+    return kural(u"tur:"_s + tur, tur, kurus, [tur](PriceRule& r) { r.psType = tur; });
+}
+
+QList<SpecialDay> ozelGunler()
+{
+    return {{Tarih::yerel(2026, 12, 31), u"Yılbaşı arifesi"_s},
+            {Tarih::yerel(2027, 1, 1), u"Yılbaşı"_s},
+            {Tarih::yerel(2027, 3, 20), u"Ramazan Bayramı"_s}};
+}
+
+std::unique_ptr<DareStore> konsol(AppSettings& a)
+{
+    auto d = konsolSalonu(a);
+    for (Modul m : {Modul::kiralama, Modul::nakitIndirim, Modul::uyeBakiyesi, Modul::sadakat})
+        a.modulDegistir(m, true);
+    d->odalar = {u"Ana salon"_s, u"VIP"_s};
+    PricingSettings t = d->engine->settings();
+    t.defaultHourlyRate = 30000;
+    t.alanFarklari.insert(u"VIP"_s, 20000);
+    t.kolFarklari = {{4, 5000}};
+    t.oyunFarklari = {{u"fc26"_s, -2000}};
+    t.ucretAdimDakika = 5;
+    d->fiyatlariGuncelle(
+        {turFiyati(u"PS5"_s, 40000), turFiyati(u"PS4"_s, 30000),
+         kural(u"masa:ps3"_s, u"PS 3"_s, 45000, [](PriceRule& r) { r.stationIds = {u"ps3"_s}; }),
+         kural(u"r1"_s, u"Hafta sonu akşam"_s, 50000,
+               [](PriceRule& r) {
+                   r.weekdays = {5, 6, 7};
+                   r.startMinute = 18 * 60;
+                   r.endMinute = 24 * 60;
+                   r.psType = u"PS5"_s;
+               }),
+         kural(u"r2"_s, u"Bayram"_s, 55000, [](PriceRule& r) { r.specialDayOnly = true; })},
+        t, ozelGunler());
+    return d;
+}
+
+std::unique_ptr<DareStore> bilardo(AppSettings& a)
+{
+    auto d = bilardoSalonu(a);
+    a.modulDegistir(Modul::sadakat, true);
+    PricingSettings t = d->engine->settings();
+    t.kisiBasiUcretleri = {{u"Pool"_s, 8000}};
+    d->fiyatlariGuncelle({turFiyati(u"Pool"_s, 25000), turFiyati(u"Snooker"_s, 35000)}, t, {});
+    return d;
+}
+
+std::unique_ptr<DareStore> internet(AppSettings& a)
+{
+    auto d = internetKafe(a);
+    a.modulDegistir(Modul::nakitIndirim, true);
+    d->odalar = {u"Salon"_s, u"VIP"_s};
+    for (int i = 11; i <= 14; ++i)
+        d->masalar[i - 1].alan = u"VIP"_s;
+    PricingSettings t = d->engine->settings();
+    t.alanFarklari.insert(u"VIP"_s, 2000);
+    d->fiyatlariGuncelle({turFiyati(u"PC"_s, 4000)}, t, {});
+    return d;
+}
+
+class FiyatCizim : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        saat::sabitle(saat1530());
+        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!_klasor.isEmpty())
+            QDir().mkpath(_klasor);
+    }
+    void TearDown() override
+    {
+        Tema::sifirla();
+        marka::markaPaketiAyarla(u"ps"_s);
+        saat::serbest();
+    }
+
+    static void bekle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void kaydet(const QImage& resim, const QString& ad)
+    {
+        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
+    }
+
+    // Every tab the venue offers, in the shell, at both sizes.
+    void salonCiz(const QString& ad, const std::function<std::unique_ptr<DareStore>(AppSettings&)>& kur)
+    {
+        for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+            AppSettings a;
+            a.tema = GetParam() ? u"dark"_s : u"light"_s;
+            a.secili = a.kullanicilar[0];
+            a.kilitli = false;
+            auto d = kur(a);
+            AppShell shell(*d, a);
+            shell.resize(boyut);
+            shell.show();
+            shell.sec(menu::sirasi(u"Fiyat Tablosu"_s));
+            shell.yenile();
+            bekle();
+            auto* e = shell.findChild<FiyatScreen*>();
+            ASSERT_NE(e, nullptr) << ad.toStdString();
+            const QString ek = u"_"_s + QString::number(boyut.width());
+            for (int sekme = 0; sekme < FiyatScreen::sekmeSayisi; ++sekme) {
+                if (!e->_sekmeAcik(sekme))
+                    continue;
+                e->sekmeSec(sekme);
+                bekle();
+                const QString dosya = u"fiyat_"_s + ad + u"_"_s + QString::number(sekme) + ek;
+                kaydet(shell.grab().toImage(), dosya);
+                // The whole tab, for reading what lies below the fold.
+                if (auto* k = e->findChild<QScrollArea*>(); k && !_klasor.isEmpty())
+                    kaydet(k->widget()->grab().toImage(), dosya + u"_tam"_s);
+            }
+            // An unsaved edit: "Vazgeç" appears, "Kaydet" is enabled.
+            e->sekmeSec(FiyatScreen::masaVeOda);
+            PricingSettings y = e->ayar();
+            y.defaultHourlyRate += 5000;
+            e->_ayarla(y);
+            bekle();
+            kaydet(shell.grab().toImage(), u"fiyat_"_s + ad + u"_degisti"_s + ek);
+        }
+    }
+
+    QString _klasor;
+};
+
+} // namespace
+
+TEST_P(FiyatCizim, Venues)
+{
+    salonCiz(u"konsol"_s, konsol);
+    salonCiz(u"bilardo"_s, bilardo);
+    salonCiz(u"internet"_s, internet);
+}
+
+// The menu offers the screen to managers only; anybody else meets it in
+// the manager lock, as the shell wraps it.
+TEST_P(FiyatCizim, ReadOnlyView)
+{
+    zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        AppSettings a;
+        a.secili = a.kullanicilar[0];
+        a.secili.rol = Rol::mudur;
+        a.kilitli = false;
+        auto d = konsol(a);
+        YoneticiKilidi kilit(false, new FiyatScreen(*d, a));
+        kilit.setAutoFillBackground(true);
+        kilit.resize(boyut);
+        kilit.show();
+        bekle();
+        kaydet(kilit.grab().toImage(), u"fiyat_salt_okunur_"_s + QString::number(boyut.width()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, FiyatCizim, ::testing::Values(false, true),
+                         [](const auto& bilgi) { return bilgi.param ? "koyu" : "acik"; });

@@ -1,0 +1,136 @@
+// Draws the end-of-day screen offscreen in both brightnesses and two window
+// sizes, for a manager mid-count (cash short, card over: the wrong-method
+// warning is up) and for a cashier, plus the panel and the report at full
+// height and the detail of a past close. With DARE_GORUNTU_KLASORU=/some/dir
+// the pictures are written there for a person to look at.
+
+#include "gun_sonu_yardim.h"
+
+#include "features/gun_sonu/gecmis_gun_sonlari.h"
+#include "features/gun_sonu/gun_sonu_raporu.h"
+#include "features/shell/sayi_kutusu.h"
+#include "features/shell/tema.h"
+#include "features/shell/yontem_sayim_satiri.h"
+
+#include <QDir>
+
+using namespace gun_sonu_test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GunSonuGoruntu : public GunSonuOrtami, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        GunSonuOrtami::SetUp();
+        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!_klasor.isEmpty())
+            QDir().mkpath(_klasor);
+        zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
+        a.fisTakibi = true;
+        // Two closes before yesterday's, one with differences.
+        std::vector<GunSonu> kayitlar;
+        for (int i = 2; i >= 1; --i) {
+            GunSonu k;
+            k.id = u"z-eski-"_s + QString::number(i);
+            k.baslangic = an(6 - i, 6);
+            k.bitis = an(7 - i, 6, i);
+            k.kasiyer = i == 1 ? u"Mehmet Can Yıldırım"_s : u"Ayşe"_s;
+            k.ozet = json::Object{{"ciro", 1'254'000 + i}, {"devir", 50000}};
+            k.beklenenNakit = 1'186'500;
+            k.sayilanNakit = i == 1 ? 1'176'500 : 1'186'500;
+            k.beklenenKart = 455'000;
+            k.sayilanKart = i == 1 ? 465'000 : 455'000;
+            k.not_ = i == 1 ? u"POS'a yanlış girilmiş bir ödeme"_s : QString();
+            kayitlar.push_back(k);
+        }
+        GunSonu dun = d->gunSonlari.back();
+        dun.kasiyer = u"Kerem"_s;
+        dun.beklenenNakit = 98'000;
+        dun.sayilanNakit = 98'000;
+        dun.beklenenHavale = 12'000;
+        dun.sayilanHavale = 11'000;
+        kayitlar.push_back(dun);
+        d->gunSonlari.ata(std::move(kayitlar));
+    }
+    void TearDown() override
+    {
+        GunSonuOrtami::TearDown();
+        Tema::sifirla();
+    }
+
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    {
+        if (boyut.isValid())
+            w->resize(boyut);
+        else
+            w->adjustSize();
+        w->show();
+        bekle();
+        const QImage resim = w->grab().toImage();
+        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"gun_sonu_"_s + ad
+                                                          + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
+    }
+
+    void yarimSayim()
+    {
+        SayimPaneli* p = ekran->sayimPaneli();
+        shell_test::yaz(p->nakitSayim()->banknotKutusu(200)->alan(), u"5"_s);
+        shell_test::yaz(p->nakitSayim()->banknotKutusu(50)->alan(), u"3"_s);
+        shell_test::yaz(p->nakitSayim()->banknotKutusu(10)->alan(), u"2"_s);
+        shell_test::yaz(p->nakitSayim()->bozukKutusu()->alan(), u"5"_s);
+        shell_test::yaz(p->kartSatiri()->kutu()->alan(), u"395"_s);
+        shell_test::yaz(p->havaleSatiri()->kutu()->alan(), u"295"_s);
+        shell_test::yaz(p->zKutusu()->alan(), u"520"_s);
+        bekle();
+    }
+
+    QString _klasor;
+};
+
+} // namespace
+
+TEST_P(GunSonuGoruntu, YoneticiVeKasiyer)
+{
+    // The business day turned at midnight, with income after it.
+    a.gunSonuSaatiAyarla(0);
+    d->hesaplar.ekle(rapor_test::tekOdemeli(u"ps3"_s, 12500, PayMethod::nakit, an(9, 1, 10)));
+    for (const bool yoneticiMi : {true, false}) {
+        a.secili = yoneticiMi ? yonetici : kasiyer;
+        const QString kim = yoneticiMi ? u"yonetici"_s : u"kasiyer"_s;
+        for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+            ac(boyut);
+            yarimSayim();
+            if (yoneticiMi) {
+                EXPECT_NE(ekran->sayimPaneli()->yanlisTurUyarisi(), nullptr);
+            }
+            ciz(ekran.get(), kim + u"_"_s + QString::number(boyut.width()), boyut);
+        }
+        // The panel and the main column at their full height.
+        SayimPaneli* p = ekran->sayimPaneli();
+        if (!_klasor.isEmpty()) {
+            const QSize eski = p->size();
+            p->resize(p->width(), p->sizeHint().height());
+            bekle();
+            p->grab().save(QDir(_klasor).filePath(u"gun_sonu_panel_"_s + kim
+                                                  + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s)));
+            QWidget* ana = ekran->anaSutun();
+            ana->resize(ana->width(), ana->sizeHint().height());
+            bekle();
+            ana->grab().save(QDir(_klasor).filePath(u"gun_sonu_ana_"_s + kim
+                                                    + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s)));
+            p->resize(eski);
+        }
+    }
+
+    // The detail of a past close.
+    GunSonuDetayi detay(nullptr, d->gunSonlari.back());
+    ciz(&detay, u"detay"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, GunSonuGoruntu, ::testing::Bool());

@@ -1,0 +1,326 @@
+// The count-and-close panel of the end-of-day screen: what it shows by the
+// user's right and the entries, the close and its refusals, the receipt
+// section, and the correction of a cash payment typed in the wrong method.
+
+#include "gun_sonu_yardim.h"
+
+#include "data/parcalar/rapor_islemleri.h"
+#include "features/shell/metin_kutusu.h"
+#include "features/shell/sayi_kutusu.h"
+#include "features/shell/yontem_sayim_satiri.h"
+
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+using namespace gun_sonu_test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GunSonuSayimTest : public GunSonuOrtami
+{
+public:
+    SayimPaneli* panel() const { return ekran->sayimPaneli(); }
+
+    void nakitYaz(const QString& tutar)
+    {
+        panel()->nakitSayim()->yontemSec(NakitSayim::toplam);
+        shell_test::temizleVeYaz(panel()->nakitSayim()->toplamKutusu()->alan(), tutar);
+    }
+    void kartYaz(const QString& t) { shell_test::temizleVeYaz(panel()->kartSatiri()->kutu()->alan(), t); }
+    void havaleYaz(const QString& t) { shell_test::temizleVeYaz(panel()->havaleSatiri()->kutu()->alan(), t); }
+    void devirYaz(const QString& t) { shell_test::temizleVeYaz(panel()->devirKutusu()->alan(), t); }
+    void notYaz(const QString& t) { shell_test::temizleVeYaz(panel()->notKutusu()->satirAlani(), t); }
+
+    // A period of its own: 500 TL cash and 100 TL card taken, nothing else.
+    void basitDonem()
+    {
+        d = DareStore::bos();
+        d->ayarlar = &a;
+        d->hesaplar.ekle(rapor_test::tekOdemeli(u"ps1"_s, 50000, PayMethod::nakit, an(8, 20)));
+        d->hesaplar.ekle(rapor_test::tekOdemeli(u"ps2"_s, 10000, PayMethod::kart, an(8, 21)));
+    }
+};
+
+} // namespace
+
+TEST_F(GunSonuSayimTest, DurumlarYetkiyeVeGirislereGore)
+{
+    struct Durum
+    {
+        const char* ad;
+        bool gorur;
+        std::function<void(GunSonuSayimTest&)> gir;
+        bool bekleniyor;     // the box asking for the count
+        QString toplamSatiri; // the difference box's last row; empty: no box
+        bool yanlisTur;
+        QString notEtiketi;
+        QString dugme;
+        bool etkin;
+        bool bosDonem = false; // nothing expected at all
+    };
+    const QString notZorunlu = u"Farkın açıklaması (zorunlu)"_s;
+    const QString notSerbest = u"Not (fark açıklaması vb.)"_s;
+    const Durum durumlar[] = {
+        {"beklenen 500 TL, hiçbir şey sayılmadı", true, {}, true, {}, false, notZorunlu,
+         u"Farkın açıklamasını yaz"_s, false},
+        {"her şey tutuyor", true,
+         [](GunSonuSayimTest& t) {
+             t.nakitYaz(u"500"_s);
+             t.kartYaz(u"100"_s);
+         },
+         false, u"Dare tutuyor 0 TL"_s, false, notSerbest, u"Günü kapat"_s, true},
+        {"nakit −100, kart +100", true,
+         [](GunSonuSayimTest& t) {
+             t.nakitYaz(u"400"_s);
+             t.kartYaz(u"200"_s);
+         },
+         false, u"Farklar birbirini götürüyor 0 TL"_s, true, notZorunlu, u"Farkın açıklamasını yaz"_s, false},
+        {"nakit −100, kart +100, açıklandı", true,
+         [](GunSonuSayimTest& t) {
+             t.nakitYaz(u"400"_s);
+             t.kartYaz(u"200"_s);
+             t.notYaz(u"POS yanlış"_s);
+         },
+         false, u"Farklar birbirini götürüyor 0 TL"_s, true, notZorunlu, u"Günü kapat"_s, true},
+        {"nakit eksik", true, [](GunSonuSayimTest& t) { t.nakitYaz(u"450"_s); }, false,
+         u"Toplam eksik −150 TL"_s, false, notZorunlu, u"Farkın açıklamasını yaz"_s, false},
+        {"havale fazla", true,
+         [](GunSonuSayimTest& t) {
+             t.nakitYaz(u"500"_s);
+             t.kartYaz(u"100"_s);
+             t.havaleYaz(u"5"_s);
+         },
+         false, u"Toplam fazla +5 TL"_s, false, notZorunlu, u"Farkın açıklamasını yaz"_s, false},
+        {"yetkisiz, hiçbir şey sayılmadı", false, {}, false, {}, false, notSerbest, u"Günü kapat"_s, true},
+        {"yetkisiz, nakit eksik", false, [](GunSonuSayimTest& t) { t.nakitYaz(u"10"_s); }, false, {}, false,
+         notSerbest, u"Günü kapat"_s, true},
+        {"okunmayan tutar", false, [](GunSonuSayimTest& t) { t.kartYaz(u"1.50,00"_s); }, false, {}, false,
+         notSerbest, u"Günü kapat"_s, false},
+        {"hepsi sıfır, hiçbir şey yazılmadı", true, {}, true, {}, false, notSerbest, u"Günü kapat"_s, true, true},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        ekran.reset();
+        basitDonem();
+        if (c.bosDonem) {
+            d = DareStore::bos();
+            d->ayarlar = &a;
+        }
+        a.secili = c.gorur ? yonetici : kasiyer;
+        ac();
+        if (c.gir)
+            c.gir(*this);
+        bekle();
+        SayimPaneli* p = panel();
+        EXPECT_EQ(p->gorur(), c.gorur);
+        EXPECT_EQ(!p->findChild<QWidget*>(u"beklenenNakit"_s)->isHidden(), c.gorur);
+        EXPECT_EQ(p->kartSatiri()->sonucMetni().isEmpty(), !c.gorur);
+        EXPECT_EQ(p->bekleyenKutu() != nullptr, c.bekleniyor);
+        if (c.toplamSatiri.isEmpty()) {
+            EXPECT_EQ(p->farkKutusu(), nullptr);
+        } else {
+            ASSERT_NE(p->farkKutusu(), nullptr);
+            const auto s = satirlar(p->farkKutusu());
+            ASSERT_EQ(s.size(), 4) << yazilar(p->farkKutusu()).toStdString();
+            EXPECT_EQ(s.back().first + u' ' + s.back().second, c.toplamSatiri);
+        }
+        EXPECT_EQ(p->yanlisTurUyarisi() != nullptr, c.yanlisTur);
+        EXPECT_EQ(p->notEtiketi(), c.notEtiketi);
+        EXPECT_EQ(p->kapatDugmesi()->text(), c.dugme);
+        EXPECT_EQ(p->kapatDugmesi()->isEnabled(), c.etkin);
+    }
+}
+
+TEST_F(GunSonuSayimTest, ReddedilenKapanisGirisleriKorurIyisiKaydedipSifirlar)
+{
+    basitDonem();
+    ac();
+    nakitYaz(u"500"_s);
+    kartYaz(u"100"_s);
+    devirYaz(u"600"_s);
+    notYaz(u"sayım tamam"_s);
+    bekle();
+    ASSERT_TRUE(panel()->kapatDugmesi()->isEnabled());
+
+    // Not confirmed: nothing.
+    onayla(false);
+    panel()->kapatDugmesi()->click();
+    bekle();
+    EXPECT_TRUE(d->gunSonlari.isEmpty());
+
+    // More left for tomorrow than counted: refused, every entry stays.
+    QString soru;
+    cevapla<OnayDialog>([&soru](OnayDialog* p) {
+        soru = yazilar(p);
+        EXPECT_EQ(p->evetDugmesi()->text(), u"Günü kapat"_s);
+        p->evetDugmesi()->click();
+    });
+    panel()->kapatDugmesi()->click();
+    bekle();
+    EXPECT_TRUE(soru.contains(u"Gün kapatılsın mı? Sayılan nakit 500 TL, kart 100 TL, havale 0 TL. Bu dönemin raporu "
+                              u"dondurulur, yeni dönem başlar."_s))
+        << soru.toStdString();
+    EXPECT_TRUE(d->gunSonlari.isEmpty());
+    EXPECT_EQ(bildirim(), u"Yarına bırakılan nakit, sayılan nakitten fazla olamaz."_s);
+    EXPECT_EQ(panel()->nakitSayim()->toplamKutusu()->alan()->text(), u"500"_s);
+    EXPECT_EQ(panel()->kartSatiri()->kutu()->alan()->text(), u"100"_s);
+    EXPECT_EQ(panel()->devirKutusu()->alan()->text(), u"600"_s);
+    EXPECT_EQ(panel()->notKutusu()->metin(), u"sayım tamam"_s);
+
+    // Within the count: closed, recorded, the panel starts afresh with the
+    // method it had.
+    devirYaz(u"200"_s);
+    bekle();
+    bildirimleriTemizle();
+    onayla(true);
+    panel()->kapatDugmesi()->click();
+    bekle();
+    ASSERT_EQ(d->gunSonlari.size(), 1);
+    const GunSonu& k = d->gunSonlari.back();
+    EXPECT_EQ((std::array{k.beklenenNakit, k.sayilanNakit, k.beklenenKart, k.sayilanKart, k.beklenenHavale,
+                          k.sayilanHavale}),
+              (std::array<qint64, 6>{50000, 50000, 10000, 10000, 0, 0}));
+    EXPECT_EQ(k.sayimYontemi, u"toplam"_s);
+    EXPECT_EQ(k.not_, u"sayım tamam"_s);
+    EXPECT_EQ(RaporIslemleri::acilisNakdi(*d), 20000);
+    EXPECT_EQ(bildirim(), u"Gün kapatıldı. Toplam fark: 0 TL."_s);
+    bekle();
+    SayimPaneli* p = panel();
+    EXPECT_EQ(p->nakitSayim()->yontem(), NakitSayim::toplam);
+    EXPECT_EQ(p->nakitSayim()->toplamKutusu()->alan()->text(), QString());
+    EXPECT_EQ(p->kartSatiri()->kutu()->alan()->text(), QString());
+    EXPECT_EQ(p->devirKutusu()->alan()->text(), QString());
+    EXPECT_EQ(p->notKutusu()->metin(), QString());
+    EXPECT_FALSE(p->sayimBasladi());
+    // The new period expects the 200 TL left in the drawer.
+    EXPECT_EQ(yazilar(p->findChild<QWidget*>(u"beklenenNakit"_s)), u"Olması gereken nakit\n200 TL"_s);
+}
+
+TEST_F(GunSonuSayimTest, YetkisizKapanisNotIstemezBosDevirSifirAcar)
+{
+    basitDonem();
+    a.secili = kasiyer;
+    ac();
+    // Nothing counted, nothing left: the next period opens at 0.
+    nakitYaz(u"320"_s);
+    bekle();
+    onayla(true);
+    panel()->kapatDugmesi()->click();
+    bekle();
+    ASSERT_EQ(d->gunSonlari.size(), 1);
+    EXPECT_EQ(d->gunSonlari.back().sayilanNakit, 32000);
+    EXPECT_EQ(d->gunSonlari.back().not_, QString());
+    EXPECT_EQ(RaporIslemleri::acilisNakdi(*d), 0);
+    EXPECT_EQ(bildirim(), u"Gün kapatıldı. Sayım yöneticiye bildirildi."_s);
+}
+
+// Cash 100 TL short and card 100 TL over: a cash payment booked by mistake
+// is moved to card from the warning, and the differences follow.
+TEST_F(GunSonuSayimTest, YanlisTurDuzeltilir)
+{
+    d = DareStore::bos();
+    d->ayarlar = &a;
+    d->hesaplar.ekle(rapor_test::tekOdemeli(u"ps1"_s, 40000, PayMethod::nakit, an(8, 20)));
+    d->hesaplar.ekle(rapor_test::tekOdemeli(u"ps2"_s, 10000, PayMethod::nakit, an(8, 21)));
+    ac();
+    nakitYaz(u"400"_s);
+    kartYaz(u"100"_s);
+    bekle();
+    QWidget* u = panel()->yanlisTurUyarisi();
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(yazilar(u).contains(u"Nakit 100 TL eksik, kart 100 TL fazla. Aşağıdaki nakit ödemelerden"_s));
+    auto* liste = u->findChild<QTableView*>(u"nakitOdemeler"_s);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->model()->rowCount(), 2);
+    // Newest first.
+    EXPECT_EQ(liste->model()->index(0, 0).data().toString(), u"08.03 21:00 · PS2 · Ayşe"_s);
+    EXPECT_EQ(liste->model()->index(0, 1).data().toString(), u"100 TL"_s);
+    EXPECT_EQ(liste->model()->index(0, 2).data().toString(), u"Kart"_s);
+    EXPECT_EQ(liste->model()->index(0, 3).data().toString(), u"Havale"_s);
+    // Bold while no larger than the excess.
+    EXPECT_TRUE(liste->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(liste->model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
+
+    QString soru;
+    cevapla<OnayDialog>([&soru](OnayDialog* p) {
+        soru = yazilar(p);
+        EXPECT_EQ(p->evetDugmesi()->text(), u"Kart yap"_s);
+        p->evetDugmesi()->click();
+    });
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 2)).center());
+    bekle();
+    EXPECT_TRUE(soru.contains(u"PS2 hesabının 100 TL tutarındaki 1. ödemesi Kart olarak düzeltilsin mi?"_s))
+        << soru.toStdString();
+    EXPECT_EQ(bildirim(), u"PS2: 1. ödeme Kart olarak düzeltildi."_s);
+    EXPECT_EQ(RaporIslemleri::beklenenKart(*d), 10000);
+    bekle();
+    EXPECT_EQ(panel()->nakitFark(), 0);
+    EXPECT_EQ(panel()->kartFark(), 0);
+    EXPECT_EQ(panel()->yanlisTurUyarisi(), nullptr);
+    EXPECT_EQ(panel()->kapatDugmesi()->text(), u"Günü kapat"_s);
+}
+
+TEST_F(GunSonuSayimTest, FisBolumuIkiKullaniciIcin)
+{
+    a.fisTakibi = true;
+    for (const bool gorur : {true, false}) {
+        SCOPED_TRACE(gorur);
+        ekran.reset();
+        d = tamGun();
+        d->ayarlar = &a;
+        a.secili = gorur ? yonetici : kasiyer;
+        ac();
+        QWidget* f = panel()->fisBolumu();
+        ASSERT_NE(f, nullptr);
+        // Turnover 1.235 TL, of which PS 1 (665 TL) and the credit sale
+        // (50 TL) closed without a receipt.
+        const QString kutu = yazilar(f->findChild<QWidget*>(u"fissizKutusu"_s));
+        EXPECT_TRUE(kutu.startsWith(u"Fiş kesilmeden kapanan 2 hesap · 715 TL (yöneticiye bildirilir)"_s))
+            << kutu.toStdString();
+        shell_test::yaz(panel()->zKutusu()->alan(), u"500"_s);
+        bekle();
+        if (gorur) {
+            EXPECT_EQ(tutarOf(f, u"Fiş kesilen hesaplar"_s), u"520 TL"_s);
+            EXPECT_EQ(tutarOf(f, u"Z raporu farkı"_s), u"−20 TL"_s);
+        } else {
+            EXPECT_EQ(tutarOf(f, u"Fiş kesilen hesaplar"_s), u"(yok)"_s);
+            EXPECT_EQ(tutarOf(f, u"Z raporu farkı"_s), u"(yok)"_s);
+        }
+    }
+    a.fisTakibi = false;
+    a.bildir();
+    bekle();
+    EXPECT_EQ(panel()->fisBolumu(), nullptr);
+}
+
+// The whole count with the keyboard: Tab runs down the panel in reading
+// order, and Space on the close button closes the day.
+TEST_F(GunSonuSayimTest, KlavyeIleSayilipKapanir)
+{
+    basitDonem();
+    ac();
+    SayimPaneli* p = panel();
+    QLineEdit* bozuk = p->nakitSayim()->bozukKutusu()->alan();
+    bozuk->setFocus();
+    auto sekme = [] {
+        shell_test::tus(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    shell_test::yaz(bozuk, u"500"_s);
+    EXPECT_EQ(sekme(), p->kartSatiri()->kutu()->alan());
+    shell_test::yaz(QApplication::focusWidget(), u"100"_s);
+    EXPECT_EQ(sekme(), p->havaleSatiri()->kutu()->alan());
+    EXPECT_EQ(sekme(), p->devirKutusu()->alan());
+    shell_test::yaz(QApplication::focusWidget(), u"50"_s);
+    EXPECT_EQ(sekme(), p->notKutusu()->satirAlani());
+    EXPECT_EQ(sekme(), p->kapatDugmesi());
+    onayla(true);
+    shell_test::tus(p->kapatDugmesi(), Qt::Key_Space, u" "_s);
+    bekle();
+    ASSERT_EQ(d->gunSonlari.size(), 1);
+    EXPECT_EQ(d->gunSonlari.back().sayilanNakit, 50000);
+    EXPECT_EQ(d->gunSonlari.back().sayilanKart, 10000);
+    EXPECT_EQ(RaporIslemleri::acilisNakdi(*d), 5000);
+}

@@ -49,6 +49,13 @@ DARE_GORUNTU_KLASORU="$KLASOR/ayarlar" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*AyarlarResimleri*' > /dev/null
 echo "Ayarlar görüntüleri: $KLASOR/ayarlar ($(ls "$KLASOR/ayarlar" | wc -l) dosya)"
 
+# Money entry and customers: expenses, incomes, the customer file and the
+# credit accounts in the frame with a customer chosen, and their dialogs.
+mkdir -p "$KLASOR/musteri"
+DARE_GORUNTU_KLASORU="$KLASOR/musteri" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MusteriEkranCizim*' > /dev/null
+echo "Müşteri ve para görüntüleri: $KLASOR/musteri ($(ls "$KLASOR/musteri" | wc -l) dosya)"
+
 # Staff and users: the four tabs of "Vardiya ve mesai" (and a cashier's
 # wages tab), the users list, the user dialog, the plan's cell dialog and the
 # user switch with its PIN.

@@ -8,6 +8,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -132,24 +134,36 @@ QList<Musteri> musteriAra(const DareStore& d, const QString& sorgu, bool sadeceA
 
 QList<json::Object> musteriHesaplari(const DareStore& d, const QString& musteriId)
 {
+    // Three years of bills are read for one customer: the id is compared as
+    // it is stored, and no payment is copied on the way.
+    const std::string aranan = musteriId.toStdString();
     QList<std::pair<Tarih, json::Object>> l;
     for (const json::Object& k : d.hesaplar) {
-        const json::Okuyucu r(k);
-        bool onun = json::jStrN(r["musteriId"]) == musteriId;
-        if (!onun)
-            for (const json::Object& p : json::jMaps(r["payments"]))
-                if (json::jStrN(json::Okuyucu(p)["musteriId"]) == musteriId) {
-                    onun = true;
-                    break;
-                }
-        if (onun)
-            l.prepend({json::jTarih(r["closedAt"]), k});
+        bool bulundu = false;
+        hesabinMusterileri(k, [&](std::string_view id) { bulundu = bulundu || id == aranan; });
+        if (bulundu)
+            l.prepend({json::jTarih(json::Okuyucu(k)["closedAt"]), k});
     }
     std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
     QList<json::Object> sonuc;
     for (auto& [t, k] : l)
         sonuc.append(std::move(k));
     return sonuc;
+}
+
+void hesabinMusterileri(const json::Object& kayit, const std::function<void(std::string_view)>& f)
+{
+    const auto musterisi = [&f](const json::Object& o) {
+        const auto it = o.find("musteriId");
+        if (const auto* s = it == o.end() ? nullptr : it->value().if_string())
+            f(std::string_view(*s));
+    };
+    musterisi(kayit);
+    if (const auto it = kayit.find("payments"); it != kayit.end())
+        if (const auto* odemeler = it->value().if_array())
+            for (const json::Value& p : *odemeler)
+                if (const auto* o = p.if_object())
+                    musterisi(*o);
 }
 
 qint64 bakiye(const DareStore& d, const QString& musteriId)
@@ -285,6 +299,17 @@ qint64 toplamAlacak(const DareStore& d)
         if (idler.contains(h.musteriId))
             t += h.tur == HareketTuru::borc ? h.tutar : -h.tutar;
     return t;
+}
+
+QHash<QString, HesapOzeti> hesapOzetleri(const DareStore& d)
+{
+    QHash<QString, HesapOzeti> o;
+    o.reserve(d.musteriler.size());
+    for (const VeresiyeHareket& h : d.veresiye)
+        o[h.musteriId].borc += h.tur == HareketTuru::borc ? h.tutar : -h.tutar;
+    for (const BakiyeHareket& h : d.bakiye)
+        o[h.musteriId].uyeBakiyesi += h.tur == BakiyeTuru::yukleme ? h.tutar + h.hediye : -h.tutar;
+    return o;
 }
 
 GuvenPuani guvenPuani(const DareStore& d, const QString& musteriId)

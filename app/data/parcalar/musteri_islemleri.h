@@ -6,10 +6,13 @@
 
 #include "data/dare_store.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace MusteriIslemleri {
@@ -24,6 +27,9 @@ QString yeniMusteriId(DareStore& d);
 QList<Musteri> musteriAra(const DareStore& d, const QString& sorgu, bool sadeceAktif = false);
 // Closed-bill records of the customer, newest first.
 QList<json::Object> musteriHesaplari(const DareStore& d, const QString& musteriId);
+// Calls f with each customer id a closed-bill record counts for: its own
+// customer and the customer of each payment (an id may come twice).
+void hesabinMusterileri(const json::Object& kayit, const std::function<void(std::string_view)>& f);
 
 // Booked debt: debts minus collections.
 qint64 bakiye(const DareStore& d, const QString& musteriId);
@@ -49,6 +55,15 @@ QList<VeresiyeKalemi> veresiyeKalemleri(const DareStore& d, const VeresiyeHareke
 // The customer's credit movements, newest first.
 QList<VeresiyeHareket> hareketler(const DareStore& d, const QString& musteriId);
 qint64 toplamAlacak(const DareStore& d);
+// The member balance and the credit debt of every customer with a movement,
+// each ledger read once: a list of thousands of customers asks this once
+// rather than once per row. A customer missing from it has neither.
+struct HesapOzeti
+{
+    qint64 uyeBakiyesi = 0;
+    qint64 borc = 0;
+};
+QHash<QString, HesapOzeti> hesapOzetleri(const DareStore& d);
 GuvenPuani guvenPuani(const DareStore& d, const QString& musteriId);
 // Points that the credit payments on the table's open bill would earn, were
 // they approved at closing.

@@ -7,6 +7,10 @@
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_screen.h"
+#include "features/giderler/gelirler_screen.h"
+#include "features/giderler/giderler_screen.h"
+#include "features/musteriler/musteriler_screen.h"
+#include "features/veresiye/veresiye_screen.h"
 #include "features/dare/sure_ac_dialog.h"
 #include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
@@ -49,6 +53,10 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
     static QMap<QString, AppShell::EkranYapici> m = [] {
         QMap<QString, AppShell::EkranYapici> e;
         e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
+        e.insert(u"Giderler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GiderlerScreen(d, a); });
+        e.insert(u"Gelirler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GelirlerScreen(d, a); });
+        e.insert(u"Müşteriler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new MusterilerScreen(d, a); });
+        e.insert(u"Veresiye"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VeresiyeScreen(d, a); });
         e.insert(u"Ayarlar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
         e.insert(u"Fiyat Tablosu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
         e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });

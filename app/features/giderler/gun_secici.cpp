@@ -1,0 +1,42 @@
+#include "features/giderler/gun_secici.h"
+
+#include <QCalendarWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+GunSecDialog::GunSecDialog(QWidget* parent, const QDate& ilk, const QDate& enErken, const QDate& enGec)
+    : TemelDialog(parent, QStringLiteral("Tarih seç")), _takvim(new QCalendarWidget(this))
+{
+    _takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    _takvim->setFirstDayOfWeek(Qt::Monday);
+    _takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    _takvim->setMinimumDate(enErken);
+    _takvim->setMaximumDate(enGec);
+    _takvim->setSelectedDate(ilk < enErken ? enErken : enGec < ilk ? enGec : ilk);
+    icerik()->addWidget(_takvim);
+    auto* vazgec = dugmeEkle(QStringLiteral("Vazgeç"), false, true);
+    _tamam = dugmeEkle(QStringLiteral("Tamam"), true);
+    connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_tamam, &QPushButton::clicked, this, &QDialog::accept);
+    // A double click or Enter on a day picks it.
+    connect(_takvim, &QCalendarWidget::activated, this, &QDialog::accept);
+}
+
+QDate GunSecDialog::secilen() const
+{
+    return _takvim->selectedDate();
+}
+
+namespace ortak {
+
+std::optional<QDate> gunSec(QWidget* baglam, const QDate& ilk, const QDate& enErken, const QDate& enGec)
+{
+    QPointer<QWidget> bekci(baglam);
+    GunSecDialog d(baglam, ilk, enErken, enGec);
+    if (d.exec() != QDialog::Accepted || (baglam && !bekci))
+        return std::nullopt;
+    return d.secilen();
+}
+
+} // namespace ortak

@@ -1,0 +1,221 @@
+// Draws the expenses, incomes, customers and credit screens in the shell's
+// frame offscreen, in both brightnesses and two window sizes, with a
+// customer chosen, and their dialogs open. With DARE_GORUNTU_KLASORU=/dir
+// the pictures are written there for a person to look at.
+
+#include "giderler_yardimci.h"
+
+#include "core/money/money.h"
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/salon_kiralama_islemleri.h"
+#include "features/giderler/gelirler_screen.h"
+#include "features/giderler/giderler_screen.h"
+#include "features/musteriler/musteri_penceresi.h"
+#include "features/musteriler/musteriler_screen.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/baslik_cubugu.h"
+#include "features/shell/marka.h"
+#include "features/shell/menu_tablosu.h"
+#include "features/shell/ortak_dialoglar.h"
+#include "features/shell/tema.h"
+#include "features/shell/tutar_dialoglari.h"
+#include "features/veresiye/veresiye_screen.h"
+
+#include <QDir>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+namespace mi = MusteriIslemleri;
+
+namespace {
+
+class MusteriEkranCizim : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
+        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!_klasor.isEmpty())
+            QDir().mkpath(_klasor);
+        d = DareStore::demo();
+        d->ayarlar = &a;
+        a.tema = GetParam() ? u"dark"_s : u"light"_s;
+        a.isletmeAdi = u"Kule Oyun Salonu"_s;
+        for (Modul m : {Modul::musteriKaydi, Modul::uyeBakiyesi, Modul::veresiye, Modul::sadakat, Modul::kiralama,
+                        Modul::giderler, Modul::gelirler, Modul::hizliSatis})
+            a.modulDegistir(m, true);
+        a.girisYap(a.kullanicilar[0], u"1234"_s);
+        a.bakiyeHediyeYuzde = 10;
+        a.bakiyeHediyeAlt = money::tl(100);
+        veri();
+        veresiye_screen::hesapSayfasi() = [](QWidget*, DareStore&, const QString&, std::function<void()>) {};
+    }
+    void TearDown() override
+    {
+        veresiye_screen::hesapSayfasi() = {};
+        Tema::sifirla();
+        marka::markaPaketiAyarla(u"ps"_s);
+        saat::serbest();
+    }
+
+    void veri()
+    {
+        const Tarih simdi = saat::simdi();
+        const QStringList adlar{u"Ayşe Yılmaz"_s, u"Burak Şahin"_s, u"Cemre Öztürk"_s, u"Deniz Kaya"_s,
+                                u"Emre Çelik"_s, u"Fatma Aydın"_s, u"Gökhan Uzun Soyadlı Müşteri"_s, u"Hale Işık"_s};
+        for (int i = 0; i < adlar.size(); ++i) {
+            Musteri m;
+            m.id = u"mx%1"_s.arg(i);
+            m.ad = adlar[i];
+            m.telefon = u"0532 41%1 22 3%2"_s.arg(i).arg(i);
+            m.limit = i % 3 == 0 ? money::tl(500) : 0;
+            m.aktif = i != 5;
+            m.kvkkOnay = i % 2 == 0;
+            m.kayitTarihi = simdi.addDays(-30 * (i + 1));
+            if (i % 3 == 1)
+                m.dogumGunu = Tarih::yerel(1995, 12, 3 + i);
+            m.uyeNo = i == 2 ? u"K-102"_s : QString();
+            m.not_ = i == 0 ? u"Hafta sonu gelir, cuma öder."_s : QString();
+            mi::musteriKaydet(*d, m);
+            if (i % 2 == 0)
+                mi::bakiyeYukle(*d, m.id, money::tl(100 + 50 * i), PayMethod::nakit, QString(), money::tl(10));
+            VeresiyeHareket h;
+            h.id = d->yeniId(u"v"_s);
+            h.musteriId = m.id;
+            h.tarih = simdi.addDays(-i - 1);
+            h.tutar = money::tl(120 + 85 * i);
+            h.kasiyer = u"Kerem"_s;
+            h.aciklama = u"PS %1 hesabı"_s.arg(i + 1);
+            d->veresiye.ekle(h);
+        }
+        mi::tahsilatAl(*d, u"mx0"_s, money::tl(50), PayMethod::kart, u"Kısmi"_s);
+        mi::puanDuzelt(*d, u"mx0"_s, money::tl(25), u"Doğum günü hediyesi"_s);
+        json::Object h;
+        h["id"] = "hx1";
+        h["closedAt"] = json::str(simdi.addDays(-2).iso());
+        h["masa"] = "PS 3";
+        h["oynananDk"] = 95;
+        h["total"] = 32000;
+        h["freeTotal"] = 0;
+        h["musteriId"] = "mx0";
+        d->hesaplar.ekle(h);
+        const QStringList kategoriler{u"Kira"_s, u"Elektrik"_s, u"Büfe alışı"_s, u"Temizlik"_s, u"Personel"_s};
+        for (int i = 0; i < 7; ++i)
+            SalonIslemleri::giderEkle(*d, i == 2 ? u"Toptancıdan kola, cips ve çikolata; fatura no 44871, vade 30 gün"_s
+                                                 : QString(),
+                                      kategoriler[i % kategoriler.size()], money::tl(150 + 320 * i),
+                                      i % 3 == 0 ? PayMethod::havale : PayMethod::nakit, u"Deniz"_s,
+                                      simdi.addMins(-40 * (i + 1)));
+        SalonIslemleri::gelirEkle(*d, u"FIFA hesabı"_s, u"Oyun hesabı satışı"_s, money::tl(750), PayMethod::nakit);
+        SalonIslemleri::gelirEkle(*d, QString(), u"Tamir / servis"_s, money::tl(300), PayMethod::kart);
+    }
+
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    {
+        if (boyut.isValid())
+            w->resize(boyut);
+        else
+            w->adjustSize();
+        w->show();
+        for (int i = 0; i < 4; ++i)
+            giderler_test::bekle();
+        const QImage resim = w->grab().toImage();
+        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
+    }
+
+    std::unique_ptr<QWidget> pencere(AppShell*& shell)
+    {
+        auto w = std::make_unique<QWidget>();
+        auto* l = new QVBoxLayout(w.get());
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        shell = new AppShell(*d, a);
+        l->addWidget(new PencereCubugu(a.isletmeAdi));
+        l->addWidget(shell, 1);
+        return w;
+    }
+
+    QString _klasor;
+    AppSettings a;
+    std::unique_ptr<DareStore> d;
+};
+
+} // namespace
+
+TEST_P(MusteriEkranCizim, ScreensInTheFrame)
+{
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        const QString ek = u"_"_s + QString::number(boyut.width());
+        AppShell* shell = nullptr;
+        auto w = pencere(shell);
+        for (const QString& etiket : {u"Giderler"_s, u"Gelirler"_s, u"Müşteriler"_s, u"Veresiye"_s}) {
+            shell->sec(menu::sirasi(etiket));
+            shell->yenile();
+            if (auto* m = qobject_cast<MusterilerScreen*>(shell->ekran()))
+                m->sec(u"mx0"_s);
+            if (auto* v = qobject_cast<VeresiyeScreen*>(shell->ekran()))
+                v->sec(u"mx0"_s);
+            QString dosya = etiket.toLower();
+            dosya.replace(u"ü"_s, u"u"_s).replace(u"ş"_s, u"s"_s);
+            ciz(w.get(), dosya + ek, boyut);
+        }
+        // A cashier without the turnover right.
+        a.kullaniciDegistir(a.kullanicilar[1]);
+        shell->sec(menu::sirasi(u"Gelirler"_s));
+        shell->yenile();
+        ciz(w.get(), u"gelirler_kasiyer"_s + ek, boyut);
+        a.kullaniciDegistir(a.kullanicilar[0]);
+    }
+}
+
+TEST_P(MusteriEkranCizim, Dialogs)
+{
+    // The shell puts the venue's theme in force.
+    AppShell* shell = nullptr;
+    auto w = pencere(shell);
+    shell->yenile();
+    QWidget& baglam = *w;
+    baglam.resize(1024, 640);
+    const Musteri ayse = *mi::musteri(*d, u"mx0"_s);
+    {
+        _MusteriPenceresi p(&baglam, *d, ayse, true);
+        ciz(&p, u"musteri_penceresi"_s);
+    }
+    {
+        a.modulDegistir(Modul::simulator, true);
+        Musteri uye = ayse;
+        uye.uyeSifreOzet = Musteri::sifreOzeti(uye.id, u"1"_s);
+        uye.dogumGunu = Tarih::yerel(1990, 3, 31);
+        _MusteriPenceresi p(&baglam, *d, uye, false);
+        ciz(&p, u"musteri_penceresi_kasiyer"_s);
+        _MusteriPenceresi yeni(&baglam, *d, std::nullopt, true);
+        ciz(&yeni, u"musteri_penceresi_yeni"_s);
+    }
+    {
+        _TahsilatPenceresi p(&baglam, ayse.ad, mi::bakiye(*d, ayse.id));
+        ciz(&p, u"tahsilat_penceresi"_s);
+        _VeresiyeMusteriPenceresi v(&baglam, ayse, false);
+        ciz(&v, u"veresiye_musteri_penceresi"_s);
+    }
+    {
+        TutarPenceresi p(&baglam, u"100 TL ve üstü yüklemede %10 hediye bakiye eklenir."_s,
+                         ayse.ad + u" · bakiye yükle"_s, u"Yükle"_s, {});
+        ciz(&p, u"bakiye_yukle"_s);
+        GelirTuruPenceresi t(&baglam);
+        ciz(&t, u"gelir_turu_penceresi"_s);
+        UyariDialog u(&baglam, u"Veresiye limiti doldu"_s,
+                      ayse.ad + u" borcu 500 TL, limiti 500 TL. Eski borç ödenmeden yeni veresiye yazılamaz."_s);
+        ciz(&u, u"veresiye_limit_doldu"_s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, MusteriEkranCizim, ::testing::Bool());

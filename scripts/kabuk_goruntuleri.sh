@@ -34,6 +34,14 @@ DARE_GORUNTU_KLASORU="$KLASOR/gun_sonu" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*GunSonuGoruntu*' > /dev/null
 echo "Gün sonu görüntüleri: $KLASOR/gun_sonu ($(ls "$KLASOR/gun_sonu" | wc -l) dosya)"
 
+# The suppliers screen (order tab, pending deliveries, the list, the
+# supplier and receiving dialogs) and the licence register with its entry
+# dialog, at both window sizes.
+mkdir -p "$KLASOR/tedarikci"
+DARE_GORUNTU_KLASORU="$KLASOR/tedarikci" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*TedarikciGoruntu*:*LisanslarGoruntu*' > /dev/null
+echo "Tedarikçi ve lisans görüntüleri: $KLASOR/tedarikci ($(ls "$KLASOR/tedarikci" | wc -l) dosya)"
+
 # Opening a session: the open-session dialog for a console, a PC, a
 # simulator, a Pool and a Snooker table and a seated guest, and the station
 # choice for a waiting guest with and without free stations.
@@ -55,6 +63,14 @@ mkdir -p "$KLASOR/musteri"
 DARE_GORUNTU_KLASORU="$KLASOR/musteri" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MusteriEkranCizim*' > /dev/null
 echo "Müşteri ve para görüntüleri: $KLASOR/musteri ($(ls "$KLASOR/musteri" | wc -l) dosya)"
+
+# The stock screen's three tabs and the notebook (manager and cashier) in
+# the frame at 1024 × 640 and 1920 × 1080, and the product, stock-in, count,
+# count detail, staff consumption and note dialogs.
+mkdir -p "$KLASOR/stok"
+DARE_GORUNTU_KLASORU="$KLASOR/stok" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*StokCizim*' > /dev/null
+echo "Stok ve not defteri görüntüleri: $KLASOR/stok ($(ls "$KLASOR/stok" | wc -l) dosya)"
 
 # Staff and users: the four tabs of "Vardiya ve mesai" (and a cashier's
 # wages tab), the users list, the user dialog, the plan's cell dialog and the

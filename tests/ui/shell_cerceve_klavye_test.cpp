@@ -111,7 +111,7 @@ TEST_F(CerceveKlavye, EscapeClosesAPushedPageAndEnterWorksItsButton)
     QCoreApplication::processEvents();
     EXPECT_EQ(shell->ustSayfa(), nullptr);
 
-    shell->calistir(DareIs::personelTuketimi);
+    shell->calistir(DareIs::hizliSatis);
     sayfa = qobject_cast<YerTutucuSayfa*>(shell->ustSayfa());
     ASSERT_NE(sayfa, nullptr);
     sayfa->geriDugmesi()->setFocus(Qt::TabFocusReason);

@@ -10,6 +10,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/ust_cubuk.h"
 #include "features/shell/yer_tutucu_ekran.h"
+#include "features/tedarikci/tedarikci_screen.h"
 #include "features/shell/yonetici_kilidi.h"
 
 #include <QLineEdit>
@@ -227,7 +228,7 @@ protected:
     std::unique_ptr<AppShell> shell;
 };
 
-TEST_F(ShellCerceve, MenuRowOpensItsPlaceholderAndFallsBackWhenItsModuleGoes)
+TEST_F(ShellCerceve, MenuRowOpensItsScreenAndFallsBackWhenItsModuleGoes)
 {
     a.modulDegistir(Modul::stok, true);
     a.modulDegistir(Modul::tedarikci, true);
@@ -237,9 +238,8 @@ TEST_F(ShellCerceve, MenuRowOpensItsPlaceholderAndFallsBackWhenItsModuleGoes)
     shell->menuPaneli()->satirDugmesi(satir)->click();
     bekle();
     EXPECT_EQ(shell->seciliEtiket(), u"Tedarikçiler");
-    auto* yer = qobject_cast<YerTutucuEkran*>(shell->ekran());
-    ASSERT_NE(yer, nullptr);
-    EXPECT_EQ(yer->etiket(), u"Tedarikçiler");
+    QWidget* ekran = shell->ekran();
+    EXPECT_TRUE(qobject_cast<TedarikciScreen*>(ekran) || ekran->findChild<TedarikciScreen*>());
 
     a.modulDegistir(Modul::stok, false);
     bekle();

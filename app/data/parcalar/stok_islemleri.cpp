@@ -4,6 +4,9 @@
 #include "data/parcalar/dare_islemleri.h"
 
 #include <algorithm>
+#include <any>
+#include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +43,49 @@ qint64 grupAdedi(const Bill& b, const QString& urunId)
 QString ikiHane(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
+}
+
+// Where the movements' times lie: the earliest and the latest of each run of
+// 256. Movements are booked as the clock goes, but the register's clock is
+// put right now and then; a range reads only the runs that can hold one of
+// its times and finds them all whatever the order. Kept beside the list and
+// worked out again only from the first movement changed since.
+struct HareketDizini
+{
+    static constexpr qsizetype blokBoyu = 256;
+    struct Blok
+    {
+        qint64 enErken = std::numeric_limits<qint64>::max();
+        qint64 enGec = std::numeric_limits<qint64>::min();
+    };
+    std::vector<Blok> bloklar;
+};
+
+const HareketDizini& hareketDizini(const KayitListesi<StokHareket>& l)
+{
+    std::any& ek = l.ek();
+    qsizetype gecerli = l.ekGecerli();
+    auto* dizin = std::any_cast<HareketDizini>(&ek);
+    if (!dizin) {
+        dizin = &ek.emplace<HareketDizini>();
+        gecerli = 0;
+    }
+    const qsizetype gerekli = (l.size() + HareketDizini::blokBoyu - 1) / HareketDizini::blokBoyu;
+    if (gecerli == l.size() && qsizetype(dizin->bloklar.size()) == gerekli)
+        return *dizin;
+    const qsizetype ilk = gecerli / HareketDizini::blokBoyu;
+    dizin->bloklar.resize(std::size_t(ilk));
+    for (qsizetype bas = ilk * HareketDizini::blokBoyu; bas < l.size(); bas += HareketDizini::blokBoyu) {
+        HareketDizini::Blok b;
+        const qsizetype son = std::min(l.size(), bas + HareketDizini::blokBoyu);
+        for (qsizetype i = bas; i < son; ++i) {
+            b.enErken = std::min(b.enErken, l[i].tarih.us());
+            b.enGec = std::max(b.enGec, l[i].tarih.us());
+        }
+        dizin->bloklar.push_back(b);
+    }
+    l.ekSaklandi();
+    return *dizin;
 }
 
 } // namespace
@@ -211,9 +257,10 @@ SayimKaydi sayimKaydet(DareStore& d, const UrunAdetleri& sayilanlar)
     return k;
 }
 
-void personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri& urunler)
+qint64 personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri& urunler)
 {
     const Tarih simdi = saat::simdi();
+    qint64 dusen = 0;
     for (const auto& [urunId, adet] : urunler) {
         const Product* p = DareIslemleri::urun(d, urunId);
         if (!p || adet <= 0)
@@ -225,16 +272,40 @@ void personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri& 
             _urunYaz(d, yeni);
         }
         hareketYaz(d, urunId, StokTuru::personel, -adet, maliyet, kisi, u"Personel: "_s + kisi, simdi);
+        dusen += adet;
     }
     Q_EMIT d.degisti();
+    return dusen;
+}
+
+void hareketleriGez(const DareStore& d, const Tarih& bas, const Tarih& bit,
+                    const std::function<void(const StokHareket&)>& isle)
+{
+    if (!bas.isBefore(bit))
+        return;
+    const KayitListesi<StokHareket>& l = d.stokHareketleri;
+    const HareketDizini& dizin = hareketDizini(l);
+    const qint64 b = bas.us(), s = bit.us();
+    for (std::size_t k = 0; k < dizin.bloklar.size(); ++k) {
+        if (dizin.bloklar[k].enGec < b || dizin.bloklar[k].enErken >= s)
+            continue;
+        const qsizetype ilk = qsizetype(k) * HareketDizini::blokBoyu;
+        const qsizetype son = std::min(l.size(), ilk + HareketDizini::blokBoyu);
+        for (qsizetype i = ilk; i < son; ++i) {
+            const qint64 t = l[i].tarih.us();
+            if (t >= b && t < s)
+                isle(l[i]);
+        }
+    }
 }
 
 QList<StokHareket> personelTuketimleri(const DareStore& d, const Tarih& bas, const Tarih& bit)
 {
     QList<StokHareket> l;
-    for (const StokHareket& h : d.stokHareketleri)
-        if (h.tur == StokTuru::personel && !h.tarih.isBefore(bas) && h.tarih.isBefore(bit))
+    hareketleriGez(d, bas, bit, [&](const StokHareket& h) {
+        if (h.tur == StokTuru::personel)
             l.append(h);
+    });
     return l;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -44,8 +45,13 @@ qint64 sayimYap(DareStore& d, const QString& urunId, qint64 sayilan, const QStri
 // A count of many products at once; unknown ids are skipped.
 SayimKaydi sayimKaydet(DareStore& d, const UrunAdetleri& sayilanlar);
 
-// Products taken by a member of staff, free of charge.
-void personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri& urunler);
+// Products taken by a member of staff, free of charge. Gives the units
+// booked: entries whose product is gone are skipped.
+qint64 personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri& urunler);
+// Visits the movements of [bas, bit) in list order. Only the stretches of
+// the list that can hold such a time are read, whatever the list's order.
+void hareketleriGez(const DareStore& d, const Tarih& bas, const Tarih& bit,
+                    const std::function<void(const StokHareket&)>& isle);
 // Staff consumption movements of [bas, bit), in list order.
 QList<StokHareket> personelTuketimleri(const DareStore& d, const Tarih& bas, const Tarih& bit);
 // Person → cost of what that person consumed in [bas, bit), first seen first.

@@ -5,6 +5,8 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,25 +117,53 @@ bool bugunZiyaret(const Tedarikci& t, const Tarih& tarih)
     return t.ziyaret.contains(qint64(tarih.toLocal().haftaGunu()));
 }
 
-double gunlukSatis(const DareStore& d, const QString& urunId, const Tarih& tarih)
+namespace {
+
+// What one walk over the stock movements gathers for a product: its first
+// movement and the units sold in the window.
+struct SatisOzeti
 {
-    const Tarih bas = tarih.addDays(-14);
-    qint64 satilan = 0;
     std::optional<Tarih> ilk;
+    qint64 satilan = 0;
+};
+
+// One walk over every movement for all the products asked for: a supplier's
+// list would otherwise walk three years of movements once per product.
+QHash<QString, SatisOzeti> satisOzetleri(const DareStore& d, const QStringList& urunler, const Tarih& tarih)
+{
+    QHash<QString, SatisOzeti> m;
+    m.reserve(urunler.size());
+    for (const QString& id : urunler)
+        m.insert(id, {});
+    const Tarih bas = tarih.addDays(-14);
     for (const StokHareket& h : d.stokHareketleri) {
-        if (h.urunId != urunId)
+        const auto it = m.find(h.urunId);
+        if (it == m.end())
             continue;
-        if (!ilk || h.tarih < *ilk)
-            ilk = h.tarih;
+        if (!it->ilk || h.tarih < *it->ilk)
+            it->ilk = h.tarih;
         if (h.tur == StokTuru::satis && !h.tarih.isBefore(bas) && !h.tarih.isAfter(tarih))
-            satilan += -h.adet;
+            it->satilan += -h.adet;
     }
-    if (satilan < 1)
+    return m;
+}
+
+double gunlukSatisOzetten(const SatisOzeti& o, const Tarih& tarih)
+{
+    if (o.satilan < 1)
         return 0;
-    const Tarih baslangic = ilk && ilk->isAfter(bas) ? *ilk : bas;
+    const Tarih bas = tarih.addDays(-14);
+    const Tarih baslangic = o.ilk && o.ilk->isAfter(bas) ? *o.ilk : bas;
     const qint64 saat = baslangic.usTo(tarih) / Tarih::usSaat;
     const double gun = std::clamp(double(saat) / 24.0, 1.0, 14.0);
-    return double(satilan) / gun;
+    return double(o.satilan) / gun;
+}
+
+} // namespace
+
+double gunlukSatis(const DareStore& d, const QString& urunId, const Tarih& tarih)
+{
+    return gunlukSatisOzetten(satisOzetleri(d, {urunId}, tarih).value(urunId), tarih);
 }
 
 qint64 yoldaki(const DareStore& d, const QString& urunId)
@@ -155,6 +185,7 @@ QList<SiparisOnerisi> siparisOnerisi(const DareStore& d, const QString& tedarikc
     // Whole calendar days between two midnights, whatever the clock change.
     const qint64 gun = std::llround(double(bugun.usTo(son)) / double(Tarih::usGun));
 
+    const QHash<QString, SatisOzeti> satislar = satisOzetleri(d, t->urunler, tarih);
     QList<SiparisOnerisi> l;
     for (const QString& urunId : t->urunler) {
         const Product* p = DareIslemleri::urun(d, urunId);
@@ -164,7 +195,7 @@ QList<SiparisOnerisi> siparisOnerisi(const DareStore& d, const QString& tedarikc
         o.urunId = urunId;
         o.ad = p->name;
         o.stok = p->stok;
-        o.gunlukSatis = gunlukSatis(d, urunId, tarih);
+        o.gunlukSatis = gunlukSatisOzetten(satislar.value(urunId), tarih);
         o.gun = gun;
         o.yoldaki = yoldaki(d, urunId);
         o.kritikStok = p->kritikStok;

@@ -14,6 +14,8 @@
 #include "features/dare/sure_ac_dialog.h"
 #include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
+#include "features/not_defteri/not_defteri_screen.h"
+#include "features/lisanslar/lisanslar_screen.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
@@ -31,6 +33,9 @@
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/yer_tutucu_ekran.h"
 #include "features/shell/yonetici_kilidi.h"
+#include "features/stok/personel_tuketimi.h"
+#include "features/stok/stok_screen.h"
+#include "features/tedarikci/tedarikci_screen.h"
 #include "features/vardiya/vardiya_screen.h"
 
 #include <QHBoxLayout>
@@ -60,6 +65,10 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Ayarlar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
         e.insert(u"Fiyat Tablosu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
         e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
+        e.insert(u"Stok"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new StokScreen(d, a); });
+        e.insert(u"Not defteri"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new NotDefteriScreen(d, a); });
+        e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
+        e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
         return e;
@@ -352,7 +361,7 @@ void AppShell::calistir(DareIs is)
     case DareIs::sureAc: sureAc(); return;
     case DareIs::masaAktar: masaAktar(); return;
     case DareIs::hizliSatis: hizliSatis(); return;
-    case DareIs::personelTuketimi: yerTutucuSayfa(etiket(is)); return;
+    case DareIs::personelTuketimi: personel_tuketimi::personelTuketimiAc(this, _d, _a); return;
     case DareIs::ara:
         if (_ust && !_a.kilitli)
             _ust->aramaAlani()->setFocus(Qt::ShortcutFocusReason);

@@ -1,0 +1,282 @@
+// The licence register on a set clock: the status texts and row colours at
+// the edges of the warning fortnight, the filter and the entry dialog.
+
+#include "ui/gun_sonu_yardim.h"
+
+#include "core/money/money.h"
+#include "features/giderler/gun_secici.h"
+#include "features/lisanslar/lisanslar_screen.h"
+#include "features/shell/metin_kutusu.h"
+#include "features/shell/sayi_kutusu.h"
+#include "features/shell/secim.h"
+#include "features/shell/tema.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using namespace gun_sonu_test;
+using namespace shell_test;
+
+namespace {
+
+void bekle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Tuesday, 10 March 2026, in the evening.
+const Tarih simdi = Tarih::yerel(2026, 3, 10, 21, 30);
+
+YazilimLisansi lisans(const QString& id, const QString& ad, LisansTuru tur, std::optional<int> gunSonra)
+{
+    YazilimLisansi l;
+    l.id = id;
+    l.ad = ad;
+    l.tur = tur;
+    if (gunSonra)
+        l.bitis = Tarih::yerel(2026, 3, 10).addDays(*gunSonra);
+    return l;
+}
+
+class LisanslarEkrani : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saat::sabitle(simdi);
+        a.paket = Paket::net;
+        a.moduller[Modul::lisansTakibi] = true;
+        a.moduller[Modul::oyunHesabi] = true;
+        YazilimLisansi hesap = lisans(u"l4"_s, u"salon hesabı"_s, LisansTuru::steam, std::nullopt);
+        hesap.hesap = u"salon_1"_s;
+        hesap.ucret = 2500;
+        a.lisanslar = {lisans(u"l1"_s, u"Windows 11"_s, LisansTuru::yazilim, 16),
+                       lisans(u"l2"_s, u"Valorant"_s, LisansTuru::oyun, 0),
+                       lisans(u"l3"_s, u"Ruhsat"_s, LisansTuru::belge, -1), hesap};
+    }
+    void TearDown() override
+    {
+        ekran.reset();
+        saat::serbest();
+    }
+
+    LisanslarScreen* ac()
+    {
+        ekran = std::make_unique<LisanslarScreen>(a);
+        ekran->resize(1400, 900);
+        ekran->show();
+        QApplication::setActiveWindow(ekran.get());
+        bekle();
+        return ekran.get();
+    }
+
+    template <typename T = QWidget>
+    T* bul(const QString& ad) const
+    {
+        return ekran->findChild<T*>(ad);
+    }
+
+    AppSettings a;
+    std::unique_ptr<LisanslarScreen> ekran;
+};
+
+TEST_F(LisanslarEkrani, StatusAndColoursAtTheEdgesOfTheFortnight)
+{
+    ac();
+    ASSERT_NE(bul<QLabel>(u"uyari"_s), nullptr);
+    EXPECT_EQ(bul<QLabel>(u"uyari"_s)->text(), u"2 lisansın süresi 15 gün içinde bitiyor ya da bitti."_s);
+    // Expired first, then today, then 16 days, the one without end last.
+    EXPECT_EQ(yazilar(bul(u"lisansTablosu"_s)),
+              u"AD\nTÜR\nADET\nHESAP / NOT\nBİTİŞ\n"
+              u"Ruhsat\nİzin belgesi / ruhsat\n–\n\nBitti (09.03.2026)\n"
+              u"Valorant\nOyun\n1\n\nBugün bitiyor\n"
+              u"Windows 11\nYazılım\n1\n\n26.03.2026 · 16 gün\n"
+              u"salon hesabı\nOyun hesabı\n1\nsalon_1 · kiralık "_s
+                  + money::formatTl(2500) + u"\nSüresiz"_s);
+    const auto durumRengi = [this](const QString& id) {
+        return bul(u"lisans_"_s + id)->findChild<QLabel*>(u"durum"_s)->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(durumRengi(u"l3"_s), DareRenk::c(DareRenk::hataKirmizi));
+    EXPECT_EQ(durumRengi(u"l2"_s), DareRenk::c(renk().uyari));
+    EXPECT_EQ(durumRengi(u"l1"_s), DareRenk::c(renk().yazi));
+
+    // With the module off the box goes; the rows keep their colours.
+    a.moduller[Modul::lisansTakibi] = false;
+    ekran->yenile();
+    EXPECT_EQ(bul(u"uyari"_s), nullptr);
+    EXPECT_EQ(durumRengi(u"l3"_s), DareRenk::c(DareRenk::hataKirmizi));
+}
+
+TEST_F(LisanslarEkrani, FilterPresetsTheKindOfANewEntry)
+{
+    ac();
+    EXPECT_EQ(bul<Secim>(u"filtre_tumu"_s)->etiket(), u"Tümü (4)"_s);
+    EXPECT_EQ(bul<Secim>(u"filtre_steam"_s)->etiket(), u"Oyun hesabı (1)"_s);
+    bul<Secim>(u"filtre_steam"_s)->click();
+    bekle();
+    EXPECT_EQ(ekran->filtre(), LisansTuru::steam);
+
+    cevapla<LisansPenceresi>([](LisansPenceresi* p) {
+        EXPECT_TRUE(p->findChild<Secim*>(u"tur_steam"_s)->secili());
+        // A blank name is refused in place.
+        p->kaydetDugmesi()->click();
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->findChild<QLabel*>(u"hata"_s)->text(), u"Ad yaz."_s);
+        yaz(p->findChild<MetinKutusu*>(u"ad"_s)->satirAlani(), u" salon hesabı 2 "_s);
+        yaz(p->findChild<MetinKutusu*>(u"hesap"_s)->satirAlani(), u"salon_2"_s);
+        // Past the bound: held at it.
+        yaz(p->findChild<SayiKutusu*>(u"ucret"_s)->alan(), u"50000"_s);
+        // The picker opens a year on; a picked day becomes the end date.
+        cevapla<GunSecDialog>([](GunSecDialog* g) {
+            EXPECT_EQ(g->secilen(), QDate(2027, 3, 10));
+            g->takvim()->setSelectedDate(QDate(2026, 4, 1));
+            g->tamamDugmesi()->click();
+        });
+        p->findChild<QPushButton*>(u"bitis"_s)->click();
+        for (int i = 0; i < 50 && p->findChild<QPushButton*>(u"bitis"_s)->text().startsWith(u"Bitiş t"_s); ++i)
+            bekle();
+        EXPECT_EQ(p->findChild<QPushButton*>(u"bitis"_s)->text(), u"Bitiş: 01.04.2026"_s);
+        p->kaydetDugmesi()->click();
+    });
+    bul<QPushButton>(u"lisansEkle"_s)->click();
+    for (int i = 0; i < 100 && a.lisanslar.size() < 5; ++i)
+        bekle();
+    ASSERT_EQ(a.lisanslar.size(), 5);
+    const YazilimLisansi& l = a.lisanslar.back();
+    EXPECT_EQ(l.id, u"lis"_s + QString::number(simdi.us()));
+    EXPECT_EQ(l.ad, u"salon hesabı 2"_s);
+    EXPECT_EQ(l.tur, LisansTuru::steam);
+    EXPECT_EQ(l.hesap, u"salon_2"_s);
+    EXPECT_EQ(l.ucret, LisansPenceresi::enFazlaUcret);
+    EXPECT_EQ(l.bitis, Tarih::yerel(2026, 4, 1));
+    bekle();
+    EXPECT_EQ(bul<Secim>(u"filtre_steam"_s)->etiket(), u"Oyun hesabı (2)"_s);
+
+    // A kind with no entry shows the empty text.
+    bul<Secim>(u"filtre_oyun"_s)->click();
+    a.lisanslar.removeIf([](const YazilimLisansi& x) { return x.tur == LisansTuru::oyun; });
+    ekran->yenile();
+    EXPECT_TRUE(yazilar(bul(u"lisansTablosu"_s)).startsWith(u"Henüz lisans yok."_s));
+}
+
+TEST_F(LisanslarEkrani, KindSwitchClearsAccountAndFee)
+{
+    const YazilimLisansi hesap = a.lisanslar.back();
+    {
+        LisansPenceresi p(a, hesap, LisansTuru::oyun);
+        p.show();
+        p.findChild<Secim*>(u"tur_oyun"_s)->click();
+        const YazilimLisansi l = p.kayit(simdi);
+        EXPECT_EQ(l.id, u"l4"_s);
+        EXPECT_EQ(l.tur, LisansTuru::oyun);
+        EXPECT_EQ(l.hesap, QString());
+        EXPECT_EQ(l.ucret, 0);
+    }
+    {
+        LisansPenceresi p(a, hesap, LisansTuru::oyun);
+        p.show();
+        temizleVeYaz(p.findChild<SayiKutusu*>(u"kacPc"_s)->alan(), u"12"_s);
+        p.findChild<Secim*>(u"tur_belge"_s)->click();
+        EXPECT_EQ(p.findChild<SayiKutusu*>(u"kacPc"_s), nullptr);
+        yaz(p.findChild<MetinKutusu*>(u"hesap"_s)->satirAlani(), u"-A7"_s);
+        const YazilimLisansi l = p.kayit(simdi);
+        EXPECT_EQ(l.adet, 1);
+        EXPECT_EQ(l.hesap, u"salon_1-A7"_s);
+        EXPECT_EQ(l.ucret, 0);
+    }
+}
+
+TEST_F(LisanslarEkrani, FeeIsReadAsTurkishMoney)
+{
+    LisansPenceresi p(a, a.lisanslar.back(), LisansTuru::oyun);
+    p.show();
+    QLineEdit* ucret = p.findChild<SayiKutusu*>(u"ucret"_s)->alan();
+    EXPECT_EQ(ucret->text(), u"25"_s);
+    const std::pair<QString, qint64> durumlar[] = {
+        {u"1.500"_s, 150000}, {u"25,50"_s, 2550}, {u""_s, 0}, {u"10.000,01"_s, LisansPenceresi::enFazlaUcret}};
+    for (const auto& [yazi, kurus] : durumlar) {
+        temizleVeYaz(ucret, yazi);
+        EXPECT_EQ(p.kayit(simdi).ucret, kurus) << yazi.toStdString();
+    }
+    // Without the game-account module there is no fee field.
+    a.moduller[Modul::oyunHesabi] = false;
+    LisansPenceresi q(a, a.lisanslar.back(), LisansTuru::oyun);
+    EXPECT_EQ(q.findChild<SayiKutusu*>(u"ucret"_s), nullptr);
+}
+
+TEST_F(LisanslarEkrani, DeletingAsksFirst)
+{
+    ac();
+    for (const bool evet : {false, true}) {
+        cevapla<LisansPenceresi>([evet](LisansPenceresi* p) {
+            onayla(evet);
+            p->silDugmesi()->click();
+        });
+        tikla(bul(u"lisans_l2"_s));
+        for (int i = 0; i < 20; ++i)
+            bekle();
+        EXPECT_EQ(a.lisanslar.size(), evet ? 3 : 4);
+    }
+}
+
+class LisanslarGoruntu : public LisanslarEkrani, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        LisanslarEkrani::SetUp();
+        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!_klasor.isEmpty())
+            QDir().mkpath(_klasor);
+        zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
+    }
+    void TearDown() override
+    {
+        LisanslarEkrani::TearDown();
+        Tema::sifirla();
+    }
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    {
+        if (boyut.isValid())
+            w->resize(boyut);
+        else
+            w->adjustSize();
+        w->show();
+        bekle();
+        const QImage resim = w->grab().toImage();
+        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"lisanslar_"_s + ad
+                                                          + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
+    }
+    QString _klasor;
+};
+
+TEST_P(LisanslarGoruntu, EkranVePencere)
+{
+    YazilimLisansi uzun = lisans(u"l5"_s, u"Microsoft Office 2021 Ev ve İş Paketi (salon bilgisayarları)"_s,
+                                 LisansTuru::yazilim, 40);
+    uzun.adet = 12;
+    uzun.not_ = u"Faturası muhasebede; yenilemede bayiye haber ver"_s;
+    a.lisanslar.append(uzun);
+    ac();
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+        ciz(ekran.get(), u"ekran_"_s + QString::number(boyut.width()), boyut);
+    LisansPenceresi hesap(a, a.lisanslar[3], LisansTuru::oyun, ekran.get());
+    hesap.bitisAyarla(QDate(2026, 12, 31));
+    ciz(&hesap, u"pencere_hesap"_s);
+    LisansPenceresi belge(a, std::nullopt, LisansTuru::belge, ekran.get());
+    ciz(&belge, u"pencere_belge"_s);
+    GunSecDialog gun(ekran.get(), QDate(2027, 3, 10), QDate(2020, 1, 1), QDate(2100, 1, 1));
+    ciz(&gun, u"takvim"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, LisanslarGoruntu, ::testing::Bool());
+
+} // namespace

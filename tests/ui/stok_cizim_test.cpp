@@ -1,0 +1,192 @@
+// Draws the stock screen's tabs, its dialogs and the notebook offscreen in
+// both brightnesses and two window sizes, inside the shell's frame as the
+// venue sees them. With DARE_GORUNTU_KLASORU=/some/dir the pictures are
+// written there for a person to look at; otherwise they are only drawn.
+
+#include "stok_yardimci.h"
+
+#include "data/parcalar/not_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
+#include "features/not_defteri/not_penceresi.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/marka.h"
+#include "features/shell/menu_tablosu.h"
+#include "features/shell/sayi_kutusu.h"
+#include "features/shell/secim.h"
+#include "features/stok/personel_tuketimi.h"
+#include "features/stok/sayim_penceresi.h"
+#include "features/stok/sayim_sonuclari.h"
+#include "features/stok/stok_giris_penceresi.h"
+#include "features/stok/stok_screen.h"
+#include "features/stok/urun_penceresi.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+using namespace stok_test;
+
+namespace {
+
+class StokCizim : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        Tema::sifirla();
+        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!_klasor.isEmpty())
+            QDir().mkpath(_klasor);
+        saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
+        d = DareStore::demo();
+        d->ornekVeri = false;
+        d->ayarlar = &a;
+        a.tema = GetParam() ? u"dark"_s : u"light"_s;
+        a.isletmeAdi = u"Kule Oyun Salonu"_s;
+        a.modulDegistir(Modul::stok, true);
+        a.modulDegistir(Modul::notDefteri, true);
+        a.secili = a.kullanicilar[0];
+        a.kilitli = false;
+        // A venue's month: counts, staff consumption, notes.
+        saat::sabitle(Tarih::yerel(2026, 11, 28, 22, 10));
+        StokIslemleri::sayimKaydet(*d, {{u"kola"_s, 46}, {u"su"_s, 60}, {u"cips"_s, 9}});
+        saat::sabitle(Tarih::yerel(2026, 12, 12, 9, 40));
+        StokIslemleri::sayimKaydet(*d, {{u"kola"_s, 45}, {u"tost"_s, 18}, {u"enerji"_s, 24}, {u"su"_s, 57}});
+        StokIslemleri::personelTuketimiYaz(*d, u"Kerem"_s, {{u"su"_s, 2}, {u"tost"_s, 1}});
+        saat::sabitle(Tarih::yerel(2026, 12, 13, 19, 5));
+        StokIslemleri::personelTuketimiYaz(*d, u"Selim"_s, {{u"kola"_s, 1}, {u"cay"_s, 3}});
+        saat::sabitle(Tarih::yerel(2026, 11, 20, 18, 0));
+        StokIslemleri::personelTuketimiYaz(*d, u"Kerem"_s, {{u"enerji"_s, 1}});
+        Kullanici kerem = a.kullanicilar.value(1);
+        saat::sabitle(Tarih::yerel(2026, 12, 14, 11, 0));
+        NotIslemleri::notKaydet(*d, std::nullopt, false, kerem, u"Cips bitmek üzere, Pazartesi siparişe ekleyelim."_s,
+                                false);
+        saat::sabitle(Tarih::yerel(2026, 12, 14, 13, 20));
+        NotIslemleri::notKaydet(*d, std::nullopt, true, a.kullanicilar[0],
+                                u"Cuma akşamı turnuva var; 18:00'den sonra PS 3 ve PS 4 rezerve."_s, true);
+        NotIslemleri::notKaydet(*d, std::nullopt, false, a.kullanicilar[0],
+                                u"Kasa farkı için Kerem ile konuşulacak."_s, true);
+        saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
+    }
+    void TearDown() override
+    {
+        d->ayarlar = nullptr;
+        Tema::sifirla();
+        marka::markaPaketiAyarla(u"ps"_s);
+        saat::serbest();
+    }
+
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    {
+        if (boyut.isValid())
+            w->resize(boyut);
+        else
+            w->adjustSize();
+        w->show();
+        bekle(3);
+        const QImage resim = w->grab().toImage();
+        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
+    }
+    QString boyutAdi(QSize s) const { return QString::number(s.width()) + u'x' + QString::number(s.height()); }
+
+    AppSettings a;
+    std::unique_ptr<DareStore> d;
+    QString _klasor;
+};
+
+const QList<QSize> boyutlar{{1024, 640}, {1920, 1080}};
+
+} // namespace
+
+TEST_P(StokCizim, TheStockTabsInTheFrame)
+{
+    for (const QSize boyut : boyutlar) {
+        AppShell shell(*d, a);
+        shell.sec(menu::sirasi(u"Stok"_s));
+        shell.yenile();
+        auto* ekran = qobject_cast<StokScreen*>(shell.ekran());
+        ASSERT_NE(ekran, nullptr);
+        ciz(&shell, u"stok_urunler_"_s + boyutAdi(boyut), boyut);
+        for (int sekme = 1; sekme < 3; ++sekme) {
+            ekran->sekmeCipleri()[sekme]->click();
+            ciz(&shell, (sekme == 1 ? u"stok_sayimlar_"_s : u"stok_personel_"_s) + boyutAdi(boyut), boyut);
+        }
+    }
+}
+
+TEST_P(StokCizim, TheNotebookForAManagerAndACashier)
+{
+    for (const QSize boyut : boyutlar)
+        for (int kim : {0, 1}) {
+            a.secili = a.kullanicilar[kim];
+            AppShell shell(*d, a);
+            shell.sec(menu::sirasi(u"Not defteri"_s));
+            shell.yenile();
+            ciz(&shell, (kim == 0 ? u"not_defteri_yonetici_"_s : u"not_defteri_kasiyer_"_s) + boyutAdi(boyut), boyut);
+        }
+}
+
+TEST_P(StokCizim, TheDialogs)
+{
+    zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    QWidget pencere;
+    pencere.resize(1280, 800);
+    {
+        StokGirisPenceresi w(&pencere, *d, std::nullopt);
+        w.barkodAlani()->setText(u"8690000000017"_s);
+        ciz(&w, u"stok_girisi"_s);
+    }
+    {
+        StokGirisPenceresi w(&pencere, *d, *DareIslemleri::urun(*d, u"kola"_s));
+        ciz(&w, u"stok_girisi_urun"_s);
+    }
+    {
+        UrunPenceresi w(&pencere, *d, *DareIslemleri::urun(*d, u"kola"_s), QString(), true, false);
+        ciz(&w, u"urun_duzenle"_s);
+    }
+    {
+        UrunPenceresi w(&pencere, *d, std::nullopt, u"8691234567890"_s, true, true);
+        ciz(&w, u"urun_ekle"_s);
+    }
+    {
+        SayimPenceresi w(&pencere, *d);
+        w.resize(720, 520);
+        w.show();
+        // Two products counted, the cursor in a third.
+        for (const auto& [id, adet] : {std::pair{u"kola"_s, u"40"_s}, std::pair{u"su"_s, u"55"_s},
+                                       std::pair{u"tost"_s, QString()}}) {
+            w.liste()->setFocus();
+            w.liste()->setCurrentIndex(w.liste()->model()->index(w.satir(id), 2));
+            bekle();
+            if (auto* k = w.liste()->viewport()->findChild<SayiKutusu*>(); k && !adet.isEmpty())
+                for (const QChar c : adet) {
+                    QKeyEvent bas(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(k->alan(), &bas);
+                }
+        }
+        ciz(&w, u"sayim"_s, QSize(720, 520));
+    }
+    {
+        SayimDetayPenceresi w(&pencere, d->sayimlar.back());
+        ciz(&w, u"sayim_detayi"_s);
+    }
+    {
+        PersonelTuketimiPenceresi w(&pencere, *d, a);
+        w._ekle(u"su"_s, 1);
+        w._ekle(u"su"_s, 1);
+        w._ekle(u"tost"_s, 1);
+        w._yaz();
+        ciz(&w, u"personel_tuketimi"_s);
+    }
+    {
+        NotPenceresi w(&pencere, d->notlar.back(), true);
+        ciz(&w, u"not_penceresi"_s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, StokCizim, ::testing::Bool());

@@ -1,0 +1,391 @@
+// Staff consumption: the dialog's person, PIN and basket, its confirm step
+// check by check, the booking and its notice, and the report tab of the
+// stock screen month by month.
+
+#include "stok_yardimci.h"
+#include "shell_yardimci.h"
+
+#include "data/parcalar/stok_islemleri.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/bicimler.h"
+#include "features/shell/secim.h"
+#include "features/stok/hucre_tablosu.h"
+#include "features/stok/personel_raporu.h"
+#include "features/stok/personel_tuketimi.h"
+#include "features/stok/stok_screen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace stok_test;
+
+namespace {
+
+class PersonelTest : public StokFixture
+{
+protected:
+    // The dialog before the window that holds it.
+    void TearDown() override
+    {
+        w.reset();
+        StokFixture::TearDown();
+    }
+    PersonelTuketimiPenceresi* ac()
+    {
+        w = std::make_unique<PersonelTuketimiPenceresi>(pencere.get(), *d, a);
+        pencere->show();
+        w->show();
+        bekle();
+        return w.get();
+    }
+    static void kisi(PersonelTuketimiPenceresi* p, const QString& ad)
+    {
+        for (Secim* c : p->kisiCipleri())
+            if (c->etiket() == ad) {
+                shell_test::tikla(c);
+                return;
+            }
+        ADD_FAILURE() << "kişi yok: " << ad.toStdString();
+    }
+    // A tap on the product's line in the list.
+    static void ekle(PersonelTuketimiPenceresi* p, const QString& ad)
+    {
+        for (int r = 0; r < p->urunler().size(); ++r)
+            if (p->urunler()[r].name == ad) {
+                HucreTablosu* t = p->urunListesi();
+                t->scrollTo(t->model()->index(r, 0));
+                QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(r, 0)).center());
+                bekle();
+                return;
+            }
+        ADD_FAILURE() << "ürün yok: " << ad.toStdString();
+    }
+    static QStringList sepetSatirlari(PersonelTuketimiPenceresi* p)
+    {
+        QStringList l;
+        for (QWidget* s : p->sepetKutusu()->findChildren<QWidget*>(u"sepetSatiri"_s))
+            if (s->isVisibleTo(p->sepetKutusu()))
+                l << yazilar(s).join(u' ');
+        return l;
+    }
+    std::unique_ptr<PersonelTuketimiPenceresi> w;
+};
+
+} // namespace
+
+TEST_F(PersonelTest, TheConfirmStepCheckByCheck)
+{
+    struct Durum
+    {
+        const char* ne;
+        QString giren, secilen;
+        bool sepet;
+        QString pin;
+        QString mesaj;      // the message afterwards
+        bool pinYanlis;
+        bool kapandi;
+    };
+    const QList<Durum> durumlar = {
+        {"boş sepet", u"Selim"_s, u"Selim"_s, false, QString(), u"Önce ürün seç: listeden ürüne dokun."_s, false,
+         false},
+        {"başkası, PIN'siz", u"Selim"_s, u"Mert"_s, true, QString(),
+         u"Mert için PIN tanımlı değil. Kullanıcılar ekranından PIN ver ya da Mert kasaya kendi girişiyle girsin."_s,
+         false, false},
+        {"kendisi, PIN'siz", u"Selim"_s, u"Selim"_s, true, QString(), QString(), false, true},
+        {"PIN boş", u"Deniz"_s, u"Deniz"_s, true, QString(), u"Deniz PIN'ini yukarıdaki PIN kutusuna yaz."_s, false,
+         false},
+        {"PIN yanlış", u"Deniz"_s, u"Deniz"_s, true, u"9999"_s, QString(), true, false},
+        {"başkası, PIN doğru", u"Deniz"_s, u"Kerem"_s, true, u"2468"_s, QString(), false, true},
+        {"kendi PIN'i başkası için", u"Deniz"_s, u"Kerem"_s, true, u"1234"_s, QString(), true, false},
+    };
+    for (const Durum& c : durumlar) {
+        girisYap(c.giren);
+        ac();
+        EXPECT_EQ(w->kim().ad, c.giren) << c.ne;
+        if (c.secilen != c.giren)
+            kisi(w.get(), c.secilen);
+        if (c.sepet)
+            ekle(w.get(), u"Su"_s);
+        if (!c.pin.isEmpty())
+            shell_test::yaz(w->pinAlani(), c.pin);
+        w->yazDugmesi()->click();
+        EXPECT_EQ(w->mesaj(), c.mesaj) << c.ne;
+        EXPECT_EQ(w->mesajYazisi()->isVisibleTo(w.get()), !c.mesaj.isEmpty()) << c.ne;
+        EXPECT_EQ(w->pinYanlis(), c.pinYanlis) << c.ne;
+        if (c.pinYanlis) {
+            EXPECT_EQ(w->pinHataYazisi()->text(), u"PIN yanlış"_s) << c.ne;
+        }
+        EXPECT_EQ(!w->isVisible(), c.kapandi) << c.ne;
+        EXPECT_EQ(w->sonuc().has_value(), c.kapandi) << c.ne;
+        if (c.kapandi) {
+            EXPECT_EQ(w->sonuc()->kisi, c.secilen) << c.ne;
+        }
+        // A refusal keeps what was entered.
+        if (!c.kapandi && c.sepet) {
+            EXPECT_EQ(w->sepet().size(), 1) << c.ne;
+        }
+    }
+    // Nothing is booked by the dialog itself.
+    EXPECT_EQ(p(u"su"_s)->stok, 60);
+}
+
+TEST_F(PersonelTest, PinFieldFollowsThePerson)
+{
+    ac(); // Deniz, who has a PIN
+    EXPECT_TRUE(w->pinAlani()->isVisibleTo(w.get()));
+    EXPECT_EQ(w->yazDugmesi()->text(), u"Deniz adına düş"_s);
+    ekle(w.get(), u"Su"_s);
+    w->yazDugmesi()->click();
+    EXPECT_TRUE(w->pinAlani()->hasFocus());
+    // Enter in the PIN field runs the confirm step.
+    shell_test::yaz(w->pinAlani(), u"12"_s);
+    shell_test::tus(w->pinAlani(), Qt::Key_Return);
+    EXPECT_TRUE(w->pinYanlis());
+    EXPECT_TRUE(w->isVisible());
+    // Typing clears the error; another person clears the half-typed PIN.
+    shell_test::yaz(w->pinAlani(), u"3"_s);
+    EXPECT_FALSE(w->pinYanlis());
+    kisi(w.get(), u"Selim"_s);
+    EXPECT_EQ(w->kim().ad, u"Selim"_s);
+    EXPECT_TRUE(w->pinAlani()->text().isEmpty());
+    EXPECT_FALSE(w->pinAlani()->isVisibleTo(w.get()));
+    EXPECT_TRUE(yazilar(w.get()).contains(u"Selim için PIN tanımlı değil; PIN sorulmaz."_s));
+    EXPECT_EQ(w->yazDugmesi()->text(), u"Selim adına düş"_s);
+    w->yazDugmesi()->click();
+    EXPECT_FALSE(w->mesaj().isEmpty());
+    kisi(w.get(), u"Kerem"_s);
+    EXPECT_TRUE(w->mesaj().isEmpty());
+    shell_test::yaz(w->pinAlani(), u"2468"_s);
+    shell_test::tus(w->pinAlani(), Qt::Key_Return);
+    ASSERT_TRUE(w->sonuc().has_value());
+    EXPECT_EQ(w->sonuc()->kisi, u"Kerem"_s);
+}
+
+TEST_F(PersonelTest, BasketSearchAndCost)
+{
+    Product su = *p(u"su"_s);
+    su.maliyet = 1500;
+    Product cips = *p(u"cips"_s);
+    cips.maliyet = 750;
+    StokIslemleri::_urunYaz(*d, su);
+    StokIslemleri::_urunYaz(*d, cips);
+    ac();
+    // Every active product, by name; untracked ones without their stock.
+    QStringList adlar;
+    for (const Product& u : w->urunler())
+        adlar << u.name;
+    EXPECT_EQ(adlar, (QStringList{u"Cips"_s, u"Kaşarlı tost"_s, u"Kola"_s, u"Su"_s, u"Çay"_s}));
+    EXPECT_EQ(w->urunListesi()->hucre(4, 1).metin, QString());
+    EXPECT_EQ(w->urunListesi()->hucre(3, 1).metin, u"Stok 60"_s);
+    // Part of a barcode finds a product whose name does not match.
+    shell_test::yaz(w->aramaAlani(), u"0000024"_s);
+    ASSERT_EQ(w->urunler().size(), 1);
+    EXPECT_EQ(w->urunler()[0].name, u"Su"_s);
+    shell_test::tus(w->aramaAlani(), Qt::Key_Return);
+    EXPECT_TRUE(w->isVisible()) << "a scanner's Enter booked";
+    shell_test::temizleVeYaz(w->aramaAlani(), u"yok böyle"_s);
+    EXPECT_TRUE(w->urunler().isEmpty());
+    EXPECT_TRUE(yazilar(w.get()).contains(u"Ürün yok."_s));
+    shell_test::temizleVeYaz(w->aramaAlani(), QString());
+    shell_test::tus(w->aramaAlani(), Qt::Key_Backspace);
+
+    ekle(w.get(), u"Su"_s);
+    ekle(w.get(), u"Cips"_s);
+    ekle(w.get(), u"Su"_s);
+    EXPECT_EQ(sepetSatirlari(w.get()), (QStringList{u"Su 2"_s, u"Cips 1"_s}));
+    EXPECT_EQ(w->maliyetYazisi()->text(), u"Alış maliyeti: 37,50 TL"_s);
+    // Minus at 1 removes the line; added again it goes to the end.
+    QWidget* cipsSatiri = w->sepetKutusu()->findChildren<QWidget*>(u"sepetSatiri"_s).at(1);
+    cipsSatiri->findChild<QPushButton*>(u"eksi"_s)->click();
+    bekle();
+    EXPECT_EQ(sepetSatirlari(w.get()), QStringList{u"Su 2"_s});
+    ekle(w.get(), u"Kola"_s);
+    ekle(w.get(), u"Cips"_s);
+    EXPECT_EQ(sepetSatirlari(w.get()), (QStringList{u"Su 2"_s, u"Kola 1"_s, u"Cips 1"_s}));
+    w->sepetKutusu()->findChildren<QWidget*>(u"sepetSatiri"_s).at(0)->findChild<QPushButton*>(u"arti"_s)->click();
+    bekle();
+    EXPECT_EQ(sepetSatirlari(w.get()).value(0), u"Su 3"_s);
+}
+
+TEST_F(PersonelTest, BookingTwoWatersAndAToast)
+{
+    girisYap(u"Selim"_s);
+    dialogda<PersonelTuketimiPenceresi>([](PersonelTuketimiPenceresi* p) {
+        ekle(p, u"Su"_s);
+        ekle(p, u"Su"_s);
+        ekle(p, u"Kaşarlı tost"_s);
+        ekle(p, u"Çay"_s);
+        p->yazDugmesi()->click();
+    });
+    pencere->show();
+    personel_tuketimi::personelTuketimiAc(pencere.get(), *d, a);
+    EXPECT_EQ(p(u"su"_s)->stok, 58);
+    EXPECT_EQ(p(u"tost"_s)->stok, 4);
+    EXPECT_EQ(p(u"cay"_s)->stok, 0);
+    ASSERT_EQ(d->stokHareketleri.size(), 3);
+    const StokHareket& su = d->stokHareketleri[0];
+    EXPECT_EQ(su.tur, StokTuru::personel);
+    EXPECT_EQ(su.adet, -2);
+    EXPECT_EQ(su.birimMaliyet, 400);
+    EXPECT_EQ(su.kasiyer, u"Selim"_s);
+    EXPECT_EQ(su.aciklama, u"Personel: Selim"_s);
+    EXPECT_EQ(d->stokHareketleri[1].adet, -1);
+    // The untracked tea keeps its stock but gets its movement.
+    EXPECT_EQ(d->stokHareketleri[2].urunId, u"cay"_s);
+    EXPECT_EQ(bildirimler(), QStringList{u"Selim adına 4 ürün stoktan düşüldü (ücretsiz)."_s});
+}
+
+TEST_F(PersonelTest, TheNoticeCountsOnlyWhatWasBooked)
+{
+    girisYap(u"Selim"_s);
+    dialogda<PersonelTuketimiPenceresi>([this](PersonelTuketimiPenceresi* p) {
+        ekle(p, u"Su"_s);
+        ekle(p, u"Su"_s);
+        ekle(p, u"Kaşarlı tost"_s);
+        // Deleted on another register while the dialog is open.
+        d->urunler.removeIf([](const Product& u) { return u.id == u"tost"_s; });
+        Q_EMIT d->degisti();
+        p->yazDugmesi()->click();
+    });
+    pencere->show();
+    personel_tuketimi::personelTuketimiAc(pencere.get(), *d, a);
+    EXPECT_EQ(p(u"su"_s)->stok, 58);
+    EXPECT_EQ(d->stokHareketleri.size(), 1);
+    EXPECT_EQ(bildirimler(), QStringList{u"Selim adına 2 ürün stoktan düşüldü (ücretsiz)."_s});
+}
+
+TEST_F(PersonelTest, NothingIsBookedWhenTheCallerWent)
+{
+    girisYap(u"Selim"_s);
+    auto* baglam = new QWidget(pencere.get());
+    dialogda<PersonelTuketimiPenceresi>([baglam](PersonelTuketimiPenceresi* p) {
+        ekle(p, u"Su"_s);
+        delete baglam;
+        p->yazDugmesi()->click();
+    });
+    pencere->show();
+    personel_tuketimi::personelTuketimiAc(baglam, *d, a);
+    EXPECT_EQ(p(u"su"_s)->stok, 60);
+    EXPECT_TRUE(d->stokHareketleri.isEmpty());
+}
+
+TEST_F(PersonelTest, TheShellsJobOpensTheDialog)
+{
+    a.modulDegistir(Modul::stok, true);
+    AppShell shell(*d, a);
+    shell.resize(1280, 800);
+    shell.show();
+    bekle();
+    bool acildi = false;
+    dialogda<PersonelTuketimiPenceresi>([&](PersonelTuketimiPenceresi* p) {
+        acildi = true;
+        p->reject();
+    });
+    shell.calistir(DareIs::personelTuketimi);
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(shell.ustSayfa(), nullptr);
+}
+
+namespace {
+
+StokHareket personel(const QString& urunId, const Tarih& t, const QString& kim, qint64 adet, qint64 maliyet)
+{
+    static int no = 0;
+    StokHareket h;
+    h.id = u"p"_s + QString::number(++no);
+    h.urunId = urunId;
+    h.tarih = t;
+    h.tur = StokTuru::personel;
+    h.adet = -adet;
+    h.birimMaliyet = maliyet;
+    h.kasiyer = kim;
+    h.aciklama = u"Personel: "_s + kim;
+    return h;
+}
+
+} // namespace
+
+TEST_F(PersonelTest, TheReportByMonthInJanuary)
+{
+    const Tarih simdi = Tarih::yerel(2027, 1, 15, 12, 0);
+    saat::sabitle(simdi);
+    const auto p = PersonelRaporu::donemler(simdi);
+    EXPECT_EQ(p.gecenAyBasi, Tarih::yerel(2026, 12, 1));
+    EXPECT_EQ(p.buAyBasi, Tarih::yerel(2027, 1, 1));
+
+    auto* ekran = goster(new StokScreen(*d, a));
+    shell_test::tikla(ekran->sekmeCipleri()[2]);
+    bekle();
+    PersonelRaporu* r = ekran->personel();
+    EXPECT_TRUE(r->bosYazi()->isVisible());
+    EXPECT_EQ(r->bosYazi()->text(), u"Bu ay ve geçen ay personel tüketimi yok."_s);
+    EXPECT_FALSE(r->hareketTablosu()->isVisible());
+
+    d->stokHareketleri.ekle(personel(u"su"_s, Tarih::yerel(2026, 11, 30, 23, 59), u"Kerem"_s, 5, 400));
+    d->stokHareketleri.ekle(personel(u"kola"_s, Tarih::yerel(2026, 12, 31, 23, 59), u"Kerem"_s, 2, 2200));
+    d->stokHareketleri.ekle(personel(u"silinen"_s, Tarih::yerel(2027, 1, 3, 9, 0), u"Selim"_s, 1, 1000));
+    d->stokHareketleri.ekle(personel(u"su"_s, simdi.addMins(-1), u"Selim"_s, 3, 400));
+    // Another kind of movement is not staff consumption.
+    StokHareket fire = personel(u"su"_s, simdi.addMins(-2), u"Selim"_s, 9, 400);
+    fire.tur = StokTuru::fire;
+    d->stokHareketleri.ekle(fire);
+    Q_EMIT d->degisti();
+    bekle();
+    EXPECT_EQ(yazilar(r->kartlar()),
+              (QStringList{u"Bu ay (alış)"_s, u"22 TL"_s, u"Geçen ay (alış)"_s, u"44 TL"_s}));
+    HucreTablosu* k = r->kisiTablosu();
+    ASSERT_EQ(k->satirSayisi(), 2);
+    EXPECT_EQ(k->hucre(0, 0).metin + u"|"_s + k->hucre(0, 1).metin + u"|"_s + k->hucre(0, 2).metin,
+              u"Kerem|0 TL|44 TL"_s);
+    EXPECT_EQ(k->hucre(1, 0).metin + u"|"_s + k->hucre(1, 1).metin + u"|"_s + k->hucre(1, 2).metin,
+              u"Selim|22 TL|0 TL"_s);
+    HucreTablosu* h = r->hareketTablosu();
+    ASSERT_EQ(h->satirSayisi(), 3);
+    QStringList ilk;
+    for (int c = 0; c < 5; ++c)
+        ilk << h->hucre(0, c).metin;
+    EXPECT_EQ(ilk, (QStringList{u"15.01 11:59"_s, u"Selim"_s, u"Su"_s, u"3"_s, u"12 TL"_s}));
+    EXPECT_EQ(h->hucre(1, 2).metin, u"—"_s);
+    EXPECT_EQ(h->hucre(1, 4).metin, u"10 TL"_s);
+    EXPECT_EQ(h->hucre(2, 0).metin, u"31.12 23:59"_s);
+}
+
+TEST_F(PersonelTest, OnlyTheNewest200RowsButEveryCost)
+{
+    const Tarih simdi = Tarih::yerel(2026, 3, 20, 12, 0);
+    saat::sabitle(simdi);
+    for (int i = 0; i < 250; ++i)
+        d->stokHareketleri.ekle(personel(u"su"_s, Tarih::yerel(2026, 3, 1, 8, 0).addMins(i * 10),
+                                         i % 2 ? u"Kerem"_s : u"Selim"_s, 1, 100));
+    auto* ekran = goster(new StokScreen(*d, a));
+    shell_test::tikla(ekran->sekmeCipleri()[2]);
+    bekle();
+    PersonelRaporu* r = ekran->personel();
+    EXPECT_EQ(r->hareketTablosu()->satirSayisi(), PersonelRaporu::enFazlaSatir);
+    EXPECT_EQ(yazilar(r->kartlar()).value(1), u"250 TL"_s);
+    EXPECT_EQ(r->kisiTablosu()->hucre(0, 1).metin, u"125 TL"_s);
+    // Newest first: the first 50 booked are the ones left out.
+    EXPECT_EQ(r->hareketTablosu()->hucre(0, 0).metin, ortak::tarihSaat(Tarih::yerel(2026, 3, 1, 8, 0).addMins(2490)));
+}
+
+TEST_F(PersonelTest, WrongPinsCountAsAtTheLockScreen)
+{
+    ac(); // Deniz
+    kisi(w.get(), u"Kerem"_s);
+    ekle(w.get(), u"Su"_s);
+    const PinAnahtari anahtar{PinKaynagi::personelPenceresi, u"u2"_s};
+    for (int i = 0; i < d->pinDenemeleri.kural(PinKaynagi::personelPenceresi).serbestDeneme; ++i) {
+        shell_test::temizleVeYaz(w->pinAlani(), u"0000"_s);
+        shell_test::tus(w->pinAlani(), Qt::Key_Return);
+    }
+    // Past the free tries even the right PIN has to wait, and says so.
+    shell_test::temizleVeYaz(w->pinAlani(), u"2468"_s);
+    shell_test::tus(w->pinAlani(), Qt::Key_Return);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->sonuc().has_value());
+    EXPECT_EQ(w->pinHataYazisi()->text(), d->pinDenemeleri.beklemeMetni(anahtar).value_or(QString()));
+    EXPECT_TRUE(w->pinHataYazisi()->text().startsWith(u"Çok sayıda yanlış PIN girildi."_s));
+    EXPECT_EQ(p(u"su"_s)->stok, 60);
+}

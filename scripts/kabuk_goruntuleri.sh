@@ -8,7 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -71,6 +71,13 @@ mkdir -p "$KLASOR/stok"
 DARE_GORUNTU_KLASORU="$KLASOR/stok" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*StokCizim*' > /dev/null
 echo "Stok ve not defteri görüntüleri: $KLASOR/stok ($(ls "$KLASOR/stok" | wc -l) dosya)"
+
+# The bill screen: a running bill, a stopped one with payments, a quick sale,
+# the narrow layout, and the short-payment and free-close dialogs.
+mkdir -p "$KLASOR/hesap"
+DARE_GORUNTU_KLASORU="$KLASOR/hesap" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*HesapGoruntu*' > /dev/null
+echo "Adisyon görüntüleri: $KLASOR/hesap ($(ls "$KLASOR/hesap" | wc -l) dosya)"
 
 # Staff and users: the four tabs of "Vardiya ve mesai" (and a cashier's
 # wages tab), the users list, the user dialog, the plan's cell dialog and the

@@ -8,6 +8,7 @@
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
 #include "features/dare/sure_ac_dialog.h"
+#include "features/hesap/hesap_screen.h"
 #include "features/dare/ps_karti.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -259,18 +260,14 @@ TEST_F(DareZemin, ClickRouting)
     auto* z = shell.findChild<DareScreen*>();
     ASSERT_NE(z, nullptr);
 
-    // An open session: the bill page over the floor (the placeholder until
-    // the bill screen is there); its back button returns to the floor.
+    // An open session: the bill screen over the floor; its back button
+    // returns to the floor.
     QTest::mouseClick(z->kart(u"ps1"_s), Qt::LeftButton);
     bekle();
-    auto* sayfa = qobject_cast<YerTutucuSayfa*>(shell.ustSayfa());
-    ASSERT_NE(sayfa, nullptr);
-    EXPECT_NE(sayfa->findChild<QLabel*>(), nullptr);
-    QStringList yazilar;
-    for (const QLabel* l : sayfa->findChildren<QLabel*>())
-        yazilar << l->text();
-    EXPECT_TRUE(yazilar.contains(u"Hesap · PS 1"_s)) << yazilar.join(u'|').toStdString();
-    sayfa->geriDugmesi()->click();
+    auto* hesapSayfasi = qobject_cast<HesapScreen*>(shell.ustSayfa());
+    ASSERT_NE(hesapSayfasi, nullptr);
+    EXPECT_EQ(hesapSayfasi->stationId(), u"ps1"_s);
+    hesapSayfasi->geriDugmesi()->click();
     bekle();
     EXPECT_EQ(shell.ustSayfa(), nullptr);
 

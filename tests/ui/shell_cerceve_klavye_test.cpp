@@ -6,6 +6,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "features/dare/sure_ac_dialog.h"
+#include "features/hesap/hesap_screen.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/secici_masa.h"
@@ -103,18 +104,23 @@ TEST_F(CerceveKlavye, TabReachesTheUserAndTheLockThroughVisibleStops)
 
 TEST_F(CerceveKlavye, EscapeClosesAPushedPageAndEnterWorksItsButton)
 {
+    // The quick sale's bill; left empty, the sale goes with it.
     shell->calistir(DareIs::hizliSatis);
-    auto* sayfa = qobject_cast<YerTutucuSayfa*>(shell->ustSayfa());
-    ASSERT_NE(sayfa, nullptr);
-    EXPECT_TRUE(sayfa->isVisible());
+    auto* hesap = qobject_cast<HesapScreen*>(shell->ustSayfa());
+    ASSERT_NE(hesap, nullptr);
+    EXPECT_TRUE(hesap->isVisible());
+    const QString hizli = hesap->stationId();
+    EXPECT_TRUE(d->oturumlar.find(hizli));
     bas(Qt::Key_Escape);
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(shell->ustSayfa(), nullptr);
+    EXPECT_FALSE(d->oturumlar.find(hizli));
 
     shell->calistir(DareIs::hizliSatis);
-    sayfa = qobject_cast<YerTutucuSayfa*>(shell->ustSayfa());
-    ASSERT_NE(sayfa, nullptr);
-    sayfa->geriDugmesi()->setFocus(Qt::TabFocusReason);
+    hesap = qobject_cast<HesapScreen*>(shell->ustSayfa());
+    ASSERT_NE(hesap, nullptr);
+    hesap->geriDugmesi()->setFocus(Qt::TabFocusReason);
     bas(Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(shell->ustSayfa(), nullptr);

@@ -21,6 +21,8 @@
 #include "features/shell/tema.h"
 #include "features/shell/yontem_secici.h"
 #include "features/veresiye/veresiye_screen.h"
+#include "features/hesap/hesap_screen.h"
+#include "features/shell/app_shell.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -49,6 +51,8 @@ protected:
             a.modulDegistir(m, true);
         d = DareStore::bos();
         d->ayarlar = &a;
+        // A shell made by an earlier test of the same run leaves its bill page here.
+        veresiye_screen::hesapSayfasi() = {};
     }
     void TearDown() override
     {
@@ -371,4 +375,30 @@ TEST_F(VeresiyeEkranTest, PickingACustomerWithoutDebtShowsItUnderAll)
     EXPECT_TRUE(e->arama().isEmpty());
     EXPECT_TRUE(e->tablo()->idler().contains(u"m1"_s));
     EXPECT_TRUE(yazilar(e->detay()).contains(u"Ayşe"_s));
+}
+
+// In the program the shell fills the plug-in: the credit sale's bill opens
+// as a page of the shell in credit mode, and the credit screen hears when
+// that page has gone.
+TEST_F(VeresiyeEkranTest, TheShellOpensTheCreditSaleAsABillPageInCreditMode)
+{
+    AppShell shell(*d, a);
+    shell.resize(1400, 800);
+    shell.show();
+    bekle();
+    ASSERT_TRUE(veresiye_screen::hesapSayfasi());
+    const QString masaId = DareIslemleri::hizliSatisAc(*d);
+    int kapandi = 0;
+    veresiye_screen::hesapSayfasi()(&shell, *d, masaId, [&] { ++kapandi; });
+    bekle();
+    auto* sayfa = qobject_cast<HesapScreen*>(shell.ustSayfa());
+    ASSERT_NE(sayfa, nullptr);
+    EXPECT_EQ(sayfa->stationId(), masaId);
+    EXPECT_TRUE(sayfa->veresiyeModu());
+    EXPECT_EQ(kapandi, 0);
+    sayfa->geriDugmesi()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bekle();
+    EXPECT_EQ(shell.ustSayfa(), nullptr);
+    EXPECT_EQ(kapandi, 1);
 }

@@ -37,6 +37,9 @@ std::optional<qint64> _odenenAltinda(const DareStore& d, const Session& s, const
 QString hizliSatisAc(DareStore& d);
 // An unpaid quick sale only; sold Wi-Fi codes become sellable again.
 void hizliSatisIptal(DareStore& d, const QString& id);
+// Deletes a quick sale that has lines, with its event and owner
+// notification; refused (and nothing recorded) once a payment is on it.
+std::optional<QString> hizliSatisSil(DareStore& d, const QString& id, const std::optional<QString>& onaylayan);
 QList<Session> acikHizliSatislar(const DareStore& d);
 // One line per unit, on any open bill: running, stopped or a quick sale.
 std::optional<QString> urunEkle(DareStore& d, const QString& id, const Product& urun, const QString& kaynak,
@@ -85,6 +88,12 @@ std::optional<QString> indirimYap(DareStore& d, const QString& masaId, qint64 in
 // The percent of the remainder in whole lira, before any payment; 0 when none.
 qint64 nakitIndirimTutari(const DareStore& d, const QString& masaId);
 void nakitIndirimiUygula(DareStore& d, const QString& masaId);
+// What a whole cash payment takes now: the remainder once the cash discount
+// line is on the bill, rounded up to the bill's step like every total.
+qint64 nakitOdemeTutari(const DareStore& d, const QString& masaId);
+// The cash discount and the whole payment in cash as one step; throws
+// BillException and leaves the store as it was.
+Payment nakitIndirimliOde(DareStore& d, const QString& masaId, const OdemeSecenekleri& secenek = {});
 
 // --- short-paid and free closing ---------------------------------------------
 

@@ -133,22 +133,73 @@ qint64 nakitIndirimTutari(const DareStore& d, const QString& masaId)
     return yuzde * kalan / 100 / 100 * 100;
 }
 
-void nakitIndirimiUygula(DareStore& d, const QString& masaId)
+namespace {
+
+// The cash discount line the bill would take now; none when no discount applies.
+std::optional<BillLine> nakitIndirimKalemi(DareStore& d, qint64 tutar)
 {
-    const qint64 tutar = nakitIndirimTutari(d, masaId);
-    Session* s = d.oturumlar.find(masaId);
-    if (!s || tutar <= 0)
-        return;
+    if (tutar <= 0)
+        return std::nullopt;
     BillLine l;
     l.id = _satirId(d, u"indirim-nakit"_s);
     l.kind = LineKind::diger;
     l.title = u"Nakit indirimi"_s;
     l.amount = -tutar;
     l.detail = u"%"_s + QString::number(nakitYuzdesi(d)) + u" · "_s + d.cashier();
-    s->bill.addLine(l);
-    d.olayEkle(u"nakit_indirim"_s, s->station.name + u": nakit ödemede "_s + money::formatTl(tutar) + u" indirim"_s,
+    return l;
+}
+
+void nakitIndirimOlayi(DareStore& d, const Session& s, const QString& masaId, qint64 tutar)
+{
+    d.olayEkle(u"nakit_indirim"_s, s.station.name + u": nakit ödemede "_s + money::formatTl(tutar) + u" indirim"_s,
                std::nullopt, masaId);
+}
+
+} // namespace
+
+void nakitIndirimiUygula(DareStore& d, const QString& masaId)
+{
+    const qint64 tutar = nakitIndirimTutari(d, masaId);
+    Session* s = d.oturumlar.find(masaId);
+    if (!s || tutar <= 0)
+        return;
+    s->bill.addLine(*nakitIndirimKalemi(d, tutar));
+    nakitIndirimOlayi(d, *s, masaId, tutar);
     Q_EMIT d.degisti();
+}
+
+qint64 nakitOdemeTutari(const DareStore& d, const QString& masaId)
+{
+    const Session* s = d.oturumlar.find(masaId);
+    if (!s)
+        return 0;
+    Bill b = s->bill;
+    if (const qint64 tutar = nakitIndirimTutari(d, masaId); tutar > 0) {
+        BillLine l;
+        l.id = u"indirim-nakit-taslak"_s;
+        l.kind = LineKind::diger;
+        l.amount = -tutar;
+        b.addLine(l);
+    }
+    return b.remaining();
+}
+
+Payment nakitIndirimliOde(DareStore& d, const QString& masaId, const OdemeSecenekleri& secenek)
+{
+    Session* s = d.oturumlar.find(masaId);
+    if (!s)
+        throw BillException(u"Açık oturum yok"_s);
+    const qint64 tutar = nakitIndirimTutari(d, masaId);
+    // Both on a copy: a refused payment leaves no discount behind.
+    Bill b = s->bill;
+    if (auto l = nakitIndirimKalemi(d, tutar))
+        b.addLine(*l);
+    const Payment p = b.payAll(PayMethod::nakit, secenek);
+    s->bill = std::move(b);
+    if (tutar > 0)
+        nakitIndirimOlayi(d, *s, masaId, tutar);
+    Q_EMIT d.degisti();
+    return p;
 }
 
 // --- short-paid and free closing ---------------------------------------------

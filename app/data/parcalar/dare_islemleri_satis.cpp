@@ -49,6 +49,32 @@ void hizliSatisIptal(DareStore& d, const QString& id)
     Q_EMIT d.degisti();
 }
 
+std::optional<QString> hizliSatisSil(DareStore& d, const QString& id, const std::optional<QString>& onaylayan)
+{
+    const Session* s = d.oturumlar.find(id);
+    if (!s || !s->oyunsuz)
+        return u"Açık hesap yok."_s;
+    // Another register may have taken a payment while the question was open:
+    // then the sale stays, and nothing tells of a deletion.
+    if (!s->bill.payments().isEmpty())
+        return u"Bu satışta ödeme var; silinemez."_s;
+    const QString ad = s->station.name;
+    const qint64 tutar = s->bill.total();
+    const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);
+    d.olayEkle(u"urun_silme"_s,
+               ad + u" silindi ("_s + money::formatTl(tutar) + u")"_s + (onay ? u" · onay: "_s + *onay : QString()),
+               std::nullopt, id);
+    json::Object yuk;
+    yuk["masa"] = json::str(ad);
+    yuk["tutar"] = tutar;
+    yuk["kasiyer"] = json::str(d.cashier());
+    if (onay)
+        yuk["onaylayan"] = json::str(*onay);
+    d.yoneticiyeBildir(u"hizli_satis_silme"_s, yuk);
+    hizliSatisIptal(d, id);
+    return std::nullopt;
+}
+
 QList<Session> acikHizliSatislar(const DareStore& d)
 {
     QList<Session> l;

@@ -4,8 +4,10 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
+#include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
 #include "features/giderler/gelirler_screen.h"
 #include "features/giderler/giderler_screen.h"
@@ -14,6 +16,7 @@
 #include "features/dare/sure_ac_dialog.h"
 #include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
+#include "features/hesap/hesap_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
@@ -164,6 +167,34 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     connect(&_d, &DareStore::degisti, this, &AppShell::planla);
     connect(&_a, &AppSettings::degisti, this, &AppShell::planla);
     connect(&_a.kisayollar, &KisayolAyarlari::degisti, this, &AppShell::planla);
+    // The floor opens its bills through the shell's settings while this
+    // shell lives, else through the store's own.
+    dare_screen::ekler().hesapSayfasi = [k = QPointer<AppShell>(this)](DareStore& d, const QString& masaId,
+                                                                       std::function<void()> kapat) -> QWidget* {
+        AppSettings* a = k && &k->_d == &d ? &k->_a : d.ayarlar;
+        if (!a) {
+            auto* y = new YerTutucuSayfa(u"Hesap"_s, QString());
+            QObject::connect(y, &YerTutucuSayfa::kapat, y, [kapat = std::move(kapat)] { kapat(); });
+            return y;
+        }
+        auto* h = new HesapScreen(d, *a, masaId);
+        QObject::connect(h, &HesapScreen::kapat, h, [kapat = std::move(kapat)] { kapat(); });
+        return h;
+    };
+    // A credit sale of the credit screen: the bill in credit mode as a page
+    // of this shell; the credit screen hears when the page has gone.
+    veresiye_screen::hesapSayfasi() = [k = QPointer<AppShell>(this)](QWidget*, DareStore& d, const QString& masaId,
+                                                                      std::function<void()> kapandi) {
+        if (!k || &k->_d != &d)
+            return;
+        auto* sayfa = new HesapScreen(d, k->_a, masaId, false, true);
+        QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
+        QObject::connect(sayfa, &QObject::destroyed, [kapandi = std::move(kapandi)] {
+            if (kapandi)
+                kapandi();
+        });
+        k->sayfaAc(sayfa);
+    };
     yenile();
 }
 
@@ -444,8 +475,9 @@ void AppShell::masaAktar()
 
 void AppShell::hizliSatis()
 {
-    // The quick-sale bill page comes with the session operations.
-    yerTutucuSayfa(etiket(DareIs::hizliSatis));
+    auto* sayfa = new HesapScreen(_d, _a, DareIslemleri::hizliSatisAc(_d));
+    connect(sayfa, &HesapScreen::kapat, this, [this, sayfa] { sayfaKapat(sayfa); });
+    sayfaAc(sayfa);
 }
 
 void AppShell::yerTutucuSayfa(const QString& baslik)

@@ -6,6 +6,7 @@
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/hesap/hesap_screen.h"
 #include "features/shell/giris_ekrani.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -83,16 +84,6 @@ void SureDoluAcici::acikHesabiUnut()
 // --- the page --------------------------------------------------------------
 
 namespace {
-
-QString ikiHane(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
-
-QString saatYazi(const Tarih& t)
-{
-    return ikiHane(t.saat()) + u':' + ikiHane(t.dakika());
-}
 
 // A plain left arrow in the given colour.
 QIcon geriOku(const QColor& renk)
@@ -185,105 +176,16 @@ SureDoluHesap::SureDoluHesap(DareStore& d, AppSettings& a, QString masaId, QWidg
     govdeyiKur();
     ayarlarDegisti();
     connect(&_a, &AppSettings::degisti, this, &SureDoluHesap::ayarlarDegisti);
-    connect(&_d, &DareStore::degisti, this, [this] {
-        // Rebuilt outside the store's notification, like every screen.
-        QTimer::singleShot(0, this, &SureDoluHesap::govdeyiKur);
-    });
 }
 
 void SureDoluHesap::govdeyiKur()
 {
-    const DareRenk& r = renk();
-    if (_govde) {
-        _govdeDuzeni->removeWidget(_govde);
-        _govde->hide();
-        _govde->deleteLater();
-    }
-    _govde = new QWidget;
+    // The bill screen follows the store by itself; leaving it closes the page.
+    auto* hesap = new HesapScreen(_d, _a, _masaId);
+    _govde = hesap;
     _govde->setObjectName(u"sureDoluGovde"_s);
-    auto* l = new QVBoxLayout(_govde);
-    l->setContentsMargins(28, 20, 28, 20);
-    l->setSpacing(12);
-
-    const Station* masa = _d.stationById(_masaId);
-    const Session* s = DareIslemleri::sessionOf(_d, _masaId);
-    const QString ad = s ? s->station.name : masa ? masa->name : u"Masa"_s;
-
-    auto* ust = new QHBoxLayout;
-    ust->setSpacing(12);
-    _birak = new QPushButton;
-    _birak->setObjectName(u"sureDoluGeri"_s);
-    _birak->setProperty("duz", true);
-    _birak->setIcon(geriOku(DareRenk::c(r.yazi)));
-    _birak->setToolTip(duzIpucu(u"Kapat"_s));
-    connect(_birak, &QPushButton::clicked, this, &SureDoluHesap::kapat);
-    ust->addWidget(_birak);
-    ust->addWidget(duzYazi(ad, 22, 800, r.yazi));
-    ust->addWidget(new Etiket(u"SÜRE DOLDU"_s, r.uyari, r.uyariAcik));
-    ust->addStretch(1);
-    l->addLayout(ust);
-
-    if (!s) {
-        l->addWidget(new BosDurum(u"Masada açık hesap yok."_s));
-        l->addStretch(1);
-        _govdeDuzeni->addWidget(_govde);
-        ayarlarDegisti();
-        return;
-    }
-
-    const Tarih simdi = saat::simdi();
-    QString bilgi = u"Açılış "_s + saatYazi(s->startedAt);
-    if (s->plannedMinutes)
-        bilgi += u" · "_s + DareIslemleri::_dkYazi(*s->plannedMinutes);
-    if (const auto bitis = s->plannedEnd())
-        bilgi += u" · bitiş "_s + saatYazi(*bitis);
-    l->addWidget(duzYazi(bilgi, 14, 500, r.yaziSoluk));
-
-    // The lines as the bill stands; play that is not on the bill yet is
-    // shown as it would be charged now.
-    QList<BillLine> kalemler;
-    const bool oyunYazildi = std::any_of(s->bill.lines().cbegin(), s->bill.lines().cend(),
-                                         [](const BillLine& k) { return k.kind == LineKind::oyun; });
-    if (!s->oyunsuz && !oyunYazildi) {
-        const PlayCharge c = DareIslemleri::liveCharge(_d, *s, simdi);
-        BillLine oyun;
-        oyun.kind = LineKind::oyun;
-        oyun.title = u"Oyun · "_s + QString::number(c.minutes) + u" dk"_s;
-        oyun.amount = c.amount();
-        kalemler << oyun;
-    }
-    kalemler << s->bill.lines();
-    auto* satirlar = new QWidget;
-    auto* sl = new QVBoxLayout(satirlar);
-    sl->setContentsMargins(0, 0, 0, 0);
-    sl->setSpacing(0);
-    for (const BillLine& k : kalemler) {
-        auto* sag = TabloSatiri::hucre(money::formatTl(k.amount), Qt::AlignRight | Qt::AlignVCenter);
-        auto* sol = TabloSatiri::hucre(k.detail.isEmpty() ? k.title : k.title + u" · "_s + k.detail);
-        sl->addWidget(new TabloSatiri({sol, sag}, {4, 1}));
-    }
-    if (kalemler.isEmpty())
-        sl->addWidget(new BosDurum(u"Hesapta kalem yok."_s));
-    sl->addStretch(1);
-    auto* kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidget(satirlar);
-    l->addWidget(new Kutu(kaydirma, QMargins(12, 8, 12, 8)), 1);
-
-    const qint64 toplam = DareIslemleri::anlikToplam(_d, _masaId, simdi);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(duzYazi(u"Toplam"_s, 16, 700, r.yazi));
-    alt->addStretch(1);
-    auto* tutar = duzYazi(money::formatTl(toplam), 22, 800, r.ana);
-    tutar->setObjectName(u"sureDoluToplam"_s);
-    alt->addWidget(tutar);
-    l->addLayout(alt);
-    if (const qint64 odenen = s->bill.paidTotal(); odenen > 0)
-        l->addWidget(duzYazi(u"Ödenen "_s + money::formatTl(odenen), 13, 500, r.yaziSoluk));
-
+    connect(hesap, &HesapScreen::kapat, this, &SureDoluHesap::kapat);
     _govdeDuzeni->addWidget(_govde);
-    ayarlarDegisti();
 }
 
 void SureDoluHesap::ayarlarDegisti()

@@ -56,8 +56,8 @@ private:
     std::shared_ptr<int> _canli = std::make_shared<int>(0);
 };
 
-// The page of an automatically opened bill. The bill screen proper is not
-// part of this program yet; the page shows the bill as it stands, read-only.
+// The page of an automatically opened bill: the bill screen, which takes no
+// pointer or key input while the register is locked.
 class SureDoluHesap final : public QWidget
 {
     Q_OBJECT
@@ -98,7 +98,6 @@ private:
     QWidget* _kilitCubugu;
     QPushButton* _kapat;
     QPushButton* _pin;
-    QPushButton* _birak;
     QWidget* _pinSayfasi = nullptr;
     QPushButton* _hesabaDon = nullptr;
 };

@@ -1,0 +1,573 @@
+// The bill screen's flows that wait for dialogs: closing, deleting a quick
+// sale, customers, credit and points, payments, undoing and moving, short
+// and free closes. After every dialog the screen may have gone and the
+// session may have changed: each step reads the session again.
+
+#include "core/money/money.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/musteri_islemleri.h"
+#include "features/hesap/eksik_penceresi.h"
+#include "features/hesap/hesap_screen.h"
+#include "features/hesap/odeme_paneli.h"
+#include "features/hesap/ucretsiz_penceresi.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/bildirim_kutusu.h"
+#include "features/shell/onay_penceresi.h"
+#include "features/shell/ortak_dialoglar.h"
+#include "features/shell/secici_masa.h"
+#include "features/shell/secici_musteri.h"
+#include "features/shell/ses/konusma.h"
+#include "features/shell/tutar_dialoglari.h"
+#include "features/shell/yer_tutucu_ekran.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The customers the pickers offer, from the store; `bilgi` is the figure
+// shown beside each.
+MusteriKaynagi musteriKaynagi(DareStore& d, std::function<QString(const QString& id)> bilgi = {})
+{
+    MusteriKaynagi k;
+    k.ara = [&d](const QString& arama) {
+        QList<MusteriOzeti> l;
+        for (const Musteri& m : MusteriIslemleri::musteriAra(d, arama, true))
+            l << MusteriOzeti{m.id, m.ad, m.telefon};
+        return l;
+    };
+    k.kaydet = [&d](const QString& ad, const QString& telefon, bool kvkk) {
+        Musteri m;
+        m.id = MusteriIslemleri::yeniMusteriId(d);
+        m.ad = ad;
+        m.telefon = telefon;
+        m.kvkkOnay = kvkk;
+        return MusteriIslemleri::musteriKaydet(d, m).id;
+    };
+    if (bilgi)
+        k.bilgi = [bilgi](const MusteriOzeti& m) { return bilgi(m.id); };
+    return k;
+}
+
+QList<MasaOzeti> acikMasalar(const DareStore& d)
+{
+    QList<MasaOzeti> l;
+    for (const Station& s : d.gorunenMasalar()) {
+        MasaOzeti m;
+        m.id = s.id;
+        m.ad = s.name;
+        m.tur = s.psType;
+        m.alan = s.alan;
+        if (const Session* o = DareIslemleri::sessionOf(d, s.id)) {
+            m.oturumVar = true;
+            m.hizliSatis = o->oyunsuz;
+            m.odemesiTamam = o->bill.odemesiTamam();
+            m.hesapToplami = o->bill.total();
+        }
+        l << m;
+    }
+    return l;
+}
+
+} // namespace
+
+// --- closing -----------------------------------------------------------------
+
+void HesapScreen::hesabiKapat()
+{
+    QPointer<HesapScreen> gozcu(this);
+    if (fisEksik()) {
+        widgets::bildir(this, u"Fiş kesilmeden hesap kapanmaz. Fişi kes, \"Fiş kesildi\"yi işaretle."_s, uyariMs);
+        return;
+    }
+    const Session* s = oturum();
+    if (s && !s->emanetler.isEmpty()) {
+        const bool iade = widgets::onayIste(this, u"Emanet iade edildi mi?\n\n"_s + s->emanetler.join(u", "_s),
+                                            u"Evet, iade edildi"_s, u"Vazgeç"_s);
+        if (!gozcu || _ayrildi || !iade)
+            return;
+    }
+    std::optional<QString> puanOnay;
+    const qint64 puan = MusteriIslemleri::veresiyePuani(_d, _stationId);
+    if (puan > 0) {
+        const bool iste = widgets::onayIste(this,
+                                            u"Bu veresiye "_s + money::formatTl(puan)
+                                                + u" puan kazandırır. Puan verilsin mi? Yönetici onayı gerekir."_s,
+                                            u"Onay iste"_s, u"Puansız kapat"_s);
+        if (!gozcu || _ayrildi)
+            return;
+        if (iste) {
+            puanOnay = onay_penceresi::yetkiOnayi(this, &_a,
+                                                  masaAdi() + u" veresiye hesabına "_s + money::formatTl(puan)
+                                                      + u" puan vermek"_s,
+                                                  _d, Yetki::veresiye, u"Veresiyeye puan yönetici onayı ister."_s,
+                                                  true);
+            if (!gozcu || _ayrildi || !puanOnay)
+                return;
+        }
+    }
+    // The notice after closing outlives this screen.
+    QPointer<BildirimKutusu> kutu = BildirimKutusu::pencereninki(this);
+    std::optional<json::Object> kayit;
+    try {
+        DareIslemleri::KapanisSecenekleri o;
+        o.veresiyePuanOnay = puanOnay;
+        if (fisTakibi())
+            o.fisKesildi = _durum.fisKesildi;
+        kayit = DareIslemleri::closeSession(_d, _stationId, o);
+    } catch (const BillException& e) {
+        widgets::bildir(this, e.metin(), uyariMs);
+        Q_EMIT _d.degisti();
+        return;
+    }
+    const json::Okuyucu k(*kayit);
+    if (_a.sesAcik && _a.sesliHesap)
+        Konusma::soyle(Konusma::hesap(json::jInt(k["total"]) - json::jInt(k["freeTotal"])), _a.sesCinsi);
+    ayril();
+    const qint64 kazanilan = json::jInt(k["puanKazanilan"]);
+    if (kazanilan > 0 && kutu) {
+        const QString musteriId = json::jStr(k["musteriId"]);
+        const auto m = MusteriIslemleri::musteri(_d, musteriId);
+        kutu->ekle((m ? m->ad : u"Müşteri"_s) + u" "_s + money::formatTl(kazanilan) + u" puan kazandı · toplam puanı "_s
+                       + money::formatTl(MusteriIslemleri::puan(_d, musteriId)),
+                   uyariMs);
+    }
+    Q_EMIT _d.degisti();
+}
+
+void HesapScreen::suredenDevam()
+{
+    DareIslemleri::resume(_d, _stationId);
+    ayril();
+}
+
+void HesapScreen::satisiSil()
+{
+    QPointer<HesapScreen> gozcu(this);
+    const Session* s = oturum();
+    if (!s || !s->oyunsuz)
+        return;
+    if (s->bill.lines().isEmpty()) {
+        DareIslemleri::hizliSatisIptal(_d, _stationId);
+        ayril();
+        return;
+    }
+    if (!widgets::onayIste(this, u"Bu satış silinsin mi?"_s, u"Evet"_s, u"Vazgeç"_s) || !gozcu || _ayrildi)
+        return;
+    const std::optional<QString> onay = onay_penceresi::yetkiOnayi(
+        this, &_a, masaAdi() + u" satışını silmek"_s, _d, Yetki::urunSilme);
+    if (!gozcu || _ayrildi || !onay)
+        return;
+    if (const auto red = DareIslemleri::hizliSatisSil(_d, _stationId, onay)) {
+        widgets::bildir(this, *red);
+        return;
+    }
+    ayril();
+}
+
+void HesapScreen::hesaptanCikar(const QString& grup, const QString& baslik)
+{
+    QPointer<HesapScreen> gozcu(this);
+    const std::optional<QString> onay = onay_penceresi::yetkiOnayi(
+        this, &_a, masaAdi() + u" hesabından "_s + baslik + u" silmek"_s, _d, Yetki::urunSilme);
+    if (!gozcu || _ayrildi || !onay)
+        return;
+    if (const auto red = DareIslemleri::hesaptanCikar(_d, _stationId, grup, onay))
+        widgets::bildir(this, *red);
+}
+
+void HesapScreen::ekHizmetAc()
+{
+    for (QWidget* w = this; w; w = w->parentWidget())
+        if (auto* kabuk = qobject_cast<AppShell*>(w)) {
+            auto* sayfa = new YerTutucuSayfa(u"Ek hizmet"_s, QString());
+            QPointer<AppShell> k(kabuk);
+            connect(sayfa, &YerTutucuSayfa::kapat, sayfa, [k, sayfa] {
+                if (k)
+                    k->sayfaKapat(sayfa);
+            });
+            kabuk->sayfaAc(sayfa);
+            return;
+        }
+}
+
+// --- customer, credit and points -----------------------------------------------
+
+void HesapScreen::musteriBagla()
+{
+    QPointer<HesapScreen> gozcu(this);
+    std::function<QString(const QString&)> bilgi;
+    if (_d.modul(Modul::veresiye))
+        bilgi = [this](const QString& id) {
+            return u"Borç "_s + money::formatTl(MusteriIslemleri::toplamVeresiye(_d, id));
+        };
+    const auto secilen = ortak::musteriSecPenceresi(this, musteriKaynagi(_d, bilgi), u"Hesaba müşteri bağla"_s);
+    if (!gozcu || _ayrildi || !secilen)
+        return;
+    DareIslemleri::hesabaMusteriBagla(_d, _stationId, secilen);
+}
+
+void HesapScreen::veresiyeEkle()
+{
+    QPointer<HesapScreen> gozcu(this);
+    const Session* s = oturum();
+    const std::optional<Musteri> m = musteri();
+    if (!s || !m)
+        return;
+    const qint64 tutar = s->bill.total() - s->bill.paidTotal();
+    const QString musteriId = m->id;
+    if (!veresiyeYetkisi()) {
+        const auto onay = onay_penceresi::yetkiOnayi(
+            this, &_a, m->ad + u" veresiyesine "_s + money::formatTl(tutar) + u" yazmak"_s, _d, Yetki::veresiye);
+        if (!gozcu || _ayrildi || !onay)
+            return;
+        _d.olayEkle(u"veresiye"_s,
+                    masaAdi() + u": "_s + m->ad + u" veresiyesine yazıma onay verildi · onay: "_s + *onay,
+                    std::nullopt, _stationId);
+    }
+    if (const auto red = MusteriIslemleri::veresiyeKontrol(_d, musteriId, tutar)) {
+        widgets::uyariGoster(this, u"Veresiye limiti aşıldı"_s, *red);
+        return;
+    }
+    const bool evet = widgets::onayIste(this, money::formatTl(tutar) + u" "_s + m->ad + u" veresiyesine yazılsın mı?"_s,
+                                        u"Veresiye yaz"_s, u"Vazgeç"_s);
+    if (!gozcu || _ayrildi || !evet)
+        return;
+    run([&] {
+        Session* o = DareIslemleri::sessionOf(_d, _stationId);
+        if (!o)
+            throw BillException(u"Açık oturum yok"_s);
+        OdemeSecenekleri sec;
+        sec.musteriId = musteriId;
+        o->bill.payAll(PayMethod::veresiye, sec);
+    });
+    const Session* sonra = oturum();
+    if (gozcu && !_ayrildi && sonra && sonra->bill.isFullyPaid())
+        hesabiKapat();
+}
+
+void HesapScreen::puanKullan()
+{
+    QPointer<HesapScreen> gozcu(this);
+    const std::optional<Musteri> m = musteri();
+    if (!m)
+        return;
+    const qint64 bakiye = std::max<qint64>(
+        0, MusteriIslemleri::puan(_d, m->id) - MusteriIslemleri::acikHesaplardaKullanilanPuan(_d, m->id));
+    const qint64 kullanilir = MusteriIslemleri::kullanilabilirPuan(_d, _stationId);
+    TutarPenceresi::Ayar a;
+    a.baslangic = double(kullanilir) / 100.0;
+    a.notSor = false;
+    a.yontemSor = false;
+    const auto sonuc = ortak::tutarPenceresi(
+        this, u"Puanı "_s + money::formatTl(bakiye) + u". En az 10 puan, 5'er 5'er kullanılır: 10, 15, 20, 25…"_s,
+        m->ad + u" · puan kullan"_s, u"Puanı kullan"_s, a);
+    if (!gozcu || _ayrildi || !sonuc)
+        return;
+    if (const auto red = MusteriIslemleri::puanKullan(_d, _stationId, sonuc->tutar))
+        widgets::bildir(this, *red, uyariMs);
+}
+
+// --- payments ----------------------------------------------------------------
+
+void HesapScreen::yontemSec(PayMethod yontem)
+{
+    QPointer<HesapScreen> gozcu(this);
+    if (yontem == PayMethod::veresiye && _durum.odemeYontemi != PayMethod::veresiye && !veresiyeYetkisi()) {
+        const auto onay = onay_penceresi::yetkiOnayi(this, &_a, masaAdi() + u" hesabını veresiyeye yazmak"_s, _d,
+                                                     Yetki::veresiye);
+        if (!gozcu || _ayrildi || !onay)
+            return;
+        _d.olayEkle(u"veresiye"_s, masaAdi() + u": veresiye yazımına onay verildi · onay: "_s + *onay, std::nullopt,
+                    _stationId);
+    }
+    _durum.odemeYontemi = yontem;
+    _durum.yontemSecildi = true;
+    const bool musteriGerek = yontem == PayMethod::veresiye || yontem == PayMethod::bakiye;
+    if (musteriGerek && !_durum.odemeMusterisi)
+        if (const Session* s = oturum())
+            _durum.odemeMusterisi = s->musteriId;
+    durumDegisti();
+    if (musteriGerek && !_durum.odemeMusterisi)
+        odemeMusterisiSec();
+}
+
+void HesapScreen::odemeMusterisiSec()
+{
+    QPointer<HesapScreen> gozcu(this);
+    const bool veresiye = _durum.odemeYontemi == PayMethod::veresiye;
+    std::function<QString(const QString&)> bilgi;
+    if (veresiye)
+        bilgi = [this](const QString& id) {
+            return u"Borç "_s + money::formatTl(MusteriIslemleri::toplamVeresiye(_d, id));
+        };
+    else
+        bilgi = [this](const QString& id) {
+            return u"Bakiye "_s + money::formatTl(MusteriIslemleri::uyeBakiyesi(_d, id));
+        };
+    const auto secilen = ortak::musteriSecPenceresi(this, musteriKaynagi(_d, bilgi),
+                                                    veresiye ? u"Borç kime yazılacak?"_s : u"Kimin bakiyesinden?"_s);
+    if (!gozcu || _ayrildi || !secilen)
+        return;
+    _durum.odemeMusterisi = secilen;
+    durumDegisti();
+}
+
+void HesapScreen::odemeAl()
+{
+    QPointer<HesapScreen> gozcu(this);
+    const Session* s = oturum();
+    if (!s)
+        return;
+    OdemeHesabi h;
+    try {
+        h = _odeme->hesapla(*s);
+    } catch (const BillException& e) {
+        widgets::bildir(this, e.metin(), uyariMs);
+        return;
+    }
+    if (!h.odemeAlinir)
+        return;
+    const PayMethod yontem = _durum.odemeYontemi;
+    const std::optional<QString> musteriId = _durum.odemeMusterisi;
+    if (h.musteriGerek && musteriId && yontem == PayMethod::veresiye) {
+        if (const auto red = MusteriIslemleri::veresiyeKontrol(_d, *musteriId, h.buOdeme)) {
+            widgets::uyariGoster(this, u"Veresiye limiti aşıldı"_s, *red);
+            return;
+        }
+        if (!gozcu || _ayrildi)
+            return;
+    }
+    const PayMode mod = _durum.odemeModu;
+    bool odendi = false;
+    run([&] {
+        Session* o = DareIslemleri::sessionOf(_d, _stationId);
+        if (!o)
+            throw BillException(u"Açık oturum yok"_s);
+        if (h.musteriGerek && musteriId) {
+            if (yontem == PayMethod::bakiye)
+                if (const auto red = DareIslemleri::bakiyeKontrol(_d, *musteriId, h.buOdeme, o->bill))
+                    throw BillException(*red);
+            DareIslemleri::hesabaMusteriBagla(_d, _stationId, o->musteriId ? o->musteriId : musteriId);
+            o = DareIslemleri::sessionOf(_d, _stationId);
+        }
+        const std::optional<QString> kimin = h.musteriGerek ? musteriId : std::nullopt;
+        OdemeSecenekleri sec;
+        sec.musteriId = kimin;
+        switch (mod) {
+        case PayMode::tutar:
+            o->bill.payPart(h.buOdeme, yontem, _odeme->odeyenKutusu()->text(), kimin);
+            break;
+        case PayMode::kalem:
+            o->bill.payLines(QStringList(_durum.seciliKalemler.cbegin(), _durum.seciliKalemler.cend()), yontem, sec);
+            break;
+        case PayMode::kisiye: o->bill.payShare(_durum.kisiSayisi, yontem, kimin); break;
+        case PayMode::tamami:
+            if (yontem == PayMethod::nakit)
+                DareIslemleri::nakitIndirimliOde(_d, _stationId, sec);
+            else
+                o->bill.payAll(yontem, sec);
+            break;
+        }
+        odendi = true;
+    });
+    if (!gozcu || !odendi)
+        return;
+    if (mod == PayMode::tutar)
+        _odeme->tutarlariTemizle();
+    if (mod == PayMode::kalem)
+        _durum.seciliKalemler.clear();
+    if (yontem != PayMethod::veresiye)
+        _durum.yontemSecildi = false;
+    durumDegisti();
+    const Session* sonra = oturum();
+    if (yontem == PayMethod::veresiye && sonra && sonra->oyunsuz && sonra->bill.isFullyPaid())
+        hesabiKapat();
+}
+
+// --- undoing and moving --------------------------------------------------------
+
+void HesapScreen::odemeGeriAl(int no)
+{
+    QPointer<HesapScreen> gozcu(this);
+    const Session* s = oturum();
+    if (!s)
+        return;
+    qint64 tutar = 0;
+    for (const Payment& p : s->bill.payments())
+        if (p.no == no)
+            tutar = p.amount;
+    const auto onay = onay_penceresi::yetkiOnayi(this, &_a,
+                                                 masaAdi() + u" hesabında "_s + QString::number(no)
+                                                     + u". ödemeyi ("_s + money::formatTl(tutar) + u") geri almak"_s,
+                                                 _d, Yetki::geriAlma);
+    if (!gozcu || _ayrildi || !onay)
+        return;
+    try {
+        if (const auto red = DareIslemleri::odemeGeriAl(_d, _stationId, no, onay))
+            widgets::bildir(this, *red);
+    } catch (const BillException& e) {
+        widgets::bildir(this, e.metin());
+    }
+}
+
+void HesapScreen::kalaniAktar()
+{
+    QPointer<HesapScreen> gozcu(this);
+    if (!oturum())
+        return;
+    const auto hedef = ortak::acikMasaSecPenceresi(this, acikMasalar(_d), _stationId);
+    if (!gozcu || _ayrildi || !hedef)
+        return;
+    const Session* s = oturum();
+    if (!s)
+        return;
+    const qint64 kalan = s->bill.total() - s->bill.paidTotal();
+    const QString masa = masaAdi();
+    const bool evet = widgets::onayIste(
+        this,
+        u"Kalan "_s + money::formatTl(kalan) + u" "_s + hedef->ad + u" hesabına eklenecek ve "_s + masa
+            + u" hesabı kapanacak.\n\nAlınan ödemeler bu masada kalır; aktarılan tutar "_s + hedef->ad
+            + u" kapanınca ödenir."_s,
+        u"Aktar ve kapat"_s, u"Vazgeç"_s);
+    if (!gozcu || _ayrildi || !evet)
+        return;
+    QPointer<BildirimKutusu> kutu = BildirimKutusu::pencereninki(this);
+    std::optional<QString> red;
+    try {
+        red = DareIslemleri::kalaniMasayaAktar(_d, _stationId, hedef->id);
+    } catch (const BillException& e) {
+        red = e.metin();
+    }
+    if (red) {
+        widgets::bildir(this, *red, uyariMs);
+        return;
+    }
+    Q_EMIT _d.degisti();
+    ayril();
+    if (kutu)
+        kutu->ekle(masa + u" kapandı · kalan "_s + money::formatTl(kalan) + u" "_s + hedef->ad
+                       + u" hesabına aktarıldı."_s,
+                   uyariMs);
+}
+
+// --- short and free closes -------------------------------------------------------
+
+void HesapScreen::eksikOdeme()
+{
+    QPointer<HesapScreen> gozcu(this);
+    const Session* s = oturum();
+    if (!s)
+        return;
+    const qint64 borc = s->bill.total() - s->bill.paidTotal();
+    if (borc <= 0)
+        return;
+    const bool eksikKapatilir = !DareIslemleri::jovaYasak(_d, _stationId, u"eksik"_s);
+    const bool eksikVeresiye =
+        _d.modul(Modul::veresiye) && !DareIslemleri::jovaYasak(_d, _stationId, u"veresiye"_s);
+    std::optional<PayMethod> baslangic;
+    if (_durum.yontemSecildi)
+        baslangic = _durum.odemeYontemi == PayMethod::kart || _durum.odemeYontemi == PayMethod::havale
+                        ? _durum.odemeYontemi
+                        : PayMethod::nakit;
+    EksikPenceresi p(this, borc, baslangic, eksikVeresiye, eksikKapatilir);
+    p.exec();
+    if (!gozcu || _ayrildi || !p.sonuc())
+        return;
+    const _EksikSonuc sonuc = *p.sonuc();
+    const qint64 eksik = borc - sonuc.alinan;
+    const QString masa = masaAdi();
+    DareIslemleri::EksikOdemeSecenekleri o;
+    if (sonuc.veresiye) {
+        std::optional<Musteri> m = musteri();
+        if (!m || !m->aktif) {
+            const auto secilen = ortak::musteriSecPenceresi(
+                this, musteriKaynagi(_d, [this](const QString& id) {
+                    return u"Borç "_s + money::formatTl(MusteriIslemleri::toplamVeresiye(_d, id));
+                }),
+                u"Eksik "_s + money::formatTl(eksik) + u" kimin veresiyesine yazılacak?"_s);
+            if (!gozcu || _ayrildi || !secilen)
+                return;
+            m = MusteriIslemleri::musteri(_d, secilen);
+            if (!m)
+                return;
+        }
+        if (!veresiyeYetkisi()) {
+            const auto onay = onay_penceresi::yetkiOnayi(
+                this, &_a, m->ad + u" veresiyesine "_s + money::formatTl(eksik) + u" yazmak"_s, _d, Yetki::veresiye);
+            if (!gozcu || _ayrildi || !onay)
+                return;
+            _d.olayEkle(u"veresiye"_s, masa + u": "_s + m->ad + u" veresiyesine yazıma onay verildi · onay: "_s + *onay,
+                        std::nullopt, _stationId);
+        }
+        if (const auto red = MusteriIslemleri::veresiyeKontrol(_d, m->id, eksik)) {
+            widgets::uyariGoster(this, u"Veresiye limiti aşıldı"_s, *red);
+            return;
+        }
+        if (!gozcu || _ayrildi)
+            return;
+        o.musteriId = m->id;
+    } else {
+        const auto onay = onay_penceresi::yetkiOnayi(
+            this, &_a,
+            masa + u" hesabını eksik kapatmak: "_s + money::formatTl(borc) + u" yerine "_s
+                + money::formatTl(sonuc.alinan) + u" alındı, "_s + money::formatTl(eksik) + u" eksik"_s,
+            _d, Yetki::eksikKapatma, std::nullopt, true);
+        if (!gozcu || _ayrildi || !onay)
+            return;
+        o.onaylayan = onay;
+    }
+    try {
+        DareIslemleri::eksikOdemeHazirla(_d, _stationId, sonuc.aciklama, sonuc.alinan, sonuc.yontem, o);
+    } catch (const BillException& e) {
+        widgets::bildir(this, e.metin());
+        return;
+    }
+    ciz();
+    hesabiKapat();
+}
+
+void HesapScreen::ucretsizKapat()
+{
+    QPointer<HesapScreen> gozcu(this);
+    const Session* s = oturum();
+    if (!s)
+        return;
+    if (const auto yasak = DareIslemleri::jovaYasak(_d, _stationId, u"ucretsizKapat"_s)) {
+        widgets::bildir(this, *yasak);
+        return;
+    }
+    const qint64 kalan = s->bill.total() - s->bill.paidTotal();
+    if (kalan <= 0) {
+        widgets::bildir(this, u"Alınacak tutar yok; hesabı \"Hesabı kapat\" ile normal kapat."_s);
+        return;
+    }
+    UcretsizPenceresi p(this, kalan, s->bill.paidTotal(), &_a);
+    p.exec();
+    if (!gozcu || _ayrildi || !p.sonuc())
+        return;
+    const auto sonuc = *p.sonuc();
+    const Station* st = _d.stationById(_stationId);
+    const QString ad = st ? st->name : u"Hesap"_s;
+    const auto onay = onay_penceresi::yetkiOnayi(this, &_a,
+                                                 ad + u" hesabını ücretsiz kapatmak ("_s + money::formatTl(kalan)
+                                                     + u") · "_s + sonuc.sebep,
+                                                 _d, Yetki::ucretsizKapatma);
+    if (!gozcu || _ayrildi || !onay)
+        return;
+    QPointer<BildirimKutusu> kutu = BildirimKutusu::pencereninki(this);
+    try {
+        DareIslemleri::ucretsizKapat(_d, _stationId, sonuc.aciklama, *onay, sonuc.sebep);
+    } catch (const BillException& e) {
+        widgets::bildir(this, e.metin());
+        return;
+    }
+    ayril();
+    if (kutu)
+        kutu->ekle(u"Hesap ücretsiz kapatıldı. Kayda geçti, yönetici uygulamasına bildirildi."_s, 3000);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The bill's lines on the bill screen: sections by kind, like lines as one
+// row with their count and paid marks, the quantity buttons while nothing
+// is paid, the selection for a payment by lines, and the totals.
+
+#include "core/billing/bill.h"
+#include "features/shell/simgeler.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QRgb>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class HesapScreen;
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+// One row of like lines.
+struct _Grup
+{
+    QString key;
+    int odemeNo = 0;
+    LineKind kind = LineKind::diger;
+    QList<BillLine> lines;
+};
+
+class HesapKalemPaneli final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HesapKalemPaneli)
+
+public:
+    explicit HesapKalemPaneli(HesapScreen& ekran, QWidget* parent = nullptr);
+
+    static QList<_Grup> grupla(const Bill& b, LineKind kind);
+    static QString yontemSozu(PayMethod m);
+    static QString bolumBasligi(LineKind kind);
+
+    // Rebuilds the rows from the bill.
+    void ciz(const Bill& b);
+    // Whether the lines scroll in a list of their own (wide layout).
+    void kendiKaydirmasi(bool var);
+    // Scrolls to the end when lines were added since the last drawing.
+    void enAltaKaydir(int kalemSayisi);
+    // Selects the group's first k lines.
+    void seciliAdetiAyarla(const _Grup& g, int k);
+
+    QScrollArea* kaydirma() const { return _kaydirma; }
+    QWidget* satirlar() const { return _satirlar; }
+    QPushButton* hepsiniSecDugmesi() const { return _hepsi; }
+    QLabel* adetYazisi() const { return _adet; }
+    // Row widgets by group key and payment number ("key#no").
+    QWidget* satir(const QString& anahtar) const;
+
+private:
+    QWidget* grupSatiri(const Bill& b, const _Grup& g);
+    // Everything a row shows, so that an unchanged row can be kept.
+    QString satirImzasi(const Bill& b, const _Grup& g) const;
+    QWidget* sumRow(const QString& etiket, const QString& tutar, bool big, bool bold, std::optional<QRgb> renk,
+                     bool muted);
+
+    HesapScreen& _ekran;
+    QLabel* _adet;
+    QPushButton* _hepsi;
+    QScrollArea* _kaydirma;
+    QWidget* _satirlar;
+    QVBoxLayout* _satirDuzeni;
+    QVBoxLayout* _govde;
+    bool _kendiKaydirmasi = true;
+    // Rows on screen by "key#payment" with the signature they were made for.
+    QHash<QString, std::pair<QString, QWidget*>> _onbellek;
+    QHash<int, class Baslik*> _basliklar;
+    // The divider and the five totals rows.
+    QList<QWidget*> _toplamlar;
+};
+
+// The 30 × 30 icon button of the rows.
+QAbstractButton* kucukDugme(Simge simge, const QString& ipucu, const std::function<void()>& eylem);

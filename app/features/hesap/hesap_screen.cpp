@@ -1,0 +1,419 @@
+#include "features/hesap/hesap_screen.h"
+
+#include "core/money/money.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/musteri_islemleri.h"
+#include "features/hesap/hesap_kalemleri.h"
+#include "features/hesap/hizli_ekle_paneli.h"
+#include "features/hesap/odeme_paneli.h"
+#include "features/shell/bildirim_kutusu.h"
+#include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A plain left arrow in the given colour.
+QIcon geriOku(const QColor& renk)
+{
+    QPixmap p(36, 36);
+    p.setDevicePixelRatio(2);
+    p.fill(Qt::transparent);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.setPen(QPen(renk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.drawLine(QPointF(3, 9), QPointF(15, 9));
+    c.drawPolyline(QPolygonF({QPointF(8, 4), QPointF(3, 9), QPointF(8, 14)}));
+    return QIcon(p);
+}
+
+class Serit final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const DareRenk& r = renk();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(DareRenk::c(r.uyariKenar), 1));
+        p.setBrush(DareRenk::c(r.uyariAcik));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
+QScrollArea* kaydirmaAlani(QWidget* ic)
+{
+    auto* k = new QScrollArea;
+    k->setWidgetResizable(true);
+    k->setFrameShape(QFrame::NoFrame);
+    k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    k->setWidget(ic);
+    return k;
+}
+
+} // namespace
+
+HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId, bool hemenUcretsizKapat,
+                         bool veresiyeModu, QWidget* parent)
+    : QWidget(parent), _d(d), _dGozcu(&d), _a(a), _stationId(stationId), _veresiyeModu(veresiyeModu),
+      _sayac(new QTimer(this)), _cizimZamanlayici(new QTimer(this))
+{
+    const DareRenk& r = renk();
+    setObjectName(u"hesapScreen"_s);
+    _dis = new QVBoxLayout(this);
+    _dis->setContentsMargins(24, 16, 24, 16);
+    _dis->setSpacing(12);
+
+    _ust = new QWidget;
+    auto* ust = new QHBoxLayout(_ust);
+    ust->setContentsMargins(0, 0, 0, 0);
+    ust->setSpacing(10);
+    _geri = new QPushButton;
+    _geri->setObjectName(u"hesapGeri"_s);
+    _geri->setProperty("duz", true);
+    _geri->setIcon(geriOku(DareRenk::c(r.yazi)));
+    _geri->setToolTip(duzIpucu(u"Geri"_s));
+    _geri->setAccessibleName(u"Geri"_s);
+    connect(_geri, &QPushButton::clicked, this, &HesapScreen::ayril);
+    ust->addWidget(_geri);
+    _baslik = duzYazi(QString(), 22, 800, r.yazi);
+    _baslik->setObjectName(u"hesapBaslik"_s);
+    ust->addWidget(_baslik, 1);
+    _musteriDugme = new QPushButton;
+    _musteriDugme->setObjectName(u"musteriBagla"_s);
+    _musteriDugme->setIcon(cerceveSimgesi(CerceveSimgesi::kisi, DareRenk::c(r.yazi), 18));
+    connect(_musteriDugme, &QPushButton::clicked, this, &HesapScreen::musteriBagla);
+    ust->addWidget(_musteriDugme);
+    _veresiyeYazi = duzYazi(QString(), 13, 700, r.uyari);
+    _veresiyeYazi->setObjectName(u"veresiyeYazisi"_s);
+    ust->addWidget(_veresiyeYazi);
+    _veresiyeEkle = new QPushButton(u"Veresiye ekle"_s);
+    _veresiyeEkle->setObjectName(u"veresiyeEkle"_s);
+    _veresiyeEkle->setIcon(cerceveSimgesi(CerceveSimgesi::defter, DareRenk::c(r.yazi), 18));
+    connect(_veresiyeEkle, &QPushButton::clicked, this, &HesapScreen::veresiyeEkle);
+    ust->addWidget(_veresiyeEkle);
+    _puan = new QPushButton;
+    _puan->setObjectName(u"puanKullan"_s);
+    _puan->setIcon(cerceveSimgesi(CerceveSimgesi::kupa, DareRenk::c(r.uyari), 18));
+    connect(_puan, &QPushButton::clicked, this, &HesapScreen::puanKullan);
+    ust->addWidget(_puan);
+    _devam = new QPushButton(u"Süreye devam et"_s);
+    _devam->setObjectName(u"sureyeDevam"_s);
+    _devam->setIcon(cerceveSimgesi(CerceveSimgesi::oynat, DareRenk::c(r.yazi), 18));
+    connect(_devam, &QPushButton::clicked, this, &HesapScreen::suredenDevam);
+    ust->addWidget(_devam);
+    _sil = new QPushButton(u"Satışı sil"_s);
+    _sil->setObjectName(u"satisiSil"_s);
+    _sil->setIcon(simge(Simge::cikar, DareRenk::c(r.hata), 18));
+    connect(_sil, &QPushButton::clicked, this, &HesapScreen::satisiSil);
+    ust->addWidget(_sil);
+    _dis->addWidget(_ust);
+
+    _emanet = new Serit;
+    _emanet->setObjectName(u"emanetSeridi"_s);
+    auto* el = new QHBoxLayout(_emanet);
+    el->setContentsMargins(12, 8, 12, 8);
+    auto* eIkon = new QLabel;
+    eIkon->setPixmap(cerceveSimgesi(CerceveSimgesi::kutu, DareRenk::c(r.uyari), 18).pixmap(18, 18));
+    el->addWidget(eIkon);
+    _emanetYazi = duzYazi(QString(), 13, 600, r.yazi);
+    _emanetYazi->setWordWrap(true);
+    el->addWidget(_emanetYazi, 1);
+    _dis->addWidget(_emanet);
+
+    _bos = duzYazi(u"Bu PS'de açık hesap yok."_s, 16, 600, r.yaziSoluk);
+    _bos->setAlignment(Qt::AlignCenter);
+    _bos->hide();
+    _dis->addWidget(_bos, 1);
+
+    _hizliEkle = new HizliEklePaneli(*this);
+    _kalemler = new HesapKalemPaneli(*this);
+    _odeme = new OdemePaneli(*this);
+    _govde = new QWidget;
+    _dis->addWidget(_govde, 1);
+    yerlesimiKur(true);
+
+    _sayac->setInterval(1000);
+    connect(_sayac, &QTimer::timeout, this, &HesapScreen::tik);
+    _sayac->start();
+    _cizimZamanlayici->setSingleShot(true);
+    _cizimZamanlayici->setInterval(0);
+    connect(_cizimZamanlayici, &QTimer::timeout, this, &HesapScreen::ciz);
+    connect(&_d, &DareStore::degisti, this, &HesapScreen::durumDegisti);
+    connect(&_a, &AppSettings::degisti, this, &HesapScreen::durumDegisti);
+
+    if (_veresiyeModu) {
+        if (const Session* s = oturum())
+            _durum.odemeMusterisi = s->musteriId;
+        if (veresiyeYetkisi()) {
+            _durum.odemeYontemi = PayMethod::veresiye;
+            _durum.yontemSecildi = true;
+        }
+    }
+    ciz();
+    QPointer<HesapScreen> gozcu(this);
+    if (_veresiyeModu && !veresiyeYetkisi())
+        QTimer::singleShot(0, this, [gozcu] {
+            if (gozcu && !gozcu->_ayrildi)
+                gozcu->yontemSec(PayMethod::veresiye);
+        });
+    if (hemenUcretsizKapat)
+        QTimer::singleShot(0, this, [gozcu] {
+            if (gozcu && !gozcu->_ayrildi)
+                gozcu->ucretsizKapat();
+        });
+}
+
+HesapScreen::~HesapScreen()
+{
+    _sayac->stop();
+    // An empty quick sale never stays open, however the page was left (the
+    // store may be gone first when the program ends).
+    if (!_dGozcu)
+        return;
+    const Session* s = DareIslemleri::sessionOf(std::as_const(_d), _stationId);
+    if (s && s->oyunsuz && s->bill.lines().isEmpty())
+        DareIslemleri::hizliSatisIptal(_d, _stationId);
+}
+
+const Session* HesapScreen::oturum() const
+{
+    return DareIslemleri::sessionOf(std::as_const(_d), _stationId);
+}
+
+std::optional<Musteri> HesapScreen::musteri() const
+{
+    const Session* s = oturum();
+    return s && s->musteriId ? MusteriIslemleri::musteri(_d, s->musteriId) : std::nullopt;
+}
+
+QString HesapScreen::masaAdi() const
+{
+    const Session* s = oturum();
+    return s ? s->station.name : u"Hesap"_s;
+}
+
+bool HesapScreen::fisTakibi() const
+{
+    return _a.fisTakibi;
+}
+
+bool HesapScreen::fisEksik() const
+{
+    const Session* s = oturum();
+    const qint64 toplam = s ? s->bill.total() : 0;
+    return fisTakibi() && _a.fisZorunlu && !_durum.fisKesildi && toplam > 0;
+}
+
+bool HesapScreen::veresiyeYetkisi() const
+{
+    return _a.secili.yapabilir(Yetki::veresiye);
+}
+
+bool HesapScreen::modulAcik(Modul m) const
+{
+    return _d.modul(m);
+}
+
+void HesapScreen::run(const std::function<void()>& degisiklik)
+{
+    try {
+        degisiklik();
+    } catch (const BillException& e) {
+        widgets::bildir(this, e.metin(), uyariMs);
+    }
+    Q_EMIT _d.degisti();
+}
+
+void HesapScreen::durumDegisti()
+{
+    if (!_ayrildi)
+        _cizimZamanlayici->start();
+}
+
+void HesapScreen::ayril()
+{
+    if (_ayrildi)
+        return;
+    _ayrildi = true;
+    _sayac->stop();
+    _cizimZamanlayici->stop();
+    Q_EMIT kapat();
+}
+
+void HesapScreen::tik()
+{
+    const Session* s = oturum();
+    if (_ayrildi || !s || s->endedAt || s->oyunsuz || !isVisible())
+        return;
+    // Only the running figures change with the clock; the lines stay.
+    _odeme->sureyiGuncelle(*s);
+}
+
+void HesapScreen::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    const bool genis = width() >= genisEsik;
+    if (genis != _genis)
+        yerlesimiKur(genis);
+}
+
+void HesapScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), DareRenk::c(renk().arka));
+}
+
+void HesapScreen::yerlesimiKur(bool genis)
+{
+    _genis = genis;
+    // The panels move between the layouts; their state goes with them.
+    for (QWidget* w : {static_cast<QWidget*>(_hizliEkle), static_cast<QWidget*>(_kalemler),
+                       static_cast<QWidget*>(_odeme)})
+        w->setParent(nullptr);
+    if (_sagKaydirma)
+        _sagKaydirma->takeWidget();
+    if (_tekKaydirma)
+        _tekKaydirma->takeWidget();
+    delete _govde->layout();
+    qDeleteAll(_govde->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    _sagKaydirma = _tekKaydirma = nullptr;
+    _solSutun = nullptr;
+
+    auto* l = new QHBoxLayout(_govde);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(20);
+    if (genis) {
+        _solSutun = new QWidget;
+        auto* sl = new QVBoxLayout(_solSutun);
+        sl->setContentsMargins(0, 0, 0, 0);
+        sl->setSpacing(14);
+        sl->addWidget(_hizliEkle);
+        sl->addWidget(_kalemler, 1);
+        l->addWidget(_solSutun, 3);
+        auto* sag = new QWidget;
+        auto* rl = new QVBoxLayout(sag);
+        rl->setContentsMargins(0, 0, 10, 0);
+        rl->addWidget(_odeme);
+        _sagKaydirma = kaydirmaAlani(sag);
+        l->addWidget(_sagKaydirma, 2);
+        _kalemler->kendiKaydirmasi(true);
+    } else {
+        auto* tek = new QWidget;
+        auto* tl = new QVBoxLayout(tek);
+        tl->setContentsMargins(0, 0, 10, 0);
+        tl->setSpacing(16);
+        tl->addWidget(_hizliEkle);
+        tl->addWidget(_kalemler);
+        tl->addWidget(_odeme);
+        tl->addStretch(1);
+        _tekKaydirma = kaydirmaAlani(tek);
+        l->addWidget(_tekKaydirma, 1);
+        _kalemler->kendiKaydirmasi(false);
+    }
+    _hizliEkle->show();
+    _kalemler->show();
+    _odeme->show();
+    if (_yerlesimKuruldu)
+        ciz();
+    _yerlesimKuruldu = true;
+}
+
+void HesapScreen::ciz()
+{
+    if (_ayrildi)
+        return;
+    ++_cizimSayisi;
+    const Session* s = oturum();
+    if (!s) {
+        _ust->hide();
+        _emanet->hide();
+        _govde->hide();
+        _bos->show();
+        // The bill was closed or moved elsewhere.
+        QPointer<HesapScreen> gozcu(this);
+        QTimer::singleShot(0, this, [gozcu] {
+            if (gozcu)
+                gozcu->ayril();
+        });
+        return;
+    }
+    _ust->show();
+    _govde->show();
+    _bos->hide();
+    const Bill& b = s->bill;
+    for (auto it = _durum.seciliKalemler.begin(); it != _durum.seciliKalemler.end();) {
+        const QString id = *it;
+        const bool var = std::any_of(b.lines().cbegin(), b.lines().cend(),
+                                     [&](const BillLine& l) { return l.id == id; });
+        if (!var || b.isLinePaid(id))
+            it = _durum.seciliKalemler.erase(it);
+        else
+            ++it;
+    }
+    _kalemler->enAltaKaydir(int(b.lines().size()));
+    basligiCiz(*s);
+
+    _emanet->setVisible(!s->emanetler.isEmpty());
+    if (!s->emanetler.isEmpty())
+        _emanetYazi->setText(u"Emanet: "_s + s->emanetler.join(u", "_s) + u" · hesap kapanınca iade et"_s);
+
+    const bool urunSatisi = _d.urunSatisi();
+    _hizliEkle->setVisible(urunSatisi);
+    if (urunSatisi)
+        _hizliEkle->ciz(b.odemesiTamam());
+    _kalemler->ciz(b);
+    _odeme->ciz(*s);
+}
+
+void HesapScreen::basligiCiz(const Session& s)
+{
+    const DareRenk& r = renk();
+    const Bill& b = s.bill;
+    _baslik->setText(s.oyunsuz ? b.title() : s.station.name + u" · Adisyon"_s);
+
+    const std::optional<Musteri> m = musteri();
+    _musteriDugme->setVisible(_d.modul(Modul::musteriKaydi) || m);
+    _musteriDugme->setText(m ? m->ad : u"Müşteri bağla"_s);
+
+    const bool veresiyeModulu = _d.modul(Modul::veresiye);
+    _veresiyeYazi->setVisible(m && veresiyeModulu);
+    if (m && veresiyeModulu) {
+        const qint64 borc = MusteriIslemleri::toplamVeresiye(_d, m->id);
+        const bool dolu = MusteriIslemleri::veresiyeLimitDolu(_d, m->id);
+        _veresiyeYazi->setText(u"Veresiye "_s + money::formatTl(borc) + (dolu ? u" · limit doldu"_s : QString()));
+        yaziRengiAyarla(_veresiyeYazi, dolu ? DareRenk::hataKirmizi : borc < 1 ? r.yaziSoluk : r.uyari);
+    }
+    const qint64 kalan = b.total() - b.paidTotal();
+    _veresiyeEkle->setVisible(m && veresiyeModulu && !DareIslemleri::jovaYasak(_d, _stationId, u"veresiye"_s)
+                              && m->aktif && kalan > 0 && (s.oyunsuz || s.endedAt));
+
+    const bool sadakat = m && _d.modul(Modul::sadakat);
+    _puan->setVisible(sadakat);
+    if (sadakat) {
+        const qint64 puan = MusteriIslemleri::puan(_d, m->id);
+        const qint64 bakiye = puan - MusteriIslemleri::acikHesaplardaKullanilanPuan(_d, m->id);
+        const qint64 kullanilir = MusteriIslemleri::kullanilabilirPuan(_d, _stationId);
+        _puan->setText(u"Puan "_s + money::formatTl(std::max<qint64>(0, bakiye))
+                       + (puan < 5000 ? u" · 50 puanda açılır"_s : QString()));
+        _puan->setEnabled(kullanilir > 0);
+    }
+    _devam->setVisible(b.payments().isEmpty() && !s.oyunsuz && s.endedAt);
+    _sil->setVisible(b.payments().isEmpty() && s.oyunsuz);
+}

@@ -1,0 +1,176 @@
+#pragma once
+// The bill of one station or quick sale ("Adisyon"): the frame that holds
+// the quick-add, line and payment panels, the guarded bill change, the
+// header's own buttons and the closing of the bill. The panels and dialogs
+// live in their own files; every change goes through the store's
+// operations, and the screen redraws whenever the store notifies.
+
+#include "core/billing/bill_kayitlari.h"
+#include "data/dare_store.h"
+#include "data/moduller.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class AppSettings;
+class HesapKalemPaneli;
+class HizliEklePaneli;
+class OdemePaneli;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+struct Musteri;
+struct Session;
+
+// What the cashier has chosen on the screen and not yet booked.
+struct HesapDurumu
+{
+    PayMode odemeModu = PayMode::tamami;
+    bool fisKesildi = false;
+    PayMethod odemeYontemi = PayMethod::nakit;
+    bool yontemSecildi = false;
+    int kisiSayisi = 2;
+    std::optional<QString> odemeMusterisi;
+    QString aramaMetni;
+    std::optional<QString> seciliKategori;
+    QSet<QString> seciliKalemler;
+    int kalemSayisi = 0;
+};
+
+class HesapScreen final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HesapScreen)
+
+public:
+    // From this width up the panels stand in two columns.
+    static constexpr int genisEsik = 900;
+    static constexpr int uyariMs = 4000;
+
+    HesapScreen(DareStore& d, AppSettings& a, const QString& stationId, bool hemenUcretsizKapat = false,
+                bool veresiyeModu = false, QWidget* parent = nullptr);
+    ~HesapScreen() override;
+
+    DareStore& store() const { return _d; }
+    AppSettings& ayarlar() const { return _a; }
+    const QString& stationId() const { return _stationId; }
+    bool veresiyeModu() const { return _veresiyeModu; }
+    HesapDurumu& durum() { return _durum; }
+    const HesapDurumu& durum() const { return _durum; }
+    bool ayrildi() const { return _ayrildi; }
+    bool genis() const { return _genis; }
+
+    // The session shown, read from the store on every call.
+    const Session* oturum() const;
+    std::optional<Musteri> musteri() const;
+    // The station's name for texts; "Hesap" without a session.
+    QString masaAdi() const;
+    bool fisTakibi() const;
+    bool fisEksik() const;
+    bool veresiyeYetkisi() const;
+    bool modulAcik(Modul m) const;
+
+    // Runs a change of the bill or the store; a refused bill operation
+    // becomes a notice. The listeners are told either way: a change may have
+    // done part of its work before it was refused.
+    void run(const std::function<void()>& degisiklik);
+    // The screen's own state changed: redraw on the next turn.
+    void durumDegisti();
+    // Redraws now (tests and the coalesced redraw).
+    void ciz();
+    // The one-second tick: the running figures only, while time runs.
+    void tik();
+    // Goes back to where the screen was opened.
+    void ayril();
+
+    // --- flows that several panels start ------------------------------------
+    void hesabiKapat();
+    void satisiSil();
+    void suredenDevam();
+    void musteriBagla();
+    void veresiyeEkle();
+    void puanKullan();
+    void yontemSec(PayMethod yontem);
+    void odemeMusterisiSec();
+    void odemeAl();
+    void odemeGeriAl(int no);
+    void kalaniAktar();
+    void eksikOdeme();
+    void ucretsizKapat();
+    void hesaptanCikar(const QString& grup, const QString& baslik);
+    void ekHizmetAc();
+
+    // Widgets the tests drive.
+    HesapKalemPaneli* kalemPaneli() const { return _kalemler; }
+    HizliEklePaneli* hizliEklePaneli() const { return _hizliEkle; }
+    OdemePaneli* odemePaneli() const { return _odeme; }
+    QLabel* baslikEtiketi() const { return _baslik; }
+    QLabel* bosYazi() const { return _bos; }
+    QWidget* emanetSeridi() const { return _emanet; }
+    QLabel* emanetYazisi() const { return _emanetYazi; }
+    QPushButton* geriDugmesi() const { return _geri; }
+    QPushButton* musteriDugmesi() const { return _musteriDugme; }
+    QLabel* veresiyeYazisi() const { return _veresiyeYazi; }
+    QPushButton* veresiyeEkleDugmesi() const { return _veresiyeEkle; }
+    QPushButton* puanDugmesi() const { return _puan; }
+    QPushButton* devamDugmesi() const { return _devam; }
+    QPushButton* silDugmesi() const { return _sil; }
+    QTimer* sayac() const { return _sayac; }
+    int cizimSayisi() const { return _cizimSayisi; }
+
+Q_SIGNALS:
+    // The cashier left the screen (or the bill went away); the opener
+    // takes the page down.
+    void kapat();
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    void basligiCiz(const Session& s);
+    void yerlesimiKur(bool genis);
+
+    DareStore& _d;
+    QPointer<DareStore> _dGozcu;
+    AppSettings& _a;
+    QString _stationId;
+    bool _veresiyeModu;
+    HesapDurumu _durum;
+    bool _ayrildi = false;
+    bool _genis = true;
+    bool _yerlesimKuruldu = false;
+    int _cizimSayisi = 0;
+
+    QTimer* _sayac;
+    QTimer* _cizimZamanlayici;
+    QVBoxLayout* _dis;
+    QLabel* _bos;
+    QWidget* _ust;
+    QPushButton* _geri;
+    QLabel* _baslik;
+    QPushButton* _musteriDugme;
+    QLabel* _veresiyeYazi;
+    QPushButton* _veresiyeEkle;
+    QPushButton* _puan;
+    QPushButton* _devam;
+    QPushButton* _sil;
+    QWidget* _emanet;
+    QLabel* _emanetYazi;
+    QWidget* _govde;
+    QHBoxLayout* _govdeDuzeni = nullptr;
+    HizliEklePaneli* _hizliEkle;
+    HesapKalemPaneli* _kalemler;
+    OdemePaneli* _odeme;
+    QWidget* _solSutun = nullptr;
+    QScrollArea* _sagKaydirma = nullptr;
+    QScrollArea* _tekKaydirma = nullptr;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// Adding products on the bill screen: a search field that a barcode scanner
+// types into, the quantity, category chips and a tile per product. The
+// tiles are kept between redraws and only shown or hidden as the search
+// text changes, so a long product list filters at typing speed.
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class AkisDuzeni;
+class HesapScreen;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class Secim;
+struct Product;
+
+class HizliEklePaneli final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HizliEklePaneli)
+
+public:
+    // A scanner typing into the quantity field must not order thousands.
+    static constexpr int adetHane = 3;
+    static constexpr int enFazlaKaroYuksekligi = 132;
+
+    explicit HizliEklePaneli(HesapScreen& ekran, QWidget* parent = nullptr);
+
+    // Follows the store: tiles, their labels and the lock of a paid bill.
+    void ciz(bool kilitli);
+    // Shows the tiles the search text or the chosen category asks for.
+    void suz();
+    // What Enter in the search field does.
+    void araGonder(const QString& metin);
+    // The quantity typed; 1 when empty, unreadable or below 1.
+    qint64 adet() const;
+
+    QLineEdit* aramaKutusu() const { return _arama; }
+    QLineEdit* adetKutusu() const { return _adet; }
+    QPushButton* karo(const QString& urunId) const { return _karolar.value(urunId); }
+    QStringList gorunenKarolar() const;
+    QList<Secim*> cipler() const;
+    QLabel* bosYazi() const { return _bos; }
+    QPushButton* ekHizmetDugmesi() const { return _ekHizmet; }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    void karoYuksekligi();
+    void urunEkle(const Product& urun, qint64 adet, const QString& kaynak);
+    void cipleriKur();
+
+    HesapScreen& _ekran;
+    bool _kilitli = false;
+    QLineEdit* _arama;
+    QLineEdit* _adet;
+    QWidget* _cipler;
+    AkisDuzeni* _ciplerDuzeni;
+    QWidget* _karoAlani;
+    QScrollArea* _karoKaydirma;
+    AkisDuzeni* _karoDuzeni;
+    QHash<QString, QPushButton*> _karolar;
+    QStringList _sira;
+    QLabel* _bos;
+    QPushButton* _ekHizmet;
+    QStringList _kategoriler;
+    std::optional<QString> _cipKategorisi;
+    bool _ciplerKurulu = false;
+};

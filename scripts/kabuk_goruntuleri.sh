@@ -78,3 +78,11 @@ mkdir -p "$KLASOR/hesap"
 DARE_GORUNTU_KLASORU="$KLASOR/hesap" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*HesapGoruntu*' > /dev/null
 echo "Adisyon görüntüleri: $KLASOR/hesap ($(ls "$KLASOR/hesap" | wc -l) dosya)"
+
+# Staff and users: the four tabs of "Vardiya ve mesai" (and a cashier's
+# wages tab), the users list, the user dialog, the plan's cell dialog and the
+# user switch with its PIN.
+mkdir -p "$KLASOR/vardiya"
+DARE_GORUNTU_KLASORU="$KLASOR/vardiya" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*VardiyaEkranCizim*' > /dev/null
+echo "Vardiya ve kullanıcı görüntüleri: $KLASOR/vardiya ($(ls "$KLASOR/vardiya" | wc -l) dosya)"

@@ -401,7 +401,12 @@ void AppSettings::kullaniciDegistir(const Kullanici& kullanici)
 
 void AppSettings::kullaniciKaydet(const Kullanici& kullanici)
 {
-    const QString anahtar = kullanici.anahtar();
+    kullaniciKaydet(kullanici, kullanici.anahtar());
+}
+
+void AppSettings::kullaniciKaydet(const Kullanici& kullanici, const QString& eskiAnahtar)
+{
+    const QString& anahtar = eskiAnahtar;
     const auto it = std::find_if(kullanicilar.begin(), kullanicilar.end(),
                                  [&](const Kullanici& k) { return k.anahtar() == anahtar; });
     if (it != kullanicilar.end())

@@ -62,6 +62,10 @@ public:
     void kilitle();
     void kullaniciDegistir(const Kullanici& kullanici);
     void kullaniciKaydet(const Kullanici& kullanici);
+    // Saves in place of the user that had the key `eskiAnahtar` (the key
+    // changes when a user without an id is renamed); appended when there is
+    // none.
+    void kullaniciKaydet(const Kullanici& kullanici, const QString& eskiAnahtar);
 
     // --- appearance --------------------------------------------------------
     QString tema = QStringLiteral("light");

@@ -19,6 +19,7 @@
 #include "features/hesap/hesap_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
+#include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
 #include "features/shell/enter_tusu.h"
@@ -38,6 +39,7 @@
 #include "features/stok/personel_tuketimi.h"
 #include "features/stok/stok_screen.h"
 #include "features/tedarikci/tedarikci_screen.h"
+#include "features/vardiya/vardiya_screen.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -70,6 +72,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Not defteri"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new NotDefteriScreen(d, a); });
         e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
+        e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
+        e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
         return e;
     }();
     return m;
@@ -289,7 +293,15 @@ void AppShell::cerceveKur()
     _ekranDuzeni->setContentsMargins(0, 0, 0, 0);
     orta->addLayout(_ekranDuzeni, 1);
     l->addLayout(orta, 1);
-    l->addWidget(new DurumCubugu(_d, _a));
+    auto* durum = new DurumCubugu(_d, _a);
+    connect(durum, &DurumCubugu::kullaniciDegistirIstendi, this, [this] {
+        // Queued, so the dialogs do not run inside the status bar's handler.
+        QTimer::singleShot(0, this, [this] {
+            if (!_a.kilitli && isVisible())
+                kullaniciDegistirPenceresi(this, _d, _a);
+        });
+    });
+    l->addWidget(durum);
     _yigin->insertWidget(0, _cerceve);
 }
 

@@ -1,0 +1,73 @@
+#include "features/kullanicilar/personel_pini.h"
+
+#include "data/dare_store.h"
+#include "data/pin_deneme_siniri.h"
+#include "features/shell/bildirim_kutusu.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+PersonelPinPenceresi::PersonelPinPenceresi(QWidget* parent, const QString& ad, const QString& onayMetni)
+    : TemelDialog(parent, ad + u" · PIN"_s)
+{
+    setMinimumWidth(360);
+    _pin = new QLineEdit(this);
+    _pin->setObjectName(u"pinAlani"_s);
+    _pin->setPlaceholderText(u"PIN"_s);
+    _pin->setEchoMode(QLineEdit::Password);
+    _pin->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    _pin->setMinimumHeight(44);
+    icerik()->addWidget(_pin);
+    _vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
+    _onay = dugmeEkle(onayMetni, true);
+    connect(_vazgec, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_onay, &QPushButton::clicked, this, &QDialog::accept);
+    connect(_pin, &QLineEdit::returnPressed, this, &QDialog::accept);
+    _pin->setFocus();
+}
+
+QString PersonelPinPenceresi::girilen() const
+{
+    return _pin->text();
+}
+
+namespace personel_pini {
+
+Sonuc sor(QWidget* baglam, DareStore& d, const Kullanici& k, const QString& onayMetni, bool pinsizGecer)
+{
+    if (!k.pinVar() && pinsizGecer)
+        return Sonuc::dogru;
+    QPointer<QWidget> gozcu(baglam);
+    const PinAnahtari anahtar{PinKaynagi::personelPenceresi, k.anahtar()};
+    if (const auto bekle = d.pinDenemeleri.beklemeMetni(anahtar)) {
+        if (gozcu)
+            widgets::bildir(gozcu, *bekle);
+        return Sonuc::yanlis;
+    }
+    // The window, not the screen, holds the dialog: the screen may be
+    // rebuilt while it is open.
+    PersonelPinPenceresi p(baglam ? baglam->window() : nullptr, k.ad, onayMetni);
+    const bool tamam = p.exec() == QDialog::Accepted;
+    if (!tamam || (baglam && !gozcu))
+        return Sonuc::vazgecildi;
+    const QString girilen = p.girilen();
+    const auto sonuc = d.pinDenemeleri.dene(d, anahtar, k.ad, [&] {
+        return k.pinVar() ? k.pinDogru(girilen) : girilen.isEmpty();
+    });
+    if (sonuc == PinDenemeSiniri::Sonuc::dogru)
+        return Sonuc::dogru;
+    if (gozcu && gozcu->isVisible())
+        widgets::bildir(gozcu, d.pinDenemeleri.beklemeMetni(anahtar).value_or(u"PIN yanlış."_s));
+    return Sonuc::yanlis;
+}
+
+bool pinDogrula(QWidget* baglam, DareStore& d, const Kullanici& k)
+{
+    return sor(baglam, d, k, u"Tamam"_s, true) == Sonuc::dogru;
+}
+
+} // namespace personel_pini

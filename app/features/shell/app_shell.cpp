@@ -200,12 +200,10 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
 
 AppShell::~AppShell()
 {
-    // The pages go with the frame's children, and a page may still change
-    // the store as it goes (a bill cancels its empty quick sale): the frame
-    // is half gone by then, so it hears no more.
-    QObject::disconnect(&_d, nullptr, this, nullptr);
-    QObject::disconnect(&_a, nullptr, this, nullptr);
-    QObject::disconnect(&_a.kisayollar, nullptr, this, nullptr);
+    // The screens and pages go first, while the frame is whole: one may
+    // still change the store as it goes (a bill cancels its empty quick
+    // sale), and the frame hears of it.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void AppShell::uyarilariBaslat(std::optional<std::pair<Tarih, Tarih>> bekleyenKesinti)

@@ -6,6 +6,7 @@
 // until it is idle, so the repaint of what changed is counted with it.
 //   QT_QPA_PLATFORM=offscreen dare_hesap_olcumu
 
+#include "ekran_olcumu.h"
 #include "uc_yillik_store.h"
 
 #include "core/saat.h"
@@ -27,22 +28,9 @@
 
 namespace {
 
-void bekle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-struct Ozet
-{
-    double ortanca, enCok;
-};
-
-Ozet ozet(std::vector<double> l)
-{
-    std::sort(l.begin(), l.end());
-    return {l[l.size() / 2], l.back()};
-}
+using ekran_olcumu::bekle;
+using ekran_olcumu::Ozet;
+using ekran_olcumu::ozet;
 
 void tusla(QWidget* w, int tus, const QString& metin)
 {

@@ -7,6 +7,7 @@
 // and opening a customer's detail.
 //   QT_QPA_PLATFORM=offscreen dare_musteri_olcumu
 
+#include "ekran_olcumu.h"
 #include "uc_yillik_store.h"
 
 #include "core/money/money.h"
@@ -31,22 +32,11 @@ namespace {
 
 void bekle()
 {
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ekran_olcumu::bekle(2);
 }
 
-struct Ozet
-{
-    double ortanca, enCok;
-};
-
-Ozet ozet(std::vector<double> l)
-{
-    std::sort(l.begin(), l.end());
-    return {l[l.size() / 2], l.back()};
-}
+using ekran_olcumu::Ozet;
+using ekran_olcumu::ozet;
 
 template <typename F>
 Ozet olc(int kez, F f)

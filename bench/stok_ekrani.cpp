@@ -6,6 +6,7 @@
 // dialog's opening and one keystroke in the count dialog.
 //   QT_QPA_PLATFORM=offscreen dare_stok_olcumu
 
+#include "ekran_olcumu.h"
 #include "uc_yillik_store.h"
 
 #include "core/saat.h"
@@ -34,22 +35,11 @@ namespace {
 
 void bekle()
 {
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ekran_olcumu::bekle(2);
 }
 
-struct Ozet
-{
-    double ortanca, enCok;
-};
-
-Ozet ozet(std::vector<double> l)
-{
-    std::sort(l.begin(), l.end());
-    return {l[l.size() / 2], l.back()};
-}
+using ekran_olcumu::Ozet;
+using ekran_olcumu::ozet;
 
 double ms(const QElapsedTimer& t)
 {

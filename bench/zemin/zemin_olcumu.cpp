@@ -6,6 +6,7 @@
 // notifications costs.
 //   QT_QPA_PLATFORM=offscreen dare_zemin_olcumu
 
+#include "../ekran_olcumu.h"
 #include "../uc_yillik_store.h"
 
 #include "core/saat.h"
@@ -23,22 +24,9 @@
 
 namespace {
 
-void bekle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-struct Ozet
-{
-    double ortanca, enCok;
-};
-
-Ozet ozet(std::vector<double> l)
-{
-    std::sort(l.begin(), l.end());
-    return {l[l.size() / 2], l.back()};
-}
+using ekran_olcumu::bekle;
+using ekran_olcumu::Ozet;
+using ekran_olcumu::ozet;
 
 } // namespace
 

@@ -123,6 +123,13 @@ TEST_F(TedarikciIslemleriTest, AverageDailySales)
     EXPECT_DOUBLE_EQ(ti::gunlukSatis(*d, u"cips"_s, pazartesi), 5.0);
     EXPECT_DOUBLE_EQ(ti::gunlukSatis(*d, u"eski"_s, pazartesi), 0.0);
     EXPECT_DOUBLE_EQ(ti::gunlukSatis(*d, u"yok"_s, pazartesi), 0.0);
+    // A movement written later with an older time (the clock was put right)
+    // still makes the product an old one: 14 over the whole window.
+    for (int i = 0; i < 14; ++i)
+        hareket(u"cay"_s, StokTuru::satis, -1, pazartesi.addSecs(-i * 86400 - 3600));
+    EXPECT_DOUBLE_EQ(ti::gunlukSatis(*d, u"cay"_s, pazartesi), 14.0 / (13.0 + 1.0 / 24.0) * 1.0);
+    hareket(u"cay"_s, StokTuru::giris, 50, pazartesi.addDays(-20));
+    EXPECT_DOUBLE_EQ(ti::gunlukSatis(*d, u"cay"_s, pazartesi), 1.0);
     // Only sales count, not staff consumption or waste.
     hareket(u"kola"_s, StokTuru::personel, -14, pazartesi.addSecs(-60));
     hareket(u"kola"_s, StokTuru::fire, -14, pazartesi.addSecs(-60));

@@ -299,6 +299,22 @@ void hareketleriGez(const DareStore& d, const Tarih& bas, const Tarih& bit,
     }
 }
 
+void oncekileriGez(const DareStore& d, const Tarih& bit, const std::function<bool(const StokHareket&)>& isle)
+{
+    const KayitListesi<StokHareket>& l = d.stokHareketleri;
+    const HareketDizini& dizin = hareketDizini(l);
+    const qint64 s = bit.us();
+    for (std::size_t k = dizin.bloklar.size(); k-- > 0;) {
+        if (dizin.bloklar[k].enErken >= s)
+            continue;
+        const qsizetype ilk = qsizetype(k) * HareketDizini::blokBoyu;
+        const qsizetype son = std::min(l.size(), ilk + HareketDizini::blokBoyu);
+        for (qsizetype i = son; i-- > ilk;)
+            if (l[i].tarih.us() < s && !isle(l[i]))
+                return;
+    }
+}
+
 QList<StokHareket> personelTuketimleri(const DareStore& d, const Tarih& bas, const Tarih& bit)
 {
     QList<StokHareket> l;

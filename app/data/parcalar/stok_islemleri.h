@@ -52,6 +52,9 @@ qint64 personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri
 // the list that can hold such a time are read, whatever the list's order.
 void hareketleriGez(const DareStore& d, const Tarih& bas, const Tarih& bit,
                     const std::function<void(const StokHareket&)>& isle);
+// Visits the movements before `bit` from the newest stretch of the list
+// back, until isle gives false.
+void oncekileriGez(const DareStore& d, const Tarih& bit, const std::function<bool(const StokHareket&)>& isle);
 // Staff consumption movements of [bas, bit), in list order.
 QList<StokHareket> personelTuketimleri(const DareStore& d, const Tarih& bas, const Tarih& bit);
 // Person → cost of what that person consumed in [bas, bit), first seen first.

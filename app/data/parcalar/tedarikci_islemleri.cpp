@@ -6,6 +6,7 @@
 #include "data/parcalar/stok_islemleri.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -127,8 +128,10 @@ struct SatisOzeti
     qint64 satilan = 0;
 };
 
-// One walk over every movement for all the products asked for: a supplier's
-// list would otherwise walk three years of movements once per product.
+// The sales of the window for all the products asked for, read through the
+// movements' time index. A product's first movement counts only when it is
+// new within the window; whether it has an older one is looked up from the
+// window back, and only for what sold.
 QHash<QString, SatisOzeti> satisOzetleri(const DareStore& d, const QStringList& urunler, const Tarih& tarih)
 {
     QHash<QString, SatisOzeti> m;
@@ -136,15 +139,25 @@ QHash<QString, SatisOzeti> satisOzetleri(const DareStore& d, const QStringList& 
     for (const QString& id : urunler)
         m.insert(id, {});
     const Tarih bas = tarih.addDays(-14);
-    for (const StokHareket& h : d.stokHareketleri) {
+    StokIslemleri::hareketleriGez(d, bas, tarih.addUs(1), [&](const StokHareket& h) {
         const auto it = m.find(h.urunId);
         if (it == m.end())
-            continue;
+            return;
         if (!it->ilk || h.tarih < *it->ilk)
             it->ilk = h.tarih;
-        if (h.tur == StokTuru::satis && !h.tarih.isBefore(bas) && !h.tarih.isAfter(tarih))
+        if (h.tur == StokTuru::satis)
             it->satilan += -h.adet;
-    }
+    });
+    QSet<QString> bakilacak;
+    for (auto it = m.cbegin(); it != m.cend(); ++it)
+        if (it->satilan >= 1)
+            bakilacak.insert(it.key());
+    if (!bakilacak.isEmpty())
+        StokIslemleri::oncekileriGez(d, bas, [&](const StokHareket& h) {
+            if (bakilacak.remove(h.urunId))
+                m[h.urunId].ilk = h.tarih;
+            return !bakilacak.isEmpty();
+        });
     return m;
 }
 

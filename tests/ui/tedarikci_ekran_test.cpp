@@ -5,6 +5,7 @@
 #include "ui/gun_sonu_yardim.h"
 
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
 #include "data/parcalar/tedarikci_islemleri.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/metin_kutusu.h"
@@ -295,6 +296,32 @@ TEST_F(TedarikciEkrani, OrderTabSuggestsCopiesAndPlaces)
               (QList<std::pair<QString, qint64>>{{u"su"_s, 14}, {u"kola"_s, 0}, {u"cips"_s, 0}}));
     EXPECT_EQ(adetAlani(u"su"_s)->text(), u"14"_s);
     EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Kola\n6\n2.0\n30\n5"_s));
+}
+
+// A sale or a stock-in while the list is open: the rows take the new
+// figures, an untouched quantity follows its new suggestion, and the
+// quantity being typed keeps its field, its text and the focus.
+TEST_F(TedarikciEkrani, AStoreChangeSetsNewFiguresIntoTheRowsAndKeepsTheTypedQuantity)
+{
+    ac();
+    QLineEdit* kola = adetAlani(u"kola"_s);
+    ASSERT_NE(kola, nullptr);
+    kola->setFocus(Qt::TabFocusReason);
+    temizleVeYaz(kola, u"30"_s);
+    ASSERT_TRUE(kola->hasFocus());
+
+    StokIslemleri::stokGirisi(*d, u"su"_s, 5, QString());
+    bekle();
+    EXPECT_EQ(adetAlani(u"kola"_s), kola);
+    EXPECT_EQ(kola->text(), u"30"_s);
+    EXPECT_TRUE(kola->hasFocus());
+    // su: 24 − 15 in stock = 9.
+    EXPECT_EQ(adetAlani(u"su"_s)->text(), u"9"_s);
+    EXPECT_EQ(ekran->siparisAdetleri(),
+              (QList<std::pair<QString, qint64>>{{u"kola"_s, 30}, {u"su"_s, 9}, {u"cips"_s, 0}}));
+    EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Su\n15\n3.0\n—"_s))
+        << yazilar(bul(u"siparisSekmesi"_s)).toStdString();
+    EXPECT_EQ(bul<QLabel>(u"toplam"_s)->text(), u"Toplam 39 adet"_s);
 }
 
 TEST_F(TedarikciEkrani, ChoosingAnotherSupplierDropsEditsAndWhatsappCarriesTheText)

@@ -315,6 +315,18 @@ TeslimAlPenceresi::TeslimAlPenceresi(const DareStore& d, const TedarikciSiparisi
 
 // --- the screen --------------------------------------------------------------
 
+namespace {
+
+QString bilgiMetni(const Tedarikci& t, const Tarih& simdi, const QList<ti::SiparisOnerisi>& oneriler)
+{
+    return u"Bugün verilen sipariş "_s + te::tarih(ti::teslimatGunu(t, simdi))
+           + u" gelir. Bir sonraki sipariş fırsatının teslimatı "_s + te::tarih(ti::yetmesiGereken(t, simdi))
+           + u"; öneri o güne kadar ("_s + QString::number(oneriler.isEmpty() ? 0 : oneriler.first().gun)
+           + u" gün) yetecek kadar + kritik stok."_s;
+}
+
+} // namespace
+
 TedarikciScreen::TedarikciScreen(DareStore& d, AppSettings& a, QWidget* parent)
     : QWidget(parent), _d(d), _a(a), _planlayici(new QTimer(this))
 {
@@ -386,6 +398,13 @@ QList<std::pair<QString, qint64>> TedarikciScreen::siparisAdetleri() const
 void TedarikciScreen::yenile()
 {
     _planlayici->stop();
+    // A sale or a stock change only moves the order tab's figures: set them
+    // into the rows it has, so a quantity being typed keeps its field.
+    if (_sekme == 0 && _icerik && siparisiYerindeTazele())
+        return;
+    _siparisImzasi.clear();
+    _siparisSatirlari.clear();
+    _bilgi = nullptr;
     // The chips are rebuilt with the waiting count.
     auto* sekmeDuzeni = _sekmeler->layout();
     while (QLayoutItem* o = sekmeDuzeni->takeAt(0)) {
@@ -470,13 +489,9 @@ QWidget* TedarikciScreen::siparisSekmesi()
     const QList<ti::SiparisOnerisi> oneriler = ti::siparisOnerisi(_d, t.id, simdi);
     for (const ti::SiparisOnerisi& o : oneriler)
         _oneriler.append({o.urunId, o.oneri});
-    const QString bilgi = u"Bugün verilen sipariş "_s + te::tarih(ti::teslimatGunu(t, simdi))
-                          + u" gelir. Bir sonraki sipariş fırsatının teslimatı "_s
-                          + te::tarih(ti::yetmesiGereken(t, simdi)) + u"; öneri o güne kadar ("_s
-                          + QString::number(oneriler.isEmpty() ? 0 : oneriler.first().gun)
-                          + u" gün) yetecek kadar + kritik stok."_s;
-    QLabel* bilgiYazisi = sarilan(bilgi, 13, 500, r.anaKoyu);
+    QLabel* bilgiYazisi = sarilan(bilgiMetni(t, simdi, oneriler), 13, 500, r.anaKoyu);
     bilgiYazisi->setObjectName(u"bilgi"_s);
+    _bilgi = bilgiYazisi;
     w->layout()->addWidget(new Kutu(bilgiYazisi, QMargins(14, 10, 14, 10), r.anaAcik, r.anaKenar));
 
     auto* tablo = sutun(nullptr, 0);
@@ -511,6 +526,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
         ak->addStretch(1);
         ak->addWidget(alan);
         tablo->layout()->addWidget(new TabloSatiri({ad, stok, satis, yolda, kritik, alanKabi}, oranlar));
+        _siparisSatirlari.insert(id, {stok, satis, yolda, kritik, alan});
     }
 
     auto* alt = new QHBoxLayout;
@@ -556,7 +572,57 @@ QWidget* TedarikciScreen::siparisSekmesi()
                                   : u"Önerilen adedi değiştirebilirsin; 0 yazılan ürün siparişe girmez."_s;
     w->layout()->addWidget(new Panel(t.ad + u" · sipariş listesi"_s, altBaslik, nullptr, tablo));
     toplamGuncelle();
+    _siparisImzasi = siparisImzasi(aktif, t, oneriler);
     return w;
+}
+
+QString TedarikciScreen::siparisImzasi(const QList<Tedarikci>& aktif, const Tedarikci& t,
+                                       const QList<ti::SiparisOnerisi>& oneriler) const
+{
+    const Tarih simdi = saat::simdi();
+    QStringList l{QString::number(ti::bekleyenSiparisler(_d).size()), yetkili() ? u"y"_s : u"-"_s,
+                  QString::number(renk().yazi), QString::number(Tema::yazi(13, 700).pixelSize()),
+                  QString::number(_nesil), t.id, t.ad, t.telefon};
+    for (const Tedarikci& s : aktif)
+        l << s.id << s.ad << (ti::bugunZiyaret(s, simdi) ? u"bugün"_s : te::gunler(s.ziyaret));
+    for (const ti::SiparisOnerisi& o : oneriler)
+        l << o.urunId << o.ad << QString::number(o.koli);
+    return l.join(QChar(u'\x1f'));
+}
+
+bool TedarikciScreen::siparisiYerindeTazele()
+{
+    if (_siparisImzasi.isEmpty() || !_bilgi)
+        return false;
+    const QList<Tedarikci> aktif = ti::aktifTedarikciler(_d);
+    const std::optional<Tedarikci> t = seciliTedarikci();
+    if (aktif.isEmpty() || !t)
+        return false;
+    const Tarih simdi = saat::simdi();
+    const QList<ti::SiparisOnerisi> oneriler = ti::siparisOnerisi(_d, t->id, simdi);
+    if (siparisImzasi(aktif, *t, oneriler) != _siparisImzasi)
+        return false;
+    const DareRenk& r = renk();
+    _oneriler.clear();
+    for (const ti::SiparisOnerisi& o : oneriler) {
+        _oneriler.append({o.urunId, o.oneri});
+        const SiparisSatiri s = _siparisSatirlari.value(o.urunId);
+        if (!s.alan)
+            return false;
+        s.stok->setText(QString::number(o.stok));
+        QPalette p = s.stok->palette();
+        p.setColor(QPalette::WindowText, DareRenk::c(o.stok <= o.kritikStok ? r.uyari : r.yazi));
+        s.stok->setPalette(p);
+        s.satis->setText(o.gunlukSatis == 0 ? u"—"_s : QString::number(o.gunlukSatis, 'f', 1));
+        s.yolda->setText(o.yoldaki == 0 ? u"—"_s : QString::number(o.yoldaki));
+        s.kritik->setText(QString::number(o.kritikStok));
+        // A quantity the user has not touched follows the suggestion.
+        if (!_adetler.contains(o.urunId))
+            s.alan->degerAyarla(double(o.oneri));
+    }
+    _bilgi->setText(bilgiMetni(*t, simdi, oneriler));
+    toplamGuncelle();
+    return true;
 }
 
 void TedarikciScreen::toplamGuncelle()

@@ -4,9 +4,11 @@
 // and case sizes. Everything is read from the store on each redraw; the
 // screen keeps only the open tab and the order being edited.
 
+#include "data/parcalar/tedarikci_islemleri.h"
 #include "data/tedarikci_modelleri.h"
 #include "features/shell/temel_dialog.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QWidget>
@@ -103,6 +105,11 @@ private:
     void planla();
     bool yetkili() const;
     QWidget* siparisSekmesi();
+    // What the order tab's widgets stand for; the same signature lets a
+    // redraw set new figures into the rows it has.
+    QString siparisImzasi(const QList<Tedarikci>& aktif, const Tedarikci& t,
+                          const QList<TedarikciIslemleri::SiparisOnerisi>& oneriler) const;
+    bool siparisiYerindeTazele();
     QWidget* bekleyenlerSekmesi();
     QWidget* listeSekmesi();
     void toplamGuncelle();
@@ -126,6 +133,17 @@ private:
     int _nesil = 0;
     // The order tab as last drawn: its rows, and the parts a keystroke changes.
     QList<std::pair<QString, qint64>> _oneriler;
+    struct SiparisSatiri
+    {
+        QLabel* stok = nullptr;
+        QLabel* satis = nullptr;
+        QLabel* yolda = nullptr;
+        QLabel* kritik = nullptr;
+        SayiKutusu* alan = nullptr;
+    };
+    QHash<QString, SiparisSatiri> _siparisSatirlari;
+    QString _siparisImzasi;
+    QLabel* _bilgi = nullptr;
     QLabel* _toplam = nullptr;
     QList<QPushButton*> _toplamDugmeleri;
     QPushButton* _kaydetDugmesi = nullptr;

@@ -324,6 +324,32 @@ TEST_F(TedarikciEkrani, AStoreChangeSetsNewFiguresIntoTheRowsAndKeepsTheTypedQua
     EXPECT_EQ(bul<QLabel>(u"toplam"_s)->text(), u"Toplam 39 adet"_s);
 }
 
+// The order with the keyboard alone: Tab reaches the quantities in row
+// order and then the buttons; Space on "Siparişi kaydet" places it.
+TEST_F(TedarikciEkrani, AnOrderIsPlacedWithTheKeyboardAlone)
+{
+    ac();
+    QLineEdit* kola = adetAlani(u"kola"_s);
+    ASSERT_NE(kola, nullptr);
+    kola->setFocus(Qt::TabFocusReason);
+    const auto sekme = [] {
+        shell_test::tus(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    temizleVeYaz(kola, u"12"_s);
+    EXPECT_EQ(sekme(), adetAlani(u"su"_s));
+    temizleVeYaz(adetAlani(u"su"_s), u"0"_s);
+    EXPECT_EQ(sekme(), adetAlani(u"cips"_s));
+    QWidget* w = nullptr;
+    for (int i = 0; i < 6 && w != bul(u"siparisiKaydet"_s); ++i)
+        w = sekme();
+    ASSERT_EQ(w, bul(u"siparisiKaydet"_s));
+    shell_test::tus(w, Qt::Key_Space, u" "_s);
+    bekle();
+    ASSERT_EQ(d->tedarikciSiparisleri.size(), 1);
+    EXPECT_EQ(d->tedarikciSiparisleri[0].kalemler, (QMap<QString, qint64>{{u"kola"_s, 12}}));
+}
+
 TEST_F(TedarikciEkrani, ChoosingAnotherSupplierDropsEditsAndWhatsappCarriesTheText)
 {
     Tedarikci ikinci;

@@ -278,6 +278,26 @@ protected:
     SahteAyarlar kisayollar;
 };
 
+// A folder's store read as start-up reads it (the long ledgers taken as the
+// file is decoded, the log replayed onto them), or from the whole tree.
+struct OkunanDepo
+{
+    std::optional<KaliciKayit::Yukleme> yukleme;
+    std::unique_ptr<DareStore> d;
+};
+OkunanDepo depoyuOku(KaliciKayit& k, bool uzunListelerle = true)
+{
+    OkunanDepo o;
+    UzunListeler uzun;
+    o.yukleme = k.yukle(
+        [&](json::Object& dare) {
+            o.d = DareStore::fromJson(std::move(dare), uzunListelerle ? &uzun : nullptr);
+            return bool(o.d);
+        },
+        uzunListelerle ? &uzun : nullptr);
+    return o;
+}
+
 } // namespace
 
 TEST_F(KaliciKayitTest, AdlarVeKlasor)
@@ -712,19 +732,12 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
     // decoded, the log replayed onto them) and from the whole tree.
     const auto diskDeposu = [&](bool uzunListelerle) {
         auto okuyucu = KaliciKayit::ac(klasor);
-        std::unique_ptr<DareStore> okunan;
-        UzunListeler uzun;
-        const auto y = okuyucu->yukle(
-            [&](json::Object& dare) {
-                okunan = DareStore::fromJson(std::move(dare), uzunListelerle ? &uzun : nullptr);
-                return bool(okunan);
-            },
-            uzunListelerle ? &uzun : nullptr);
+        auto [y, okunan] = depoyuOku(*okuyucu, uzunListelerle);
         EXPECT_TRUE(y);
         if (y) {
             EXPECT_EQ(y->gunlukNotu, QString());
         }
-        return okunan;
+        return std::move(okunan);
     };
     const auto stokHareketi = [](int i) {
         StokHareket h;
@@ -823,14 +836,7 @@ TEST_F(KaliciKayitTest, YenidenBaslayincaKonumlarSurer)
     // is decoded, and the log's positions must carry on through them too.
     const auto calistir = [&](const std::function<void(DareStore&)>& degistir) {
         auto k = KaliciKayit::ac(klasor);
-        std::unique_ptr<DareStore> d;
-        UzunListeler uzun;
-        std::optional<KaliciKayit::Yukleme> y = k->yukle(
-            [&](json::Object& dare) {
-                d = DareStore::fromJson(std::move(dare), &uzun);
-                return bool(d);
-            },
-            &uzun);
+        auto [y, d] = depoyuOku(*k);
         if (!d) {
             d = DareStore::demo();
             for (int i = 0; i < 50; ++i) {
@@ -875,14 +881,7 @@ TEST_F(KaliciKayitTest, YenidenBaslayincaKonumlarSurer)
     EXPECT_GT(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu)) << "the runs went to the log";
     for (const bool uzunListelerle : {true, false}) {
         auto k = KaliciKayit::ac(klasor);
-        std::unique_ptr<DareStore> d;
-        UzunListeler uzun;
-        const auto y = k->yukle(
-            [&](json::Object& dare) {
-                d = DareStore::fromJson(std::move(dare), uzunListelerle ? &uzun : nullptr);
-                return bool(d);
-            },
-            uzunListelerle ? &uzun : nullptr);
+        const auto [y, d] = depoyuOku(*k, uzunListelerle);
         ASSERT_TRUE(y && d);
         EXPECT_EQ(y->gunlukNotu, QString());
         const std::string okunan = json::yaz(d->toJson());

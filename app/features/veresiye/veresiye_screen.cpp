@@ -8,6 +8,7 @@
 #include "data/parcalar/musteri_islemleri.h"
 #include "features/giderler/iki_parca_duzen.h"
 #include "features/giderler/para_kayit_ekrani.h"
+#include "features/musteriler/musteri_detayi.h"
 #include "features/musteriler/kalem_simgesi.h"
 #include "features/musteriler/musteri_kaynagi.h"
 #include "features/musteriler/musteri_tablosu.h"
@@ -360,27 +361,13 @@ void VeresiyeScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& ozet)
 
 void VeresiyeScreen::detayiGuncelle()
 {
-    QWidget* yeni = nullptr;
-    if (const auto m = mi::musteri(_d, _secili))
-        yeni = _detay(*m);
-    else
-        yeni = new Kutu(new BosDurum(u"Ayrıntı için müşteri seç."_s), QMargins(16, 16, 16, 16));
-    if (_detayWidget) {
-        _detayDuzeni->removeWidget(_detayWidget);
-        delete _detayWidget;
-    }
-    _detayWidget = yeni;
-    _detayDuzeni->addWidget(yeni);
+    const auto m = mi::musteri(_d, _secili);
+    _detayWidget = musteri_detayi::degistir(_detayDuzeni, _detayWidget, m ? _detay(*m) : musteri_detayi::bos());
 }
 
 QPushButton* VeresiyeScreen::detayDugmesi(const QString& metin) const
 {
-    if (!_detayWidget)
-        return nullptr;
-    for (QPushButton* b : _detayWidget->findChildren<QPushButton*>())
-        if (b->text() == metin)
-            return b;
-    return nullptr;
+    return musteri_detayi::dugme(_detayWidget, metin);
 }
 
 QWidget* VeresiyeScreen::_detay(const Musteri& m)

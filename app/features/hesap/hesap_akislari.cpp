@@ -9,6 +9,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/musteri_islemleri.h"
+#include "features/ek_hizmet/ek_hizmet_penceresi.h"
 #include "features/hesap/eksik_penceresi.h"
 #include "features/hesap/hesap_screen.h"
 #include "features/hesap/odeme_paneli.h"
@@ -183,17 +184,7 @@ void HesapScreen::hesaptanCikar(const QString& grup, const QString& baslik)
 
 void HesapScreen::ekHizmetAc()
 {
-    for (QWidget* w = this; w; w = w->parentWidget())
-        if (auto* kabuk = qobject_cast<AppShell*>(w)) {
-            auto* sayfa = new YerTutucuSayfa(u"Ek hizmet"_s, QString());
-            QPointer<AppShell> k(kabuk);
-            connect(sayfa, &YerTutucuSayfa::kapat, sayfa, [k, sayfa] {
-                if (k)
-                    k->sayfaKapat(sayfa);
-            });
-            kabuk->sayfaAc(sayfa);
-            return;
-        }
+    ekHizmetPenceresi(this, _d, _stationId);
 }
 
 // --- customer, credit and points -----------------------------------------------

@@ -18,6 +18,8 @@
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
+#include "features/rapor/islem_dokumu_screen.h"
+#include "features/rapor/istatistik_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -73,6 +75,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
+        e.insert(u"İşlem dökümü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IslemDokumuScreen(d, a); });
+        e.insert(u"İstatistik"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IstatistikScreen(d, a); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
         return e;
     }();
@@ -212,7 +216,8 @@ void AppShell::uyarilariBaslat(std::optional<std::pair<Tarih, Tarih>> bekleyenKe
         return;
     _uyari = new UyariTarayici(_d, _a, kabukBaglantisi(*this), this);
     _uyari->baslat([this, bekleyenKesinti](std::function<void()> bitti) {
-        kesinti_penceresi::kesintiSor(this, _d, bekleyenKesinti, {}, std::move(bitti));
+        kesinti_penceresi::kesintiSor(this, _d, bekleyenKesinti, kesinti_penceresi::programTaramasi(),
+                                       std::move(bitti));
     });
 }
 

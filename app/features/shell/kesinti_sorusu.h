@@ -60,6 +60,10 @@ using AgTaramasi = std::function<void(std::function<void(std::optional<QList<Bul
 // failed scan, guesses a power cut.
 bool muhtemelKesinti(const DareStore& d, const std::optional<QList<BulunanCihaz>>& bulunanlar);
 
+// A 3-second scan with the program's scanner; with none set, a scan that
+// fails at once.
+AgTaramasi programTaramasi();
+
 // Takes the suspected outage (none: calls bitti at once), guesses with the
 // scan (no scan counts as a failed one), asks when tables ran through the
 // gap and the context is still shown, records the decision and calls bitti.

@@ -22,7 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollBar>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextLayout>
@@ -492,26 +492,28 @@ void IslemDokumuScreen::sayfayiKur()
     _tablo->setShowGrid(false);
     _tablo->setFrameShape(QFrame::NoFrame);
     _tablo->setSelectionMode(QAbstractItemView::NoSelection);
+    // The page scrolls, not the table: it is as tall as its rows, and the
+    // view still paints only what the page shows of it.
     _tablo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _tablo->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _tablo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _tablo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _tablo->setWordWrap(false);
     _tablo->verticalHeader()->hide();
     _tablo->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QHeaderView* baslik = _tablo->horizontalHeader();
-    baslik->setFont(Tema::yazi(11, 700, 0.5));
     baslik->setSectionsClickable(false);
     baslik->setHighlightSections(false);
     baslik->setMinimumSectionSize(60);
     baslik->setSectionResizeMode(QHeaderView::Fixed);
     baslik->setSectionResizeMode(sAciklama, QHeaderView::Stretch);
-    baslik->resizeSection(sZaman, 96);
+    baslik->resizeSection(sZaman, 112);
     baslik->resizeSection(sTur, 140);
     baslik->resizeSection(sKasiyer, 110);
     baslik->resizeSection(sOdeme, 110);
     baslik->resizeSection(sTutar, 120);
     baslik->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     baslik->setStyleSheet(u"QHeaderView::section { background: %1; color: %2; border: none; border-bottom: 1px solid %3;"
-                          u" padding: 6px %4px; }"_s
+                          u" padding: 8px %4px; font-size: 11px; font-weight: 700; }"_s
                               .arg(DareRenk::c(r.bar).name(), DareRenk::c(r.yaziSoluk).name(),
                                    DareRenk::c(r.kenar).name())
                               .arg(yatayIc));
@@ -522,16 +524,30 @@ void IslemDokumuScreen::sayfayiKur()
         satiriAcKapa(_model->metin(_model->satir(satir).islem).anahtar);
     };
     tablo->_ac = ac;
+    connect(_tablo->verticalHeader(), &QHeaderView::sectionResized, this, [this] { tabloBoyu(); });
+    // The keyboard's row is kept in sight of the page.
+    connect(_tablo->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        auto* sayfa = _tablo->parentWidget();
+        while (sayfa && !qobject_cast<QScrollArea*>(sayfa))
+            sayfa = sayfa->parentWidget();
+        auto* alan = qobject_cast<QScrollArea*>(sayfa);
+        if (!alan || !i.isValid() || !alan->widget())
+            return;
+        const QRect r = _tablo->visualRect(i);
+        const QPoint p = _tablo->viewport()->mapTo(alan->widget(), r.topLeft());
+        alan->ensureVisible(p.x(), p.y() + r.height() / 2, 0, r.height() / 2 + 8);
+    });
     connect(_tablo, &QTableView::clicked, this, [ac](const QModelIndex& i) { ac(i.row()); });
     tl->addWidget(_tablo, 1);
     _bos = new BosDurum(u"Bu aralıkta işlem yok."_s);
     tl->addWidget(_bos);
     auto* kutu = new Kutu(_tabloKabi, QMargins(1, 1, 1, 1));
-    _govde->addWidget(kutu, 1);
+    _govde->addWidget(kutu);
+    _govde->addStretch(1);
 
     const QString alt = u"Bütün işlemler kalem kalem, saat sırasıyla. Hesaba tıkla: her ürün, oyun süresi, indirim ve "
                         u"ödeme görünür."_s;
-    _sayfa = new Sayfa(u"İşlem dökümü"_s, alt, {}, govde, false);
+    _sayfa = new Sayfa(u"İşlem dökümü"_s, alt, {}, govde, true);
     altBasligiSar(_sayfa, alt);
     _dis->addWidget(_sayfa);
 }
@@ -613,7 +629,7 @@ void IslemDokumuScreen::ustleriKur()
         auto* kl = new QHBoxLayout(_kasiyerKabi);
         kl->setContentsMargins(0, 0, 0, 0);
         kl->setSpacing(10);
-        kl->addWidget(new Baslik(u"Kasiyer"_s), 0, Qt::AlignTop);
+        kl->addWidget(new Baslik(u"Kasiyer"_s), 0, Qt::AlignVCenter);
         auto* cipler = new QWidget;
         auto* ka = new AkisDuzeni(cipler, 6, 6);
         ka->addWidget(new Secim(u"Hepsi"_s, !_kasiyer, [this] {
@@ -651,7 +667,6 @@ void IslemDokumuScreen::suz()
         return;
     _sonuc = _dokum->suz({_tur, _kasiyer, _aramaMetni});
     ustleriKur();
-    const int kaydirma = _tablo->verticalScrollBar()->value();
     _model->kur(_dokum.get(), &_sonuc, &_acik);
     _tablo->clearSpans();
     for (int i = 0; i < _model->rowCount(); ++i) {
@@ -679,10 +694,17 @@ void IslemDokumuScreen::suz()
         }
     }
     _tablo->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
-    _tablo->verticalScrollBar()->setValue(kaydirma);
+    tabloBoyu();
     const bool bos = _sonuc.gosterilen.empty();
     _tablo->setVisible(!bos);
     _bos->setVisible(bos);
+}
+
+void IslemDokumuScreen::tabloBoyu()
+{
+    if (!_tablo)
+        return;
+    _tablo->setFixedHeight(_tablo->horizontalHeader()->sizeHint().height() + _tablo->verticalHeader()->length() + 2);
 }
 
 QStringList IslemDokumuScreen::kartYazilari() const

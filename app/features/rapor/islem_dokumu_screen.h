@@ -70,6 +70,7 @@ private:
     void sayfayiKur();
     void suz();
     void ustleriKur();
+    void tabloBoyu();
     bool yetkili() const;
 
     DareStore& _d;

@@ -200,7 +200,14 @@ TEST_F(IstatistikTest, MasaGeliriVeKesintiler)
     EXPECT_FALSE(y.join(u'\n').contains(u"8.3 05:50"_s));
     // The fuller table replaces "Masaya göre ciro"; PS 1 played 90 minutes of 14 hours.
     EXPECT_FALSE(y.contains(u"Masaya göre ciro"_s));
-    EXPECT_TRUE(y.contains(u"%11"_s));
+    const SabitTablo* tablo = e->findChild<MasaGeliriPaneli*>()->findChild<SabitTablo*>();
+    ASSERT_TRUE(tablo);
+    QStringList ps1;
+    for (int i = 0; i < tablo->satirSayisi(); ++i)
+        if (tablo->satir(i).value(0) == u"PS 1"_s)
+            ps1 = tablo->satir(i);
+    EXPECT_EQ(ps1.value(ps1.size() - 2), u"1 sa 30 dk"_s);
+    EXPECT_EQ(ps1.value(ps1.size() - 1), u"%11"_s);
 
     // Toggling the record without tables: no notice.
     auto* panel = e->findChild<KesintiPaneli*>();

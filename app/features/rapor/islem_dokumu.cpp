@@ -22,10 +22,58 @@ PayMethod odemeYontemi(const json::Value& v)
     return json::jEnum(v, PayMethod::nakit);
 }
 
-bool varMi(const json::Okuyucu& j, std::string_view k)
+// The keys of a closed bill that the ledger reads, found in one pass: a
+// bill has a few dozen keys, and looking each up in turn was most of the
+// cost of a year's search texts.
+struct HesapAlanlari
 {
-    return j.varMi(k) && !j[k].is_null();
-}
+    const json::Value* id = &json::yok();
+    const json::Value* masa = &json::yok();
+    const json::Value* title = &json::yok();
+    const json::Value* lines = &json::yok();
+    const json::Value* musteriId = &json::yok();
+    const json::Value* eksik = &json::yok();
+    const json::Value* ucretsiz = &json::yok();
+    const json::Value* ucretsizOturum = &json::yok();
+    const json::Value* ucretsizIptal = &json::yok();
+    const json::Value* payments = &json::yok();
+    const json::Value* closedAt = &json::yok();
+    const json::Value* cashier = &json::yok();
+    const json::Value* total = &json::yok();
+    const json::Value* freeTotal = &json::yok();
+
+    explicit HesapAlanlari(const json::Object& k)
+    {
+        for (const auto& kv : k) {
+            const std::string_view a(kv.key().data(), kv.key().size());
+            const json::Value* v = &kv.value();
+            // By length first: most keys of a bill are none of these.
+            switch (a.size()) {
+            case 2: if (a == "id") id = v; break;
+            case 4: if (a == "masa") masa = v; break;
+            case 5:
+                if (a == "title") title = v;
+                else if (a == "lines") lines = v;
+                else if (a == "eksik") eksik = v;
+                else if (a == "total") total = v;
+                break;
+            case 7: if (a == "cashier") cashier = v; break;
+            case 8:
+                if (a == "ucretsiz") ucretsiz = v;
+                else if (a == "payments") payments = v;
+                else if (a == "closedAt") closedAt = v;
+                break;
+            case 9:
+                if (a == "musteriId") musteriId = v;
+                else if (a == "freeTotal") freeTotal = v;
+                break;
+            case 13: if (a == "ucretsizIptal") ucretsizIptal = v; break;
+            case 14: if (a == "ucretsizOturum") ucretsizOturum = v; break;
+            default: break;
+            }
+        }
+    }
+};
 
 const json::Object& nesne(const IslemSatiri& s)
 {
@@ -110,14 +158,14 @@ IslemDokumu::IslemDokumu(const DareStore& d, const Tarih& bas, const Tarih& son)
     RaporIslemleri::kapanisAraligindakiler(d, bas, son, [&](const json::Object& k) {
         if (!d.paketKaydi(k))
             return;
-        const json::Okuyucu j(k);
+        const HesapAlanlari j(k);
         IslemSatiri s;
-        s.zaman = json::jTarih(j["closedAt"]);
+        s.zaman = json::jTarih(*j.closedAt);
         s.tur = IslemTuru::hesap;
         s.kayit = &k;
-        s.kasiyer = json::jStr(j["cashier"]);
+        s.kasiyer = json::jStr(*j.cashier);
         s.tutarVar = true;
-        s.tutar = json::jInt(j["total"]) - json::jInt(j["freeTotal"]);
+        s.tutar = json::jInt(*j.total) - json::jInt(*j.freeTotal);
         _satirlar.push_back(std::move(s));
     });
     for (const DareHareketi* h : d.paketHareketleri()) {
@@ -179,10 +227,13 @@ IslemDokumu::IslemDokumu(const DareStore& d, const Tarih& bas, const Tarih& son)
                      [](const IslemSatiri& a, const IslemSatiri& b) { return b.zaman < a.zaman; });
 
     QSet<QString> kasiyerler;
+    const QString* onceki = nullptr;
     for (const IslemSatiri& s : _satirlar) {
         ++_sayilar[std::size_t(s.tur)];
-        if (!s.kasiyer.isEmpty())
+        // Runs of one cashier are common: the set is asked once per run.
+        if (!s.kasiyer.isEmpty() && !(onceki && *onceki == s.kasiyer))
             kasiyerler.insert(s.kasiyer);
+        onceki = &s.kasiyer;
     }
     _sayilar[std::size_t(IslemTuru::hepsi)] = int(_satirlar.size());
     _kasiyerler = QStringList(kasiyerler.begin(), kasiyerler.end());
@@ -193,12 +244,8 @@ IslemDokumu::Sonuc IslemDokumu::suz(const Suzme& sz) const
 {
     Sonuc r;
     const QString aranan = sz.arama.trimmed().toLower();
-    if (!aranan.isEmpty() && _aramalar.size() != _satirlar.size()) {
-        _aramalar.clear();
-        _aramalar.reserve(_satirlar.size());
-        for (const IslemSatiri& s : _satirlar)
-            _aramalar.push_back(aramaMetni(s));
-    }
+    if (!aranan.isEmpty() && _aramalar.size() != _satirlar.size())
+        aramalariKur();
     for (int i = 0; i < int(_satirlar.size()); ++i) {
         const IslemSatiri& s = _satirlar[std::size_t(i)];
         if (sz.tur != IslemTuru::hepsi && sz.tur != s.tur)
@@ -218,10 +265,27 @@ IslemDokumu::Sonuc IslemDokumu::suz(const Suzme& sz) const
     return r;
 }
 
+void IslemDokumu::aramalariKur() const
+{
+    _aramalar.clear();
+    _aramalar.reserve(_satirlar.size());
+    for (const IslemSatiri& s : _satirlar)
+        _aramalar.push_back(aramaMetni(s));
+}
+
 QString IslemDokumu::aramaMetni(const IslemSatiri& s) const
 {
-    const IslemMetni m = metin(s, DareRenk::acik());
-    return (m.baslik + u' ' + m.detay + u' ' + m.kasiyer + u' ' + m.odeme).toLower();
+    const IslemMetni m = metin(s, DareRenk::acik(), false);
+    QString a;
+    a.reserve(m.baslik.size() + m.detay.size() + m.kasiyer.size() + m.odeme.size() + 3);
+    a += m.baslik;
+    a += u' ';
+    a += m.detay;
+    a += u' ';
+    a += m.kasiyer;
+    a += u' ';
+    a += m.odeme;
+    return std::move(a).toLower();
 }
 
 QString IslemDokumu::anahtar(const IslemSatiri& s)
@@ -259,7 +323,7 @@ QString IslemDokumu::urunAdi(const QString& id) const
     return it == _urunler->constEnd() ? id : *it;
 }
 
-IslemMetni IslemDokumu::metin(const IslemSatiri& s, const DareRenk& r) const
+IslemMetni IslemDokumu::metin(const IslemSatiri& s, const DareRenk& r, bool anahtarla) const
 {
     IslemMetni m;
     m.kasiyer = s.kasiyer;
@@ -268,35 +332,40 @@ IslemMetni IslemDokumu::metin(const IslemSatiri& s, const DareRenk& r) const
     switch (s.tur) {
     case IslemTuru::hesap: {
         const json::Object& k = nesne(s);
-        const json::Okuyucu j(k);
+        const HesapAlanlari j(k);
         m.hesap = &k;
-        m.anahtar = u"h"_s + json::jStr(j["id"]);
-        QString masa = json::jStr(j["masa"]);
+        if (anahtarla)
+            m.anahtar = u"h"_s + json::jStr(*j.id);
+        QString masa = json::jStr(*j.masa);
         if (masa.isEmpty())
-            masa = json::jStr(j["title"]);
+            masa = json::jStr(*j.title);
         m.baslik = masa + u" · hesap"_s;
-        QStringList detay{QString::number(json::jList(j["lines"]).size()) + u" kalem"_s};
-        const QString musteri = musteriAdi(json::jStr(j["musteriId"]));
-        if (!musteri.isEmpty())
-            detay << musteri;
-        const bool eksik = varMi(j, "eksik");
-        const bool ucretsiz = varMi(j, "ucretsiz");
-        if (eksik)
-            detay << eksikYazisi(json::jMap(j["eksik"]), false);
-        else if (ucretsiz)
-            detay << u"ücretsiz kapatıldı"_s;
-        if (json::jBool(j["ucretsizOturum"]))
-            detay << u"ücretsiz oturum"_s;
-        if (varMi(j, "ucretsizIptal"))
-            detay << u"ücretsiz iptal"_s;
-        m.detay = detay.join(u" · "_s);
-        QStringList yontemler;
-        for (const json::Value& p : json::jList(j["payments"])) {
-            const QString l = label(odemeYontemi(json::Okuyucu(p)["method"]));
-            if (!yontemler.contains(l))
-                yontemler << l;
+        m.detay = QString::number(json::jList(*j.lines).size()) + u" kalem"_s;
+        if (j.musteriId->is_string()) {
+            const QString musteri = musteriAdi(json::jStr(*j.musteriId));
+            if (!musteri.isEmpty())
+                m.detay += u" · "_s + musteri;
         }
-        m.odeme = yontemler.join(u", "_s);
+        const bool eksik = !j.eksik->is_null();
+        const bool ucretsiz = !j.ucretsiz->is_null();
+        if (eksik)
+            m.detay += u" · "_s + eksikYazisi(json::jMap(*j.eksik), false);
+        else if (ucretsiz)
+            m.detay += u" · ücretsiz kapatıldı"_s;
+        if (json::jBool(*j.ucretsizOturum))
+            m.detay += u" · ücretsiz oturum"_s;
+        if (!j.ucretsizIptal->is_null())
+            m.detay += u" · ücretsiz iptal"_s;
+        std::array<bool, 7> goruldu{};
+        for (const json::Value& p : json::jList(*j.payments)) {
+            const PayMethod y = odemeYontemi(json::Okuyucu(p)["method"]);
+            if (goruldu[std::size_t(y)])
+                continue;
+            goruldu[std::size_t(y)] = true;
+            if (!m.odeme.isEmpty())
+                m.odeme += u", "_s;
+            m.odeme += label(y);
+        }
         if (eksik || ucretsiz)
             m.renk = r.uyari;
         break;

@@ -89,13 +89,15 @@ public:
     int sayi(IslemTuru t) const { return _sayilar[std::size_t(t)]; }
     // The non-empty cashiers, in text order.
     const QStringList& kasiyerler() const { return _kasiyerler; }
-    IslemMetni metin(const IslemSatiri& s, const DareRenk& r) const;
+    // anahtarla: also the row's key (the search texts need none).
+    IslemMetni metin(const IslemSatiri& s, const DareRenk& r, bool anahtarla = true) const;
     // The row's key: the source's letter and the record's id.
     static QString anahtar(const IslemSatiri& s);
     // Title, detail, cashier and payment, joined and lower-cased.
     QString aramaMetni(const IslemSatiri& s) const;
 
 private:
+    void aramalariKur() const;
     QString musteriAdi(const QString& id) const;
     QString urunAdi(const QString& id) const;
 

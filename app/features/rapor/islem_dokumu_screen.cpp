@@ -555,6 +555,7 @@ void IslemDokumuScreen::sayfayiKur()
 void IslemDokumuScreen::yenile()
 {
     _zamanlayici->stop();
+    ++_yenileme;
     if (!_sayfa || _sayfaYetkili != yetkili())
         sayfayiKur();
     if (!*_sayfaYetkili) {

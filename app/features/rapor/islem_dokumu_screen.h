@@ -64,6 +64,7 @@ public:
     QStringList toplamYazilari() const;
     // The detail block shown under the row of that key, if it is open and drawn.
     QWidget* detay(const QString& anahtar) const;
+    int yenilemeSayisi() const { return _yenileme; }
 
 private:
     void planla();
@@ -102,4 +103,5 @@ private:
     QLabel* _sinir = nullptr;
     QWidget* _toplam = nullptr;
     QTimer* _zamanlayici;
+    int _yenileme = 0;
 };

@@ -15,12 +15,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QScrollArea>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int satirBoyu = 28;
+constexpr int cizgiPayi = 9;
 
 QVBoxLayout* dikey(QWidget* w, int ara = 0)
 {
@@ -39,44 +45,104 @@ QWidget* yanaKayan(QWidget* tablo)
     k->setFrameShape(QFrame::NoFrame);
     k->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     k->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    k->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
-    tablo->adjustSize();
+    // Transparent through the palette: a style sheet here would be matched
+    // against the table on each redraw.
+    k->viewport()->setAutoFillBackground(false);
+    tablo->setAutoFillBackground(false);
+    tablo->resize(tablo->sizeHint());
     k->setMinimumHeight(tablo->sizeHint().height() + 14);
     k->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return k;
 }
 
-QWidget* satir(const QList<QWidget*>& hucreler)
+SabitHucre solda(const QString& metin, int genislik, int kalin)
 {
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 4, 0, 4);
-    l->setSpacing(0);
-    for (QWidget* h : hucreler)
-        l->addWidget(h);
-    l->addStretch(1);
-    return w;
-}
-
-QLabel* solHucre(const QString& metin, int genislik, int kalin)
-{
-    auto* h = tabloHucresi(metin, genislik, kalin);
-    h->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QFontMetrics fm(h->font());
-    h->setText(fm.elidedText(metin, Qt::ElideRight, genislik - 8));
-    if (h->text() != metin)
-        h->setToolTip(duzIpucu(metin));
+    SabitHucre h = tabloHucresi(metin, genislik, kalin);
+    h.hiza = Qt::AlignLeft;
     return h;
 }
 
 } // namespace
 
-QLabel* tabloHucresi(const QString& metin, int genislik, std::optional<int> kalin, std::optional<QRgb> renk)
+SabitHucre tabloHucresi(const QString& metin, int genislik, std::optional<int> kalin, std::optional<QRgb> renk)
 {
-    auto* h = duzYazi(metin, 13, kalin.value_or(400), renk.value_or(::renk().yazi));
-    h->setFixedWidth(genislik);
-    h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return h;
+    return SabitHucre{metin, genislik, kalin.value_or(400), renk, Qt::AlignRight};
+}
+
+SabitTablo::SabitTablo(const QList<QList<SabitHucre>>& satirlar, QWidget* parent)
+    : QWidget(parent), _satirlar(satirlar)
+{
+    setMouseTracking(true);
+}
+
+QSize SabitTablo::sizeHint() const
+{
+    int g = 0;
+    for (const QList<SabitHucre>& s : _satirlar) {
+        int w = 0;
+        for (const SabitHucre& h : s)
+            w += h.genislik;
+        g = std::max(g, w);
+    }
+    return {g, int(_satirlar.size()) * satirBoyu + (_satirlar.isEmpty() ? 0 : cizgiPayi)};
+}
+
+QStringList SabitTablo::satir(int i) const
+{
+    QStringList l;
+    for (const SabitHucre& h : _satirlar.value(i))
+        l << h.metin;
+    return l;
+}
+
+void SabitTablo::paintEvent(QPaintEvent*)
+{
+    const DareRenk& r = renk();
+    QPainter p(this);
+    int y = 0;
+    for (qsizetype i = 0; i < _satirlar.size(); ++i) {
+        int x = 0;
+        for (const SabitHucre& h : _satirlar[i]) {
+            p.setFont(Tema::yazi(13, h.kalinlik));
+            p.setPen(DareRenk::c(h.renk.value_or(r.yazi)));
+            const QRect alan(x + 4, y, h.genislik - 8, satirBoyu);
+            p.drawText(alan, h.hiza | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(h.metin, Qt::ElideRight, alan.width()));
+            x += h.genislik;
+        }
+        y += satirBoyu;
+        if (i == 0) {
+            p.fillRect(QRect(0, y + cizgiPayi / 2, width(), 1), DareRenk::c(r.kenar));
+            y += cizgiPayi;
+        }
+    }
+}
+
+bool SabitTablo::event(QEvent* olay)
+{
+    // A cut cell shows its whole text on hovering.
+    if (olay->type() == QEvent::ToolTip) {
+        const auto* e = static_cast<QHelpEvent*>(olay);
+        int y = e->pos().y();
+        int i = y < satirBoyu ? 0 : 1 + (y - satirBoyu - cizgiPayi) / satirBoyu;
+        if (y >= satirBoyu && y < satirBoyu + cizgiPayi)
+            i = -1;
+        int x = 0;
+        for (const SabitHucre& h : _satirlar.value(i)) {
+            if (e->pos().x() >= x && e->pos().x() < x + h.genislik) {
+                const QFontMetrics fm(Tema::yazi(13, h.kalinlik));
+                if (fm.horizontalAdvance(h.metin) > h.genislik - 8) {
+                    QToolTip::showText(e->globalPos(), duzIpucu(h.metin), this);
+                    return true;
+                }
+            }
+            x += h.genislik;
+        }
+        QToolTip::hideText();
+        olay->ignore();
+        return true;
+    }
+    return QWidget::event(olay);
 }
 
 // --- comparison ------------------------------------------------------------
@@ -117,22 +183,16 @@ KarsilastirmaPaneli::KarsilastirmaPaneli(const DareStore& d, const AppSettings& 
                 turSecildi(t);
         }));
 
-    auto* tablo = new QWidget;
-    auto* tl = dikey(tablo);
-    tl->addWidget(satir({tabloHucresi(QString(), 150), tabloHucresi(u"Bu dönem"_s, 120, 700),
-                         tabloHucresi(u"Karşılaştırılan"_s, 120, 700), tabloHucresi(u"Fark"_s, 120, 700),
-                         tabloHucresi(u"%"_s, 80, 700)}));
-    tl->addWidget(ayrac(r.kenar));
+    QList<QList<SabitHucre>> satirlar{{tabloHucresi(QString(), 150), tabloHucresi(u"Bu dönem"_s, 120, 700),
+                                        tabloHucresi(u"Karşılaştırılan"_s, 120, 700),
+                                        tabloHucresi(u"Fark"_s, 120, 700), tabloHucresi(u"%"_s, 80, 700)}};
     for (const istatistik::KarsilastirmaSatiri& s : istatistik::karsilastirma(rapor, onceki, a.modulAcik(Modul::giderler))) {
         const std::optional<bool> iyi = s.iyiMi();
         const QRgb renk_ = !iyi ? r.yaziSoluk : *iyi ? r.basari : r.uyari;
-        auto* ad = tabloHucresi(s.etiket, 150, 600);
-        ad->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        auto* w = satir({ad, tabloHucresi(s.yaz(s.a), 120), tabloHucresi(s.yaz(s.b), 120),
+        satirlar.append({solda(s.etiket, 150, 600), tabloHucresi(s.yaz(s.a), 120), tabloHucresi(s.yaz(s.b), 120),
                          tabloHucresi(s.farkHucresi(), 120, 700, renk_), tabloHucresi(s.yuzdeHucresi(), 80, {}, renk_)});
-        w->setProperty("etiket", s.etiket);
-        tl->addWidget(w);
     }
+    auto* tablo = new SabitTablo(satirlar);
     auto* l = dikey(this);
     l->addWidget(new Panel(u"Dönem karşılaştırması"_s, altBaslik(secilen, donem), cipler, yanaKayan(tablo)));
 }
@@ -154,21 +214,18 @@ MasaGeliriPaneli::MasaGeliriPaneli(const AppSettings& a, const DonemRaporu& rapo
     if (masalar.isEmpty()) {
         icerik = new BosDurum(u"Bu dönemde kapanan masa hesabı yok."_s);
     } else {
-        auto* tablo = new QWidget;
-        auto* tl = dikey(tablo);
-        QList<QWidget*> baslik{tabloHucresi(QString(), 130), tabloHucresi(u"Süre"_s, 95, 700),
-                               tabloHucresi(u"Büfe"_s, 95, 700)};
+        QList<SabitHucre> baslik{tabloHucresi(QString(), 130), tabloHucresi(u"Süre"_s, 95, 700),
+                                   tabloHucresi(u"Büfe"_s, 95, 700)};
         if (ekipman)
             baslik << tabloHucresi(u"Ekipman"_s, 95, 700);
         if (hizmet)
             baslik << tabloHucresi(u"Hizmet"_s, 95, 700);
         baslik << tabloHucresi(u"Diğer"_s, 95, 700) << tabloHucresi(u"Toplam"_s, 105, 700)
                << tabloHucresi(u"Oynanan"_s, 90, 700) << tabloHucresi(u"Doluluk"_s, 70, 700);
-        tl->addWidget(satir(baslik));
-        tl->addWidget(ayrac(r.kenar));
+        QList<QList<SabitHucre>> satirlar{baslik};
         for (const MasaGeliri& m : masalar) {
-            QList<QWidget*> h{solHucre(m.masa, 130, 600), tabloHucresi(money::formatTl(m.oyun), 95),
-                              tabloHucresi(money::formatTl(m.urun), 95)};
+            QList<SabitHucre> h{solda(m.masa, 130, 600), tabloHucresi(money::formatTl(m.oyun), 95),
+                                  tabloHucresi(money::formatTl(m.urun), 95)};
             if (ekipman)
                 h << tabloHucresi(money::formatTl(m.ekipman), 95);
             if (hizmet)
@@ -177,10 +234,9 @@ MasaGeliriPaneli::MasaGeliriPaneli(const AppSettings& a, const DonemRaporu& rapo
               << tabloHucresi(money::formatTl(istatistik::toplam(m)), 105, 700, r.basari)
               << tabloHucresi(istatistik::saatDakika(m.dakika), 90)
               << tabloHucresi(u"%"_s + QString::number(istatistik::doluluk(m.dakika, saat)), 70);
-            auto* w = satir(h);
-            w->setProperty("masa", m.masa);
-            tl->addWidget(w);
+            satirlar << h;
         }
+        auto* tablo = new SabitTablo(satirlar);
         icerik = yanaKayan(tablo);
     }
     auto* l = dikey(this);

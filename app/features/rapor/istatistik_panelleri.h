@@ -17,8 +17,43 @@ class DareStore;
 class QLabel;
 class QPushButton;
 
-// A fixed-width, right-aligned cell of the comparison and per-table tables.
-QLabel* tabloHucresi(const QString& metin, int genislik, std::optional<int> kalin = {}, std::optional<QRgb> renk = {});
+// A fixed-width cell of the comparison and per-table tables: right-aligned
+// unless told, in tabular figures.
+struct SabitHucre
+{
+    QString metin;
+    int genislik = 0;
+    int kalinlik = 400;
+    std::optional<QRgb> renk{};
+    Qt::Alignment hiza = Qt::AlignRight;
+};
+SabitHucre tabloHucresi(const QString& metin, int genislik, std::optional<int> kalin = {},
+                          std::optional<QRgb> renk = {});
+
+// A small table painted in one piece: rows of fixed-width cells, a rule
+// under the heading row. One widget rather than one label per cell, so a
+// redraw of forty tables' rows stays cheap.
+class SabitTablo final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SabitTablo)
+
+public:
+    explicit SabitTablo(const QList<QList<SabitHucre>>& satirlar, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The texts of a row, as drawn (before any eliding).
+    QStringList satir(int i) const;
+    int satirSayisi() const { return int(_satirlar.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+    bool event(QEvent* olay) override;
+
+private:
+    QList<QList<SabitHucre>> _satirlar;
+};
 
 class KarsilastirmaPaneli final : public QWidget
 {

@@ -5,6 +5,7 @@
 
 #include "rapor_yardim.h"
 
+#include "features/rapor/islem_detayi.h"
 #include "features/rapor/islem_dokumu_screen.h"
 #include "features/rapor/istatistik_screen.h"
 #include "features/shell/tema.h"
@@ -92,6 +93,14 @@ TEST_P(RaporGoruntu, Istatistik)
                                                         (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
         }
     }
+}
+
+TEST_P(RaporGoruntu, OdemeSekliPenceresi)
+{
+    QWidget sahip;
+    OdemeSekliPenceresi p(&sahip, u"PS 2"_s, 1, 26500, PayMethod::havale);
+    p.adjustSize();
+    ciz(&p, u"odeme_sekli_penceresi"_s, p.sizeHint());
 }
 
 TEST_P(RaporGoruntu, YetkiYok)

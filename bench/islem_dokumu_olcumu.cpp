@@ -146,9 +146,18 @@ int main(int argc, char** argv)
         std::printf("Ekran (%s): ortanca %.1f ms, en çok %.1f ms, işlemci ortanca %.1f ms\n", dn.ad, o.ortanca,
                     o.enCok, ekran_olcumu::ozet(c).ortanca);
     }
-    // A keystroke in the search field over a year, painting included.
+    // A keystroke in the search field over a year, painting included: the
+    // field takes the focus, a quarter of a second passes, the typing starts.
     ekran.aralikSec(HazirAralik::ozel, ortak::Aralik{simdi.addDays(-365), simdi});
     bekle(2);
+    ekran.aramaKutusu()->setFocus();
+    QApplication::setActiveWindow(&ekran);
+    {
+        QElapsedTimer bekleme;
+        bekleme.start();
+        while (bekleme.elapsed() < 250)
+            bekle();
+    }
     {
         std::vector<double> l, c;
         const QString aranan = QStringLiteral("ps 12 kol");

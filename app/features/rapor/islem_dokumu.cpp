@@ -267,10 +267,16 @@ IslemDokumu::Sonuc IslemDokumu::suz(const Suzme& sz) const
 
 void IslemDokumu::aramalariKur() const
 {
-    _aramalar.clear();
+    aramaHazirla(_satirlar.size());
+}
+
+bool IslemDokumu::aramaHazirla(std::size_t adet) const
+{
     _aramalar.reserve(_satirlar.size());
-    for (const IslemSatiri& s : _satirlar)
-        _aramalar.push_back(aramaMetni(s));
+    const std::size_t son = std::min(_satirlar.size(), _aramalar.size() + adet);
+    for (std::size_t i = _aramalar.size(); i < son; ++i)
+        _aramalar.push_back(aramaMetni(_satirlar[i]));
+    return _aramalar.size() == _satirlar.size();
 }
 
 QString IslemDokumu::aramaMetni(const IslemSatiri& s) const

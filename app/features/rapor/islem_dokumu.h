@@ -95,6 +95,9 @@ public:
     static QString anahtar(const IslemSatiri& s);
     // Title, detail, cashier and payment, joined and lower-cased.
     QString aramaMetni(const IslemSatiri& s) const;
+    // Makes the search texts of up to `adet` more rows ahead of the first
+    // keystroke; true once all are made.
+    bool aramaHazirla(std::size_t adet) const;
 
 private:
     void aramalariKur() const;

@@ -359,6 +359,9 @@ IslemDokumuScreen::IslemDokumuScreen(DareStore& d, AppSettings& a, QWidget* pare
     _zamanlayici->setSingleShot(true);
     _zamanlayici->setInterval(0);
     connect(_zamanlayici, &QTimer::timeout, this, &IslemDokumuScreen::yenile);
+    _aramaHazirligi = new QTimer(this);
+    _aramaHazirligi->setInterval(0);
+    connect(_aramaHazirligi, &QTimer::timeout, this, &IslemDokumuScreen::aramaHazirla);
     connect(&_d, &DareStore::degisti, this, &IslemDokumuScreen::planla);
     connect(&_a, &AppSettings::degisti, this, &IslemDokumuScreen::planla);
     yenile();
@@ -378,7 +381,22 @@ void IslemDokumuScreen::planla()
     if (_model)
         _model->kur(nullptr, nullptr, nullptr);
     _dokum.reset();
+    _aramaHazirligi->stop();
     _zamanlayici->start();
+}
+
+void IslemDokumuScreen::aramaHazirla()
+{
+    // A few milliseconds a turn, so the event loop stays free.
+    if (!_dokum || _dokum->aramaHazirla(1500))
+        _aramaHazirligi->stop();
+}
+
+bool IslemDokumuScreen::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == _arama && olay->type() == QEvent::FocusIn && _dokum)
+        _aramaHazirligi->start();
+    return QWidget::eventFilter(nesne, olay);
 }
 
 IslemDokumu IslemDokumuScreen::islemler(const Tarih& bas, const Tarih& son) const
@@ -464,6 +482,7 @@ void IslemDokumuScreen::sayfayiKur()
     _arama->addAction(cerceveSimgesi(CerceveSimgesi::ara, DareRenk::c(r.yaziSoluk), 16), QLineEdit::LeadingPosition);
     _arama->setFixedWidth(280);
     _arama->setText(_aramaMetni);
+    _arama->installEventFilter(this);
     connect(_arama, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != _aramaMetni)
             aramaAyarla(t);
@@ -592,6 +611,8 @@ void IslemDokumuScreen::yenile()
     }
     if (_kasiyer && !_dokum->kasiyerler().contains(*_kasiyer))
         _kasiyer.reset();
+    if (_arama->hasFocus())
+        _aramaHazirligi->start();
     suz();
 }
 

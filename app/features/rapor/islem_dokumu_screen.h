@@ -66,8 +66,12 @@ public:
     QWidget* detay(const QString& anahtar) const;
     int yenilemeSayisi() const { return _yenileme; }
 
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     void planla();
+    void aramaHazirla();
     void sayfayiKur();
     void suz();
     void ustleriKur();
@@ -103,5 +107,8 @@ private:
     QLabel* _sinir = nullptr;
     QWidget* _toplam = nullptr;
     QTimer* _zamanlayici;
+    // Makes the search texts in small steps while the search field has
+    // the focus, so the first keystroke seldom waits for them.
+    QTimer* _aramaHazirligi;
     int _yenileme = 0;
 };

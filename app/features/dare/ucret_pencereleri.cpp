@@ -211,7 +211,7 @@ QList<QWidget*> _FiyatPenceresi::govdeYap()
         auto* geri = new QPushButton(simge(Simge::geriAl, DareRenk::c(r.ana), 16),
                                      u"Fiyat listesine dön ("_s + money::formatTl(liste) + u"/sa)"_s);
         geri->setObjectName(u"listeyeDon"_s);
-        geri->setFlat(true);
+        geri->setProperty("duz", true);
         geri->setAutoDefault(false);
         connect(geri, &QPushButton::clicked, this, [this] {
             QTimer::singleShot(0, this, [this] { _uygula(std::nullopt); });

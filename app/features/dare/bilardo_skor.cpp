@@ -236,6 +236,7 @@ BilardoSkorPenceresi::BilardoSkorPenceresi(DareStore& d, const QString& masaId, 
     _kaydirma = new QScrollArea;
     _kaydirma->setWidgetResizable(true);
     _kaydirma->setFrameShape(QFrame::NoFrame);
+    _kaydirma->setFocusPolicy(Qt::NoFocus);
     _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _kaydirma->viewport()->setAutoFillBackground(false);
     _kaydirma->setFixedWidth(560);

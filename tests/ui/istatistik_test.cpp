@@ -163,6 +163,14 @@ TEST(Karsilastirma, Hucreler)
                                      u"Net kazanç"_s, u"Hesap sayısı"_s, u"Oynanan"_s}));
     EXPECT_EQ(istatistik::karsilastirma(a, b, true)[4].etiket, u"Gider"_s);
 
+    // This month on the 31st against a month of 30 days: the compared
+    // stretch ends on that month's 30th, at the same hour.
+    const Tarih simdi = Tarih::yerel(2025, 5, 31, 15, 0);
+    const auto onceki = karsilastirmaDonemi(Tarih::yerel(2025, 5, 1), Tarih::yerel(2025, 6, 1),
+                                            KarsilastirmaTuru::birAy, simdi);
+    EXPECT_EQ(onceki.first, Tarih::yerel(2025, 4, 1));
+    EXPECT_EQ(onceki.second, Tarih::yerel(2025, 4, 30, 15, 0));
+
     // The chosen end is shown a day back, the compared one a second back.
     EXPECT_EQ(KarsilastirmaPaneli::altBaslik({an(1, 0), an(31, 0)}, {Tarih::yerel(2025, 2, 1), an(1, 0)}),
               u"Seçilen: 01.03.2025 – 30.03.2025. Karşılaştırılan: 01.02.2025 – 28.02.2025."_s);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -49,8 +50,10 @@ public:
     void tara(std::chrono::milliseconds sure, Sonuc bitince) override
     {
         sureler.push_back(sure);
-        QTimer::singleShot(30, [this, bitince] { bitince(cevap); });
+        if (!sessiz)
+            QTimer::singleShot(30, [this, bitince] { bitince(cevap); });
     }
+    bool sessiz = false;
     std::optional<QList<ag_tarayici::AgCihazi>> cevap;
     std::vector<std::chrono::milliseconds> sureler;
 };
@@ -166,6 +169,25 @@ TEST_F(KesintiTaramasi, TaramaSirasindaKabukKapanirsaTahminKaydedilir)
     ASSERT_EQ(d->kesintiler.size(), 1);
     EXPECT_FALSE(d->kesintiler.back().kesinti);
     EXPECT_FALSE(d->kesintiler.back().muhtemel);
+}
+
+TEST_F(KesintiTaramasi, CevapsizTaramaBasarisizSayilir)
+{
+    tarayici.sessiz = true;
+    const auto eskiSinir = std::exchange(kesinti_penceresi::taramaSiniri, std::chrono::milliseconds(200));
+    bool bitti = false;
+    QElapsedTimer t;
+    t.start();
+    kesinti_penceresi::kesintiSor(baglam.get(), *d, std::make_pair(bas, bit), kesinti_penceresi::programTaramasi(),
+                                  [&bitti] { bitti = true; });
+    KesintiSorusu* soru = nullptr;
+    const bool soruldu = bekle([&] { return (soru = baglam->findChild<KesintiSorusu*>()) != nullptr; });
+    kesinti_penceresi::taramaSiniri = eskiSinir;
+    ASSERT_TRUE(soruldu);
+    EXPECT_GE(t.elapsed(), 190);
+    EXPECT_EQ(baslik(soru).toStdString(), "Elektrik kesintisi olabilir");
+    soru->vurguluDugme()->click();
+    EXPECT_TRUE(bekle([&] { return bitti; }));
 }
 
 TEST_F(KesintiTaramasi, TarayiciYokkenVeBagliCihazYokkenTaranmaz)

@@ -8,9 +8,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -111,7 +114,17 @@ AgTaramasi programTaramasi()
             bitince(std::nullopt);
             return;
         }
-        t->tara(std::chrono::seconds(3), [bitince](std::optional<QList<ag_tarayici::AgCihazi>> cihazlar) {
+        // The alerts wait for this question: a scan that never answers
+        // counts as failed after a while, and a late answer is dropped.
+        auto cevaplandi = std::make_shared<bool>(false);
+        QTimer::singleShot(kesinti_penceresi::taramaSiniri, [cevaplandi, bitince] {
+            if (std::exchange(*cevaplandi, true))
+                return;
+            bitince(std::nullopt);
+        });
+        t->tara(std::chrono::seconds(3), [bitince, cevaplandi](std::optional<QList<ag_tarayici::AgCihazi>> cihazlar) {
+            if (std::exchange(*cevaplandi, true))
+                return;
             if (!cihazlar) {
                 bitince(std::nullopt);
                 return;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScrollArea>
 
 using namespace rapor_ekran_test;
 using namespace Qt::StringLiterals;
@@ -76,6 +77,11 @@ TEST_P(RaporGoruntu, IslemDokumu)
         bekle();
         ASSERT_NE(e->detay(u"hA-2"_s), nullptr);
         ciz(e, u"islem_dokumu_"_s + QString::number(boyut.width()), boyut);
+        // Scrolled down to the opened bill.
+        if (auto* alan = e->findChild<QScrollArea*>()) {
+            alan->ensureWidgetVisible(e->detay(u"hA-2"_s), 0, 200);
+            ciz(e, u"islem_dokumu_acik_hesap_"_s + QString::number(boyut.width()), boyut);
+        }
     }
 }
 

@@ -367,7 +367,14 @@ IslemDokumuScreen::IslemDokumuScreen(DareStore& d, AppSettings& a, QWidget* pare
     yenile();
 }
 
-IslemDokumuScreen::~IslemDokumuScreen() = default;
+IslemDokumuScreen::~IslemDokumuScreen()
+{
+    // The page goes while the screen is whole: the table's signals reach
+    // the screen as its rows are taken down.
+    _zamanlayici->stop();
+    _aramaHazirligi->stop();
+    delete _sayfa;
+}
 
 bool IslemDokumuScreen::yetkili() const
 {
@@ -506,7 +513,7 @@ void IslemDokumuScreen::sayfayiKur()
     _model = new IslemModeli(_tablo);
     _tablo->setModel(_model);
     auto* cizici = new IslemCizici(_model, _tablo);
-    cizici->_genislik = [this] { return _tablo->viewport()->width(); };
+    cizici->_genislik = [tablo] { return tablo->viewport()->width(); };
     _tablo->setItemDelegate(cizici);
     _tablo->setShowGrid(false);
     _tablo->setFrameShape(QFrame::NoFrame);

@@ -87,7 +87,11 @@ IstatistikScreen::IstatistikScreen(DareStore& d, AppSettings& a, QWidget* parent
     yenile();
 }
 
-IstatistikScreen::~IstatistikScreen() = default;
+IstatistikScreen::~IstatistikScreen()
+{
+    // The page goes while the screen is whole.
+    delete _sayfa;
+}
 
 bool IstatistikScreen::yetkili() const
 {

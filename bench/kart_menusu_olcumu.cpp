@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 6; ++i) {
         saat::sabitle(simdi.addMins(-300 + i * 50));
         DareIslemleri::openSession(*d, masa, 2, std::nullopt, 30);
-        saat::sabitle(simdi.addMins(-260 + i * 50 - (i == 5 ? 9 : 0)));
+        saat::sabitle(simdi.addMins(i == 5 ? -1 : -260 + i * 50));
         DareIslemleri::stopForBill(*d, masa.id);
         d->oturumlar.find(masa.id)->bill.payAll(PayMethod::kart);
         DareIslemleri::closeSession(*d, masa.id);
@@ -92,6 +92,7 @@ int main(int argc, char** argv)
     d->oturumlar.remove(baska.id);
     for (int i = 0; i < 20; ++i) {
         DareIslemleri::openSession(*d, baska, 2, std::nullopt, std::nullopt);
+        DareIslemleri::urunEkle(*d, baska.id, d->urunler.first(), QStringLiteral("ölçüm"));
         DareIslemleri::stopForBill(*d, baska.id);
         d->oturumlar.find(baska.id)->bill.payAll(PayMethod::nakit);
         DareIslemleri::closeSession(*d, baska.id);

@@ -152,7 +152,6 @@ BakimNotuPenceresi::BakimNotuPenceresi(QWidget* parent, const QString& masaAdi)
     _alan = new QLineEdit;
     _alan->setObjectName(u"bakimNotu"_s);
     _alan->setFixedWidth(380);
-    _alan->setPlaceholderText(u"Not (isteğe bağlı, ör. ekran kartı arızalı)"_s);
     _alan->setAccessibleName(u"Not (isteğe bağlı, ör. ekran kartı arızalı)"_s);
     QLabel* etiket = duzYazi(u"Not (isteğe bağlı, ör. ekran kartı arızalı)"_s, 13, 600, renk().yaziSoluk);
     icerik()->addWidget(etiket);

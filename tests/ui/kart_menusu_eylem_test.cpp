@@ -313,29 +313,27 @@ TEST_F(KartMenusuEylem, ReopenAsksAndNamesNoSelfApprover)
     EXPECT_EQ(bildirim(), u"PS 1 hesabı geri açıldı; süre devam ediyor."_s);
 }
 
-TEST_F(KartMenusuEylem, SessionDialogEntriesOpenWhatIsPluggedIn)
+TEST_F(KartMenusuEylem, SessionDialogEntriesOpenTheirDialogs)
 {
     ac("ps1", 60);
-    QStringList acilan;
-    masa_islemleri::OturumDialoglari& o = masa_islemleri::oturumDialoglari();
-    const auto kaydet = [&acilan](const char* ad) {
-        return [&acilan, ad](QWidget*, DareStore&, const Station& s) { acilan << q(ad) + u" "_s + s.id; };
-    };
-    for (const char* k : {"sure", "hediye", "kol"})
+    Cevaplayici c;
+    for (int i = 0; i < 7; ++i)
+        c.sonra([](QWidget* w) { QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection); });
+    for (const char* k : {"sure", "hediye", "indirim", "fiyat", "emanet", "kol"})
         calistir("ps1", k);
-    EXPECT_TRUE(acilan.isEmpty());
-    o.sureEkle = kaydet("sureEkle");
-    o.sureliYap = kaydet("sureliYap");
-    o.hediye = kaydet("hediye");
-    o.indirim = kaydet("indirim");
-    o.fiyat = kaydet("fiyat");
-    o.emanet = kaydet("emanet");
-    o.kol = kaydet("kol");
-    o.skor = kaydet("skor");
-    for (const char* k : {"sure", "sureli", "hediye", "indirim", "fiyat", "emanet", "kol", "skor"})
-        calistir("ps1", k);
-    EXPECT_EQ(acilan, (QStringList{u"sureEkle ps1"_s, u"sureliYap ps1"_s, u"hediye ps1"_s, u"indirim ps1"_s,
-                                   u"fiyat ps1"_s, u"emanet ps1"_s, u"kol ps1"_s, u"skor ps1"_s}));
+    ac("ps2");
+    calistir("ps2", "sureli");
+    EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(c.acilanlar(), (QStringList{u"SureEklePenceresi"_s, u"_HediyeSurePenceresi"_s, u"_IndirimPenceresi"_s,
+                                          u"_FiyatPenceresi"_s, u"EmanetPenceresi"_s, u"_KolPenceresi"_s,
+                                          u"SureliYapPenceresi"_s}));
+
+    // The score opens what the billiard part of the floor sets.
+    QStringList skor;
+    calistir("ps1", "skor");
+    masa_islemleri::skorPenceresi() = [&skor](QWidget*, DareStore&, const Station& s) { skor << s.id; };
+    calistir("ps1", "skor");
+    EXPECT_EQ(skor, QStringList{u"ps1"_s});
 }
 
 TEST_F(KartMenusuEylem, MenuOnScreenWithTheKeyboard)

@@ -137,7 +137,7 @@ protected:
     void TearDown() override
     {
         kart_esleri::esler() = {};
-        masa_islemleri::oturumDialoglari() = {};
+        masa_islemleri::skorPenceresi() = {};
         saat::serbest();
     }
 

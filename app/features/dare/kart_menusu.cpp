@@ -223,10 +223,10 @@ QList<KartMenuOgesi> kartMenusuOgeleri(const DareStore& d, const Station& s, con
     return l;
 }
 
-OturumDialoglari& oturumDialoglari()
+std::function<void(QWidget*, DareStore&, const Station&)>& skorPenceresi()
 {
-    static OturumDialoglari o;
-    return o;
+    static std::function<void(QWidget*, DareStore&, const Station&)> f;
+    return f;
 }
 
 std::function<void(QWidget*, DareStore&, const QString&)>& ucretsizKapatSayfasi()

@@ -63,21 +63,9 @@ void odemeTipiDuzelt(QWidget* baglam, DareStore& d, const Station& s);
 // when confirmed, nothing when cancelled.
 std::optional<QString> _bakimNotu(QWidget* baglam, const QString& masaAdi);
 
-// The session dialogs of the menu that open elsewhere; an entry left empty
-// opens nothing yet.
-struct OturumDialoglari
-{
-    using Ac = std::function<void(QWidget* baglam, DareStore& d, const Station& s)>;
-    Ac skor;     // the billiard score
-    Ac sureEkle; // time added or taken off
-    Ac sureliYap;
-    Ac hediye;
-    Ac indirim;
-    Ac fiyat;
-    Ac emanet;
-    Ac kol;
-};
-OturumDialoglari& oturumDialoglari();
+// The billiard score dialog of a station; until it is set, "Skor" opens
+// nothing.
+std::function<void(QWidget* baglam, DareStore& d, const Station& s)>& skorPenceresi();
 
 // Puts the menu and the drop action on the floor's cards.
 void zemineTak();

@@ -12,10 +12,13 @@
 #include "data/parcalar/pc_kontrol_islemleri.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/emanet_kol_pencereleri.h"
 #include "features/dare/kart_esleri.h"
 #include "features/dare/masa_aktar_dialog.h"
 #include "features/dare/oturum_degistir_dialog.h"
 #include "features/dare/sure_ac_dialog.h"
+#include "features/dare/sure_pencereleri.h"
+#include "features/dare/ucret_pencereleri.h"
 #include "features/ek_hizmet/ek_hizmet_penceresi.h"
 #include "features/musteriler/musteri_kaynagi.h"
 #include "features/shell/akis_duzeni.h"
@@ -324,12 +327,6 @@ void suresizeGec(QWidget* baglam, DareStore& d, const Station& s, const Gozcu& g
     bildir(g, baglam, cihazHatasi(hata, s.name + u" süresiz devam ediyor."_s));
 }
 
-void oturumDialogu(const OturumDialoglari::Ac& ac, QWidget* baglam, DareStore& d, const Station& s)
-{
-    if (ac)
-        ac(baglam, d, s);
-}
-
 } // namespace
 
 void kartMenusu(QWidget* baglam, DareStore& d, const Station& s, QPoint pencereKonumu)
@@ -495,24 +492,23 @@ void kartMenusuCalistir(QWidget* baglam, DareStore& d, const Station& s, const Q
         DareIslemleri::stopForBill(d, s.id);
         if (const auto& sayfa = ucretsizKapatSayfasi(); sayfa && g.gorunur())
             sayfa(baglam, d, s.id);
-    } else {
-        const OturumDialoglari& o = oturumDialoglari();
-        if (anahtar == u"skor"_s)
-            oturumDialogu(o.skor, baglam, d, s);
-        else if (anahtar == u"sure"_s)
-            oturumDialogu(o.sureEkle, baglam, d, s);
-        else if (anahtar == u"sureli"_s)
-            oturumDialogu(o.sureliYap, baglam, d, s);
-        else if (anahtar == u"hediye"_s)
-            oturumDialogu(o.hediye, baglam, d, s);
-        else if (anahtar == u"indirim"_s)
-            oturumDialogu(o.indirim, baglam, d, s);
-        else if (anahtar == u"fiyat"_s)
-            oturumDialogu(o.fiyat, baglam, d, s);
-        else if (anahtar == u"emanet"_s)
-            oturumDialogu(o.emanet, baglam, d, s);
-        else if (anahtar == u"kol"_s)
-            oturumDialogu(o.kol, baglam, d, s);
+    } else if (anahtar == u"sure"_s) {
+        OturumPenceresi::ac<SureEklePenceresi>(baglam, d, s);
+    } else if (anahtar == u"sureli"_s) {
+        OturumPenceresi::ac<SureliYapPenceresi>(baglam, d, s);
+    } else if (anahtar == u"hediye"_s) {
+        OturumPenceresi::ac<_HediyeSurePenceresi>(baglam, d, s);
+    } else if (anahtar == u"indirim"_s) {
+        OturumPenceresi::ac<_IndirimPenceresi>(baglam, d, s);
+    } else if (anahtar == u"fiyat"_s) {
+        OturumPenceresi::ac<_FiyatPenceresi>(baglam, d, s);
+    } else if (anahtar == u"emanet"_s) {
+        OturumPenceresi::ac<EmanetPenceresi>(baglam, d, s);
+    } else if (anahtar == u"kol"_s) {
+        OturumPenceresi::ac<_KolPenceresi>(baglam, d, s);
+    } else if (anahtar == u"skor"_s) {
+        if (const auto& skor = skorPenceresi())
+            skor(baglam, d, s);
     }
 }
 

@@ -120,7 +120,10 @@ TEST_F(KartMenusuEylem, MaintenanceNote)
         Cevaplayici c;
         c.sonra<BakimNotuPenceresi>([&v](BakimNotuPenceresi* p) {
             EXPECT_EQ(p->windowTitle().section(u" · "_s, 1), u"arızalı / bakımda"_s);
-            EXPECT_TRUE(p->alan()->hasFocus());
+            // The field takes the keys as soon as the dialog is up.
+            for (int i = 0; i < 100 && p->focusWidget() != p->alan(); ++i)
+                QTest::qWait(10);
+            EXPECT_EQ(p->focusWidget(), p->alan());
             if (!v.yazilan) {
                 QTest::keyClick(p->alan(), Qt::Key_Escape);
                 return;

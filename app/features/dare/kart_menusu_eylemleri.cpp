@@ -168,6 +168,7 @@ BakimNotuPenceresi::BakimNotuPenceresi(QWidget* parent, const QString& masaAdi)
     al->setAutoDefault(false);
     connect(al, &QPushButton::clicked, this, &QDialog::accept);
     setFocusProxy(_alan);
+    _alan->setFocus();
 }
 
 namespace masa_islemleri {

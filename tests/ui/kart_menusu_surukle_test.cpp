@@ -5,6 +5,9 @@
 #include "kart_menusu_yardim.h"
 
 #include "features/dare/dare_ekleri.h"
+#include "features/dare/kart_gorunumu.h"
+#include "features/dare/masa_aktar_dialog.h"
+#include "features/dare/oturum_degistir_dialog.h"
 #include "features/dare/ps_karti.h"
 
 #include <QMimeData>
@@ -172,4 +175,50 @@ TEST_F(KartMenusuSurukle, CorrectionFiveNewestOfThePeriod)
     EXPECT_FALSE(oge("ps2", "odemeDuzelt"));
     calistir("ps2", "odemeDuzelt");
     EXPECT_EQ(bildirim(), u"PS 2: gün sonu alınmamış kapanan hesap yok."_s);
+}
+
+// --- the card's links ---------------------------------------------------------------
+
+TEST_F(KartMenusuSurukle, CardLinksOpenTheMoveAndTheChange)
+{
+    ac("ps1", 60, "fc26");
+    SuruklenenKart kart(*d, masa("ps1"), &pencere);
+    const auto goster = [&] {
+        kart.guncelle(masa("ps1"), kartGorunumu(*d, KartOrtami::of(*d), renk(), masa("ps1"), saat::simdi(), false,
+                                                KartBoyutu::buyuk));
+        // Painting places the links.
+        kart.kart()->grab();
+    };
+    kart.setGeometry(0, 0, 280, 180);
+    kart.show();
+    goster();
+    // Where each link was painted.
+    QHash<QString, QPoint> yerler;
+    for (int y = 0; y < kart.kart()->height(); y += 2)
+        for (int x = 0; x < kart.kart()->width(); x += 2)
+            if (const auto b = kart.kart()->baglantiAt(QPoint(x, y)); b && !yerler.contains(*b))
+                yerler.insert(*b, kart.kart()->mapTo(&kart, QPoint(x + 4, y + 4)));
+    ASSERT_TRUE(yerler.contains(u"aktar"_s));
+    ASSERT_TRUE(yerler.contains(u"degistir"_s));
+
+    Cevaplayici c;
+    c.sonra<MasaAktarDialog>([](MasaAktarDialog* p) { p->reject(); });
+    c.sonra<OturumDegistirDialog>([](OturumDegistirDialog* p) {
+        EXPECT_EQ(p->windowTitle(), u"PS 1 · değiştir"_s);
+        p->reject();
+    });
+    QTest::mouseClick(&kart, Qt::LeftButton, {}, yerler[u"aktar"_s]);
+    QTest::mouseClick(&kart, Qt::LeftButton, {}, yerler[u"degistir"_s]);
+    EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(c.acilanlar(), (QStringList{u"MasaAktarDialog"_s, u"OturumDegistirDialog"_s}));
+
+    // Paused: no links; a PC has no change link.
+    ASSERT_EQ(DareIslemleri::duraklat(*d, q("ps1")), std::nullopt);
+    goster();
+    EXPECT_FALSE(kart.kart()->gorunum().aktarBaglantisi || kart.kart()->gorunum().degistirBaglantisi);
+    ac("pc1");
+    const KartGorunumu pc = kartGorunumu(*d, KartOrtami::of(*d), renk(), masa("pc1"), saat::simdi(), false,
+                                         KartBoyutu::buyuk);
+    EXPECT_TRUE(pc.aktarBaglantisi);
+    EXPECT_FALSE(pc.degistirBaglantisi);
 }

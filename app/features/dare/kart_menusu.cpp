@@ -1,46 +1,22 @@
 #include "features/dare/kart_menusu.h"
 
-#include "core/money/money.h"
-#include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
-#include "data/parcalar/pc_kontrol_islemleri.h"
-#include "features/dare/dare_screen.h"
 #include "features/dare/kart_esleri.h"
-#include "features/dare/masa_aktar_dialog.h"
-#include "features/dare/oturum_degistir_dialog.h"
-#include "features/dare/sure_ac_dialog.h"
-#include "features/ek_hizmet/ek_hizmet_penceresi.h"
-#include "features/musteriler/musteri_kaynagi.h"
-#include "features/shell/akis_duzeni.h"
-#include "features/shell/bicimler.h"
-#include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/menu_tablosu.h"
-#include "features/shell/onay_penceresi.h"
-#include "features/shell/ortak_dialoglar.h"
-#include "features/shell/secici_musteri.h"
-#include "features/shell/secici_siparis.h"
-#include "features/shell/secim.h"
 #include "features/shell/tema.h"
-#include "features/shell/yapi_taslari.h"
 
-#include <QHBoxLayout>
 #include <QHash>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
-#include <QVBoxLayout>
 
-#include <chrono>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 

@@ -162,6 +162,8 @@ BakimNotuPenceresi::BakimNotuPenceresi(QWidget* parent, const QString& masaAdi)
     connect(_alan, &QLineEdit::returnPressed, this, &QDialog::accept);
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false);
     vazgec->setObjectName(u"vazgec"_s);
+    // Enter in the field confirms; no button takes it first.
+    vazgec->setAutoDefault(false);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     auto* al = dugmeEkle(u"Bakıma al"_s, true);
     al->setObjectName(u"bakimaAl"_s);

@@ -35,7 +35,7 @@ using hesap_test::Cevaplayici;
 
 inline Tarih t0(int dk = 0) { return Tarih::yerel(2026, 12, 14, 15, 30).addMins(dk); }
 
-class SahteJova final : public JovaSunucu
+class SahteJova final : public kart_esleri::JovaSunucu
 {
 public:
     QStringList baglilar;
@@ -61,7 +61,7 @@ private:
     }
 };
 
-class SahteTv final : public QorTv
+class SahteTv final : public kart_esleri::QorTv
 {
 public:
     bool bagli = false;

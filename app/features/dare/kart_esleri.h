@@ -15,6 +15,10 @@
 class DareStore;
 class QWidget;
 
+// Named as the servers they stand for, in a namespace of their own: the
+// service objects of start-up carry the same names.
+namespace kart_esleri {
+
 // The PC agent server: connections, agent maintenance and power commands.
 // A refusal is the Turkish sentence shown unchanged.
 class JovaSunucu
@@ -42,8 +46,6 @@ public:
     // "kapat", "ac" or "hdmi".
     virtual std::optional<QString> elle(const AgCihazKaydi& kayit, const QString& komut) = 0;
 };
-
-namespace kart_esleri {
 
 struct Esler
 {

@@ -32,15 +32,15 @@ bool yonlendiriciAyarli(const AgCihazi& c)
 }
 
 // The first television bound to the station, with the driver it gets.
-std::optional<std::pair<AgCihazKaydi, TvSurucuTuru>> televizyon(const DareStore& d, const Station& s)
+std::optional<std::pair<AgCihazKaydi, kart_esleri::TvSurucuTuru>> televizyon(const DareStore& d, const Station& s)
 {
     const kart_esleri::Esler& e = kart_esleri::esler();
     if (!d.modul(Modul::qorTv) || !e.tvSurucusu)
         return std::nullopt;
     for (const AgCihazKaydi& k : d.agCihazlari)
         if (k.masaId == s.id && k.tur != u"ps"_s) {
-            const std::optional<TvSurucuTuru> t = e.tvSurucusu(k);
-            if (!t || *t == TvSurucuTuru::yok)
+            const std::optional<kart_esleri::TvSurucuTuru> t = e.tvSurucusu(k);
+            if (!t || *t == kart_esleri::TvSurucuTuru::yok)
                 return std::nullopt;
             return std::pair{k, *t};
         }
@@ -191,7 +191,7 @@ QList<KartMenuOgesi> kartMenusuOgeleri(const DareStore& d, const Station& s, con
     if (const auto tv = televizyon(d, s)) {
         ayir();
         ekle(u"tvKapat"_s, u"TV'yi kapat"_s);
-        if (tv->second == TvSurucuTuru::sony || !tv->first.tvMac.isEmpty())
+        if (tv->second == kart_esleri::TvSurucuTuru::sony || !tv->first.tvMac.isEmpty())
             ekle(u"tvAc"_s, u"TV'yi aç"_s);
         if (!e.qorTv || !e.qorTv->uygulamaBagli(tv->first))
             ekle(u"tvOyun"_s, u"TV'yi oyuna döndür (HDMI "_s + QString::number(tv->first.tvHdmi) + u")"_s);

@@ -331,12 +331,16 @@ TEST_F(KartMenusuEylem, SessionDialogEntriesOpenTheirDialogs)
                                           u"_FiyatPenceresi"_s, u"EmanetPenceresi"_s, u"_KolPenceresi"_s,
                                           u"SureliYapPenceresi"_s}));
 
-    // The score opens what the billiard part of the floor sets.
-    QStringList skor;
-    calistir("ps1", "skor");
-    masa_islemleri::skorPenceresi() = [&skor](QWidget*, DareStore&, const Station& s) { skor << s.id; };
-    calistir("ps1", "skor");
-    EXPECT_EQ(skor, QStringList{u"ps1"_s});
+    // The score of a billiard match.
+    ac("b1");
+    BilardoOyuncu ali, can;
+    ali.ad = q("Ali");
+    can.ad = q("Can");
+    d->oturumlar.find(q("b1"))->bilardo = BilardoMac(3, bilardoOyunlari(u"Pool"_s).first(), {ali, can});
+    c.sonra([](QWidget* w) { QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection); });
+    calistir("b1", "skor");
+    EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(c.acilanlar().last(), u"BilardoSkorPenceresi"_s);
 }
 
 TEST_F(KartMenusuEylem, MenuOnScreenWithTheKeyboard)

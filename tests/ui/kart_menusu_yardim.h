@@ -137,7 +137,6 @@ protected:
     void TearDown() override
     {
         kart_esleri::esler() = {};
-        masa_islemleri::skorPenceresi() = {};
         saat::serbest();
     }
 

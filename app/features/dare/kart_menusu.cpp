@@ -199,12 +199,6 @@ QList<KartMenuOgesi> kartMenusuOgeleri(const DareStore& d, const Station& s, con
     return l;
 }
 
-std::function<void(QWidget*, DareStore&, const Station&)>& skorPenceresi()
-{
-    static std::function<void(QWidget*, DareStore&, const Station&)> f;
-    return f;
-}
-
 std::function<void(QWidget*, DareStore&, const QString&)>& ucretsizKapatSayfasi()
 {
     static std::function<void(QWidget*, DareStore&, const QString&)> f;

@@ -63,10 +63,6 @@ void odemeTipiDuzelt(QWidget* baglam, DareStore& d, const Station& s);
 // when confirmed, nothing when cancelled.
 std::optional<QString> _bakimNotu(QWidget* baglam, const QString& masaAdi);
 
-// The billiard score dialog of a station; until it is set, "Skor" opens
-// nothing.
-std::function<void(QWidget* baglam, DareStore& d, const Station& s)>& skorPenceresi();
-
 // Puts the menu and the drop action on the floor's cards.
 void zemineTak();
 

@@ -10,6 +10,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
+#include "features/dare/bilardo_skor.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
 #include "features/dare/emanet_kol_pencereleri.h"
@@ -510,8 +511,7 @@ void kartMenusuCalistir(QWidget* baglam, DareStore& d, const Station& s, const Q
     } else if (anahtar == u"kol"_s) {
         OturumPenceresi::ac<_KolPenceresi>(baglam, d, s);
     } else if (anahtar == u"skor"_s) {
-        if (const auto& skor = skorPenceresi())
-            skor(baglam, d, s);
+        bilardoSkorAc(baglam, d, s.id);
     }
 }
 

@@ -550,17 +550,14 @@ void DareScreen::kartlariKur()
     _gorunumBoyutu.reset();
 }
 
-void DareScreen::gorunumleriKur()
+void DareScreen::gorunumleriKur(std::optional<KartBoyutu> boyut)
 {
-    if (_gorunumBoyutu == _boyut)
+    const std::pair<bool, KartBoyutu> anahtar{boyut.has_value(), boyut.value_or(_boyut)};
+    if (_gorunumBoyutu == anahtar)
         return;
-    _gorunumBoyutu = _boyut;
+    _gorunumBoyutu = anahtar;
     const KartOrtami o = KartOrtami::of(_d);
     const DareRenk& r = renk();
-    // The plain grid and the single plan leave the size to the settings;
-    // the sectioned layouts give the one they chose.
-    const bool bolumlu = _plan.duzen == ZeminDuzeni::bolumlu || (_plan.duzen == ZeminDuzeni::kroki && _plan.bolumluKroki);
-    const std::optional<KartBoyutu> boyut = bolumlu ? std::optional<KartBoyutu>(_boyut) : std::nullopt;
     for (SuruklenenKart* k : std::as_const(_sira)) {
         const Station* s = _d.stationById(k->masaId());
         if (s)
@@ -627,7 +624,7 @@ void DareScreen::duzIzgara(int genislik)
 {
     const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
     _boyut = ayar.boyut;
-    gorunumleriKur();
+    gorunumleriKur(std::nullopt);
     for (_BolumBasligi* b : std::as_const(_basliklar))
         b->hide();
     QList<QWidget*> kartlar;
@@ -683,7 +680,7 @@ void DareScreen::_multiBolumler(int genislik, int yukseklik)
     _boyut = ayar.otomatik ? dare_screen::multiKartBoyutu(sayilar[0] + int(_plan.makineler.size()), sayilar[1],
                                                           sayilar[2], genislik, yukseklik)
                            : ayar.boyut;
-    gorunumleriKur();
+    gorunumleriKur(_boyut);
     int y = kenar;
     for (qsizetype i = 0; i < _plan.bolumler.size(); ++i) {
         const Bolum& b = _plan.bolumler.at(i);
@@ -730,6 +727,30 @@ void DareScreen::kartiGeriAl(QWidget* kart)
     kart->setParent(_izgara);
 }
 
+namespace {
+
+// The card look for a plan shrunk to the width: the largest size whose
+// height the shrunk cell still has, so that the cards' rows do not run into
+// each other.
+std::optional<KartBoyutu> kucukGorunum(KartBoyutu boyut, double olcek)
+{
+    if (olcek >= 1.0)
+        return std::nullopt;
+    const double h = ::yukseklik(boyut) * olcek;
+    for (KartBoyutu b : {KartBoyutu::buyuk, KartBoyutu::orta})
+        if (b <= boyut && ::yukseklik(b) <= h + 0.5)
+            return b;
+    return KartBoyutu::kucuk;
+}
+
+double olcekOf(const KrokiAlani* a, int genislik)
+{
+    const int dogal = a->dogalBoyut().width();
+    return dogal > genislik && dogal > 0 ? double(genislik) / dogal : 1.0;
+}
+
+} // namespace
+
 void DareScreen::kroki(int genislik, int yukseklik)
 {
     const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
@@ -737,30 +758,33 @@ void DareScreen::kroki(int genislik, int yukseklik)
     if (_plan.bolumluKroki) {
         const BolumluKroki bk = zemin::bolumluKroki(_d, _plan, ayar, genislik, yukseklik);
         _boyut = bk.boyut;
-        gorunumleriKur();
         const int g = ::genislik(_boyut), h = ::yukseklik(_boyut);
+        double olcek = 1.0;
         for (qsizetype i = 0; i < bk.bolumler.size(); ++i) {
             const KrokiBolumu& kb = bk.bolumler.at(i);
             y = _bolumBaslik(int(i), kb.bolum, i == 0, y, genislik);
             KrokiAlani* a = krokiAlani(int(i));
             a->ayarla(kb.yerler, g, h, false);
+            olcek = std::min(olcek, olcekOf(a, genislik));
             const int ah = a->heightForWidth(genislik);
             a->setGeometry(kenar, y, genislik, ah);
             a->show();
             y += ah + ara;
         }
+        gorunumleriKur(kucukGorunum(_boyut, olcek).value_or(_boyut));
         for (qsizetype i = bk.bolumler.size(); i < _basliklar.size(); ++i)
             _basliklar.at(i)->hide();
         _krokiSayisi = int(bk.bolumler.size());
     } else {
         _boyut = ayar.boyut;
-        gorunumleriKur();
         for (_BolumBasligi* b : std::as_const(_basliklar))
             b->hide();
         _krokiSutun = zemin::krokiSutunu(genislik, _boyut);
         KrokiAlani* a = krokiAlani(0);
         a->ayarla(zemin::tekKroki(_d, _plan, _boyut, genislik), ::genislik(_boyut), ::yukseklik(_boyut),
                   _plan.duzenleme);
+        // The cards follow the set size, unless the plan had to shrink.
+        gorunumleriKur(kucukGorunum(_boyut, olcekOf(a, genislik)));
         const int ah = a->heightForWidth(genislik);
         a->setGeometry(kenar, y, genislik, ah);
         a->show();

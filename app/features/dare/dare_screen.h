@@ -112,7 +112,8 @@ private:
     void sekmeleriKur();
     void dugmeleriKur();
     void kartlariKur();
-    void gorunumleriKur();
+    // The cards' views at a size of their own, or (none) the set one.
+    void gorunumleriKur(std::optional<KartBoyutu> boyut);
     void panelKur();
     void diz();
     void duzIzgara(int genislik);
@@ -155,8 +156,9 @@ private:
     int _krokiSayisi = 0;
     int _krokiSutun = 1;
     KartBoyutu _boyut = KartBoyutu::orta;
-    // The size the cards' views were worked out for.
-    std::optional<KartBoyutu> _gorunumBoyutu;
+    // What the cards' views were worked out for: a size of their own or
+    // not, and which.
+    std::optional<std::pair<bool, KartBoyutu>> _gorunumBoyutu;
     bool _bekleyenYenileme = false;
     QString _sekmeImzasi;
 };

@@ -11,8 +11,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +42,7 @@ GorunumPenceresi::GorunumPenceresi(AppSettings& a, QWidget* parent)
     sutun->setObjectName(u"gorunumSutunu"_s);
     sutun->setMaximumWidth(520);
     auto* l = new QVBoxLayout(sutun);
-    l->setContentsMargins(0, 0, 8, 0);
+    l->setContentsMargins(0, 0, 16, 0);
     l->setSpacing(8);
     l->addWidget(duzYazi(u"Değişiklik hemen uygulanır. Ayar bu kasaya özeldir."_s, 12, 400, r.yaziSoluk));
 
@@ -109,7 +112,9 @@ GorunumPenceresi::GorunumPenceresi(AppSettings& a, QWidget* parent)
 
     connect(&_a, &AppSettings::degisti, this, &GorunumPenceresi::yenile);
     yenile();
-    resize(560, 640);
+    // As tall as the content, within the screen; the column scrolls beyond.
+    const int ekran = screen() ? screen()->availableGeometry().height() - 40 : 640;
+    resize(580, std::clamp(sutun->sizeHint().height() + 120, 360, std::max(360, ekran)));
 }
 
 AyarAnahtari* GorunumPenceresi::anahtar(const QString& baslik) const

@@ -196,13 +196,17 @@ QString JetonDareKarti::yontemYazisi() const
 
 QSizeF JetonDareKarti::kutu() const
 {
-    return {std::max<qreal>(icerikGenislik, width()), std::max<qreal>(icerikYukseklik, height())};
+    // At least 200 × 118, in the card's proportions, so that the content
+    // shrunk to the card fills it.
+    const double s = olcek();
+    return {width() / s, height() / s};
 }
 
 double JetonDareKarti::olcek() const
 {
-    const QSizeF k = kutu();
-    return std::min({1.0, width() / k.width(), height() / k.height()});
+    if (width() <= 0 || height() <= 0)
+        return 1.0;
+    return std::min({1.0, double(width()) / icerikGenislik, double(height()) / icerikYukseklik});
 }
 
 void JetonDareKarti::resizeEvent(QResizeEvent* olay)

@@ -56,7 +56,8 @@ void olc(const char* ad, DareScreen& zemin, DareStore& d, const QString& emanetM
         tikler.push_back(msGecen(t));
     }
     for (int i = 0; i < 60; ++i) {
-        DareIslemleri::emanetEkle(d, emanetMasasi, QStringLiteral("Kimlik %1").arg(i));
+        // A new deposit each time: one already held is refused unnoticed.
+        DareIslemleri::emanetEkle(d, emanetMasasi, QString::fromUtf8(ad) + QStringLiteral(" · kimlik %1").arg(i));
         t.restart();
         bekle();
         bildirimler.push_back(msGecen(t));

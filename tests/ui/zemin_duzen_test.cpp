@@ -222,8 +222,13 @@ TEST_F(ZeminDuzen, EditingShowsOnePlanOfEverythingAndStoresTheDrop)
     EXPECT_TRUE(plan->duzenle());
     EXPECT_EQ(plan->yerler().size(), 13 + 2);
     EXPECT_TRUE(z.bolumBasliklari().isEmpty());
-    // Cards are carried now, not clicked.
+    // Cards are carried now, not clicked. Five columns with the spare one
+    // do not fit 1268: the plan shrinks, and the cards take the small look
+    // so that their rows still fit the shrunk cells.
     EXPECT_FALSE(z.kart(u"ps1"_s)->isEnabled());
+    EXPECT_EQ(plan->sutunSayisi(), 5);
+    EXPECT_LT(z.kart(u"ps1"_s)->height(), 164);
+    EXPECT_EQ(z.kart(u"ps1"_s)->kart()->gorunum().boyut, KartBoyutu::kucuk);
 
     // PS 1 dropped on PS 2's cell: the two swap, and every cell is stored.
     const KrokiIslemleri::Hucre ps1 = *plan->yerler().value(u"ps1"_s);
@@ -254,6 +259,7 @@ TEST_F(ZeminDuzen, EditingShowsOnePlanOfEverythingAndStoresTheDrop)
     EXPECT_TRUE(z.krokiler().isEmpty());
     EXPECT_TRUE(z.kart(u"pc1"_s)->isEnabled());
     EXPECT_EQ(z.kart(u"pc1"_s)->parentWidget(), z.kart(u"pc2"_s)->parentWidget());
+    EXPECT_EQ(z.kart(u"pc1"_s)->kart()->gorunum().boyut, KartBoyutu::orta);
 }
 
 TEST_F(ZeminDuzen, ADragOnThePlanLaysNothingOutUntilTheDrop)

@@ -92,6 +92,10 @@ _Hucre::_Hucre(KrokiAlani* alan, int sutun, int satir)
 
 void _Hucre::koy(const QString& id, QWidget* kart)
 {
+    // A redraw mostly finds every card where it stood: nothing to redo then,
+    // so the cards are not painted again.
+    if (_id == id && _kart == kart && (!kart || kart->parentWidget() == this))
+        return;
     _id = id;
     _kart = kart;
     if (kart) {

@@ -122,6 +122,13 @@ TEST_F(ZeminSecenek, SizeChipsByVenueType)
         a.bildir();
         EXPECT_EQ(w->acik(), once);
     }
+
+    // The keyboard alone: a chip takes Space.
+    p.show();
+    p.boyutCipleri().at(2)->setFocus();
+    QTest::keyClick(p.boyutCipleri().at(2), Qt::Key_Space);
+    EXPECT_EQ(a.kartBoyutu, KartBoyutu::buyuk);
+    EXPECT_FALSE(a.kartOtomatik);
 }
 
 TEST_F(ZeminSecenek, DefaultsOfSettingsWithoutTheKeys)

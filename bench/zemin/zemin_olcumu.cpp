@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -43,17 +44,28 @@ double msGecen(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The thread's CPU time: on a loaded machine the wall time also counts the
+// waits for a core.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Ticks, notifications, a burst and whole paints of the floor as it stands.
 void olc(const char* ad, DareScreen& zemin, DareStore& d, const QString& emanetMasasi)
 {
     QElapsedTimer t;
-    std::vector<double> tikler, bildirimler;
+    std::vector<double> tikler, tikCpu, bildirimler;
     for (int i = 0; i < 60; ++i) {
         saat::ilerletSn(15);
         t.restart();
+        const double c = cpuMs();
         zemin.tik();
         bekle();
         tikler.push_back(msGecen(t));
+        tikCpu.push_back(cpuMs() - c);
     }
     for (int i = 0; i < 60; ++i) {
         // A new deposit each time: one already held is refused unnoticed.
@@ -78,9 +90,10 @@ void olc(const char* ad, DareScreen& zemin, DareStore& d, const QString& emanetM
         tamBoyama.push_back(msGecen(t));
     }
 
-    const Ozet a1 = ozet(tikler), a2 = ozet(bildirimler), a3 = ozet(tamBoyama);
+    const Ozet a1 = ozet(tikler), a1c = ozet(tikCpu), a2 = ozet(bildirimler), a3 = ozet(tamBoyama);
     std::printf("[%s]\n", ad);
-    std::printf("  15 s adımı (yeniden çizim dahil): ortanca %.2f ms, en çok %.2f ms\n", a1.ortanca, a1.enCok);
+    std::printf("  15 s adımı (yeniden çizim dahil): ortanca %.2f ms, en çok %.2f ms (işlemci: %.2f / %.2f ms)\n",
+                a1.ortanca, a1.enCok, a1c.ortanca, a1c.enCok);
     std::printf("  Depo bildirimi: ortanca %.2f ms, en çok %.2f ms\n", a2.ortanca, a2.enCok);
     std::printf("  Bütün zeminin boyanması: ortanca %.2f ms, en çok %.2f ms\n", a3.ortanca, a3.enCok);
     std::printf("  100 bildirim: %d yeniden çizim, %.2f ms\n", patlamaYenileme, patlama);

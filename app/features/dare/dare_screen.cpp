@@ -589,8 +589,10 @@ QWidget* DareScreen::sagPanel() const
 
 void DareScreen::diz()
 {
-    if (krokiSurukleniyor())
+    if (krokiSurukleniyor()) {
+        _bekleyenYenileme = true;
         return;
+    }
     const int genislik = std::max(0, _izgara->width() - 2 * kenar);
     const int yukseklik = std::max(0, _kaydirma->viewport()->height() - 2 * kenar);
     _krokiSayisi = 0;

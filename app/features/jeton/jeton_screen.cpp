@@ -1,0 +1,307 @@
+#include "features/jeton/jeton_screen.h"
+
+#include "core/money/money.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/salon_islemleri.h"
+#include "features/jeton/jeton_karti.h"
+#include "features/jeton/makine_penceresi.h"
+#include "features/shell/akis_duzeni.h"
+#include "features/shell/bicimler.h"
+#include "features/shell/bildirim_kutusu.h"
+#include "features/shell/ortak_dialoglar.h"
+#include "features/shell/tema.h"
+#include "features/shell/tutar_dialoglari.h"
+#include "features/shell/yapi_taslari.h"
+#include "features/shell/yontem_secici.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+JetonScreen::JetonScreen(DareStore& d, AppSettings& a, QWidget* parent)
+    : QWidget(parent), _d(d), _a(a), _planlayici(new QTimer(this))
+{
+    setObjectName(u"jetonScreen"_s);
+    QList<QWidget*> eylemler;
+    if (_a.secili.rol == Rol::yonetici) {
+        _ekle = new QPushButton(u"+ Makine ekle"_s);
+        _ekle->setObjectName(u"makineEkle"_s);
+        _ekle->setProperty("dolu", true);
+        connect(_ekle, &QPushButton::clicked, this, [this] {
+            QTimer::singleShot(0, [g = QPointer<JetonScreen>(this)] {
+                if (g)
+                    g->_duzenle(std::nullopt);
+            });
+        });
+        eylemler << _ekle;
+    }
+    auto* tasiyici = new QWidget;
+    _tasiyici = new QVBoxLayout(tasiyici);
+    _tasiyici->setContentsMargins(0, 0, 0, 0);
+    auto* sayfa = new Sayfa(u"Jetonlu makineler"_s,
+                            u"Karttaki sayıya bas: o kadar jeton satılır ve kasaya yazılır. Gün sonunda makine "
+                            u"sayacını girerek satılan ile atılan jetonu karşılaştır."_s,
+                            eylemler, tasiyici, true);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(sayfa);
+
+    _planlayici->setSingleShot(true);
+    _planlayici->setInterval(0);
+    connect(_planlayici, &QTimer::timeout, this, &JetonScreen::yenile);
+    connect(&_d, &DareStore::degisti, this, &JetonScreen::planla);
+    yenile();
+}
+
+void JetonScreen::planla()
+{
+    _planlayici->start();
+}
+
+QList<JetonKarti*> JetonScreen::kartlar() const
+{
+    return _govde ? _govde->findChildren<JetonKarti*>() : QList<JetonKarti*>();
+}
+
+JetonKarti* JetonScreen::kart(const QString& makineId) const
+{
+    for (JetonKarti* k : kartlar())
+        if (k->makineId() == makineId)
+            return k;
+    return nullptr;
+}
+
+void JetonScreen::odemeSec(PayMethod y)
+{
+    _odeme = y;
+    planla();
+}
+
+void JetonScreen::yenile()
+{
+    _planlayici->stop();
+    const DareRenk& r = renk();
+    const bool yonetici = _a.secili.rol == Rol::yonetici;
+    const Tarih donem = _d.donemBaslangici();
+
+    auto* govde = new QWidget;
+    auto* l = new QVBoxLayout(govde);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(16);
+
+    qint64 donemSatisi = 0;
+    for (const DareHareketi& h : _d.dareHareketleri)
+        if (h.tur == DareHareketTuru::jeton && h.tarih > donem)
+            donemSatisi += h.tutar;
+    const QList<JetonMakine> gorunen = SalonIslemleri::gorunenMakineler(_d);
+    const auto aktifSayisi = std::count_if(gorunen.begin(), gorunen.end(), [](const JetonMakine& m) { return m.aktif; });
+
+    auto* ust = new QHBoxLayout;
+    ust->setSpacing(12);
+    auto* satisKarti = new OzetKart(u"Bu dönem jeton satışı"_s, money::formatTl(donemSatisi), std::nullopt,
+                                    u"Son gün sonundan beri"_s, 200);
+    satisKarti->setObjectName(u"donemSatisi"_s);
+    ust->addWidget(satisKarti);
+    auto* makineKarti = new OzetKart(u"Makine"_s, QString::number(aktifSayisi), std::nullopt, QString(), 200);
+    makineKarti->setObjectName(u"makineSayisi"_s);
+    ust->addWidget(makineKarti);
+    auto* odeme = new QVBoxLayout;
+    odeme->setSpacing(6);
+    odeme->addWidget(new Baslik(u"Ödeme"_s));
+    odeme->addWidget(new YontemSecici(json::enumAdi(_odeme),
+                                      [this](const QString& ad) {
+                                          odemeSec(json::jEnum(json::str(ad), PayMethod::nakit));
+                                      },
+                                      odemeYontemleri({u"nakit"_s, u"kart"_s})));
+    odeme->addStretch(1);
+    ust->addLayout(odeme);
+    ust->addStretch(1);
+    l->addLayout(ust);
+
+    auto* kartlar = new QWidget;
+    auto* akis = new AkisDuzeni(kartlar, 12, 12);
+    for (const JetonMakine& m : gorunen) {
+        if (!m.aktif && !yonetici)
+            continue;
+        QPointer<JetonScreen> g(this);
+        JetonKarti::Isler is;
+        is.sat = [g, m](qint64 n) {
+            if (g)
+                g->_sat(m, n);
+        };
+        is.baska = [g, m] {
+            if (!g)
+                return;
+            const auto n = ortak::adetPenceresi(g, m.ad + u" · kaç jeton?"_s, 3);
+            if (g && n && *n > 0)
+                g->_sat(m, *n);
+        };
+        is.sayac = [g, m] {
+            if (g)
+                g->_sayac(m);
+        };
+        is.duzenle = [g, m] {
+            if (g)
+                g->_duzenle(m);
+        };
+        is.sil = [g, m] {
+            if (g)
+                g->_sil(m);
+        };
+        akis->addWidget(new JetonKarti(m, SalonIslemleri::donemJetonu(_d, m.id),
+                                       SalonIslemleri::sonOkumadanBeriSatilan(_d, m.id), yonetici, std::move(is)));
+    }
+    if (akis->count() == 0)
+        l->addWidget(new BosDurum(u"Makine yok."_s));
+    else
+        l->addWidget(kartlar);
+    l->addWidget(_okumalar());
+    l->addStretch(1);
+    Q_UNUSED(r);
+
+    if (_govde) {
+        _govde->hide();
+        _govde->setParent(nullptr);
+        _govde->deleteLater();
+    }
+    _govde = govde;
+    _tasiyici->addWidget(_govde);
+}
+
+QWidget* JetonScreen::_okumalar()
+{
+    const DareRenk& r = renk();
+    std::vector<const SayacOkuma*> okumalar;
+    okumalar.reserve(_d.sayacOkumalari.size());
+    for (const SayacOkuma& o : _d.sayacOkumalari)
+        okumalar.push_back(&o);
+    // Newest first; readings entered at the same moment keep the order they
+    // were written in, the later one first.
+    std::reverse(okumalar.begin(), okumalar.end());
+    std::stable_sort(okumalar.begin(), okumalar.end(),
+                     [](const SayacOkuma* a, const SayacOkuma* b) { return a->tarih > b->tarih; });
+    if (okumalar.size() > 20)
+        okumalar.resize(20);
+
+    auto* ic = new QWidget;
+    auto* l = new QVBoxLayout(ic);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    if (okumalar.empty()) {
+        l->addWidget(new BosDurum(u"Henüz sayaç girilmedi."_s));
+    } else {
+        const QList<int> agirlik{3, 3, 2, 2, 2, 2};
+        const auto sag = Qt::AlignRight | Qt::AlignVCenter;
+        auto giren = [](QLabel* e) {
+            e->setContentsMargins(16, 0, 0, 0);
+            return e;
+        };
+        l->addWidget(new TabloSatiri({TabloSatiri::hucre(u"TARİH"_s), TabloSatiri::hucre(u"MAKİNE"_s),
+                                      TabloSatiri::hucre(u"ATILAN"_s, sag), TabloSatiri::hucre(u"SATILAN"_s, sag),
+                                      TabloSatiri::hucre(u"FARK"_s, sag), giren(TabloSatiri::hucre(u"GİREN"_s))},
+                                     agirlik, true));
+        for (const SayacOkuma* o : okumalar) {
+            QString ad = u"—"_s;
+            for (const JetonMakine& m : _d.jetonMakineleri)
+                if (m.id == o->makineId) {
+                    ad = m.ad;
+                    break;
+                }
+            const qint64 atilan = o->sayacAdedi();
+            const qint64 fark = atilan - o->satilan;
+            auto* farkHucre = duzYazi(QString::number(fark), 14, 800, fark == 0 ? r.basari : r.uyari);
+            farkHucre->setAlignment(sag);
+            auto* satir = new TabloSatiri({TabloSatiri::hucre(ortak::tarihSaat(o->tarih)), TabloSatiri::hucre(ad),
+                                           TabloSatiri::hucre(QString::number(atilan), sag),
+                                           TabloSatiri::hucre(QString::number(o->satilan), sag), farkHucre,
+                                           giren(TabloSatiri::hucre(o->kasiyer))},
+                                          agirlik);
+            satir->setObjectName(u"okuma"_s);
+            l->addWidget(satir);
+        }
+    }
+    auto* panel = new Panel(u"Sayaç okumaları"_s, QString(), nullptr, ic);
+    panel->setObjectName(u"okumalar"_s);
+    return panel;
+}
+
+void JetonScreen::_sat(const JetonMakine& m, qint64 adet)
+{
+    const auto id = SalonIslemleri::jetonSat(_d, m.id, adet, _odeme);
+    const QString metin = m.ad + u": "_s + QString::number(adet) + u" jeton · "_s
+                          + money::formatTl(adet * m.jetonFiyati) + u' ' + label(_odeme);
+    if (!id) {
+        widgets::bildirHemen(this, metin, 6000);
+        return;
+    }
+    widgets::bildirHemen(this, metin, 6000, u"Geri al"_s, [g = QPointer<JetonScreen>(this), h = *id] {
+        if (g)
+            g->_geriAl(h);
+    });
+}
+
+void JetonScreen::_geriAl(const QString& hareketId)
+{
+    const auto red = SalonIslemleri::jetonSatisiniGeriAl(_d, hareketId);
+    widgets::bildir(this, red.value_or(u"Satış geri alındı."_s), 2000);
+}
+
+void JetonScreen::_sayac(const JetonMakine& m)
+{
+    QPointer<JetonScreen> g(this);
+    const auto yeni = ortak::adetPenceresi(this, m.ad + u" · makinedeki sayaç"_s, int(m.sayac), u"Sayaç"_s);
+    if (!g || !yeni)
+        return;
+    // The card may be older than the machine: compare with what is stored.
+    const auto simdiki = SalonIslemleri::makine(_d, m.id);
+    if (!simdiki)
+        return;
+    if (*yeni < simdiki->sayac) {
+        widgets::bildir(this, u"Yeni sayaç ("_s + QString::number(*yeni) + u") eskisinden ("_s
+                                  + QString::number(simdiki->sayac) + u") küçük olamaz."_s);
+        return;
+    }
+    const auto okuma = SalonIslemleri::sayacOku(_d, m.id, *yeni);
+    if (!okuma)
+        return;
+    SayacSonucuPenceresi p(window(), simdiki->ad, *okuma, simdiki->jetonFiyati);
+    p.exec();
+}
+
+void JetonScreen::_duzenle(const std::optional<JetonMakine>& m)
+{
+    QPointer<JetonScreen> g(this);
+    MakinePenceresi p(window(), m);
+    p.exec();
+    if (!g)
+        return;
+    if (p.sonuc() == MakinePenceresi::Sonuc::sil && m) {
+        _sil(*m);
+        return;
+    }
+    if (p.sonuc() != MakinePenceresi::Sonuc::kaydet)
+        return;
+    JetonMakine yeni = p.makine();
+    if (yeni.id.isEmpty())
+        yeni.id = _d.yeniId(u"j"_s);
+    SalonIslemleri::makineKaydet(_d, yeni);
+}
+
+void JetonScreen::_sil(const JetonMakine& m)
+{
+    QPointer<JetonScreen> g(this);
+    if (!widgets::onayIste(this, m.ad + u" silinsin mi? Geçmiş satışları ve sayaç kayıtları raporlarda kalır."_s,
+                           u"Sil"_s))
+        return;
+    if (!g)
+        return;
+    SalonIslemleri::makineSil(_d, m.id);
+    widgets::bildir(this, m.ad + u" silindi."_s);
+}

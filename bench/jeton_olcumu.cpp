@@ -8,6 +8,7 @@
 
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/salon_islemleri.h"
 #include "features/jeton/jeton_screen.h"
 #include "features/shell/tema.h"
 
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 int main(int argc, char** argv)
@@ -65,21 +67,33 @@ int main(int argc, char** argv)
     zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
 
     JetonScreen ekran(*d, a);
-    for (const QSize boy : {QSize(1920, 1080), QSize(1024, 640)}) {
-        ekran.resize(boy);
-        ekran.show();
-        ekran_olcumu::bekle(5);
+    auto olc = [&](const char* ne, const std::function<void()>& degisiklik) {
         std::vector<double> l;
         for (int i = 0; i < 40; ++i) {
             t.start();
-            Q_EMIT d->degisti();
+            degisiklik();
             ekran_olcumu::bekle();
             ekran.repaint();
             l.push_back(double(t.nsecsElapsed()) / 1e6);
         }
         const auto o = ekran_olcumu::ozet(l);
-        std::printf("Jeton ekranı yeniden çizim, %d×%d: ortanca %.2f ms, en çok %.2f ms\n", boy.width(), boy.height(),
-                    o.ortanca, o.enCok);
+        std::printf("%s, %d×%d: ortanca %.2f ms, en çok %.2f ms\n", ne, ekran.width(), ekran.height(), o.ortanca,
+                    o.enCok);
+    };
+    for (const QSize boy : {QSize(1920, 1080), QSize(1024, 640)}) {
+        ekran.resize(boy);
+        ekran.show();
+        ekran_olcumu::bekle(5);
+        olc("Başka bir değişiklik (bir masanın adisyonu)", [&] { Q_EMIT d->degisti(); });
+        olc("Bir jeton satışı", [&] { SalonIslemleri::jetonSat(*d, QStringLiteral("j0"), 1, PayMethod::nakit); });
+        olc("Sayaç okuması", [&] {
+            const auto m = SalonIslemleri::makine(*d, QStringLiteral("j1"));
+            SalonIslemleri::sayacOku(*d, m->id, m->sayac + 3);
+        });
+        olc("Her şey baştan (tema değişti gibi)", [&] {
+            ekran.yenidenKur();
+            Q_EMIT d->degisti();
+        });
     }
     return 0;
 }

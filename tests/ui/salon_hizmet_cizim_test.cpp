@@ -96,6 +96,8 @@ protected:
         d->wuzKiralamaTalepleri.ekle(talep);
 
         // Token machines with sales and readings.
+        d->jetonMakineleri.removeIf([](const JetonMakine&) { return true; });
+        d->sayacOkumalari.removeIf([](const SayacOkuma&) { return true; });
         const QStringList adlar{u"Langırt"_s, u"Hava hokeyi"_s, u"Basketbol atışı"_s};
         for (int i = 0; i < 3; ++i) {
             JetonMakine m;

@@ -201,8 +201,19 @@ TEST_F(TurnuvaEkrani, FeesAreBookedWhenPaidAndAFreeTournamentAsksNothing)
     for (QWidget* c : ekran->govde()->findChildren<QWidget*>(u"katilimci"_s))
         cipler << c->findChild<QPushButton*>(u"ad"_s)->text();
     EXPECT_EQ(cipler, (QStringList{u"Oyuncu 1"_s, u"Oyuncu 2"_s}));
+    bool soruldu = false;
+    QTimer bekci;
+    bekci.setInterval(5);
+    QObject::connect(&bekci, &QTimer::timeout, [&soruldu] {
+        if (auto* p = qobject_cast<OnayDialog*>(QApplication::activeModalWidget())) {
+            soruldu = true;
+            p->evetDugmesi()->click();
+        }
+    });
+    bekci.start();
     dugme(u"baslat"_s)->click();
     bekle(6);
+    EXPECT_FALSE(soruldu);
     EXPECT_EQ(S::turnuva(*d, u"bedava"_s)->durum, TurnuvaDurumu::basladi);
 }
 

@@ -157,12 +157,11 @@ JetonKarti::JetonKarti(const JetonMakine& m, qint64 donem, qint64 sonOkumadan, b
     }
     l->addLayout(ust);
 
-    auto* bilgi = duzYazi(u"Bu dönem "_s + QString::number(donem) + u" jeton · son sayaçtan beri "_s
-                              + QString::number(sonOkumadan) + u" · sayaç "_s + QString::number(m.sayac),
-                          12, 500, r.yaziSoluk);
-    bilgi->setObjectName(u"donem"_s);
-    bilgi->setWordWrap(true);
-    l->addWidget(bilgi);
+    _donem = duzYazi(QString(), 12, 500, r.yaziSoluk);
+    _donem->setObjectName(u"donem"_s);
+    _donem->setWordWrap(true);
+    sayilariYaz(donem, sonOkumadan, m.sayac);
+    l->addWidget(_donem);
 
     auto* dugmeler = new QHBoxLayout;
     dugmeler->setSpacing(8);
@@ -181,7 +180,7 @@ JetonKarti::JetonKarti(const JetonMakine& m, qint64 donem, qint64 sonOkumadan, b
     auto* alt = new QHBoxLayout;
     _sayac = new QPushButton(jeton_simge::simge(jeton_simge::Tur::sayac, DareRenk::c(r.ana)), u"Sayaç gir"_s);
     _sayac->setObjectName(u"sayacGir"_s);
-    _sayac->setFlat(true);
+    _sayac->setProperty("duz", true);
     _sayac->setCursor(Qt::PointingHandCursor);
     connect(_sayac, &QPushButton::clicked, this, sonra(isler.sayac));
     alt->addWidget(_sayac);
@@ -193,6 +192,12 @@ JetonKarti::JetonKarti(const JetonMakine& m, qint64 donem, qint64 sonOkumadan, b
     alt->addStretch(1);
     l->addLayout(alt);
     setFixedWidth(400);
+}
+
+void JetonKarti::sayilariYaz(qint64 donem, qint64 sonOkumadan, qint64 sayac)
+{
+    _donem->setText(u"Bu dönem "_s + QString::number(donem) + u" jeton · son sayaçtan beri "_s
+                    + QString::number(sonOkumadan) + u" · sayaç "_s + QString::number(sayac));
 }
 
 void JetonKarti::paintEvent(QPaintEvent*)

@@ -57,12 +57,15 @@ public:
 
     // The numbers on the sale buttons.
     static const QList<qint64>& satisAdetleri();
+    // What changes with a sale or a reading, written in place.
+    void sayilariYaz(qint64 donem, qint64 sonOkumadan, qint64 sayac);
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
 
 private:
     QString _id;
+    class QLabel* _donem;
     QList<SayiDugmesi*> _satis;
     QPushButton* _sayac;
     QToolButton* _duzenle = nullptr;

@@ -57,6 +57,7 @@ JetonScreen::JetonScreen(DareStore& d, AppSettings& a, QWidget* parent)
     _planlayici->setInterval(0);
     connect(_planlayici, &QTimer::timeout, this, &JetonScreen::yenile);
     connect(&_d, &DareStore::degisti, this, &JetonScreen::planla);
+    connect(&_a, &AppSettings::degisti, this, &JetonScreen::planla);
     yenile();
 }
 
@@ -67,7 +68,7 @@ void JetonScreen::planla()
 
 QList<JetonKarti*> JetonScreen::kartlar() const
 {
-    return _govde ? _govde->findChildren<JetonKarti*>() : QList<JetonKarti*>();
+    return _kartAlani ? _kartAlani->findChildren<JetonKarti*>() : QList<JetonKarti*>();
 }
 
 JetonKarti* JetonScreen::kart(const QString& makineId) const
@@ -84,26 +85,110 @@ void JetonScreen::odemeSec(PayMethod y)
     planla();
 }
 
+namespace {
+
+// Puts a new part in the place of the old one.
+void parcaDegistir(QWidget*& eski, QWidget* yeni, QVBoxLayout* duzen, int sira)
+{
+    if (eski) {
+        eski->hide();
+        eski->setParent(nullptr);
+        eski->deleteLater();
+    }
+    eski = yeni;
+    duzen->insertWidget(sira, yeni);
+}
+
+} // namespace
+
 void JetonScreen::yenile()
 {
     _planlayici->stop();
-    const DareRenk& r = renk();
     const bool yonetici = _a.secili.rol == Rol::yonetici;
     const Tarih donem = _d.donemBaslangici();
+    if (!_govde) {
+        _govde = new QWidget;
+        _govdeDuzeni = new QVBoxLayout(_govde);
+        _govdeDuzeni->setContentsMargins(0, 0, 0, 0);
+        _govdeDuzeni->setSpacing(16);
+        _govdeDuzeni->addStretch(1);
+        _tasiyici->addWidget(_govde);
+    }
 
-    auto* govde = new QWidget;
-    auto* l = new QVBoxLayout(govde);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(16);
-
+    // Most notifications are about something else (a table's bill): each
+    // part is built again only when what it shows has changed, and the
+    // cards of the same machines take their new figures in place.
+    // A new look draws everything anew.
+    const QString renkImza = QString::number(renk().arka) + u'/' + QString::number(renk().ana);
+    if (renkImza != _renkImza) {
+        _renkImza = renkImza;
+        _ustImza.clear();
+        _kartImza.clear();
+        _okumaImza = u"-"_s;
+    }
     qint64 donemSatisi = 0;
     for (const DareHareketi& h : _d.dareHareketleri)
         if (h.tur == DareHareketTuru::jeton && h.tarih > donem)
             donemSatisi += h.tutar;
     const QList<JetonMakine> gorunen = SalonIslemleri::gorunenMakineler(_d);
+    QList<JetonMakine> kartlik;
+    for (const JetonMakine& m : gorunen)
+        if (m.aktif || yonetici)
+            kartlik << m;
     const auto aktifSayisi = std::count_if(gorunen.begin(), gorunen.end(), [](const JetonMakine& m) { return m.aktif; });
 
-    auto* ust = new QHBoxLayout;
+    const QString ustImza = QString::number(donemSatisi) + u'|' + QString::number(aktifSayisi) + u'|'
+                            + json::enumAdi(_odeme);
+    if (ustImza != _ustImza || !_ust) {
+        _ustImza = ustImza;
+        parcaDegistir(_ust, _ustParca(donemSatisi, aktifSayisi), _govdeDuzeni, 0);
+    }
+
+    QString kartImza = yonetici ? u"y"_s : u"k"_s;
+    for (const JetonMakine& m : kartlik)
+        kartImza += u'\x1e' + m.id + u'\x1f' + m.ad + u'\x1f' + QString::number(m.jetonFiyati)
+                    + (m.aktif ? u"a"_s : u"p"_s);
+    if (kartImza != _kartImza || !_kartAlani) {
+        _kartImza = kartImza;
+        parcaDegistir(_kartAlani, _kartParcasi(kartlik, yonetici), _govdeDuzeni, 1);
+    } else {
+        for (const JetonMakine& m : kartlik)
+            if (JetonKarti* k = kart(m.id))
+                k->sayilariYaz(SalonIslemleri::donemJetonu(_d, m.id), SalonIslemleri::sonOkumadanBeriSatilan(_d, m.id),
+                               m.sayac);
+    }
+
+    std::vector<const SayacOkuma*> okumalar;
+    okumalar.reserve(_d.sayacOkumalari.size());
+    for (const SayacOkuma& o : _d.sayacOkumalari)
+        okumalar.push_back(&o);
+    // Newest first; readings entered at the same moment keep the order they
+    // were written in, the later one first.
+    std::reverse(okumalar.begin(), okumalar.end());
+    const auto ilk = okumalar.begin() + std::min<std::ptrdiff_t>(20, std::ssize(okumalar));
+    std::partial_sort(okumalar.begin(), ilk, okumalar.end(), [](const SayacOkuma* a, const SayacOkuma* b) {
+        if (a->tarih != b->tarih)
+            return a->tarih > b->tarih;
+        return std::less<const SayacOkuma*>()(b, a);
+    });
+    okumalar.erase(ilk, okumalar.end());
+    QString okumaImza;
+    for (const SayacOkuma* o : okumalar) {
+        okumaImza += u'\x1e' + o->id + u'\x1f' + o->makineId;
+        if (const auto m = SalonIslemleri::makine(_d, o->makineId))
+            okumaImza += u'\x1f' + m->ad;
+    }
+    if (okumaImza != _okumaImza || !_okumaPaneli) {
+        _okumaImza = okumaImza;
+        parcaDegistir(_okumaPaneli, _okumalar(okumalar), _govdeDuzeni, 2);
+    }
+}
+
+QWidget* JetonScreen::_ustParca(qint64 donemSatisi, qint64 aktifSayisi)
+{
+    auto* w = new QWidget;
+    auto* ust = new QHBoxLayout(w);
+    ust->setContentsMargins(0, 0, 0, 0);
     ust->setSpacing(12);
     auto* satisKarti = new OzetKart(u"Bu dönem jeton satışı"_s, money::formatTl(donemSatisi), std::nullopt,
                                     u"Son gün sonundan beri"_s, 200);
@@ -115,80 +200,65 @@ void JetonScreen::yenile()
     auto* odeme = new QVBoxLayout;
     odeme->setSpacing(6);
     odeme->addWidget(new Baslik(u"Ödeme"_s));
-    odeme->addWidget(new YontemSecici(json::enumAdi(_odeme),
-                                      [this](const QString& ad) {
-                                          odemeSec(json::jEnum(json::str(ad), PayMethod::nakit));
-                                      },
-                                      odemeYontemleri({u"nakit"_s, u"kart"_s})));
+    auto* secici = new YontemSecici(json::enumAdi(_odeme),
+                                    [this](const QString& ad) { odemeSec(json::jEnum(json::str(ad), PayMethod::nakit)); },
+                                    odemeYontemleri({u"nakit"_s, u"kart"_s}));
+    secici->setObjectName(u"odeme"_s);
+    secici->setMinimumWidth(200);
+    odeme->addWidget(secici);
     odeme->addStretch(1);
     ust->addLayout(odeme);
     ust->addStretch(1);
-    l->addLayout(ust);
+    return w;
+}
 
+QWidget* JetonScreen::_kartParcasi(const QList<JetonMakine>& makineler, bool yonetici)
+{
+    if (makineler.isEmpty())
+        return new BosDurum(u"Makine yok."_s);
     auto* kartlar = new QWidget;
     auto* akis = new AkisDuzeni(kartlar, 12, 12);
-    for (const JetonMakine& m : gorunen) {
-        if (!m.aktif && !yonetici)
-            continue;
+    for (const JetonMakine& m : makineler) {
         QPointer<JetonScreen> g(this);
+        const QString id = m.id;
+        // The machine as stored when the card is used, not when it was built.
+        auto simdiki = [g, id]() -> std::optional<JetonMakine> {
+            return g ? SalonIslemleri::makine(g->_d, id) : std::nullopt;
+        };
         JetonKarti::Isler is;
-        is.sat = [g, m](qint64 n) {
-            if (g)
-                g->_sat(m, n);
+        is.sat = [g, simdiki](qint64 n) {
+            if (const auto m = simdiki())
+                g->_sat(*m, n);
         };
-        is.baska = [g, m] {
-            if (!g)
+        is.baska = [g, simdiki] {
+            const auto m = simdiki();
+            if (!m)
                 return;
-            const auto n = ortak::adetPenceresi(g, m.ad + u" · kaç jeton?"_s, 3);
+            const auto n = ortak::adetPenceresi(g, m->ad + u" · kaç jeton?"_s, 3);
             if (g && n && *n > 0)
-                g->_sat(m, *n);
+                g->_sat(*m, *n);
         };
-        is.sayac = [g, m] {
-            if (g)
-                g->_sayac(m);
+        is.sayac = [g, simdiki] {
+            if (const auto m = simdiki())
+                g->_sayac(*m);
         };
-        is.duzenle = [g, m] {
-            if (g)
-                g->_duzenle(m);
+        is.duzenle = [g, simdiki] {
+            if (const auto m = simdiki())
+                g->_duzenle(*m);
         };
-        is.sil = [g, m] {
-            if (g)
-                g->_sil(m);
+        is.sil = [g, simdiki] {
+            if (const auto m = simdiki())
+                g->_sil(*m);
         };
         akis->addWidget(new JetonKarti(m, SalonIslemleri::donemJetonu(_d, m.id),
                                        SalonIslemleri::sonOkumadanBeriSatilan(_d, m.id), yonetici, std::move(is)));
     }
-    if (akis->count() == 0)
-        l->addWidget(new BosDurum(u"Makine yok."_s));
-    else
-        l->addWidget(kartlar);
-    l->addWidget(_okumalar());
-    l->addStretch(1);
-    Q_UNUSED(r);
-
-    if (_govde) {
-        _govde->hide();
-        _govde->setParent(nullptr);
-        _govde->deleteLater();
-    }
-    _govde = govde;
-    _tasiyici->addWidget(_govde);
+    return kartlar;
 }
 
-QWidget* JetonScreen::_okumalar()
+QWidget* JetonScreen::_okumalar(const std::vector<const SayacOkuma*>& okumalar)
 {
     const DareRenk& r = renk();
-    std::vector<const SayacOkuma*> okumalar;
-    okumalar.reserve(_d.sayacOkumalari.size());
-    for (const SayacOkuma& o : _d.sayacOkumalari)
-        okumalar.push_back(&o);
-    // Newest first; readings entered at the same moment keep the order they
-    // were written in, the later one first.
-    std::reverse(okumalar.begin(), okumalar.end());
-    std::stable_sort(okumalar.begin(), okumalar.end(),
-                     [](const SayacOkuma* a, const SayacOkuma* b) { return a->tarih > b->tarih; });
-    if (okumalar.size() > 20)
-        okumalar.resize(20);
 
     auto* ic = new QWidget;
     auto* l = new QVBoxLayout(ic);
@@ -208,12 +278,8 @@ QWidget* JetonScreen::_okumalar()
                                       TabloSatiri::hucre(u"FARK"_s, sag), giren(TabloSatiri::hucre(u"GİREN"_s))},
                                      agirlik, true));
         for (const SayacOkuma* o : okumalar) {
-            QString ad = u"—"_s;
-            for (const JetonMakine& m : _d.jetonMakineleri)
-                if (m.id == o->makineId) {
-                    ad = m.ad;
-                    break;
-                }
+            const auto m = SalonIslemleri::makine(_d, o->makineId);
+            const QString ad = m ? m->ad : u"—"_s;
             const qint64 atilan = o->sayacAdedi();
             const qint64 fark = atilan - o->satilan;
             auto* farkHucre = duzYazi(QString::number(fark), 14, 800, fark == 0 ? r.basari : r.uyari);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class AppSettings;
 class DareStore;
@@ -27,6 +28,8 @@ public:
 
     // Redraws now; notifications ask for one on the event loop.
     void yenile();
+    // The next redraw builds every part anew.
+    void yenidenKur() { _renkImza.clear(); }
     QList<JetonKarti*> kartlar() const;
     JetonKarti* kart(const QString& makineId) const;
     QPushButton* ekleDugmesi() const { return _ekle; }
@@ -41,13 +44,20 @@ public:
 private:
     void planla();
     void _geriAl(const QString& hareketId);
-    QWidget* _okumalar();
+    QWidget* _okumalar(const std::vector<const SayacOkuma*>& okumalar);
+    QWidget* _ustParca(qint64 donemSatisi, qint64 aktifSayisi);
+    QWidget* _kartParcasi(const QList<JetonMakine>& makineler, bool yonetici);
 
     DareStore& _d;
     AppSettings& _a;
     PayMethod _odeme = PayMethod::nakit;
     QPushButton* _ekle = nullptr;
     QWidget* _govde = nullptr;
+    QVBoxLayout* _govdeDuzeni = nullptr;
+    QWidget* _ust = nullptr;
+    QWidget* _kartAlani = nullptr;
+    QWidget* _okumaPaneli = nullptr;
+    QString _renkImza, _ustImza, _kartImza, _okumaImza;
     QVBoxLayout* _tasiyici;
     QTimer* _planlayici;
 };

@@ -138,6 +138,10 @@ GecmisKiralamaTablosu::GecmisKiralamaTablosu(GecmisKiralamaModeli* model, QWidge
     setTextElideMode(Qt::ElideRight);
     setFrameShape(QFrame::NoFrame);
     setMinimumHeight(320);
+    const DareRenk& r = renk();
+    setStyleSheet(u"QTableView { background: transparent; } QHeaderView::section { background: transparent; "
+                  u"border: none; border-bottom: 1px solid %1; padding: 6px 4px; }"_s
+                      .arg(DareRenk::c(r.kenar).name()));
 }
 
 void GecmisKiralamaTablosu::resizeEvent(QResizeEvent* olay)

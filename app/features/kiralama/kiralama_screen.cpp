@@ -55,7 +55,7 @@ QPushButton* metinDugmesi(const QString& yazi, const QString& ad, QRgb renk_)
 {
     auto* b = new QPushButton(yazi);
     b->setObjectName(ad);
-    b->setFlat(true);
+    b->setProperty("duz", true);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(u"QPushButton { color: %1; font-weight: 700; padding: 2px 6px; }"_s.arg(DareRenk::c(renk_).name()));
     return b;
@@ -263,8 +263,8 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
     } else {
         auto* satir = new QHBoxLayout;
         satir->setSpacing(8);
-        auto* kim = new QVBoxLayout;
-        kim->setSpacing(2);
+        auto* kim = new QHBoxLayout;
+        kim->setSpacing(0);
         if (!musteri) {
             auto* yok = duzYazi(u"Müşteri seçilmedi"_s, 14, 500, r.yaziSoluk);
             yok->setObjectName(u"musteriYok"_s);
@@ -287,6 +287,7 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
             auto* puanYazi = duzYazi(puan, 12, 700, renk_);
             puanYazi->setObjectName(u"guvenPuani"_s);
             kim->addWidget(puanYazi);
+            kim->addStretch(1);
         }
         satir->addLayout(kim, 1);
         if (_d.modul(Modul::musteriKaydi)) {
@@ -304,7 +305,7 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
                         g->musteriSec(*id);
                 });
             });
-            satir->addWidget(sec, 0, Qt::AlignTop);
+            satir->addWidget(sec, 0, Qt::AlignVCenter);
         }
         l->addLayout(satir);
         // 3. consent

@@ -143,7 +143,9 @@ void BildirimKutusu::goster(const QString& metin, int sureMs, const QString& eyl
     _eylem->setVisible(_kalici);
     _kapat->setVisible(_kalici);
     if (_kalici) {
-        const QString vurgu = DareRenk::c(koyuTema() ? renk().anaKoyu : renk().anaAcik).name();
+        // The accent, made to stand out from the strip's own colour.
+        const QColor ana = DareRenk::c(renk().ana);
+        const QString vurgu = (koyuTema() ? ana.darker(140) : ana.lighter(160)).name();
         _eylem->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 2px 6px; }")
                 .arg(vurgu));
@@ -180,7 +182,16 @@ void BildirimKutusu::yerlestir()
 {
     QWidget* pencere = parentWidget();
     const int enGenis = qMax(120, pencere->width() - 48);
-    _etiket->setMaximumWidth(qMin(enGenis, 560) - 32);
+    int etiketEnFazla = qMin(enGenis, 560) - 32;
+    if (_kalici) {
+        // The buttons take their room from the text's, which stays on one
+        // line while it fits.
+        etiketEnFazla = qMax(80, etiketEnFazla - _eylem->sizeHint().width() - _kapat->sizeHint().width() - 24);
+        _etiket->setMinimumWidth(qMin(_etiket->fontMetrics().horizontalAdvance(_gorunen) + 2, etiketEnFazla));
+    } else {
+        _etiket->setMinimumWidth(0);
+    }
+    _etiket->setMaximumWidth(etiketEnFazla);
     adjustSize();
     const QSize boy = sizeHint().boundedTo(QSize(enGenis, pencere->height()));
     resize(boy);

@@ -123,7 +123,7 @@ QWidget* oyuncuSatiriYap(const fikstur::OyuncuSatiri& s, std::function<void()> b
         b->setIcon(kazandi ? simge(Simge::onay, DareRenk::c(r.basari), 14)
                            : cerceveSimgesi(CerceveSimgesi::aktar, DareRenk::c(r.ana), 14));
         b->setToolTip(kazandi ? u"İşareti kaldır"_s : duzIpucu(s.ad + u" kazandı, üst tura çıkar"_s));
-        b->setFlat(true);
+        b->setProperty("duz", true);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(u"QPushButton { color: %1; font-weight: 700; padding: 2px 6px; }"_s.arg(
             DareRenk::c(kazandi ? r.basari : r.ana).name()));
@@ -173,7 +173,7 @@ QWidget* macKarti(const Turnuva& t, qsizetype tur, qsizetype mac, const FiksturP
     if (oyna) {
         auto* link = new QPushButton(e.skor.isEmpty() ? u"skor gir"_s : u"skoru değiştir"_s);
         link->setObjectName(u"skorGir"_s);
-        link->setFlat(true);
+        link->setProperty("duz", true);
         link->setCursor(Qt::PointingHandCursor);
         link->setStyleSheet(u"QPushButton { color: %1; font-size: 11px; font-weight: 700; padding: 0 4px; }"_s.arg(
             DareRenk::c(r.ana).name()));

@@ -196,7 +196,7 @@ KatilimciPenceresi::KatilimciPenceresi(QWidget* parent, DareStore& d, const Turn
     if (_d.modul(Modul::musteriKaydi)) {
         _uyeden = new QPushButton(u"Üyeden seç"_s);
         _uyeden->setObjectName(u"uyedenSec"_s);
-        _uyeden->setFlat(true);
+        _uyeden->setProperty("duz", true);
         connect(_uyeden, &QPushButton::clicked, this, [this] {
             QPointer<KatilimciPenceresi> g(this);
             const auto id = ortak::musteriSecPenceresi(this, musteriKaynagi(_d));

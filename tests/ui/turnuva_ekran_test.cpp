@@ -234,8 +234,16 @@ TEST_F(TurnuvaEkrani, FivePlayersGetThreeByesAndLaterSlotsWait)
     EXPECT_EQ(satirlar(1, 1), (QStringList{u"Oyuncu 3"_s, u"Bekleniyor"_s}));
     EXPECT_EQ(mac(1, 1)->findChild<QPushButton*>(u"skorGir"_s), nullptr);
 
-    bas(0, 3, 1);
+    // From the keyboard: the focus stays on the player's button.
+    pencere->activateWindow();
+    auto* cikar = mac(0, 3)->findChildren<QWidget*>(u"oyuncu"_s)[1]->findChild<QPushButton*>();
+    cikar->setFocus();
+    shell_test::tus(cikar, Qt::Key_Space, u" "_s);
+    bekle(6);
     EXPECT_EQ(satirlar(1, 1), (QStringList{u"Oyuncu 3 <Çıkar>"_s, u"Oyuncu 5 <Çıkar>"_s}));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), mac(0, 3)->findChildren<QWidget*>(u"oyuncu"_s)[1]->findChild<QPushButton*>());
+    EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), u"Kazandı"_s);
     EXPECT_EQ(sutunlar()[0]->findChild<QLabel*>(u"karar"_s)->text(), u"4/4 maç"_s);
 }
 
@@ -330,7 +338,6 @@ TEST_F(TurnuvaEkrani, ThePrizeLeavesTheTillOnceAndACancelledBracketTakesNoResult
     bekle(6);
     EXPECT_EQ(S::turnuva(*d, u"iptal"_s)->durum, TurnuvaDurumu::iptal);
     EXPECT_EQ(sutunlar().size(), 2);
-    EXPECT_TRUE(ekran->govde()->findChildren<QPushButton*>(u"cikar"_s).isEmpty());
-    EXPECT_TRUE(ekran->govde()->findChildren<QPushButton*>(u"kazandi"_s).isEmpty());
+    EXPECT_TRUE(ekran->govde()->findChildren<QPushButton*>(u"sonucDugmesi"_s).isEmpty());
     EXPECT_TRUE(ekran->govde()->findChildren<QPushButton*>(u"skorGir"_s).isEmpty());
 }

@@ -119,7 +119,8 @@ QWidget* oyuncuSatiriYap(const fikstur::OyuncuSatiri& s, std::function<void()> b
     } else if (s.dugme != fikstur::OyuncuSatiri::Dugme::yok) {
         const bool kazandi = s.dugme == fikstur::OyuncuSatiri::Dugme::kazandi;
         auto* b = new QPushButton(kazandi ? u"Kazandı"_s : u"Çıkar"_s);
-        b->setObjectName(kazandi ? u"kazandi"_s : u"cikar"_s);
+        // One name for both states, so the focus finds it again after a press.
+        b->setObjectName(u"sonucDugmesi"_s);
         b->setIcon(kazandi ? simge(Simge::onay, DareRenk::c(r.basari), 14)
                            : cerceveSimgesi(CerceveSimgesi::aktar, DareRenk::c(r.ana), 14));
         b->setToolTip(kazandi ? u"İşareti kaldır"_s : duzIpucu(s.ad + u" kazandı, üst tura çıkar"_s));

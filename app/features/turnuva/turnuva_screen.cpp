@@ -47,6 +47,47 @@ QString saatDakika(const Tarih& t)
     return u"%1:%2"_s.arg(y.saat(), 2, 10, QLatin1Char('0')).arg(y.dakika(), 2, 10, QLatin1Char('0'));
 }
 
+// Where the focus sits below `kok`: each step's name and its place among
+// the siblings of that name, so the same button is found in a rebuilt body.
+QStringList odakYolu(QWidget* kok, QWidget* w)
+{
+    QStringList yol;
+    for (; w && w != kok; w = w->parentWidget()) {
+        QWidget* ust = w->parentWidget();
+        if (!ust)
+            return {};
+        int sira = 0;
+        for (QObject* o : ust->children()) {
+            if (o == w)
+                break;
+            if (o->isWidgetType() && o->objectName() == w->objectName())
+                ++sira;
+        }
+        yol.prepend(w->objectName() + u'#' + QString::number(sira));
+    }
+    return w == kok ? yol : QStringList();
+}
+
+QWidget* yoldanBul(QWidget* kok, const QStringList& yol)
+{
+    QWidget* w = kok;
+    for (const QString& adim : yol) {
+        const qsizetype i = adim.lastIndexOf(u'#');
+        const QString ad = adim.left(i);
+        int sira = adim.mid(i + 1).toInt();
+        QWidget* bulunan = nullptr;
+        for (QObject* o : w->children())
+            if (o->isWidgetType() && o->objectName() == ad && sira-- == 0) {
+                bulunan = static_cast<QWidget*>(o);
+                break;
+            }
+        if (!bulunan)
+            return nullptr;
+        w = bulunan;
+    }
+    return w;
+}
+
 } // namespace
 
 TurnuvaScreen::TurnuvaScreen(DareStore& d, QWidget* parent)
@@ -135,6 +176,8 @@ void TurnuvaScreen::yenile()
             detay = new BosDurum(u"Turnuva seç ya da oluştur."_s);
         l->addWidget(detay, 1, Qt::AlignTop);
     }
+    // A button pressed from the keyboard keeps the focus in the new body.
+    const QStringList odak = _govde ? odakYolu(_govde, focusWidget()) : QStringList();
     if (_govde) {
         _govde->hide();
         _govde->setParent(nullptr);
@@ -142,6 +185,9 @@ void TurnuvaScreen::yenile()
     }
     _govde = govde;
     _tasiyici->addWidget(_govde);
+    if (!odak.isEmpty())
+        if (QWidget* w = yoldanBul(_govde, odak))
+            w->setFocus();
 }
 
 QWidget* TurnuvaScreen::_liste(const QList<Turnuva>& turnuvalar)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -319,10 +320,12 @@ QWidget* TurnuvaScreen::_detay(const Turnuva& saklanan)
         kaydirma->setFrameShape(QFrame::NoFrame);
         kaydirma->setWidgetResizable(true);
         kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        kaydirma->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        // As wide as the page gives; a wider bracket scrolls sideways.
+        kaydirma->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         auto* fikstur = new FiksturPaneli(t, is);
         kaydirma->setWidget(fikstur);
-        kaydirma->setMinimumHeight(fikstur->sizeHint().height() + 20);
+        kaydirma->setFixedHeight(fikstur->sizeHint().height() + kaydirma->horizontalScrollBar()->sizeHint().height()
+                                 + 4);
         l->addWidget(new Panel(u"Fikstür"_s,
                                u"Maçı kazananın yanındaki \"Çıkar\" düğmesine bas: oyuncu hemen üst turdaki yerine "
                                u"geçer. Yanlış işaretlediysen \"Kazandı\"ya tekrar bas ya da diğer oyuncuyu çıkar; üst "

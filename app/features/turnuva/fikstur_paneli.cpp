@@ -67,6 +67,26 @@ OyuncuSatiri oyuncuSatiri(const Turnuva& t, qsizetype tur, qsizetype mac, bool a
 namespace {
 
 constexpr int macYuksekligi = 104;
+
+// The up arrow of "Çıkar": the player goes up a round.
+QIcon yukariOk(const QColor& renk, int boyut)
+{
+    QIcon ikon;
+    for (const qreal oran : {1.0, 2.0}) {
+        QPixmap pm(QSize(boyut, boyut) * oran);
+        pm.setDevicePixelRatio(oran);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(boyut / 24.0, boyut / 24.0);
+        p.setPen(QPen(renk, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(12, 20), QPointF(12, 5));
+        p.drawPolyline(QPolygonF({QPointF(6, 11), QPointF(12, 5), QPointF(18, 11)}));
+        p.end();
+        ikon.addPixmap(pm);
+    }
+    return ikon;
+}
 constexpr int sutunGenisligi = 230;
 
 class CerceveliKutu final : public QWidget
@@ -122,7 +142,7 @@ QWidget* oyuncuSatiriYap(const fikstur::OyuncuSatiri& s, std::function<void()> b
         // One name for both states, so the focus finds it again after a press.
         b->setObjectName(u"sonucDugmesi"_s);
         b->setIcon(kazandi ? simge(Simge::onay, DareRenk::c(r.basari), 14)
-                           : cerceveSimgesi(CerceveSimgesi::aktar, DareRenk::c(r.ana), 14));
+                           : yukariOk(DareRenk::c(r.ana), 14));
         b->setToolTip(kazandi ? u"İşareti kaldır"_s : duzIpucu(s.ad + u" kazandı, üst tura çıkar"_s));
         b->setProperty("duz", true);
         b->setCursor(Qt::PointingHandCursor);

@@ -458,3 +458,43 @@ TEST_F(KiralamaEkrani, ThePastTableNamesProblems)
     EXPECT_EQ(hucre(1, 4).toString(), u"hasar"_s);
     EXPECT_EQ(hucre(1, 4, Qt::ForegroundRole).value<QColor>(), DareRenk::c(renk().uyari));
 }
+
+TEST_F(KiralamaEkrani, TheTrustScoreLineNamesTheRisk)
+{
+    struct Durum
+    {
+        int gecikmeDakika; // after the planned return
+        bool hasar, tam;
+        QString metin;
+        bool uyari;
+    };
+    const QList<Durum> durumlar{
+        {0, false, true, u"  · puan 100 (Güvenilir)"_s, false},
+        {2 * 1440 + 1, false, true, u"  · puan 80 (Güvenilir)"_s, false},  // three late days
+        {3 * 1440 + 1, true, true, u"  · puan 50 (Dikkatli ol)"_s, true},   // four, and damage
+        {0, true, false, u"  · puan 45 (Riskli)"_s, true},
+    };
+    ac();
+    int i = 0;
+    for (const Durum& c : durumlar) {
+        const QString id = u"puan"_s + QString::number(++i);
+        musteriEkle(id, u"Müşteri "_s + QString::number(i), true);
+        Kiralama k;
+        k.id = u"r"_s + id;
+        k.musteriId = id;
+        k.cihaz = u"PS5"_s;
+        k.verilis = Tarih::yerel(2026, 2, 1, 10);
+        k.planlananIade = Tarih::yerel(2026, 2, 2, 10);
+        k.teslimTarihi = k.planlananIade.addMins(c.gecikmeDakika);
+        k.durum = KiralamaDurumu::teslim;
+        k.hasarVar = c.hasar;
+        k.odemeTam = c.tam;
+        d->kiralamalar.ekle(k);
+        ekran->musteriSec(id);
+        auto* satir = ekran->formPaneli()->findChild<QLabel*>(u"guvenPuani"_s);
+        ASSERT_NE(satir, nullptr);
+        EXPECT_EQ(satir->text(), c.metin);
+        EXPECT_EQ(satir->palette().color(QPalette::WindowText), DareRenk::c(c.uyari ? renk().uyari : renk().basari))
+            << c.metin.toStdString();
+    }
+}

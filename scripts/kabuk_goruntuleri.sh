@@ -19,6 +19,14 @@ DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
 
+# The floor's other layouts: a mixed venue's sectioned floor, its floor plan
+# and the plan being edited, a console hall with token machine cards, the
+# token cards at three sizes and the card view options dialog.
+mkdir -p "$KLASOR/zemin_duzen"
+DARE_GORUNTU_KLASORU="$KLASOR/zemin_duzen" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*ZeminDuzenCizim*' > /dev/null
+echo "Zemin düzeni görüntüleri: $KLASOR/zemin_duzen ($(ls "$KLASOR/zemin_duzen" | wc -l) dosya)"
+
 # The tariff screen: every tab of a console hall, a billiard hall and an
 # internet café (each also at its full length), and a "Müdür"'s read-only view.
 mkdir -p "$KLASOR/fiyat"
@@ -49,6 +57,14 @@ mkdir -p "$KLASOR/sure_ac"
 DARE_GORUNTU_KLASORU="$KLASOR/sure_ac" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SureAcCizim*' > /dev/null
 echo "Süre açma görüntüleri: $KLASOR/sure_ac ($(ls "$KLASOR/sure_ac" | wc -l) dosya)"
+
+# The session dialogs of the card menu: time, gift, rate, discount,
+# deposits and controllers, and the billiard score dialog with the card's
+# score box.
+mkdir -p "$KLASOR/oturum"
+DARE_GORUNTU_KLASORU="$KLASOR/oturum" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*OturumPencereleriCizim*' > /dev/null
+echo "Oturum pencereleri görüntüleri: $KLASOR/oturum ($(ls "$KLASOR/oturum" | wc -l) dosya)"
 
 # The settings screen: its eight sections on a small and a large screen, and
 # the viewing mode of a cashier.

@@ -111,3 +111,13 @@ mkdir -p "$KLASOR/kart_menusu"
 DARE_GORUNTU_KLASORU="$KLASOR/kart_menusu" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*KartMenusuGoruntu*' > /dev/null
 echo "Kart menüsü görüntüleri: $KLASOR/kart_menusu ($(ls "$KLASOR/kart_menusu" | wc -l) dosya)"
+
+# Venue services: rentals out (one late) with a member-app request, the form
+# filled from it and the past view; token machines with readings and the
+# sale notice with its undo; a 5-player bracket mid-play, a finished one and
+# the champions; and the return, machine, counter, tournament, participant,
+# score and payment dialogs.
+mkdir -p "$KLASOR/salon"
+DARE_GORUNTU_KLASORU="$KLASOR/salon" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SalonHizmetCizim*' > /dev/null
+echo "Kiralama, jeton ve turnuva görüntüleri: $KLASOR/salon ($(ls "$KLASOR/salon" | wc -l) dosya)"

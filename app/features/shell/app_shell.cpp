@@ -19,6 +19,8 @@
 #include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
+#include "features/jeton/jeton_screen.h"
+#include "features/kiralama/kiralama_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
@@ -41,6 +43,7 @@
 #include "features/stok/personel_tuketimi.h"
 #include "features/stok/stok_screen.h"
 #include "features/tedarikci/tedarikci_screen.h"
+#include "features/turnuva/turnuva_screen.h"
 #include "features/vardiya/vardiya_screen.h"
 
 #include <QHBoxLayout>
@@ -76,6 +79,9 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
+        e.insert(u"Kiralama"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new KiralamaScreen(d, a); });
+        e.insert(u"Jetonlu makineler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new JetonScreen(d, a); });
+        e.insert(u"Turnuva"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new TurnuvaScreen(d); });
         return e;
     }();
     return m;

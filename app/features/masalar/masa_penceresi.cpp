@@ -95,6 +95,10 @@ MasaPenceresi::MasaPenceresi(QWidget* parent, const std::optional<Station>& masa
                                              : u"Ana salon"_s;
     }
     setFixedWidth(460);
+    _degisken = new QWidget;
+    _degiskenDuzeni = new QVBoxLayout(_degisken);
+    _degiskenDuzeni->setContentsMargins(0, 0, 0, 0);
+    _degiskenDuzeni->setSpacing(10);
 
     auto* adSatiri = new QHBoxLayout;
     adSatiri->setSpacing(12);
@@ -126,10 +130,6 @@ MasaPenceresi::MasaPenceresi(QWidget* parent, const std::optional<Station>& masa
     }
     icerik()->addLayout(adSatiri);
 
-    _degisken = new QWidget;
-    _degiskenDuzeni = new QVBoxLayout(_degisken);
-    _degiskenDuzeni->setContentsMargins(0, 0, 0, 0);
-    _degiskenDuzeni->setSpacing(10);
     icerik()->addWidget(_degisken);
 
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
@@ -213,6 +213,8 @@ void MasaPenceresi::ciz()
     while (QLayoutItem* o = _degiskenDuzeni->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->hide();
+            w->setParent(nullptr);
+            // Later: the chip that asked for this redraw may be on it.
             w->deleteLater();
         }
         delete o;

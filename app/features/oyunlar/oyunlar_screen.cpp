@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -366,6 +367,7 @@ void OyunlarScreen::filtreleriCiz()
     while (QLayoutItem* o = _filtreler->layout()->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->hide();
+            w->setParent(nullptr);
             w->deleteLater();
         }
         delete o;

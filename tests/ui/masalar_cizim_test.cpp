@@ -87,8 +87,9 @@ protected:
         bekle(3);
         const QImage resim = w->grab().toImage();
         ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty())
+        if (!_klasor.isEmpty()) {
             EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
     }
     // Draws the dialog that `ac` opens, then closes it.
     template <typename D>
@@ -144,24 +145,33 @@ TEST_P(MasalarCizim, TheDayAndTimeTab)
 
 TEST_P(MasalarCizim, TheStationsAndRoomsScreen)
 {
-    for (const QSize boyut : boyutlar)
-        for (const int kim : {0, 1}) {
-            a.secili = a.kullanicilar[kim];
+    for (const QSize boyut : boyutlar) {
+        // A cashier reaches the screen only through the shell's lock; the
+        // screen alone shows its own view mode.
+        a.secili = a.kullanicilar[1];
+        {
+            zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+            MasalarScreen salt(*d, a);
+            ciz(&salt, u"masalar_kasiyer_"_s + boyutAdi(boyut), boyut - QSize(240, 90));
+        }
+        a.secili = a.kullanicilar[0];
+        {
             AppShell shell(*d, a);
             shell.sec(menu::sirasi(u"Masalar ve odalar"_s));
             shell.yenile();
             auto* ekran = shell.findChild<MasalarScreen*>();
             ASSERT_NE(ekran, nullptr);
-            ciz(&shell, (kim == 0 ? u"masalar_yonetici_"_s : u"masalar_kasiyer_"_s) + boyutAdi(boyut), boyut);
-            if (kim == 0 && boyut.width() > 1900) {
+            ciz(&shell, u"masalar_yonetici_"_s + boyutAdi(boyut), boyut);
+            if (boyut.width() > 1900) {
                 dialogCiz<MasaPenceresi>(u"masa_yeni"_s, [&] { ekran->_masaPenceresi(std::nullopt); },
                                          [](MasaPenceresi* p) {
-                                             shell_test::yaz(p->adetAlani()->alan(), u"3"_s);
+                                             shell_test::temizleVeYaz(p->adetAlani()->alan(), u"3"_s);
                                          });
                 dialogCiz<MasaPenceresi>(u"masa_duzenle"_s, [&] { ekran->_masaPenceresi(d->masalar[0]); });
                 dialogCiz<QDialog>(u"oda_ekle"_s, [&] { ekran->_odaEkle(); });
             }
         }
+    }
     // A billiard hall's table with its colours.
     a.secili = a.kullanicilar[0];
     a.paket = Paket::poolPs;

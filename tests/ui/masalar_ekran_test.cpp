@@ -290,7 +290,7 @@ TEST_F(MasalarTest, RoomsAreAddedRenamedAndDeletedWithTheStoresRefusals)
     calistir([&] { dugme(u"odaSil"_s, u"Teras"_s)->click(); });
     EXPECT_EQ(bildirimler().value(4), u"\"Teras\" silindi."_s);
     EXPECT_FALSE(ekran->seciliOda());
-    EXPECT_EQ(masaSatirlari().size(), 4);
+    EXPECT_EQ(masaSatirlari().size(), 3); // the billiard table is not shown in a console hall
 }
 
 TEST_F(MasalarTest, UpAndDownMoveOverTheWholeList)
@@ -298,7 +298,7 @@ TEST_F(MasalarTest, UpAndDownMoveOverTheWholeList)
     // A PC hidden in a console venue sits between the two consoles.
     d->masalar.insert(1, masa(u"pc1"_s, u"PC 1"_s, u"PC"_s, u"Salon"_s));
     ekranAc();
-    EXPECT_EQ(masaSatirlari().size(), 4);
+    EXPECT_EQ(masaSatirlari().size(), 3);
     EXPECT_FALSE(dugme(u"yukari"_s, u"ps1"_s)->isEnabled());
     EXPECT_FALSE(dugme(u"asagi"_s, u"vip1"_s)->isEnabled());
     dugme(u"asagi"_s, u"ps1"_s)->setFocus();
@@ -347,6 +347,7 @@ TEST_F(MasalarTest, DevicePanelsComeFromTheirSlotsInOrder)
             w->setObjectName(u"cihazPaneli"_s);
             return w;
         };
+    a.modulDegistir(Modul::simulator, false);
     ekranAc();
     const auto paneller = [&] {
         QStringList l;

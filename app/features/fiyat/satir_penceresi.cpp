@@ -244,7 +244,7 @@ QWidget* SatirPenceresi::_secici(const QString& etiket, const std::optional<QStr
     l->addWidget(new Baslik(etiket));
     auto* c = new QComboBox;
     c->setAccessibleName(etiket);
-    c->setMinimumWidth(130);
+    c->setMinimumWidth(120);
     c->addItem(u"Hepsi"_s, QVariant());
     for (const QString& s : secenekler)
         c->addItem(yazi(s), s);

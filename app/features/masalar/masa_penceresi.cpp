@@ -111,6 +111,7 @@ MasaPenceresi::MasaPenceresi(QWidget* parent, const std::optional<Station>& masa
     _adAlani = new MetinKutusu(_c.ad, [this](const QString& t) { _c.ad = t; }, a);
     _adAlani->setObjectName(u"masaAdi"_s);
     adKolonu->addWidget(_adAlani);
+    adKolonu->addStretch(1);
     adSatiri->addLayout(adKolonu, 1);
     if (_yeni) {
         SayiKutusu::Ayar sa;
@@ -131,6 +132,8 @@ MasaPenceresi::MasaPenceresi(QWidget* parent, const std::optional<Station>& masa
     icerik()->addLayout(adSatiri);
 
     icerik()->addWidget(_degisken);
+    // Room the dialog has beyond its parts stays under them.
+    icerik()->addStretch(1);
 
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     _kaydet = dugmeEkle(_yeni ? u"Ekle"_s : u"Kaydet"_s, true);
@@ -277,5 +280,12 @@ void MasaPenceresi::ciz()
     if (!odakta.isEmpty())
         if (Secim* s = cip(odakta))
             s->setFocus();
+    // The chip rows and the colour swatches wrap: each part is given the
+    // height it takes at the dialog's fixed width, and the dialog grows or
+    // shrinks to hold them.
+    const int genislik = _degisken->width() > 0 ? _degisken->width() : width() - 48;
+    for (int i = 0; i < _degiskenDuzeni->count(); ++i)
+        if (QWidget* w = _degiskenDuzeni->itemAt(i)->widget(); w && w->hasHeightForWidth())
+            w->setMinimumHeight(w->heightForWidth(genislik));
     adjustSize();
 }

@@ -15,7 +15,9 @@
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/yonetici_kilidi.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -243,7 +245,15 @@ void MasalarScreen::yenile()
         : net ? u"Bilgisayarları ve grupları buradan ekle, sil, düzenle. Saatlik fiyatlar Fiyat Tablosu'ndadır."_s
               : u"Masaları ve odaları buradan ekle, sil, düzenle. Saatlik fiyatlar ve oda taban ücreti Fiyat "
                 u"Tablosu'ndan girilir."_s;
+    // The buttons keep their words; the long subtitle wraps instead.
+    for (QWidget* e : eylemler)
+        e->setMinimumWidth(e->sizeHint().width());
     auto* sayfa = new Sayfa(net ? u"PC ve gruplar"_s : u"Masalar ve odalar"_s, altBaslik, eylemler, icerik, true);
+    for (QLabel* y : sayfa->findChildren<QLabel*>())
+        if (y->text() == altBaslik) {
+            y->setWordWrap(true);
+            break;
+        }
     if (_sayfa) {
         _duzen->removeWidget(_sayfa);
         _sayfa->hide();
@@ -281,15 +291,17 @@ QWidget* MasalarScreen::odaPaneli(const QList<Station>& gorunen)
     l->itemAt(0)->widget()->setProperty("wordWrap", true);
 
     const auto satir = [&](const std::optional<QString>& oda, const QString& etiket, qsizetype adet) {
+        // The name and the buttons on one line, the count and surcharge
+        // under them across the whole row: the panel is narrow.
         auto* ic = new QWidget;
-        auto* il = new QHBoxLayout(ic);
+        auto* il = new QGridLayout(ic);
         il->setContentsMargins(12, 8, 8, 8);
-        il->setSpacing(6);
-        auto* yazilar = new QVBoxLayout;
-        yazilar->setSpacing(2);
+        il->setHorizontalSpacing(6);
+        il->setVerticalSpacing(2);
         auto* ad = duzYazi(etiket, 14, 700, r.yazi);
         ad->setObjectName(u"odaEtiketi"_s);
-        yazilar->addWidget(ad);
+        il->addWidget(ad, 0, 0);
+        il->setColumnStretch(0, 1);
         QString ikinci = QString::number(adet) + u" masa"_s;
         if (oda) {
             const qint64 fark = farklar.value(*oda, 0);
@@ -298,8 +310,8 @@ QWidget* MasalarScreen::odaPaneli(const QList<Station>& gorunen)
         }
         auto* alt = duzYazi(ikinci, 12, 400, r.yaziSoluk);
         alt->setObjectName(u"odaAlt"_s);
-        yazilar->addWidget(alt);
-        il->addLayout(yazilar, 1);
+        alt->setWordWrap(true);
+        il->addWidget(alt, 1, 0, 1, 3);
         if (oda) {
             const QString o = *oda;
             auto* adi = kucukDugme(u"Adını değiştir"_s, u"odaAdiDegistir"_s);
@@ -308,8 +320,10 @@ QWidget* MasalarScreen::odaPaneli(const QList<Station>& gorunen)
             auto* sil = kucukDugme(u"Odayı sil"_s, u"odaSil"_s);
             sil->setProperty("anahtar", o);
             connect(sil, &QPushButton::clicked, this, [this, o] { sonra(this, [o](MasalarScreen& e) { e._odaSil(o); }); });
-            il->addWidget(adi);
-            il->addWidget(sil);
+            for (QPushButton* b : {adi, sil})
+                b->setMinimumWidth(b->sizeHint().width());
+            il->addWidget(adi, 0, 1);
+            il->addWidget(sil, 0, 2);
         }
         const bool secili = oda == _seciliOda;
         auto* kutu = new Kutu(ic, QMargins(0, 0, 0, 0), secili ? std::optional<QRgb>(r.anaAcik) : std::nullopt,

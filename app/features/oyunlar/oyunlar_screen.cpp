@@ -177,7 +177,9 @@ OyunPenceresi::OyunPenceresi(QWidget* parent, const std::optional<Game>& oyun, c
             _sonuc = OyunSil{};
             accept();
         });
-        dugmeler()->addStretch(1);
+        // At the far left, away from "Kaydet".
+        dugmeler()->removeWidget(_sil);
+        dugmeler()->insertWidget(0, _sil);
     }
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     _kaydet = dugmeEkle(u"Kaydet"_s, true);

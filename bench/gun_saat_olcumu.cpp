@@ -121,19 +121,20 @@ int main(int argc, char** argv)
     ekran.resize(1920, 1080);
     ekran.show();
     bekle();
-    // The whole tab built anew, as on opening it.
-    const Ozet kurulum = olc(kez, [&] {
-        ekran.sekmeSec(FiyatScreen::masaVeOda);
+    // The whole tab built anew, as on opening it: only the way to it is
+    // timed, from the light tab of the calculation rules.
+    std::vector<double> acilis;
+    for (int i = 0; i < kez; ++i) {
+        ekran.sekmeSec(FiyatScreen::hesaplama);
         bekle();
+        QElapsedTimer s;
+        s.start();
         ekran.sekmeSec(FiyatScreen::gunVeSaat);
         bekle();
-    });
-    const Ozet yalnizMasa = olc(kez, [&] {
-        ekran.sekmeSec(FiyatScreen::gunVeSaat);
-        bekle();
-        ekran.sekmeSec(FiyatScreen::masaVeOda);
-        bekle();
-    });
+        acilis.push_back(double(s.nsecsElapsed()) / 1e6);
+    }
+    std::sort(acilis.begin(), acilis.end());
+    const Ozet kurulum{acilis[acilis.size() / 2], acilis.back()};
     ekran.sekmeSec(FiyatScreen::gunVeSaat);
     bekle();
     auto* panel = ekran.findChild<BosSaatPaneli*>();
@@ -155,8 +156,7 @@ int main(int argc, char** argv)
     });
 
     yaz("Boş saat analizi (son 28 gün)", analiz);
-    yaz("Sekme kurulumu + Masa ve oda sekmesi, 1920×1080", kurulum);
-    yaz("  yalnız Masa ve oda sekmesi ile bir gidiş-dönüş (karşılaştırma)", yalnizMasa);
+    yaz("Sekmenin açılışı (200 satır, boş saat paneli), 1920×1080", kurulum);
     yaz("Çalışma kopyası düzenlemesinden sonra yeniden çizim", duzenleme);
     std::printf("  düzenlemeler sırasında analiz sayısı: %d\n", hesapSonra - hesapOnce);
     yaz("Mağaza bildiriminden sonra yeniden çizim (analiz dahil)", bildirim);

@@ -40,7 +40,7 @@ protected:
     {
         QStringList l;
         for (QWidget* s : liste(e)->satirlar())
-            l << s->findChild<QLabel*>(u"satirOzeti"_s)->text();
+            l << s->findChild<QLabel*>(u"satirOzeti"_s)->toolTip();
         return l;
     }
     static void secici(QComboBox* c, const QString& yazi)

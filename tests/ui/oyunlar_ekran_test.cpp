@@ -255,3 +255,18 @@ TEST_F(OyunlarTest, OnlyManagersAndStockStaffChangeGames)
     ekran->_duzenle(std::nullopt);
     EXPECT_EQ(d->oyunlar.size(), 5);
 }
+
+TEST_F(OyunlarTest, ABurstOfNotificationsRedrawsOnce)
+{
+    ekranAc();
+    const int once = ekran->cizimSayisi();
+    d->oyunlar[0].name = u"FIFA 26"_s;
+    for (int i = 0; i < 20; ++i)
+        Q_EMIT d->degisti();
+    bekle();
+    EXPECT_EQ(ekran->cizimSayisi(), once + 1);
+    EXPECT_TRUE(liste().contains(u"FIFA 26"_s));
+    Q_EMIT d->degisti();
+    bekle();
+    EXPECT_EQ(ekran->cizimSayisi(), once + 1);
+}

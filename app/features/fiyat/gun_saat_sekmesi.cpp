@@ -16,6 +16,8 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QDate>
+#include <QLabel>
+#include <QMultiHash>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -37,6 +39,35 @@ QPushButton* eklemeDugmesi(const QString& metin, const QString& ad)
     b->setIcon(simge(Simge::arti, DareRenk::c(renk().yazi)));
     return b;
 }
+
+// A summary on one line, cut with "…" where the row is too narrow; the
+// whole text is its tooltip. Wrapping two hundred summaries made every
+// redraw of the list lay out each of them anew.
+class OzetYazisi final : public QLabel
+{
+public:
+    explicit OzetYazisi(const QString& metin) : _metin(metin)
+    {
+        setTextFormat(Qt::PlainText);
+        setToolTip(metin);
+        setAccessibleName(metin);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setText(metin);
+    }
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override
+    {
+        QLabel::resizeEvent(olay);
+        const QString kisa = fontMetrics().elidedText(_metin, Qt::ElideRight, width());
+        if (kisa != text())
+            setText(kisa);
+    }
+
+private:
+    QString _metin;
+};
 
 // Runs f a turn later while the screen lives: dialogs do not open inside
 // the handler of a button that a redraw may remove.
@@ -259,6 +290,8 @@ SatirListesi::SatirListesi(FiyatScreen& ekran, QWidget* parent) : QWidget(parent
     _duzen = new QVBoxLayout(govde);
     _duzen->setContentsMargins(0, 0, 0, 0);
     _duzen->setSpacing(0);
+    _bos = new BosDurum(u"Henüz satır yok; her zaman varsayılan ücret uygulanır."_s);
+    _duzen->addWidget(_bos);
     _ekle = eklemeDugmesi(u"Satır ekle"_s, u"satirEkle"_s);
     connect(_ekle, &QPushButton::clicked, this, [this] {
         sonra(_ekran, [](FiyatScreen& e) { gun_saat::_satirDuzenle(e, std::nullopt); });
@@ -279,9 +312,9 @@ SatirListesi::SatirListesi(FiyatScreen& ekran, QWidget* parent) : QWidget(parent
 QList<QWidget*> SatirListesi::satirlar() const
 {
     QList<QWidget*> l;
-    if (_satirlar)
-        for (DokunulanSatir* t : _satirlar->findChildren<DokunulanSatir*>(Qt::FindDirectChildrenOnly))
-            l << t;
+    for (const QPointer<QWidget>& w : _satirWidgetlari)
+        if (w)
+            l << w;
     return l;
 }
 
@@ -293,69 +326,92 @@ QList<QPushButton*> SatirListesi::silDugmeleri() const
     return l;
 }
 
+QWidget* SatirListesi::satirYap(const PriceRule& r)
+{
+    const DareRenk& renkler = renk();
+    auto* ilk = new QWidget;
+    auto* il = new QVBoxLayout(ilk);
+    il->setContentsMargins(0, 0, 0, 0);
+    il->setSpacing(2);
+    il->addWidget(duzYazi(r.name, 13, 700, renkler.yazi));
+    auto* ozet = new OzetYazisi(gun_saat::_satirOzeti(_ekran.store(), r));
+    ozet->setFont(Tema::yazi(12, 400));
+    yaziRengiAyarla(ozet, renkler.yaziSoluk);
+    ozet->setObjectName(u"satirOzeti"_s);
+    il->addWidget(ozet);
+    auto* ucret = TabloSatiri::hucre(money::formatTl(r.hourlyRate) + u"/sa"_s, Qt::AlignRight | Qt::AlignVCenter);
+    ucret->setFont(Tema::yazi(13, 700));
+    auto* sil = new QPushButton;
+    sil->setObjectName(u"satirSil"_s);
+    sil->setProperty("duz", true);
+    sil->setIcon(simge(Simge::cop, DareRenk::c(renkler.yaziSoluk)));
+    sil->setToolTip(u"Sil"_s);
+    sil->setAccessibleName(u"Sil"_s);
+    FiyatScreen* e = &_ekran;
+    const QString id = r.id;
+    auto* satir = new DokunulanSatir(new TabloSatiri({ilk, ucret, sil}, {6, 2, 1}), {});
+    satir->setAccessibleName(r.name);
+    // The row's place is read when it is used: rows are kept while others
+    // come and go around them.
+    QObject::connect(sil, &QPushButton::clicked, e, [e, satir, id] {
+        const qsizetype i = satir->property("satir").toLongLong();
+        QList<PriceRule> yeni = e->satirlar();
+        if (i < yeni.size() && yeni[i].id == id) {
+            yeni.removeAt(i);
+            e->satirlariDegistir(std::move(yeni));
+        }
+    });
+    QObject::connect(satir, &QAbstractButton::clicked, e, [e, satir] {
+        const qsizetype i = satir->property("satir").toLongLong();
+        sonra(*e, [i](FiyatScreen& ekran) { gun_saat::_satirDuzenle(ekran, i); });
+    });
+    return satir;
+}
+
 void SatirListesi::tazele()
 {
-    // Rebuilt only when what the rows show has changed, so a focused row
-    // keeps its focus through the screen's other redraws.
-    QStringList imza;
-    for (const PriceRule& r : _ekran.satirlar())
-        imza << r.id << r.name << QString::number(r.hourlyRate) << gun_saat::_satirOzeti(_ekran.store(), r);
-    const QString anahtar = imza.join(QChar(0x1f)) + u"/"_s + QString::number(_ekran.satirlar().size());
-    if (_satirlar && anahtar == _gosterilen)
+    // A row is built only when what it shows is new: an edit of one row of
+    // two hundred builds one row, and a focused row keeps its focus.
+    const QList<PriceRule>& kurallar = _ekran.satirlar();
+    QStringList anahtarlar;
+    anahtarlar.reserve(kurallar.size());
+    for (const PriceRule& r : kurallar)
+        anahtarlar << QStringList{r.id, r.name, QString::number(r.hourlyRate), gun_saat::_satirOzeti(_ekran.store(), r)}
+                          .join(QChar(0x1f));
+    if (anahtarlar == _anahtarlar && _satirWidgetlari.size() == kurallar.size())
         return;
-    _gosterilen = anahtar;
-    if (_satirlar) {
-        _duzen->removeWidget(_satirlar);
-        _satirlar->hide();
-        _satirlar->setParent(nullptr);
-        // Later: the button that asked for this redraw is on it.
-        _satirlar->deleteLater();
+
+    QMultiHash<QString, QPointer<QWidget>> eskiler;
+    for (qsizetype i = 0; i < _satirWidgetlari.size(); ++i)
+        if (_satirWidgetlari[i])
+            eskiler.insert(_anahtarlar.value(i), _satirWidgetlari[i]);
+    for (const QPointer<QWidget>& w : std::as_const(_satirWidgetlari))
+        if (w)
+            _duzen->removeWidget(w);
+    QList<QPointer<QWidget>> yeniler;
+    yeniler.reserve(kurallar.size());
+    for (qsizetype i = 0; i < kurallar.size(); ++i) {
+        QPointer<QWidget> w;
+        if (const auto it = eskiler.find(anahtarlar[i]); it != eskiler.end()) {
+            w = it.value();
+            eskiler.erase(it);
+        } else {
+            w = satirYap(kurallar[i]);
+        }
+        w->setProperty("satir", qint64(i));
+        _duzen->addWidget(w);
+        yeniler << w;
     }
-    const DareRenk& renkler = renk();
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    const QList<int> agirlik{6, 2, 1};
-    if (_ekran.satirlar().isEmpty())
-        l->addWidget(new BosDurum(u"Henüz satır yok; her zaman varsayılan ücret uygulanır."_s));
-    FiyatScreen* e = &_ekran;
-    for (qsizetype i = 0; i < _ekran.satirlar().size(); ++i) {
-        const PriceRule& r = _ekran.satirlar()[i];
-        auto* ilk = new QWidget;
-        auto* il = new QVBoxLayout(ilk);
-        il->setContentsMargins(0, 0, 0, 0);
-        il->setSpacing(2);
-        il->addWidget(duzYazi(r.name, 13, 700, renkler.yazi));
-        auto* ozet = duzYazi(gun_saat::_satirOzeti(_ekran.store(), r), 12, 400, renkler.yaziSoluk);
-        ozet->setObjectName(u"satirOzeti"_s);
-        ozet->setWordWrap(true);
-        il->addWidget(ozet);
-        auto* ucret = TabloSatiri::hucre(money::formatTl(r.hourlyRate) + u"/sa"_s, Qt::AlignRight | Qt::AlignVCenter);
-        ucret->setFont(Tema::yazi(13, 700));
-        auto* sil = new QPushButton;
-        sil->setObjectName(u"satirSil"_s);
-        sil->setProperty("duz", true);
-        sil->setIcon(simge(Simge::cop, DareRenk::c(renkler.yaziSoluk)));
-        sil->setToolTip(u"Sil"_s);
-        sil->setAccessibleName(u"Sil"_s);
-        const QString id = r.id;
-        QObject::connect(sil, &QPushButton::clicked, e, [e, i, id] {
-            QList<PriceRule> yeni = e->satirlar();
-            if (i < yeni.size() && yeni[i].id == id) {
-                yeni.removeAt(i);
-                e->satirlariDegistir(std::move(yeni));
-            }
-        });
-        auto* satir = new DokunulanSatir(new TabloSatiri({ilk, ucret, sil}, agirlik), [e, i] {
-            sonra(*e, [i](FiyatScreen& ekran) { gun_saat::_satirDuzenle(ekran, i); });
-        });
-        satir->setProperty("satir", qint64(i));
-        satir->setAccessibleName(r.name);
-        l->addWidget(satir);
-    }
-    _satirlar = w;
-    _duzen->addWidget(w);
+    for (const QPointer<QWidget>& w : std::as_const(eskiler))
+        if (w) {
+            w->hide();
+            w->setParent(nullptr);
+            // Later: the button that asked for this redraw may be on it.
+            w->deleteLater();
+        }
+    _satirWidgetlari = std::move(yeniler);
+    _anahtarlar = std::move(anahtarlar);
+    _bos->setVisible(kurallar.isEmpty());
 }
 
 // --- empty hours -----------------------------------------------------------------

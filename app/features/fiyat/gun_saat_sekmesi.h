@@ -69,11 +69,14 @@ public:
     QList<QPushButton*> silDugmeleri() const;
 
 private:
+    QWidget* satirYap(const PriceRule& r);
+
     FiyatScreen& _ekran;
-    QPointer<QWidget> _satirlar;
     QVBoxLayout* _duzen;
+    QWidget* _bos;
     QPushButton* _ekle;
-    QString _gosterilen;
+    QList<QPointer<QWidget>> _satirWidgetlari;
+    QStringList _anahtarlar; // what each row shows
 };
 
 // The suggestions of the store for the hours that stay empty. They are

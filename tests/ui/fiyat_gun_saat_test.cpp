@@ -298,6 +298,18 @@ TEST_F(GunSaatTest, RowsAreAddedChangedAndDeletedInTheWorkingCopyOnly)
     stok_test::bekle(8);
     EXPECT_EQ(e->satirlar()[0].hourlyRate, 40000);
 
+    // A second new row on the same (set) clock still gets an id of its own.
+    dialogda<SatirPenceresi>([](SatirPenceresi* p) {
+        shell_test::yaz(p->ucretAlani()->alan(), u"100"_s);
+        p->tamamDugmesi()->click();
+    });
+    liste(*e)->ekleDugmesi()->click();
+    stok_test::bekle(8);
+    ASSERT_EQ(e->satirlar().size(), 4);
+    EXPECT_NE(e->satirlar()[3].id, e->satirlar()[2].id);
+    liste(*e)->silDugmeleri()[3]->click();
+    bekle();
+
     // The bin drops a row at once, without a question.
     liste(*e)->silDugmeleri()[0]->click();
     bekle();

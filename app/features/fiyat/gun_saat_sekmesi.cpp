@@ -336,7 +336,11 @@ QWidget* SatirListesi::satirYap(const PriceRule& r)
     il->addWidget(duzYazi(r.name, 13, 700, renkler.yazi));
     auto* ozet = new OzetYazisi(gun_saat::_satirOzeti(_ekran.store(), r));
     ozet->setFont(Tema::yazi(12, 400));
-    yaziRengiAyarla(ozet, renkler.yaziSoluk);
+    // The palette, not a style sheet of its own: two hundred of those made
+    // opening the tab slow.
+    QPalette pl = ozet->palette();
+    pl.setColor(QPalette::WindowText, DareRenk::c(renkler.yaziSoluk));
+    ozet->setPalette(pl);
     ozet->setObjectName(u"satirOzeti"_s);
     il->addWidget(ozet);
     auto* ucret = TabloSatiri::hucre(money::formatTl(r.hourlyRate) + u"/sa"_s, Qt::AlignRight | Qt::AlignVCenter);

@@ -323,11 +323,16 @@ TEST_F(MasalarTest, AnybodyButAManagerOnlyLooks)
     auto* kilit = ekran->sayfa()->findChild<YoneticiKilidi*>();
     ASSERT_NE(kilit, nullptr);
     EXPECT_TRUE(kilit->kilitli());
+    // No button that would not work: neither moving nor deleting nor rooms.
+    EXPECT_FALSE(dugme(u"asagi"_s, u"ps1"_s)->isVisibleTo(ekran));
+    EXPECT_FALSE(dugme(u"masaSil"_s, u"ps1"_s)->isVisibleTo(ekran));
+    EXPECT_EQ(dugme(u"odaSil"_s, u"VIP"_s), nullptr);
     const QStringList once = adlar();
-    QTest::mouseClick(dugme(u"asagi"_s, u"ps1"_s), Qt::LeftButton);
     QTest::mouseClick(masaSatirlari()[0], Qt::LeftButton);
+    QTest::mouseClick(odaSatiri(u"VIP"_s), Qt::LeftButton);
     bekle(8);
     EXPECT_EQ(adlar(), once);
+    EXPECT_FALSE(ekran->seciliOda());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // Even when reached directly, the dialogs stay shut.
     ekran->_masaPenceresi(std::nullopt);

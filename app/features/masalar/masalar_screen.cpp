@@ -312,7 +312,8 @@ QWidget* MasalarScreen::odaPaneli(const QList<Station>& gorunen)
         alt->setObjectName(u"odaAlt"_s);
         alt->setWordWrap(true);
         il->addWidget(alt, 1, 0, 1, 3);
-        if (oda) {
+        // Anybody but a manager gets no buttons that would not work for them.
+        if (oda && yonetici()) {
             const QString o = *oda;
             auto* adi = kucukDugme(u"Adını değiştir"_s, u"odaAdiDegistir"_s);
             adi->setProperty("anahtar", o);
@@ -398,6 +399,7 @@ QWidget* MasalarScreen::masaSatiri(const Station& s)
     for (QPushButton* b : {yukari, asagi, sil}) {
         b->setProperty("anahtar", s.id);
         bl->addWidget(b);
+        b->setVisible(yonetici());
     }
     yukari->setEnabled(sira > 0);
     asagi->setEnabled(sira >= 0 && sira < _d.masalar.size() - 1);

@@ -19,6 +19,14 @@ DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
 
+# The floor's other layouts: a mixed venue's sectioned floor, its floor plan
+# and the plan being edited, a console hall with token machine cards, the
+# token cards at three sizes and the card view options dialog.
+mkdir -p "$KLASOR/zemin_duzen"
+DARE_GORUNTU_KLASORU="$KLASOR/zemin_duzen" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*ZeminDuzenCizim*' > /dev/null
+echo "Zemin düzeni görüntüleri: $KLASOR/zemin_duzen ($(ls "$KLASOR/zemin_duzen" | wc -l) dosya)"
+
 # The tariff screen: every tab of a console hall, a billiard hall and an
 # internet café (each also at its full length), and a "Müdür"'s read-only view.
 mkdir -p "$KLASOR/fiyat"

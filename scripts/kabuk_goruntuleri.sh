@@ -8,7 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -102,6 +102,15 @@ mkdir -p "$KLASOR/vardiya"
 DARE_GORUNTU_KLASORU="$KLASOR/vardiya" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*VardiyaEkranCizim*' > /dev/null
 echo "Vardiya ve kullanıcı görüntüleri: $KLASOR/vardiya ($(ls "$KLASOR/vardiya" | wc -l) dosya)"
+
+# The card menu: a station out of order, a free PC with a bill to reopen, a
+# running console, one stopped for the bill and a running PC; the merge
+# choice, the payment correction's two lists, the maintenance note, the game
+# account list, the session change and the table move and room change.
+mkdir -p "$KLASOR/kart_menusu"
+DARE_GORUNTU_KLASORU="$KLASOR/kart_menusu" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*KartMenusuGoruntu*' > /dev/null
+echo "Kart menüsü görüntüleri: $KLASOR/kart_menusu ($(ls "$KLASOR/kart_menusu" | wc -l) dosya)"
 
 # The tariff's "Gün ve saat" tab with the empty-hour panel, the price-row,
 # special-day and time dialogs; the stations and rooms screen (manager,

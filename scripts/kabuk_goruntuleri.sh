@@ -121,3 +121,12 @@ mkdir -p "$KLASOR/salon"
 DARE_GORUNTU_KLASORU="$KLASOR/salon" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SalonHizmetCizim*' > /dev/null
 echo "Kiralama, jeton ve turnuva görüntüleri: $KLASOR/salon ($(ls "$KLASOR/salon" | wc -l) dosya)"
+
+# The tariff's "Gün ve saat" tab with the empty-hour panel, the price-row,
+# special-day and time dialogs; the stations and rooms screen (manager,
+# cashier, billiard hall) with the station and room dialogs; the game
+# catalogue and the game dialog, at both window sizes.
+mkdir -p "$KLASOR/masalar"
+DARE_GORUNTU_KLASORU="$KLASOR/masalar" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MasalarCizim*' > /dev/null
+echo "Masa, fiyat satırı ve oyun görüntüleri: $KLASOR/masalar ($(ls "$KLASOR/masalar" | wc -l) dosya)"

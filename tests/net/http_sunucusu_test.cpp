@@ -193,3 +193,55 @@ TEST_F(HttpSunucuTest, APeerThatStopsAnsweringPingsIsDropped)
 }
 
 } // namespace
+
+#include "data/net/duyurucu.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+namespace {
+
+TEST(Duyurucu, AnnouncesAtItsRhythmAndSkipsWhenAskedTo)
+{
+    QUdpSocket dinleyici;
+    ASSERT_TRUE(dinleyici.bind(QHostAddress::LocalHost, 0));
+    bool sessiz = false;
+    ag::Duyurucu d;
+    ASSERT_TRUE(d.baslat(QHostAddress::LocalHost, dinleyici.localPort(), std::chrono::milliseconds(50),
+                         [&sessiz]() -> std::optional<QByteArray> {
+                             if (sessiz)
+                                 return std::nullopt;
+                             return QByteArray(R"({"zelvanto":1,"salon":"","port":47800})");
+                         }));
+    // Nothing before the first interval.
+    EXPECT_FALSE(dinleyici.hasPendingDatagrams());
+    for (int i = 0; i < 200 && !dinleyici.hasPendingDatagrams(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(dinleyici.hasPendingDatagrams());
+    EXPECT_EQ(dinleyici.receiveDatagram().data(), R"({"zelvanto":1,"salon":"","port":47800})");
+
+    sessiz = true;
+    QTest::qWait(200);
+    while (dinleyici.hasPendingDatagrams())
+        dinleyici.receiveDatagram();
+    QTest::qWait(200);
+    EXPECT_FALSE(dinleyici.hasPendingDatagrams());
+    d.durdur();
+    EXPECT_FALSE(d.calisiyor());
+}
+
+TEST(Duyurucu, AddressesLeaveOutLoopbackAndLinkLocal)
+{
+    for (const bool sadeceIpv4 : {false, true})
+        for (const QString& a : ag::adresler(sadeceIpv4)) {
+            const QHostAddress h(a);
+            EXPECT_FALSE(h.isNull()) << a.toStdString();
+            EXPECT_FALSE(h.isLoopback()) << a.toStdString();
+            EXPECT_FALSE(h.isLinkLocal()) << a.toStdString();
+            if (sadeceIpv4) {
+                EXPECT_EQ(h.protocol(), QAbstractSocket::IPv4Protocol);
+            }
+        }
+}
+
+} // namespace

@@ -208,7 +208,9 @@ TEST_F(ExcelRaporu, BagimsizOkuyucuAyniSeyiOkur)
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(u"PYTHONIOENCODING"_s, u"utf-8"_s);
     p.setProcessEnvironment(ortam);
-    p.start(u"python3"_s, {u"-c"_s, uR"(
+    // Debian's own interpreter, which the package serves (not one that a
+    // PATH may put first).
+    p.start(u"/usr/bin/python3"_s, {u"-c"_s, uR"(
 import sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
 for ws in wb.worksheets:

@@ -45,8 +45,10 @@ protected:
         bekle();
         const QImage resim = w->grab().toImage();
         ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty())
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"excel_"_s + ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(
+                QDir(_klasor).filePath(u"excel_"_s + ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
+        }
     }
 
     QString _klasor;

@@ -201,8 +201,11 @@ std::optional<QString> ExcelScreen::dosyayaYaz(const QString& yol, const QByteAr
 {
     // Written beside the target and put in its place only once whole, so a
     // failed write leaves the file that was there untouched.
+    // The bytes are flushed before the commit: a commit does not see a
+    // write that fails in its own final flush, and would put the cut file
+    // in place.
     QSaveFile f(yol);
-    if (f.open(QIODevice::WriteOnly) && f.write(bayt) == bayt.size() && f.commit())
+    if (f.open(QIODevice::WriteOnly) && f.write(bayt) == bayt.size() && f.flush() && f.commit())
         return std::nullopt;
     const QString neden = f.errorString();
     f.cancelWriting();

@@ -104,8 +104,8 @@ BENCHMARK(BM_ExcelUrunOnizleme5000)->Unit(benchmark::kMillisecond);
 void BM_ExcelMusteriOnizleme5000(benchmark::State& state) { onizlemeOlc(state, ExcelTuru::musteri); }
 BENCHMARK(BM_ExcelMusteriOnizleme5000)->Unit(benchmark::kMillisecond);
 
-// Reading, previewing and importing: each round a file of new names, so
-// every round adds 4,500 records and updates 500.
+// Reading, previewing and importing into the three-year store: a file of
+// new names but for one row in ten that names a record already there.
 void iceAktarmaOlc(benchmark::State& state, ExcelTuru tur)
 {
     int tur_ = 0;
@@ -123,9 +123,9 @@ void iceAktarmaOlc(benchmark::State& state, ExcelTuru tur)
 }
 
 void BM_ExcelUrunIceAktarma5000(benchmark::State& state) { iceAktarmaOlc(state, ExcelTuru::urun); }
-BENCHMARK(BM_ExcelUrunIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExcelUrunIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ExcelMusteriIceAktarma5000(benchmark::State& state) { iceAktarmaOlc(state, ExcelTuru::musteri); }
-BENCHMARK(BM_ExcelMusteriIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExcelMusteriIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

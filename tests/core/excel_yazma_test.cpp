@@ -161,7 +161,8 @@ TEST_F(ExcelRaporu, DegerlerOkuyucudanGeriGelir)
 
 TEST_F(ExcelRaporu, BirNakitBirKartBirNakitOdenenHesap)
 {
-    const QList<Satir>& h = *sayfalar().find(u"Hesaplar"_s);
+    const Sayfalar s = sayfalar();
+    const QList<Satir>& h = *s.find(u"Hesaplar"_s);
     const auto it = std::find_if(h.begin(), h.end(), [](const Satir& s) { return s[1] == Deger(u"PS 5"_s); });
     ASSERT_NE(it, h.end());
     EXPECT_EQ(yontemler(d->hesaplar[d->hesaplar.size() - 1]), u"nakit,kart,nakit"_s);

@@ -8,7 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*ExcelGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*ExcelGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -18,6 +18,14 @@ mkdir -p "$KLASOR/zemin"
 DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
+
+# The floor's other layouts: a mixed venue's sectioned floor, its floor plan
+# and the plan being edited, a console hall with token machine cards, the
+# token cards at three sizes and the card view options dialog.
+mkdir -p "$KLASOR/zemin_duzen"
+DARE_GORUNTU_KLASORU="$KLASOR/zemin_duzen" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*ZeminDuzenCizim*' > /dev/null
+echo "Zemin düzeni görüntüleri: $KLASOR/zemin_duzen ($(ls "$KLASOR/zemin_duzen" | wc -l) dosya)"
 
 # The tariff screen: every tab of a console hall, a billiard hall and an
 # internet café (each also at its full length), and a "Müdür"'s read-only view.
@@ -49,6 +57,14 @@ mkdir -p "$KLASOR/sure_ac"
 DARE_GORUNTU_KLASORU="$KLASOR/sure_ac" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SureAcCizim*' > /dev/null
 echo "Süre açma görüntüleri: $KLASOR/sure_ac ($(ls "$KLASOR/sure_ac" | wc -l) dosya)"
+
+# The session dialogs of the card menu: time, gift, rate, discount,
+# deposits and controllers, and the billiard score dialog with the card's
+# score box.
+mkdir -p "$KLASOR/oturum"
+DARE_GORUNTU_KLASORU="$KLASOR/oturum" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*OturumPencereleriCizim*' > /dev/null
+echo "Oturum pencereleri görüntüleri: $KLASOR/oturum ($(ls "$KLASOR/oturum" | wc -l) dosya)"
 
 # The settings screen: its eight sections on a small and a large screen, and
 # the viewing mode of a cashier.
@@ -86,6 +102,15 @@ mkdir -p "$KLASOR/vardiya"
 DARE_GORUNTU_KLASORU="$KLASOR/vardiya" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*VardiyaEkranCizim*' > /dev/null
 echo "Vardiya ve kullanıcı görüntüleri: $KLASOR/vardiya ($(ls "$KLASOR/vardiya" | wc -l) dosya)"
+
+# The card menu: a station out of order, a free PC with a bill to reopen, a
+# running console, one stopped for the bill and a running PC; the merge
+# choice, the payment correction's two lists, the maintenance note, the game
+# account list, the session change and the table move and room change.
+mkdir -p "$KLASOR/kart_menusu"
+DARE_GORUNTU_KLASORU="$KLASOR/kart_menusu" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*KartMenusuGoruntu*' > /dev/null
+echo "Kart menüsü görüntüleri: $KLASOR/kart_menusu ($(ls "$KLASOR/kart_menusu" | wc -l) dosya)"
 
 # The Excel page at both window sizes, and the import's preview with
 # errors and with nothing to import.

@@ -8,6 +8,8 @@
 #include "features/dare/cihaz_cercevesi.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/masa_aktar_dialog.h"
+#include "features/dare/oturum_degistir_dialog.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/tema.h"
 
@@ -207,6 +209,7 @@ void PsKarti::paintEvent(QPaintEvent*)
 {
     ++_boyama;
     _ipuclari.clear();
+    _baglantilar.clear();
     const DareRenk& r = renk();
     const KartYazilari yz = KartYazilari::of(_g.boyut);
     QPainter p(this);
@@ -341,8 +344,33 @@ void PsKarti::paintEvent(QPaintEvent*)
         const QFontMetricsF fm(f);
         p.drawText(QRectF(sol, y + 2, sag - sol, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(*_g.kisiSatiri, Qt::ElideRight, sag - sol));
-    } else if (_g.oyunSatiri && (_g.kolSayisi > 0 || !_g.oyunAdi.isEmpty())) {
+    } else if (_g.oyunSatiri && (_g.kolSayisi > 0 || !_g.oyunAdi.isEmpty() || _g.aktarBaglantisi
+                                 || _g.degistirBaglantisi)) {
         const int kb = _g.buyuk() ? 24 : 20;
+        // The links stand at the right end of the row; the game's name
+        // gives way to them.
+        qreal sagSinir = sag;
+        const QFont bf = yazi(12, 700);
+        const QFontMetricsF bm(bf);
+        const bool pc = _g.sinif == KartSinifi::pc;
+        for (const auto& [var, anahtar, metin, ipucu] :
+             {std::tuple{_g.degistirBaglantisi, u"degistir"_s, u"Değiştir"_s, u"Cihaz, kol ya da oyun değiştir"_s},
+              std::tuple{_g.aktarBaglantisi, u"aktar"_s, u"Aktar"_s,
+                         pc ? u"Oturumu boş bir PC'ye taşı"_s : u"Oturumu boş bir masaya taşı"_s}}) {
+            if (!var)
+                continue;
+            const qreal g = bm.horizontalAdvance(metin);
+            if (sagSinir - g < sol)
+                break;
+            const QRectF alan(sagSinir - g, y + 2, g, kb);
+            p.setFont(bf);
+            p.setPen(c(_g.baglanti));
+            p.drawText(alan, Qt::AlignRight | Qt::AlignVCenter, metin);
+            _baglantilar.append({alan.toAlignedRect().adjusted(-3, -3, 3, 3), anahtar});
+            _ipuclari.append({alan.toAlignedRect(), ipucu});
+            sagSinir -= g + 10;
+        }
+        const qreal sag = sagSinir;
         qreal kx = sol;
         for (int i = 0; i < _g.kolSayisi && kx + kb <= sag; ++i) {
             simgeBoya(p, CerceveSimgesi::oyunKolu, QRectF(int(kx), int(y + 2), kb, kb), c(_g.rozetRengi));
@@ -537,6 +565,14 @@ void SuruklenenKart::dokun()
     dare_screen::psyeDokun(this, _d, _masa);
 }
 
+std::optional<QString> PsKarti::baglantiAt(QPoint nokta) const
+{
+    for (const auto& [alan, anahtar] : _baglantilar)
+        if (alan.contains(nokta))
+            return anahtar;
+    return std::nullopt;
+}
+
 void SuruklenenKart::menuAc(QPoint pencereKonumu)
 {
     if (const auto& menu = dare_screen::ekler().kartMenusu)
@@ -577,7 +613,14 @@ void SuruklenenKart::mouseReleaseEvent(QMouseEvent* olay)
         return;
     const bool tiklama = _basilan.has_value() && !_menuAcildi && rect().contains(olay->position().toPoint());
     _basilan.reset();
-    if (tiklama)
+    if (!tiklama)
+        return;
+    const std::optional<QString> baglanti = _kart->baglantiAt(_kart->mapFrom(this, olay->position().toPoint()));
+    if (baglanti == u"aktar"_s)
+        MasaAktarDialog::ac(this, _d, _masa);
+    else if (baglanti == u"degistir"_s)
+        OturumDegistirDialog::ac(this, _d, _masa);
+    else
         dokun();
 }
 

@@ -33,6 +33,9 @@ public:
     int yaricap() const;
     // Paints since creation; tests see that an unchanged card is left alone.
     int boyamaSayisi() const { return _boyama; }
+    // The link of the game row under a point of the card ("aktar",
+    // "degistir"), as last painted.
+    std::optional<QString> baglantiAt(QPoint nokta) const;
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
@@ -44,6 +47,7 @@ private:
     bool _odak = false;
     int _boyama = 0;
     QList<std::pair<QRect, QString>> _ipuclari;
+    QList<std::pair<QRect, QString>> _baglantilar;
 };
 
 // The chequered strip at a simulator card's left edge.

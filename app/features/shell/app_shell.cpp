@@ -9,6 +9,8 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/kart_menusu.h"
+#include "features/dare/masa_aktar_dialog.h"
 #include "features/giderler/gelirler_screen.h"
 #include "features/giderler/giderler_screen.h"
 #include "features/musteriler/musteriler_screen.h"
@@ -161,6 +163,7 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     enter_tusu::kur();
     SureAcDialog::zemineTak();
+    masa_islemleri::zemineTak();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -182,6 +185,16 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
         auto* h = new HesapScreen(d, *a, masaId);
         QObject::connect(h, &HesapScreen::kapat, h, [kapat = std::move(kapat)] { kapat(); });
         return h;
+    };
+    // The card menu's free close: the bill as a page of this shell, its free
+    // close asked at once.
+    masa_islemleri::ucretsizKapatSayfasi() = [k = QPointer<AppShell>(this)](QWidget*, DareStore& d,
+                                                                             const QString& masaId) {
+        if (!k || &k->_d != &d)
+            return;
+        auto* sayfa = new HesapScreen(d, k->_a, masaId, true);
+        QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
+        k->sayfaAc(sayfa);
     };
     // A credit sale of the credit screen: the bill in credit mode as a page
     // of this shell; the credit screen hears when the page has gone.
@@ -478,7 +491,8 @@ void AppShell::masaAktar()
     p.exec();
     if (!gozcu || !p.secilen() || !isVisible())
         return;
-    yerTutucuSayfa(UstCubuk::dugmeYazisi(DareIs::masaAktar, _a.paket) + u" · "_s + p.secilen()->ad);
+    if (const Station* s = _d.stationById(p.secilen()->id))
+        MasaAktarDialog::ac(this, _d, *s);
 }
 
 void AppShell::hizliSatis()

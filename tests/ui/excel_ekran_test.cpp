@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -134,7 +135,15 @@ TEST_F(ExcelEkranTest, VazgecilenPencereSessizBiter)
 {
     ac();
     tikla(ekran->kaydetDugmesi());
-    tikla(ekran->secDugmesi(ExcelTuru::musteri));
+    // From the keyboard: Tab from the save button reaches the first
+    // template, then the first import; Space works each.
+    ekran->kaydetDugmesi()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ekran->sablonDugmesi(ExcelTuru::urun));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ekran->secDugmesi(ExcelTuru::urun));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    bekle();
     EXPECT_EQ(dosya->onerilenler.size(), 1);
     EXPECT_EQ(dosya->acilan, 1);
     EXPECT_TRUE(bildirimler().isEmpty());
@@ -236,7 +245,9 @@ TEST_F(ExcelEkranTest, SablonOlduguGibiAlinamaz)
     dialogda<OnizlemePenceresi>([&](OnizlemePenceresi* p) {
         satirlar = p->satirlar();
         acik = p->iceAktarDugmesi()->isEnabled();
-        p->vazgecDugmesi()->click();
+        // Nothing to take: Enter leaves as Escape does.
+        EXPECT_TRUE(p->vazgecDugmesi()->isDefault());
+        QTest::keyClick(p, Qt::Key_Escape);
     });
     const qsizetype once = d->masalar.size();
     tikla(ekran->secDugmesi(ExcelTuru::masa));

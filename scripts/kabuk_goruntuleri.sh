@@ -112,6 +112,25 @@ DARE_GORUNTU_KLASORU="$KLASOR/kart_menusu" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*KartMenusuGoruntu*' > /dev/null
 echo "Kart menüsü görüntüleri: $KLASOR/kart_menusu ($(ls "$KLASOR/kart_menusu" | wc -l) dosya)"
 
+# Venue services: rentals out (one late) with a member-app request, the form
+# filled from it and the past view; token machines with readings and the
+# sale notice with its undo; a 5-player bracket mid-play, a finished one and
+# the champions; and the return, machine, counter, tournament, participant,
+# score and payment dialogs.
+mkdir -p "$KLASOR/salon"
+DARE_GORUNTU_KLASORU="$KLASOR/salon" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SalonHizmetCizim*' > /dev/null
+echo "Kiralama, jeton ve turnuva görüntüleri: $KLASOR/salon ($(ls "$KLASOR/salon" | wc -l) dosya)"
+
+# The tariff's "Gün ve saat" tab with the empty-hour panel, the price-row,
+# special-day and time dialogs; the stations and rooms screen (manager,
+# cashier, billiard hall) with the station and room dialogs; the game
+# catalogue and the game dialog, at both window sizes.
+mkdir -p "$KLASOR/masalar"
+DARE_GORUNTU_KLASORU="$KLASOR/masalar" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MasalarCizim*' > /dev/null
+echo "Masa, fiyat satırı ve oyun görüntüleri: $KLASOR/masalar ($(ls "$KLASOR/masalar" | wc -l) dosya)"
+
 # The Excel page at both window sizes, and the import's preview with
 # errors and with nothing to import.
 mkdir -p "$KLASOR/excel"

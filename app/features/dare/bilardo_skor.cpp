@@ -120,6 +120,11 @@ void BilardoSkorKutusu::paintEvent(QPaintEvent*)
                fm.elidedText(altSatir(), Qt::ElideRight, ic.width()));
 }
 
+void BilardoSkorKutusu::mousePressEvent(QMouseEvent* olay)
+{
+    olay->accept();
+}
+
 void BilardoSkorKutusu::mouseReleaseEvent(QMouseEvent* olay)
 {
     if (olay->button() != Qt::LeftButton || !rect().contains(olay->position().toPoint())) {

@@ -20,8 +20,12 @@
 #include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
+#include "features/jeton/jeton_screen.h"
+#include "features/kiralama/kiralama_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
+#include "features/masalar/masalar_screen.h"
+#include "features/oyunlar/oyunlar_screen.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
@@ -42,6 +46,7 @@
 #include "features/stok/personel_tuketimi.h"
 #include "features/stok/stok_screen.h"
 #include "features/tedarikci/tedarikci_screen.h"
+#include "features/turnuva/turnuva_screen.h"
 #include "features/vardiya/vardiya_screen.h"
 
 #include <QHBoxLayout>
@@ -74,10 +79,15 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Stok"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new StokScreen(d, a); });
         e.insert(u"Not defteri"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new NotDefteriScreen(d, a); });
         e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
+        e.insert(u"Masalar ve odalar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new MasalarScreen(d, a); });
+        e.insert(u"Oyunlar ve PS Plus"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new OyunlarScreen(d, a); });
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
         e.insert(u"Excel"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new ExcelScreen(d); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
+        e.insert(u"Kiralama"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new KiralamaScreen(d, a); });
+        e.insert(u"Jetonlu makineler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new JetonScreen(d, a); });
+        e.insert(u"Turnuva"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new TurnuvaScreen(d); });
         return e;
     }();
     return m;

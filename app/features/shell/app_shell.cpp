@@ -87,7 +87,6 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
         e.insert(u"İşlem dökümü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IslemDokumuScreen(d, a); });
         e.insert(u"İstatistik"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IstatistikScreen(d, a); });
-
         e.insert(u"Excel"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new ExcelScreen(d); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
         e.insert(u"Kiralama"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new KiralamaScreen(d, a); });

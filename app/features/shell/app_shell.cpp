@@ -7,6 +7,7 @@
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
+#include "features/bekleme/bekleme_screen.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
 #include "features/giderler/gelirler_screen.h"
@@ -18,6 +19,7 @@
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
+#include "features/randevu/randevu_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -74,6 +76,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
+        e.insert(u"Randevu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new RandevuScreen(d, a); });
+        e.insert(u"Bekleme salonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new BeklemeScreen(d, a); });
         return e;
     }();
     return m;

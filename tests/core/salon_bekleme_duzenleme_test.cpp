@@ -21,6 +21,7 @@ TEST_F(BeklemeDuzenleme, EditInPlaceKeepsArrivalBillAndPlace)
     kola.id = u"kola"_s;
     kola.name = u"Kola"_s;
     kola.price = 3000;
+    kola.stok = 5;
     ASSERT_FALSE(S::bekleyeneUrunEkle(*d, ayse.id, kola, 1));
     const qsizetype olay = d->olaylar.size();
     QSignalSpy bildirim(d.get(), &DareStore::degisti);

@@ -3,6 +3,7 @@
 // open-session tests (Monday 14 December 2026, 15:30): the screen inside the
 // test window, and a way to work the modal dialog a step opens.
 
+#include "shell_yardimci.h"
 #include "sure_ac_yardim.h"
 
 #include <QApplication>
@@ -54,11 +55,7 @@ inline void bekle(int tur = 4)
 inline void alanaYaz(QLineEdit* alan, const QString& metin)
 {
     alan->setFocus();
-    alan->selectAll();
-    if (metin.isEmpty())
-        QTest::keyClick(alan, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(alan, metin);
+    shell_test::temizleVeYaz(alan, metin);
 }
 
 class EkranTest : public sure_ac_test::SureAcTest

@@ -218,7 +218,9 @@ RandevuPenceresi::RandevuPenceresi(QWidget* parent, DareStore& d, const std::opt
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setWidget(govde);
-    kaydirma->setMinimumHeight(std::min(560, govde->sizeHint().height() + 4));
+    // As much as the window leaves room for; a 640-high register scrolls.
+    const int sinir = parent ? std::max(300, parent->window()->height() - 200) : 560;
+    kaydirma->setMinimumHeight(std::min(sinir, govde->sizeHint().height() + 4));
     icerik()->addWidget(kaydirma);
 
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);

@@ -314,10 +314,14 @@ QWidget* RandevuScreen::durumSatiri(const QList<Randevu>& donem)
 {
     const DareRenk& r = renk();
     QList<QWidget*> l;
-    l << new Baslik(u"Durum"_s);
     auto* hepsi = new Secim(u"Hepsi"_s, !_filtre, [this] { sonra([this] { filtreSec(std::nullopt); }); });
     hepsi->setObjectName(u"durum:hepsi"_s);
-    l << hepsi;
+    // Everything on the row stands as tall as a chip, centred on it.
+    const int yukseklik = hepsi->sizeHint().height();
+    auto* baslik = new Baslik(u"Durum"_s);
+    baslik->setFixedHeight(yukseklik);
+    baslik->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l << baslik << hepsi;
     for (const RandevuDurumu d : durumlar) {
         const auto n = std::count_if(donem.begin(), donem.end(), [d](const Randevu& x) { return x.durum == d; });
         auto* c = new Secim(etiket(d) + u" ("_s + QString::number(n) + u')', _filtre == d,
@@ -329,12 +333,13 @@ QWidget* RandevuScreen::durumSatiri(const QList<Randevu>& donem)
         auto* k = new QCheckBox(u"İptalleri de göster"_s);
         k->setObjectName(u"iptalleriGoster"_s);
         k->setChecked(_iptaller);
+        k->setFixedHeight(yukseklik);
         connect(k, &QCheckBox::toggled, this, [this](bool b) { sonra([this, b] { iptalleriGoster(b); }); });
         l << k;
     }
     auto* ozet = duzYazi(ozetYazisi(donem), 13, 500, r.yaziSoluk);
     ozet->setObjectName(u"ozet"_s);
-    ozet->setMinimumHeight(30);
+    ozet->setFixedHeight(yukseklik);
     l << ozet;
     return akis(l);
 }

@@ -279,7 +279,8 @@ QWidget* RandevuScreen::ustSatir()
     if (_gorunum == G::yaklasan) {
         auto* y = duzYazi(_aralikYazisi(_gorunum, _gun), 14, 700, r.yazi);
         y->setObjectName(u"aralikYazisi"_s);
-        y->setMinimumHeight(34);
+        y->setFixedHeight(l.first()->sizeHint().height());
+        y->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l << y;
         return akis(l);
     }
@@ -297,6 +298,9 @@ QWidget* RandevuScreen::ustSatir()
     });
     auto* ileri = okDugmesi(u"›"_s, u"Sonraki"_s, u"ileri"_s);
     connect(ileri, &QToolButton::clicked, this, [this] { sonra([this] { gunSec(_kaydir(_gorunum, _gun, 1)); }); });
+    // The arrows stand as tall as the heading between them.
+    geri->setFixedHeight(baslik->sizeHint().height());
+    ileri->setFixedHeight(baslik->sizeHint().height());
     l << geri << baslik << ileri;
     const auto [bas, son] = _aralik(_gorunum, _gun, saat::simdi().toLocal().tarihKismi());
     const Tarih simdi = saat::simdi();

@@ -69,7 +69,15 @@ public:
             p->setPen(DareRenk::c(renk));
             p->drawText(k, Qt::AlignLeft | Qt::AlignVCenter, p->fontMetrics().elidedText(m, Qt::ElideRight, k.width()));
         };
-        yaz(h[0], s.saat, Tema::yazi(13, 700), r.yazi);
+        // "14.12 Pzt · 18:30–20:00" in a narrow column: the day over the hours.
+        const QFont saatYazisi = Tema::yazi(13, 700);
+        const int bolum = int(s.saat.indexOf(u" · "_s));
+        if (bolum > 0 && QFontMetrics(saatYazisi).horizontalAdvance(s.saat) > h[0].width()) {
+            yaz(h[0].adjusted(0, 0, 0, -h[0].height() / 2), s.saat.left(bolum), saatYazisi, r.yazi);
+            yaz(h[0].adjusted(0, h[0].height() / 2, 0, 0), s.saat.mid(bolum + 3), saatYazisi, r.yazi);
+        } else {
+            yaz(h[0], s.saat, saatYazisi, r.yazi);
+        }
         if (s.telefon.isEmpty()) {
             yaz(h[1], s.randevu.ad, Tema::yazi(13, 700), r.yazi);
         } else {

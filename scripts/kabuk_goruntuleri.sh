@@ -50,6 +50,14 @@ DARE_GORUNTU_KLASORU="$KLASOR/sure_ac" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SureAcCizim*' > /dev/null
 echo "Süre açma görüntüleri: $KLASOR/sure_ac ($(ls "$KLASOR/sure_ac" | wc -l) dosya)"
 
+# The session dialogs of the card menu: time, gift, rate, discount,
+# deposits and controllers, and the billiard score dialog with the card's
+# score box.
+mkdir -p "$KLASOR/oturum"
+DARE_GORUNTU_KLASORU="$KLASOR/oturum" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*OturumPencereleriCizim*' > /dev/null
+echo "Oturum pencereleri görüntüleri: $KLASOR/oturum ($(ls "$KLASOR/oturum" | wc -l) dosya)"
+
 # The settings screen: its eight sections on a small and a large screen, and
 # the viewing mode of a cashier.
 mkdir -p "$KLASOR/ayarlar"

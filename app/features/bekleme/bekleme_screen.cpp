@@ -589,7 +589,14 @@ void BeklemeScreen::_formuDoldur(const std::optional<Bekleyen>& b)
 {
     ++_nesil;
     _duzenlenen = b ? std::optional<QString>(b->id) : std::nullopt;
-    _form = Form();
+    // Field by field: the defaults of a fresh form.
+    _form.ad.clear();
+    _form.kisi = 2;
+    _form.telefon.clear();
+    _form.tercih = farketmez;
+    _form.sureTercih = -1;
+    _form.not_.clear();
+    _form.musteriId.reset();
     if (b) {
         _form.ad = b->ad;
         _form.kisi = double(b->kisi);

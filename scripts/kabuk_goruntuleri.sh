@@ -8,7 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*RandevuGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RandevuGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -18,6 +18,14 @@ mkdir -p "$KLASOR/zemin"
 DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
+
+# The floor's other layouts: a mixed venue's sectioned floor, its floor plan
+# and the plan being edited, a console hall with token machine cards, the
+# token cards at three sizes and the card view options dialog.
+mkdir -p "$KLASOR/zemin_duzen"
+DARE_GORUNTU_KLASORU="$KLASOR/zemin_duzen" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*ZeminDuzenCizim*' > /dev/null
+echo "Zemin düzeni görüntüleri: $KLASOR/zemin_duzen ($(ls "$KLASOR/zemin_duzen" | wc -l) dosya)"
 
 # The tariff screen: every tab of a console hall, a billiard hall and an
 # internet café (each also at its full length), and a "Müdür"'s read-only view.
@@ -94,6 +102,34 @@ mkdir -p "$KLASOR/vardiya"
 DARE_GORUNTU_KLASORU="$KLASOR/vardiya" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*VardiyaEkranCizim*' > /dev/null
 echo "Vardiya ve kullanıcı görüntüleri: $KLASOR/vardiya ($(ls "$KLASOR/vardiya" | wc -l) dosya)"
+
+# The card menu: a station out of order, a free PC with a bill to reopen, a
+# running console, one stopped for the bill and a running PC; the merge
+# choice, the payment correction's two lists, the maintenance note, the game
+# account list, the session change and the table move and room change.
+mkdir -p "$KLASOR/kart_menusu"
+DARE_GORUNTU_KLASORU="$KLASOR/kart_menusu" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*KartMenusuGoruntu*' > /dev/null
+echo "Kart menüsü görüntüleri: $KLASOR/kart_menusu ($(ls "$KLASOR/kart_menusu" | wc -l) dosya)"
+
+# Venue services: rentals out (one late) with a member-app request, the form
+# filled from it and the past view; token machines with readings and the
+# sale notice with its undo; a 5-player bracket mid-play, a finished one and
+# the champions; and the return, machine, counter, tournament, participant,
+# score and payment dialogs.
+mkdir -p "$KLASOR/salon"
+DARE_GORUNTU_KLASORU="$KLASOR/salon" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SalonHizmetCizim*' > /dev/null
+echo "Kiralama, jeton ve turnuva görüntüleri: $KLASOR/salon ($(ls "$KLASOR/salon" | wc -l) dosya)"
+
+# The tariff's "Gün ve saat" tab with the empty-hour panel, the price-row,
+# special-day and time dialogs; the stations and rooms screen (manager,
+# cashier, billiard hall) with the station and room dialogs; the game
+# catalogue and the game dialog, at both window sizes.
+mkdir -p "$KLASOR/masalar"
+DARE_GORUNTU_KLASORU="$KLASOR/masalar" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MasalarCizim*' > /dev/null
+echo "Masa, fiyat satırı ve oyun görüntüleri: $KLASOR/masalar ($(ls "$KLASOR/masalar" | wc -l) dosya)"
 
 # Appointments and the waiting list on a busy day: the day's timeline, the
 # week, the month and the next sixty days, the waiting list (also with an

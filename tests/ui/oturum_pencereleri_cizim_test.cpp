@@ -5,13 +5,13 @@
 // DARE_GORUNTU_KLASORU=/some/dir the pictures are written there for a
 // person to look at (scripts/kabuk_goruntuleri.sh).
 
+#include "goruntu_yardim.h"
 #include "features/dare/bilardo_skor.h"
 #include "features/dare/emanet_kol_pencereleri.h"
 #include "features/dare/sure_pencereleri.h"
 #include "features/dare/ucret_pencereleri.h"
 #include "oturum_pencereleri_yardim.h"
 
-#include <QDir>
 
 using namespace oturum_test;
 using namespace Qt::StringLiterals;
@@ -26,9 +26,6 @@ protected:
         OturumPenceresiTest::SetUp();
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::multi))
             .uygula();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         kol("k1", "K01", u"ps1"_s);
         kol("k2", "K02", std::nullopt);
         kol("k3", "K03", u"ps2"_s);
@@ -45,18 +42,7 @@ protected:
         OturumPenceresiTest::TearDown();
     }
 
-    void kaydet(QWidget* w, const QString& ad)
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
-    }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
 
     template <typename P>
     void ciz(const QString& ad, const char* masa, const std::function<void(P&)>& adimlar = {})
@@ -89,7 +75,6 @@ protected:
                   std::nullopt);
     }
 
-    QString _klasor;
 };
 
 TEST_P(OturumPencereleriCizim, Dialogs)

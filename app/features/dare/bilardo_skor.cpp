@@ -120,6 +120,11 @@ void BilardoSkorKutusu::paintEvent(QPaintEvent*)
                fm.elidedText(altSatir(), Qt::ElideRight, ic.width()));
 }
 
+void BilardoSkorKutusu::mousePressEvent(QMouseEvent* olay)
+{
+    olay->accept();
+}
+
 void BilardoSkorKutusu::mouseReleaseEvent(QMouseEvent* olay)
 {
     if (olay->button() != Qt::LeftButton || !rect().contains(olay->position().toPoint())) {
@@ -236,6 +241,7 @@ BilardoSkorPenceresi::BilardoSkorPenceresi(DareStore& d, const QString& masaId, 
     _kaydirma = new QScrollArea;
     _kaydirma->setWidgetResizable(true);
     _kaydirma->setFrameShape(QFrame::NoFrame);
+    _kaydirma->setFocusPolicy(Qt::NoFocus);
     _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _kaydirma->viewport()->setAutoFillBackground(false);
     _kaydirma->setFixedWidth(560);

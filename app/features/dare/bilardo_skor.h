@@ -33,6 +33,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
+    // The press is the box's own, so the card under it starts no drag or
+    // long press.
+    void mousePressEvent(QMouseEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
     void keyPressEvent(QKeyEvent* olay) override;
 

@@ -10,6 +10,8 @@
 #include "features/bekleme/bekleme_screen.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/kart_menusu.h"
+#include "features/dare/masa_aktar_dialog.h"
 #include "features/giderler/gelirler_screen.h"
 #include "features/giderler/giderler_screen.h"
 #include "features/musteriler/musteriler_screen.h"
@@ -18,9 +20,13 @@
 #include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
+#include "features/jeton/jeton_screen.h"
+#include "features/kiralama/kiralama_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
 #include "features/randevu/randevu_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
+#include "features/masalar/masalar_screen.h"
+#include "features/oyunlar/oyunlar_screen.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
@@ -41,6 +47,7 @@
 #include "features/stok/personel_tuketimi.h"
 #include "features/stok/stok_screen.h"
 #include "features/tedarikci/tedarikci_screen.h"
+#include "features/turnuva/turnuva_screen.h"
 #include "features/vardiya/vardiya_screen.h"
 
 #include <QHBoxLayout>
@@ -73,9 +80,14 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Stok"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new StokScreen(d, a); });
         e.insert(u"Not defteri"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new NotDefteriScreen(d, a); });
         e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
+        e.insert(u"Masalar ve odalar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new MasalarScreen(d, a); });
+        e.insert(u"Oyunlar ve PS Plus"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new OyunlarScreen(d, a); });
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
+        e.insert(u"Kiralama"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new KiralamaScreen(d, a); });
+        e.insert(u"Jetonlu makineler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new JetonScreen(d, a); });
+        e.insert(u"Turnuva"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new TurnuvaScreen(d); });
         e.insert(u"Randevu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new RandevuScreen(d, a); });
         e.insert(u"Bekleme salonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new BeklemeScreen(d, a); });
         return e;
@@ -163,6 +175,7 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     enter_tusu::kur();
     SureAcDialog::zemineTak();
+    masa_islemleri::zemineTak();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -184,6 +197,16 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
         auto* h = new HesapScreen(d, *a, masaId);
         QObject::connect(h, &HesapScreen::kapat, h, [kapat = std::move(kapat)] { kapat(); });
         return h;
+    };
+    // The card menu's free close: the bill as a page of this shell, its free
+    // close asked at once.
+    masa_islemleri::ucretsizKapatSayfasi() = [k = QPointer<AppShell>(this)](QWidget*, DareStore& d,
+                                                                             const QString& masaId) {
+        if (!k || &k->_d != &d)
+            return;
+        auto* sayfa = new HesapScreen(d, k->_a, masaId, true);
+        QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
+        k->sayfaAc(sayfa);
     };
     // A credit sale of the credit screen: the bill in credit mode as a page
     // of this shell; the credit screen hears when the page has gone.
@@ -480,7 +503,8 @@ void AppShell::masaAktar()
     p.exec();
     if (!gozcu || !p.secilen() || !isVisible())
         return;
-    yerTutucuSayfa(UstCubuk::dugmeYazisi(DareIs::masaAktar, _a.paket) + u" · "_s + p.secilen()->ad);
+    if (const Station* s = _d.stationById(p.secilen()->id))
+        MasaAktarDialog::ac(this, _d, *s);
 }
 
 void AppShell::hizliSatis()

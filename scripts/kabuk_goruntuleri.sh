@@ -8,7 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RandevuGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*RandevuGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -130,6 +130,13 @@ mkdir -p "$KLASOR/masalar"
 DARE_GORUNTU_KLASORU="$KLASOR/masalar" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MasalarCizim*' > /dev/null
 echo "Masa, fiyat satırı ve oyun görüntüleri: $KLASOR/masalar ($(ls "$KLASOR/masalar" | wc -l) dosya)"
+# The transaction ledger with a bill and a day close opened, the
+# payment-method dialog, the statistics screen with every section on (also
+# at its full length), and the refusal pages, at both window sizes.
+mkdir -p "$KLASOR/rapor"
+DARE_GORUNTU_KLASORU="$KLASOR/rapor" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*RaporGoruntu*' > /dev/null
+echo "İşlem dökümü ve istatistik görüntüleri: $KLASOR/rapor ($(ls "$KLASOR/rapor" | wc -l) dosya)"
 
 # Appointments and the waiting list on a busy day: the day's timeline, the
 # week, the month and the next sixty days, the waiting list (also with an

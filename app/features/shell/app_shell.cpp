@@ -23,6 +23,8 @@
 #include "features/jeton/jeton_screen.h"
 #include "features/kiralama/kiralama_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
+#include "features/rapor/islem_dokumu_screen.h"
+#include "features/rapor/istatistik_screen.h"
 #include "features/randevu/randevu_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
 #include "features/masalar/masalar_screen.h"
@@ -84,6 +86,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Oyunlar ve PS Plus"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new OyunlarScreen(d, a); });
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
+        e.insert(u"İşlem dökümü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IslemDokumuScreen(d, a); });
+        e.insert(u"İstatistik"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IstatistikScreen(d, a); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
         e.insert(u"Kiralama"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new KiralamaScreen(d, a); });
         e.insert(u"Jetonlu makineler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new JetonScreen(d, a); });
@@ -239,7 +243,8 @@ void AppShell::uyarilariBaslat(std::optional<std::pair<Tarih, Tarih>> bekleyenKe
         return;
     _uyari = new UyariTarayici(_d, _a, kabukBaglantisi(*this), this);
     _uyari->baslat([this, bekleyenKesinti](std::function<void()> bitti) {
-        kesinti_penceresi::kesintiSor(this, _d, bekleyenKesinti, {}, std::move(bitti));
+        kesinti_penceresi::kesintiSor(this, _d, bekleyenKesinti, kesinti_penceresi::programTaramasi(),
+                                       std::move(bitti));
     });
 }
 

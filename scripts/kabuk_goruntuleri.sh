@@ -8,9 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*' > /dev/null
-
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*ExcelGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -140,10 +138,17 @@ DARE_GORUNTU_KLASORU="$KLASOR/rapor" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*RaporGoruntu*' > /dev/null
 echo "İşlem dökümü ve istatistik görüntüleri: $KLASOR/rapor ($(ls "$KLASOR/rapor" | wc -l) dosya)"
 
-
 # The Excel page at both window sizes, and the import's preview with
 # errors and with nothing to import.
 mkdir -p "$KLASOR/excel"
 DARE_GORUNTU_KLASORU="$KLASOR/excel" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*ExcelGoruntu*' > /dev/null
 echo "Excel görüntüleri: $KLASOR/excel ($(ls "$KLASOR/excel" | wc -l) dosya)"
+
+# Appointments and the waiting list on a busy day: the day's timeline, the
+# week, the month and the next sixty days, the waiting list (also with an
+# entry being edited) in the frame at both window sizes, and their dialogs.
+mkdir -p "$KLASOR/randevu"
+DARE_GORUNTU_KLASORU="$KLASOR/randevu" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*RandevuGoruntu*' > /dev/null
+echo "Randevu ve bekleme görüntüleri: $KLASOR/randevu ($(ls "$KLASOR/randevu" | wc -l) dosya)"

@@ -521,7 +521,9 @@ std::optional<QString> bekleyenGitti(DareStore& d, const QString& id, bool muste
 std::optional<qint64> tahminiBekleme(const DareStore& d, const Tarih& simdi)
 {
     std::optional<qint64> en;
-    for (const Station& st : d.masalar) {
+    // Only what the floor shows: a hidden idle station (a simulator whose
+    // module is off) frees nothing for the guest waiting at the counter.
+    for (const Station& st : d.gorunenMasalar()) {
         const Session* s = d.oturumlar.find(st.id);
         if (!s)
             return 0;

@@ -60,8 +60,8 @@ std::optional<QString> bekleyenKalemSil(DareStore& d, const QString& id, const Q
 std::optional<QString> bekleyeniMasayaAl(DareStore& d, const QString& id, const QString& masaId);
 // The id of the quick sale that took the waiting bill's lines, if any.
 std::optional<QString> bekleyenGitti(DareStore& d, const QString& id, bool musteriyeBildir = true);
-// Microseconds until a station is likely free; none when every open session
-// is open-ended.
+// Microseconds until a station shown on the floor is likely free; none when
+// every open session there is open-ended.
 std::optional<qint64> tahminiBekleme(const DareStore& d, const Tarih& simdi);
 
 // --- token machines ----------------------------------------------------------

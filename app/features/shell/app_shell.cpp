@@ -7,6 +7,7 @@
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
+#include "features/bekleme/bekleme_screen.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
 #include "features/dare/kart_menusu.h"
@@ -25,6 +26,7 @@
 #include "features/not_defteri/not_defteri_screen.h"
 #include "features/rapor/islem_dokumu_screen.h"
 #include "features/rapor/istatistik_screen.h"
+#include "features/randevu/randevu_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
 #include "features/masalar/masalar_screen.h"
 #include "features/oyunlar/oyunlar_screen.h"
@@ -92,6 +94,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Kiralama"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new KiralamaScreen(d, a); });
         e.insert(u"Jetonlu makineler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new JetonScreen(d, a); });
         e.insert(u"Turnuva"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new TurnuvaScreen(d); });
+        e.insert(u"Randevu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new RandevuScreen(d, a); });
+        e.insert(u"Bekleme salonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new BeklemeScreen(d, a); });
         return e;
     }();
     return m;

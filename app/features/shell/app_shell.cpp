@@ -14,6 +14,7 @@
 #include "features/musteriler/musteriler_screen.h"
 #include "features/veresiye/veresiye_screen.h"
 #include "features/dare/sure_ac_dialog.h"
+#include "features/ek_hizmet/ek_hizmet_screen.h"
 #include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
@@ -73,6 +74,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
+        e.insert(u"Ek hizmetler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new EkHizmetScreen(d, a); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
         return e;
     }();

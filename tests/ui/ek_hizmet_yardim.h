@@ -18,6 +18,19 @@ using stok_test::bekle;
 using stok_test::kullanici;
 using stok_test::yazilar;
 
+// Runs the event loop (and with it the dialogs the screen opens) until f
+// holds, for up to two seconds.
+inline bool olunca(const std::function<bool()>& f, int ms = 2000)
+{
+    QElapsedTimer gecen;
+    gecen.start();
+    while (!f() && gecen.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return f();
+}
+
 class EkHizmetFixture : public ::testing::Test
 {
 protected:

@@ -112,7 +112,7 @@ EkHizmetPenceresi::EkHizmetPenceresi(DareStore& d, const QString& masaId, QWidge
     connect(&_d, &DareStore::degisti, this, &EkHizmetPenceresi::planla);
     yenile();
     // As tall as the sections need, within the window that holds it.
-    const int enFazla = parent ? qMax(320, parent->window()->height() - 120) : 720;
+    const int enFazla = parent ? qMax(300, parent->window()->height() - 230) : 720;
     kaydirma->setMinimumHeight(qMin(enFazla, govde->sizeHint().height()));
     kaydirma->setMaximumHeight(enFazla);
 }

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -212,9 +213,9 @@ QWidget* EkHizmetScreen::panel(const QString& ad) const
     return w && w->isVisibleTo(_govde) ? w : nullptr;
 }
 
-QPushButton* EkHizmetScreen::dugme(const QString& ad) const
+QAbstractButton* EkHizmetScreen::dugme(const QString& ad) const
 {
-    return _govde->findChild<QPushButton*>(ad);
+    return _govde->findChild<QAbstractButton*>(ad);
 }
 
 QWidget* EkHizmetScreen::_satir(const QString& baslik, const QString& altBaslik, const QList<QWidget*>& eylemler)
@@ -259,14 +260,25 @@ QPushButton* EkHizmetScreen::eylem(const QString& metin, const QString& ad, std:
     return b;
 }
 
-QPushButton* EkHizmetScreen::simgeDugmesi(bool sil, const QString& ad, std::function<void()> f)
+QAbstractButton* EkHizmetScreen::simgeDugmesi(bool sil, const QString& ad, std::function<void()> f)
 {
     const DareRenk& r = renk();
-    QPushButton* b = eylem(QString(), ad, std::move(f));
+    auto* b = new QToolButton;
+    b->setObjectName(ad);
     b->setIcon(sil ? simge(Simge::kapat, DareRenk::c(r.yaziSoluk)) : kalemSimgesi(DareRenk::c(r.yaziSoluk), 18));
+    b->setIconSize(QSize(18, 18));
     b->setToolTip(sil ? u"Sil"_s : u"Düzenle"_s);
     b->setAccessibleName(sil ? u"Sil"_s : u"Düzenle"_s);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::StrongFocus);
     b->setFixedSize(36, 36);
+    b->setCursor(Qt::PointingHandCursor);
+    connect(b, &QToolButton::clicked, this, [g = QPointer<EkHizmetScreen>(this), f = std::move(f)] {
+        QTimer::singleShot(0, [g, f] {
+            if (g)
+                f();
+        });
+    });
     return b;
 }
 

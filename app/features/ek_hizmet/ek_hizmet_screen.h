@@ -12,6 +12,7 @@
 #include <tuple>
 
 class AppSettings;
+class QAbstractButton;
 class DareStore;
 class QLineEdit;
 class QPlainTextEdit;
@@ -92,7 +93,7 @@ public:
     // The panels on the page, by their objectName ("ekipmanPaneli", …), or none.
     QWidget* panel(const QString& ad) const;
     // A control of the page by its objectName ("ekipmanEkle", "sil:ekp1", …).
-    QPushButton* dugme(const QString& ad) const;
+    QAbstractButton* dugme(const QString& ad) const;
 
     // The flows behind the controls, a turn after the click.
     void _ekipmanKayit(const std::optional<Ekipman>& e);
@@ -109,7 +110,7 @@ private:
     QWidget* hizmetPaneli();
     QWidget* wifiPaneli();
     QPushButton* eylem(const QString& metin, const QString& ad, std::function<void()> f, bool ekle = false);
-    QPushButton* simgeDugmesi(bool sil, const QString& ad, std::function<void()> f);
+    QAbstractButton* simgeDugmesi(bool sil, const QString& ad, std::function<void()> f);
 
     DareStore& _d;
     AppSettings& _a;

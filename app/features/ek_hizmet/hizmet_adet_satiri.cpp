@@ -133,7 +133,9 @@ void HizmetAdetSatiri::ciz()
 
     _adetKutusu->alan()->setEnabled(!fiyatYok());
     _tutarKutusu->alan()->setEnabled(!fiyatYok() && n > 0);
-    if (!_elle) {
+    if (fiyatYok()) {
+        _tutarKutusu->alan()->clear();
+    } else if (!_elle) {
         // Set outright: the field's own memory of what it was given says
         // nothing of what was typed over it since.
         if (money::tlOku(_tutarKutusu->metin()) != hesaplanan())

@@ -171,7 +171,7 @@ UsbTarifePenceresi::UsbTarifePenceresi(AppSettings& a, QWidget* parent)
 
     satirlariCiz();
     guncelle();
-    const int enFazla = parent ? qMax(320, parent->window()->height() - 140) : 640;
+    const int enFazla = parent ? qMax(300, parent->window()->height() - 230) : 640;
     kaydirma->setMinimumHeight(qMin(enFazla, govde->sizeHint().height()));
     kaydirma->setMaximumHeight(enFazla);
 }
@@ -255,7 +255,7 @@ void UsbTarifePenceresi::satirlariCiz()
         bas->setObjectName(u"kademeBas:"_s + QString::number(i));
         bas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bas->setFixedWidth(90);
-        l->addWidget(bas);
+        l->addWidget(bas, 0, Qt::AlignTop);
 
         SayiKutusu::Ayar mbAyari;
         mbAyari.sonek = u"MB"_s;
@@ -269,6 +269,8 @@ void UsbTarifePenceresi::satirlariCiz()
             },
             mbAyari, w);
         mb->setObjectName(u"kademeMb:"_s + QString::number(i));
+        // Level with the figures, not with the line under the fee.
+        bas->setFixedHeight(mb->alan()->sizeHint().height());
         mb->alan()->setAccessibleName(QString::number(i + 1) + u". kademe MB"_s);
         l->addWidget(mb, 1, Qt::AlignTop);
 

@@ -16,30 +16,6 @@
 using namespace Qt::StringLiterals;
 using namespace sure_ac_test;
 
-namespace {
-
-QStringList olaylar(const DareStore& d, const char* tur)
-{
-    QStringList l;
-    for (const json::Object& o : d.olaylar) {
-        const json::Okuyucu j(o);
-        if (json::jStr(j["tur"]) == q(tur))
-            l << json::jStr(j["aciklama"]);
-    }
-    return l;
-}
-
-std::optional<json::Object> bildirimi(const DareStore& d, const char* tur)
-{
-    std::optional<json::Object> son;
-    for (const json::Object& o : d.bildirimler)
-        if (json::jStr(json::Okuyucu(o)["tur"]) == q(tur))
-            son = o;
-    return son;
-}
-
-} // namespace
-
 class SureAcDialogTest : public SureAcTest
 {
 };

@@ -33,6 +33,28 @@ namespace sure_ac_test {
 
 using dare_test::q;
 
+// The descriptions of the store's events of a kind, oldest first.
+inline QStringList olaylar(const DareStore& d, const char* tur)
+{
+    QStringList l;
+    for (const json::Object& o : d.olaylar) {
+        const json::Okuyucu j(o);
+        if (json::jStr(j["tur"]) == q(tur))
+            l << json::jStr(j["aciklama"]);
+    }
+    return l;
+}
+
+// The newest notice to the owner's app of a kind.
+inline std::optional<json::Object> bildirimi(const DareStore& d, const char* tur)
+{
+    std::optional<json::Object> son;
+    for (const json::Object& o : d.bildirimler)
+        if (json::jStr(json::Okuyucu(o)["tur"]) == q(tur))
+            son = o;
+    return son;
+}
+
 inline Tarih saat1530(int dk = 0) { return Tarih::yerel(2026, 12, 14, 15, 30).addMins(dk); }
 
 inline Game oyun(const char* id, const char* ad, int enFazla, QStringList platformlar = {})

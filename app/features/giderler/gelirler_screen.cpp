@@ -128,24 +128,11 @@ void GelirlerScreen::turSec(const QString& t)
         c->seciliAyarla(c->etiket() == kullanilan);
 }
 
-void GelirlerScreen::yontemSec(PayMethod y)
+QString GelirlerScreen::yontemIpucu(PayMethod y) const
 {
-    _yontem = y;
-    if (_yontemSecici)
-        _yontemSecici->gecerliAyarla(json::enumAdi(y));
-    if (_ipucu)
-        _ipucu->setText(y == PayMethod::nakit ? u"Kasaya nakit girer, gün sonunda kasada olması gerekene eklenir."_s
-                        : y == PayMethod::kart ? u"POS'a geçer; gün sonunda kart toplamına eklenir."_s
-                                               : u"Bankaya gelir; gün sonunda havale toplamına eklenir."_s);
-}
-
-void GelirlerScreen::kaydetGuncelle()
-{
-    if (!_kaydetDugme)
-        return;
-    const bool var = _tutar && *_tutar > 0;
-    _kaydetDugme->setEnabled(var);
-    _kaydetDugme->setText(var ? u"Kaydet · "_s + money::formatTl(*_tutar) : u"Kaydet"_s);
+    return y == PayMethod::nakit ? u"Kasaya nakit girer, gün sonunda kasada olması gerekene eklenir."_s
+           : y == PayMethod::kart ? u"POS'a geçer; gün sonunda kart toplamına eklenir."_s
+                                  : u"Bankaya gelir; gün sonunda havale toplamına eklenir."_s;
 }
 
 void GelirlerScreen::turleriKur()
@@ -181,7 +168,6 @@ void GelirlerScreen::formuGuncelle()
 
 QWidget* GelirlerScreen::formYap()
 {
-    const DareRenk& r = renk();
     auto* ic = new QWidget;
     auto* d = new QVBoxLayout(ic);
     d->setContentsMargins(0, 0, 0, 0);
@@ -192,35 +178,8 @@ QWidget* GelirlerScreen::formYap()
     d->addWidget(_turKabi);
     turleriKur();
 
-    SayiKutusu::Ayar ta;
-    ta.sonek = u"TL"_s;
-    ta.etiket = u"Tutar"_s;
-    _tutarKutusu = SayiKutusu::paraKutusu(_tutar, [this](std::optional<qint64> k) {
-        _tutar = k;
-        kaydetGuncelle();
-    }, ta);
-    d->addWidget(_tutarKutusu);
-
-    d->addWidget(new Baslik(u"Nasıl alındı?"_s));
-    _yontemSecici = new YontemSecici(json::enumAdi(_yontem), [this](const QString& ad) { yontemSec(yontemAdindan(ad)); },
-                                     odemeYontemleri({u"nakit"_s, u"kart"_s, u"havale"_s}));
-    d->addWidget(_yontemSecici);
-    _ipucu = duzYazi(QString(), 12, 400, r.yaziSoluk);
-    _ipucu->setWordWrap(true);
-    d->addWidget(_ipucu);
-    yontemSec(_yontem);
-
-    MetinKutusu::Ayar na;
-    na.etiket = u"Açıklama"_s;
-    _notKutusu = new MetinKutusu(_not, [this](const QString& t) { _not = t; }, na);
-    d->addWidget(_notKutusu);
-
-    _kaydetDugme = new QPushButton(u"Kaydet"_s);
-    _kaydetDugme->setProperty("dolu", true);
-    _kaydetDugme->setMinimumHeight(44);
-    connect(_kaydetDugme, &QPushButton::clicked, this, [this] { _kaydet(); });
-    d->addWidget(_kaydetDugme);
-    kaydetGuncelle();
+    d->addWidget(tutarKutusuYap());
+    formSonu(d, u"Nasıl alındı?"_s);
     return new Panel(u"Gelir ekle"_s, QString(), nullptr, ic);
 }
 

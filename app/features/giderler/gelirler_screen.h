@@ -6,11 +6,7 @@
 #include "features/giderler/para_kayit_ekrani.h"
 #include "features/shell/temel_dialog.h"
 
-class MetinKutusu;
-class QLabel;
 class QPushButton;
-class SayiKutusu;
-class YontemSecici;
 
 class GelirlerScreen final : public ParaKayitEkrani
 {
@@ -22,16 +18,11 @@ public:
 
     // The type the form uses: the chosen one while it exists, else the first.
     QString kullanilanTur() const;
-    std::optional<qint64> tutar() const { return _tutar; }
-    QPushButton* kaydetDugmesi() const { return _kaydetDugme; }
-    SayiKutusu* tutarKutusu() const { return _tutarKutusu; }
-    MetinKutusu* notKutusu() const { return _notKutusu; }
     QList<Secim*> turCipleri() const { return _turCipleri; }
     QPushButton* turEkleDugmesi() const { return _turEkleDugme; }
     void turSec(const QString& t);
-    void yontemSec(PayMethod y);
 
-    void _kaydet();
+    void _kaydet() override;
     void _turEkle();
 
 protected:
@@ -46,25 +37,17 @@ protected:
     QString bosMetin() const override;
     std::optional<QString> sil(const QString& id) override;
     QWidget* formYap() override;
+    QString yontemIpucu(PayMethod y) const override;
     void formuGuncelle() override;
 
 private:
-    void kaydetGuncelle();
     void turleriKur();
 
     std::optional<QString> _tur;
-    std::optional<qint64> _tutar;
-    PayMethod _yontem = PayMethod::nakit;
-    QString _not;
 
     QWidget* _turKabi = nullptr;
     QList<Secim*> _turCipleri;
     QPushButton* _turEkleDugme = nullptr;
-    SayiKutusu* _tutarKutusu = nullptr;
-    MetinKutusu* _notKutusu = nullptr;
-    QPushButton* _kaydetDugme = nullptr;
-    QLabel* _ipucu = nullptr;
-    YontemSecici* _yontemSecici = nullptr;
 };
 
 // The dialog that asks the name of a new income type.

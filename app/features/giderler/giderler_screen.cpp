@@ -114,14 +114,9 @@ void GiderlerScreen::kategoriSec(const QString& k)
         c->seciliAyarla(c->etiket() == k);
 }
 
-void GiderlerScreen::yontemSec(PayMethod y)
+QString GiderlerScreen::yontemIpucu(PayMethod y) const
 {
-    _yontem = y;
-    if (_yontemSecici)
-        _yontemSecici->gecerliAyarla(json::enumAdi(y));
-    if (_ipucu)
-        _ipucu->setText(y == PayMethod::nakit ? u"Kasadan nakit çıkar, gün sonunda düşülür."_s
-                                              : u"Dare nakdini etkilemez."_s);
+    return y == PayMethod::nakit ? u"Kasadan nakit çıkar, gün sonunda düşülür."_s : u"Dare nakdini etkilemez."_s;
 }
 
 void GiderlerScreen::tarihSec(const QDate& gun)
@@ -140,15 +135,6 @@ void GiderlerScreen::tarihIste()
     const auto gun = ortak::gunSec(this, ilk, QDate(ilk.year() - 1, 1, 1), saat::simdi().tarihKismi());
     if (bekci && gun)
         tarihSec(*gun);
-}
-
-void GiderlerScreen::kaydetGuncelle()
-{
-    if (!_kaydetDugme)
-        return;
-    const bool var = _tutar && *_tutar > 0;
-    _kaydetDugme->setEnabled(var);
-    _kaydetDugme->setText(var ? u"Kaydet · "_s + money::formatTl(*_tutar) : u"Kaydet"_s);
 }
 
 QWidget* GiderlerScreen::formYap()
@@ -171,14 +157,8 @@ QWidget* GiderlerScreen::formYap()
 
     auto* tutarSatiri = new QHBoxLayout;
     tutarSatiri->setSpacing(8);
-    SayiKutusu::Ayar ta;
-    ta.sonek = u"TL"_s;
-    ta.etiket = u"Tutar"_s;
-    _tutarKutusu = SayiKutusu::paraKutusu(_tutar, [this](std::optional<qint64> k) {
-        _tutar = k;
-        kaydetGuncelle();
-    }, ta);
-    tutarSatiri->addWidget(_tutarKutusu, 1);
+    tutarKutusuYap();
+    tutarSatiri->addWidget(tutarKutusu(), 1);
     _tarihDugmesi = new QPushButton(simge(Simge::takvim, DareRenk::c(r.yazi)), widgets::tarihKisa(_tarih));
     _tarihDugmesi->setObjectName(u"giderTarihi"_s);
     _tarihDugmesi->setMinimumHeight(40);
@@ -186,26 +166,7 @@ QWidget* GiderlerScreen::formYap()
     tutarSatiri->addWidget(_tarihDugmesi, 0, Qt::AlignTop);
     d->addLayout(tutarSatiri);
 
-    d->addWidget(new Baslik(u"Nasıl ödendi?"_s));
-    _yontemSecici = new YontemSecici(json::enumAdi(_yontem), [this](const QString& ad) { yontemSec(yontemAdindan(ad)); },
-                                     odemeYontemleri({u"nakit"_s, u"kart"_s, u"havale"_s}));
-    d->addWidget(_yontemSecici);
-    _ipucu = duzYazi(QString(), 12, 400, r.yaziSoluk);
-    _ipucu->setWordWrap(true);
-    d->addWidget(_ipucu);
-    yontemSec(_yontem);
-
-    MetinKutusu::Ayar na;
-    na.etiket = u"Açıklama"_s;
-    _notKutusu = new MetinKutusu(_not, [this](const QString& t) { _not = t; }, na);
-    d->addWidget(_notKutusu);
-
-    _kaydetDugme = new QPushButton(u"Kaydet"_s);
-    _kaydetDugme->setProperty("dolu", true);
-    _kaydetDugme->setMinimumHeight(44);
-    connect(_kaydetDugme, &QPushButton::clicked, this, [this] { _kaydet(); });
-    d->addWidget(_kaydetDugme);
-    kaydetGuncelle();
+    formSonu(d, u"Nasıl ödendi?"_s);
     return new Panel(u"Gider ekle"_s, QString(), nullptr, ic);
 }
 

@@ -5,11 +5,7 @@
 
 #include "features/giderler/para_kayit_ekrani.h"
 
-class MetinKutusu;
-class QLabel;
 class QPushButton;
-class SayiKutusu;
-class YontemSecici;
 
 class GiderlerScreen final : public ParaKayitEkrani
 {
@@ -23,20 +19,13 @@ public:
 
     // The form as it stands.
     const QString& kategori() const { return _kategori; }
-    std::optional<qint64> tutar() const { return _tutar; }
-    PayMethod yontem() const { return _yontem; }
     const Tarih& tarih() const { return _tarih; }
-    QPushButton* kaydetDugmesi() const { return _kaydetDugme; }
     QPushButton* tarihDugmesi() const { return _tarihDugmesi; }
-    SayiKutusu* tutarKutusu() const { return _tutarKutusu; }
-    MetinKutusu* notKutusu() const { return _notKutusu; }
     QList<Secim*> kategoriCipleri() const { return _kategoriCipleri; }
     void kategoriSec(const QString& k);
-    void yontemSec(PayMethod y);
     void tarihSec(const QDate& gun);
 
-    // The save button's work.
-    void _kaydet();
+    void _kaydet() override;
 
 protected:
     QString baslik() const override;
@@ -49,22 +38,14 @@ protected:
     QString bosMetin() const override;
     std::optional<QString> sil(const QString& id) override;
     QWidget* formYap() override;
+    QString yontemIpucu(PayMethod y) const override;
 
 private:
-    void kaydetGuncelle();
     void tarihIste();
 
     QString _kategori;
-    std::optional<qint64> _tutar;
-    PayMethod _yontem = PayMethod::nakit;
-    QString _not;
     Tarih _tarih;
 
     QList<Secim*> _kategoriCipleri;
-    SayiKutusu* _tutarKutusu = nullptr;
-    MetinKutusu* _notKutusu = nullptr;
     QPushButton* _tarihDugmesi = nullptr;
-    QPushButton* _kaydetDugme = nullptr;
-    QLabel* _ipucu = nullptr;
-    YontemSecici* _yontemSecici = nullptr;
 };

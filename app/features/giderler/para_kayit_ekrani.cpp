@@ -11,14 +11,18 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cubuk_liste.h"
+#include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
+#include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yan_panelli_duzen.h"
 #include "features/shell/yapi_taslari.h"
+#include "features/shell/yontem_secici.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -324,4 +328,60 @@ QWidget* ParaKayitEkrani::anaAlan()
     d->addWidget(new IkiParcaDuzen(listeKutusu, panel, ia));
     d->addStretch(1);
     return w;
+}
+
+// --- the entry form's shared parts ---------------------------------------------
+
+void ParaKayitEkrani::yontemSec(PayMethod y)
+{
+    _yontem = y;
+    if (_yontemSecici)
+        _yontemSecici->gecerliAyarla(json::enumAdi(y));
+    if (_ipucu)
+        _ipucu->setText(yontemIpucu(y));
+}
+
+void ParaKayitEkrani::kaydetGuncelle()
+{
+    if (!_kaydetDugme)
+        return;
+    const bool var = _tutar && *_tutar > 0;
+    _kaydetDugme->setEnabled(var);
+    _kaydetDugme->setText(var ? u"Kaydet · "_s + money::formatTl(*_tutar) : u"Kaydet"_s);
+}
+
+SayiKutusu* ParaKayitEkrani::tutarKutusuYap()
+{
+    SayiKutusu::Ayar ta;
+    ta.sonek = u"TL"_s;
+    ta.etiket = u"Tutar"_s;
+    _tutarKutusu = SayiKutusu::paraKutusu(_tutar, [this](std::optional<qint64> k) {
+        _tutar = k;
+        kaydetGuncelle();
+    }, ta);
+    return _tutarKutusu;
+}
+
+void ParaKayitEkrani::formSonu(QVBoxLayout* d, const QString& yontemSorusu)
+{
+    d->addWidget(new Baslik(yontemSorusu));
+    _yontemSecici = new YontemSecici(json::enumAdi(_yontem), [this](const QString& ad) { yontemSec(yontemAdindan(ad)); },
+                                     odemeYontemleri({u"nakit"_s, u"kart"_s, u"havale"_s}));
+    d->addWidget(_yontemSecici);
+    _ipucu = duzYazi(QString(), 12, 400, renk().yaziSoluk);
+    _ipucu->setWordWrap(true);
+    d->addWidget(_ipucu);
+    yontemSec(_yontem);
+
+    MetinKutusu::Ayar na;
+    na.etiket = u"Açıklama"_s;
+    _notKutusu = new MetinKutusu(_not, [this](const QString& t) { _not = t; }, na);
+    d->addWidget(_notKutusu);
+
+    _kaydetDugme = new QPushButton(u"Kaydet"_s);
+    _kaydetDugme->setProperty("dolu", true);
+    _kaydetDugme->setMinimumHeight(44);
+    connect(_kaydetDugme, &QPushButton::clicked, this, [this] { _kaydet(); });
+    d->addWidget(_kaydetDugme);
+    kaydetGuncelle();
 }

@@ -18,10 +18,15 @@
 class AppSettings;
 class CubukListe;
 class DareStore;
+class MetinKutusu;
+class QLabel;
+class QPushButton;
 class QTimer;
 class QVBoxLayout;
+class SayiKutusu;
 class Secim;
 class TabloSatiri;
+class YontemSecici;
 
 // One expense or income as the frame lists it.
 struct ParaKaydi
@@ -81,6 +86,16 @@ public:
     // Asks and deletes, as the row's delete button does.
     void silIste(const ParaKaydi& k);
 
+    // The entry form as it stands.
+    std::optional<qint64> tutar() const { return _tutar; }
+    PayMethod yontem() const { return _yontem; }
+    QPushButton* kaydetDugmesi() const { return _kaydetDugme; }
+    SayiKutusu* tutarKutusu() const { return _tutarKutusu; }
+    MetinKutusu* notKutusu() const { return _notKutusu; }
+    void yontemSec(PayMethod y);
+    // The save button's work.
+    virtual void _kaydet() = 0;
+
 protected:
     ParaKayitEkrani(DareStore& d, AppSettings& a, QWidget* parent);
     // Called by the screen once it is built: the frame asks its parts.
@@ -102,8 +117,20 @@ protected:
     // them and keeps what was typed.
     virtual void formuGuncelle() {}
 
+    // What the form's hint says of a method.
+    virtual QString yontemIpucu(PayMethod y) const = 0;
+
+    // The form's amount field, bound to the amount.
+    SayiKutusu* tutarKutusuYap();
+    // The form's tail: the method question with its hint, the note and
+    // the save button.
+    void formSonu(QVBoxLayout* d, const QString& yontemSorusu);
     // After a save: a new counter, a fresh form with empty fields.
     void formuYenidenKur();
+
+    std::optional<qint64> _tutar;
+    PayMethod _yontem = PayMethod::nakit;
+    QString _not;
 
     bool yonetici() const;
 
@@ -112,6 +139,7 @@ protected:
 
 private:
     void planla();
+    void kaydetGuncelle();
     void sayfayiKur();
     QWidget* anaAlan();
 
@@ -134,6 +162,12 @@ private:
     QList<Secim*> _filtreCipleri;
     QList<std::pair<QString, QWidget*>> _silDugmeleri;
     QTimer* _zamanlayici;
+
+    SayiKutusu* _tutarKutusu = nullptr;
+    MetinKutusu* _notKutusu = nullptr;
+    QPushButton* _kaydetDugme = nullptr;
+    QLabel* _ipucu = nullptr;
+    YontemSecici* _yontemSecici = nullptr;
 };
 
 // Lets a page's long subtitle wrap rather than push its actions out of a

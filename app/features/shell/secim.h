@@ -18,6 +18,7 @@ public:
     bool secili() const { return _secili; }
     void seciliAyarla(bool secili);
     QString etiket() const { return _etiket; }
+    QString altEtiket() const { return _altEtiket; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

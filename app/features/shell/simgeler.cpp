@@ -72,6 +72,17 @@ void ciz(QPainter& p, Simge s, const QColor& renk)
             p.drawLine(QPointF(4, 20), QPointF(20, 4));
         break;
     }
+    case Simge::geriAl: {
+        // A hooked arrow turning back to the left.
+        QPainterPath yol;
+        yol.moveTo(5, 10);
+        yol.lineTo(14, 10);
+        yol.cubicTo(22, 10, 22, 20, 14, 20);
+        yol.lineTo(9, 20);
+        p.drawPath(yol);
+        p.drawPolyline(QPolygonF({QPointF(9, 6), QPointF(5, 10), QPointF(9, 14)}));
+        break;
+    }
     case Simge::cikar:
     case Simge::ekle:
         p.drawEllipse(QPointF(12, 12), 9, 9);

@@ -8,7 +8,9 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*EkHizmetGoruntu*:*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*EkHizmetGoruntu*:*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*' > /dev/null
+
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*EkHizmetGoruntu*:*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*ExcelGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -18,6 +20,14 @@ mkdir -p "$KLASOR/zemin"
 DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
+
+# The floor's other layouts: a mixed venue's sectioned floor, its floor plan
+# and the plan being edited, a console hall with token machine cards, the
+# token cards at three sizes and the card view options dialog.
+mkdir -p "$KLASOR/zemin_duzen"
+DARE_GORUNTU_KLASORU="$KLASOR/zemin_duzen" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*ZeminDuzenCizim*' > /dev/null
+echo "Zemin düzeni görüntüleri: $KLASOR/zemin_duzen ($(ls "$KLASOR/zemin_duzen" | wc -l) dosya)"
 
 # The tariff screen: every tab of a console hall, a billiard hall and an
 # internet café (each also at its full length), and a "Müdür"'s read-only view.
@@ -49,6 +59,14 @@ mkdir -p "$KLASOR/sure_ac"
 DARE_GORUNTU_KLASORU="$KLASOR/sure_ac" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SureAcCizim*' > /dev/null
 echo "Süre açma görüntüleri: $KLASOR/sure_ac ($(ls "$KLASOR/sure_ac" | wc -l) dosya)"
+
+# The session dialogs of the card menu: time, gift, rate, discount,
+# deposits and controllers, and the billiard score dialog with the card's
+# score box.
+mkdir -p "$KLASOR/oturum"
+DARE_GORUNTU_KLASORU="$KLASOR/oturum" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*OturumPencereleriCizim*' > /dev/null
+echo "Oturum pencereleri görüntüleri: $KLASOR/oturum ($(ls "$KLASOR/oturum" | wc -l) dosya)"
 
 # The settings screen: its eight sections on a small and a large screen, and
 # the viewing mode of a cashier.
@@ -87,11 +105,45 @@ DARE_GORUNTU_KLASORU="$KLASOR/vardiya" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*VardiyaEkranCizim*' > /dev/null
 echo "Vardiya ve kullanıcı görüntüleri: $KLASOR/vardiya ($(ls "$KLASOR/vardiya" | wc -l) dosya)"
 
-# Extra services: the per-table dialog on a PC and on a console (with the
-# Wi-Fi section as it will look once offered), the service, USB tariff,
-# equipment, code import and sold-code dialogs, and the setup screen, at
-# 1024 × 640 and 1920 × 1080.
-mkdir -p "$KLASOR/ek_hizmet"
-DARE_GORUNTU_KLASORU="$KLASOR/ek_hizmet" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*EkHizmetGoruntu*' > /dev/null
-echo "Ek hizmet görüntüleri: $KLASOR/ek_hizmet ($(ls "$KLASOR/ek_hizmet" | wc -l) dosya)"
+# The card menu: a station out of order, a free PC with a bill to reopen, a
+# running console, one stopped for the bill and a running PC; the merge
+# choice, the payment correction's two lists, the maintenance note, the game
+# account list, the session change and the table move and room change.
+mkdir -p "$KLASOR/kart_menusu"
+DARE_GORUNTU_KLASORU="$KLASOR/kart_menusu" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*KartMenusuGoruntu*' > /dev/null
+echo "Kart menüsü görüntüleri: $KLASOR/kart_menusu ($(ls "$KLASOR/kart_menusu" | wc -l) dosya)"
+
+# Venue services: rentals out (one late) with a member-app request, the form
+# filled from it and the past view; token machines with readings and the
+# sale notice with its undo; a 5-player bracket mid-play, a finished one and
+# the champions; and the return, machine, counter, tournament, participant,
+# score and payment dialogs.
+mkdir -p "$KLASOR/salon"
+DARE_GORUNTU_KLASORU="$KLASOR/salon" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SalonHizmetCizim*' > /dev/null
+echo "Kiralama, jeton ve turnuva görüntüleri: $KLASOR/salon ($(ls "$KLASOR/salon" | wc -l) dosya)"
+
+# The tariff's "Gün ve saat" tab with the empty-hour panel, the price-row,
+# special-day and time dialogs; the stations and rooms screen (manager,
+# cashier, billiard hall) with the station and room dialogs; the game
+# catalogue and the game dialog, at both window sizes.
+mkdir -p "$KLASOR/masalar"
+DARE_GORUNTU_KLASORU="$KLASOR/masalar" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MasalarCizim*' > /dev/null
+echo "Masa, fiyat satırı ve oyun görüntüleri: $KLASOR/masalar ($(ls "$KLASOR/masalar" | wc -l) dosya)"
+# The transaction ledger with a bill and a day close opened, the
+# payment-method dialog, the statistics screen with every section on (also
+# at its full length), and the refusal pages, at both window sizes.
+mkdir -p "$KLASOR/rapor"
+DARE_GORUNTU_KLASORU="$KLASOR/rapor" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*RaporGoruntu*' > /dev/null
+echo "İşlem dökümü ve istatistik görüntüleri: $KLASOR/rapor ($(ls "$KLASOR/rapor" | wc -l) dosya)"
+
+
+# The Excel page at both window sizes, and the import's preview with
+# errors and with nothing to import.
+mkdir -p "$KLASOR/excel"
+DARE_GORUNTU_KLASORU="$KLASOR/excel" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*ExcelGoruntu*' > /dev/null
+echo "Excel görüntüleri: $KLASOR/excel ($(ls "$KLASOR/excel" | wc -l) dosya)"

@@ -1,9 +1,12 @@
 // The cashier floor on the busy venue's three years: 60 visible stations
 // (the generated 40 consoles plus 10 PCs and 10 billiard tables), 45 of them
-// running in every state, three years of appointments. Measures, offscreen
-// at 1920 × 1080, what one redraw costs the event loop (the 15-second tick
-// and a store notification, painting included) and what a burst of 100
-// notifications costs.
+// running in every state, 4 token machines, three years of appointments.
+// Measures, offscreen at 1920 × 1080, what one redraw costs the event loop
+// (the 15-second tick and a store notification, painting included) and what
+// a burst of 100 notifications costs, in the sectioned grid, the sectioned
+// floor plan and the single plan being edited; then a card carried over the
+// plan being edited while the store notifies and the clock ticks, which
+// must lay nothing out again until the drop.
 //   QT_QPA_PLATFORM=offscreen dare_zemin_olcumu
 
 #include "../ekran_olcumu.h"
@@ -12,14 +15,22 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/salon_islemleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/kroki_alani.h"
 #include "features/shell/tema.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -27,6 +38,129 @@ namespace {
 using ekran_olcumu::bekle;
 using ekran_olcumu::Ozet;
 using ekran_olcumu::ozet;
+
+double msGecen(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The thread's CPU time: on a loaded machine the wall time also counts the
+// waits for a core.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Ticks, notifications, a burst and whole paints of the floor as it stands.
+void olc(const char* ad, DareScreen& zemin, DareStore& d, const QString& emanetMasasi)
+{
+    QElapsedTimer t;
+    std::vector<double> tikler, tikCpu, bildirimler;
+    for (int i = 0; i < 60; ++i) {
+        saat::ilerletSn(15);
+        t.restart();
+        const double c = cpuMs();
+        zemin.tik();
+        bekle();
+        tikler.push_back(msGecen(t));
+        tikCpu.push_back(cpuMs() - c);
+    }
+    for (int i = 0; i < 60; ++i) {
+        // A new deposit each time: one already held is refused unnoticed.
+        DareIslemleri::emanetEkle(d, emanetMasasi, QString::fromUtf8(ad) + QStringLiteral(" · kimlik %1").arg(i));
+        t.restart();
+        bekle();
+        bildirimler.push_back(msGecen(t));
+    }
+    const int once = zemin.yenilemeSayisi();
+    t.restart();
+    for (int i = 0; i < 100; ++i)
+        Q_EMIT d.degisti();
+    bekle();
+    const double patlama = msGecen(t);
+    const int patlamaYenileme = zemin.yenilemeSayisi() - once;
+
+    // A full paint of the floor, every card drawn.
+    std::vector<double> tamBoyama;
+    for (int i = 0; i < 20; ++i) {
+        t.restart();
+        zemin.repaint();
+        tamBoyama.push_back(msGecen(t));
+    }
+
+    const Ozet a1 = ozet(tikler), a1c = ozet(tikCpu), a2 = ozet(bildirimler), a3 = ozet(tamBoyama);
+    std::printf("[%s]\n", ad);
+    std::printf("  15 s adımı (yeniden çizim dahil): ortanca %.2f ms, en çok %.2f ms (işlemci: %.2f / %.2f ms)\n",
+                a1.ortanca, a1.enCok, a1c.ortanca, a1c.enCok);
+    std::printf("  Depo bildirimi: ortanca %.2f ms, en çok %.2f ms\n", a2.ortanca, a2.enCok);
+    std::printf("  Bütün zeminin boyanması: ortanca %.2f ms, en çok %.2f ms\n", a3.ortanca, a3.enCok);
+    std::printf("  100 bildirim: %d yeniden çizim, %.2f ms\n", patlamaYenileme, patlama);
+}
+
+// A card carried over the plan being edited while the store notifies and the
+// clock ticks, then dropped.
+void suruklemeyiOlc(DareScreen& zemin, DareStore& d)
+{
+    KrokiAlani* plan = zemin.krokiler().first();
+    _Hucre* kaynak = plan->hucre(0, 0);
+    QElapsedTimer t, basla;
+    std::vector<double> adimlar;
+    double baslangic = 0;
+    int yenileme = 0, dizme = 0, yenilemeSonra = 0, dizmeSonra = 0;
+    KrokiAlani::suruklemeYurutucu() = [&](QDrag* drag) {
+        baslangic = msGecen(basla);
+        yenileme = zemin.yenilemeSayisi();
+        dizme = plan->dizmeSayisi();
+        // The pointer crosses 200 cells; every tenth step the store
+        // notifies and the clock ticks.
+        _Hucre* onceki = nullptr;
+        for (int i = 0; i < 200; ++i) {
+            _Hucre* hucre = plan->hucre(i % plan->sutunSayisi(), (i / plan->sutunSayisi()) % plan->satirSayisi());
+            t.restart();
+            if (onceki) {
+                QDragLeaveEvent cik;
+                QCoreApplication::sendEvent(onceki, &cik);
+            }
+            QDragEnterEvent gir(QPoint(20, 20), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(hucre, &gir);
+            QDragMoveEvent git(QPoint(30, 30), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(hucre, &git);
+            if (i % 10 == 9) {
+                DareIslemleri::emanetEkle(d, d.masalar.first().id, QStringLiteral("Sürükleme %1").arg(i));
+                saat::ilerletSn(15);
+                zemin.tik();
+            }
+            bekle();
+            adimlar.push_back(msGecen(t));
+            onceki = hucre;
+        }
+        yenilemeSonra = zemin.yenilemeSayisi();
+        dizmeSonra = plan->dizmeSayisi();
+        _Hucre* hedef = plan->hucre(plan->sutunSayisi() - 1, 0);
+        QDropEvent birak(QPointF(20, 20), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(hedef, &birak);
+        return Qt::MoveAction;
+    };
+    basla.start();
+    QMouseEvent bas(QEvent::MouseButtonPress, QPointF(20, 20), kaynak->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(kaynak, &bas);
+    QMouseEvent hareket(QEvent::MouseMove, QPointF(40, 40), kaynak->mapToGlobal(QPointF(40, 40)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(kaynak, &hareket);
+    t.restart();
+    bekle(3);
+    const double birakma = msGecen(t);
+    const Ozet a = ozet(adimlar);
+    std::printf("[kroki: kart sürükleme]\n");
+    std::printf("  Sürüklemenin başlaması (kartın kopyası): %.2f ms\n", baslangic);
+    std::printf("  İmlecin bir hücreden geçmesi: ortanca %.2f ms, en çok %.2f ms\n", a.ortanca, a.enCok);
+    std::printf("  Sürükleme boyunca: %d yeniden çizim, %d yerleşim (20 bildirim ve 20 adım)\n",
+                yenilemeSonra - yenileme, dizmeSonra - dizme);
+    std::printf("  Bırakma ve yeniden çizim: %.2f ms\n", birakma);
+}
 
 } // namespace
 
@@ -95,40 +229,28 @@ int main(int argc, char** argv)
     for (int i = 0; i < 5; ++i)
         bekle();
 
-    std::vector<double> tikler, bildirimler;
-    for (int i = 0; i < 60; ++i) {
-        saat::ilerletSn(15);
-        t.restart();
-        zemin.tik();
-        bekle();
-        tikler.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    for (int i = 0; i < 60; ++i) {
-        DareIslemleri::emanetEkle(*d, masalar.at(0).id, QStringLiteral("Kimlik %1").arg(i));
-        t.restart();
-        bekle();
-        bildirimler.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    const int once = zemin.yenilemeSayisi();
-    t.restart();
-    for (int i = 0; i < 100; ++i)
-        Q_EMIT d->degisti();
+    // Four token machines that sold today.
+    a.modulDegistir(Modul::jeton, true);
+    for (int i = 1; i <= 4; ++i)
+        d->jetonMakineleri.ekle(
+            JetonMakine{QStringLiteral("j%1").arg(i), QStringLiteral("Jeton makinesi %1").arg(i), 500 * i});
+    for (int i = 1; i <= 4; ++i)
+        SalonIslemleri::jetonSat(*d, QStringLiteral("j%1").arg(i), 10 * i, PayMethod::nakit);
     bekle();
-    const double patlama = double(t.nsecsElapsed()) / 1e6;
-    const int patlamaYenileme = zemin.yenilemeSayisi() - once;
+    std::printf("Bölümlü ızgara: %d bölüm, kart boyutu %s\n", int(zemin.bolumBasliklari().size()),
+                json::enumAdi(zemin.kartBoyutu()).toUtf8().constData());
+    olc("bölümlü ızgara", zemin, *d, masalar.at(0).id);
 
-    // A full paint of the floor, every card drawn.
-    std::vector<double> tamBoyama;
-    for (int i = 0; i < 20; ++i) {
-        t.restart();
-        zemin.repaint();
-        tamBoyama.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
+    a.modulDegistir(Modul::gorselSalon, true);
+    a.bildir();
+    bekle();
+    std::printf("Kroki: %d bölüm, kart boyutu %s\n", int(zemin.krokiler().size()),
+                json::enumAdi(zemin.kartBoyutu()).toUtf8().constData());
+    olc("bölümlü kroki", zemin, *d, masalar.at(0).id);
 
-    const Ozet a1 = ozet(tikler), a2 = ozet(bildirimler), a3 = ozet(tamBoyama);
-    std::printf("15 s adımı (yeniden çizim dahil): ortanca %.2f ms, en çok %.2f ms\n", a1.ortanca, a1.enCok);
-    std::printf("Depo bildirimi: ortanca %.2f ms, en çok %.2f ms\n", a2.ortanca, a2.enCok);
-    std::printf("Bütün zeminin boyanması: ortanca %.2f ms, en çok %.2f ms\n", a3.ortanca, a3.enCok);
-    std::printf("100 bildirim: %d yeniden çizim, %.2f ms\n", patlamaYenileme, patlama);
+    zemin.duzenleDugmesi()->click();
+    bekle();
+    olc("kroki düzenleme (tek kroki, 64 kart)", zemin, *d, masalar.at(0).id);
+    suruklemeyiOlc(zemin, *d);
     return 0;
 }

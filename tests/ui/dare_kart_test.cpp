@@ -6,6 +6,7 @@
 #include "dare_zemin_yardim.h"
 
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "features/dare/bilardo_skor.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
 #include "features/dare/kart_gorunumu.h"
@@ -14,6 +15,8 @@
 
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace dare_zemin;
@@ -336,4 +339,53 @@ TEST_F(DareKart, DropAsksTheDropActionOnce)
     QCoreApplication::sendEvent(hedef, &birak2);
     QCoreApplication::processEvents();
     EXPECT_EQ(birakilan.size(), 1);
+}
+
+TEST_F(DareKart, ABilliardMatchShowsItsScoreBoxOnCardsThatAreNotSmall)
+{
+    BilardoOyunu sekiz;
+    for (const BilardoOyunu& o : bilardoOyunlari(q("Pool")))
+        if (o.ad == u"8 Top"_s)
+            sekiz = o;
+    BilardoOyuncu ali, veli;
+    ali.ad = q("Ali");
+    veli.ad = q("Veli");
+    DareIslemleri::AcilisSecenekleri mac;
+    mac.bilardo = BilardoMac(sekiz.hedef, sekiz, {ali, veli});
+    ac(*d, q("b1"), 30, std::nullopt, mac, 2);
+
+    SuruklenenKart kart(*d, *d->stationById(q("b1")));
+    kart.resize(260, 150);
+    kart.guncelle(*d->stationById(q("b1")), gor("b1"));
+    auto* kutu = qobject_cast<BilardoSkorKutusu*>(kart.kart()->ortaKutusu());
+    ASSERT_NE(kutu, nullptr);
+    EXPECT_EQ(kutu->altSatir(), u"8 Top · 5 frame alan kazanır"_s);
+    EXPECT_GT(kutu->height(), 0);
+
+    // A step of the match reaches the box with the next drawing.
+    DareIslemleri::sessionOf(*d, q("b1"))->bilardo->frameKazandi(0);
+    kart.guncelle(*d->stationById(q("b1")), gor("b1"));
+    EXPECT_EQ(kart.kart()->ortaKutusu(), kutu);
+
+    // A tap on the box opens the score dialog, not the card's own action.
+    bool acildi = false;
+    QTimer::singleShot(50, [&acildi] {
+        if (auto* w = qobject_cast<BilardoSkorPenceresi*>(QApplication::activeModalWidget())) {
+            acildi = true;
+            w->close();
+        }
+    });
+    kart.show();
+    QTest::mouseClick(kutu, Qt::LeftButton);
+    QTest::qWait(150);
+    EXPECT_TRUE(acildi);
+
+    // Small cards and a session without a match show no box.
+    kart.guncelle(*d->stationById(q("b1")), gor("b1", KartBoyutu::kucuk));
+    EXPECT_EQ(kart.kart()->ortaKutusu(), nullptr);
+    kart.guncelle(*d->stationById(q("b1")), gor("b1"));
+    ASSERT_NE(kart.kart()->ortaKutusu(), nullptr);
+    DareIslemleri::sessionOf(*d, q("b1"))->bilardo.reset();
+    kart.guncelle(*d->stationById(q("b1")), gor("b1"));
+    EXPECT_EQ(kart.kart()->ortaKutusu(), nullptr);
 }

@@ -91,15 +91,12 @@ TEST_F(DareZemin, TabsCountsAndFallBack)
     EXPECT_EQ(z.seciliSekme(), u"Tümü");
     EXPECT_EQ(kartIdleri(z), (QStringList{u"ps1"_s, u"ps2"_s, u"ps3"_s}));
 
-    // Token machines: their own tab once they have cards to show; the count
-    // is theirs, "Tümü" counts stations only.
+    // Token machines: their own tab; the count is theirs, "Tümü" counts
+    // stations only.
     a.modulDegistir(Modul::jeton, true);
     JetonMakine m1{u"j1"_s, u"Jeton 1"_s}, m2{u"j2"_s, u"Jeton 2"_s}, pasif{u"j3"_s, u"Eski"_s};
     pasif.aktif = false;
     d->jetonMakineleri.ata({m1, m2, pasif});
-    z.yenile();
-    EXPECT_EQ(sekmeYazisi(z).last(), u"PS4 1");
-    dare_screen::ekler().jetonKarti = [](DareStore&, const JetonMakine&) { return new Parca; };
     z.yenile();
     EXPECT_EQ(sekmeYazisi(z).first(), u"Tümü 3");
     EXPECT_EQ(sekmeYazisi(z).last(), u"Jetonlu 2");

@@ -150,6 +150,23 @@ inline std::unique_ptr<DareStore> bilardoSalonu(AppSettings& a)
     durumlar(*d, ids);
     // A table priced per person.
     DareIslemleri::sessionOf(*d, q("b2"))->phases.last().config->kisiBasi = true;
+    // Matches being scored: two players at 8-ball, three at Cutthroat.
+    const auto mac = [](const char* tur, const char* oyun, QStringList adlar) {
+        BilardoOyunu o;
+        for (const BilardoOyunu& x : bilardoOyunlari(q(tur)))
+            if (x.ad == q(oyun))
+                o = x;
+        QList<BilardoOyuncu> oyuncular;
+        for (const QString& ad : adlar) {
+            BilardoOyuncu p;
+            p.ad = ad;
+            oyuncular << p;
+        }
+        return BilardoMac(o.hedef, o, oyuncular);
+    };
+    DareIslemleri::sessionOf(*d, q("b1"))->bilardo = mac("Pool", "8 Top", {q("Ali"), q("Veli")});
+    DareIslemleri::sessionOf(*d, q("b1"))->bilardo->frameKazandi(0);
+    DareIslemleri::sessionOf(*d, q("b4"))->bilardo = mac("Pool", "Cutthroat", {q("Can"), q("Ece"), q("Efe")});
     return d;
 }
 

@@ -4,6 +4,8 @@
 #include "core/saat.h"
 #include "features/shell/bildirim_kutusu.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -77,5 +79,48 @@ TEST_F(Bildirimler, GeriAlinanSaatBildirimiUzatmaz)
     // most the notice's own length before it looks again.
     saat::ilerlet(2000 * 1000);
     kutu()->sureyiDenetle();
+    EXPECT_TRUE(kutu()->gorunen().isEmpty());
+}
+
+TEST_F(Bildirimler, ANoticeWithAnActionStaysUntilClosedOrReplaced)
+{
+    int yapildi = 0;
+    widgets::bildir(&pencere, u"önce"_s, 3000);
+    widgets::bildir(&pencere, u"sırada"_s, 3000);
+    kutu()->hemenGoster(u"Langırt: 5 jeton"_s, 6000, u"Geri al"_s, [&] { ++yapildi; });
+    // It takes the place of the notice on screen at once; the queue waits.
+    EXPECT_EQ(kutu()->gorunen(), u"Langırt: 5 jeton"_s);
+    EXPECT_TRUE(kutu()->kalici());
+    EXPECT_TRUE(kutu()->eylemDugmesi()->isVisibleTo(kutu()));
+    EXPECT_EQ(kutu()->eylemDugmesi()->text(), u"Geri al"_s);
+    EXPECT_FALSE(kutu()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    gec(60'000);
+    EXPECT_EQ(kutu()->gorunen(), u"Langırt: 5 jeton"_s);
+
+    // Its button does its work once and takes it down; the next one follows.
+    kutu()->eylemDugmesi()->click();
+    EXPECT_EQ(yapildi, 1);
+    EXPECT_EQ(kutu()->gorunen(), u"sırada"_s);
+    EXPECT_FALSE(kutu()->kalici());
+    EXPECT_FALSE(kutu()->eylemDugmesi()->isVisibleTo(kutu()));
+    EXPECT_TRUE(kutu()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    gec(3000);
+    EXPECT_TRUE(kutu()->gorunen().isEmpty());
+
+    // Another notice replaces it at once; so does closing it.
+    kutu()->hemenGoster(u"bir"_s, 6000, u"Geri al"_s, [&] { ++yapildi; });
+    widgets::bildir(&pencere, u"iki"_s);
+    EXPECT_EQ(kutu()->gorunen(), u"iki"_s);
+    kutu()->hemenGoster(u"üç"_s, 6000, u"Geri al"_s, [&] { ++yapildi; });
+    kutu()->kapatDugmesi()->click();
+    EXPECT_TRUE(kutu()->gorunen().isEmpty());
+    EXPECT_EQ(yapildi, 1);
+
+    // Without an action it is an ordinary notice of its own length.
+    widgets::bildirHemen(&pencere, u"dört"_s, 6000);
+    EXPECT_FALSE(kutu()->kalici());
+    gec(5999);
+    EXPECT_EQ(kutu()->gorunen(), u"dört"_s);
+    gec(1);
     EXPECT_TRUE(kutu()->gorunen().isEmpty());
 }

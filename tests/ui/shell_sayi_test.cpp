@@ -44,6 +44,12 @@ TEST(ShellSayiKutusu, DuzenlemeKurallari)
         {"abc", false, true, hic},
         {"1,2,3", false, true, hic},
         {"1e3", false, true, hic},
+        // Beyond 2^53 nothing is reported, whole or not, so no rounding
+        // into 64 bits can overflow.
+        {"9007199254740992", false, false, s(9007199254740992.0)},
+        {"9007199254740994", false, false, hic},
+        {"-9007199254740994", true, true, hic},
+        {"100000000000000000000000000000", false, false, hic},
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(SayiKutusu::duzenlemeSonucu(QString::fromUtf8(d.metin), d.negatif, d.ondalik), d.beklenen) << d.metin;

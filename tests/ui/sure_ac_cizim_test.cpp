@@ -4,11 +4,11 @@
 // and 1920 × 1080. With DARE_GORUNTU_KLASORU=/some/dir the pictures are
 // written there for a person to look at (scripts/kabuk_goruntuleri.sh).
 
+#include "goruntu_yardim.h"
 #include "sure_ac_yardim.h"
 
 #include "features/dare/masa_islemleri.h"
 
-#include <QDir>
 
 using namespace Qt::StringLiterals;
 using namespace sure_ac_test;
@@ -23,9 +23,6 @@ protected:
         SureAcTest::SetUp();
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::multi))
             .uygula();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         kol("k1", "K01", u"ps1"_s);
         kol("k2", "K02", u"ps1"_s);
         kol("k3", "K03", u"ps2"_s);
@@ -41,18 +38,7 @@ protected:
         SureAcTest::TearDown();
     }
 
-    void kaydet(QWidget* w, const QString& ad)
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
-    }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
 
     // The dialog in a window of each size, after the given steps.
     void dialogCiz(const QString& ad, const char* masa, const SureAcGirdileri& g,
@@ -67,7 +53,6 @@ protected:
         }
     }
 
-    QString _klasor;
 };
 
 } // namespace

@@ -172,3 +172,25 @@ TEST_F(SurePencereleriTest, ADialogOfAGoneSessionDrawsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SurePencereleriTest, KeyboardAlone)
+{
+    // Space picks the focused chip, whose new drawing keeps the focus;
+    // Enter then runs the action.
+    ac("ps1", 60);
+    auto p = pencere_<SureEklePenceresi>("ps1");
+    bul(*p, u"ekle15"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(cipler(*p, u"ekle"_s, true), QStringList{u"ekle15"_s});
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"ekle15"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"ekle30"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(oturum("ps1")->plannedMinutes, 75);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 // the user switch. With DARE_GORUNTU_KLASORU set the pictures are written
 // there for a person to look at.
 
+#include "goruntu_yardim.h"
 #include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/vardiya_islemleri.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
@@ -20,7 +21,6 @@
 #include "features/vardiya/vardiya_screen.h"
 #include "vardiya_yardim.h"
 
-#include <QDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -34,9 +34,6 @@ class VardiyaEkranCizim : public ::testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         saat::sabitle(Tarih::yerel(2026, 3, 2, 9, 0));
         d = DareStore::bos();
         d->ayarlar = &a;
@@ -106,18 +103,7 @@ protected:
         saat::serbest();
     }
 
-    void kaydet(QWidget* w, const QString& ad)
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
-    }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
 
     // The window as the program shows it, on a menu entry.
     std::unique_ptr<QWidget> pencere(AppShell*& shell, const QString& menu, QSize boyut)
@@ -136,7 +122,6 @@ protected:
         return w;
     }
 
-    QString _klasor;
     AppSettings a;
     std::unique_ptr<DareStore> d;
 };

@@ -354,13 +354,19 @@ void resume(DareStore& d, const QString& masaId)
     Q_EMIT d.degisti();
 }
 
-void changeConfig(DareStore& d, const QString& masaId, const SessionConfig& config, std::optional<Tarih> now)
+std::optional<QString> changeConfig(DareStore& d, const QString& masaId, const SessionConfig& config,
+                                    std::optional<Tarih> now)
 {
     Session* s = d.oturumlar.find(masaId);
-    if (!s || s->endedAt || s->duraklatildi())
-        return;
+    if (!s)
+        return u"Açık masa yok."_s;
+    if (s->endedAt)
+        return u"Hesap ekranında; önce \"Süreye devam\" de."_s;
+    if (s->duraklatildi())
+        return u"Duraklatılmış masa değiştirilemez; önce devam ettir."_s;
     s->phases.append(SessionPhase{anVeyaSimdi(now), config});
     Q_EMIT d.degisti();
+    return std::nullopt;
 }
 
 std::optional<QString> suresizeGec(DareStore& d, const QString& masaId, const std::optional<QString>& kaynak,

@@ -54,8 +54,10 @@ std::optional<QString> duraklat(DareStore& d, const QString& masaId, std::option
 std::optional<QString> devamEt(DareStore& d, const QString& masaId, std::optional<Tarih> now = std::nullopt);
 // Takes a stopped session back from the bill screen while nothing is paid.
 void resume(DareStore& d, const QString& masaId);
-void changeConfig(DareStore& d, const QString& masaId, const SessionConfig& config,
-                  std::optional<Tarih> now = std::nullopt);
+// A new pricing phase from now on; refused for a session gone, stopped for
+// the bill or paused meanwhile.
+std::optional<QString> changeConfig(DareStore& d, const QString& masaId, const SessionConfig& config,
+                                    std::optional<Tarih> now = std::nullopt);
 
 std::optional<QString> suresizeGec(DareStore& d, const QString& masaId,
                                    const std::optional<QString>& kaynak = std::nullopt,

@@ -197,6 +197,20 @@ std::optional<QString> kollariGuncelle(DareStore& d, const QString& masaId, cons
     return std::nullopt;
 }
 
+SessionConfig aktarmaAyari(const DareStore& d, const Session& s, const Station& hedef)
+{
+    const SessionConfig c = guncelConfig(s);
+    std::optional<QString> oyun;
+    if (c.gameId)
+        for (const Game& g : d.oyunlarFor(hedef.psType))
+            if (g.id == *c.gameId)
+                oyun = c.gameId;
+    return d.configFor(hedef, {.controllers = c.controllers,
+                               .gameId = oyun,
+                               .kisiBasi = c.kisiBasi && hedef.bilardo(),
+                               .ozelUcret = d.fiyatDegisebilir(hedef) ? c.ozelUcret : std::nullopt});
+}
+
 std::optional<QString> masaAktar(DareStore& d, const QString& kaynakId, const QString& hedefId,
                                  std::optional<Tarih> now)
 {
@@ -218,20 +232,11 @@ std::optional<QString> masaAktar(DareStore& d, const QString& kaynakId, const QS
 
     const Tarih an = anVeyaSimdi(now);
     Session s = *kaynak;
-    const SessionConfig c = guncelConfig(s);
-    std::optional<QString> oyun;
-    if (c.gameId)
-        for (const Game& g : d.oyunlarFor(hedef.psType))
-            if (g.id == *c.gameId)
-                oyun = c.gameId;
+    const SessionConfig yeni = aktarmaAyari(d, s, hedef);
     s.aktarmalar.append(Aktarma{an, s.station.name, hedef.name});
     d.olayEkle(u"aktarma"_s, s.station.name + u" → "_s + hedef.name + u" masa aktarıldı"_s, an, kaynakId);
 
-    s.phases.append(SessionPhase{an, d.configFor(hedef, {.controllers = c.controllers,
-                                                         .gameId = oyun,
-                                                         .kisiBasi = c.kisiBasi && hedef.bilardo(),
-                                                         .ozelUcret = d.fiyatDegisebilir(hedef) ? c.ozelUcret
-                                                                                                 : std::nullopt})});
+    s.phases.append(SessionPhase{an, yeni});
     s.station = hedef;
     basligiDegistir(s.bill, hedef.name);
     d.oturumlar.remove(kaynakId);

@@ -36,6 +36,13 @@ void nakitIndirimleriniKaldir(Bill& b)
         b.removeLine(id);
 }
 
+// Past any closing time of the period, also one written while the
+// register's clock ran ahead.
+Tarih donemSonrasi()
+{
+    return Tarih::yerel(9999, 12, 30);
+}
+
 void yeniAcilanaGore(QList<json::Object>& l)
 {
     std::stable_sort(l.begin(), l.end(),
@@ -152,17 +159,19 @@ std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, 
 
 QList<json::Object> odemesiDuzeltilebilirHesaplar(const DareStore& d, const QString& masaId, int adet)
 {
+    // Only the bills of the open period can be corrected, so only they are
+    // read: the card menu asks this of every free station it opens on.
     QList<json::Object> l;
-    for (const json::Object& kayit : d.hesaplar) {
+    RaporIslemleri::kapanisAraligindakiler(d, d.donemBaslangici(), donemSonrasi(), [&](const json::Object& kayit) {
         const json::Okuyucu j(kayit);
-        if (!j["masaId"].is_string() || json::jStr(j["masaId"]) != masaId || !odemeDuzeltilebilir(d, kayit))
-            continue;
+        if (!j["masaId"].is_string() || json::jStr(j["masaId"]) != masaId)
+            return;
         for (const json::Object& p : json::jMaps(j["payments"]))
             if (duzeltilebilirYontem(json::jEnum(json::Okuyucu(p)["method"], PayMethod::ucretsiz))) {
                 l << kayit;
-                break;
+                return;
             }
-    }
+    });
     yeniAcilanaGore(l);
     return l.mid(0, std::max(0, adet));
 }
@@ -200,10 +209,15 @@ std::optional<std::chrono::microseconds> geriAcmaKalan(const DareStore& d, const
     const qint64 kalan = anVeyaSimdi(now).usTo(son->zaman.addSecs(300));
     if (kalan <= 0 || son->zaman.isBefore(d.donemBaslangici()))
         return std::nullopt;
-    for (const json::Object& kayit : d.hesaplar)
-        if (json::jStr(json::Okuyucu(kayit)["id"]) == son->kayitId)
-            return std::chrono::microseconds(kalan);
-    return std::nullopt;
+    // The record is still there unless it was reopened or dropped; it was
+    // closed in this period, so the older history is not read.
+    bool var = false;
+    RaporIslemleri::kapanisAraligindakiler(d, d.donemBaslangici(), donemSonrasi(), [&](const json::Object& kayit) {
+        var = var || json::jStr(json::Okuyucu(kayit)["id"]) == son->kayitId;
+    });
+    if (!var)
+        return std::nullopt;
+    return std::chrono::microseconds(kalan);
 }
 
 std::optional<QString> hataliKapamayiAc(DareStore& d, const QString& masaId, const std::optional<QString>& onaylayan)

@@ -54,6 +54,10 @@ std::optional<QString> masaFiyatiDegistir(DareStore& d, const QString& masaId, s
 // The planned minutes the session's budget buys at its rates from t on.
 void butceyeGoreSureyiYenile(const DareStore& d, Session& s, const Tarih& t);
 std::optional<QString> kollariGuncelle(DareStore& d, const QString& masaId, const QStringList& kolIds, int kolSayisi);
+// What a session moved onto the station is priced by from the move on: its
+// game where the station runs it, its controllers, its hand price where the
+// station may take one and its per-person pricing on a billiard table.
+SessionConfig aktarmaAyari(const DareStore& d, const Session& s, const Station& hedef);
 std::optional<QString> masaAktar(DareStore& d, const QString& kaynakId, const QString& hedefId,
                                  std::optional<Tarih> now = std::nullopt);
 // Whether a card dragged from one station may be dropped on another: a

@@ -7,6 +7,8 @@
 #include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/salon_kiralama_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
+#include "data/parcalar/turnuva_odulu.h"
+#include "data/parcalar/wuz_islemleri.h"
 
 #include <QRandomGenerator>
 
@@ -84,19 +86,10 @@ void kaydet(KayitListesi<T>& liste, const T& kayit)
 // until their own groups exist; each is to be replaced by a call of the
 // real one.
 
-// Stand-in for WuzIslemleri::wuzBildir.
 void wuzBildir(const DareStore& d, const std::optional<QString>& musteriId, const QString& baslik,
                const QString& metin, const QString& tur)
 {
-    if (!musteriId || !d.wuzBildirimKancasi)
-        return;
-    for (const Musteri& m : d.musteriler) {
-        if (m.id != *musteriId)
-            continue;
-        if (!m.uygulamaUid.isEmpty())
-            d.wuzBildirimKancasi(m.uygulamaUid, baslik, metin, tur);
-        return;
-    }
+    WuzIslemleri::wuzBildir(d, musteriId, baslik, metin, tur);
 }
 
 // Stand-in for WuzIslemleri::kisaAd: "Ayşe Nur Kaya" gives "Ayşe K.".
@@ -1110,7 +1103,7 @@ void odulVerildi(DareStore& d, const QString& turnuvaId)
 {
     auto t = turnuva(d, turnuvaId);
     // The prize leaves the till once; the tournament remembers it.
-    if (!t || t->odulTutari <= 0 || t->odulOdendi)
+    if (!t || t->odulTutari <= 0 || odulOdendiMi(d, *t))
         return;
     const auto s = t->katilimci(t->sampiyonId);
     RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::turnuvaOdul, -t->odulTutari, PayMethod::nakit,

@@ -138,6 +138,10 @@ std::optional<QString> urunKaydet(DareStore& d, const Product& urun)
     for (const Product& diger : d.urunler) {
         if (diger.id == urun.id)
             continue;
+        // A plain search rules out most products before their codes are
+        // split: an import saves thousands of products one by one.
+        if (std::none_of(barkodlar.begin(), barkodlar.end(), [&](const QString& b) { return diger.barkod.contains(b); }))
+            continue;
         const QStringList digerleri = diger.barkodlar();
         for (const QString& b : barkodlar)
             if (digerleri.contains(b))

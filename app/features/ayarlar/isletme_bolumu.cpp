@@ -19,29 +19,6 @@
 
 using namespace Qt::StringLiterals;
 
-SaatSecDialog::SaatSecDialog(QWidget* parent, const QString& baslik, int saat, int dakika)
-    : TemelDialog(parent, baslik), _saat(new QTimeEdit(this))
-{
-    _saat->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    _saat->setDisplayFormat(u"HH:mm"_s);
-    _saat->setTime(QTime(saat, dakika));
-    _saat->setMinimumHeight(40);
-    _saat->setFont(Tema::yazi(20, 700));
-    icerik()->addWidget(_saat);
-    auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
-    auto* tamam = dugmeEkle(u"Tamam"_s, true);
-    connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedWidth(300);
-    _saat->setFocus();
-}
-
-int SaatSecDialog::secilen() const
-{
-    const QTime t = _saat->time();
-    return t.hour() * 60 + t.minute();
-}
-
 namespace {
 
 QString sayi(double d)

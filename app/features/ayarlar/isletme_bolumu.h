@@ -4,28 +4,13 @@
 // deposit of an appointment.
 
 #include "features/ayarlar/ayar_bolumu.h"
+#include "features/shell/tarih_secici.h"
 #include "features/shell/temel_dialog.h"
 
 class MetinKutusu;
 class QPushButton;
 class QTimeEdit;
 class SayiKutusu;
-
-// The 24-hour time picker of a time of day.
-class SaatSecDialog final : public TemelDialog
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(SaatSecDialog)
-
-public:
-    SaatSecDialog(QWidget* parent, const QString& baslik, int saat, int dakika);
-    QTimeEdit* saatAlani() const { return _saat; }
-    // Minutes after midnight.
-    int secilen() const;
-
-private:
-    QTimeEdit* _saat;
-};
 
 class IsletmeBolumu final : public AyarBolumu
 {

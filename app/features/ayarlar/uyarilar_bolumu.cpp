@@ -1,6 +1,7 @@
 #include "features/ayarlar/uyarilar_bolumu.h"
 
 #include "data/app_settings.h"
+#include "features/dare/gorunum_penceresi.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/kisayollar.h"
@@ -166,7 +167,14 @@ UyarilarBolumu::UyarilarBolumu(AppSettings& a, QWidget* parent) : AyarBolumu(par
     for (const QList<Secim*>& grup : {_tema, _yazi, _ekran})
         for (Secim* c : grup)
             g->addWidget(c);
-    // The board-view dialog joins this row when it exists.
+    auto* kartGorunumu = new QPushButton(cerceveSimgesi(CerceveSimgesi::ayar, DareRenk::c(r.yazi)),
+                                         u"Görünüm ayarları"_s);
+    kartGorunumu->setObjectName(u"kartGorunumuDugmesi"_s);
+    connect(kartGorunumu, &QPushButton::clicked, this, [this] {
+        GorunumPenceresi p(_a, this);
+        p.exec();
+    });
+    g->addWidget(kartGorunumu);
     _kisayol = new QPushButton(cerceveSimgesi(CerceveSimgesi::klavye, DareRenk::c(r.yazi)), u"Kısayol tuşları"_s);
     connect(_kisayol, &QPushButton::clicked, this, [this] {
         KisayolPenceresi p(_a.kisayollar, _a.secili.ad, this);

@@ -1,10 +1,10 @@
 #pragma once
 // The pieces of the floor that other screens bring: the bill screen, the
-// open-session dialog, the card's action menu and drop action, the request
-// panel and the token machine cards. Each screen sets its entry when it is
-// written; an entry left empty keeps its control off the floor, and the
-// bill and the open-session dialog fall back to the shell's placeholder
-// page until their screens exist.
+// open-session dialog, the card's action menu and drop action, and the
+// request panel. Each screen sets its entry when it is written; an entry
+// left empty keeps its control off the floor, and the bill and the
+// open-session dialog fall back to the shell's placeholder page until their
+// screens exist.
 
 #include "data/gecici_kayitlar.h"
 #include "data/kol_modelleri.h"
@@ -46,8 +46,6 @@ struct Ekler
     std::function<void(QWidget* baglam, DareStore& d, const QString& kaynakId, const QString& hedefId)> masaBirak;
     // The request panel at the right edge, 300 wide.
     std::function<ZeminParcasi*(DareStore& d)> sagPanel;
-    // The card of a token machine.
-    std::function<ZeminParcasi*(DareStore& d, const JetonMakine& m)> jetonKarti;
 };
 
 Ekler& ekler();

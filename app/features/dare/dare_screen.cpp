@@ -4,12 +4,20 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/kroki_islemleri.h"
+#include "features/dare/bolumlu_izgara.h"
 #include "features/dare/dare_ekleri.h"
+#include "features/dare/gorunum_penceresi.h"
+#include "features/dare/jeton_dare_karti.h"
 #include "features/dare/kart_gorunumu.h"
+#include "features/dare/kroki_alani.h"
 #include "features/dare/ps_karti.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/ortak_dialoglar.h"
+#include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/yer_tutucu_ekran.h"
@@ -19,9 +27,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -251,6 +262,33 @@ private:
     DareScreen* _ekran;
 };
 
+namespace {
+
+constexpr int kenar = 16;
+constexpr int ara = 10;
+
+QPushButton* metinDugmesi(const QString& metin, const QString& ad)
+{
+    auto* b = new QPushButton(metin);
+    b->setObjectName(ad);
+    b->setProperty("duz", true);
+    b->setAutoDefault(false);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+// A card placed in a grid of the floor, out of any plan it stood in.
+void izgarayaKoy(QWidget* kart, QWidget* izgara)
+{
+    if (kart->parentWidget() != izgara)
+        kart->setParent(izgara);
+    kart->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    kart->setEnabled(true);
+    kart->show();
+}
+
+} // namespace
+
 DareScreen::DareScreen(DareStore& d, QWidget* parent)
     : QWidget(parent), _d(d), _now(saat::simdi()), _seciliSekme(zemin::tumu), _zamanlayici(new QTimer(this)),
       _planlayici(new QTimer(this))
@@ -263,10 +301,29 @@ DareScreen::DareScreen(DareStore& d, QWidget* parent)
     _baslik = new BaslikSatiri;
     auto* bl = new QHBoxLayout(_baslik);
     bl->setContentsMargins(16, 10, 16, 0);
+    bl->setSpacing(6);
     auto* sekmeKabi = new QWidget;
     _sekmeDuzeni = new AkisDuzeni(sekmeKabi, 4, 4);
     _sekmeDuzeni->setContentsMargins(0, 0, 0, 0);
     bl->addWidget(sekmeKabi, 1);
+    _sifirla = metinDugmesi(u"Sıfırla"_s, u"krokiSifirla"_s);
+    connect(_sifirla, &QPushButton::clicked, this, &DareScreen::sifirla);
+    _duzenle = metinDugmesi(u"Yerleşimi düzenle"_s, u"krokiDuzenle"_s);
+    connect(_duzenle, &QPushButton::clicked, this, [this] {
+        _duzenleme = !_duzenleme;
+        yenile();
+    });
+    _gorunum = new QToolButton;
+    _gorunum->setObjectName(u"gorunumAyarlari"_s);
+    _gorunum->setToolTip(u"Görünüm ayarları"_s);
+    _gorunum->setAccessibleName(u"Görünüm ayarları"_s);
+    _gorunum->setAutoRaise(true);
+    _gorunum->setCursor(Qt::PointingHandCursor);
+    _gorunum->setIconSize(QSize(20, 20));
+    connect(_gorunum, &QToolButton::clicked, this, &DareScreen::gorunumAc);
+    for (QWidget* w : {static_cast<QWidget*>(_sifirla), static_cast<QWidget*>(_duzenle),
+                       static_cast<QWidget*>(_gorunum)})
+        bl->addWidget(w, 0, Qt::AlignTop);
     l->addWidget(_baslik);
 
     _jovaNotu = duzYazi(QString(), 14, 500, renk().yazi);
@@ -324,15 +381,31 @@ void DareScreen::tik()
     yenile();
 }
 
+bool DareScreen::krokiSurukleniyor() const
+{
+    for (int i = 0; i < _krokiSayisi; ++i)
+        if (_krokiler.at(i)->surukleniyor())
+            return true;
+    return false;
+}
+
 void DareScreen::yenile()
 {
     _planlayici->stop();
+    // While a card is carried over the plan nothing is laid out again: the
+    // cells under the pointer stay until the drop, then the floor catches up.
+    if (krokiSurukleniyor()) {
+        _bekleyenYenileme = true;
+        return;
+    }
+    _bekleyenYenileme = false;
     ++_yenileme;
     const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
-    _plan = zemin::planla(_d, ayar, _seciliSekme, _duzenleme, _now, bool(dare_screen::ekler().jetonKarti));
+    _plan = zemin::planla(_d, ayar, _seciliSekme, _duzenleme, _now);
     // A tab that is gone falls back to "Tümü" without a further redraw.
     _seciliSekme = _plan.secili;
     sekmeleriKur();
+    dugmeleriKur();
 
     const bool jovaBos = ayar.paket == Paket::jova && _plan.gorunen.isEmpty();
     if (jovaBos)
@@ -389,20 +462,50 @@ void DareScreen::sekmeleriKur()
     _baslik->updateGeometry();
 }
 
+void DareScreen::dugmeleriKur()
+{
+    const DareRenk& r = renk();
+    _sifirla->setVisible(_plan.duzenleme);
+    _duzenle->setVisible(_plan.duzenlemeIzni);
+    _duzenle->setText(_plan.duzenleme ? u"Bitti"_s : u"Yerleşimi düzenle"_s);
+    _duzenle->setIcon(_plan.duzenleme ? simge(Simge::onay, DareRenk::c(r.ana), 18)
+                                      : cerceveSimgesi(CerceveSimgesi::izgara, DareRenk::c(r.ana), 18));
+    _gorunum->setVisible(_d.ayarlar != nullptr);
+    _gorunum->setIcon(cerceveSimgesi(CerceveSimgesi::ayar, DareRenk::c(r.yaziSoluk), 20));
+}
+
+void DareScreen::sifirla()
+{
+    QPointer<DareScreen> ben(this);
+    if (!widgets::onayIste(this, u"Bütün kartlar yeniden sırayla dizilsin mi? Yerleşimin silinir."_s, u"Sıfırla"_s)
+        || !ben)
+        return;
+    KrokiIslemleri::krokiSifirla(_d);
+}
+
+void DareScreen::gorunumAc()
+{
+    if (!_d.ayarlar)
+        return;
+    GorunumPenceresi p(*_d.ayarlar, this);
+    p.exec();
+}
+
 void DareScreen::kartlariKur()
 {
-    const KartOrtami o = KartOrtami::of(_d);
-    const DareRenk& r = renk();
+    // Editing the plan shows every station and machine whatever the tab.
+    const bool hepsi = _plan.duzen == ZeminDuzeni::kroki && _plan.duzenleme;
+    const QList<Station>& masalar = hepsi ? _plan.gorunen : _plan.masalar;
+    const QList<JetonMakine> makineler = hepsi ? zemin::gosterilenMakineler(_d) : _plan.makineler;
+
     QSet<QString> kalan;
     _sira.clear();
-    for (const Station& s : std::as_const(_plan.masalar)) {
+    for (const Station& s : masalar) {
         SuruklenenKart* k = _kartlar.value(s.id);
         if (!k) {
             k = new SuruklenenKart(_d, s, _izgara);
             _kartlar.insert(s.id, k);
         }
-        k->guncelle(s, kartGorunumu(_d, o, r, s, _now, _plan.odaAdi));
-        k->setVisible(true);
         _sira.append(k);
         kalan.insert(s.id);
     }
@@ -422,30 +525,43 @@ void DareScreen::kartlariKur()
         it = _kartlar.erase(it);
     }
 
-    QSet<QString> makineler;
+    QSet<QString> kalanMakine;
     _jetonSira.clear();
-    if (const auto& yap = dare_screen::ekler().jetonKarti) {
-        for (const JetonMakine& m : std::as_const(_plan.makineler)) {
-            ZeminParcasi* k = _jetonlar.value(m.id);
-            if (!k) {
-                k = yap(_d, m);
-                k->setParent(_izgara);
-                _jetonlar.insert(m.id, k);
-            }
-            k->yenile(_now);
-            k->show();
-            _jetonSira.append(k);
-            makineler.insert(m.id);
+    for (const JetonMakine& m : makineler) {
+        JetonDareKarti* k = _jetonlar.value(m.id);
+        if (!k) {
+            k = new JetonDareKarti(_d, m, _izgara);
+            _jetonlar.insert(m.id, k);
         }
+        k->yenile(_now);
+        _jetonSira.append(k);
+        kalanMakine.insert(m.id);
     }
     for (auto it = _jetonlar.begin(); it != _jetonlar.end();) {
-        if (makineler.contains(it.key())) {
+        if (kalanMakine.contains(it.key())) {
             ++it;
             continue;
         }
         it.value()->hide();
         it.value()->deleteLater();
         it = _jetonlar.erase(it);
+    }
+    // The cards' views follow at the size the layout settles on.
+    _gorunumBoyutu.reset();
+}
+
+void DareScreen::gorunumleriKur(std::optional<KartBoyutu> boyut)
+{
+    const std::pair<bool, KartBoyutu> anahtar{boyut.has_value(), boyut.value_or(_boyut)};
+    if (_gorunumBoyutu == anahtar)
+        return;
+    _gorunumBoyutu = anahtar;
+    const KartOrtami o = KartOrtami::of(_d);
+    const DareRenk& r = renk();
+    for (SuruklenenKart* k : std::as_const(_sira)) {
+        const Station* s = _d.stationById(k->masaId());
+        if (s)
+            k->guncelle(*s, kartGorunumu(_d, o, r, *s, _now, _plan.odaAdi, boyut));
     }
 }
 
@@ -473,26 +589,30 @@ QWidget* DareScreen::sagPanel() const
 
 void DareScreen::diz()
 {
-    const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
-    constexpr int kenar = 16;
-    constexpr int ara = 10;
-    const int alan = _izgara->width() - 2 * kenar;
-    _sutun = zemin::sutunSayisi(alan, ayar.boyut);
-    const int g = std::max(1, (alan - (_sutun - 1) * ara) / _sutun);
-    const int h = ::yukseklik(ayar.boyut);
-    int i = 0;
-    const auto yerlestir = [&](QWidget* w) {
-        const int sira = i / _sutun;
-        const int sutun = i % _sutun;
-        w->setGeometry(kenar + sutun * (g + ara), kenar + sira * (h + ara), g, h);
-        ++i;
-    };
-    for (SuruklenenKart* k : std::as_const(_sira))
-        yerlestir(k);
-    for (ZeminParcasi* k : std::as_const(_jetonSira))
-        yerlestir(k);
-    const int satir = (i + _sutun - 1) / _sutun;
-    _izgara->setMinimumHeight(satir > 0 ? 2 * kenar + satir * h + (satir - 1) * ara : 0);
+    if (krokiSurukleniyor()) {
+        _bekleyenYenileme = true;
+        return;
+    }
+    const int genislik = std::max(0, _izgara->width() - 2 * kenar);
+    const int yukseklik = std::max(0, _kaydirma->viewport()->height() - 2 * kenar);
+    _krokiSayisi = 0;
+    switch (_plan.duzen) {
+    case ZeminDuzeni::duz: duzIzgara(genislik); break;
+    case ZeminDuzeni::bolumlu: _multiBolumler(genislik, yukseklik); break;
+    case ZeminDuzeni::kroki: kroki(genislik, yukseklik); break;
+    }
+    // Plans of another layout go; the cards they held have moved on.
+    while (_krokiler.size() > _krokiSayisi) {
+        KrokiAlani* a = _krokiler.takeLast();
+        for (SuruklenenKart* k : std::as_const(_sira))
+            if (a->isAncestorOf(k))
+                kartiGeriAl(k);
+        for (JetonDareKarti* k : std::as_const(_jetonSira))
+            if (a->isAncestorOf(k))
+                kartiGeriAl(k);
+        a->hide();
+        a->deleteLater();
+    }
     // Tab order follows the cards' order on screen.
     QWidget* onceki = nullptr;
     for (SuruklenenKart* k : std::as_const(_sira)) {
@@ -500,6 +620,188 @@ void DareScreen::diz()
             setTabOrder(onceki, k);
         onceki = k;
     }
+}
+
+void DareScreen::duzIzgara(int genislik)
+{
+    const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
+    _boyut = ayar.boyut;
+    gorunumleriKur(std::nullopt);
+    for (_BolumBasligi* b : std::as_const(_basliklar))
+        b->hide();
+    QList<QWidget*> kartlar;
+    for (SuruklenenKart* k : std::as_const(_sira))
+        kartlar << k;
+    for (JetonDareKarti* k : std::as_const(_jetonSira))
+        kartlar << k;
+    const int son = _multiIzgara(kartlar, kenar, genislik);
+    _izgara->setMinimumHeight(kartlar.isEmpty() ? 0 : son - ara + kenar);
+}
+
+int DareScreen::_multiIzgara(const QList<QWidget*>& kartlar, int y, int genislik)
+{
+    _sutun = zemin::sutunSayisi(genislik, _boyut);
+    const int g = std::max(1, (genislik - (_sutun - 1) * ara) / _sutun);
+    const int h = ::yukseklik(_boyut);
+    for (qsizetype i = 0; i < kartlar.size(); ++i) {
+        QWidget* w = kartlar.at(i);
+        izgarayaKoy(w, _izgara);
+        const int sira = int(i / _sutun);
+        const int sutun = int(i % _sutun);
+        w->setGeometry(kenar + sutun * (g + ara), y + sira * (h + ara), g, h);
+    }
+    const int satir = int((kartlar.size() + _sutun - 1) / _sutun);
+    return y + satir * (h + ara);
+}
+
+int DareScreen::_bolumBaslik(int sira, const Bolum& b, bool ilk, int y, int genislik)
+{
+    while (_basliklar.size() <= sira) {
+        auto* w = new _BolumBasligi(_izgara);
+        _basliklar << w;
+    }
+    _BolumBasligi* w = _basliklar.at(sira);
+    int dolu = 0;
+    for (const Station& s : b.masalar)
+        if (DareIslemleri::sessionOf(_d, s.id))
+            ++dolu;
+    w->ayarla(b.tur, b.baslik, dolu, int(b.masalar.size()) - dolu);
+    if (!ilk)
+        y += _BolumBasligi::ustBosluk;
+    w->setGeometry(kenar, y, genislik, _BolumBasligi::yukseklik);
+    w->show();
+    return y + _BolumBasligi::yukseklik + _BolumBasligi::altBosluk;
+}
+
+void DareScreen::_multiBolumler(int genislik, int yukseklik)
+{
+    const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
+    int sayilar[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < _plan.bolumler.size() && i < 3; ++i)
+        sayilar[i] = int(_plan.bolumler.at(i).masalar.size());
+    _boyut = ayar.otomatik ? dare_screen::multiKartBoyutu(sayilar[0] + int(_plan.makineler.size()), sayilar[1],
+                                                          sayilar[2], genislik, yukseklik)
+                           : ayar.boyut;
+    gorunumleriKur(_boyut);
+    int y = kenar;
+    for (qsizetype i = 0; i < _plan.bolumler.size(); ++i) {
+        const Bolum& b = _plan.bolumler.at(i);
+        y = _bolumBaslik(int(i), b, i == 0, y, genislik);
+        QList<QWidget*> kartlar;
+        for (const Station& s : b.masalar)
+            if (SuruklenenKart* k = _kartlar.value(s.id))
+                kartlar << k;
+        // Token machines join the first section.
+        if (i == 0)
+            for (JetonDareKarti* k : std::as_const(_jetonSira))
+                kartlar << k;
+        y = _multiIzgara(kartlar, y, genislik);
+    }
+    for (qsizetype i = _plan.bolumler.size(); i < _basliklar.size(); ++i)
+        _basliklar.at(i)->hide();
+    _izgara->setMinimumHeight(y - ara + kenar);
+}
+
+KrokiAlani* DareScreen::krokiAlani(int sira)
+{
+    while (_krokiler.size() <= sira) {
+        QPointer<DareScreen> ben(this);
+        auto* a = new KrokiAlani(
+            {}, [this](const QString& id) { return kartOf(id); }, 1, 1, false,
+            [this](const QString& id, qint64 sutun, qint64 satir) {
+                KrokiIslemleri::krokiTasi(_d, id, sutun, satir, _plan.yerlesimIdleri, _krokiSutun);
+            },
+            _izgara);
+        a->kartiBirak = [this](QWidget* k) { kartiGeriAl(k); };
+        a->suruklemeBitti = [ben] {
+            if (ben && ben->_bekleyenYenileme)
+                ben->planla();
+        };
+        a->show();
+        _krokiler << a;
+    }
+    return _krokiler.at(sira);
+}
+
+void DareScreen::kartiGeriAl(QWidget* kart)
+{
+    kart->hide();
+    kart->setParent(_izgara);
+}
+
+namespace {
+
+// The card look for a plan shrunk to the width: the largest size whose
+// height the shrunk cell still has, so that the cards' rows do not run into
+// each other.
+std::optional<KartBoyutu> kucukGorunum(KartBoyutu boyut, double olcek)
+{
+    if (olcek >= 1.0)
+        return std::nullopt;
+    const double h = ::yukseklik(boyut) * olcek;
+    for (KartBoyutu b : {KartBoyutu::buyuk, KartBoyutu::orta})
+        if (b <= boyut && ::yukseklik(b) <= h + 0.5)
+            return b;
+    return KartBoyutu::kucuk;
+}
+
+double olcekOf(const KrokiAlani* a, int genislik)
+{
+    const int dogal = a->dogalBoyut().width();
+    return dogal > genislik && dogal > 0 ? double(genislik) / dogal : 1.0;
+}
+
+} // namespace
+
+void DareScreen::kroki(int genislik, int yukseklik)
+{
+    const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
+    int y = kenar;
+    if (_plan.bolumluKroki) {
+        const BolumluKroki bk = zemin::bolumluKroki(_d, _plan, ayar, genislik, yukseklik);
+        _boyut = bk.boyut;
+        const int g = ::genislik(_boyut), h = ::yukseklik(_boyut);
+        double olcek = 1.0;
+        for (qsizetype i = 0; i < bk.bolumler.size(); ++i) {
+            const KrokiBolumu& kb = bk.bolumler.at(i);
+            y = _bolumBaslik(int(i), kb.bolum, i == 0, y, genislik);
+            KrokiAlani* a = krokiAlani(int(i));
+            a->ayarla(kb.yerler, g, h, false);
+            olcek = std::min(olcek, olcekOf(a, genislik));
+            const int ah = a->heightForWidth(genislik);
+            a->setGeometry(kenar, y, genislik, ah);
+            a->show();
+            y += ah + ara;
+        }
+        gorunumleriKur(kucukGorunum(_boyut, olcek).value_or(_boyut));
+        for (qsizetype i = bk.bolumler.size(); i < _basliklar.size(); ++i)
+            _basliklar.at(i)->hide();
+        _krokiSayisi = int(bk.bolumler.size());
+    } else {
+        _boyut = ayar.boyut;
+        for (_BolumBasligi* b : std::as_const(_basliklar))
+            b->hide();
+        _krokiSutun = zemin::krokiSutunu(genislik, _boyut);
+        KrokiAlani* a = krokiAlani(0);
+        a->ayarla(zemin::tekKroki(_d, _plan, _boyut, genislik), ::genislik(_boyut), ::yukseklik(_boyut),
+                  _plan.duzenleme);
+        // The cards follow the set size, unless the plan had to shrink.
+        gorunumleriKur(kucukGorunum(_boyut, olcekOf(a, genislik)));
+        const int ah = a->heightForWidth(genislik);
+        a->setGeometry(kenar, y, genislik, ah);
+        a->show();
+        y += ah + ara;
+        _krokiSayisi = 1;
+    }
+    _sutun = zemin::krokiSutunu(genislik, _boyut);
+    // Cards the plans left out stay hidden.
+    for (SuruklenenKart* k : std::as_const(_sira))
+        if (k->parentWidget() == _izgara)
+            k->hide();
+    for (JetonDareKarti* k : std::as_const(_jetonSira))
+        if (k->parentWidget() == _izgara)
+            k->hide();
+    _izgara->setMinimumHeight(y - ara + kenar);
 }
 
 void DareScreen::resizeEvent(QResizeEvent* olay)
@@ -525,4 +827,35 @@ QList<SuruklenenKart*> DareScreen::kartlar() const
 SuruklenenKart* DareScreen::kart(const QString& masaId) const
 {
     return _kartlar.value(masaId);
+}
+
+QList<JetonDareKarti*> DareScreen::jetonKartlari() const
+{
+    return _jetonSira;
+}
+
+JetonDareKarti* DareScreen::jetonKarti(const QString& makineId) const
+{
+    return _jetonlar.value(makineId);
+}
+
+QWidget* DareScreen::kartOf(const QString& id) const
+{
+    if (SuruklenenKart* k = _kartlar.value(id))
+        return k;
+    return _jetonlar.value(id);
+}
+
+QList<_BolumBasligi*> DareScreen::bolumBasliklari() const
+{
+    QList<_BolumBasligi*> l;
+    for (_BolumBasligi* b : _basliklar)
+        if (!b->isHidden())
+            l << b;
+    return l;
+}
+
+QList<KrokiAlani*> DareScreen::krokiler() const
+{
+    return _krokiler.mid(0, _krokiSayisi);
 }

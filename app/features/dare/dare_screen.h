@@ -3,7 +3,8 @@
 // by room and kind, in the chosen order, redrawn every 15 seconds and after
 // every change of the store or the settings (one redraw per turn of the
 // event loop however many changes arrive). Cards keep their identity by
-// station id across redraws.
+// station id across redraws. The cards stand in a plain grid, in a grid split
+// by station family on mixed venues, or on the floor plan.
 
 #include "core/tarih.h"
 #include "features/dare/zemin_hesabi.h"
@@ -13,15 +14,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
+class AkisDuzeni;
 class DareStore;
+class JetonDareKarti;
+class KrokiAlani;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QTimer;
+class QToolButton;
 class SuruklenenKart;
 class ZeminParcasi;
-class AkisDuzeni;
+class _BolumBasligi;
 
 // One tab of the header: its label and, on a badge, its count.
 class _Sekme final : public QWidget
@@ -73,10 +80,25 @@ public:
     void tik();
 
     QList<_Sekme*> sekmeler() const;
-    // The cards in the order shown.
+    // The station cards built, in the tab's order.
     QList<SuruklenenKart*> kartlar() const;
     SuruklenenKart* kart(const QString& masaId) const;
+    QList<JetonDareKarti*> jetonKartlari() const;
+    JetonDareKarti* jetonKarti(const QString& makineId) const;
+    // The view of one floor-plan cell: the station's card, else the token
+    // machine's.
+    QWidget* kartOf(const QString& id) const;
     int sutunSayisi() const { return _sutun; }
+    // The card size of the layout shown (chosen by the sectioned layouts
+    // when automatic sizing is on).
+    KartBoyutu kartBoyutu() const { return _boyut; }
+    // The section headers shown, in order.
+    QList<_BolumBasligi*> bolumBasliklari() const;
+    // The floor plans shown: one, or one per section.
+    QList<KrokiAlani*> krokiler() const;
+    QPushButton* sifirlaDugmesi() const { return _sifirla; }
+    QPushButton* duzenleDugmesi() const { return _duzenle; }
+    QToolButton* gorunumDugmesi() const { return _gorunum; }
     QWidget* sagPanel() const;
     QLabel* jovaNotu() const { return _jovaNotu; }
     QTimer* zamanlayici() const { return _zamanlayici; }
@@ -88,9 +110,22 @@ private:
     class Izgara;
     void planla();
     void sekmeleriKur();
+    void dugmeleriKur();
     void kartlariKur();
+    // The cards' views at a size of their own, or (none) the set one.
+    void gorunumleriKur(std::optional<KartBoyutu> boyut);
     void panelKur();
     void diz();
+    void duzIzgara(int genislik);
+    void _multiBolumler(int genislik, int yukseklik);
+    int _multiIzgara(const QList<QWidget*>& kartlar, int y, int genislik);
+    int _bolumBaslik(int sira, const Bolum& b, bool ilk, int y, int genislik);
+    void kroki(int genislik, int yukseklik);
+    KrokiAlani* krokiAlani(int sira);
+    void kartiGeriAl(QWidget* kart);
+    bool krokiSurukleniyor() const;
+    void sifirla();
+    void gorunumAc();
 
     DareStore& _d;
     Tarih _now;
@@ -109,10 +144,22 @@ private:
     QScrollArea* _kaydirma;
     Izgara* _izgara;
     QPointer<ZeminParcasi> _panel;
+    QPushButton* _sifirla;
+    QPushButton* _duzenle;
+    QToolButton* _gorunum;
     QHash<QString, SuruklenenKart*> _kartlar;
     QList<SuruklenenKart*> _sira;
-    QHash<QString, ZeminParcasi*> _jetonlar;
-    QList<ZeminParcasi*> _jetonSira;
+    QHash<QString, JetonDareKarti*> _jetonlar;
+    QList<JetonDareKarti*> _jetonSira;
+    QList<_BolumBasligi*> _basliklar;
+    QList<KrokiAlani*> _krokiler;
+    int _krokiSayisi = 0;
+    int _krokiSutun = 1;
+    KartBoyutu _boyut = KartBoyutu::orta;
+    // What the cards' views were worked out for: a size of their own or
+    // not, and which.
+    std::optional<std::pair<bool, KartBoyutu>> _gorunumBoyutu;
+    bool _bekleyenYenileme = false;
     QString _sekmeImzasi;
 };
 

@@ -228,6 +228,10 @@ KartGorunumu kartGorunumu(const DareStore& d, const KartOrtami& o, const DareRen
             if (oyun != u"Oyun seçilmedi"_s)
                 k.oyunAdi = oyun;
         }
+        if (k.durum != StationState::hesapta && k.durum != StationState::duraklatildi) {
+            k.aktarBaglantisi = d.modul(Modul::masaAktar);
+            k.degistirBaglantisi = d.modul(Modul::oturumDegistir) && !s.kolsuz();
+        }
     }
 
     // Status line, big figure and bar.

@@ -77,6 +77,9 @@ struct KartGorunumu
     bool oyunSatiri = false;
     int kolSayisi = 0;
     QString oyunAdi;
+    // The links of the game row to the table move and the session change.
+    bool aktarBaglantisi = false;
+    bool degistirBaglantisi = false;
     QString durumSatiri;
     QRgb durumRengi = 0;
     bool durumKalin = false;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -55,6 +56,9 @@ void OturumPenceresi::ciz()
         govde()->insertWidget(0, yeni);
     }
     _alan = yeni;
+    // Shown now rather than when the layout gets round to it, so that the
+    // focus can go back into it at once.
+    yeni->show();
     eylemAyarla(eylem());
     kaydirma()->verticalScrollBar()->setValue(kayma);
     if (odak.isEmpty())

@@ -27,6 +27,8 @@ _Pencere::_Pencere(QWidget* parent, const QString& baslik, const QList<QWidget*>
     _kaydirma = new QScrollArea;
     _kaydirma->setWidgetResizable(true);
     _kaydirma->setFrameShape(QFrame::NoFrame);
+    // Tab goes from one control of the body to the next, not to the frame.
+    _kaydirma->setFocusPolicy(Qt::NoFocus);
     _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _kaydirma->setWidget(alan);
     _kaydirma->viewport()->setAutoFillBackground(false);

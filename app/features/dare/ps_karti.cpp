@@ -4,10 +4,13 @@
 #include "core/saat.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "features/dare/bilardo_skor.h"
 #include "features/dare/bilardo_widgetlari.h"
 #include "features/dare/cihaz_cercevesi.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/masa_aktar_dialog.h"
+#include "features/dare/oturum_degistir_dialog.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/tema.h"
 
@@ -167,6 +170,7 @@ void PsKarti::ayarla(const KartGorunumu& g)
         return;
     _ilk = false;
     _g = g;
+    ortaKutusunuYerlestir();
     update();
 }
 
@@ -185,6 +189,53 @@ int PsKarti::yaricap() const
     case KartSinifi::bilardo: return 4;
     default: return 10;
     }
+}
+
+PsKarti::Dikey PsKarti::dikey() const
+{
+    const KartYazilari yz = KartYazilari::of(_g.boyut);
+    Dikey d;
+    d.ust = _g.kucuk() ? 8 : 10;
+    d.alt = height() - (_g.kucuk() ? 8 : 10);
+    d.baslik = _g.simge ? std::max<qreal>(yz.simge, yz.ad + 4) : yz.ad + 4;
+    d.orta = d.ust + d.baslik + 2;
+    if (_g.oda)
+        d.orta += QFontMetricsF(yazi(12, 500)).height() + 1;
+    d.taban = _g.cubuk ? d.alt - 4 - (_g.kucuk() ? 3 : 5) : d.alt;
+    const qreal rakam = QFontMetricsF(yazi(yz.rakam + (_g.kucuk() ? 0 : 2), 800)).height();
+    const qreal tutar = _g.tutar ? QFontMetricsF(yazi(yz.tutar, 800)).height() : 0.0;
+    d.durum = d.taban - std::max(rakam, tutar) - QFontMetricsF(yazi(11, _g.durumKalin ? 800 : 500)).height();
+    return d;
+}
+
+void PsKarti::ortaKutusuAyarla(QWidget* kutu)
+{
+    if (_orta == kutu)
+        return;
+    _orta = kutu;
+    if (kutu) {
+        kutu->setParent(this);
+        ortaKutusunuYerlestir();
+        kutu->show();
+    }
+    update();
+}
+
+void PsKarti::ortaKutusunuYerlestir()
+{
+    if (!_orta)
+        return;
+    const Dikey d = dikey();
+    const int sol = _g.buyuk() ? 14 : 11;
+    const int sag = width() - sol;
+    const int yukseklik = std::min<int>(_orta->sizeHint().height(), int(d.durum - d.orta - 2));
+    _orta->setGeometry(sol, int(d.orta + 2), std::max(0, sag - sol), std::max(0, yukseklik));
+}
+
+void PsKarti::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    ortaKutusunuYerlestir();
 }
 
 bool PsKarti::event(QEvent* olay)
@@ -207,6 +258,7 @@ void PsKarti::paintEvent(QPaintEvent*)
 {
     ++_boyama;
     _ipuclari.clear();
+    _baglantilar.clear();
     const DareRenk& r = renk();
     const KartYazilari yz = KartYazilari::of(_g.boyut);
     QPainter p(this);
@@ -234,11 +286,12 @@ void PsKarti::paintEvent(QPaintEvent*)
         sol += 3;
     }
     const qreal sag = width() - (_g.buyuk() ? 14 : 11);
-    const qreal ust = _g.kucuk() ? 8 : 10;
-    const qreal alt = height() - (_g.kucuk() ? 8 : 10);
+    const Dikey dk = dikey();
+    const qreal ust = dk.ust;
+    const qreal alt = dk.alt;
 
     // --- header ---
-    const qreal baslikY = _g.simge ? std::max<qreal>(yz.simge, yz.ad + 4) : yz.ad + 4;
+    const qreal baslikY = dk.baslik;
     const qreal baslikOrta = ust + baslikY / 2;
     qreal x = sol;
     if (_g.simge) {
@@ -333,16 +386,42 @@ void PsKarti::paintEvent(QPaintEvent*)
         return;
     }
 
-    // --- middle row ---
-    if (_g.kisiSatiri && !_g.kisiSatiri->isEmpty()) {
+    // --- middle row (a billiard match's score box stands in it instead) ---
+    if (_orta) {
+    } else if (_g.kisiSatiri && !_g.kisiSatiri->isEmpty()) {
         const QFont f = yazi(12, 600);
         p.setFont(f);
         p.setPen(c(_g.ikincil));
         const QFontMetricsF fm(f);
         p.drawText(QRectF(sol, y + 2, sag - sol, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(*_g.kisiSatiri, Qt::ElideRight, sag - sol));
-    } else if (_g.oyunSatiri && (_g.kolSayisi > 0 || !_g.oyunAdi.isEmpty())) {
+    } else if (_g.oyunSatiri && (_g.kolSayisi > 0 || !_g.oyunAdi.isEmpty() || _g.aktarBaglantisi
+                                 || _g.degistirBaglantisi)) {
         const int kb = _g.buyuk() ? 24 : 20;
+        // The links stand at the right end of the row; the game's name
+        // gives way to them.
+        qreal sagSinir = sag;
+        const QFont bf = yazi(12, 700);
+        const QFontMetricsF bm(bf);
+        const bool pc = _g.sinif == KartSinifi::pc;
+        for (const auto& [var, anahtar, metin, ipucu] :
+             {std::tuple{_g.degistirBaglantisi, u"degistir"_s, u"Değiştir"_s, u"Cihaz, kol ya da oyun değiştir"_s},
+              std::tuple{_g.aktarBaglantisi, u"aktar"_s, u"Aktar"_s,
+                         pc ? u"Oturumu boş bir PC'ye taşı"_s : u"Oturumu boş bir masaya taşı"_s}}) {
+            if (!var)
+                continue;
+            const qreal g = bm.horizontalAdvance(metin);
+            if (sagSinir - g < sol)
+                break;
+            const QRectF alan(sagSinir - g, y + 2, g, kb);
+            p.setFont(bf);
+            p.setPen(c(_g.baglanti));
+            p.drawText(alan, Qt::AlignRight | Qt::AlignVCenter, metin);
+            _baglantilar.append({alan.toAlignedRect().adjusted(-3, -3, 3, 3), anahtar});
+            _ipuclari.append({alan.toAlignedRect(), ipucu});
+            sagSinir -= g + 10;
+        }
+        const qreal sag = sagSinir;
         qreal kx = sol;
         for (int i = 0; i < _g.kolSayisi && kx + kb <= sag; ++i) {
             simgeBoya(p, CerceveSimgesi::oyunKolu, QRectF(int(kx), int(y + 2), kb, kb), c(_g.rozetRengi));
@@ -360,7 +439,7 @@ void PsKarti::paintEvent(QPaintEvent*)
     }
 
     // --- bottom row and bar ---
-    qreal taban = alt;
+    const qreal taban = dk.taban;
     if (_g.cubuk) {
         const QRectF iz(sol, alt - 4, sag - sol, 4);
         p.setPen(Qt::NoPen);
@@ -370,7 +449,6 @@ void PsKarti::paintEvent(QPaintEvent*)
             p.setBrush(c(_g.vurgu));
             p.drawRoundedRect(QRectF(iz.left(), iz.top(), std::max(4.0, iz.width() * *_g.cubuk), 4), 2, 2);
         }
-        taban = alt - 4 - (_g.kucuk() ? 3 : 5);
     }
     const QFont rakamYazi = yazi(yz.rakam + (_g.kucuk() ? 0 : 2), 800);
     const QFontMetricsF fr(rakamYazi);
@@ -392,7 +470,7 @@ void PsKarti::paintEvent(QPaintEvent*)
     // The status line runs above both the figure and the amount.
     const QFont durumYazi = yazi(11, _g.durumKalin ? 800 : 500);
     const QFontMetricsF fd(durumYazi);
-    const qreal durumY = taban - std::max(fr.height(), _g.tutar ? ft.height() : 0.0) - fd.height();
+    const qreal durumY = dk.durum;
     p.setFont(durumYazi);
     p.setPen(c(_g.durumRengi));
     p.drawText(QRectF(sol, durumY, sag - sol, fd.height()), Qt::AlignLeft | Qt::AlignVCenter,
@@ -481,6 +559,21 @@ void SuruklenenKart::guncelle(const Station& s, const KartGorunumu& g)
     _masa = s;
     _sinif = kartSinifi(s);
     _kart->ayarla(g);
+    // A billiard match shows its score in the middle row of a card that is
+    // not small.
+    const Session* o = _d.oturumlar.find(_masa.id);
+    if (_sinif == KartSinifi::bilardo && o && o->bilardo && !g.kucuk()) {
+        if (!_skor)
+            _skor = new BilardoSkorKutusu(_d, _masa.id, *o->bilardo, g.buyuk(), _kart);
+        else
+            _skor->ayarla(*o->bilardo, g.buyuk());
+        _kart->ortaKutusuAyarla(_skor);
+    } else if (_skor) {
+        _kart->ortaKutusuAyarla(nullptr);
+        _skor->hide();
+        _skor->deleteLater();
+        _skor = nullptr;
+    }
     if (yeniCerceve)
         cerceveKur();
     if (auto* b = qobject_cast<BilardoCercevesi*>(_cerceve))
@@ -537,6 +630,14 @@ void SuruklenenKart::dokun()
     dare_screen::psyeDokun(this, _d, _masa);
 }
 
+std::optional<QString> PsKarti::baglantiAt(QPoint nokta) const
+{
+    for (const auto& [alan, anahtar] : _baglantilar)
+        if (alan.contains(nokta))
+            return anahtar;
+    return std::nullopt;
+}
+
 void SuruklenenKart::menuAc(QPoint pencereKonumu)
 {
     if (const auto& menu = dare_screen::ekler().kartMenusu)
@@ -577,7 +678,14 @@ void SuruklenenKart::mouseReleaseEvent(QMouseEvent* olay)
         return;
     const bool tiklama = _basilan.has_value() && !_menuAcildi && rect().contains(olay->position().toPoint());
     _basilan.reset();
-    if (tiklama)
+    if (!tiklama)
+        return;
+    const std::optional<QString> baglanti = _kart->baglantiAt(_kart->mapFrom(this, olay->position().toPoint()));
+    if (baglanti == u"aktar"_s)
+        MasaAktarDialog::ac(this, _d, _masa);
+    else if (baglanti == u"degistir"_s)
+        OturumDegistirDialog::ac(this, _d, _masa);
+    else
         dokun();
 }
 

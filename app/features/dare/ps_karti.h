@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class BilardoCercevesi;
+class BilardoSkorKutusu;
 class CihazCercevesi;
 class DareStore;
 class QTimer;
@@ -31,19 +32,38 @@ public:
     void odakAyarla(bool odak);
     // The corner radius; the billiard cloth clips to a smaller one.
     int yaricap() const;
+    // A view that stands in the middle row instead of what the card paints
+    // there (a billiard match's score box); nullptr for none. The card
+    // places it and takes it as a child.
+    void ortaKutusuAyarla(QWidget* kutu);
+    QWidget* ortaKutusu() const { return _orta; }
     // Paints since creation; tests see that an unchanged card is left alone.
     int boyamaSayisi() const { return _boyama; }
+    // The link of the game row under a point of the card ("aktar",
+    // "degistir"), as last painted.
+    std::optional<QString> baglantiAt(QPoint nokta) const;
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
     bool event(QEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
 
 private:
+    // Where the rows stand, top to bottom.
+    struct Dikey
+    {
+        qreal ust, alt, baslik, orta, taban, durum;
+    };
+    Dikey dikey() const;
+    void ortaKutusunuYerlestir();
+
     KartGorunumu _g;
+    QWidget* _orta = nullptr;
     bool _ilk = true;
     bool _odak = false;
     int _boyama = 0;
     QList<std::pair<QRect, QString>> _ipuclari;
+    QList<std::pair<QRect, QString>> _baglantilar;
 };
 
 // The chequered strip at a simulator card's left edge.
@@ -109,4 +129,5 @@ private:
     std::optional<QPoint> _basilan;
     bool _menuAcildi = false;
     bool _surukleniyor = false;
+    BilardoSkorKutusu* _skor = nullptr;
 };

@@ -255,20 +255,16 @@ QList<QWidget*> SureEklePenceresi::govdeYap()
     }
     case Mod::tutar: {
         g << duzYazi(u"Müşterinin verdiği tutar:"_s, 13, 500, r.yazi);
-        QList<Secim*> cipler;
+        auto* satir = new QWidget;
+        auto* akis = new AkisDuzeni(satir, 8, 8);
         for (const int t : tutarlar) {
             auto* c = new Secim(QString::number(t) + u" TL"_s, _tutar == money::tl(t), [this, t] {
                 _tutar = money::tl(t);
                 ciz();
             });
             c->setObjectName(u"tutar"_s + QString::number(t));
-            cipler << c;
+            akis->addWidget(c);
         }
-        auto* satir = new QWidget;
-        auto* sl = new QHBoxLayout(satir);
-        sl->setContentsMargins(0, 0, 0, 0);
-        sl->setSpacing(8);
-        sl->addWidget(cipSatiri(cipler), 1);
         SayiKutusu::Ayar ta;
         ta.sonek = u"TL"_s;
         ta.genislik = 120;
@@ -278,7 +274,7 @@ QList<QWidget*> SureEklePenceresi::govdeYap()
                                                 ciz();
                                             }, ta);
         alan->setObjectName(u"tutarAlani"_s);
-        sl->addWidget(alan, 0, Qt::AlignTop);
+        akis->addWidget(alan);
         g << satir;
         break;
     }

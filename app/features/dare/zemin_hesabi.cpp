@@ -6,8 +6,10 @@
 #include "data/parcalar/salon_islemleri.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +21,7 @@ ZeminAyarlari ZeminAyarlari::of(const DareStore& d)
         return z;
     z.ayarVar = true;
     z.boyut = a->kartBoyutu;
+    z.otomatik = a->kartOtomatik;
     z.sira = a->kartSirasi;
     z.simge = a->kartSimge;
     z.oyun = a->kartOyun;
@@ -113,7 +116,7 @@ void sirala(const DareStore& d, QList<Station>& masalar, KartSirasi sira, const 
 }
 
 ZeminPlani planla(const DareStore& d, const ZeminAyarlari& ayar, const QString& seciliSekme, bool duzenleme,
-                  const Tarih& now, bool jetonKartlari)
+                  const Tarih& now)
 {
     ZeminPlani p;
     p.gorunen = d.gorunenMasalar();
@@ -124,7 +127,7 @@ ZeminPlani planla(const DareStore& d, const ZeminAyarlari& ayar, const QString& 
         if (!turler.contains(s.psType))
             turler.append(s.psType);
     }
-    const QList<JetonMakine> makineler = jetonKartlari ? gosterilenMakineler(d) : QList<JetonMakine>();
+    const QList<JetonMakine> makineler = gosterilenMakineler(d);
 
     p.sekmeler.append({tumu, tumu, 0, Sekme::Tur::tumu});
     if (odalar.size() >= 2)
@@ -166,7 +169,108 @@ ZeminPlani planla(const DareStore& d, const ZeminAyarlari& ayar, const QString& 
         p.yerlesimIdleri.append(s.id);
     for (const JetonMakine& m : makineler)
         p.yerlesimIdleri.append(m.id);
+
+    p.bolumler = bolumler(p.masalar);
+    const bool karmaSalon = karma(ayar.paket) && p.bolumler.size() >= 2;
+    if (p.krokiGosterilir) {
+        p.duzen = ZeminDuzeni::kroki;
+        p.bolumluKroki = !p.duzenleme && karmaSalon;
+    } else if (karmaSalon) {
+        p.duzen = ZeminDuzeni::bolumlu;
+    }
     return p;
+}
+
+QList<Bolum> bolumler(const QList<Station>& masalar)
+{
+    QList<Bolum> l{{BolumTuru::konsol, u"PlayStation"_s, {}},
+                   {BolumTuru::bilardo, u"Bilardo"_s, {}},
+                   {BolumTuru::pc, u"Bilgisayarlar"_s, {}}};
+    for (const Station& s : masalar)
+        l[s.pc() ? 2 : s.bilardo() ? 1 : 0].masalar.append(s);
+    l.removeIf([](const Bolum& b) { return b.masalar.isEmpty(); });
+    return l;
+}
+
+int krokiSutunu(int genislik, KartBoyutu boyut)
+{
+    const int adim = ::genislik(boyut) + 10;
+    return std::clamp((std::max(0, genislik) + 10) / adim, 1, 50);
+}
+
+namespace {
+
+KartBoyutu birKucuk(KartBoyutu b)
+{
+    return b == KartBoyutu::buyuk ? KartBoyutu::orta : KartBoyutu::kucuk;
+}
+
+// The cells of the tab's stations and token machines among a placement.
+KrokiIslemleri::Yerlesim sekmeninkiler(const KrokiIslemleri::Yerlesim& y, const ZeminPlani& p)
+{
+    QSet<QString> ids;
+    for (const Station& s : p.masalar)
+        ids.insert(s.id);
+    for (const JetonMakine& m : p.makineler)
+        ids.insert(m.id);
+    KrokiIslemleri::Yerlesim l;
+    for (const auto& [id, h] : y)
+        if (ids.contains(id))
+            l.insert(id, h);
+    return l;
+}
+
+} // namespace
+
+BolumluKroki bolumluKroki(const DareStore& d, const ZeminPlani& p, const ZeminAyarlari& ayar, int genislik,
+                          int yukseklik)
+{
+    QSet<QString> masaIdleri;
+    for (const Station& s : p.gorunen)
+        masaIdleri.insert(s.id);
+    BolumluKroki sonuc;
+    KartBoyutu boyut = ayar.otomatik ? KartBoyutu::buyuk : ayar.boyut;
+    for (;;) {
+        const int k = krokiSutunu(genislik, boyut);
+        sonuc.boyut = boyut;
+        sonuc.bolumler.clear();
+        qint64 gereken = qint64(p.bolumler.size()) * bolumBasligiPayi;
+        for (qsizetype i = 0; i < p.bolumler.size(); ++i) {
+            const Bolum& b = p.bolumler.at(i);
+            QSet<QString> bolumunki;
+            for (const Station& s : b.masalar)
+                bolumunki.insert(s.id);
+            QStringList ids;
+            for (const QString& id : p.yerlesimIdleri)
+                if (bolumunki.contains(id) || (i == 0 && !masaIdleri.contains(id)))
+                    ids.append(id);
+            KrokiIslemleri::Yerlesim y = sekmeninkiler(KrokiIslemleri::krokiYerlesim(d, ids, k), p);
+            qint64 enSol = 0, enUst = 0, enAlt = 0;
+            if (!y.isEmpty()) {
+                enSol = enUst = std::numeric_limits<qint64>::max();
+                for (const auto& [id, h] : std::as_const(y)) {
+                    enSol = std::min(enSol, h.first);
+                    enUst = std::min(enUst, h.second);
+                }
+                for (auto& [id, h] : y) {
+                    h = {h.first - enSol, h.second - enUst};
+                    enAlt = std::max(enAlt, h.second);
+                }
+            }
+            const int satir = int(std::clamp<qint64>(enAlt + 1, 1, 1000));
+            gereken += qint64(satir) * (::yukseklik(boyut) + 10);
+            sonuc.bolumler.append({b, std::move(y), satir});
+        }
+        if (!ayar.otomatik || gereken <= yukseklik || boyut == KartBoyutu::kucuk)
+            return sonuc;
+        boyut = birKucuk(boyut);
+    }
+}
+
+KrokiIslemleri::Yerlesim tekKroki(const DareStore& d, const ZeminPlani& p, KartBoyutu boyut, int genislik)
+{
+    const KrokiIslemleri::Yerlesim y = KrokiIslemleri::krokiYerlesim(d, p.yerlesimIdleri, krokiSutunu(genislik, boyut));
+    return p.duzenleme ? y : sekmeninkiler(y, p);
 }
 
 int sutunSayisi(int genislik, KartBoyutu boyut)
@@ -176,3 +280,22 @@ int sutunSayisi(int genislik, KartBoyutu boyut)
 }
 
 } // namespace zemin
+
+namespace dare_screen {
+
+KartBoyutu multiKartBoyutu(int a, int b, int c, int genislik, int yukseklik)
+{
+    const int s = std::clamp(int(a > 0) + int(b > 0) + int(c > 0), 2, 3);
+    for (KartBoyutu boyut : {KartBoyutu::buyuk, KartBoyutu::orta, KartBoyutu::kucuk}) {
+        const int adim = ::genislik(boyut) + 10;
+        const qint64 sutun = std::clamp<qint64>((qint64(std::max(0, genislik)) + adim - 1) / adim, 1, 1000);
+        const auto satir = [sutun](int n) { return (qint64(std::max(0, n)) + sutun - 1) / sutun; };
+        const qint64 gereken = (satir(a) + satir(b) + satir(c)) * (::yukseklik(boyut) + 10)
+                               + qint64(s) * zemin::bolumBasligiPayi;
+        if (gereken <= yukseklik)
+            return boyut;
+    }
+    return KartBoyutu::kucuk;
+}
+
+} // namespace dare_screen

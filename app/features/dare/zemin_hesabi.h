@@ -10,6 +10,7 @@
 #include "data/kullanici.h"
 #include "data/modeller.h"
 #include "data/moduller.h"
+#include "data/parcalar/kroki_islemleri.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,8 @@ struct ZeminAyarlari
 {
     bool ayarVar = false;
     KartBoyutu boyut = KartBoyutu::orta;
+    // Sectioned layouts pick the largest size that fits.
+    bool otomatik = true;
     KartSirasi sira = KartSirasi::masa;
     bool simge = true;
     bool oyun = true;
@@ -49,6 +52,19 @@ struct Sekme
     Tur tur = Tur::tumu;
 };
 
+// A family of stations on a mixed venue's floor, under its own header.
+enum class BolumTuru { konsol, bilardo, pc };
+
+struct Bolum
+{
+    BolumTuru tur = BolumTuru::konsol;
+    QString baslik;
+    QList<Station> masalar;
+};
+
+// Which of the three layouts the floor shows.
+enum class ZeminDuzeni { duz, bolumlu, kroki };
+
 struct ZeminPlani
 {
     QList<Station> gorunen;
@@ -66,6 +82,27 @@ struct ZeminPlani
     bool krokiGosterilir = false;
     // What the floor plan places: stations, then token machines.
     QStringList yerlesimIdleri;
+    // The non-empty sections of the tab's stations.
+    QList<Bolum> bolumler;
+    ZeminDuzeni duzen = ZeminDuzeni::duz;
+    // The floor plan split by sections (not editing, a mixed venue, two or
+    // more sections); otherwise one plan.
+    bool bolumluKroki = false;
+};
+
+// The sectioned floor plan at the size that was chosen: each section's
+// cells moved to start at column 0 and row 0, and its row count.
+struct KrokiBolumu
+{
+    Bolum bolum;
+    KrokiIslemleri::Yerlesim yerler;
+    int satir = 1;
+};
+
+struct BolumluKroki
+{
+    KartBoyutu boyut = KartBoyutu::orta;
+    QList<KrokiBolumu> bolumler;
 };
 
 namespace zemin {
@@ -76,10 +113,8 @@ inline const QString jetonAnahtari = QStringLiteral("jeton");
 // The token machines the floor shows: active, not deleted, module on.
 QList<JetonMakine> gosterilenMakineler(const DareStore& d);
 
-// jetonKartlari: token machines have cards to show; without them the
-// "Jetonlu" tab stays away.
 ZeminPlani planla(const DareStore& d, const ZeminAyarlari& ayar, const QString& seciliSekme, bool duzenleme,
-                  const Tarih& now, bool jetonKartlari = true);
+                  const Tarih& now);
 
 // Orders stations by the card order; ties keep the store's order.
 void sirala(const DareStore& d, QList<Station>& masalar, KartSirasi sira, const Tarih& now);
@@ -88,4 +123,31 @@ void sirala(const DareStore& d, QList<Station>& masalar, KartSirasi sira, const 
 // width of 0 comes before the first layout).
 int sutunSayisi(int genislik, KartBoyutu boyut);
 
+// Height kept for each section header when sizes are compared.
+inline constexpr int bolumBasligiPayi = 40;
+
+// The non-empty families of a station list, each in the list's order.
+QList<Bolum> bolumler(const QList<Station>& masalar);
+
+// Columns of the floor plan for a width: as many whole cells as fit, 1 to 50.
+int krokiSutunu(int genislik, KartBoyutu boyut);
+
+// The sectioned floor plan in an area of genislik × yukseklik: sizes tried
+// from the largest down while automatic sizing is on, else the set size.
+BolumluKroki bolumluKroki(const DareStore& d, const ZeminPlani& p, const ZeminAyarlari& ayar, int genislik,
+                          int yukseklik);
+
+// The single floor plan: every layout id's cell while editing, else those of
+// the tab's stations and token machines.
+KrokiIslemleri::Yerlesim tekKroki(const DareStore& d, const ZeminPlani& p, KartBoyutu boyut, int genislik);
+
 } // namespace zemin
+
+namespace dare_screen {
+
+// The card size of the sectioned grid for up to three section counts (0 for
+// a missing one) in an area: the largest size whose rows and headers fit the
+// height, else the small one (the area then scrolls).
+KartBoyutu multiKartBoyutu(int a, int b, int c, int genislik, int yukseklik);
+
+} // namespace dare_screen

@@ -9,17 +9,26 @@
 #include "features/ayarlar/bos_baslat.h"
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
+#include "features/dare/kart_menusu.h"
+#include "features/dare/masa_aktar_dialog.h"
 #include "features/giderler/gelirler_screen.h"
 #include "features/giderler/giderler_screen.h"
 #include "features/musteriler/musteriler_screen.h"
 #include "features/veresiye/veresiye_screen.h"
 #include "features/dare/sure_ac_dialog.h"
 #include "features/ek_hizmet/ek_hizmet_screen.h"
+#include "features/excel/excel_screen.h"
 #include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
+#include "features/jeton/jeton_screen.h"
+#include "features/kiralama/kiralama_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
+#include "features/rapor/islem_dokumu_screen.h"
+#include "features/rapor/istatistik_screen.h"
 #include "features/lisanslar/lisanslar_screen.h"
+#include "features/masalar/masalar_screen.h"
+#include "features/oyunlar/oyunlar_screen.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/durum_cubugu.h"
@@ -40,6 +49,7 @@
 #include "features/stok/personel_tuketimi.h"
 #include "features/stok/stok_screen.h"
 #include "features/tedarikci/tedarikci_screen.h"
+#include "features/turnuva/turnuva_screen.h"
 #include "features/vardiya/vardiya_screen.h"
 
 #include <QHBoxLayout>
@@ -72,10 +82,19 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Stok"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new StokScreen(d, a); });
         e.insert(u"Not defteri"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new NotDefteriScreen(d, a); });
         e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
+        e.insert(u"Masalar ve odalar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new MasalarScreen(d, a); });
+        e.insert(u"Oyunlar ve PS Plus"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new OyunlarScreen(d, a); });
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
         e.insert(u"Ek hizmetler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new EkHizmetScreen(d, a); });
+        e.insert(u"İşlem dökümü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IslemDokumuScreen(d, a); });
+        e.insert(u"İstatistik"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IstatistikScreen(d, a); });
+
+        e.insert(u"Excel"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new ExcelScreen(d); });
         e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
+        e.insert(u"Kiralama"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new KiralamaScreen(d, a); });
+        e.insert(u"Jetonlu makineler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new JetonScreen(d, a); });
+        e.insert(u"Turnuva"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new TurnuvaScreen(d); });
         return e;
     }();
     return m;
@@ -161,6 +180,7 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     enter_tusu::kur();
     SureAcDialog::zemineTak();
+    masa_islemleri::zemineTak();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -182,6 +202,16 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
         auto* h = new HesapScreen(d, *a, masaId);
         QObject::connect(h, &HesapScreen::kapat, h, [kapat = std::move(kapat)] { kapat(); });
         return h;
+    };
+    // The card menu's free close: the bill as a page of this shell, its free
+    // close asked at once.
+    masa_islemleri::ucretsizKapatSayfasi() = [k = QPointer<AppShell>(this)](QWidget*, DareStore& d,
+                                                                             const QString& masaId) {
+        if (!k || &k->_d != &d)
+            return;
+        auto* sayfa = new HesapScreen(d, k->_a, masaId, true);
+        QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
+        k->sayfaAc(sayfa);
     };
     // A credit sale of the credit screen: the bill in credit mode as a page
     // of this shell; the credit screen hears when the page has gone.
@@ -214,7 +244,8 @@ void AppShell::uyarilariBaslat(std::optional<std::pair<Tarih, Tarih>> bekleyenKe
         return;
     _uyari = new UyariTarayici(_d, _a, kabukBaglantisi(*this), this);
     _uyari->baslat([this, bekleyenKesinti](std::function<void()> bitti) {
-        kesinti_penceresi::kesintiSor(this, _d, bekleyenKesinti, {}, std::move(bitti));
+        kesinti_penceresi::kesintiSor(this, _d, bekleyenKesinti, kesinti_penceresi::programTaramasi(),
+                                       std::move(bitti));
     });
 }
 
@@ -478,7 +509,8 @@ void AppShell::masaAktar()
     p.exec();
     if (!gozcu || !p.secilen() || !isVisible())
         return;
-    yerTutucuSayfa(UstCubuk::dugmeYazisi(DareIs::masaAktar, _a.paket) + u" · "_s + p.secilen()->ad);
+    if (const Station* s = _d.stationById(p.secilen()->id))
+        MasaAktarDialog::ac(this, _d, *s);
 }
 
 void AppShell::hizliSatis()

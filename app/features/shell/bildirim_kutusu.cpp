@@ -9,16 +9,43 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 BildirimKutusu::BildirimKutusu(QWidget* pencere)
-    : QWidget(pencere), _etiket(new QLabel(this)), _sayac(new QTimer(this))
+    : QWidget(pencere), _etiket(new QLabel(this)), _eylem(new QPushButton(this)), _kapat(new QToolButton(this)),
+      _sayac(new QTimer(this))
 {
     setObjectName(QStringLiteral("bildirimKutusu"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(16, 12, 16, 12);
-    duzen->addWidget(_etiket);
+    duzen->setSpacing(12);
+    duzen->addWidget(_etiket, 1);
+    _eylem->setObjectName(QStringLiteral("bildirimEylemi"));
+    _eylem->setFlat(true);
+    _eylem->setCursor(Qt::PointingHandCursor);
+    _eylem->setFont(Tema::yazi(14, 800));
+    connect(_eylem, &QPushButton::clicked, this, [this] {
+        // The action may put up a notice of its own; this one goes first.
+        const std::function<void()> is = _eylemIsi;
+        kapat();
+        if (is)
+            is();
+    });
+    duzen->addWidget(_eylem);
+    auto* kapat = static_cast<QToolButton*>(_kapat);
+    kapat->setAutoRaise(true);
+    _kapat->setObjectName(QStringLiteral("bildirimKapat"));
+    _kapat->setText(QStringLiteral("✕"));
+    _kapat->setToolTip(QStringLiteral("Kapat"));
+    _kapat->setAccessibleName(QStringLiteral("Kapat"));
+    _kapat->setCursor(Qt::PointingHandCursor);
+    connect(_kapat, &QAbstractButton::clicked, this, &BildirimKutusu::kapat);
+    duzen->addWidget(_kapat);
+    _eylem->hide();
+    _kapat->hide();
     _etiket->setTextFormat(Qt::PlainText);
     _etiket->setWordWrap(true);
     _etiket->setFont(Tema::yazi(14));
@@ -41,8 +68,22 @@ BildirimKutusu* BildirimKutusu::pencereninki(QWidget* baglam)
 void BildirimKutusu::ekle(const QString& metin, int sureMs)
 {
     _kuyruk.append({metin, qMax(1, sureMs)});
-    if (!_sayac->isActive())
+    // A notice that waits to be closed gives way to the next one.
+    if (!_sayac->isActive() || _kalici)
         siradaki();
+}
+
+void BildirimKutusu::hemenGoster(const QString& metin, int sureMs, const QString& eylem,
+                                 std::function<void()> eylemIsi)
+{
+    goster(metin, qMax(1, sureMs), eylem, std::move(eylemIsi));
+}
+
+void BildirimKutusu::kapat()
+{
+    if (_gorunenSure == 0)
+        return;
+    siradaki();
 }
 
 QStringList BildirimKutusu::bekleyenler() const
@@ -55,7 +96,7 @@ QStringList BildirimKutusu::bekleyenler() const
 
 void BildirimKutusu::sureyiDenetle()
 {
-    if (_gorunenSure == 0) // nothing on screen
+    if (_gorunenSure == 0 || _kalici) // nothing on screen, or it waits to be closed
         return;
     // The register's clock is put right now and then: a clock set back must
     // not keep a notice up for longer than its own length once more.
@@ -78,15 +119,42 @@ void BildirimKutusu::siradaki()
     if (_kuyruk.isEmpty()) {
         _gorunen.clear();
         _gorunenSure = 0;
+        _kalici = false;
+        _eylemIsi = {};
         hide();
         return;
     }
     const Bekleyen b = _kuyruk.takeFirst();
-    _gorunen = b.metin;
-    _gorunenSure = b.sureMs;
-    _bitis = saat::simdi().addMs(b.sureMs);
+    goster(b.metin, b.sureMs, QString(), {});
+}
+
+void BildirimKutusu::goster(const QString& metin, int sureMs, const QString& eylem, std::function<void()> eylemIsi)
+{
+    _sayac->stop();
+    _gorunen = metin;
+    _gorunenSure = sureMs;
+    _kalici = !eylem.isEmpty();
+    _eylemIsi = std::move(eylemIsi);
+    _bitis = saat::simdi().addMs(sureMs);
     _etiket->setText(_gorunen);
-    _etiket->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(yaziRengi().name()));
+    const QString yazi = yaziRengi().name();
+    _etiket->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(yazi));
+    _eylem->setText(eylem);
+    _eylem->setVisible(_kalici);
+    _kapat->setVisible(_kalici);
+    if (_kalici) {
+        // The accent, made to stand out from the strip's own colour.
+        const QColor ana = DareRenk::c(renk().ana);
+        const QString vurgu = (koyuTema() ? ana.darker(140) : ana.lighter(160)).name();
+        _eylem->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 2px 6px; }")
+                .arg(vurgu));
+        _kapat->setStyleSheet(
+            QStringLiteral("QToolButton { color: %1; background: transparent; border: none; }").arg(yazi));
+    }
+    // Only a notice with buttons takes the pointer; the others let clicks
+    // through to the screen beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !_kalici);
     yerlestir();
     show();
     raise();
@@ -114,7 +182,16 @@ void BildirimKutusu::yerlestir()
 {
     QWidget* pencere = parentWidget();
     const int enGenis = qMax(120, pencere->width() - 48);
-    _etiket->setMaximumWidth(qMin(enGenis, 560) - 32);
+    int etiketEnFazla = qMin(enGenis, 560) - 32;
+    if (_kalici) {
+        // The buttons take their room from the text's, which stays on one
+        // line while it fits.
+        etiketEnFazla = qMax(80, etiketEnFazla - _eylem->sizeHint().width() - _kapat->sizeHint().width() - 24);
+        _etiket->setMinimumWidth(qMin(_etiket->fontMetrics().horizontalAdvance(_gorunen) + 2, etiketEnFazla));
+    } else {
+        _etiket->setMinimumWidth(0);
+    }
+    _etiket->setMaximumWidth(etiketEnFazla);
     adjustSize();
     const QSize boy = sizeHint().boundedTo(QSize(enGenis, pencere->height()));
     resize(boy);
@@ -143,6 +220,15 @@ void bildir(QWidget* baglam, const QString& metin, int sureMs)
 {
     if (auto* kutu = BildirimKutusu::pencereninki(baglam))
         kutu->ekle(metin, sureMs);
+    else
+        gunluk::yaz(u"kabuk", QStringLiteral("pencere yok, bildirim gösterilemedi: ") + metin);
+}
+
+void bildirHemen(QWidget* baglam, const QString& metin, int sureMs, const QString& eylem,
+                 std::function<void()> eylemIsi)
+{
+    if (auto* kutu = BildirimKutusu::pencereninki(baglam))
+        kutu->hemenGoster(metin, sureMs, eylem, std::move(eylemIsi));
     else
         gunluk::yaz(u"kabuk", QStringLiteral("pencere yok, bildirim gösterilemedi: ") + metin);
 }

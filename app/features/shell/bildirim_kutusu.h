@@ -1,7 +1,9 @@
 #pragma once
 // Short notices at the bottom of the main window. One host per window keeps
 // them in a queue: a notice waits until the one on screen has gone. Each
-// stays for its own length, measured on the program's clock.
+// stays for its own length, measured on the program's clock. A notice that
+// carries an action (an undo) is shown at once and stays until it is closed
+// or another notice takes its place.
 
 #include "core/tarih.h"
 
@@ -9,7 +11,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractButton;
 class QLabel;
+class QPushButton;
 class QTimer;
 
 class BildirimKutusu final : public QWidget
@@ -24,6 +30,17 @@ public:
     static BildirimKutusu* pencereninki(QWidget* baglam);
 
     void ekle(const QString& metin, int sureMs = BildirimKutusu::sureMs);
+    // Replaces the notice on screen at once; those waiting keep waiting.
+    // With an action the notice has its button and a close mark, and stays
+    // until closed or replaced.
+    void hemenGoster(const QString& metin, int sureMs, const QString& eylem = QString(),
+                     std::function<void()> eylemIsi = {});
+    // The notice on screen stays until closed.
+    bool kalici() const { return _kalici; }
+    QPushButton* eylemDugmesi() const { return _eylem; }
+    QAbstractButton* kapatDugmesi() const { return _kapat; }
+    // Takes the notice on screen down; the next one follows.
+    void kapat();
     // The notice on screen ("" when none), its length, and those still
     // waiting.
     QString gorunen() const { return _gorunen; }
@@ -40,6 +57,7 @@ protected:
 private:
     explicit BildirimKutusu(QWidget* pencere);
     void siradaki();
+    void goster(const QString& metin, int sureMs, const QString& eylem, std::function<void()> eylemIsi);
     static bool koyuTema();
     static QColor zemin();
     static QColor yaziRengi();
@@ -54,7 +72,11 @@ private:
     QString _gorunen;
     int _gorunenSure = 0;
     Tarih _bitis;
+    bool _kalici = false;
+    std::function<void()> _eylemIsi;
     QLabel* _etiket;
+    QPushButton* _eylem;
+    QAbstractButton* _kapat;
     QTimer* _sayac;
 };
 
@@ -63,5 +85,9 @@ namespace widgets {
 // A short notice on the window of `baglam`, for two seconds unless a length
 // is given; returns at once.
 void bildir(QWidget* baglam, const QString& metin, int sureMs = BildirimKutusu::sureMs);
+// A notice that takes the place of the one on screen at once; with an action
+// it stays until the cashier closes it or another notice replaces it.
+void bildirHemen(QWidget* baglam, const QString& metin, int sureMs, const QString& eylem = QString(),
+                 std::function<void()> eylemIsi = {});
 
 } // namespace widgets

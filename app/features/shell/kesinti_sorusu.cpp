@@ -1,13 +1,19 @@
 #include "features/shell/kesinti_sorusu.h"
 
 #include "data/dare_store.h"
+#include "data/net/ag_tarayici.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/shell/tema.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +106,46 @@ bool muhtemelKesinti(const DareStore& d, const std::optional<QList<BulunanCihaz>
     return true;
 }
 
+AgTaramasi programTaramasi()
+{
+    return [](std::function<void(std::optional<QList<BulunanCihaz>>)> bitince) {
+        AgTarayici* t = AgTarayici::program();
+        if (!t) {
+            bitince(std::nullopt);
+            return;
+        }
+        // The alerts wait for this question: a scan that never answers
+        // counts as failed after a while, and a late answer is dropped.
+        auto cevaplandi = std::make_shared<bool>(false);
+        QTimer::singleShot(kesinti_penceresi::taramaSiniri, [cevaplandi, bitince] {
+            if (std::exchange(*cevaplandi, true))
+                return;
+            bitince(std::nullopt);
+        });
+        t->tara(std::chrono::seconds(3), [bitince, cevaplandi](std::optional<QList<ag_tarayici::AgCihazi>> cihazlar) {
+            if (std::exchange(*cevaplandi, true))
+                return;
+            if (!cihazlar) {
+                bitince(std::nullopt);
+                return;
+            }
+            QList<BulunanCihaz> l;
+            l.reserve(cihazlar->size());
+            for (const ag_tarayici::AgCihazi& c : *cihazlar) {
+                BulunanCihaz b;
+                b.ip = c.ip;
+                if (!c.psDurumu.isEmpty())
+                    b.psDurum = c.psDurumu;
+                b.tv = c.tv;
+                if (!c.tvDurumu.isEmpty())
+                    b.tvDurum = c.tvDurumu;
+                l << b;
+            }
+            bitince(l);
+        });
+    };
+}
+
 void kesintiSor(QWidget* baglam, DareStore& d, std::optional<std::pair<Tarih, Tarih>> bekleyen,
                 const AgTaramasi& tarama, std::function<void()> bitti)
 {
@@ -131,7 +177,10 @@ void kesintiSor(QWidget* baglam, DareStore& d, std::optional<std::pair<Tarih, Ta
         QObject::connect(soru, &QDialog::finished, soru, [soru, kaydet](int) { kaydet(soru->cevap()); });
         soru->open();
     };
-    if (!tarama) {
+    // Without a device bound to a table there is nothing to look for.
+    const bool bagliVar =
+        std::any_of(d.agCihazlari.begin(), d.agCihazlari.end(), [](const AgCihazKaydi& c) { return bool(c.masaId); });
+    if (!tarama || !bagliVar) {
         sonuc(muhtemelKesinti(d, std::nullopt));
         return;
     }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -59,6 +60,12 @@ using AgTaramasi = std::function<void(std::function<void(std::optional<QList<Bul
 // reports no console state and is not on standby. No bound device, or a
 // failed scan, guesses a power cut.
 bool muhtemelKesinti(const DareStore& d, const std::optional<QList<BulunanCihaz>>& bulunanlar);
+
+// A 3-second scan with the program's scanner; with none set, a scan that
+// fails at once. A scan without an answer after taramaSiniri has failed.
+AgTaramasi programTaramasi();
+// Tests shorten it.
+inline std::chrono::milliseconds taramaSiniri{10000};
 
 // Takes the suspected outage (none: calls bitti at once), guesses with the
 // scan (no scan counts as a failed one), asks when tables ran through the

@@ -227,6 +227,10 @@ std::optional<std::optional<double>> SayiKutusu::duzenlemeSonucu(const QString& 
         return std::nullopt;
     if (!negatifOlur && *v < 0)
         return std::nullopt;
+    // Past 2^53 a double no longer holds every whole number, and rounding
+    // it into 64 bits could overflow: such a number is not reported.
+    if (std::fabs(*v) > 9007199254740992.0)
+        return std::nullopt;
     if (!ondalikOlur)
         *v = double(std::llround(*v)); // halves away from zero
     return std::optional<double>(*v);

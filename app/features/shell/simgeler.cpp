@@ -90,6 +90,13 @@ void ciz(QPainter& p, Simge s, const QColor& renk)
         if (s == Simge::ekle)
             p.drawLine(QPointF(12, 8), QPointF(12, 16));
         break;
+    case Simge::cop:
+        p.drawLine(QPointF(4, 7), QPointF(20, 7));
+        p.drawPolyline(QPolygonF({QPointF(9.5, 7), QPointF(10, 4), QPointF(14, 4), QPointF(14.5, 7)}));
+        p.drawPolyline(QPolygonF({QPointF(6, 7), QPointF(7, 20), QPointF(17, 20), QPointF(18, 7)}));
+        p.drawLine(QPointF(10, 11), QPointF(10, 16));
+        p.drawLine(QPointF(14, 11), QPointF(14, 16));
+        break;
     }
 }
 

@@ -64,6 +64,57 @@ Tarih TarihSaatSecDialog::secilen() const
     return Tarih::yerel(g.year(), g.month(), g.day(), s.hour(), s.minute());
 }
 
+// --- a day alone, a time alone ------------------------------------------------
+
+TarihSecDialog::TarihSecDialog(QWidget* parent, const QDate& ilk, const QDate& enErken, const QDate& enGec,
+                               const QString& baslik)
+    : TemelDialog(parent, baslik), _takvim(new QCalendarWidget(this))
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    _takvim->setLocale(tr);
+    _takvim->setFirstDayOfWeek(Qt::Monday);
+    _takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    _takvim->setMinimumDate(enErken);
+    _takvim->setMaximumDate(enGec);
+    _takvim->setSelectedDate(ilk < enErken ? enErken : ilk > enGec ? enGec : ilk);
+    icerik()->addWidget(_takvim);
+    auto* vazgec = dugmeEkle(QStringLiteral("Vazgeç"), false, true);
+    _tamam = dugmeEkle(QStringLiteral("Tamam"), true);
+    connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_tamam, &QPushButton::clicked, this, &QDialog::accept);
+    // A double click or Enter on a day picks it.
+    connect(_takvim, &QCalendarWidget::activated, this, &QDialog::accept);
+    _takvim->setFocus();
+}
+
+QDate TarihSecDialog::secilen() const
+{
+    return _takvim->selectedDate();
+}
+
+SaatSecDialog::SaatSecDialog(QWidget* parent, const QString& baslik, int saat, int dakika)
+    : TemelDialog(parent, baslik), _saat(new QTimeEdit(this))
+{
+    _saat->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    _saat->setDisplayFormat(QStringLiteral("HH:mm"));
+    _saat->setTime(QTime(saat, dakika));
+    _saat->setMinimumHeight(40);
+    _saat->setFont(Tema::yazi(20, 700));
+    icerik()->addWidget(_saat);
+    auto* vazgec = dugmeEkle(QStringLiteral("Vazgeç"), false, true);
+    _tamam = dugmeEkle(QStringLiteral("Tamam"), true);
+    connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_tamam, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedWidth(300);
+    _saat->setFocus();
+}
+
+int SaatSecDialog::secilen() const
+{
+    const QTime t = _saat->time();
+    return t.hour() * 60 + t.minute();
+}
+
 // --- range -----------------------------------------------------------------
 
 TarihSaatAraligiDialog::TarihSaatAraligiDialog(QWidget* parent, const ortak::Aralik& aralik)
@@ -144,6 +195,25 @@ std::optional<Tarih> tarihSaatSec(QWidget* baglam, const Tarih& ilk, const std::
     QPointer<QWidget> bekci(baglam);
     TarihSaatSecDialog d(baglam, ilk, enErken, enGec);
     // A caller that went away while the picker was open gets nothing.
+    if (d.exec() != QDialog::Accepted || (baglam && !bekci))
+        return std::nullopt;
+    return d.secilen();
+}
+
+std::optional<QDate> tarihSec(QWidget* baglam, const QDate& ilk, const QDate& enErken, const QDate& enGec)
+{
+    QPointer<QWidget> bekci(baglam);
+    TarihSecDialog d(baglam, ilk, enErken, enGec);
+    if (d.exec() != QDialog::Accepted || (baglam && !bekci))
+        return std::nullopt;
+    return d.secilen();
+}
+
+std::optional<int> saatSec(QWidget* baglam, qint64 dakika)
+{
+    QPointer<QWidget> bekci(baglam);
+    const qint64 m = ((dakika % 1440) + 1440) % 1440;
+    SaatSecDialog d(baglam, QStringLiteral("Saat seç"), int(m / 60), int(m % 60));
     if (d.exec() != QDialog::Accepted || (baglam && !bekci))
         return std::nullopt;
     return d.secilen();

@@ -1,6 +1,7 @@
 #pragma once
-// Picking a date and time (Turkish calendar, 24-hour clock) and a start/end
-// range of date-times.
+// Picking a date and time (Turkish calendar, 24-hour clock), a date alone
+// within a range of days, a time of day alone, and a start/end range of
+// date-times.
 
 #include "core/tarih.h"
 #include "features/shell/donem.h"
@@ -42,6 +43,45 @@ private:
     QPushButton* _tamam;
 };
 
+// A calendar day between two days, in the Turkish calendar.
+class TarihSecDialog final : public TemelDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TarihSecDialog)
+
+public:
+    // The initial day is held between the first and the last.
+    TarihSecDialog(QWidget* parent, const QDate& ilk, const QDate& enErken, const QDate& enGec,
+                   const QString& baslik = QStringLiteral("Tarih seç"));
+
+    QDate secilen() const;
+    QCalendarWidget* takvim() const { return _takvim; }
+    QPushButton* tamamDugmesi() const { return _tamam; }
+
+private:
+    QCalendarWidget* _takvim;
+    QPushButton* _tamam;
+};
+
+// A time of day on the 24-hour clock, to the minute.
+class SaatSecDialog final : public TemelDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SaatSecDialog)
+
+public:
+    SaatSecDialog(QWidget* parent, const QString& baslik, int saat, int dakika);
+
+    // Minutes since midnight, 0 to 1439.
+    int secilen() const;
+    QTimeEdit* saatAlani() const { return _saat; }
+    QPushButton* tamamDugmesi() const { return _tamam; }
+
+private:
+    QTimeEdit* _saat;
+    QPushButton* _tamam;
+};
+
 class TarihSaatAraligiDialog final : public TemelDialog
 {
     Q_OBJECT
@@ -73,6 +113,11 @@ namespace ortak {
 
 std::optional<Tarih> tarihSaatSec(QWidget* baglam, const Tarih& ilk, const std::optional<Tarih>& enErken = {},
                                   const std::optional<Tarih>& enGec = {});
+// None when cancelled, or when the caller went away meanwhile.
+std::optional<QDate> tarihSec(QWidget* baglam, const QDate& ilk, const QDate& enErken, const QDate& enGec);
+// Starts at the given minute of the day taken modulo a day (24:00 starts at
+// 00:00); gives minutes since midnight.
+std::optional<int> saatSec(QWidget* baglam, qint64 dakika);
 std::optional<Aralik> tarihSaatAraligiSec(QWidget* baglam, const Aralik& aralik);
 
 } // namespace ortak

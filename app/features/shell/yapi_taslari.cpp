@@ -172,8 +172,12 @@ Sayfa::Sayfa(const QString& baslik, const QString& altBaslik, const QList<QWidge
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
     yazilar->addWidget(duzYazi(baslik, 22, 800, r.yazi));
-    if (!altBaslik.isEmpty())
-        yazilar->addWidget(duzYazi(altBaslik, 14, 400, r.yaziSoluk));
+    if (!altBaslik.isEmpty()) {
+        // Wraps rather than push the actions out of a narrow window.
+        auto* alt = duzYazi(altBaslik, 14, 400, r.yaziSoluk);
+        alt->setWordWrap(true);
+        yazilar->addWidget(alt);
+    }
     ust->addLayout(yazilar, 1);
     for (QWidget* e : eylemler)
         ust->addWidget(e, 0, Qt::AlignBottom);
@@ -213,8 +217,11 @@ QWidget* panelIcerigi(const QString& baslik, const QString& altBaslik, QWidget* 
     auto* yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
     yazilar->addWidget(duzYazi(baslik, 15, 800, r.yazi));
-    if (!altBaslik.isEmpty())
-        yazilar->addWidget(duzYazi(altBaslik, 12, 400, r.yaziSoluk));
+    if (!altBaslik.isEmpty()) {
+        auto* alt = duzYazi(altBaslik, 12, 400, r.yaziSoluk);
+        alt->setWordWrap(true);
+        yazilar->addWidget(alt);
+    }
     ust->addLayout(yazilar, 1);
     if (sondaki)
         ust->addWidget(sondaki);

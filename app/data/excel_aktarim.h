@@ -1,0 +1,133 @@
+#pragma once
+// Spreadsheet files of the Excel page: the report workbook of a period and
+// the empty import templates written as .xlsx, and the import of products,
+// customers and stations from the first sheet of a workbook, previewed
+// before anything is saved.
+
+#include "core/sirali_harita.h"
+#include "core/tarih.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class DareStore;
+
+namespace excel_aktarim {
+
+struct ExcelDizini;
+
+// A value of a workbook before it is written: none, an integer, a decimal
+// number or a text.
+using Deger = std::variant<std::monostate, qint64, double, QString>;
+using Satir = QList<Deger>;
+// Sheet name → rows, the header first; written in this order.
+using Sayfalar = SiraliHarita<QString, QList<Satir>>;
+
+// The report workbook of [bas, son): bills, income per table and expenses
+// of the period, and every product, customer and station.
+Sayfalar excelSayfalari(const DareStore& d, const Tarih& bas, const Tarih& son);
+// A time as the workbook writes it: "dd.MM.yyyy HH:mm"; none gives "".
+QString zamanYazisi(const std::optional<Tarih>& t);
+
+// The .xlsx bytes of the sheets; none when the workbook cannot be made. The
+// rows are streamed to the file, never held as a sheet in memory.
+std::optional<QByteArray> excelYaz(const Sayfalar& sayfalar);
+
+// One cell as read: its text, and whether the file stored it as a number
+// (a numeric cell's text is its value, never a typed amount to guess at).
+struct Hucre
+{
+    Hucre() = default;
+    Hucre(QString m, bool s = false) : metin(std::move(m)), sayisal(s) {}
+    Hucre(const char16_t* m) : metin(QString::fromUtf16(m)) {}
+
+    QString metin;
+    bool sayisal = false;
+
+    friend bool operator==(const Hucre&, const Hucre&) = default;
+};
+using OkunanSatirlar = QList<QList<Hucre>>;
+
+// The rows of the first sheet (in workbook order) of .xlsx bytes, placed by
+// their references, so that row i of the list is spreadsheet row i + 1.
+// Gives the reason when the bytes are no workbook this can read.
+std::optional<QString> excelOku(const QByteArray& bayt, OkunanSatirlar& satirlar);
+
+// --- import --------------------------------------------------------------------
+
+enum class ExcelTuru { urun, musteri, masa };
+inline constexpr ExcelTuru excelTurleri[] = {ExcelTuru::urun, ExcelTuru::musteri, ExcelTuru::masa};
+
+QString etiket(ExcelTuru t);
+QStringList sutunlar(ExcelTuru t);
+// The value's name: "urun", "musteri", "masa".
+QString adi(ExcelTuru t);
+// The template: one sheet named by the label with the header row only.
+Sayfalar sablon(ExcelTuru t);
+inline QString sablonDosyasi(ExcelTuru t) { return adi(t) + QStringLiteral("_ornek.xlsx"); }
+
+// What an import would do: the actions of the accepted rows, the counts and
+// the rows it refuses (spreadsheet row number, the header being row 1).
+struct ExcelOnizleme
+{
+    struct Eylem
+    {
+        int satir = 0;
+        // Saves one record; gives the store's refusal, if any.
+        std::function<std::optional<QString>(DareStore&)> calistir;
+    };
+    struct Sonuc
+    {
+        int alinan = 0;
+        // Rows the store refused when they were saved, with its sentence.
+        QList<std::pair<int, QString>> reddedilen;
+    };
+
+    std::vector<Eylem> eylemler;
+    int yeni = 0;
+    int guncel = 0;
+    int atlanan = 0;
+    QList<std::pair<int, QString>> hatalar;
+    // A product's update leaves its stock alone; the preview says so.
+    bool stokNotu = false;
+
+    // Keys met so far in the file, and the codes that accepted product
+    // rows of the file claim (code → the row's name).
+    QSet<QString> _gorulenler;
+    QHash<QString, QString> _dosyaBarkodlari;
+    // The store's records by name, phone and code, while rows are read.
+    std::shared_ptr<const ExcelDizini> _dizin;
+
+    // Runs the actions in row order; counts only what the store saved.
+    Sonuc uygula(DareStore& d) const;
+};
+
+// Reads a column of the current row by its name ("" when the file lacks it).
+using SutunOkuyucu = std::function<Hucre(const QString& sutun)>;
+
+ExcelOnizleme excelOnizle(const DareStore& d, ExcelTuru tur, const OkunanSatirlar& satirlar);
+void _masaSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger);
+void _musteriSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger);
+void _urunSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger);
+
+// The form names are compared in: İ → i, I → ı, lower case, trimmed.
+QString _kucuk(const QString& s);
+
+// A number typed in a cell: "12,50 TL", "₺12,5", "1.250,00", "12.5". A text
+// whose only mark is one point before exactly three digits ("1.250") could
+// be a thousand or a fraction and reads as none; a numeric cell's text is
+// read as the number it is.
+std::optional<double> excelSayi(const QString& metin, bool sayisal = false);
+
+} // namespace excel_aktarim

@@ -1,0 +1,99 @@
+#pragma once
+// The one small HTTP/1.1 server of the local-network links. Every request
+// is read with bounds (the head's size and header count, the body per
+// route, a time limit for the head and between body pieces), routed by
+// path and method, answered whole and then closed. A WebSocket handshake
+// on a path given for it is handed over unread to Qt's WebSocket server,
+// so the same port serves both; the connections it makes are watched with
+// pings, so that a peer that was switched off shows as gone.
+
+#include "core/http/http_basi.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+class QWebSocket;
+class QWebSocketServer;
+
+namespace http {
+
+class Sunucu final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Sunucu)
+
+public:
+    // What a route answers a request with; the peer's address comes along.
+    using Isleyici = std::function<Yanit(const Istek& istek, const QHostAddress& adres)>;
+
+    struct Zamanlar
+    {
+        std::chrono::milliseconds bas{10'000};  // the whole head
+        std::chrono::milliseconds parca{10'000}; // between pieces of the body
+    };
+
+    explicit Sunucu(const Sinirlar& sinir = {}, QObject* parent = nullptr);
+    ~Sunucu() override;
+
+    // A route; `govdeEnFazla` bounds its body below the server's limit.
+    void yolEkle(const QByteArray& yontem, const QByteArray& yol, Isleyici isleyici,
+                 std::optional<qint64> govdeEnFazla = std::nullopt);
+    // A path on which WebSocket handshakes are taken.
+    void webSocketYolu(const QByteArray& yol);
+    void zamanlariAyarla(const Zamanlar& z) { _zaman = z; }
+    void nabizAraligiAyarla(std::chrono::milliseconds aralik) { _nabiz = aralik; }
+
+    bool dinle(const QHostAddress& adres = QHostAddress::Any, quint16 port = 0);
+    void kapat();
+    bool dinliyor() const;
+    quint16 port() const;
+    QString hata() const;
+
+    // How often the WebSocket connections are pinged; a connection whose
+    // previous ping got no answer by the next is closed.
+    static constexpr std::chrono::milliseconds nabizAraligi{5000};
+    // Pings `ws` at that rhythm for as long as it lives.
+    static void nabizTut(QWebSocket* ws, std::chrono::milliseconds aralik = nabizAraligi);
+
+Q_SIGNALS:
+    // A WebSocket connection made on one of the paths; the receiver owns it.
+    void yeniBaglanti(QWebSocket* ws, const QByteArray& yol);
+
+private:
+    struct Yol
+    {
+        Isleyici isleyici;
+        std::optional<qint64> govdeEnFazla;
+    };
+    class Baglanti;
+
+    void yeni();
+    void devret(QTcpSocket* soket);
+    Yanit yonlendir(const Istek& istek, const QHostAddress& adres) const;
+    // The body limit of the route a head names; none when there is no such
+    // route (its answer needs no body).
+    qint64 govdeSiniri(const Istek& istek) const;
+
+    Sinirlar _sinir;
+    Zamanlar _zaman;
+    std::chrono::milliseconds _nabiz = nabizAraligi;
+    QTcpServer* _tcp;
+    QWebSocketServer* _ws;
+    QHash<QByteArray, QHash<QByteArray, Yol>> _yollar; // path → method → route
+    QList<QByteArray> _wsYollari;
+    QString _hata;
+};
+
+// Bounds what a peer may send in one message: a byte cap in front of the
+// character limit the receiver checks.
+void metinSiniri(QWebSocket* ws, qsizetype karakter);
+
+} // namespace http

@@ -1,0 +1,255 @@
+#include "features/excel/excel_screen.h"
+
+#include "data/dare_store.h"
+#include "features/excel/dosya_penceresi.h"
+#include "features/excel/onizleme_penceresi.h"
+#include "features/shell/aralik_secici.h"
+#include "features/shell/bildirim_kutusu.h"
+#include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace excel_aktarim;
+
+namespace {
+
+// An arrow into a tray, on the shell's 24 × 24 grid.
+QIcon indirmeSimgesi(const QColor& renk_, int boyut = 18)
+{
+    QIcon ikon;
+    for (const qreal oran : {1.0, 2.0}) {
+        QPixmap pm(QSize(boyut, boyut) * oran);
+        pm.setDevicePixelRatio(oran);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(boyut / 24.0, boyut / 24.0);
+        p.setPen(QPen(renk_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(12, 4), QPointF(12, 15));
+        p.drawPolyline(QPolygonF({QPointF(7, 10.5), QPointF(12, 15.5), QPointF(17, 10.5)}));
+        p.drawPolyline(QPolygonF({QPointF(4, 15), QPointF(4, 20), QPointF(20, 20), QPointF(20, 15)}));
+        p.end();
+        ikon.addPixmap(pm);
+    }
+    return ikon;
+}
+
+QString turAdi(ExcelTuru t) { return adi(t); }
+
+} // namespace
+
+ExcelScreen::ExcelScreen(DareStore& d, std::shared_ptr<DosyaPenceresi> dosya, QWidget* parent)
+    : QWidget(parent), _d(d), _dosya(dosya ? std::move(dosya) : std::make_shared<SistemDosyaPenceresi>())
+{
+    setObjectName(u"excelScreen"_s);
+    const DareRenk& r = renk();
+
+    // Export: the period and the button.
+    auto* disIci = new QWidget;
+    auto* disDuzen = new QVBoxLayout(disIci);
+    disDuzen->setContentsMargins(0, 0, 0, 0);
+    disDuzen->setSpacing(12);
+    _aralikYeri = new QVBoxLayout;
+    _aralikYeri->setContentsMargins(0, 0, 0, 0);
+    disDuzen->addLayout(_aralikYeri);
+    _kaydetDugmesi = new QPushButton(u"Excel dosyasını kaydet"_s);
+    _kaydetDugmesi->setObjectName(u"excelKaydet"_s);
+    _kaydetDugmesi->setProperty("dolu", true);
+    _kaydetDugmesi->setIcon(indirmeSimgesi(Qt::white));
+    connect(_kaydetDugmesi, &QPushButton::clicked, this, [this] {
+        // A turn later: the save dialog is not opened from inside the click.
+        QTimer::singleShot(0, this, [this] { _kaydet(QString::fromUtf16(raporDosyasi), excelSayfalari(_d, _aralik.bas, _aralik.son)); });
+    });
+    auto* dugmeSatiri = new QHBoxLayout;
+    dugmeSatiri->addWidget(_kaydetDugmesi);
+    dugmeSatiri->addStretch(1);
+    disDuzen->addLayout(dugmeSatiri);
+    auto* disPanel = new Panel(u"Dışa aktar"_s, QString(), nullptr, disIci);
+    auto* disAciklama = duzYazi(u"Hesaplar, masa geliri ve giderler seçilen döneme göre; ürün, müşteri ve masa listeleri tamamıyla aktarılır."_s,
+                                12, 400, r.yaziSoluk);
+    disAciklama->setWordWrap(true);
+    disDuzen->insertWidget(0, disAciklama);
+
+    // Import: one row per kind.
+    auto* icIci = new QWidget;
+    auto* icDuzen = new QVBoxLayout(icIci);
+    icDuzen->setContentsMargins(0, 0, 0, 0);
+    icDuzen->setSpacing(12);
+    auto* icAciklama = duzYazi(u"Dosyanın ilk sayfası okunur, ilk satır başlıktır. Önce önizleme gösterilir, onaylamadan hiçbir şey değişmez."_s,
+                               12, 400, r.yaziSoluk);
+    icAciklama->setWordWrap(true);
+    icDuzen->addWidget(icAciklama);
+    for (const ExcelTuru t : excelTurleri) {
+        icDuzen->addWidget(ayrac(r.kenar));
+        auto* satir = new QHBoxLayout;
+        satir->setSpacing(8);
+        auto* yazilar = new QVBoxLayout;
+        yazilar->setSpacing(2);
+        yazilar->addWidget(duzYazi(etiket(t), 14, 700, r.yazi));
+        auto* sutunYazisi = duzYazi(u"Sütunlar: "_s + sutunlar(t).join(u", "_s), 12, 400, r.yaziSoluk);
+        sutunYazisi->setWordWrap(true);
+        yazilar->addWidget(sutunYazisi);
+        satir->addLayout(yazilar, 1);
+        auto* sablonD = new QPushButton(u"Boş şablon"_s);
+        sablonD->setObjectName(u"sablon_"_s + turAdi(t));
+        connect(sablonD, &QPushButton::clicked, this, [this, t] {
+            QTimer::singleShot(0, this, [this, t] { _kaydet(sablonDosyasi(t), sablon(t)); });
+        });
+        auto* secD = new QPushButton(u"Dosya seç"_s);
+        secD->setObjectName(u"sec_"_s + turAdi(t));
+        secD->setProperty("dolu", true);
+        connect(secD, &QPushButton::clicked, this, [this, t] { QTimer::singleShot(0, this, [this, t] { _ice(t); }); });
+        satir->addWidget(sablonD, 0, Qt::AlignVCenter);
+        satir->addWidget(secD, 0, Qt::AlignVCenter);
+        icDuzen->addLayout(satir);
+    }
+    auto* icPanel = new Panel(u"İçe aktar"_s, QString(), nullptr, icIci);
+
+    auto* govde = new QWidget;
+    auto* g = new QVBoxLayout(govde);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(16);
+    g->addWidget(disPanel);
+    g->addWidget(icPanel);
+    g->addStretch(1);
+    auto* sayfa = new Sayfa(u"Excel"_s, u"Raporları Excel'e al, ürün, müşteri ve masa listelerini Excel'den yükle."_s,
+                            {}, govde, true);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(sayfa);
+
+    connect(&_d, &DareStore::degisti, this, &ExcelScreen::yenile);
+    seciciyiKur();
+    yenile();
+}
+
+ExcelScreen::~ExcelScreen() = default;
+
+void ExcelScreen::yenile()
+{
+    _aralik = ortak::aralikHesapla(_hazir, _hazir == HazirAralik::ozel ? _ozel : std::nullopt);
+}
+
+void ExcelScreen::seciciyiKur()
+{
+    if (_secici) {
+        _aralikYeri->removeWidget(_secici);
+        _secici->hide();
+        _secici->deleteLater();
+    }
+    _secici = new AralikSecici(_hazir, _ozel, [this](HazirAralik a, std::optional<ortak::Aralik> o) {
+        // The chooser is replaced by one that shows the pick: not from
+        // inside its own callback.
+        QTimer::singleShot(0, this, [this, a, o] { aralikSec(a, o); });
+    });
+    _aralikYeri->addWidget(_secici);
+}
+
+void ExcelScreen::aralikSec(HazirAralik a, const std::optional<ortak::Aralik>& ozel)
+{
+    // The page's own period: not the report screens' shared one.
+    _hazir = a;
+    if (a == HazirAralik::ozel)
+        _ozel = ozel;
+    seciciyiKur();
+    yenile();
+}
+
+QPushButton* ExcelScreen::sablonDugmesi(ExcelTuru t) const
+{
+    return findChild<QPushButton*>(u"sablon_"_s + turAdi(t));
+}
+
+QPushButton* ExcelScreen::secDugmesi(ExcelTuru t) const
+{
+    return findChild<QPushButton*>(u"sec_"_s + turAdi(t));
+}
+
+void ExcelScreen::_kaydet(const QString& onerilenAd, const Sayfalar& sayfalar)
+{
+    QPointer<ExcelScreen> gozcu(this);
+    const std::shared_ptr<DosyaPenceresi> dosya = _dosya;
+    QString yol = dosya->kaydedilecek(window(), onerilenAd);
+    if (!gozcu || yol.isEmpty())
+        return;
+    const std::optional<QByteArray> bayt = excelYaz(sayfalar);
+    if (!bayt) {
+        widgets::bildir(this, u"Dosya kaydedilemedi: Dosya oluşturulamadı."_s);
+        return;
+    }
+    if (!yol.toLower().endsWith(u".xlsx"_s))
+        yol += u".xlsx"_s;
+    if (const std::optional<QString> hata = dosyayaYaz(yol, *bayt)) {
+        widgets::bildir(this, u"Dosya kaydedilemedi: "_s + *hata);
+        return;
+    }
+    widgets::bildir(this, u"Excel dosyası kaydedildi."_s);
+}
+
+std::optional<QString> ExcelScreen::dosyayaYaz(const QString& yol, const QByteArray& bayt)
+{
+    // Written beside the target and put in its place only once whole, so a
+    // failed write leaves the file that was there untouched.
+    // The bytes are flushed before the commit: a commit does not see a
+    // write that fails in its own final flush, and would put the cut file
+    // in place.
+    QSaveFile f(yol);
+    if (f.open(QIODevice::WriteOnly) && f.write(bayt) == bayt.size() && f.flush() && f.commit())
+        return std::nullopt;
+    const QString neden = f.errorString();
+    f.cancelWriting();
+    return neden;
+}
+
+void ExcelScreen::_ice(ExcelTuru tur)
+{
+    QPointer<ExcelScreen> gozcu(this);
+    const std::shared_ptr<DosyaPenceresi> dosya = _dosya;
+    const QString yol = dosya->acilacak(window());
+    if (!gozcu || yol.isEmpty())
+        return;
+    const auto okunamadi = [this](const QString& neden) {
+        widgets::bildir(this, u"Dosya okunamadı. Dosyanın .xlsx olduğundan emin ol. ("_s + neden + u")"_s);
+    };
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) {
+        okunamadi(f.errorString());
+        return;
+    }
+    const QByteArray bayt = f.readAll();
+    f.close();
+    OkunanSatirlar satirlar;
+    if (const std::optional<QString> hata = excelOku(bayt, satirlar)) {
+        okunamadi(*hata);
+        return;
+    }
+    const ExcelOnizleme onizleme = excelOnizle(_d, tur, satirlar);
+
+    // The window, not the page, holds the dialog: the shell may drop the
+    // page while it is open.
+    QPointer<OnizlemePenceresi> p = new OnizlemePenceresi(window(), tur, onizleme);
+    const bool evet = p->exec() == QDialog::Accepted;
+    delete p;
+    if (!gozcu || !evet)
+        return;
+    const ExcelOnizleme::Sonuc s = onizleme.uygula(_d);
+    QString bildiri = QString::number(s.alinan) + u" kayıt alındı."_s;
+    if (!s.reddedilen.isEmpty()) {
+        // The store refused these after all: they are said, not counted.
+        bildiri += u" "_s + QString::number(s.reddedilen.size()) + u" satır alınamadı:"_s;
+        for (const auto& [n, neden] : s.reddedilen)
+            bildiri += u" Satır "_s + QString::number(n) + u": "_s + neden;
+    }
+    widgets::bildir(this, bildiri, s.reddedilen.isEmpty() ? BildirimKutusu::sureMs : 6000);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The Excel page: the report workbook of a chosen period and the empty
+// import templates saved as .xlsx, and the import of products, customers
+// and stations from a workbook after a preview. It keeps only its own
+// period; every change goes through the store's operations.
+
+#include "data/excel_aktarim.h"
+#include "features/shell/donem.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class AralikSecici;
+class DareStore;
+class DosyaPenceresi;
+class QPushButton;
+class QVBoxLayout;
+
+class ExcelScreen final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ExcelScreen)
+
+public:
+    static constexpr const char16_t* raporDosyasi = u"zelvanto_rapor.xlsx";
+
+    // Without a dialog of its own it asks through the system's dialogs.
+    explicit ExcelScreen(DareStore& d, std::shared_ptr<DosyaPenceresi> dosya = {}, QWidget* parent = nullptr);
+    ~ExcelScreen() override;
+
+    // Asks where to save and writes the workbook there; the file that was
+    // there stays whole when the write fails.
+    void _kaydet(const QString& onerilenAd, const excel_aktarim::Sayfalar& sayfalar);
+    // Writes the bytes as the file at the path; gives the system's reason
+    // when it cannot.
+    static std::optional<QString> dosyayaYaz(const QString& yol, const QByteArray& bayt);
+    // Asks for a file, previews its first sheet and imports on confirmation.
+    void _ice(excel_aktarim::ExcelTuru tur);
+
+    // The period of the export as resolved at the last redraw.
+    ortak::Aralik aralik() const { return _aralik; }
+    void aralikSec(HazirAralik a, const std::optional<ortak::Aralik>& ozel);
+    QPushButton* kaydetDugmesi() const { return _kaydetDugmesi; }
+    QPushButton* sablonDugmesi(excel_aktarim::ExcelTuru t) const;
+    QPushButton* secDugmesi(excel_aktarim::ExcelTuru t) const;
+    AralikSecici* aralikSecici() const { return _secici; }
+
+private:
+    void yenile();
+    void seciciyiKur();
+
+    DareStore& _d;
+    std::shared_ptr<DosyaPenceresi> _dosya;
+    HazirAralik _hazir = HazirAralik::buAy;
+    std::optional<ortak::Aralik> _ozel;
+    ortak::Aralik _aralik;
+    QVBoxLayout* _aralikYeri = nullptr;
+    AralikSecici* _secici = nullptr;
+    QPushButton* _kaydetDugmesi = nullptr;
+};

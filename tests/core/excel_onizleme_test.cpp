@@ -1,0 +1,330 @@
+// The import's preview and apply: headers, blank rows, the station,
+// customer and product rules, a barcode claimed twice in one file, numbers
+// that could be read two ways, and what the store holds afterwards.
+
+#include "excel_yardim.h"
+
+#include "core/saat.h"
+#include "data/dare_store.h"
+#include "data/parcalar/stok_islemleri.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace excel_aktarim;
+using namespace excel_test;
+
+namespace {
+
+using Hatalar = QList<std::pair<int, QString>>;
+
+class ExcelOnizlemeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saat::sabitle(Tarih::yerel(2026, 3, 9, 14, 0));
+        d = DareStore::bos();
+        d->odalar = {u"Ana salon"_s, u"VIP oda"_s};
+        Product kola;
+        kola.id = u"u1"_s;
+        kola.name = u"Kola"_s;
+        kola.price = 2500;
+        kola.kategori = u"İçecek"_s;
+        kola.barkod = u"111"_s;
+        kola.stok = 40;
+        kola.kritikStok = 5;
+        kola.maliyet = 1000;
+        kola.hizli = false;
+        Product su = kola;
+        su.id = u"u2"_s;
+        su.name = u"Su"_s;
+        su.barkod = u"222, 223"_s;
+        Product eski = kola;
+        eski.id = u"u3"_s;
+        eski.name = u"Eski Gazoz"_s;
+        eski.barkod = u"333"_s;
+        eski.aktif = false;
+        d->urunler = {kola, su, eski};
+
+        Musteri ali;
+        ali.id = u"m1"_s;
+        ali.ad = u"Ali Yılmaz"_s;
+        ali.telefon = u"0532 111 22 33"_s;
+        ali.not_ = u"Cuma gelir"_s;
+        ali.limit = 50000;
+        ali.uyeNo = u"1001"_s;
+        ali.uyeSifreOzet = u"abc123"_s;
+        ali.uygulamaUid = u"uid-1"_s;
+        ali.kayitTarihi = Tarih::yerel(2025, 1, 2);
+        d->musteriler.ekle(ali);
+    }
+    void TearDown() override { saat::serbest(); }
+
+    ExcelOnizleme onizle(ExcelTuru t, const QStringList& l) { return excelOnizle(*d, t, satirlar(l)); }
+
+    const Product* urun(const QString& ad) const
+    {
+        for (const Product& p : d->urunler)
+            if (p.name == ad)
+                return &p;
+        return nullptr;
+    }
+
+    std::unique_ptr<DareStore> d;
+};
+
+} // namespace
+
+TEST(ExcelSayi, YazilisBicimleri)
+{
+    const struct
+    {
+        QString metin;
+        bool sayisal;
+        std::optional<double> deger;
+    } durumlar[] = {
+        {u"12,50 TL"_s, false, 12.5},
+        {u"12.5"_s, false, 12.5},
+        {u"₺12,5"_s, false, 12.5},
+        {u" 12 tl "_s, false, 12.0},
+        {u"1.250,00"_s, false, 1250.0},
+        {u"1250"_s, false, 1250.0},
+        {u"-3"_s, false, -3.0},
+        {u"0,5"_s, false, 0.5},
+        // A thousand or one and a quarter: not guessed.
+        {u"1.250"_s, false, std::nullopt},
+        {u"12.500 TL"_s, false, std::nullopt},
+        // A numeric cell holds a number, whatever its digits.
+        {u"1.25"_s, true, 1.25},
+        {u"1.125"_s, true, 1.125},
+        {u"1.250.000"_s, false, std::nullopt},
+        {u""_s, false, std::nullopt},
+        {u"TL"_s, false, std::nullopt},
+        {u"on iki"_s, false, std::nullopt},
+        {u"0x1F"_s, false, std::nullopt},
+        {u"inf"_s, false, std::nullopt},
+        {u"nan"_s, false, std::nullopt},
+        {u"1e400"_s, false, std::nullopt},
+    };
+    for (const auto& dr : durumlar)
+        EXPECT_EQ(excelSayi(dr.metin, dr.sayisal), dr.deger) << dr.metin.toStdString();
+}
+
+TEST_F(ExcelOnizlemeTest, BaslikYazilislari)
+{
+    const struct
+    {
+        QString baslik;
+        bool tamam;
+    } durumlar[] = {
+        {u"Ad|Telefon"_s, true},
+        {u"AD|Telefon"_s, true},
+        {u"ad |Telefon"_s, true},
+        {u"İsim|Ad"_s, true},
+        {u"Adı|Telefon"_s, false},
+        {u"|Telefon"_s, false},
+    };
+    for (const auto& dr : durumlar) {
+        const ExcelOnizleme o = onizle(ExcelTuru::musteri, {dr.baslik, u"Ayşe|0555"_s});
+        if (dr.tamam) {
+            EXPECT_EQ(o.yeni, 1) << dr.baslik.toStdString();
+        } else {
+            EXPECT_EQ(o.hatalar, (Hatalar{{1, u"İlk satırda \"Ad\" başlığı yok."_s}})) << dr.baslik.toStdString();
+        }
+    }
+    EXPECT_EQ(excelOnizle(*d, ExcelTuru::masa, {}).hatalar, (Hatalar{{1, u"Dosya boş."_s}}));
+
+    // KRİTİK STOK in capitals is the column "Kritik stok".
+    const ExcelOnizleme o = onizle(ExcelTuru::urun, {u"AD|FİYAT|KRİTİK STOK"_s, u"Çay|10|7"_s});
+    ASSERT_EQ(o.eylemler.size(), 1u);
+    EXPECT_EQ(o.uygula(*d).alinan, 1);
+    EXPECT_EQ(urun(u"Çay"_s)->kritikStok, 7);
+}
+
+TEST_F(ExcelOnizlemeTest, BosSatirlarVeAdsizSatirlar)
+{
+    const ExcelOnizleme o = onizle(ExcelTuru::masa, {u"Ad|Tür|Oda"_s, u"  |   |"_s, u""_s, u"|PS5|VIP oda"_s, u"PS 9|PS5|"_s});
+    EXPECT_EQ(o.yeni, 1);
+    EXPECT_EQ(o.atlanan, 0);
+    EXPECT_EQ(o.hatalar, (Hatalar{{4, u"Ad boş."_s}}));
+
+    // The template, unchanged: nothing to import.
+    const ExcelOnizleme bos = onizle(ExcelTuru::urun, {u"Ad|Fiyat|Kategori|Barkod|Stok|Kritik stok|Maliyet"_s});
+    EXPECT_EQ(bos.yeni + bos.guncel + bos.atlanan, 0);
+    EXPECT_TRUE(bos.hatalar.isEmpty());
+    EXPECT_TRUE(bos.eylemler.empty());
+}
+
+TEST_F(ExcelOnizlemeTest, MasaSatirlari)
+{
+    const ExcelOnizleme o = onizle(ExcelTuru::masa, {
+                                                        u"Ad|Tür|Oda"_s,
+                                                        u"ps 1|PS4|"_s,   // 2: stored as "PS 1"
+                                                        u"Bilardo 1||"_s, // 3: no kind
+                                                        u"BİLARDO 1|Pool|"_s, // 4: seen already
+                                                        u"PS 7|PS5|"_s,   // 5: first room
+                                                        u"PS 8|PS4|Teras"_s,
+                                                    });
+    EXPECT_EQ(o.yeni, 2);
+    EXPECT_EQ(o.atlanan, 2);
+    EXPECT_EQ(o.hatalar, (Hatalar{{3, u"Bilardo 1: tür boş (örn. PS5)."_s}}));
+    EXPECT_EQ(o.uygula(*d).alinan, 2);
+    ASSERT_EQ(d->masalar.size(), 6);
+    EXPECT_EQ(d->masalar[4].name, u"PS 7"_s);
+    EXPECT_EQ(d->masalar[4].alan, u"Ana salon"_s);
+    EXPECT_EQ(d->masalar[4].psType, u"PS5"_s);
+    EXPECT_EQ(d->masalar[5].alan, u"Teras"_s);
+    EXPECT_TRUE(d->alanlar().contains(u"Teras"_s));
+
+    // A store without rooms puts the station in "Salon".
+    d->odalar.clear();
+    d->masalar.clear();
+    onizle(ExcelTuru::masa, {u"Ad|Tür"_s, u"Masa 1|Pool"_s}).uygula(*d);
+    EXPECT_EQ(d->masalar.at(0).alan, u"Salon"_s);
+}
+
+TEST_F(ExcelOnizlemeTest, MusteriSatirlari)
+{
+    const ExcelOnizleme o = onizle(ExcelTuru::musteri, {
+                                                           u"Ad|Telefon|Not"_s,
+                                                           u"Ali Y.|(0532) 111-22-33|"_s, // phone of m1: update
+                                                           u"Ayşe|0555 000 00 00|VIP"_s,
+                                                           u"Ayşe Demir|05550000000|"_s, // same digits: skipped
+                                                           u"Mehmet||"_s,
+                                                           u"MEHMET||"_s, // same name, no phone: skipped
+                                                       });
+    EXPECT_EQ(o.yeni, 2);
+    EXPECT_EQ(o.guncel, 1);
+    EXPECT_EQ(o.atlanan, 2);
+    EXPECT_TRUE(o.hatalar.isEmpty());
+    EXPECT_EQ(o.uygula(*d).alinan, 3);
+
+    ASSERT_EQ(d->musteriler.size(), 3);
+    const Musteri& ali = d->musteriler[0];
+    EXPECT_EQ(ali.id, u"m1"_s);
+    EXPECT_EQ(ali.ad, u"Ali Y."_s);
+    EXPECT_EQ(ali.telefon, u"(0532) 111-22-33"_s);
+    EXPECT_EQ(ali.not_, u"Cuma gelir"_s);
+    EXPECT_EQ(ali.limit, 50000);
+    EXPECT_EQ(ali.uyeNo, u"1001"_s);
+    EXPECT_EQ(ali.uyeSifreOzet, u"abc123"_s);
+    EXPECT_EQ(ali.uygulamaUid, u"uid-1"_s);
+    EXPECT_EQ(ali.kayitTarihi, Tarih::yerel(2025, 1, 2));
+    const Musteri& ayse = d->musteriler[1];
+    EXPECT_EQ(ayse.ad, u"Ayşe"_s);
+    EXPECT_EQ(ayse.telefon, u"0555 000 00 00"_s);
+    EXPECT_EQ(ayse.not_, u"VIP"_s);
+    EXPECT_TRUE(ayse.aktif);
+    EXPECT_EQ(ayse.kayitTarihi, saat::simdi());
+    EXPECT_FALSE(ayse.id.isEmpty());
+    EXPECT_NE(ayse.id, d->musteriler[2].id);
+}
+
+TEST_F(ExcelOnizlemeTest, UrunSatirlari)
+{
+    const ExcelOnizleme o =
+        onizle(ExcelTuru::urun, {
+                                    u"Ad|Fiyat|Kategori|Barkod|Stok|Kritik stok|Maliyet"_s,
+                                    u"Çay|12,50 TL||444, 445,|2.7||"_s,        // 2: new
+                                    u"Simit|₺12,5|Yiyecek|||3|4,25"_s,          // 3: new
+                                    u"Tost||Yiyecek||||"_s,                      // 4: no price
+                                    u"kola|1.250,00||||9|"_s,                    // 5: update Kola
+                                    u"Çay|13|||||"_s,                            // 6: twice in the file
+                                    u"Ayran|10||222|||"_s,                       // 7: Su's code
+                                    u"Soda|10||445|||"_s,                        // 8: Çay's code, in this file
+                                    u"Gazoz|1.250||||"_s,                        // 9: a thousand or 1.25
+                                    u"Meyve suyu|15|||1.500||"_s,                // 10: the same in stock
+                                    u"Eski gazoz|20||333|||"_s,                  // 11: the inactive one, its own code
+                                    u"Maden suyu|-1|||||"_s,                     // 12: below zero
+                                });
+    EXPECT_EQ(o.hatalar, (Hatalar{
+                             {4, u"Tost: fiyat okunamadı."_s},
+                             {6, u"Çay: dosyada iki kez yazılmış."_s},
+                             {7, u"Ayran: barkod \"Su\" ürününde kayıtlı."_s},
+                             {8, u"Soda: barkod \"Çay\" ürününde kayıtlı."_s},
+                             {9, u"Gazoz: fiyat okunamadı."_s},
+                             {10, u"Meyve suyu: stok, kritik stok ya da maliyet okunamadı."_s},
+                             {12, u"Maden suyu: fiyat okunamadı."_s},
+                         }));
+    EXPECT_EQ(o.yeni, 2);
+    EXPECT_EQ(o.guncel, 2);
+    EXPECT_TRUE(o.stokNotu);
+
+    const ExcelOnizleme::Sonuc s = o.uygula(*d);
+    EXPECT_EQ(s.alinan, 4);
+    EXPECT_TRUE(s.reddedilen.isEmpty());
+
+    const Product* cay = urun(u"Çay"_s);
+    ASSERT_TRUE(cay);
+    EXPECT_EQ(cay->price, 1250);
+    EXPECT_EQ(cay->kategori, u"Diğer"_s);
+    EXPECT_EQ(cay->barkod, u"444, 445,"_s);
+    EXPECT_EQ(cay->barkodlar(), (QStringList{u"444"_s, u"445"_s}));
+    EXPECT_EQ(cay->stok, 2);
+    EXPECT_TRUE(cay->stokTakibi);
+    EXPECT_TRUE(cay->hizli);
+    EXPECT_TRUE(cay->aktif);
+    EXPECT_TRUE(cay->id.startsWith(u"u"_s));
+    const Product* simit = urun(u"Simit"_s);
+    ASSERT_TRUE(simit);
+    EXPECT_EQ(simit->price, 1250);
+    EXPECT_EQ(simit->stok, 0);
+    EXPECT_EQ(simit->kritikStok, 3);
+    EXPECT_EQ(simit->maliyet, 425);
+
+    // Kola: price and critical stock change; stock, name, code, quick flag stay.
+    const Product* kola = urun(u"Kola"_s);
+    ASSERT_TRUE(kola);
+    EXPECT_EQ(kola->price, 125000);
+    EXPECT_EQ(kola->kritikStok, 9);
+    EXPECT_EQ(kola->stok, 40);
+    EXPECT_EQ(kola->barkod, u"111"_s);
+    EXPECT_EQ(kola->kategori, u"İçecek"_s);
+    EXPECT_EQ(kola->maliyet, 1000);
+    EXPECT_FALSE(kola->hizli);
+    // The inactive product is matched, updated and left inactive.
+    const Product* eski = urun(u"Eski Gazoz"_s);
+    EXPECT_EQ(eski->price, 2000);
+    EXPECT_FALSE(eski->aktif);
+    EXPECT_EQ(d->urunler.size(), 5);
+
+    // Çay's opening stock has its movement; the update wrote none.
+    int acilis = 0;
+    for (const StokHareket& h : d->stokHareketleri)
+        if (h.urunId == cay->id && h.adet == 2)
+            ++acilis;
+    EXPECT_EQ(acilis, 1);
+    EXPECT_EQ(d->stokHareketleri.size(), 1);
+}
+
+TEST_F(ExcelOnizlemeTest, SayisalHucreBelirsizSayilmaz)
+{
+    OkunanSatirlar s = satirlar({u"Ad|Fiyat|Stok"_s, u"Gazoz|x|x"_s});
+    s[1][1] = Hucre(u"1.125"_s, true);
+    s[1][2] = Hucre(u"1.500"_s, false);
+    EXPECT_EQ(excelOnizle(*d, ExcelTuru::urun, s).hatalar,
+              (Hatalar{{2, u"Gazoz: stok, kritik stok ya da maliyet okunamadı."_s}}));
+    s[1][2] = Hucre(u"1500"_s, true);
+    const ExcelOnizleme o = excelOnizle(*d, ExcelTuru::urun, s);
+    EXPECT_TRUE(o.hatalar.isEmpty());
+    o.uygula(*d);
+    EXPECT_EQ(urun(u"Gazoz"_s)->price, 113);
+    EXPECT_EQ(urun(u"Gazoz"_s)->stok, 1500);
+}
+
+TEST_F(ExcelOnizlemeTest, MagazaReddederseSayilmaz)
+{
+    const ExcelOnizleme o = onizle(ExcelTuru::urun, {u"Ad|Fiyat|Barkod"_s, u"Çay|10|555"_s, u"Simit|10|"_s});
+    ASSERT_EQ(o.yeni, 2);
+    // Between the preview and the import, the code went to another product.
+    Product su = *urun(u"Su"_s);
+    su.barkod = u"222,555"_s;
+    ASSERT_EQ(StokIslemleri::urunKaydet(*d, su), std::nullopt);
+
+    const ExcelOnizleme::Sonuc s = o.uygula(*d);
+    EXPECT_EQ(s.alinan, 1);
+    EXPECT_EQ(s.reddedilen, (Hatalar{{2, u"Bu barkod \"Su\" ürününde kayıtlı."_s}}));
+    EXPECT_EQ(urun(u"Çay"_s), nullptr);
+    EXPECT_NE(urun(u"Simit"_s), nullptr);
+}

@@ -1,0 +1,299 @@
+// The Excel page: saving the workbook and the templates under the chosen
+// name, a cancelled dialog, a failed write that leaves the old file whole,
+// the import through its preview, an unreadable file, and the page's own
+// period.
+
+#include "stok_yardimci.h"
+
+#include "data/excel_aktarim.h"
+#include "features/excel/dosya_penceresi.h"
+#include "features/excel/excel_screen.h"
+#include "features/excel/onizleme_penceresi.h"
+#include "features/shell/aralik_secici.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+using namespace stok_test;
+using namespace excel_aktarim;
+
+namespace {
+
+// Answers the dialogs from a list; an empty answer is a cancel.
+class SahteDosyaPenceresi final : public DosyaPenceresi
+{
+public:
+    QString acilacak(QWidget*) override
+    {
+        ++acilan;
+        return yanitlar.isEmpty() ? QString() : yanitlar.takeFirst();
+    }
+    QString kaydedilecek(QWidget*, const QString& onerilenAd) override
+    {
+        onerilenler << onerilenAd;
+        return yanitlar.isEmpty() ? QString() : yanitlar.takeFirst();
+    }
+
+    QStringList yanitlar;
+    QStringList onerilenler;
+    int acilan = 0;
+};
+
+class ExcelEkranTest : public StokFixture
+{
+protected:
+    void SetUp() override
+    {
+        StokFixture::SetUp();
+        ASSERT_TRUE(klasor.isValid());
+        dosya = std::make_shared<SahteDosyaPenceresi>();
+    }
+
+    ExcelScreen* ac() { return ekran = goster(new ExcelScreen(*d, dosya)); }
+
+    QString yol(const QString& ad) const { return QDir(klasor.path()).filePath(ad); }
+
+    QString yaz(const QString& ad, const QByteArray& bayt) const
+    {
+        QFile f(yol(ad));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bayt);
+        return f.fileName();
+    }
+
+    QByteArray oku(const QString& ad) const
+    {
+        QFile f(yol(ad));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString tekBildirim() const
+    {
+        const QStringList l = bildirimler();
+        EXPECT_EQ(l.size(), 1) << l.join(u" / "_s).toStdString();
+        return l.value(0);
+    }
+
+    void tikla(QPushButton* b)
+    {
+        ASSERT_TRUE(b);
+        b->click();
+        bekle();
+    }
+
+    QTemporaryDir klasor;
+    std::shared_ptr<SahteDosyaPenceresi> dosya;
+    ExcelScreen* ekran = nullptr;
+};
+
+} // namespace
+
+TEST_F(ExcelEkranTest, KayitAdlari)
+{
+    ac();
+    const struct
+    {
+        QString secilen;
+        QString dosya;
+    } durumlar[] = {
+        {u"rapor"_s, u"rapor.xlsx"_s},
+        {u"Rapor.XLSX"_s, u"Rapor.XLSX"_s},
+        {u"ay.sonu"_s, u"ay.sonu.xlsx"_s},
+    };
+    for (const auto& dr : durumlar) {
+        dosya->yanitlar = {yol(dr.secilen)};
+        tikla(ekran->kaydetDugmesi());
+        EXPECT_TRUE(QFile::exists(yol(dr.dosya))) << dr.dosya.toStdString();
+        EXPECT_EQ(tekBildirim(), u"Excel dosyası kaydedildi."_s);
+        BildirimKutusu::pencereninki(pencere.get())->deleteLater();
+        bekle();
+    }
+    EXPECT_EQ(dosya->onerilenler.value(0), u"zelvanto_rapor.xlsx"_s);
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files).size(), 3);
+
+    // The saved report reads back: its first sheet is the bills.
+    OkunanSatirlar s;
+    ASSERT_EQ(excelOku(oku(u"rapor.xlsx"_s), s), std::nullopt);
+    EXPECT_EQ(s.value(0).value(0).metin, u"Kapanış"_s);
+
+    // A template, under its own name.
+    dosya->yanitlar = {yol(u"urun_ornek.xlsx"_s)};
+    tikla(ekran->sablonDugmesi(ExcelTuru::urun));
+    EXPECT_EQ(dosya->onerilenler.last(), u"urun_ornek.xlsx"_s);
+    ASSERT_EQ(excelOku(oku(u"urun_ornek.xlsx"_s), s), std::nullopt);
+    EXPECT_EQ(s.size(), 1);
+}
+
+TEST_F(ExcelEkranTest, VazgecilenPencereSessizBiter)
+{
+    ac();
+    tikla(ekran->kaydetDugmesi());
+    // From the keyboard: Tab from the save button reaches the first
+    // template, then the first import; Space works each.
+    ekran->kaydetDugmesi()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ekran->sablonDugmesi(ExcelTuru::urun));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ekran->secDugmesi(ExcelTuru::urun));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    bekle();
+    EXPECT_EQ(dosya->onerilenler.size(), 1);
+    EXPECT_EQ(dosya->acilan, 1);
+    EXPECT_TRUE(bildirimler().isEmpty());
+    EXPECT_TRUE(QDir(klasor.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ExcelEkranTest, YazilamayanDosyaEskisiniBozmaz)
+{
+    yaz(u"rapor.xlsx"_s, "eski rapor");
+    const QByteArray kitap = *excelYaz(excelSayfalari(*d, Tarih::yerel(2026, 3, 1), Tarih::yerel(2026, 4, 1)));
+    // Files may grow no larger than a few hundred bytes: the workbook does
+    // not fit, and the write fails part-way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eski{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &eski), 0);
+    rlimit dar = eski;
+    dar.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &dar), 0);
+    const std::optional<QString> hata = ExcelScreen::dosyayaYaz(yol(u"rapor.xlsx"_s), kitap);
+    setrlimit(RLIMIT_FSIZE, &eski);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_TRUE(hata);
+    EXPECT_EQ(oku(u"rapor.xlsx"_s), QByteArray("eski rapor"));
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"rapor.xlsx"_s});
+
+    // Through the page: a folder that is not there.
+    ac();
+    dosya->yanitlar = {yol(u"yok/rapor.xlsx"_s)};
+    tikla(ekran->kaydetDugmesi());
+    EXPECT_TRUE(tekBildirim().startsWith(u"Dosya kaydedilemedi: "_s)) << bildirimler().join(u' ').toStdString();
+
+    // Written whole, it replaces the old file.
+    BildirimKutusu::pencereninki(pencere.get())->deleteLater();
+    bekle();
+    EXPECT_EQ(ExcelScreen::dosyayaYaz(yol(u"rapor.xlsx"_s), kitap), std::nullopt);
+    EXPECT_EQ(oku(u"rapor.xlsx"_s), kitap);
+}
+
+TEST_F(ExcelEkranTest, OnizlemeVeIceAktarma)
+{
+    ac();
+    Sayfalar s;
+    s.insert(u"Ürünler"_s, {{u"Ad"_s, u"Fiyat"_s, u"Barkod"_s},
+                            {u"Simit"_s, 12.5, u"700"_s},
+                            {u"Kola"_s, qint64(50), QString()},
+                            {u"Ayran"_s, u"1.250"_s, QString()},
+                            {u"Gofret"_s, qint64(8), u"700"_s}});
+    dosya->yanitlar = {yaz(u"urunler.xlsx"_s, *excelYaz(s))};
+    QStringList satirlar, hatalar;
+    bool acik = false;
+    dialogda<OnizlemePenceresi>([&](OnizlemePenceresi* p) {
+        satirlar = p->satirlar();
+        hatalar = p->hataSatirlari();
+        acik = p->iceAktarDugmesi()->isEnabled();
+        EXPECT_EQ(p->windowTitle(), u"Ürünler · önizleme"_s);
+        p->iceAktarDugmesi()->click();
+    });
+    tikla(ekran->secDugmesi(ExcelTuru::urun));
+    EXPECT_EQ(satirlar, (QStringList{u"1 yeni kayıt eklenecek."_s, u"1 kayıt güncellenecek."_s,
+                                     u"Var olan ürünlerin stoğu değişmez; stok için sayım yap."_s,
+                                     u"2 satırda hata var, bunlar alınmayacak:"_s}));
+    EXPECT_EQ(hatalar, (QStringList{u"Satır 4: Ayran: fiyat okunamadı."_s,
+                                    u"Satır 5: Gofret: barkod \"Simit\" ürününde kayıtlı."_s}));
+    EXPECT_TRUE(acik);
+    EXPECT_EQ(tekBildirim(), u"2 kayıt alındı."_s);
+    EXPECT_EQ(p(u"kola"_s)->price, 5000);
+    EXPECT_EQ(p(u"kola"_s)->stok, 48);
+    const auto simit = std::find_if(d->urunler.begin(), d->urunler.end(), [](const Product& u) { return u.name == u"Simit"_s; });
+    ASSERT_NE(simit, d->urunler.end());
+    EXPECT_EQ(simit->price, 1250);
+    EXPECT_EQ(d->urunler.size(), 7);
+}
+
+TEST_F(ExcelEkranTest, MagazaninReddiSayilmazSoylenir)
+{
+    ac();
+    Sayfalar s;
+    s.insert(u"Ürünler"_s, {{u"Ad"_s, u"Fiyat"_s, u"Barkod"_s}, {u"Simit"_s, 12.5, u"700"_s}, {u"Poğaça"_s, qint64(15), QString()}});
+    dosya->yanitlar = {yaz(u"urunler.xlsx"_s, *excelYaz(s))};
+    dialogda<OnizlemePenceresi>([&](OnizlemePenceresi* p) {
+        // While the preview is open the code goes to Su.
+        Product su = *DareIslemleri::urun(*d, u"su"_s);
+        su.barkod += u",700"_s;
+        d->urunler[1] = su;
+        p->iceAktarDugmesi()->click();
+    });
+    tikla(ekran->secDugmesi(ExcelTuru::urun));
+    EXPECT_EQ(tekBildirim(), u"1 kayıt alındı. 1 satır alınamadı: Satır 2: Bu barkod \"Su\" ürününde kayıtlı."_s);
+    EXPECT_EQ(d->urunler.size(), 7);
+}
+
+TEST_F(ExcelEkranTest, SablonOlduguGibiAlinamaz)
+{
+    ac();
+    dosya->yanitlar = {yaz(u"masa_ornek.xlsx"_s, *excelYaz(sablon(ExcelTuru::masa)))};
+    QStringList satirlar;
+    bool acik = true;
+    dialogda<OnizlemePenceresi>([&](OnizlemePenceresi* p) {
+        satirlar = p->satirlar();
+        acik = p->iceAktarDugmesi()->isEnabled();
+        // Nothing to take: Enter leaves as Escape does.
+        EXPECT_TRUE(p->vazgecDugmesi()->isDefault());
+        QTest::keyClick(p, Qt::Key_Escape);
+    });
+    const qsizetype once = d->masalar.size();
+    tikla(ekran->secDugmesi(ExcelTuru::masa));
+    EXPECT_EQ(satirlar, QStringList{u"0 yeni kayıt eklenecek."_s});
+    EXPECT_FALSE(acik);
+    EXPECT_EQ(d->masalar.size(), once);
+    EXPECT_TRUE(bildirimler().isEmpty());
+}
+
+TEST_F(ExcelEkranTest, OkunamayanDosya)
+{
+    ac();
+    const struct
+    {
+        QString dosya;
+        QString bildirim;
+    } durumlar[] = {
+        {yaz(u"liste.csv"_s, "Ad;Fiyat\n"), u"Dosya okunamadı. Dosyanın .xlsx olduğundan emin ol. (zip arşivi değil)"_s},
+        {yol(u"olmayan.xlsx"_s), QString()},
+    };
+    for (const auto& dr : durumlar) {
+        dosya->yanitlar = {dr.dosya};
+        tikla(ekran->secDugmesi(ExcelTuru::urun));
+        const QString b = tekBildirim();
+        if (dr.bildirim.isEmpty()) {
+            EXPECT_TRUE(b.startsWith(u"Dosya okunamadı. Dosyanın .xlsx olduğundan emin ol. ("_s)) << b.toStdString();
+        } else {
+            EXPECT_EQ(b, dr.bildirim);
+        }
+        BildirimKutusu::pencereninki(pencere.get())->deleteLater();
+        bekle();
+    }
+    EXPECT_EQ(d->urunler.size(), 6);
+}
+
+TEST_F(ExcelEkranTest, DonemSayfanindir)
+{
+    ortak::sonRaporAraligi = HazirAralik::bugun;
+    ac();
+    EXPECT_EQ(ekran->aralik(), ortak::aralik(HazirAralik::buAy, saat::simdi()));
+    ekran->aralikSec(HazirAralik::gecenAy, std::nullopt);
+    EXPECT_EQ(ekran->aralik(), ortak::aralik(HazirAralik::gecenAy, saat::simdi()));
+    EXPECT_EQ(ortak::sonRaporAraligi, HazirAralik::bugun);
+    // A new page starts at this month again.
+    pencere->layout()->removeWidget(ekran);
+    delete ekran;
+    ac();
+    EXPECT_EQ(ekran->aralik(), ortak::aralik(HazirAralik::buAy, saat::simdi()));
+}

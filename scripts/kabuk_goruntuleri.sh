@@ -147,3 +147,12 @@ mkdir -p "$KLASOR/excel"
 DARE_GORUNTU_KLASORU="$KLASOR/excel" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*ExcelGoruntu*' > /dev/null
 echo "Excel görüntüleri: $KLASOR/excel ($(ls "$KLASOR/excel" | wc -l) dosya)"
+
+# Extra services: the per-table dialog on a PC and on a console (with the
+# Wi-Fi section as it will look once offered), the service, USB tariff,
+# equipment, code import and sold-code dialogs, and the setup screen, at
+# 1024 × 640 and 1920 × 1080.
+mkdir -p "$KLASOR/ek_hizmet"
+DARE_GORUNTU_KLASORU="$KLASOR/ek_hizmet" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*EkHizmetGoruntu*' > /dev/null
+echo "Ek hizmet görüntüleri: $KLASOR/ek_hizmet ($(ls "$KLASOR/ek_hizmet" | wc -l) dosya)"

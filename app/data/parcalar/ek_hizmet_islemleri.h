@@ -35,4 +35,9 @@ qint64 _ekipmanDakikasi(const Session& s, const OturumEkipmani& e, const Tarih& 
 // The bill lines at the stop; none when play fell inside the free-cancel window.
 QList<BillLine> _ekipmanSatirlari(const Session& s, const Tarih& t, bool ucretsiz);
 
+// --- Wi-Fi -------------------------------------------------------------------
+
+// The package's codes not sold yet.
+int wifiKalan(const DareStore& d, const QString& paketId);
+
 } // namespace EkHizmetIslemleri

@@ -250,6 +250,15 @@ int wifiKodlariEkle(DareStore& d, const QString& paketId, const QString& metin)
     return eklenen;
 }
 
+int wifiKalan(const DareStore& d, const QString& paketId)
+{
+    int n = 0;
+    for (const WifiKodu& k : d.wifiKodlari)
+        if (k.paketId == paketId && !k.lineId)
+            ++n;
+    return n;
+}
+
 std::pair<std::optional<QString>, std::optional<QString>> wifiSat(DareStore& d, const QString& masaId,
                                                                   const QString& paketId, std::optional<Tarih> now)
 {

@@ -17,6 +17,7 @@
 #include "features/musteriler/musteriler_screen.h"
 #include "features/veresiye/veresiye_screen.h"
 #include "features/dare/sure_ac_dialog.h"
+#include "features/ek_hizmet/ek_hizmet_screen.h"
 #include "features/excel/excel_screen.h"
 #include "features/fiyat/fiyat_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
@@ -87,6 +88,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Oyunlar ve PS Plus"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new OyunlarScreen(d, a); });
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
+        e.insert(u"Ek hizmetler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new EkHizmetScreen(d, a); });
         e.insert(u"İşlem dökümü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IslemDokumuScreen(d, a); });
         e.insert(u"İstatistik"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IstatistikScreen(d, a); });
         e.insert(u"Excel"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new ExcelScreen(d); });

@@ -1,0 +1,153 @@
+// Draws the extra-services dialog on a PC and on a console, the service and
+// USB tariff dialogs and the setup screen offscreen, in both brightnesses and
+// at 1024 × 640 and 1920 × 1080. With DARE_GORUNTU_KLASORU=/some/dir the
+// pictures are written there for a person to look at.
+
+#include "ek_hizmet_yardim.h"
+
+#include "features/ek_hizmet/ek_hizmet_penceresi.h"
+#include "features/ek_hizmet/ek_hizmet_screen.h"
+#include "features/ek_hizmet/hizmet_adet_satiri.h"
+#include "features/ek_hizmet/hizmet_penceresi.h"
+#include "features/ek_hizmet/usb_tarife_penceresi.h"
+#include "features/shell/sayi_kutusu.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using namespace ek_hizmet_test;
+
+namespace E = EkHizmetIslemleri;
+
+namespace {
+
+struct Boyut
+{
+    bool koyu;
+    QSize pencere;
+};
+
+class EkHizmetGoruntu : public EkHizmetFixture, public ::testing::WithParamInterface<Boyut>
+{
+protected:
+    void SetUp() override
+    {
+        EkHizmetFixture::SetUp();
+        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!_klasor.isEmpty())
+            QDir().mkpath(_klasor);
+        zelvantoTheme(GetParam().koyu ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::psNet))
+            .uygula();
+        pencere->resize(GetParam().pencere);
+        E::ekipmanKaydet(*d, q("Direksiyon seti"), 3000, true, q("dir"));
+        E::ekipmanKaydet(*d, q("VR gözlüğü"), 5000, false, q("vr"));
+        E::ekipmanKaydet(*d, q("Ek kol"), 1500, true, q("kol"));
+        d->yaziciHizmetleri = {};
+        E::yaziciHizmetiKaydet(*d, q("Siyah-beyaz çıktı"), 200, q("sb"), {{10, 150}, {50, 100}});
+        E::yaziciHizmetiKaydet(*d, q("Renkli çıktı"), 1000, q("rk"), {{20, 750}});
+        E::yaziciHizmetiKaydet(*d, q("Fotokopi"), 100, q("fk"), {});
+        E::yaziciHizmetiKaydet(*d, q("Tarama"), 0, q("tr"), {});
+        dare_test::oturumAc(*d, "pc1", std::nullopt, std::nullopt);
+        dare_test::oturumAc(*d, "ps1", std::nullopt, std::nullopt);
+        E::ekipmanTak(*d, q("ps1"), q("dir"));
+        E::hizmetSat(*d, q("pc1"), q("sb"), {8});
+        E::usbSat(*d, q("pc1"), 700);
+    }
+    void TearDown() override
+    {
+        EkHizmetFixture::TearDown();
+        Tema::sifirla();
+    }
+
+    QString ek() const
+    {
+        return u"_"_s + QString::number(GetParam().pencere.width()) + (GetParam().koyu ? u"_koyu.png"_s : u"_acik.png"_s);
+    }
+
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    {
+        if (boyut.isValid())
+            w->resize(boyut);
+        else
+            w->adjustSize();
+        w->show();
+        bekle();
+        const QImage resim = w->grab().toImage();
+        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        // A dialog must fit the window it opens over.
+        if (!boyut.isValid()) {
+            EXPECT_LE(resim.height() / resim.devicePixelRatio(), GetParam().pencere.height()) << ad.toStdString();
+        }
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"ek_hizmet_"_s + ad + ek())));
+        }
+    }
+
+    QString _klasor;
+};
+
+} // namespace
+
+TEST_P(EkHizmetGoruntu, Pencereler)
+{
+    {
+        EkHizmetPenceresi p(*d, q("pc1"), pencere.get());
+        p.setWindowModality(Qt::NonModal);
+        // Mid-typing: two units at a total of one's own.
+        ASSERT_TRUE(p.hizmetSatiri(q("rk")));
+        p.hizmetSatiri(q("rk"))->tutarKutusu()->alan()->setText(u"8"_s);
+        Q_EMIT p.hizmetSatiri(q("rk"))->tutarKutusu()->alan()->textEdited(u"8"_s);
+        ciz(&p, u"pc"_s);
+    }
+    {
+        EkHizmetPenceresi p(*d, q("ps1"), pencere.get());
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"konsol"_s);
+    }
+    {
+        HizmetPenceresi p(*d, d->yaziciHizmetleri[0], pencere.get());
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"hizmet_penceresi"_s);
+    }
+    {
+        UsbTarifePenceresi p(a, pencere.get());
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"usb_tarife_penceresi"_s);
+    }
+    {
+        KayitPenceresi p(u"Ekipman ekle"_s, QString(), u"Örn. Direksiyon"_s, 0, true, pencere.get());
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"kayit_penceresi"_s);
+    }
+    {
+        KodEklePenceresi p(u"1 saat"_s, pencere.get());
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"kod_ekle"_s);
+    }
+    {
+        WifiKoduPenceresi p(u"1 saat"_s, u"K-7A3F-92"_s, pencere.get());
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"wifi_kodu"_s);
+    }
+}
+
+TEST_P(EkHizmetGoruntu, Ekran)
+{
+    EkHizmetScreen ekran(*d, a, pencere.get());
+    ciz(&ekran, u"ekran"_s, GetParam().pencere);
+    // With the Wi-Fi sale, as it will look once venues get it.
+    ayarsiz();
+    E::wifiPaketiKaydet(*d, q("1 saat"), 2000, q("w1"));
+    E::wifiPaketiKaydet(*d, q("Gün boyu"), 5000, q("w2"));
+    E::wifiKodlariEkle(*d, q("w1"), q("A1 A2 A3"));
+    EkHizmetScreen tam(*d, a, pencere.get());
+    ciz(&tam, u"ekran_wifi"_s, GetParam().pencere);
+    EkHizmetPenceresi p(*d, q("pc1"), pencere.get());
+    p.setWindowModality(Qt::NonModal);
+    ciz(&p, u"pc_wifi"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boyutlar, EkHizmetGoruntu,
+                         ::testing::Values(Boyut{false, QSize(1024, 640)}, Boyut{true, QSize(1024, 640)},
+                                           Boyut{false, QSize(1920, 1080)}, Boyut{true, QSize(1920, 1080)}));

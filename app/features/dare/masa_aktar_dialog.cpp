@@ -21,57 +21,25 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QFont adYazisi() { return Tema::yazi(14, 800); }
-QFont detayYazisi() { return Tema::yazi(11, 500); }
-
-} // namespace
-
 // --- the target tile ----------------------------------------------------------------
 
 _MasaSecenek::_MasaSecenek(const QString& ad, const QString& detay, bool secili, std::function<void()> dokununca,
                            QWidget* parent)
-    : QAbstractButton(parent), _ad(ad), _detay(detay), _secili(secili)
+    : _IstasyonKarosu(ad, detay, std::move(dokununca), parent), _secili(secili)
 {
-    setText(ad);
-    setAccessibleName(ad);
-    setAccessibleDescription(detay);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCheckable(false);
-    if (dokununca)
-        connect(this, &QAbstractButton::clicked, this, [f = std::move(dokununca)] { f(); });
 }
 
-QSize _MasaSecenek::sizeHint() const
-{
-    return {genislik, QFontMetrics(adYazisi()).height() + QFontMetrics(detayYazisi()).height() + 22};
-}
-
-void _MasaSecenek::paintEvent(QPaintEvent*)
+_IstasyonKarosu::Gorunum _MasaSecenek::gorunum() const
 {
     const DareRenk& r = renk();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int kalinlik = _secili || hasFocus() ? 2 : 1;
-    const QRectF alan = QRectF(rect()).adjusted(kalinlik / 2.0, kalinlik / 2.0, -kalinlik / 2.0, -kalinlik / 2.0);
-    p.setPen(QPen(DareRenk::c(_secili || hasFocus() ? r.ana : r.kenar), kalinlik,
-                  hasFocus() && !_secili ? Qt::DashLine : Qt::SolidLine));
-    p.setBrush(DareRenk::c(_secili ? r.anaAcik : r.panel));
-    p.drawRoundedRect(alan, 8, 8);
-    const QRect ic = rect().adjusted(12, 9, -12, -9);
-    const QFontMetrics fm(adYazisi());
-    p.setFont(adYazisi());
-    p.setPen(DareRenk::c(_secili ? r.anaKoyu : r.yazi));
-    p.drawText(QRect(ic.left(), ic.top(), ic.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               fm.elidedText(_ad, Qt::ElideRight, ic.width()));
-    const QFontMetrics dm(detayYazisi());
-    p.setFont(detayYazisi());
-    p.setPen(DareRenk::c(r.yaziSoluk));
-    p.drawText(QRect(ic.left(), ic.top() + fm.height() + 2, ic.width(), dm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               dm.elidedText(_detay, Qt::ElideRight, ic.width()));
+    const bool vurgu = _secili || hasFocus();
+    Gorunum g;
+    g.kenar = vurgu ? r.ana : r.kenar;
+    g.dolgu = _secili ? r.anaAcik : r.panel;
+    g.adRengi = _secili ? r.anaKoyu : r.yazi;
+    g.kalinlik = vurgu ? 2 : 1;
+    g.cizgi = hasFocus() && !_secili ? Qt::DashLine : Qt::SolidLine;
+    return g;
 }
 
 // --- the dialog -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // Each target shows the rate the session will be priced by after the move.
 
 #include "data/modeller.h"
+#include "features/dare/masa_islemleri.h"
 #include "features/shell/temel_dialog.h"
 
 #include <QAbstractButton>
@@ -16,27 +17,20 @@ class QLabel;
 class QPushButton;
 
 // One target station: its name, and its kind with the rate after the move.
-class _MasaSecenek final : public QAbstractButton
+class _MasaSecenek final : public _IstasyonKarosu
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(_MasaSecenek)
 
 public:
-    static constexpr int genislik = 140;
-
     _MasaSecenek(const QString& ad, const QString& detay, bool secili, std::function<void()> dokununca,
                  QWidget* parent = nullptr);
-    QString ad() const { return _ad; }
-    QString detay() const { return _detay; }
     bool secili() const { return _secili; }
-    QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* olay) override;
+    Gorunum gorunum() const override;
 
 private:
-    QString _ad;
-    QString _detay;
     bool _secili;
 };
 

@@ -51,11 +51,11 @@ protected:
 
 } // namespace
 
-// --- the station box ----------------------------------------------------------------------
+// --- the station tiles ----------------------------------------------------------------------
 
-_MasaKutusu::_MasaKutusu(const QString& ad, const QString& detay, bool tercih, std::function<void()> dokununca,
-                         QWidget* parent)
-    : QAbstractButton(parent), _ad(ad), _detay(detay), _tercih(tercih)
+_IstasyonKarosu::_IstasyonKarosu(const QString& ad, const QString& detay, std::function<void()> dokununca,
+                                 QWidget* parent)
+    : QAbstractButton(parent), _ad(ad), _detay(detay)
 {
     setText(ad);
     setAccessibleName(ad);
@@ -67,43 +67,61 @@ _MasaKutusu::_MasaKutusu(const QString& ad, const QString& detay, bool tercih, s
         connect(this, &QAbstractButton::clicked, this, [f = std::move(dokununca)] { f(); });
 }
 
-QSize _MasaKutusu::sizeHint() const
+QSize _IstasyonKarosu::sizeHint() const
 {
     return {genislik, QFontMetrics(adYazisi()).height() + QFontMetrics(detayYazisi()).height() + 24};
 }
 
-void _MasaKutusu::paintEvent(QPaintEvent*)
+void _IstasyonKarosu::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
+    const Gorunum g = gorunum();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const int kalinlik = _tercih ? 2 : 1;
-    const QRectF alan = QRectF(rect()).adjusted(kalinlik / 2.0, kalinlik / 2.0, -kalinlik / 2.0, -kalinlik / 2.0);
-    QColor kenar = DareRenk::c(_tercih ? r.basari : r.kenar);
-    if (hasFocus())
-        kenar = DareRenk::c(r.ana);
-    p.setPen(QPen(kenar, hasFocus() ? 2 : kalinlik));
-    p.setBrush(DareRenk::c(_tercih ? r.basariAcik : r.panel));
-    p.drawRoundedRect(alan, 8, 8);
+    const qreal y = g.kalinlik / 2.0;
+    p.setPen(QPen(DareRenk::c(g.kenar), g.kalinlik, g.cizgi));
+    p.setBrush(DareRenk::c(g.dolgu));
+    p.drawRoundedRect(QRectF(rect()).adjusted(y, y, -y, -y), 8, 8);
 
     const QRect ic = rect().adjusted(12, 10, -12, -10);
-    p.setFont(adYazisi());
-    p.setPen(DareRenk::c(r.yazi));
     const QFontMetrics fm(adYazisi());
-    const int yildizYeri = _tercih ? 16 : 0;
-    const QString ad = fm.elidedText(_ad, Qt::ElideRight, ic.width() - yildizYeri);
+    const int isaretYeri = g.isaret.isEmpty() ? 0 : 16;
+    const QString ad = fm.elidedText(_ad, Qt::ElideRight, ic.width() - isaretYeri);
+    p.setFont(adYazisi());
+    p.setPen(DareRenk::c(g.adRengi));
     p.drawText(QRect(ic.left(), ic.top(), ic.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter, ad);
-    if (_tercih) {
-        p.setPen(DareRenk::c(r.basari));
+    if (!g.isaret.isEmpty()) {
+        p.setPen(DareRenk::c(g.kenar));
         p.setFont(Tema::yazi(12, 700));
         p.drawText(QRect(ic.left() + fm.horizontalAdvance(ad) + 4, ic.top(), 14, fm.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, u"★"_s);
+                   Qt::AlignLeft | Qt::AlignVCenter, g.isaret);
     }
+    const QFontMetrics dm(detayYazisi());
     p.setFont(detayYazisi());
     p.setPen(DareRenk::c(r.yaziSoluk));
-    const QFontMetrics dm(detayYazisi());
     p.drawText(QRect(ic.left(), ic.top() + fm.height() + 2, ic.width(), dm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                dm.elidedText(_detay, Qt::ElideRight, ic.width()));
+}
+
+_MasaKutusu::_MasaKutusu(const QString& ad, const QString& detay, bool tercih, std::function<void()> dokununca,
+                         QWidget* parent)
+    : _IstasyonKarosu(ad, detay, std::move(dokununca), parent), _tercih(tercih)
+{
+}
+
+_IstasyonKarosu::Gorunum _MasaKutusu::gorunum() const
+{
+    const DareRenk& r = renk();
+    Gorunum g;
+    g.kenar = _tercih ? r.basari : r.kenar;
+    g.dolgu = _tercih ? r.basariAcik : r.panel;
+    g.adRengi = r.yazi;
+    g.kalinlik = _tercih || hasFocus() ? 2 : 1;
+    if (hasFocus())
+        g.kenar = r.ana;
+    if (_tercih)
+        g.isaret = u"★"_s;
+    return g;
 }
 
 // --- the station choice -------------------------------------------------------------------

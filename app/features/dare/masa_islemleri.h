@@ -23,29 +23,54 @@ void bekleyeniMasayaAl(QWidget* baglam, DareStore& d, const Bekleyen& bekleyen);
 
 } // namespace masa_islemleri
 
-// One selectable free station: name, detail line, the wish star.
-class _MasaKutusu final : public QAbstractButton
+// A station tile to choose: its name over a detail line. The kinds of tile
+// differ only in their colours and the mark after the name.
+class _IstasyonKarosu : public QAbstractButton
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_MasaKutusu)
+    Q_DISABLE_COPY_MOVE(_IstasyonKarosu)
 
 public:
     static constexpr int genislik = 140;
 
-    _MasaKutusu(const QString& ad, const QString& detay, bool tercih, std::function<void()> dokununca,
-                QWidget* parent = nullptr);
-
     QString ad() const { return _ad; }
     QString detay() const { return _detay; }
-    bool tercih() const { return _tercih; }
     QSize sizeHint() const override;
 
 protected:
+    _IstasyonKarosu(const QString& ad, const QString& detay, std::function<void()> dokununca, QWidget* parent);
+
+    struct Gorunum
+    {
+        QRgb kenar = 0, dolgu = 0, adRengi = 0;
+        int kalinlik = 1;
+        Qt::PenStyle cizgi = Qt::SolidLine;
+        QString isaret; // after the name, in the border's colour
+    };
+    virtual Gorunum gorunum() const = 0;
     void paintEvent(QPaintEvent* olay) override;
 
 private:
     QString _ad;
     QString _detay;
+};
+
+// One selectable free station for a waiting guest, starred when it suits
+// the guest's wish.
+class _MasaKutusu final : public _IstasyonKarosu
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(_MasaKutusu)
+
+public:
+    _MasaKutusu(const QString& ad, const QString& detay, bool tercih, std::function<void()> dokununca,
+                QWidget* parent = nullptr);
+    bool tercih() const { return _tercih; }
+
+protected:
+    Gorunum gorunum() const override;
+
+private:
     bool _tercih;
 };
 

@@ -177,22 +177,8 @@ void ParaKayitEkrani::yenile()
         _altBaslik = alt;
         sayfayiKur();
     }
-    // The period chips are made anew only when the period changed: the
-    // custom range's dialog runs under one of them, and a store notification
-    // while it is open must not take it away.
-    const QString aralikAnahtari = QString::number(int(_hazir)) +
-                                   (_ozel ? _ozel->bas.iso() + _ozel->son.iso() : QString());
-    if (!_aralikSecici || aralikAnahtari != _aralikAnahtari) {
-        _aralikAnahtari = aralikAnahtari;
-        if (_aralikSecici) {
-            _anaDuzen->removeWidget(_aralikSecici);
-            delete _aralikSecici;
-        }
-        _aralikSecici = new AralikSecici(_hazir, _ozel, [this](HazirAralik a, std::optional<ortak::Aralik> o) {
-            aralikSec(a, o);
-        });
-        _anaDuzen->insertWidget(0, _aralikSecici);
-    }
+    AralikSecici::yerlestir(_anaDuzen, _aralikSecici, _aralikAnahtari, _hazir, _ozel,
+                            [this](HazirAralik a, std::optional<ortak::Aralik> o) { aralikSec(a, o); });
     QWidget* yeni = anaAlan();
     if (_anaIcerik) {
         _anaDuzen->removeWidget(_anaIcerik);

@@ -588,21 +588,8 @@ void IslemDokumuScreen::yenile()
         _dokum.reset();
         return;
     }
-    // The period chips are made anew only when the period changed: the
-    // custom range's dialog runs under one of them.
-    const QString aralikAnahtari =
-        QString::number(int(_hazir)) + (_ozel ? _ozel->bas.iso() + _ozel->son.iso() : QString());
-    if (!_aralikSecici || aralikAnahtari != _aralikAnahtari) {
-        _aralikAnahtari = aralikAnahtari;
-        if (_aralikSecici) {
-            _govde->removeWidget(_aralikSecici);
-            delete _aralikSecici;
-        }
-        _aralikSecici = new AralikSecici(_hazir, _ozel, [this](HazirAralik a, std::optional<ortak::Aralik> o) {
-            aralikSec(a, o);
-        });
-        _govde->insertWidget(0, _aralikSecici);
-    }
+    AralikSecici::yerlestir(_govde, _aralikSecici, _aralikAnahtari, _hazir, _ozel,
+                            [this](HazirAralik a, std::optional<ortak::Aralik> o) { aralikSec(a, o); });
     const ortak::Aralik ar = ortak::aralikHesapla(_hazir, _hazir == HazirAralik::ozel ? _ozel : std::nullopt);
     _dokum = std::make_unique<IslemDokumu>(_d, ar.bas, ar.son);
     // Opened rows stay open while their records are still listed.

@@ -162,19 +162,8 @@ void IstatistikScreen::yenile()
     }
     if (!*_sayfaYetkili)
         return;
-    const QString aralikAnahtari =
-        QString::number(int(_hazir)) + (_ozel ? _ozel->bas.iso() + _ozel->son.iso() : QString());
-    if (!_aralikSecici || aralikAnahtari != _aralikAnahtari) {
-        _aralikAnahtari = aralikAnahtari;
-        if (_aralikSecici) {
-            _govde->removeWidget(_aralikSecici);
-            delete _aralikSecici;
-        }
-        _aralikSecici = new AralikSecici(_hazir, _ozel, [this](HazirAralik a, std::optional<ortak::Aralik> o) {
-            aralikSec(a, o);
-        });
-        _govde->insertWidget(0, _aralikSecici);
-    }
+    AralikSecici::yerlestir(_govde, _aralikSecici, _aralikAnahtari, _hazir, _ozel,
+                            [this](HazirAralik a, std::optional<ortak::Aralik> o) { aralikSec(a, o); });
     QWidget* yeni = govdeYap();
     if (_icerik) {
         _govde->removeWidget(_icerik);

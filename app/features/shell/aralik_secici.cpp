@@ -1,5 +1,7 @@
 #include "features/shell/aralik_secici.h"
 
+#include <QVBoxLayout>
+
 #include "core/saat.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
@@ -34,4 +36,24 @@ void AralikSecici::ozelSec()
                                                            ortak::aralik(HazirAralik::bugun, simdi).son});
     if (auto a = ortak::tarihSaatAraligiSec(this, ilk); a && _degisince)
         _degisince(HazirAralik::ozel, a);
+}
+
+void AralikSecici::yerlestir(QVBoxLayout* duzen, QWidget*& yer, QString& anahtar, HazirAralik secili,
+                             const std::optional<ortak::Aralik>& ozel, Dinleyici degisince)
+{
+    const QString yeniAnahtar =
+        QString::number(int(secili)) + (ozel ? ozel->bas.iso() + ozel->son.iso() : QString());
+    if (yer && yeniAnahtar == anahtar)
+        return;
+    anahtar = yeniAnahtar;
+    if (yer) {
+        duzen->removeWidget(yer);
+        // The old chooser may be running the handler that asked for this:
+        // it leaves the page now and goes once that handler has returned.
+        yer->hide();
+        yer->setParent(nullptr);
+        yer->deleteLater();
+    }
+    yer = new AralikSecici(secili, ozel, std::move(degisince));
+    duzen->insertWidget(0, yer);
 }

@@ -4,6 +4,7 @@
 // inside the shell's frame. With DARE_GORUNTU_KLASORU=/some/dir the pictures
 // are written there for a person to look at; otherwise they are only drawn.
 
+#include "goruntu_yardim.h"
 #include "shell_yardimci.h"
 #include "stok_yardimci.h"
 
@@ -35,9 +36,6 @@ protected:
     void SetUp() override
     {
         Tema::sifirla();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
         d = DareStore::demo();
         d->ornekVeri = false;
@@ -85,11 +83,7 @@ protected:
             w->adjustSize();
         w->show();
         bekle(3);
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::kaydet(w, ad, GetParam());
     }
     // Draws the dialog that `ac` opens, then closes it.
     template <typename D>
@@ -109,7 +103,6 @@ protected:
 
     AppSettings a;
     std::unique_ptr<DareStore> d;
-    QString _klasor;
 };
 
 const QList<QSize> boyutlar{{1024, 640}, {1920, 1080}};

@@ -5,6 +5,7 @@
 // and the screens' dialogs. With DARE_GORUNTU_KLASORU=/some/dir the pictures
 // are written there for a person to look at; otherwise they are only drawn.
 
+#include "goruntu_yardim.h"
 #include "stok_yardimci.h"
 
 #include "data/parcalar/salon_islemleri.h"
@@ -36,9 +37,6 @@ protected:
     void SetUp() override
     {
         Tema::sifirla();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         const Tarih simdi = Tarih::yerel(2026, 12, 14, 15, 30);
         saat::sabitle(simdi);
         d = DareStore::demo();
@@ -173,11 +171,7 @@ protected:
             w->adjustSize();
         w->show();
         bekle(4);
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::kaydet(w, ad, GetParam());
     }
     template <typename E>
     E* ac(AppShell& shell, const QString& menu, QSize boyut)
@@ -192,7 +186,6 @@ protected:
 
     AppSettings a;
     std::unique_ptr<DareStore> d;
-    QString _klasor;
 };
 
 const QList<QSize> boyutlar{{1024, 640}, {1920, 1080}};

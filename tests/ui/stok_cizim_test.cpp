@@ -3,6 +3,7 @@
 // venue sees them. With DARE_GORUNTU_KLASORU=/some/dir the pictures are
 // written there for a person to look at; otherwise they are only drawn.
 
+#include "goruntu_yardim.h"
 #include "stok_yardimci.h"
 
 #include "data/parcalar/not_islemleri.h"
@@ -36,9 +37,6 @@ protected:
     void SetUp() override
     {
         Tema::sifirla();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
         d = DareStore::demo();
         d->ornekVeri = false;
@@ -86,17 +84,12 @@ protected:
             w->adjustSize();
         w->show();
         bekle(3);
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::kaydet(w, ad, GetParam());
     }
     QString boyutAdi(QSize s) const { return QString::number(s.width()) + u'x' + QString::number(s.height()); }
 
     AppSettings a;
     std::unique_ptr<DareStore> d;
-    QString _klasor;
 };
 
 const QList<QSize> boyutlar{{1024, 640}, {1920, 1080}};

@@ -52,6 +52,8 @@ struct QrIstek
     QString id; // tablet requests begin with "pool_"
     QString tip; // "sure" for a time request
     QString masa; // station id
+    QString masaAdi; // the table's name when the request was read
+    SiraliHarita<QString, qint64> kalemler; // product id → quantity, for orders
     QString notMetni; // the note shown with the request
     std::optional<json::Object> detay;
     Tarih zaman;

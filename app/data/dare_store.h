@@ -369,11 +369,14 @@ public:
         QString kullaniciAnahtari;
         Tarih sonKullanim;
     };
-    SiraliHarita<QString, EkDareOturumu> ekDareOturumlari;
-    SiraliHarita<QString, std::pair<qint64, std::optional<Tarih>>> ekDarePinDenemeleri;
+    SiraliHarita<QString, EkDareOturumu> ekDareOturumlari; // by token
+    // Wrong sign-in and approval PINs typed on secondary registers.
+    PinDenemeSiniri ekDarePinKilitleri;
     // Wrong PINs of the lock screen, approvals and staff PIN dialogs.
     PinDenemeSiniri pinDenemeleri;
-    SiraliHarita<QString, json::Object> ekDareCevaplari;
+    // The replies to secondary registers' requests, by register id, then
+    // request number, oldest first.
+    SiraliHarita<QString, SiraliHarita<QString, json::Object>> ekDareCevaplari;
     std::vector<json::Object> ekDareDuyurulari;
     qint64 ekDareDuyuruSayaci = 0;
 

@@ -5,6 +5,7 @@
 #include "data/dare_store.h"
 
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/qr_islemleri.h"
 
 #include <QMetaObject>
 #include <QRandomGenerator>
@@ -15,22 +16,6 @@ namespace {
 
 constexpr qint64 enCokDakika = 1440;
 constexpr qsizetype enCokOyuncu = 12;
-
-// Closes a guest request as done: it leaves the pending list and the guest
-// is told what happens next.
-void istekTamam(DareStore& d, const QrIstek& istek)
-{
-    std::erase_if(d.qrIstekleri, [&istek](const QrIstek& i) { return i.id == istek.id; });
-    QString mesaj = u"Görevli geliyor."_s;
-    if (istek.tip == u"hesap"_s)
-        mesaj = istek.notMetni.contains(u"Kasaya"_s) ? u"Kasada seni bekliyoruz."_s
-                                                       : u"Hesabın hazırlanıyor, görevli geliyor."_s;
-    else if (istek.tip == u"sure"_s && d.oturumlar.contains(istek.masa))
-        mesaj = u"Süren açıldı. İyi oyunlar!"_s;
-    if (d.qrCevapKancasi)
-        d.qrCevapKancasi(istek, u"tamam"_s, mesaj);
-    Q_EMIT d.degisti();
-}
 
 // The planned length a guest asked for: none (open-ended) unless at least a
 // minute, and never more than a day.
@@ -56,7 +41,7 @@ std::optional<QString> onKontrol(DareStore& d, const QrIstek& istek, const Stati
         return u"Talep bulunamadı."_s;
     if (d.oturumlar.contains(st->id)) {
         const QString ad = st->name;
-        istekTamam(d, istek);
+        QrIslemleri::qrIstekTamam(d, istek);
         return ad + u" zaten açık."_s;
     }
     if (d.bakimdakiler().contains(st->id))
@@ -125,7 +110,7 @@ std::optional<QString> DareStore::poolTalebiOnayla(const QrIstek& istek)
                  + (istek.id.startsWith(u"pool_"_s) ? u"masa tabletinden"_s : u"QR menüden"_s)
                  + u" gelen süre talebi onaylandı"_s,
              std::nullopt, masa.id);
-    istekTamam(*this, istek);
+    QrIslemleri::qrIstekTamam(*this, istek);
     return std::nullopt;
 }
 
@@ -153,7 +138,7 @@ std::optional<QString> DareStore::psTalebiOnayla(const QrIstek& istek)
         return red;
     olayEkle(u"qr"_s, masa.name + u": QR menüden gelen süre talebi onaylandı ("_s + istek.notMetni + u")"_s,
              std::nullopt, masa.id);
-    istekTamam(*this, istek);
+    QrIslemleri::qrIstekTamam(*this, istek);
     return std::nullopt;
 }
 

@@ -1,0 +1,334 @@
+// Commands of a secondary register that work on a table's bill: products
+// and services, the bill view, the stop for the bill and the payments.
+
+#include "core/money/money.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/ek_dare_islemleri_ic.h"
+#include "data/parcalar/musteri_islemleri.h"
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace EkDareIslemleri::ic {
+
+namespace {
+
+json::Object hesapYok()
+{
+    return hata(u"Masada açık hesap yok."_s);
+}
+
+json::Object hesapliHata(const QString& metin, const Komut& k)
+{
+    return hesapla(hata(metin), k);
+}
+
+json::Object hesapliTamam(const Komut& k)
+{
+    return hesapla(tamam(), k);
+}
+
+// `musteri` is a customer id or null; anything else is a malformed request.
+std::optional<QString> musteriAlani(const Komut& k)
+{
+    const json::Value& v = k.veri["musteri"];
+    if (v.is_null())
+        return std::nullopt;
+    if (!v.is_string())
+        throw std::invalid_argument("musteri");
+    return json::jStr(v);
+}
+
+} // namespace
+
+json::Object urun(Komut& k)
+{
+    if (!k.oturum())
+        return hesapYok();
+    const Product* u = DareIslemleri::urun(k.d, k.metin("urun"));
+    if (!u || !u->aktif)
+        return hata(u"Ürün bulunamadı."_s);
+    const Product kopya = *u;
+    const qint64 adet = std::clamp<qint64>(k.sayi("adet", 1), 1, 50);
+    if (auto red = DareIslemleri::urunEkle(k.d, k.masa, kopya, k.kaynak(), adet))
+        return hata(*red);
+    return tamam();
+}
+
+json::Object hizmetSat(Komut& k)
+{
+    if (!k.d.modul(Modul::yaziciTarayici))
+        return hata(u"Yazıcı ve tarayıcı kapalı."_s);
+    const QString hizmetId = k.metin("hizmet");
+    const qint64 adet = std::clamp<qint64>(k.sayi("adet", 1), 1, 1000);
+    std::optional<qint64> toplam;
+    if (k.veri.varMi("toplam") && !k.veri["toplam"].is_null()) {
+        toplam = k.sayi("toplam");
+        if (!tutarGecerli(*toplam))
+            return hata(u"Tutar gir."_s);
+    }
+    std::optional<QString> onaylayan;
+    const YaziciHizmeti* hizmet = nullptr;
+    for (const YaziciHizmeti& h : k.d.yaziciHizmetleri)
+        if (h.id == hizmetId) {
+            hizmet = &h;
+            break;
+        }
+    if (hizmet && toplam && *toplam != EkHizmetIslemleri::hizmetTutari(k.d, k.masa, *hizmet, adet)) {
+        OnaySonucu o = k.onay(Yetki::fiyatDegistirme, k.masaAdi + u" hesabında "_s + QString::number(adet) + u" × "_s
+                                                          + hizmet->ad + u" tutarını "_s + money::formatTl(*toplam)
+                                                          + u" yazmak"_s);
+        if (o.cevap)
+            return *o.cevap;
+        onaylayan = o.onaylayan;
+    }
+    if (auto red = EkHizmetIslemleri::hizmetSat(k.d, k.masa, hizmetId,
+                                                EkHizmetIslemleri::HizmetSatisi{adet, toplam, onaylayan}))
+        return hata(*red);
+    return tamam();
+}
+
+json::Object wifiSat(Komut& k)
+{
+    if (!k.d.modul(Modul::wifiSatis))
+        return hata(u"Wi-Fi satışı kapalı."_s);
+    const auto [red, kod] = EkHizmetIslemleri::wifiSat(k.d, k.masa, k.metin("paket"), k.simdi);
+    if (red)
+        return hata(*red);
+    json::Object o = tamam();
+    o["kod"] = json::str(kod.value_or(QString()));
+    return o;
+}
+
+json::Object hesap(Komut& k)
+{
+    if (!k.oturum())
+        return hesapYok();
+    return hesapliTamam(k);
+}
+
+json::Object durdur(Komut& k)
+{
+    if (!k.oturum())
+        return hesapYok();
+    DareIslemleri::stopForBill(k.d, k.masa, k.simdi);
+    return hesapliTamam(k);
+}
+
+json::Object anaKasaya(Komut& k)
+{
+    Session* s = k.oturum();
+    if (!s)
+        return hesapYok();
+    s->hesapIsteyen = k.kasa.ad;
+    DareIslemleri::stopForBill(k.d, k.masa, k.simdi);
+    const qint64 kalan = k.oturum() ? k.oturum()->bill.remaining() : 0;
+    k.olay(k.masaAdi + u" hesabı ana kasaya gönderildi ("_s + money::formatTl(kalan) + u")"_s);
+    Q_EMIT k.d.degisti();
+    return tamam();
+}
+
+json::Object ode(Komut& k)
+{
+    if (!k.oturum())
+        return hesapYok();
+    const PayMethod yontem = k.metin("yontem") == u"kart"_s ? PayMethod::kart : PayMethod::nakit;
+    DareIslemleri::stopForBill(k.d, k.masa, k.simdi);
+    Session* s = k.oturum();
+    if (!s)
+        return hesapYok();
+    const qint64 kalan = s->bill.remaining();
+    if (const auto tutar = k.tamSayi("tutar"); tutar && *tutar != kalan)
+        return hesapliHata(u"Hesap değişti, yeniden bak."_s, k);
+    try {
+        if (kalan > 0) {
+            Bill yeni = s->bill;
+            yeni.payAll(yontem, OdemeSecenekleri{.at = k.simdi, .dare = k.kasa.ad});
+            s->bill = std::move(yeni);
+        }
+        DareIslemleri::closeSession(k.d, k.masa, DareIslemleri::KapanisSecenekleri{.now = k.simdi});
+    } catch (const BillException& e) {
+        Q_EMIT k.d.degisti();
+        return hata(e.metin());
+    }
+    k.olay(k.masaAdi + u" hesabı kapandı · "_s + money::formatTl(kalan) + u" "_s + label(yontem));
+    json::Object o = tamam();
+    o["tutar"] = kalan;
+    return o;
+}
+
+json::Object hesapUrun(Komut& k)
+{
+    const Session* s = k.oturum();
+    if (!s)
+        return hesapYok();
+    if (!s->bill.payments().isEmpty())
+        return hata(u"Ödeme alındıktan sonra kalem değişmez; önce ödemeyi geri al."_s);
+    const QString grup = k.metin("grup");
+    if (k.bayrak("artir")) {
+        DareIslemleri::addOneOfGroup(k.d, k.masa, grup, u"ek kasada + düğmesi ("_s + k.kasa.ad + u")"_s);
+    } else {
+        OnaySonucu o = k.onay(Yetki::urunSilme, k.masaAdi + u" hesabından ürün silmek"_s);
+        if (o.cevap)
+            return *o.cevap;
+        if (auto red = DareIslemleri::hesaptanCikar(k.d, k.masa, grup, o.onaylayan.value_or(k.kullanici.ad),
+                                                    k.simdi))
+            return hata(*red);
+    }
+    return hesapliTamam(k);
+}
+
+json::Object musteriAra(Komut& k)
+{
+    const QString q = k.metin("q").trimmed().toLower();
+    const QString qRakam = QString(q).remove(u' ');
+    json::Array l;
+    for (const Musteri& m : k.d.musteriler) {
+        if (l.size() >= 30)
+            break;
+        if (!m.aktif)
+            continue;
+        if (!q.isEmpty() && !m.ad.toLower().contains(q) && !QString(m.telefon).remove(u' ').contains(qRakam))
+            continue;
+        json::Object o;
+        o["id"] = json::str(m.id);
+        o["ad"] = json::str(m.ad);
+        o["telefon"] = json::str(m.telefon);
+        o["borc"] = MusteriIslemleri::bakiye(k.d, m.id);
+        o["bakiye"] = MusteriIslemleri::uyeBakiyesi(k.d, m.id);
+        l.push_back(std::move(o));
+    }
+    json::Object o = tamam();
+    o["musteriler"] = std::move(l);
+    return o;
+}
+
+json::Object musteriBagla(Komut& k)
+{
+    if (!k.oturum())
+        return hesapYok();
+    const std::optional<QString> id = musteriAlani(k);
+    if (id && !MusteriIslemleri::musteri(k.d, id))
+        return hata(u"Müşteri bulunamadı."_s);
+    DareIslemleri::hesabaMusteriBagla(k.d, k.masa, id);
+    return hesapliTamam(k);
+}
+
+json::Object puanKullan(Komut& k)
+{
+    if (!k.oturum())
+        return hesapYok();
+    const qint64 tutar = k.sayi("tutar");
+    if (!tutarGecerli(tutar))
+        return hesapliHata(u"Tutar gir."_s, k);
+    if (auto red = MusteriIslemleri::puanKullan(k.d, k.masa, tutar))
+        return hesapliHata(*red, k);
+    return hesapliTamam(k);
+}
+
+json::Object odemeAl(Komut& k)
+{
+    if (!k.oturum())
+        return hesapYok();
+    DareIslemleri::stopForBill(k.d, k.masa, k.simdi);
+    if (!k.oturum())
+        return hesapYok();
+    const PayMethod yontem = json::jEnum(k.veri["yontem"], PayMethod::nakit);
+    if (yontem == PayMethod::veresiye) {
+        if (!k.d.modul(Modul::veresiye))
+            return hata(u"Veresiye bu salonda kapalı."_s);
+        if (auto yasak = DareIslemleri::jovaYasak(k.d, k.masa, u"veresiye"_s))
+            return hata(*yasak);
+        OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" hesabını veresiyeye yazmak"_s);
+        if (o.cevap)
+            return hesapla(*o.cevap, k);
+        if (o.onaylayan)
+            k.olayYaz(k.masaAdi + u" veresiye yazımına onay · onay: "_s + *o.onaylayan, k.masa);
+    }
+    if (yontem == PayMethod::bakiye && !k.d.modul(Modul::uyeBakiyesi))
+        return hata(u"Üye bakiyesi kapalı."_s);
+    if (yontem == PayMethod::ucretsiz || yontem == PayMethod::aktarim)
+        return hata(u"Geçersiz ödeme."_s);
+
+    Session* s = k.oturum();
+    const PayMode mod = json::jEnum(k.veri["mod"], PayMode::tamami);
+    const int kisi = int(std::clamp<qint64>(k.sayi("kisi", 2), 2, 12));
+    const QStringList kalemler = json::jStrs(k.veri["kalemler"]);
+    const qint64 kalan = s->bill.remaining();
+    qint64 tutar = 0;
+    try {
+        switch (mod) {
+        case PayMode::tutar:
+            tutar = k.sayi("tutar");
+            break;
+        case PayMode::kalem:
+            tutar = s->bill.amountForLines(kalemler);
+            break;
+        case PayMode::kisiye:
+            tutar = kalan < 1 ? 0 : s->bill.amountForNextShare(kisi);
+            break;
+        case PayMode::tamami:
+            tutar = kalan;
+            break;
+        }
+    } catch (const BillException& e) {
+        return hesapliHata(e.metin(), k);
+    }
+    if (mod == PayMode::tutar) {
+        if (tutar < 1)
+            return hesapliHata(u"Ödenecek tutar yok"_s, k);
+        if (!tutarGecerli(tutar))
+            return hesapliHata(u"Tutar kalandan büyük olamaz"_s, k);
+    } else if (const auto gosterilen = k.tamSayi("tutar"); gosterilen && *gosterilen != tutar) {
+        return hesapliHata(u"Hesap değişti, yeniden bak."_s, k);
+    }
+
+    std::optional<QString> musteriId;
+    if (yontem == PayMethod::veresiye || yontem == PayMethod::bakiye) {
+        musteriId = musteriAlani(k);
+        if (!musteriId)
+            return hesapliHata(u"Önce müşteri seç."_s, k);
+        const std::optional<QString> red = yontem == PayMethod::veresiye
+                                               ? MusteriIslemleri::veresiyeKontrol(k.d, *musteriId, tutar)
+                                               : DareIslemleri::bakiyeKontrol(k.d, *musteriId, tutar, s->bill);
+        if (red) {
+            json::Object o = hata(*red);
+            o["limitAsildi"] = yontem == PayMethod::veresiye;
+            return hesapla(std::move(o), k);
+        }
+    }
+
+    const OdemeYeri yer{k.simdi, k.kasa.ad};
+    try {
+        Bill yeni = s->bill;
+        switch (mod) {
+        case PayMode::tutar: {
+            const QString kisiAdi = k.metin("kisiAdi");
+            yeni.payPart(tutar, yontem, kisiAdi.isEmpty() ? std::nullopt : std::optional<QString>(kisiAdi),
+                         musteriId, yer);
+            break;
+        }
+        case PayMode::kalem:
+            yeni.payLines(kalemler, yontem, OdemeSecenekleri{k.simdi, k.kasa.ad, musteriId});
+            break;
+        case PayMode::kisiye:
+            yeni.payShare(kisi, yontem, musteriId, yer);
+            break;
+        case PayMode::tamami:
+            yeni.payAll(yontem, OdemeSecenekleri{k.simdi, k.kasa.ad, musteriId});
+            break;
+        }
+        s->bill = std::move(yeni);
+    } catch (const BillException& e) {
+        return hesapliHata(e.metin(), k);
+    }
+    // Only a payment the bill took binds its customer to the session.
+    if (musteriId && !s->musteriId)
+        DareIslemleri::hesabaMusteriBagla(k.d, k.masa, musteriId);
+    Q_EMIT k.d.degisti();
+    return hesapliTamam(k);
+}
+
+} // namespace EkDareIslemleri::ic

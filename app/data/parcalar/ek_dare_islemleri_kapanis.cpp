@@ -1,0 +1,216 @@
+// Commands of a secondary register that finish or correct a bill: moving
+// the remainder, undoing a payment, closing paid, free or short-paid, and
+// discounts.
+
+#include "core/money/money.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/ek_dare_islemleri_ic.h"
+#include "data/parcalar/musteri_islemleri.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace EkDareIslemleri::ic {
+
+namespace {
+
+json::Object hesapYok()
+{
+    return hata(u"Masada açık hesap yok."_s);
+}
+
+QString tl(qint64 kurus)
+{
+    return money::formatTl(kurus);
+}
+
+} // namespace
+
+json::Object kalanAktar(Komut& k)
+{
+    const Station* h = k.d.stationById(k.metin("hedef"));
+    if (k.masa.isEmpty() || !h)
+        return hata(u"Masa bulunamadı."_s);
+    const Station hedef = *h;
+    if (!k.izinli(hedef.id))
+        return hata(hedef.name + u" bu ek kasaya verilmemiş."_s);
+    if (auto red = DareIslemleri::kalaniMasayaAktar(k.d, k.masa, hedef.id, k.simdi))
+        return hesapla(hata(*red), k);
+    k.olay(k.masaAdi + u" kalanı "_s + hedef.name + u" masasına aktarıldı"_s);
+    json::Object o = tamam();
+    o["kapandi"] = true;
+    return o;
+}
+
+json::Object odemeGeriAl(Komut& k)
+{
+    if (!k.oturum())
+        return hesapYok();
+    const qint64 no = k.sayi("no");
+    OnaySonucu o = k.onay(Yetki::geriAlma, k.masaAdi + u" hesabında "_s + QString::number(no) + u". ödemeyi geri almak"_s);
+    if (o.cevap)
+        return *o.cevap;
+    // A number no payment can carry finds no payment, never another one.
+    const int odemeNo = no >= 1 && no <= std::numeric_limits<int>::max() ? int(no) : 0;
+    if (auto red = DareIslemleri::odemeGeriAl(k.d, k.masa, odemeNo, o.onaylayan.value_or(k.kullanici.ad), k.simdi))
+        return hesapla(hata(*red), k);
+    k.olay(k.masaAdi + u" "_s + QString::number(no) + u". ödeme geri alındı"_s);
+    return hesapla(tamam(), k);
+}
+
+json::Object kapat(Komut& k)
+{
+    const Session* s = k.oturum();
+    if (!s)
+        return hesapYok();
+    if (!s->bill.isFullyPaid())
+        return hesapla(hata(u"Kalan "_s + tl(s->bill.remaining()) + u"; önce ödemeyi al."_s), k);
+    std::optional<QString> puanOnay;
+    if (k.bayrak("veresiyePuan")) {
+        OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" veresiye hesabına puan vermek"_s,
+                              OnaySecenekleri{u"Veresiyeye puan yönetici onayı ister."_s, true});
+        if (o.cevap)
+            return *o.cevap;
+        puanOnay = o.onaylayan.value_or(k.kullanici.ad);
+    }
+    const qint64 toplam = s->bill.total();
+    json::Object kayit;
+    try {
+        kayit = DareIslemleri::closeSession(k.d, k.masa,
+                                            DareIslemleri::KapanisSecenekleri{.now = k.simdi, .veresiyePuanOnay = puanOnay});
+    } catch (const BillException& e) {
+        return hata(e.metin());
+    }
+    k.olay(k.masaAdi + u" hesabı kapandı · "_s + tl(toplam));
+    json::Object cevap = tamam();
+    cevap["tutar"] = toplam;
+    const json::Okuyucu r(kayit);
+    if (r["puanKazanilan"].is_int64() && r["puanKazanilan"].get_int64() > 0) {
+        const std::optional<QString> musteriId = json::jStrN(r["musteriId"]);
+        const std::optional<Musteri> m = MusteriIslemleri::musteri(k.d, musteriId);
+        const qint64 bakiye = musteriId ? MusteriIslemleri::puan(k.d, *musteriId) : 0;
+        cevap["mesaj"] = json::str((m ? m->ad : u"Müşteri"_s) + u" "_s + tl(r["puanKazanilan"].get_int64())
+                                   + u" puan kazandı · toplam puanı "_s + tl(bakiye));
+    }
+    return cevap;
+}
+
+json::Object ucretsizKapat(Komut& k)
+{
+    const Session* s = k.oturum();
+    if (!s)
+        return hesapYok();
+    if (!k.d.modul(Modul::ucretsizKapatma))
+        return hata(u"Ücretsiz kapatma kapalı."_s);
+    if (auto yasak = DareIslemleri::jovaYasak(k.d, k.masa, u"ucretsizKapat"_s))
+        return hata(*yasak);
+    const QString sebep = k.metin("sebep").trimmed();
+    if (sebep.isEmpty())
+        return hata(u"Sebep seç."_s);
+    const qint64 kalan = s->bill.remaining();
+    OnaySonucu o = k.onay(Yetki::ucretsizKapatma,
+                          k.masaAdi + u" hesabını ücretsiz kapatmak ("_s + tl(kalan) + u") · "_s + sebep);
+    if (o.cevap)
+        return *o.cevap;
+    // A bill error here is no refusal the register can mend: it propagates.
+    DareIslemleri::ucretsizKapat(k.d, k.masa, k.metin("aciklama"), o.onaylayan.value_or(k.kullanici.ad), sebep,
+                                 k.simdi);
+    k.olay(k.masaAdi + u" ücretsiz kapatıldı ("_s + tl(kalan) + u") · "_s + sebep);
+    json::Object cevap = tamam();
+    cevap["tutar"] = 0;
+    return cevap;
+}
+
+json::Object eksik(Komut& k)
+{
+    const Session* s = k.oturum();
+    if (!s)
+        return hesapYok();
+    if (!s->oyunsuz && !s->endedAt)
+        DareIslemleri::stopForBill(k.d, k.masa, k.simdi);
+    s = k.oturum();
+    if (!s)
+        return hesapYok();
+    const qint64 kalan = s->bill.remaining();
+    const qint64 alinan = k.sayi("alinan");
+    if (alinan < 0 || alinan >= kalan)
+        return hesapla(hata(u"Alınan tutar hesaptan ("_s + tl(kalan) + u") az olmalı."_s), k);
+    const QString ad = k.metin("yontem");
+    const PayMethod yontem = ad == u"kart"_s ? PayMethod::kart : ad == u"havale"_s ? PayMethod::havale : PayMethod::nakit;
+    const qint64 eksikTutar = kalan - alinan;
+    const bool veresiye = k.bayrak("veresiye");
+
+    std::optional<QString> onaylayan;
+    std::optional<QString> musteriId;
+    if (!veresiye) {
+        if (k.kullanici.yapabilir(Yetki::eksikKapatma)) {
+            onaylayan = k.kullanici.ad;
+        } else {
+            OnaySonucu o = k.onay(Yetki::eksikKapatma,
+                                  k.masaAdi + u" hesabını eksik kapatmak: "_s + tl(kalan) + u" yerine "_s + tl(alinan)
+                                      + u" alındı, "_s + tl(eksikTutar) + u" eksik"_s,
+                                  OnaySecenekleri{u"Eksik kapatma yetkin yok; yönetici onayı gerekir."_s, true});
+            if (o.cevap)
+                return *o.cevap;
+            onaylayan = o.onaylayan.value_or(k.kullanici.ad);
+        }
+    } else {
+        musteriId = s->musteriId;
+        if (!musteriId)
+            return hesapla(hata(u"Önce müşteri bağla."_s), k);
+        if (!k.d.modul(Modul::veresiye))
+            return hata(u"Veresiye bu salonda kapalı."_s);
+        OnaySonucu o =
+            k.onay(Yetki::veresiye, k.masaAdi + u" eksik kalan "_s + tl(eksikTutar) + u" tutarını veresiyeye yazmak"_s);
+        if (o.cevap)
+            return hesapla(*o.cevap, k);
+        if (o.onaylayan)
+            k.olayYaz(k.masaAdi + u" eksik ödeme veresiyesine onay · onay: "_s + *o.onaylayan, k.masa);
+        if (auto red = MusteriIslemleri::veresiyeKontrol(k.d, *musteriId, eksikTutar)) {
+            json::Object c = hata(*red);
+            c["limitAsildi"] = true;
+            return hesapla(std::move(c), k);
+        }
+    }
+    try {
+        DareIslemleri::eksikOdemeHazirla(k.d, k.masa, k.metin("aciklama"), alinan, yontem,
+                                         DareIslemleri::EksikOdemeSecenekleri{.dare = k.kasa.ad,
+                                                                              .musteriId = musteriId,
+                                                                              .now = k.simdi,
+                                                                              .onaylayan = onaylayan});
+        DareIslemleri::closeSession(k.d, k.masa, DareIslemleri::KapanisSecenekleri{.now = k.simdi});
+    } catch (const BillException& e) {
+        return hesapla(hata(e.metin()), k);
+    }
+    k.olay(k.masaAdi + u" eksik ödemeyle kapandı ("_s + tl(alinan) + u" alındı, "_s + tl(eksikTutar) + u" "_s
+           + (veresiye ? u"veresiyeye"_s : u"eksik"_s) + u")"_s);
+    json::Object cevap = tamam();
+    cevap["tutar"] = alinan;
+    return cevap;
+}
+
+json::Object indirim(Komut& k)
+{
+    if (!k.oturum())
+        return hesapYok();
+    const qint64 tutar = k.sayi("tutar");
+    if (tutar < 1 || !tutarGecerli(tutar))
+        return hata(u"Tutar gir."_s);
+    if (auto yasak = DareIslemleri::jovaYasak(k.d, k.masa, u"indirim"_s))
+        return hata(*yasak);
+    std::optional<QString> onaylayan;
+    if (auto engel = DareIslemleri::indirimEngeli(k.d, k.masa, tutar)) {
+        OnaySonucu o = k.onay(Yetki::indirim, k.masaAdi + u" hesabına "_s + tl(tutar) + u" indirim"_s,
+                              OnaySecenekleri{*engel, true});
+        if (o.cevap)
+            return hesapla(*o.cevap, k);
+        onaylayan = o.onaylayan;
+    }
+    if (auto red = DareIslemleri::indirimYap(k.d, k.masa, tutar, k.metin("aciklama"), onaylayan))
+        return hesapla(hata(*red), k);
+    return hesapla(tamam(), k);
+}
+
+} // namespace EkDareIslemleri::ic

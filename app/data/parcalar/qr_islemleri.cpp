@@ -1,0 +1,194 @@
+#include "data/parcalar/qr_islemleri.h"
+
+#include "data/app_settings.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/stok_islemleri.h"
+
+#include <QMetaObject>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace QrIslemleri {
+
+namespace {
+
+// Letters and digits a guest cannot mistake for one another: no i, l, o, 0, 1.
+constexpr QStringView kodHarfleri = u"abcdefghjkmnpqrstuvwxyz23456789";
+constexpr int kodUzunlugu = 10;
+
+bool acikOturumVar(const DareStore& d, const QString& masaId)
+{
+    return d.oturumlar.contains(masaId);
+}
+
+} // namespace
+
+QString qrKoduAl(DareStore& d)
+{
+    if (d.qrKodu.isEmpty()) {
+        QString kod;
+        for (int i = 0; i < kodUzunlugu; ++i)
+            kod += kodHarfleri[QRandomGenerator::system()->bounded(int(kodHarfleri.size()))];
+        d.qrKodu = kod;
+        QMetaObject::invokeMethod(&d, [&d] { Q_EMIT d.degisti(); }, Qt::QueuedConnection);
+    }
+    return d.qrKodu;
+}
+
+json::Object qrMenuVerisi(const DareStore& d)
+{
+    json::Object o;
+    o["isletmeAdi"] = json::str(d.ayarlar ? d.ayarlar->isletmeAdi : QString());
+    json::Array urunler;
+    for (const Product& u : d.urunler) {
+        if (!u.aktif)
+            continue;
+        const std::optional<qint64> satilabilir = StokIslemleri::satilabilirAdet(d, u);
+        if (satilabilir && *satilabilir <= 0)
+            continue;
+        json::Object p;
+        p["id"] = json::str(u.id);
+        p["ad"] = json::str(u.name);
+        p["fiyat"] = u.price;
+        p["kategori"] = json::str(u.kategori);
+        urunler.push_back(std::move(p));
+    }
+    o["urunler"] = std::move(urunler);
+    json::Array masalar;
+    for (const Station& s : d.masalar) {
+        json::Object m;
+        m["id"] = json::str(s.id);
+        m["ad"] = json::str(s.name);
+        m["acik"] = acikOturumVar(d, s.id);
+        if (s.bilardo()) {
+            if (d.modul(Modul::qorPool)) {
+                json::Array oyunlar;
+                for (const BilardoOyunu& b : bilardoOyunlari(s.psType))
+                    oyunlar.push_back(json::Object{{"ad", json::str(b.ad)}});
+                m["oyunlar"] = std::move(oyunlar);
+            }
+        } else {
+            const bool kolsuz = s.psType == u"Simülatör"_s || s.psType == u"PC"_s;
+            m["kolsuz"] = kolsuz;
+            if (!kolsuz && d.modul(Modul::oyunTakibi)) {
+                json::Array adlar;
+                for (const Game& g : d.oyunlarFor(s.psType))
+                    adlar.push_back(json::str(g.name));
+                m["psOyunlar"] = std::move(adlar);
+            }
+        }
+        masalar.push_back(std::move(m));
+    }
+    o["masalar"] = std::move(masalar);
+    return o;
+}
+
+void qrIstekleriniEkle(DareStore& d, const std::vector<QrIstek>& istekler)
+{
+    bool eklendi = false;
+    for (const QrIstek& i : istekler) {
+        const auto bekliyor = [&i](const QrIstek& b) { return b.id == i.id; };
+        if (std::any_of(d.qrIstekleri.begin(), d.qrIstekleri.end(), bekliyor))
+            continue;
+        const bool hesapli = i.tip == u"siparis"_s || i.tip == u"hesap"_s;
+        Session* s = d.oturumlar.find(i.masa);
+        if (hesapli && !s) {
+            if (d.qrCevapKancasi)
+                d.qrCevapKancasi(i, u"reddedildi"_s,
+                                 u"Masada süre açık değil. Süre açılmasını isteyebilir ya da personel çağırabilirsin."_s);
+            continue;
+        }
+        d.qrIstekleri.push_back(i);
+        if (i.tip == u"hesap"_s && !s->hesapIsteyen)
+            s->hesapIsteyen = u"Müşteri"_s;
+        eklendi = true;
+    }
+    if (!eklendi)
+        return;
+    std::stable_sort(d.qrIstekleri.begin(), d.qrIstekleri.end(),
+                     [](const QrIstek& a, const QrIstek& b) { return a.zaman < b.zaman; });
+    Q_EMIT d.degisti();
+}
+
+void _qrKapat(DareStore& d, const QrIstek& istek, const QString& durum, const QString& mesaj)
+{
+    // The caller may hold a pending entry itself: keep a copy for the hook.
+    const QrIstek kopya = istek;
+    std::erase_if(d.qrIstekleri, [&kopya](const QrIstek& i) { return i.id == kopya.id; });
+    if (d.qrCevapKancasi)
+        d.qrCevapKancasi(kopya, durum, mesaj);
+    Q_EMIT d.degisti();
+}
+
+void qrIstekTamam(DareStore& d, const QrIstek& istek)
+{
+    QString mesaj = u"Görevli geliyor."_s;
+    if (istek.tip == u"hesap"_s)
+        mesaj = istek.notMetni.contains(u"Kasaya"_s) ? u"Kasada seni bekliyoruz."_s
+                                                       : u"Hesabın hazırlanıyor, görevli geliyor."_s;
+    else if (istek.tip == u"sure"_s && acikOturumVar(d, istek.masa))
+        mesaj = u"Süren açıldı. İyi oyunlar!"_s;
+    _qrKapat(d, istek, u"tamam"_s, mesaj);
+}
+
+void qrIstekReddet(DareStore& d, const QrIstek& istek, const QString& mesaj)
+{
+    _qrKapat(d, istek, u"reddedildi"_s, mesaj);
+}
+
+std::optional<QString> qrSiparisOnayla(DareStore& d, const QrIstek& istek)
+{
+    if (!acikOturumVar(d, istek.masa)) {
+        const Station* st = d.stationById(istek.masa);
+        const QString ad = st ? st->name : istek.masaAdi;
+        return ad + u" masasında açık hesap yok. Önce süre aç ya da siparişi reddet."_s;
+    }
+    const QrIstek kopya = istek;
+    QStringList redler;
+    bool eklendi = false;
+    for (const auto& [urunId, adet] : kopya.kalemler) {
+        const Product* u = DareIslemleri::urun(d, urunId);
+        if (!u)
+            continue;
+        const Product urun = *u;
+        if (auto red = DareIslemleri::urunEkle(d, kopya.masa, urun, u"QR menü siparişi onaylandı"_s, adet))
+            redler << *red;
+        else
+            eklendi = true;
+    }
+    if (redler.isEmpty()) {
+        _qrKapat(d, kopya, u"onaylandi"_s, u"Siparişin onaylandı, hazırlanıyor."_s);
+        return std::nullopt;
+    }
+    const QString metin = redler.join(u' ');
+    if (eklendi)
+        _qrKapat(d, kopya, u"onaylandi"_s, u"Siparişin onaylandı. "_s + metin);
+    else
+        _qrKapat(d, kopya, u"reddedildi"_s, metin);
+    return metin;
+}
+
+QString qrSiparisYazi(const DareStore& d, const QrIstek& istek)
+{
+    QStringList l;
+    for (const auto& [urunId, adet] : istek.kalemler) {
+        const Product* u = DareIslemleri::urun(d, urunId);
+        l << QString::number(adet) + u"× "_s + (u ? u->name : u"?"_s);
+    }
+    return l.join(u", "_s);
+}
+
+qint64 qrSiparisTutari(const DareStore& d, const QrIstek& istek)
+{
+    qint64 toplam = 0;
+    for (const auto& [urunId, adet] : istek.kalemler)
+        if (const Product* u = DareIslemleri::urun(d, urunId))
+            toplam += adet * u->price;
+    return toplam;
+}
+
+} // namespace QrIslemleri

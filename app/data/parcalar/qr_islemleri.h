@@ -1,0 +1,45 @@
+#pragma once
+// Guests' requests from the table QR menu and the billiard tablets, as the
+// store keeps them: the venue's QR code, the menu the guests order from,
+// the pending list and its answers (approved, refused, done). The answer
+// reaches the guest through the store's qrCevapKancasi, which the cloud
+// link fills; tablet requests ("pool_" ids) are answered on the tablet.
+
+#include "data/dare_store.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace QrIslemleri {
+
+// The venue's ten-character code, drawn the first time it is needed. The
+// store is told on the next turn of the event loop, never at once: screens
+// ask for the code while they draw.
+QString qrKoduAl(DareStore& d);
+
+// The menu document: venue name, the products a guest may order and the
+// tables with what a guest may ask for on each.
+json::Object qrMenuVerisi(const DareStore& d);
+
+// Merges fetched requests into the pending list. Orders and bill requests
+// for a table without an open session are refused at once.
+void qrIstekleriniEkle(DareStore& d, const std::vector<QrIstek>& istekler);
+
+// Adds the ordered products to the table's bill and answers the guest; the
+// refusals joined by a blank, or none. Without an open session the request
+// stays pending and the sentence says so.
+std::optional<QString> qrSiparisOnayla(DareStore& d, const QrIstek& istek);
+void qrIstekTamam(DareStore& d, const QrIstek& istek);
+void qrIstekReddet(DareStore& d, const QrIstek& istek,
+                   const QString& mesaj = QStringLiteral("Dare siparişi şu an onaylamadı."));
+// Takes the request off the pending list and answers the guest.
+void _qrKapat(DareStore& d, const QrIstek& istek, const QString& durum, const QString& mesaj);
+
+// "2× Çay, 1× Tost"; "?" for a product no longer in the catalogue.
+QString qrSiparisYazi(const DareStore& d, const QrIstek& istek);
+// Quantity × price over the items; a product not in the catalogue counts 0.
+qint64 qrSiparisTutari(const DareStore& d, const QrIstek& istek);
+
+} // namespace QrIslemleri

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -218,6 +219,8 @@ std::optional<Kullanici> oturumKullanicisi(DareStore& d, const QString& token, c
     std::optional<Kullanici> k = _ekDareKullanicisi(d, o->kullaniciAnahtari);
     if (k)
         o->sonKullanim = simdi;
+    else
+        d.ekDareOturumlari.remove(token); // the user was switched off or removed
     return k;
 }
 
@@ -419,8 +422,10 @@ json::Object ekDareKomut(DareStore& d, const QString& tur, const json::Object& v
     json::Object cevap = _ekDareKomut(d, tur, veri, kasa);
     auto& l = d.ekDareCevaplari[kasa.id];
     l.insert(istekNo, cevap);
-    while (l.size() > cevapSiniri)
-        l.remove(l.begin()->first);
+    while (l.size() > cevapSiniri) {
+        const QString eski = l.begin()->first; // a copy: the entry goes away
+        l.remove(eski);
+    }
     return cevap;
 }
 

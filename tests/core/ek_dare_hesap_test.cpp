@@ -1,0 +1,319 @@
+// The bill view of secondary registers, and the payment and closing
+// commands that answer with it.
+
+#include "ek_dare_yardim.h"
+
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/musteri_islemleri.h"
+
+using namespace ek_dare_test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class EkDareHesap : public EkDareTest
+{
+protected:
+    void SetUp() override
+    {
+        EkDareTest::SetUp();
+        hizli = DareIslemleri::hizliSatisAc(*d);
+        Musteri m;
+        m.id = u"m1"_s;
+        m.ad = u"Ayşe"_s;
+        m.telefon = u"0532 111 22 33"_s;
+        m.limit = 2000;
+        MusteriIslemleri::musteriKaydet(*d, m);
+    }
+    void cayEkle(const QString& masaId, int adet = 1)
+    {
+        ASSERT_EQ(DareIslemleri::urunEkle(*d, masaId, *DareIslemleri::urun(*d, u"cay"_s), u"test"_s, adet),
+                  std::nullopt);
+    }
+    json::Object hizliKomut(const QString& tur, json::Object veri, const QString& kullanici = u"kerem"_s)
+    {
+        veri["masa"] = json::str(hizli);
+        return komut(tur, std::move(veri), kullanici);
+    }
+    json::Object gorunum() { return EkDareIslemleri::_ekDareHesap(*d, *d->oturumlar.find(hizli)); }
+    const Bill& hesap() { return d->oturumlar.find(hizli)->bill; }
+
+    QString hizli;
+};
+
+std::vector<std::string> anahtarlar(const json::Object& o)
+{
+    std::vector<std::string> l;
+    for (const auto& kv : o)
+        l.emplace_back(kv.key());
+    return l;
+}
+
+TEST_F(EkDareHesap, ViewOfAQuickSaleAndOfARunningTable)
+{
+    ayar.modulDegistir(Modul::sadakat, true);
+    cayEkle(hizli);
+    DareIslemleri::hesabaMusteriBagla(*d, hizli, u"m1"_s);
+    const json::Object v = gorunum();
+    EXPECT_EQ(anahtarlar(v),
+              (std::vector<std::string>{"masa", "hesapNo", "sureIsliyor", "oyunsuz", "gruplar", "satirlar", "odemeler",
+                                        "toplam", "odenen", "kalan", "tamam", "kisiPaylari", "kisiyeOdenen", "musteri",
+                                        "kullanilabilirPuan", "veresiyePuani", "ucretsizKapatabilir", "eksikKapatilir",
+                                        "eksikVeresiye", "yontemler"}));
+    EXPECT_TRUE(bayrak(v, "oyunsuz"));
+    EXPECT_FALSE(bayrak(v, "sureIsliyor"));
+    EXPECT_EQ(metin(v, "hesapNo"), hesap().id());
+    const json::Object& m = json::Okuyucu(v)["musteri"].as_object();
+    EXPECT_EQ(anahtarlar(m), (std::vector<std::string>{"id", "ad", "borc", "bakiye", "puan"}));
+
+    ac("ps1", 60);
+    saat::ilerletDk(40);
+    json::Object r = komut(u"hesap"_s, nesne(R"({"masa":"ps1"})"));
+    const json::Object& canli = json::Okuyucu(r)["hesap"].as_object();
+    EXPECT_TRUE(bayrak(canli, "sureIsliyor"));
+    EXPECT_EQ(sayi(canli, "anlik"), 4000);
+    EXPECT_FALSE(json::Okuyucu(canli).varMi("musteri"));
+    EXPECT_FALSE(json::Okuyucu(canli).varMi("kullanilabilirPuan"));
+    EXPECT_FALSE(bayrak(canli, "eksikVeresiye"));
+    r = komut(u"durdur"_s, nesne(R"({"masa":"ps1"})"));
+    const json::Object& durmus = json::Okuyucu(r)["hesap"].as_object();
+    EXPECT_FALSE(bayrak(durmus, "sureIsliyor"));
+    EXPECT_FALSE(json::Okuyucu(durmus).varMi("anlik"));
+    EXPECT_EQ(sayi(durmus, "toplam"), 4000);
+}
+
+TEST_F(EkDareHesap, LinesOfOneProductShowAsOneGroupUntilPaidByLine)
+{
+    cayEkle(hizli, 3);
+    json::Object v = gorunum();
+    json::Array gruplar = json::Okuyucu(v)["gruplar"].as_array();
+    ASSERT_EQ(gruplar.size(), 1u);
+    EXPECT_EQ(metin(gruplar[0].as_object(), "anahtar"), u"cay"_s);
+    EXPECT_EQ(metin(gruplar[0].as_object(), "tur"), u"urun"_s);
+    EXPECT_EQ(json::Okuyucu(gruplar[0])["ids"].as_array().size(), 3u);
+    EXPECT_EQ(sayi(gruplar[0].as_object(), "tutar"), 4500);
+    EXPECT_EQ(sayi(gruplar[0].as_object(), "birim"), 1500);
+    EXPECT_EQ(json::Okuyucu(v)["satirlar"].as_array().size(), 3u);
+
+    const QString ilk = hesap().lines()[0].id;
+    json::Object odeme = nesne(R"({"mod":"kalem","yontem":"kart"})");
+    odeme["kalemler"] = json::Array{json::str(ilk)};
+    const json::Object r = hizliKomut(u"odemeAl"_s, odeme);
+    ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+    gruplar = json::Okuyucu(json::Okuyucu(r)["hesap"])["gruplar"].as_array();
+    ASSERT_EQ(gruplar.size(), 2u);
+    EXPECT_EQ(sayi(gruplar[0].as_object(), "odemeNo"), 1);
+    EXPECT_EQ(json::Okuyucu(gruplar[0])["ids"].as_array().size(), 1u);
+    EXPECT_EQ(sayi(gruplar[1].as_object(), "odemeNo"), 0);
+    EXPECT_EQ(sayi(gruplar[1].as_object(), "tutar"), 3000);
+}
+
+TEST_F(EkDareHesap, PaidBillAndItsFlags)
+{
+    ayar.modulDegistir(Modul::ucretsizKapatma, true);
+    ayar.modulDegistir(Modul::veresiye, true);
+    ayar.modulDegistir(Modul::uyeBakiyesi, true);
+    cayEkle(hizli, 2);
+    DareIslemleri::hesabaMusteriBagla(*d, hizli, u"m1"_s);
+    json::Object v = gorunum();
+    EXPECT_EQ(sayi(json::Okuyucu(v)["kisiPaylari"].as_object(), "2"), 1500);
+    EXPECT_EQ(sayi(json::Okuyucu(v)["kisiPaylari"].as_object(), "12"), 500);
+    EXPECT_TRUE(bayrak(v, "ucretsizKapatabilir"));
+    EXPECT_TRUE(bayrak(v, "eksikKapatilir"));
+    EXPECT_TRUE(bayrak(v, "eksikVeresiye"));
+    EXPECT_EQ(json::Okuyucu(v)["yontemler"].as_array().size(), 5u);
+
+    d->oturumlar.find(hizli)->bill.payShare(2, PayMethod::nakit, std::nullopt);
+    d->oturumlar.find(hizli)->bill.payAll(PayMethod::bakiye, {.musteriId = u"silinen"_s});
+    v = gorunum();
+    EXPECT_EQ(sayi(v, "kalan"), 0);
+    EXPECT_TRUE(bayrak(v, "tamam"));
+    EXPECT_EQ(sayi(v, "kisiyeOdenen"), 1);
+    for (const auto& kv : json::Okuyucu(v)["kisiPaylari"].as_object())
+        EXPECT_EQ(kv.value().as_int64(), 0) << kv.key();
+    EXPECT_FALSE(bayrak(v, "ucretsizKapatabilir"));
+    EXPECT_FALSE(bayrak(v, "eksikKapatilir"));
+    EXPECT_FALSE(bayrak(v, "eksikVeresiye"));
+    const json::Array& odemeler = json::Okuyucu(v)["odemeler"].as_array();
+    ASSERT_EQ(odemeler.size(), 2u);
+    EXPECT_EQ(metin(odemeler[0].as_object(), "mod"), u"kisiye"_s);
+    EXPECT_FALSE(odemeler[0].as_object().contains("musteri"));
+    EXPECT_EQ(metin(odemeler[1].as_object(), "yontem"), u"Üye bakiyesi"_s);
+    EXPECT_EQ(metin(odemeler[1].as_object(), "musteri"), QString()) << "a deleted customer reads as empty";
+
+    ayar.modulDegistir(Modul::veresiye, false);
+    ayar.modulDegistir(Modul::uyeBakiyesi, false);
+    QStringList ids;
+    const json::Object son = gorunum();
+    for (const json::Value& y : json::Okuyucu(son)["yontemler"].as_array())
+        ids << metin(y.as_object(), "id");
+    EXPECT_EQ(ids, (QStringList{u"nakit"_s, u"kart"_s, u"havale"_s}));
+}
+
+TEST_F(EkDareHesap, TakingPayments)
+{
+    ayar.modulDegistir(Modul::veresiye, true);
+    ayar.modulDegistir(Modul::uyeBakiyesi, true);
+    cayEkle(hizli, 4); // 60 TL
+    const struct
+    {
+        const char* veri;
+        const char* hata; // nullptr: taken
+        qint64 odenen;    // what the bill holds afterwards
+        bool limitAsildi;
+    } adimlar[]{
+        {R"({"mod":"kisiye","kisi":1,"tutar":3000})", nullptr, 3000, false},   // at least two persons
+        {R"({"mod":"kisiye","kisi":20,"tutar":1000})", "Hesap değişti, yeniden bak.", 3000, false},
+        {R"({"mod":"kisiye","kisi":20,"tutar":"123"})", nullptr, 3500, false}, // twelve at most; text skips the check
+        {R"({"mod":"tutar","tutar":500,"yontem":"bilinmez","kisiAdi":"Can"})", nullptr, 4000, false},
+        {R"({"mod":"tutar","tutar":1500,"yontem":"veresiye","musteri":"m1"})", nullptr, 4000, false}, // approval
+        {R"({"mod":"tutar","tutar":1500,"yontem":"veresiye","musteri":"m1","onay":{"id":"mert","pin":"2222"}})",
+         nullptr, 5500, false},
+        {R"({"mod":"tutar","tutar":600,"yontem":"veresiye","musteri":"m1","onay":{"id":"mert","pin":"2222"}})",
+         "Ayşe veresiye limiti aşılıyor.", 5500, true},
+        {R"({"mod":"tutar","tutar":500,"yontem":"bakiye","musteri":"m1"})", "Ayşe bakiyesi", 5500, false},
+        {R"({"mod":"tutar","tutar":500,"yontem":"veresiye","onay":{"id":"mert","pin":"2222"}})", "Önce müşteri seç.",
+         5500, false},
+        {R"({})", nullptr, 6000, false},
+        {R"({})", "Hesabın tamamı ödendi", 6000, false},
+    };
+    for (const auto& a : adimlar) {
+        const json::Object r = hizliKomut(u"odemeAl"_s, nesne(a.veri));
+        if (a.hata) {
+            EXPECT_TRUE(metin(r, "hata").startsWith(QString::fromUtf8(a.hata))) << a.veri << " " << qPrintable(metin(r, "hata"));
+        } else if (!bayrak(r, "onayGerek")) {
+            EXPECT_TRUE(bayrak(r, "ok")) << a.veri << " " << qPrintable(metin(r, "hata"));
+        }
+        EXPECT_EQ(hesap().paidTotal(), a.odenen) << a.veri;
+        EXPECT_EQ(bayrak(r, "limitAsildi"), a.limitAsildi) << a.veri;
+        EXPECT_TRUE(json::Okuyucu(r).varMi("hesap")) << a.veri;
+        islemYapanBos();
+    }
+    const QList<Payment>& p = hesap().payments();
+    EXPECT_EQ(p[2].method, PayMethod::nakit);
+    EXPECT_EQ(p[2].kisi, u"Can"_s);
+    EXPECT_EQ(p[2].dare, u"Kasa 2"_s);
+    // Each approval by another user is recorded, whatever became of the payment.
+    EXPECT_EQ(olaylar(), QStringList(3, u"Kasa 2: Hızlı satış 1 veresiye yazımına onay · onay: Mert"_s));
+}
+
+// A payment the bill refuses leaves the session's customer as it was.
+TEST_F(EkDareHesap, RefusedPaymentBindsNoCustomer)
+{
+    ayar.modulDegistir(Modul::uyeBakiyesi, true);
+    cayEkle(hizli, 2);
+    ASSERT_EQ(MusteriIslemleri::bakiyeYukle(*d, u"m1"_s, 10000, PayMethod::nakit), std::nullopt);
+    d->oturumlar.find(hizli)->bill.payAll(PayMethod::nakit);
+    const json::Object r = hizliKomut(u"odemeAl"_s, nesne(R"({"yontem":"bakiye","musteri":"m1","mod":"tutar","tutar":500})"));
+    EXPECT_EQ(metin(r, "hata"), u"Hesabın tamamı ödendi"_s);
+    EXPECT_FALSE(d->oturumlar.find(hizli)->musteriId);
+
+    // One the bill takes binds the customer of a session that has none.
+    const QString ikinci = DareIslemleri::hizliSatisAc(*d);
+    cayEkle(ikinci, 2);
+    json::Object v = nesne(R"({"yontem":"bakiye","musteri":"m1"})");
+    v["masa"] = json::str(ikinci);
+    EXPECT_TRUE(bayrak(komut(u"odemeAl"_s, v), "ok"));
+    EXPECT_EQ(d->oturumlar.find(ikinci)->musteriId, u"m1"_s);
+}
+
+TEST_F(EkDareHesap, ClosingCommands)
+{
+    ayar.modulDegistir(Modul::ucretsizKapatma, true);
+    ayar.modulDegistir(Modul::veresiye, true);
+    ayar.modulDegistir(Modul::sadakat, true);
+    cayEkle(hizli, 1);
+
+    // Short-paid: a mudur with the right needs nobody; a cashier needs a yonetici.
+    json::Object r = hizliKomut(u"eksik"_s, nesne(R"({"alinan":1000})"));
+    EXPECT_TRUE(bayrak(r, "onayGerek"));
+    EXPECT_EQ(metin(r, "hata"), u"Eksik kapatma yetkin yok; yönetici onayı gerekir."_s);
+    EXPECT_EQ(metin(r, "islem"), u"Hızlı satış 1 hesabını eksik kapatmak: 15 TL yerine 10 TL alındı, 5 TL eksik"_s);
+    r = hizliKomut(u"eksik"_s, nesne(R"({"alinan":1000,"yontem":"kart"})"), u"mert"_s);
+    ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+    EXPECT_EQ(sayi(r, "tutar"), 1000);
+    EXPECT_FALSE(d->oturumlar.contains(hizli));
+    EXPECT_EQ(olaylar().last(), u"Kasa 2: Hızlı satış 1 eksik ödemeyle kapandı (10 TL alındı, 5 TL eksik) · Mert"_s);
+
+    // Free closing needs a reason and, for a cashier, an approval.
+    hizli = DareIslemleri::hizliSatisAc(*d);
+    cayEkle(hizli, 2);
+    r = hizliKomut(u"ucretsizKapat"_s, nesne(R"({"sebep":" Oyun dondu "})"));
+    EXPECT_TRUE(bayrak(r, "onayGerek"));
+    EXPECT_EQ(metin(r, "islem"), u"Hızlı satış 2 hesabını ücretsiz kapatmak (30 TL) · Oyun dondu"_s);
+    r = hizliKomut(u"ucretsizKapat"_s, nesne(R"({"sebep":"Oyun dondu","onay":{"id":"deniz","pin":"1111"}})"));
+    ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+    EXPECT_EQ(olaylar().last(), u"Kasa 2: Hızlı satış 2 ücretsiz kapatıldı (30 TL) · Oyun dondu · Kerem"_s);
+
+    // Points on the credit part are a yonetici's word alone.
+    hizli = DareIslemleri::hizliSatisAc(*d);
+    cayEkle(hizli, 1);
+    DareIslemleri::hesabaMusteriBagla(*d, hizli, u"m1"_s);
+    d->oturumlar.find(hizli)->bill.payAll(PayMethod::nakit);
+    r = hizliKomut(u"kapat"_s, nesne(R"({"veresiyePuan":true})"), u"mert"_s);
+    EXPECT_TRUE(bayrak(r, "onayGerek"));
+    EXPECT_EQ(metin(r, "hata"), u"Veresiyeye puan yönetici onayı ister."_s);
+    r = hizliKomut(u"kapat"_s, nesne(R"({"veresiyePuan":true})"), u"deniz"_s);
+    ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+    EXPECT_EQ(sayi(r, "tutar"), 1500);
+    EXPECT_EQ(olaylar().last(), u"Kasa 2: Hızlı satış 3 hesabı kapandı · 15 TL · Deniz"_s);
+
+    // Paying and closing in one step.
+    hizli = DareIslemleri::hizliSatisAc(*d);
+    cayEkle(hizli, 1);
+    r = hizliKomut(u"ode"_s, nesne(R"({"yontem":"kart","tutar":1500})"));
+    ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+    EXPECT_EQ(olaylar().last(), u"Kasa 2: Hızlı satış 4 hesabı kapandı · 15 TL Kart · Kerem"_s);
+}
+
+TEST_F(EkDareHesap, CorrectionsAnswerWithTheView)
+{
+    cayEkle(hizli, 2);
+    d->oturumlar.find(hizli)->bill.payPart(1000, PayMethod::nakit, std::nullopt, std::nullopt);
+    json::Object r = hizliKomut(u"odemeGeriAl"_s, nesne(R"({"no":7})"), u"mert"_s);
+    EXPECT_EQ(metin(r, "hata"), u"Ödeme bulunamadı."_s);
+    EXPECT_TRUE(json::Okuyucu(r).varMi("hesap"));
+    r = hizliKomut(u"odemeGeriAl"_s, nesne(R"({"no":1})"));
+    EXPECT_TRUE(bayrak(r, "onayGerek"));
+    EXPECT_EQ(metin(r, "islem"), u"Hızlı satış 1 hesabında 1. ödemeyi geri almak"_s);
+    r = hizliKomut(u"odemeGeriAl"_s, nesne(R"({"no":1})"), u"mert"_s);
+    ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+    EXPECT_EQ(olaylar().last(), u"Kasa 2: Hızlı satış 1 1. ödeme geri alındı · Mert"_s);
+
+    // Removing a line needs the right; adding one needs nothing.
+    r = hizliKomut(u"hesapUrun"_s, nesne(R"({"grup":"cay"})"));
+    EXPECT_TRUE(bayrak(r, "onayGerek"));
+    r = hizliKomut(u"hesapUrun"_s, nesne(R"({"grup":"cay"})"), u"mert"_s);
+    ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+    EXPECT_EQ(hesap().lines().size(), 1);
+    r = hizliKomut(u"hesapUrun"_s, nesne(R"({"grup":"cay","artir":true})"));
+    EXPECT_EQ(hesap().lines().size(), 2);
+
+    // A discount within the cashier's own limit needs no approval, beyond it a yonetici.
+    r = hizliKomut(u"indirim"_s, nesne(R"({"tutar":2500})"), u"mert"_s);
+    EXPECT_TRUE(bayrak(r, "onayGerek")) << qPrintable(metin(r, "hata"));
+    EXPECT_TRUE(json::Okuyucu(r).varMi("hesap"));
+
+    // Customers by name or by phone digits typed with blanks.
+    const struct
+    {
+        const char* q;
+        std::size_t sayi;
+    } aramalar[]{{"", 1}, {"AYŞE", 1}, {"111 22", 1}, {"5321112233", 1}, {"zeynep", 0}};
+    for (const auto& a : aramalar) {
+        json::Object v;
+        v["q"] = a.q;
+        const json::Object r = komut(u"musteriAra"_s, v);
+        EXPECT_EQ(json::Okuyucu(r)["musteriler"].as_array().size(), a.sayi) << a.q;
+    }
+
+    // Moving the remainder: refused without a session, with the view while one is open.
+    r = komut(u"kalanAktar"_s, nesne(R"({"masa":"ps3","hedef":"ps1"})"));
+    EXPECT_EQ(metin(r, "hata"), u"Bu masada açık hesap yok."_s);
+    EXPECT_FALSE(json::Okuyucu(r).varMi("hesap"));
+    r = hizliKomut(u"kalanAktar"_s, nesne(R"({"hedef":"ps1"})"));
+    EXPECT_EQ(metin(r, "hata"), u"Kalan yalnız açık bir masaya aktarılabilir."_s);
+    EXPECT_TRUE(json::Okuyucu(r).varMi("hesap"));
+}
+
+} // namespace

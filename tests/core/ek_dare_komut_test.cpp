@@ -399,3 +399,67 @@ TEST_F(EkDareKomutlari, TokensWaitingListAndRequests)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EkDareKomutlari, WhatTheDialogsAreGiven)
+{
+    modul(Modul::kolTakibi, true);
+    modul(Modul::oyunTakibi, true);
+    modul(Modul::ucretsizKapatma, false);
+    Kol kendi;
+    kendi.id = u"k1"_s;
+    kendi.kod = u"K01"_s;
+    kendi.masaId = u"ps3"_s;
+    Kol oduncte = kendi;
+    oduncte.id = u"k2"_s;
+    oduncte.kod = u"K02"_s;
+    d->kollar.ekle(kendi);
+    d->kollar.ekle(oduncte);
+    const Station* st = d->stationById(u"ps1"_s);
+    DareIslemleri::AcilisSecenekleri s;
+    s.kolIds = {u"k2"_s};
+    ASSERT_EQ(DareIslemleri::openSession(*d, *st, 2, std::nullopt, 60, s), std::nullopt);
+
+    const json::Object r = komut(u"acmaBilgisi"_s, nesne(R"({"masa":"ps3"})"));
+    ASSERT_TRUE(bayrak(r, "ok"));
+    EXPECT_EQ(json::Okuyucu(r)["oyunlar"].as_array().size(), 1u);
+    const json::Array& kollar = json::Okuyucu(r)["kollar"].as_array();
+    ASSERT_EQ(kollar.size(), 2u);
+    EXPECT_TRUE(bayrak(kollar[0].as_object(), "bu"));
+    EXPECT_FALSE(kollar[0].as_object().contains("kullanan"));
+    EXPECT_EQ(metin(kollar[1].as_object(), "kullanan"), u"Masa 1"_s);
+    EXPECT_EQ(json::Okuyucu(r)["kendiKollari"].as_array(), json::Array{"k1"});
+    EXPECT_FALSE(bayrak(r, "sim"));
+    EXPECT_FALSE(bayrak(r, "ucretsizAcilabilir"));
+
+    // A controller the table is not offered is dropped silently.
+    const json::Object ac = komut(u"ac"_s, nesne(R"({"masa":"ps3","kollar":["k1","yok"]})"));
+    ASSERT_TRUE(bayrak(ac, "ok")) << qPrintable(metin(ac, "hata"));
+    EXPECT_EQ(oturumu("ps3").kolIds, QStringList{u"k1"_s});
+}
+
+TEST_F(EkDareKomutlari, QuickSaleAndTheBillSentToTheMainRegister)
+{
+    modul(Modul::hizliSatis, true);
+    const json::Object r = komut(u"hizliSatisAc"_s, {});
+    ASSERT_TRUE(bayrak(r, "ok"));
+    const QString id = metin(r, "id");
+    EXPECT_TRUE(d->oturumlar.contains(id));
+    EXPECT_EQ(metin(r, "ad"), u"Hızlı satış 1"_s);
+    EXPECT_TRUE(bayrak(json::Okuyucu(r)["hesap"].as_object(), "oyunsuz"));
+    // Every register may work on it, the one with a single table too.
+    json::Object v;
+    v["masa"] = json::str(id);
+    v["urun"] = "tost";
+    EXPECT_TRUE(bayrak(komutKasadan(k2, u"urun"_s, v), "ok"));
+
+    ac("ps1", 60);
+    saat::ilerletDk(30);
+    EXPECT_TRUE(bayrak(komut(u"anaKasaya"_s, nesne(R"({"masa":"ps1"})")), "ok"));
+    EXPECT_EQ(oturumu("ps1").hesapIsteyen, u"Kasa 2"_s);
+    EXPECT_TRUE(oturumu("ps1").endedAt);
+    EXPECT_EQ(olaylar().last(), u"Kasa 2: Masa 1 hesabı ana kasaya gönderildi (30 TL) · Kerem"_s);
+}
+
+} // namespace

@@ -73,8 +73,10 @@ public:
         if (it == _sira.cend())
             return false;
         const qsizetype i = *it;
+        // The index entry goes first: `k` may be the key of the very item
+        // being erased, which the erase below moves or destroys.
+        _sira.erase(it);
         _ogeler.erase(_ogeler.begin() + i);
-        _sira.remove(k);
         for (qsizetype j = i; j < qsizetype(_ogeler.size()); ++j)
             _sira[_ogeler[std::size_t(j)].first] = j;
         return true;

@@ -17,7 +17,7 @@
 #include "data/parcalar/jova_istemci_islemleri.h"
 
 #include <QCoreApplication>
-#include <QTest>
+#include <QDeadlineTimer>
 #include <QWebSocket>
 
 #include <benchmark/benchmark.h>
@@ -82,7 +82,10 @@ void BM_AjanSaniyesi(benchmark::State& state)
         w->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/jova").arg(sunucu.dinlenenPort())));
         ajanlar.push_back(std::move(ws));
     }
-    if (!QTest::qWaitFor([&] { return sunucu.bagliMasalar().size() == ajanSayisi; }, 20000)) {
+    const QDeadlineTimer sure(20000);
+    while (sunucu.bagliMasalar().size() < ajanSayisi && !sure.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (sunucu.bagliMasalar().size() < ajanSayisi) {
         state.SkipWithError("agents did not pair");
         return;
     }

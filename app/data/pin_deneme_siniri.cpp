@@ -84,15 +84,14 @@ int PinDenemeSiniri::yanlisSayisi(const PinAnahtari& a) const
     return s ? s->yanlis : 0;
 }
 
-PinDenemeSiniri::Sonuc PinDenemeSiniri::dene(DareStore& d, const PinAnahtari& a, const QString& ad,
-                                             const std::function<bool()>& pinDogru)
+PinDenemeSiniri::Deneme PinDenemeSiniri::say(const PinAnahtari& a, bool dogru)
 {
     const Tarih simdi = saat::simdi();
     if (Durum* s = bul(a); s && kalan(*s, simdi) > 0)
-        return Sonuc::beklemede;
-    if (pinDogru()) {
+        return {Sonuc::beklemede, s->yanlis, 0};
+    if (dogru) {
         _durumlar.erase(anahtar(a));
-        return Sonuc::dogru;
+        return {Sonuc::dogru, 0, 0};
     }
     const Kural& k = kural(a.kaynak);
     Durum& s = _durumlar[anahtar(a)];
@@ -101,14 +100,28 @@ PinDenemeSiniri::Sonuc PinDenemeSiniri::dene(DareStore& d, const PinAnahtari& a,
     const qint64 sn = beklemeSn(k, s.yanlis);
     s.beklemeBasi = simdi;
     s.beklemeUs = sn * Tarih::usSaniye;
-    if (k.serbestDeneme > 0 && s.yanlis % k.serbestDeneme == 0) {
+    const int yanlis = s.yanlis;
+    sinirla();
+    return {Sonuc::yanlis, yanlis, sn};
+}
+
+PinDenemeSiniri::Sonuc PinDenemeSiniri::dene(DareStore& d, const PinAnahtari& a, const QString& ad,
+                                             const std::function<bool()>& pinDogru)
+{
+    const Tarih simdi = saat::simdi();
+    if (Durum* s = bul(a); s && kalan(*s, simdi) > 0)
+        return Sonuc::beklemede;
+    const Deneme r = say(a, pinDogru());
+    if (r.sonuc != Sonuc::yanlis)
+        return r.sonuc;
+    const Kural& k = kural(a.kaynak);
+    if (k.serbestDeneme > 0 && r.yanlis % k.serbestDeneme == 0) {
         d.olayEkle(QString::fromLatin1(olayTuru),
-                   yerAdi(a.kaynak) + u": "_s + ad + u" için art arda "_s + QString::number(s.yanlis)
-                       + u" kez yanlış PIN girildi, yeni denemeler "_s + sureYazisi(sn) + u" bekletiliyor"_s,
+                   yerAdi(a.kaynak) + u": "_s + ad + u" için art arda "_s + QString::number(r.yanlis)
+                       + u" kez yanlış PIN girildi, yeni denemeler "_s + sureYazisi(r.baslayanSn) + u" bekletiliyor"_s,
                    simdi);
         Q_EMIT d.degisti();
     }
-    sinirla();
     return Sonuc::yanlis;
 }
 

@@ -59,6 +59,14 @@ public:
 
     enum class Sonuc { dogru, yanlis, beklemede };
 
+    // What one counted try did.
+    struct Deneme
+    {
+        Sonuc sonuc = Sonuc::dogru;
+        int yanlis = 0;        // wrong tries in a row after it
+        qint64 baslayanSn = 0; // the wait it started, 0 for none
+    };
+
     static constexpr const char* olayTuru = "yanlis_pin";
     // Keys kept at most; the least recently tried ones go first.
     static constexpr std::size_t enFazlaAnahtar = 1000;
@@ -79,6 +87,10 @@ public:
     // (5, 10, 15 … in a row) writes one event into the store naming the
     // place and the user (ad) — never what was typed.
     Sonuc dene(DareStore& d, const PinAnahtari& a, const QString& ad, const std::function<bool()>& pinDogru);
+    // The same count for a try whose outcome the caller worked out itself
+    // (a pairing code, a token), without the store's event: the caller
+    // words its own. A key that still waits is not counted.
+    Deneme say(const PinAnahtari& a, bool dogru);
 
     // "Çok sayıda yanlış PIN girildi. <m> dakika sonra yeniden dene.", m
     // being the whole minutes left, rounded down, plus one.

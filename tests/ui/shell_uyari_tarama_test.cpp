@@ -281,7 +281,7 @@ TEST_F(UyariTaramasi, KonusmaIcinMasaAdlari)
 TEST_F(UyariTaramasi, TaramaOnOdemeliHesabiKapatirVeBildirir)
 {
     ac("ps1", 60, {.onOdeme = 40000});
-    d->yasakliGorulenler.insert(u"ps2"_s, {u"cheat.exe"_s, t0.addMs(1500)});
+    d->yasakliUyarilari.insert(u"ps2"_s, {u"cheat.exe"_s, t0.addMs(1500)});
     d->performansUyarilari.insert(u"ps3"_s, u"CPU 95 °C"_s);
     kabuk.kopuk = {u"ps4"_s};
     UyariTarayici& t = yeniTarayici();

@@ -24,25 +24,6 @@ void ModulluServis::kontrol()
     }
 }
 
-JovaSunucu::JovaSunucu(DareStore& d, QObject* ust) : QObject(ust), _d(d) {}
-
-void JovaSunucu::baslat()
-{
-    if (_calisiyor)
-        return;
-    _calisiyor = true;
-    _baglanmaHatasi.clear();
-    Q_EMIT degisti();
-}
-
-void JovaSunucu::durdur()
-{
-    if (!_calisiyor)
-        return;
-    _calisiyor = false;
-    Q_EMIT degisti();
-}
-
 KacakBekcisi::KacakBekcisi(DareStore& d, AppSettings& a, QObject* ust) : QObject(ust), _d(d), _ayarlar(a)
 {
     connect(&_d, &DareStore::degisti, this, &KacakBekcisi::degerlendir);

@@ -7,6 +7,7 @@
 #include "core/json.h"
 #include "core/tarih.h"
 #include "data/moduller.h"
+#include "data/net/jova_sunucu.h"
 
 #include <QObject>
 #include <QString>
@@ -46,31 +47,6 @@ private:
     Modul _modul;
     bool _calisiyor = false;
     bool _baslatilamadi = false;
-};
-
-// The PC agent and simulator server (port 47800); started and stopped by
-// start-up's own check of the client stations in use.
-class JovaSunucu final : public QObject
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(JovaSunucu)
-
-public:
-    static constexpr quint16 port = 47800;
-    explicit JovaSunucu(DareStore& d, QObject* ust = nullptr);
-
-    bool calisiyor() const { return _calisiyor; }
-    const QString& baglanmaHatasi() const { return _baglanmaHatasi; }
-    void baslat();
-    void durdur();
-
-Q_SIGNALS:
-    void degisti();
-
-private:
-    DareStore& _d;
-    bool _calisiyor = false;
-    QString _baglanmaHatasi;
 };
 
 class EkDareSunucusu final : public ModulluServis

@@ -10,6 +10,7 @@
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/baslangic/kapanis_sinyali.h"
+#include "features/dare/ajan_durumu.h"
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
@@ -77,6 +78,8 @@ Baslangic::~Baslangic()
     // The references point into this run's objects; none outlives it.
     if (g_kaliciKayit == _kayit.get())
         g_kaliciKayit = nullptr;
+    if (g_jovaSunucu)
+        ajan_durumu::sorgu() = {};
     g_jovaSunucu = nullptr;
     g_ekDareSunucusu = nullptr;
     g_kacakBekcisi = nullptr;
@@ -176,11 +179,12 @@ void Baslangic::anaKasa()
 
     // The services of the local network, each switched by its settings.
     g_jovaSunucu = new JovaSunucu(*_dare, this);
+    ajan_durumu::sorgu() = [](const QString& masaId) { return g_jovaSunucu && g_jovaSunucu->bagli(masaId); };
     auto jovaKontrol = [this] {
         bool istemciVar = false;
         for (const Station& s : _dare->istemciMasalari())
             istemciVar = istemciVar || _dare->istemciKullanilir(s);
-        if (istemciVar && !g_jovaSunucu->calisiyor() && g_jovaSunucu->baglanmaHatasi().isEmpty())
+        if (istemciVar && !g_jovaSunucu->calisiyor() && !g_jovaSunucu->hata())
             g_jovaSunucu->baslat();
         else if (!istemciVar && g_jovaSunucu->calisiyor())
             g_jovaSunucu->durdur();

@@ -3,7 +3,9 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/net/jova_sunucu.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "features/baslangic/baslangic.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
 
@@ -108,7 +110,7 @@ QStringList uyariAnahtarlariHesapla(DareStore& d, const Tarih& an, const std::op
 QStringList yasakliAnahtarlari(const DareStore& d)
 {
     QStringList k;
-    for (const auto& [id, uyari] : d.yasakliGorulenler)
+    for (const auto& [id, uyari] : d.yasakliUyarilari)
         k << u"yasakli:"_s + id + u':' + QString::number(uyari.second.ms());
     return k;
 }
@@ -212,6 +214,10 @@ KabukBaglantisi kabukBaglantisi(AppShell& kabuk)
             k->yenile();
     };
     b.bildirimYeri = [k]() -> QWidget* { return k && k->isVisible() ? k.data() : nullptr; };
+    b.kopukMasalar = [] {
+        const JovaSunucu* j = program::jovaSunucu();
+        return j ? QStringList(j->kopukUyarilari().keys()) : QStringList();
+    };
     return b;
 }
 

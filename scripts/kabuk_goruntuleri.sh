@@ -161,3 +161,12 @@ mkdir -p "$KLASOR/ek_hizmet"
 DARE_GORUNTU_KLASORU="$KLASOR/ek_hizmet" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*EkHizmetGoruntu*' > /dev/null
 echo "Ek hizmet görüntüleri: $KLASOR/ek_hizmet ($(ls "$KLASOR/ek_hizmet" | wc -l) dosya)"
+
+# The stations screen's device panels: the network scan of a dozen devices
+# (consoles, televisions, a phone, the gateway and this register hidden) with
+# the watch box, the agent pairing codes with connected and idle stations,
+# and the device dialog, at 1024 × 640 and 1920 × 1080.
+mkdir -p "$KLASOR/cihaz_panelleri"
+DARE_GORUNTU_KLASORU="$KLASOR/cihaz_panelleri" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*CihazPanelleriCizim*' > /dev/null
+echo "Cihaz paneli görüntüleri: $KLASOR/cihaz_panelleri ($(ls "$KLASOR/cihaz_panelleri" | wc -l) dosya)"

@@ -60,7 +60,13 @@ public:
 
 ag_tarayici::AgCihazi cihaz(const QString& ip, const QString& ps, bool tv = false, const QString& tvDurum = {})
 {
-    return ag_tarayici::AgCihazi{ip, ps, tvDurum, tv};
+    ag_tarayici::AgCihazi c;
+    c.ip = ip;
+    c.psDurumu = ps;
+    c.tvDurumu = tvDurum;
+    if (tv)
+        c.cihazTipi = u"urn:schemas-upnp-org:device:tv:1"_s;
+    return c;
 }
 
 class KesintiTaramasi : public ::testing::Test

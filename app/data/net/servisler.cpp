@@ -31,6 +31,12 @@ KacakBekcisi::KacakBekcisi(DareStore& d, AppSettings& a, QObject* ust) : QObject
     degerlendir();
 }
 
+void KacakBekcisi::kontrol()
+{
+    // The check itself joins with the network watch; until then there is
+    // nothing to look at.
+}
+
 void KacakBekcisi::degerlendir()
 {
     _acik = _ayarlar.modulAcik(Modul::kacakOyun);

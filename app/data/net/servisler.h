@@ -81,6 +81,9 @@ class KacakBekcisi final : public QObject
 public:
     KacakBekcisi(DareStore& d, AppSettings& a, QObject* ust = nullptr);
     bool acik() const { return _acik; }
+    // One check now, unless one runs, the module is off or no device is
+    // bound; the answer comes later through the store.
+    void kontrol();
 
 private:
     void degerlendir();

@@ -4,6 +4,11 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/net/servisler.h"
+#include "features/baslangic/baslangic.h"
+#include "features/masalar/ag_paneli.h"
+#include "features/masalar/ajan_durumu.h"
+#include "features/masalar/jova_paneli.h"
 #include "features/masalar/masa_penceresi.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
@@ -32,7 +37,20 @@ namespace masalar {
 
 std::map<CihazPaneli, PanelYapici>& panelYapicilari()
 {
-    static std::map<CihazPaneli, PanelYapici> m;
+    // The panels of this screen's own family; the device links add theirs.
+    static std::map<CihazPaneli, PanelYapici> m{
+        {CihazPaneli::ajanEslesme,
+         [](DareStore& d, AppSettings&) -> QWidget* { return new _JovaPaneli(d, AjanDurumu::program()); }},
+        {CihazPaneli::ag,
+         [](DareStore& d, AppSettings& a) -> QWidget* {
+             masalar::AgPaneliKaynaklari k;
+             k.kontrolEt = [] {
+                 if (KacakBekcisi* b = program::kacakBekcisi())
+                     b->kontrol();
+             };
+             return new _AgPaneli(d, a, std::move(k));
+         }},
+    };
     return m;
 }
 
@@ -216,11 +234,17 @@ void MasalarScreen::yenile()
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(16);
     sl->addWidget(masaPaneli(gosterilen));
+    // A device panel outlives the page's redraws: a scan under way, its
+    // result and the addresses asked for stay while the panel is shown.
     for (const masalar::CihazPaneli p : gosterilenPaneller()) {
-        const auto i = masalar::panelYapicilari().find(p);
-        if (i != masalar::panelYapicilari().end() && i->second)
-            if (QWidget* w = i->second(_d, _a))
-                sl->addWidget(w);
+        QPointer<QWidget>& w = _paneller[p];
+        if (!w) {
+            const auto i = masalar::panelYapicilari().find(p);
+            if (i != masalar::panelYapicilari().end() && i->second)
+                w = i->second(_d, _a);
+        }
+        if (w)
+            sl->addWidget(w);
     }
 
     auto* govde = new QWidget;

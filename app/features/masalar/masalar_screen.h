@@ -79,6 +79,7 @@ private:
     std::optional<QString> _seciliOda;
     QVBoxLayout* _duzen;
     QPointer<QWidget> _sayfa;
+    std::map<masalar::CihazPaneli, QPointer<QWidget>> _paneller;
     QPointer<QPushButton> _odaEkleDugme;
     QPointer<QPushButton> _masaEkleDugme;
     QString _imza;

@@ -136,7 +136,7 @@ AgTaramasi programTaramasi()
                 b.ip = c.ip;
                 if (!c.psDurumu.isEmpty())
                     b.psDurum = c.psDurumu;
-                b.tv = c.tv;
+                b.tv = c.tv();
                 if (!c.tvDurumu.isEmpty())
                     b.tvDurum = c.tvDurumu;
                 l << b;

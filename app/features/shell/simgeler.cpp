@@ -97,6 +97,19 @@ void ciz(QPainter& p, Simge s, const QColor& renk)
         p.drawLine(QPointF(10, 11), QPointF(10, 16));
         p.drawLine(QPointF(14, 11), QPointF(14, 16));
         break;
+    case Simge::agAra:
+        // Three linked nodes under a magnifier.
+        p.drawEllipse(QPointF(5, 6), 2, 2);
+        p.drawEllipse(QPointF(5, 18), 2, 2);
+        p.drawLine(QPointF(5, 8), QPointF(5, 16));
+        p.drawLine(QPointF(7, 6), QPointF(10, 6));
+        p.drawEllipse(QPointF(15, 11), 4.5, 4.5);
+        p.drawLine(QPointF(18.2, 14.2), QPointF(21, 17));
+        break;
+    case Simge::kalem:
+        p.drawPolygon(QPolygonF({QPointF(5, 19), QPointF(6, 15), QPointF(16, 5), QPointF(19, 8), QPointF(9, 18)}));
+        p.drawLine(QPointF(14, 7), QPointF(17, 10));
+        break;
     }
 }
 

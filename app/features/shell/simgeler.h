@@ -7,7 +7,7 @@
 
 enum class Simge {
     kilit, takvim, kisiEkle, onay, eksi, arti, kapat, kucult, buyut, tarayici,
-    goz, gozKapali, cikar, ekle, geriAl, cop
+    goz, gozKapali, cikar, ekle, geriAl, cop, agAra, kalem
 };
 
 QIcon simge(Simge s, const QColor& renk, int boyut = 18);

@@ -1,0 +1,37 @@
+#pragma once
+// "zelvanto QOR bağlantısı": what a client PC or a simulator's computer
+// needs to pair its agent with this register — the register's addresses
+// and port, and each client station's pairing code and connection.
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class AjanDurumu;
+class DareStore;
+class QVBoxLayout;
+
+class _JovaPaneli final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(_JovaPaneli)
+
+public:
+    // `ajan`: the agent server as the panel reads it; none when this run
+    // has no server.
+    _JovaPaneli(DareStore& d, std::unique_ptr<AjanDurumu> ajan, QWidget* parent = nullptr);
+    ~_JovaPaneli() override;
+
+    void yenile();
+    const QStringList& adresler() const { return _adresler; }
+
+private:
+    void planla();
+
+    DareStore& _d;
+    std::unique_ptr<AjanDurumu> _ajan;
+    QStringList _adresler;
+    bool _planli = false;
+    QVBoxLayout* _govdeDuzeni = nullptr;
+};

@@ -9,7 +9,7 @@
 #include "data/parcalar/kacak_islemleri.h"
 #include "features/masalar/ag_cihaz_penceresi.h"
 #include "features/masalar/ag_paneli.h"
-#include "features/masalar/ajan_durumu.h"
+#include "features/masalar/ajan_baglantilari.h"
 #include "features/masalar/jova_paneli.h"
 #include "features/masalar/masalar_screen.h"
 #include "features/shell/app_shell.h"
@@ -39,7 +39,7 @@ public:
     QList<AgCihazi> cihazlar;
 };
 
-class BagliAjan final : public AjanDurumu
+class BagliAjan final : public AjanBaglantilari
 {
 public:
     std::optional<QString> hata() const override { return std::nullopt; }

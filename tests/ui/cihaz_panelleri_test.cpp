@@ -9,7 +9,7 @@
 #include "data/parcalar/kacak_islemleri.h"
 #include "features/masalar/ag_cihaz_penceresi.h"
 #include "features/masalar/ag_paneli.h"
-#include "features/masalar/ajan_durumu.h"
+#include "features/masalar/ajan_baglantilari.h"
 #include "features/masalar/jova_paneli.h"
 #include "features/masalar/masalar_screen.h"
 #include "features/shell/dokunulan_satir.h"
@@ -281,7 +281,7 @@ TEST_F(AgPaneliTest, AScanAnsweringAfterThePanelClosedIsDropped)
 
 namespace {
 
-class SahteAjan final : public AjanDurumu
+class SahteAjan final : public AjanBaglantilari
 {
 public:
     std::optional<QString> hata() const override { return _hata; }

@@ -3,7 +3,7 @@
 #include "data/dare_store.h"
 #include "data/net/servisler.h"
 #include "data/parcalar/jova_kira_islemleri.h"
-#include "features/masalar/ajan_durumu.h"
+#include "features/masalar/ajan_baglantilari.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -41,7 +41,7 @@ private:
 
 } // namespace
 
-_JovaPaneli::_JovaPaneli(DareStore& d, std::unique_ptr<AjanDurumu> ajan, QWidget* parent)
+_JovaPaneli::_JovaPaneli(DareStore& d, std::unique_ptr<AjanBaglantilari> ajan, QWidget* parent)
     : QWidget(parent), _d(d), _ajan(std::move(ajan))
 {
     setObjectName(u"jovaPaneli"_s);
@@ -57,7 +57,7 @@ _JovaPaneli::_JovaPaneli(DareStore& d, std::unique_ptr<AjanDurumu> ajan, QWidget
                            nullptr, govde));
     connect(&_d, &DareStore::degisti, this, &_JovaPaneli::planla);
     if (_ajan) {
-        connect(_ajan.get(), &AjanDurumu::degisti, this, &_JovaPaneli::planla);
+        connect(_ajan.get(), &AjanBaglantilari::degisti, this, &_JovaPaneli::planla);
         QPointer<_JovaPaneli> bekci(this);
         _ajan->adresler([bekci](QStringList adresler) {
             if (!bekci)

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class AjanDurumu;
+class AjanBaglantilari;
 class DareStore;
 class QVBoxLayout;
 
@@ -20,7 +20,7 @@ class _JovaPaneli final : public QWidget
 public:
     // `ajan`: the agent server as the panel reads it; none when this run
     // has no server.
-    _JovaPaneli(DareStore& d, std::unique_ptr<AjanDurumu> ajan, QWidget* parent = nullptr);
+    _JovaPaneli(DareStore& d, std::unique_ptr<AjanBaglantilari> ajan, QWidget* parent = nullptr);
     ~_JovaPaneli() override;
 
     void yenile();
@@ -30,7 +30,7 @@ private:
     void planla();
 
     DareStore& _d;
-    std::unique_ptr<AjanDurumu> _ajan;
+    std::unique_ptr<AjanBaglantilari> _ajan;
     QStringList _adresler;
     bool _planli = false;
     QVBoxLayout* _govdeDuzeni = nullptr;

@@ -7,7 +7,7 @@
 #include "data/net/servisler.h"
 #include "features/baslangic/baslangic.h"
 #include "features/masalar/ag_paneli.h"
-#include "features/masalar/ajan_durumu.h"
+#include "features/masalar/ajan_baglantilari.h"
 #include "features/masalar/jova_paneli.h"
 #include "features/masalar/masa_penceresi.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -40,7 +40,7 @@ std::map<CihazPaneli, PanelYapici>& panelYapicilari()
     // The panels of this screen's own family; the device links add theirs.
     static std::map<CihazPaneli, PanelYapici> m{
         {CihazPaneli::ajanEslesme,
-         [](DareStore& d, AppSettings&) -> QWidget* { return new _JovaPaneli(d, AjanDurumu::program()); }},
+         [](DareStore& d, AppSettings&) -> QWidget* { return new _JovaPaneli(d, AjanBaglantilari::program()); }},
         {CihazPaneli::ag,
          [](DareStore& d, AppSettings& a) -> QWidget* {
              masalar::AgPaneliKaynaklari k;

@@ -12,14 +12,14 @@
 #include <memory>
 #include <optional>
 
-class AjanDurumu : public QObject
+class AjanBaglantilari : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(AjanDurumu)
+    Q_DISABLE_COPY_MOVE(AjanBaglantilari)
 
 public:
-    AjanDurumu() = default;
-    ~AjanDurumu() override = default;
+    AjanBaglantilari() = default;
+    ~AjanBaglantilari() override = default;
 
     // The text of the last failed start, or none.
     virtual std::optional<QString> hata() const = 0;
@@ -34,7 +34,7 @@ public:
 
     // The program's agent server as the panel reads it, or none when there
     // is no server in this run.
-    static std::unique_ptr<AjanDurumu> program();
+    static std::unique_ptr<AjanBaglantilari> program();
 
 Q_SIGNALS:
     void degisti();

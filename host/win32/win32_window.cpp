@@ -21,10 +21,13 @@ HRESULT dwmOzellikAyarla(HWND pencere, DWORD ozellik, const void* deger, DWORD b
 
 DwmOzellikAyarlayici g_dwmOzellikAyarla = dwmOzellikAyarla;
 
+// Fails while a window of the class still exists, which is the case inside
+// its WM_DESTROY: the flag stays, and Close tries again once the window is
+// gone.
 void sinifKaydiniSil()
 {
-    UnregisterClassW(kSinifAdi, GetModuleHandleW(nullptr));
-    g_sinifKayitli = false;
+    if (UnregisterClassW(kSinifAdi, GetModuleHandleW(nullptr)))
+        g_sinifKayitli = false;
 }
 
 // Since the Windows 10 Anniversary Update the title bar and borders of a

@@ -122,7 +122,10 @@ HostSureci HostuCalistir(const std::vector<std::wstring>& argumanlar,
     STARTUPINFOW baslangic{};
     baslangic.cb = sizeof(baslangic);
     PROCESS_INFORMATION surec{};
-    if (CreateProcessW(program.c_str(), komut.data(), nullptr, nullptr, FALSE, 0, nullptr, klasor.c_str(),
+    // Windows gives a GUI program no console of its starter's, Wine does
+    // unless told not to: the program must attach to it itself.
+    if (CreateProcessW(program.c_str(), komut.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                       klasor.c_str(),
                        &baslangic, &surec)) {
         sonuc.bitti = WaitForSingleObject(surec.hProcess, 20000) == WAIT_OBJECT_0;
         if (!sonuc.bitti)

@@ -26,8 +26,15 @@ WINESERVER="$(dirname "$WINE")/wineserver"
 command -v Xvfb >/dev/null || atla "Xvfb yok (scripts/kurulum.sh kurar)"
 
 baslangic=$(date +%s)
-cmake -S "$KOK/host/win32" -B "$KLASOR" -G Ninja \
-  --toolchain "$KOK/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+ayar="$(mktemp)"
+if ! cmake -S "$KOK/host/win32" -B "$KLASOR" -G Ninja \
+  --toolchain "$KOK/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release >"$ayar" 2>&1; then
+  cat "$ayar" >&2
+  rm -f "$ayar"
+  echo "Windows yapılandırması başarısız." >&2
+  exit 1
+fi
+rm -f "$ayar"
 cmake --build "$KLASOR" --parallel "$ISLER"
 derleme=$(( $(date +%s) - baslangic ))
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the file dialog that do not need the dialog itself.
+// What the file dialog works out without the dialog itself.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-// The start-up helpers and the pure pieces of the window and the plug-ins.
+// The start-up helpers and what the window and the plug-ins work out without a window.
 
 #include "baslangic.h"
 #include "dosya_secici.h"

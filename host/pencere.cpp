@@ -1,8 +1,10 @@
 #include "pencere.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 HostPenceresi::HostPenceresi() = default;
 
@@ -38,6 +40,10 @@ void HostPenceresi::baslikCubuguGizle(bool gizle)
 
 void HostPenceresi::buyut()
 {
+    if (_bekle) {
+        _buyukIstendi = true;
+        return;
+    }
     // Offscreen there is no window manager to maximise: take the screen's
     // size so that what is drawn matches a maximised window.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
@@ -46,6 +52,22 @@ void HostPenceresi::buyut()
         return;
     }
     showMaximized();
+}
+
+void HostPenceresi::goster()
+{
+    if (!_bekle)
+        show();
+}
+
+void HostPenceresi::gosterilebilir()
+{
+    if (!_bekle)
+        return;
+    _bekle = false;
+    if (_buyukIstendi)
+        buyut();
+    show();
 }
 
 void HostPenceresi::odakla()
@@ -73,4 +95,43 @@ void HostPenceresi::closeEvent(QCloseEvent* olay)
         return;
     }
     olay->accept();
+}
+
+int hostuCalistir(DareUygulamaFn giris, const QStringList& argumanlar)
+{
+    if (!giris)
+        return 1;
+    HostPenceresi pencere;
+    pencere.setWindowTitle(QStringLiteral("zelvanto_dare"));
+    pencere.setGeometry(10, 10, 1280, 720);
+    pencere.gostermeyiBeklet();
+
+    DareHost host;
+    host.pencere = &pencere;
+    for (qsizetype i = 1; i < argumanlar.size(); ++i)
+        host.argumanlar.push_back(argumanlar[i].toStdString());
+    QByteArrayList argumanBaytlari;
+    std::vector<char*> argv;
+    for (const QString& a : argumanlar)
+        argumanBaytlari.append(a.toLocal8Bit());
+    for (QByteArray& a : argumanBaytlari)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    host.argc = int(argumanlar.size());
+    host.argv = argv.data();
+    if (giris(&host) != 0)
+        return 1;
+
+    QTimer::singleShot(0, &pencere, [&pencere] { pencere.gosterilebilir(); });
+
+    // A development aid: DARE_EKRAN_GORUNTUSU=dosya.png saves the window
+    // once it has been drawn and ends the program.
+    const QString goruntu = qEnvironmentVariable("DARE_EKRAN_GORUNTUSU");
+    if (!goruntu.isEmpty()) {
+        QTimer::singleShot(1500, &pencere, [&pencere, goruntu] {
+            pencere.grab().save(goruntu);
+            QCoreApplication::exit(0);
+        });
+    }
+    return QApplication::exec();
 }

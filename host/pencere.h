@@ -4,6 +4,7 @@
 #include "platform/host_arayuzu.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 class HostPenceresi final : public QMainWindow, public PencereHizmeti
 {
@@ -25,15 +26,30 @@ public:
     void kucult() override { showMinimized(); }
     void geriYukle() override { showNormal(); }
     bool buyukMu() const override { return isMaximized(); }
-    void goster() override { show(); }
+    void goster() override;
     void odakla() override;
     void yokEt() override;
+
+    // Until the host says the application has drawn, showing and maximising
+    // are only remembered: no empty window appears first.
+    void gostermeyiBeklet() { _bekle = true; }
+    void gosterilebilir();
 
 protected:
     void closeEvent(QCloseEvent* olay) override;
 
 private:
+    bool _bekle = false;
+    bool _buyukIstendi = false;
     bool _yakala = false;
     bool _yokEdiliyor = false;
     std::function<void()> _dinleyici;
 };
+
+// The host's run once the application object exists: the window with its
+// first title ("zelvanto_dare") at (10, 10) in 1280 × 720, the
+// application's entry with the arguments after the program name, the window
+// shown at the first turn of the event loop (the application has drawn its
+// first screen by then), and the loop. 0 after a normal close, 1 when there
+// is no entry or the application cannot come up (then no loop runs).
+int hostuCalistir(DareUygulamaFn giris, const QStringList& argumanlar);

@@ -13,6 +13,8 @@ PAKETLER=(
   clang libclang-rt-dev
   fonts-dejavu-core fonts-liberation2
   espeak-ng qt6-translations-l10n
+  g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+  wine64 googletest xvfb
 )
 
 eksik=()

@@ -6,3 +6,5 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${DARE_BUILD:-$KOK/build}"
 cd "$KLASOR"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# The Windows host, cross-built and run under Wine.
+bash "$KOK/scripts/win32_test.sh"

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -39,6 +41,8 @@ struct DareHost
     PencereHizmeti* pencere = nullptr;
     int argc = 0;
     char** argv = nullptr;
+    // The program's arguments after its name, as UTF-8, in order.
+    std::vector<std::string> argumanlar;
 };
 
 // The one entry point of the application library. The host has created the

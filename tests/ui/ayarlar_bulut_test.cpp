@@ -39,24 +39,24 @@ public:
 
     void girisYap(const QString& eposta)
     {
-        _eposta = eposta;
-        _hesapId = u"h1"_s;
-        _yenilemeAnahtari = u"r1"_s;
+        this->eposta = eposta;
+        uid = u"h1"_s;
+        yenileme = u"r1"_s;
         Q_EMIT durumDegisti();
     }
     void yedekDurumu(bool suruyor, std::optional<Tarih> son = std::nullopt)
     {
-        _yedekleniyor = suruyor;
-        _sonYedek = son;
+        yedekleniyor = suruyor;
+        sonYedek = son;
         Q_EMIT durumDegisti();
     }
     void degisiklikler(QStringList l)
     {
-        _sonDegisiklikler = std::move(l);
+        sonDegisiklikler = std::move(l);
         Q_EMIT durumDegisti();
     }
 
-    void hesapIstegi(const QString& eposta, const QString& sifre, Bitince bitince) override
+    void _hesapIstegi(const QString& eposta, const QString& sifre, Bitince bitince) override
     {
         cagrilar << u"giris:"_s + eposta;
         sonra([=, this] {
@@ -93,7 +93,7 @@ protected:
         d = DareStore::demo();
         d->ayarlar = &a;
         yoneticiYap(a);
-        bulut.dare = d.get();
+        bulut.store = d.get();
         bos_baslat::bitiriciAyarla([this] { ++bitis; });
     }
     void TearDown() override

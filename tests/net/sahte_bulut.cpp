@@ -437,8 +437,8 @@ void SahteBulutSunucusu::isle(QTcpSocket* soket, const GelenIstek& istek)
 SahteBulutSunucusu::Yanit SahteBulutSunucusu::yanit(const GelenIstek& istek)
 {
     const QString yol = QString::fromUtf8(istek.yol);
-    const QUrlQuery sorgu(QString::fromUtf8(istek.sorgu));
-    const bool anahtarDogru = sorgu.queryItemValue(u"key"_s, QUrl::FullyDecoded) == apiAnahtari;
+    const QUrlQuery parametreler(QString::fromUtf8(istek.sorgu));
+    const bool anahtarDogru = parametreler.queryItemValue(u"key"_s, QUrl::FullyDecoded) == apiAnahtari;
     if (yol == u"/v1/accounts:signInWithPassword"_s && istek.yontem == "POST") {
         if (!anahtarDogru)
             return {400, hataGovdesi(400, u"INVALID_ARGUMENT"_s, u"API key not valid. Please pass a valid API key."_s)};
@@ -782,7 +782,8 @@ SahteBulutSunucusu::Yanit SahteBulutSunucusu::commit(const json::Object& govde, 
 
 SahteBulutSunucusu::Yanit SahteBulutSunucusu::sorgu(const QString& ust, const json::Object& govde)
 {
-    const json::Okuyucu sq(json::Okuyucu(govde)["structuredQuery"]);
+    const json::Okuyucu ust0{govde};
+    const json::Okuyucu sq{ust0["structuredQuery"]};
     const json::Okuyucu kaynak(json::jList(sq["from"]).empty() ? json::yok() : json::jList(sq["from"]).front());
     const QString koleksiyon = json::jStr(kaynak["collectionId"]);
     const bool altlar = json::jBool(kaynak["allDescendants"]);

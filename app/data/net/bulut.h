@@ -294,6 +294,7 @@ public:
     void gidenEkle(const QString& anahtar, json::Array yazilar);
     bool gidenBekliyor(const QString& anahtar) const;
     qsizetype gidenSayisi() const;
+    bool gidenGonderiliyor() const { return _gidenGonderiliyor; }
     // Sends what is due now (the 3 s tick calls it).
     void gidenleriGonder();
 

@@ -127,6 +127,11 @@ void Bulut::_hamGonder(const QByteArray& yontem, const QUrl& adres, const QByteA
         return;
     }
     QNetworkRequest r(adres);
+    // HTTP/1.1, whose connection and sending our timers watch; Qt's own
+    // limit on a transfer that stalls (a body that stops halfway) backs
+    // them up.
+    r.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    r.setTransferTimeout(std::max(zamanMs, _zaman.baglantiMs));
     if (!tur.isEmpty())
         r.setHeader(QNetworkRequest::ContentTypeHeader, tur);
     if (token)

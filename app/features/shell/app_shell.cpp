@@ -310,7 +310,10 @@ void AppShell::cerceveyiBirak()
     _ekranAnahtari.clear();
 }
 
-BulutBaglantisi AppShell::bulutBaglantisi()
+namespace {
+
+// The status bar's way to the cloud link; empty without one.
+BulutBaglantisi bulutBaglantisi()
 {
     BulutBaglantisi bag;
     QPointer<Bulut> bulut(program::bulut());
@@ -340,6 +343,8 @@ BulutBaglantisi AppShell::bulutBaglantisi()
     };
     return bag;
 }
+
+} // namespace
 
 void AppShell::cerceveKur()
 {

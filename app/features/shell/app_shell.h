@@ -17,7 +17,6 @@
 #include <utility>
 
 class AppSettings;
-struct BulutBaglantisi;
 class DareStore;
 class GirisEkrani;
 class MenuPaneli;
@@ -83,8 +82,6 @@ private:
     void planla();
     void temaKontrol();
     void cerceveKur();
-    // The status bar's way to the cloud link; empty without one.
-    static BulutBaglantisi bulutBaglantisi();
     void cerceveyiBirak();
     QWidget* ekranYap(const QString& etiket);
     void sayfalariKapat();

@@ -361,6 +361,10 @@ public:
         wuzBildirimKancasi;
     SiraliHarita<QString, OnayIstegi> onayIstekleri;
     std::function<void()> bildirimKancasi;
+    // The cloud link's outbox: batches of writes still to be sent (their
+    // form is the link's). Kept in the document so that they are saved
+    // with the change that caused them; written only when not empty.
+    json::Array bulutGidenKutusu;
 
     // --- secondary registers ---------------------------------------------
     struct EkDareOturumu

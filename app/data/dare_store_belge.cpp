@@ -215,6 +215,8 @@ static void belgeyiGez(const DareStore& d, Y& y)
         y.liste("kesintiler", d.kesintiler);
     if (!d.notlar.isEmpty())
         y.liste("notlar", d.notlar);
+    if (!d.bulutGidenKutusu.empty())
+        y.deger("bulutGidenKutusu", d.bulutGidenKutusu);
     if (!d.uygulananKomutlar.isEmpty())
         y.deger("uygulananKomutlar", haritaYaz(d.uygulananKomutlar, [](const Tarih& t) { return json::tarihYaz(t); }));
     y.liste("ekipmanlar", d.ekipmanlar);
@@ -597,6 +599,9 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
     listeyeOku(d->sayimlar, j["sayimlar"]);
     d->qrKodu = json::jStr(j["qrKodu"]);
     d->qrSahip = json::jStrN(j["qrSahip"]);
+    for (const json::Value& v : json::jList(j["bulutGidenKutusu"]))
+        if (v.is_object())
+            d->bulutGidenKutusu.push_back(v);
     d->wuzKiralamaTalepleri.ata(nesneleriAl(belge, "wuzKiralamaTalepleri"));
     listeyeOku(d->vardiyaPlani, j["vardiyaPlani"]);
     listeyeOku(d->mesailer, j["mesailer"]);

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace ayarlar_test;
 
@@ -39,24 +41,24 @@ public:
 
     void girisYap(const QString& eposta)
     {
-        _eposta = eposta;
-        _hesapId = u"h1"_s;
-        _yenilemeAnahtari = u"r1"_s;
+        this->eposta = eposta;
+        uid = u"h1"_s;
+        yenileme = u"r1"_s;
         Q_EMIT durumDegisti();
     }
     void yedekDurumu(bool suruyor, std::optional<Tarih> son = std::nullopt)
     {
-        _yedekleniyor = suruyor;
-        _sonYedek = son;
+        yedekleniyor = suruyor;
+        sonYedek = son;
         Q_EMIT durumDegisti();
     }
     void degisiklikler(QStringList l)
     {
-        _sonDegisiklikler = std::move(l);
+        sonDegisiklikler = std::move(l);
         Q_EMIT durumDegisti();
     }
 
-    void hesapIstegi(const QString& eposta, const QString& sifre, Bitince bitince) override
+    void _hesapIstegi(const QString& eposta, const QString& sifre, Bitince bitince) override
     {
         cagrilar << u"giris:"_s + eposta;
         sonra([=, this] {
@@ -93,7 +95,7 @@ protected:
         d = DareStore::demo();
         d->ayarlar = &a;
         yoneticiYap(a);
-        bulut.dare = d.get();
+        bulut.store = d.get();
         bos_baslat::bitiriciAyarla([this] { ++bitis; });
     }
     void TearDown() override
@@ -281,12 +283,14 @@ TEST_F(AyarlarBulut, BringingABackupBack)
 
 TEST(AyarlarBulutVekili, TheSignedOutLinkAnswersAsWithoutANetwork)
 {
-    Bulut b(QString(), {});
+    // Every service at a port of this machine where nothing listens.
+    const QString kapali = u"http://127.0.0.1:1"_s;
+    Bulut b(QString(), {}, BulutAdresleri{kapali, kapali, kapali, u"p"_s, u"k"_s, u"d@e.f"_s, kapali, kapali});
     EXPECT_FALSE(b.girisYapildi());
     EXPECT_FALSE(b.bagli());
     std::vector<std::optional<QString>> cevaplar;
     const auto topla = [&](const std::optional<QString>& c) { cevaplar.push_back(c); };
-    b.hesapIstegi(u"a@b.c"_s, u"123456"_s, topla);
+    b._hesapIstegi(u"a@b.c"_s, u"123456"_s, topla);
     b.sifreSifirla(u"a@b.c"_s, topla);
     b.yedekle(true, topla);
     EXPECT_TRUE(cevaplar.empty()) << "answers come on the event loop";
@@ -300,9 +304,11 @@ TEST(AyarlarBulutVekili, TheSignedOutLinkAnswersAsWithoutANetwork)
         indirmeHatasi = h;
     });
     ASSERT_TRUE(bekle([&] { return cevaplar.size() == 3 && indirmeHatasi; }));
-    EXPECT_EQ(cevaplar[0], u"İnternete bağlanılamadı. Bağlantıyı kontrol edip tekrar dene.");
-    EXPECT_EQ(cevaplar[1], u"İnternete bağlanılamadı.");
-    EXPECT_EQ(cevaplar[2], u"Bulut hesabına giriş yapılmadı.");
+    // The answer that needs no network comes before those that tried it.
+    const std::vector<std::optional<QString>> beklenen{u"Bulut hesabına giriş yapılmadı."_s,
+                                                       u"İnternete bağlanılamadı. Bağlantıyı kontrol edip tekrar dene."_s,
+                                                       u"İnternete bağlanılamadı."_s};
+    EXPECT_TRUE(std::is_permutation(cevaplar.begin(), cevaplar.end(), beklenen.begin(), beklenen.end()));
     EXPECT_EQ(listeHatasi, Bulut::baglantiYok);
     EXPECT_EQ(indirmeHatasi, Bulut::baglantiYok);
     EXPECT_FALSE(b.girisYapildi());

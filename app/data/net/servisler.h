@@ -8,6 +8,7 @@
 #include "core/tarih.h"
 #include "data/moduller.h"
 #include "data/net/jova_sunucu.h"
+#include "data/net/bulut.h"
 
 #include <QObject>
 #include <QString>
@@ -90,83 +91,4 @@ private:
     DareStore& _d;
     AppSettings& _ayarlar;
     bool _acik = false;
-};
-
-// One backup of the account in the cloud.
-struct BulutYedegi
-{
-    QString id;        // the device id it is stored under
-    QString isletmeAdi;
-    std::optional<Tarih> tarih;
-    int parcaSayisi = 0;
-    bool buBilgisayar = false;
-};
-
-// The cloud link: made with the data folder and the source of the data
-// document for backups; signed out until an account is set up. The account
-// work answers as it does without a network until the identity service and
-// the backup store are reached; every answer comes on the event loop, never
-// inside the call.
-class Bulut : public QObject
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Bulut)
-public:
-    Bulut(QString klasor, std::function<std::string()> veri, QObject* ust = nullptr);
-
-    DareStore* dare = nullptr;
-    std::function<bool()> qrAcik, wuzAcik, yoneticiAcik, jovaAcik, jovaOnayKasada;
-
-    static inline const QString baglantiYok =
-        QStringLiteral("İnternete bağlanılamadı. Bağlantıyı kontrol edip tekrar dene.");
-
-    // An account is signed in: its user id and refresh token are both known.
-    bool girisYapildi() const { return !_hesapId.isEmpty() && !_yenilemeAnahtari.isEmpty(); }
-    const QString& eposta() const { return _eposta; }
-    const std::optional<Tarih>& sonYedek() const { return _sonYedek; }
-    bool yedekleniyor() const { return _yedekleniyor; }
-    const std::optional<QString>& hata() const { return _hata; }
-    // What the owner's app changed lately, newest first (at most 20).
-    const QStringList& sonDegisiklikler() const { return _sonDegisiklikler; }
-    // Signed in, nothing pending and backed up at least once.
-    bool bagli() const { return girisYapildi() && !_hata && _sonYedek.has_value(); }
-
-    const QString& klasor() const { return _klasor; }
-    // Wakes the live send when an owner notification is queued.
-    void bildirimVar() {}
-    // The store or the settings changed: a backup is due.
-    void degisti() {}
-
-    // Each ends with nothing on success, else the sentence to show.
-    using Bitince = std::function<void(const std::optional<QString>&)>;
-    virtual void hesapIstegi(const QString& eposta, const QString& sifre, Bitince bitince);
-    virtual void sifreSifirla(const QString& eposta, Bitince bitince);
-    virtual void yedekle(bool zorla, Bitince bitince);
-    virtual void cikisYap();
-    // The account's backups, newest first, or why they could not be had.
-    using YedeklerBitince = std::function<void(const std::optional<QList<BulutYedegi>>&, const QString& hata)>;
-    virtual void yedekler(YedeklerBitince bitince);
-    // The data document of a backup, or why it could not be had.
-    using IndirBitince = std::function<void(const std::optional<json::Object>&, const QString& hata)>;
-    virtual void indir(const BulutYedegi& yedek, IndirBitince bitince);
-
-Q_SIGNALS:
-    // The account, the backup state or the pending error changed.
-    void durumDegisti();
-
-protected:
-    // Runs the answer on the event loop, if the link still exists then.
-    void sonra(std::function<void()> is);
-
-    QString _eposta;
-    QString _hesapId;
-    QString _yenilemeAnahtari;
-    std::optional<Tarih> _sonYedek;
-    bool _yedekleniyor = false;
-    std::optional<QString> _hata;
-    QStringList _sonDegisiklikler;
-
-private:
-    QString _klasor;
-    std::function<std::string()> _veri;
 };

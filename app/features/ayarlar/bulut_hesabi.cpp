@@ -75,8 +75,8 @@ std::optional<QString> BulutHesabi::gorunenMesaj() const
 {
     if (_mesaj)
         return _mesaj;
-    if (_bulut && _bulut->girisYapildi() && _bulut->hata())
-        return _bulut->hata();
+    if (_bulut && _bulut->girisYapildi() && _bulut->yedekHatasi)
+        return _bulut->yedekHatasi;
     return std::nullopt;
 }
 
@@ -135,7 +135,7 @@ void BulutHesabi::kur()
         connect(_giris, &QPushButton::clicked, this, [this] {
             const QString eposta = _epostaMetni;
             const QString sifre = _sifreMetni;
-            islem([this, eposta, sifre](Bulut::Bitince b) { _bulut->hesapIstegi(eposta, sifre, std::move(b)); },
+            islem([this, eposta, sifre](Bulut::Bitince b) { _bulut->_hesapIstegi(eposta, sifre, std::move(b)); },
                   u"Giriş yapıldı. Veri yedekleniyor."_s);
         });
         l->addWidget(_giris, 0, Qt::AlignLeft);
@@ -162,10 +162,10 @@ void BulutHesabi::kur()
         durum->addWidget(bulutIkonu, 0, Qt::AlignTop);
         auto* yazilar = new QVBoxLayout;
         yazilar->setSpacing(2);
-        yazilar->addWidget(duzYazi(_bulut->eposta(), 15, 700, r.yazi));
-        const QString satir = _bulut->yedekleniyor() ? u"Yedekleniyor…"_s
-            : !_bulut->sonYedek()                     ? u"Henüz yedeklenmedi"_s
-                                                      : u"Son yedek: "_s + tarihSaat(*_bulut->sonYedek());
+        yazilar->addWidget(duzYazi(_bulut->eposta.value_or(QString()), 15, 700, r.yazi));
+        const QString satir = _bulut->yedekleniyor ? u"Yedekleniyor…"_s
+            : !_bulut->sonYedek                     ? u"Henüz yedeklenmedi"_s
+                                                      : u"Son yedek: "_s + tarihSaat(*_bulut->sonYedek);
         _yedekSatiri = duzYazi(satir, 13, 500, r.yazi);
         yazilar->addWidget(_yedekSatiri);
         yazilar->addWidget(ayarlar::aciklama(u"Yedekler bu hesapta saklanır."_s));
@@ -173,8 +173,8 @@ void BulutHesabi::kur()
         l->addLayout(durum);
         l->addWidget(_mesajAlani);
 
-        const QStringList degisiklikler = _bulut->sonDegisiklikler();
-        if (!degisiklikler.isEmpty() && (!_bulut->dare || _bulut->dare->modul(Modul::yoneticiUygulamasi))) {
+        const QStringList degisiklikler = _bulut->sonDegisiklikler;
+        if (!degisiklikler.isEmpty() && (!_bulut->store || _bulut->store->modul(Modul::yoneticiUygulamasi))) {
             _degisiklikBasligi = duzYazi(u"Zelvanto VOG'den gelen son değişiklikler"_s, 14, 700, r.yazi);
             l->addWidget(_degisiklikBasligi);
             for (const QString& d : degisiklikler.mid(0, 8)) {
@@ -256,7 +256,7 @@ void BulutHesabi::mesajGuncelle()
         if (d)
             d->setEnabled(!_mesgul);
     if (_simdi)
-        _simdi->setEnabled(!_bulut->yedekleniyor());
+        _simdi->setEnabled(!_bulut->yedekleniyor);
     for (QPushButton* d : std::as_const(_yukle))
         d->setEnabled(!_mesgul);
 }

@@ -203,19 +203,34 @@ void Baslangic::anaKasa()
 
     if (_kayit) {
         KaliciKayit* kayit = _kayit.get();
-        g_bulut = new Bulut(_kayit->klasor(), [kayit] { return kayit->veri().birlesik(); }, this);
-        g_bulut->dare = _dare.get();
+        g_bulut = new Bulut(_kayit->klasor(), [kayit] { return kayit->veri(); }, BulutAdresleri::varsayilan(), this);
+        g_bulut->store = _dare.get();
         DareStore* d = _dare.get();
         g_bulut->qrAcik = [d] { return d->modul(Modul::qrMenu) || d->modul(Modul::musteriUygulamasi); };
         g_bulut->wuzAcik = [d] { return d->modul(Modul::musteriUygulamasi); };
-        g_bulut->yoneticiAcik = [d] { return d->modul(Modul::yoneticiUygulamasi); };
-        g_bulut->jovaAcik = [d] { return d->modul(Modul::simulator) || !d->jovaKiralar.isEmpty(); };
+        g_bulut->vogAcik = [d] { return d->modul(Modul::yoneticiUygulamasi); };
+        g_bulut->jovaVar = [d] { return d->modul(Modul::simulator) || !d->jovaKiralar.isEmpty(); };
         AppSettings* a = _ayarlar.get();
         g_bulut->jovaOnayKasada = [a] { return a->jovaOnayKasada(); };
+        // The store's cloud hooks.
+        _dare->qrCevapKancasi = [](const QrIstek& istek, const QString& durum, const QString& mesaj) {
+            if (g_bulut)
+                g_bulut->qrCevapGonder(istek, durum, mesaj);
+        };
+        _dare->wuzCevapKancasi = [](const WuzIstek& istek, const json::Object& cevap) {
+            if (g_bulut)
+                g_bulut->wuzCevapGonder(istek, cevap);
+        };
+        _dare->wuzBildirimKancasi = [](const QString& uid, const QString& baslik, const QString& metin,
+                                       const QString& tur) {
+            if (g_bulut)
+                g_bulut->wuzBildirimGonder(uid, baslik, metin, tur);
+        };
         _dare->bildirimKancasi = [] {
             if (g_bulut)
                 g_bulut->bildirimVar();
         };
+        g_bulut->yukle();
         connect(_dare.get(), &DareStore::degisti, g_bulut, [] { g_bulut->degisti(); });
         connect(_ayarlar.get(), &AppSettings::degisti, g_bulut, [] { g_bulut->degisti(); });
     }

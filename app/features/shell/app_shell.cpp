@@ -5,6 +5,8 @@
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "data/net/bulut.h"
+#include "features/baslangic/baslangic.h"
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/bekleme/bekleme_screen.h"
@@ -60,6 +62,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTimer>
@@ -307,6 +310,42 @@ void AppShell::cerceveyiBirak()
     _ekranAnahtari.clear();
 }
 
+namespace {
+
+// The status bar's way to the cloud link; empty without one.
+BulutBaglantisi bulutBaglantisi()
+{
+    BulutBaglantisi bag;
+    QPointer<Bulut> bulut(program::bulut());
+    if (!bulut)
+        return bag;
+    bag.durum = [bulut]() -> std::optional<BulutDurumu> {
+        if (!bulut)
+            return std::nullopt;
+        BulutDurumu d;
+        d.eposta = bulut->eposta.value_or(QString());
+        d.hesapId = bulut->uid.value_or(QString());
+        // The bar only asks whether there is one; the token stays where it is.
+        if (bulut->yenileme)
+            d.yenilemeAnahtari = u"*"_s;
+        d.sonYedek = bulut->sonYedek;
+        d.yedekHatasi = bulut->yedekHatasi;
+        d.yedekleniyor = bulut->yedekleniyor;
+        d.yenidenGirisGerekli = bulut->oturumDoldu;
+        return d;
+    };
+    // A successful sign-in clears the re-sign-in flag itself.
+    bag.hesapIstegi = [bulut](const QString& eposta, const QString& sifre,
+                              std::function<void(std::optional<QString>)> bitti) {
+        if (!bulut)
+            return bitti(Bulut::baglantiYok);
+        bulut->_hesapIstegi(eposta, sifre, [bitti](const std::optional<QString>& hata) { bitti(hata); });
+    };
+    return bag;
+}
+
+} // namespace
+
 void AppShell::cerceveKur()
 {
     _cerceve = new Zemin;
@@ -327,7 +366,9 @@ void AppShell::cerceveKur()
     _ekranDuzeni->setContentsMargins(0, 0, 0, 0);
     orta->addLayout(_ekranDuzeni, 1);
     l->addLayout(orta, 1);
-    auto* durum = new DurumCubugu(_d, _a);
+    auto* durum = new DurumCubugu(_d, _a, bulutBaglantisi());
+    if (Bulut* b = program::bulut())
+        connect(b, &Bulut::durumDegisti, durum, &DurumCubugu::bulutDegisti);
     connect(durum, &DurumCubugu::kullaniciDegistirIstendi, this, [this] {
         // Queued, so the dialogs do not run inside the status bar's handler.
         QTimer::singleShot(0, this, [this] {

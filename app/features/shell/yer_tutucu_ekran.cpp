@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -85,12 +86,21 @@ CikisEkrani::CikisEkrani(QWidget* parent) : QWidget(parent)
     l->addWidget(cumle);
     _cikis = new QPushButton(cerceveSimgesi(CerceveSimgesi::cikis, Qt::white, 18), u"Çıkış yap"_s);
     _cikis->setProperty("dolu", true);
-    const Bulut* bulut = program::bulut();
-    // Signing out needs a signed-in account; the cloud link reports none
-    // until it can sign in.
-    _cikis->setEnabled(bulut && bulut->girisYapildi());
+    Bulut* bulut = program::bulut();
+    // Signing out needs a signed-in account.
+    auto durum = [this] {
+        const Bulut* b = program::bulut();
+        _cikis->setEnabled(b && b->girisYapildi());
+    };
+    durum();
+    if (bulut)
+        connect(bulut, &Bulut::durumDegisti, this, durum);
     connect(_cikis, &QPushButton::clicked, this, [this] {
-        widgets::onayIste(this, u"Hesaptan çıkılsın mı?"_s, u"Çıkış yap"_s);
+        QPointer<CikisEkrani> gozcu(this);
+        if (!widgets::onayIste(this, u"Hesaptan çıkılsın mı?"_s, u"Çıkış yap"_s) || !gozcu)
+            return;
+        if (Bulut* b = program::bulut())
+            b->cikisYap();
     });
     l->addWidget(_cikis, 0, Qt::AlignHCenter);
 

@@ -1,0 +1,358 @@
+#pragma once
+// The cloud link: one long-lived object that start-up makes when the data
+// folder exists. It holds the cloud account (bulut.json), one HTTP client
+// for every request, the timers of the cloud work, the request helpers that
+// talk to the identity service and the document store, and the outbox of
+// writes that must reach the cloud even across a restart. Every cloud
+// feature adds its own work on top of these helpers.
+//
+// Everything runs on the event loop. Requests end through a callback that
+// is called on the event loop, never after the object is gone.
+
+#include "core/json.h"
+#include "core/tarih.h"
+#include "data/kalici_kayit.h"
+#include "data/net/bulut_adresleri.h"
+#include "platform/veri_koruma.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QSslCertificate>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DareStore;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+struct QrIstek;
+struct WuzIstek;
+
+// One backup of the account in the cloud.
+struct BulutYedegi
+{
+    QString id; // the device id it is stored under
+    QString isletmeAdi;
+    std::optional<Tarih> tarih;
+    int parcaSayisi = 0;
+    bool buBilgisayar = false;
+};
+
+// How a request ended. A refusal of a service carries its error code
+// ("INVALID_PASSWORD", "PERMISSION_DENIED", "HTTP_502", …); every other
+// failure (no network, refused connection, time-out, a body that is not
+// UTF-8) is a failure of the platform, which callers word as a missing
+// connection.
+struct BulutCevap
+{
+    enum class Tur { tamam, hizmetHatasi, agHatasi };
+    Tur tur = Tur::tamam;
+    json::Object veri; // the reply's object
+    // A reply that is a list (the document store's query) comes here, and
+    // `veri` stays empty.
+    json::Array liste;
+    // The id token (from _token), the service's error code, or the
+    // platform's own error text.
+    QString metin;
+
+    bool tamam() const { return tur == Tur::tamam; }
+    // The service's error code; nothing for success and platform failures.
+    std::optional<QString> hataKodu() const
+    {
+        return tur == Tur::hizmetHatasi ? std::optional<QString>(metin) : std::nullopt;
+    }
+
+    static BulutCevap basari(json::Object veri) { return {Tur::tamam, std::move(veri), {}, {}}; }
+    static BulutCevap hizmet(QString kod) { return {Tur::hizmetHatasi, {}, {}, std::move(kod)}; }
+    static BulutCevap ag(QString metin) { return {Tur::agHatasi, {}, {}, std::move(metin)}; }
+};
+
+// The fields of a document in the document store's typed form, built key by
+// key in order; a field mask names exactly these keys.
+class BulutAlanlari
+{
+public:
+    BulutAlanlari() = default;
+    // The fields of a map through `Bulut::deger`.
+    explicit BulutAlanlari(const json::Object& harita);
+
+    BulutAlanlari& ekle(std::string_view ad, const json::Value& v);
+    BulutAlanlari& ekle(std::string_view ad, const Tarih& t);
+    BulutAlanlari& ekle(std::string_view ad, const BulutAlanlari& harita);
+    // A value already in typed form.
+    BulutAlanlari& tipli(std::string_view ad, json::Value tipliDeger);
+
+    const json::Object& alanlar() const { return _o; }
+    QStringList adlar() const;
+
+private:
+    json::Object _o;
+};
+
+// What bulut.json holds, as read: a key whose value is not of its kind is
+// absent. The refresh token is as stored (protected, or plain in an older
+// file).
+struct BulutDosyasi
+{
+    std::optional<QString> eposta, uid, yenileme, sonOzet;
+    QString cihazId;
+    std::optional<Tarih> sonYedek;
+
+    // Nothing when the text is not a JSON object.
+    static std::optional<BulutDosyasi> coz(QByteArrayView metin);
+};
+
+class Bulut : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Bulut)
+
+public:
+    using VeriAl = std::function<BelgeMetni()>;
+
+    // Nothing is read or started here; `yukle` does that.
+    Bulut(QString veriKlasoru, VeriAl veriAl, BulutAdresleri adresler = BulutAdresleri::varsayilan(),
+          QObject* ust = nullptr);
+    ~Bulut() override;
+
+    // --- the account and the work's state --------------------------------
+
+    const QString veriKlasoru;
+    const VeriAl veriAl;
+    DareStore* store = nullptr;
+    std::optional<QString> eposta;
+    std::optional<QString> uid;
+    std::optional<QString> idToken; // memory only
+    std::optional<QString> yenileme; // the refresh token, protected on the disk
+    Tarih tokenBitisi;               // the id token counts as expired from here
+    QString cihazId;
+    // The token service refused the refresh token: sign in again.
+    bool oturumDoldu = false;
+
+    std::optional<Tarih> sonYedek;
+    std::optional<QString> sonOzet;
+    std::optional<QString> yedekHatasi;
+    bool yedekleniyor = false;
+    bool yedekBekliyor = false;
+    std::optional<Tarih> sonCanli;
+    std::optional<Tarih> sonQrKontrol;
+    std::optional<Tarih> sonKomutKontrolu;
+    std::optional<Tarih> sonWuzKontrol;
+    // What the owner's app changed lately, newest first (at most 20).
+    QStringList sonDegisiklikler;
+
+    // Installed by start-up right after construction.
+    std::function<bool()> qrAcik, wuzAcik, vogAcik, jovaVar, jovaOnayKasada;
+
+    // The protection of the refresh token on the disk; tests give their own
+    // key folder.
+    std::shared_ptr<const VeriKoruma> koruma = std::make_shared<VeriKoruma>();
+
+    const BulutAdresleri& adresler() const { return _adresler; }
+    // Why these addresses are refused (an address that is not https, apart
+    // from the machine's own); nothing when they are usable.
+    static std::optional<QString> adresHatasi(const BulutAdresleri& a);
+
+    // Signed in: the account id and the refresh token are both present.
+    bool girisYapildi() const { return uid.has_value() && yenileme.has_value(); }
+    // Signed in, no backup error, and backed up at least once.
+    bool bagli() const { return girisYapildi() && !yedekHatasi && sonYedek.has_value(); }
+
+    QString _dosya() const;
+    QString _dareYolu() const;
+
+    // --- life ------------------------------------------------------------
+
+    // Reads bulut.json, makes the device id when missing, starts the
+    // timers; when signed in, plans a backup in 10 s and a live send in 8 s.
+    void yukle();
+    // Stops every timer. The HTTP client stays.
+    void dispose();
+    // Writes bulut.json whole; a failure is ignored.
+    void _kaydet();
+
+    static constexpr int yedekAraligiMs = 300'000;
+    static constexpr int canliAraligiMs = 60'000;
+    static constexpr int kisaAralikMs = 3'000;
+    static constexpr int baglantiSiniriMs = 15'000;
+
+    // --- the account -----------------------------------------------------
+
+    static inline const QString baglantiYok =
+        QStringLiteral("İnternete bağlanılamadı. Bağlantıyı kontrol edip tekrar dene.");
+
+    // Each ends with nothing on success, else the sentence to show.
+    using Bitince = std::function<void(const std::optional<QString>&)>;
+    // Signs in with the e-mail (trimmed) and the password as typed.
+    virtual void _hesapIstegi(const QString& eposta, const QString& sifre, Bitince bitince);
+    // Forgets the account and the last backup; the device id stays.
+    virtual void cikisYap();
+    virtual void sifreSifirla(const QString& eposta, Bitince bitince);
+    // One request to the maker's account web service.
+    void _hesapPostasi(const json::Object& istek, Bitince bitince);
+    // The sentence of a service's error code.
+    QString hesapHatasi(const QString& kod) const;
+
+    // --- backups, live state, polls (filled by their own work) -----------
+
+    virtual void yedekle(bool zorla, Bitince bitince);
+    // The account's backups, newest first, or why they could not be had.
+    using YedeklerBitince = std::function<void(const std::optional<QList<BulutYedegi>>&, const QString& hata)>;
+    virtual void yedekler(YedeklerBitince bitince);
+    // The data document of a backup, or why it could not be had.
+    using IndirBitince = std::function<void(const std::optional<json::Object>&, const QString& hata)>;
+    virtual void indir(const BulutYedegi& yedek, IndirBitince bitince);
+    void _planla(int ms);
+    void canliGonder();
+    void qrKontrol();
+    void komutKontrol();
+    void wuzKontrol();
+    void jovaKontrol();
+    // The store's cloud hooks.
+    void qrCevapGonder(const QrIstek& istek, const QString& durum, const QString& mesaj);
+    void wuzCevapGonder(const WuzIstek& istek, const json::Object& cevap);
+    void wuzBildirimGonder(const QString& musteriUid, const QString& baslik, const QString& metin,
+                           const QString& tur);
+    // An owner notification was queued.
+    void bildirimVar();
+    // The store or the settings changed.
+    void degisti();
+
+    // --- typed values ----------------------------------------------------
+
+    static json::Value deger(const json::Value& v);
+    static json::Value deger(const Tarih& t);
+    static json::Object alanlar(const json::Object& harita);
+    // A typed value back; times come back as local ISO-8601 texts (read them
+    // with json::jTarihN), absent as null.
+    static json::Value coz(const json::Value& tipli);
+    static json::Object cozAlanlar(const json::Value& alanlar);
+    static QString _alanHam(const json::Value& belge, std::string_view alan, std::string_view tur);
+    static json::Value _metin(const QString& metin);
+
+    // --- requests --------------------------------------------------------
+
+    using CevapBitince = std::function<void(const BulutCevap&)>;
+
+    // The addresses of the services.
+    QUrl girisAdresi() const;
+    QUrl yenilemeAdresi() const;
+    QString belgeTabani() const;
+    QString commitAdresi() const { return belgeTabani() + QStringLiteral(":commit"); }
+    // The relative name of a document inside a batch write.
+    QString belgeAdi(const QString& yol) const;
+
+    void _postForm(const QList<std::pair<QString, QString>>& form, CevapBitince bitince);
+    void _postJson(const QUrl& adres, const json::Object& govde, CevapBitince bitince,
+                   const std::optional<QString>& token = std::nullopt);
+    void _getJson(const QUrl& adres, CevapBitince bitince, const std::optional<QString>& token = std::nullopt);
+    void _commit(const QString& token, json::Array yazilar, CevapBitince bitince);
+    void _alanGuncelle(const QString& yol, const BulutAlanlari& alanlar, const QString& token,
+                       CevapBitince bitince);
+    // Every failure is swallowed; bitince (may be empty) runs at the end.
+    void _sil(const QString& yol, const QString& token, std::function<void()> bitince = {});
+    // The id token; refreshes it when it ran out. One refresh runs at a time
+    // and its result goes to every caller that waited for it.
+    void _token(CevapBitince bitince);
+
+    // What a reply says: its object on 2xx, else the service's error code
+    // (logged, at most 300 characters of the body).
+    static BulutCevap _cevap(int durum, QByteArrayView govde);
+    // Just the code read from a failed reply's body.
+    static QString hataKoduOku(int durum, QByteArrayView govde);
+
+    // The limits of a request: the connection, and from the request's
+    // sending to the head of its reply. Tests shorten them.
+    struct Zamanlar
+    {
+        int baglantiMs = baglantiSiniriMs;
+        int kisaMs = 30'000;
+        int uzunMs = 60'000;
+    };
+    void zamanlariAyarla(const Zamanlar& z) { _zaman = z; }
+    // Tests trust their own certificate authority only.
+    void guvenilenSertifikalar(const QList<QSslCertificate>& sertifikalar);
+
+    // --- the outbox ------------------------------------------------------
+
+    static constexpr int gidenSiniri = 2000;
+    static constexpr qint64 gidenOmruGun = 7;
+    static constexpr qint64 gidenIlkBeklemeSn = 5;
+    static constexpr qint64 gidenEnUzunBeklemeSn = 300;
+
+    // Queues a batch of writes of the signed-in account under a key; a
+    // newer batch under the same key takes the older one's place. Kept in
+    // the store's document, so it is saved with the change that caused it
+    // and survives a restart; sent on the 3 s tick while its account is
+    // signed in. Without an account nothing is queued.
+    void gidenEkle(const QString& anahtar, json::Array yazilar);
+    bool gidenBekliyor(const QString& anahtar) const;
+    qsizetype gidenSayisi() const;
+    bool gidenGonderiliyor() const { return _gidenGonderiliyor; }
+    // Sends what is due now (the 3 s tick calls it).
+    void gidenleriGonder();
+
+Q_SIGNALS:
+    // The account, the backup state or the re-sign-in flag changed.
+    void durumDegisti();
+
+protected:
+    // Runs the answer on the event loop, if the link still exists then.
+    void sonra(std::function<void()> is);
+
+private:
+    // A reply as it came: the platform's failure, or the status and body.
+    struct HamCevap
+    {
+        std::optional<QString> agHatasi;
+        int durum = 0;
+        QByteArray govde;
+    };
+    void _hamGonder(const QByteArray& yontem, const QUrl& adres, const QByteArray& govde, const QByteArray& tur,
+                    const std::optional<QString>& token, int zamanMs, std::function<void(const HamCevap&)> bitince);
+    void _gonder(const QByteArray& yontem, const QUrl& adres, const QByteArray& govde, const QByteArray& tur,
+                 const std::optional<QString>& token, int zamanMs, CevapBitince bitince);
+    // False when the file holds the refresh token in clear.
+    bool _dosyaOku();
+    void _tokenYenile();
+    void _tokenSonucu(const QString& kullanilan, const BulutCevap& c);
+    void _kisaTik();
+    void _canliTik();
+    void _yedekTik();
+    json::Array& _kutu();
+    const json::Array& _kutu() const;
+    void _kutuDegisti();
+    void _gidenSonucu(const json::Value& giden, const BulutCevap& c);
+
+    BulutAdresleri _adresler;
+    QNetworkAccessManager* _ag = nullptr;
+    Zamanlar _zaman;
+    QList<QSslCertificate> _guvenilenler;
+    bool _ozelGuven = false;
+    QTimer* _yedekZamanlayici = nullptr;
+    QTimer* _canliZamanlayici = nullptr;
+    QTimer* _kisaZamanlayici = nullptr;
+    QTimer* _yedekPlani = nullptr;
+    QTimer* _canliPlani = nullptr;
+    bool _yuklendi = false;
+
+    bool _tokenYenileniyor = false;
+    std::vector<CevapBitince> _tokenBekleyenler;
+
+    // The outbox without a store (tests of the link alone).
+    json::Array _yedekKutu;
+    struct GidenDurumu
+    {
+        Tarih sonraki;
+        qint64 beklemeSn = 0;
+    };
+    QHash<QString, GidenDurumu> _gidenDurumlari;
+    bool _gidenGonderiliyor = false;
+    bool _kutuBildirimi = false;
+};

@@ -1,0 +1,181 @@
+// The outbox of the cloud link: kept in the store's document across a
+// restart and sent once, retried with a growing wait, dropped only on a
+// refusal no retry can mend or after a week, and never sent for another
+// account than its own.
+
+#include "bulut_yardim.h"
+
+#include "data/dare_store.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BulutGiden : public BulutFixture
+{
+protected:
+    void SetUp() override
+    {
+        BulutFixture::SetUp();
+        sunucuKur();
+        d = DareStore::demo();
+        bulut->store = d.get();
+        bulut->yukle();
+        ASSERT_EQ(girisYap(*bulut), std::nullopt);
+    }
+
+    json::Array cevap(const QString& id, const QString& durum = u"tamam"_s, bool varOlmali = false)
+    {
+        json::Object w;
+        w["update"] = json::Object{{"name", json::str(bulut->belgeAdi(u"isletmeler/u1/cevaplar/"_s + id))},
+                                   {"fields", Bulut::alanlar(json::Object{{"durum", json::str(durum)}})}};
+        if (varOlmali)
+            w["currentDocument"] = json::Object{{"exists", true}};
+        return json::Array{w};
+    }
+
+    // Sends what is due and waits until the link is done with it.
+    static void gonder(Bulut& b)
+    {
+        b.gidenleriGonder();
+        (void)QTest::qWaitFor([&] { return !b.gidenGonderiliyor(); }, 5000);
+        EXPECT_FALSE(b.gidenGonderiliyor());
+    }
+
+    int commitler() const { return sunucu->sayi("POST", ":commit"); }
+
+    std::unique_ptr<DareStore> d;
+};
+
+TEST_F(BulutGiden, KeptInTheDocumentAcrossARestartAndSentOnce)
+{
+    QSignalSpy kayit(d.get(), &DareStore::degisti);
+    bulut->gidenEkle(u"qr:1"_s, cevap(u"qr1"_s));
+    EXPECT_TRUE(bulut->gidenBekliyor(u"qr:1"_s));
+    EXPECT_FALSE(bulut->gidenBekliyor(u"qr:2"_s));
+    (void)QTest::qWaitFor([&] { return kayit.count() > 0; }, 1000);
+    EXPECT_EQ(kayit.count(), 1) << "the store is told, so the keeper saves the entry";
+
+    // The program ends before the entry went out; the next start has it.
+    const json::Object belge = d->toJson();
+    ASSERT_TRUE(belge.contains("bulutGidenKutusu"));
+    bulut.reset();
+    auto d2 = DareStore::fromJson(belge);
+    ASSERT_TRUE(d2);
+    auto b2 = yeniBulut();
+    b2->store = d2.get();
+    b2->yukle();
+    ASSERT_TRUE(b2->gidenBekliyor(u"qr:1"_s));
+
+    gonder(*b2);
+    EXPECT_EQ(commitler(), 1);
+    EXPECT_EQ(json::yaz(sunucu->cozulmus(u"isletmeler/u1/cevaplar/qr1"_s)), json::yaz(json::Value{{"durum", "tamam"}}));
+    EXPECT_FALSE(b2->gidenBekliyor(u"qr:1"_s));
+    EXPECT_FALSE(d2->toJson().contains("bulutGidenKutusu")) << "written only when not empty";
+    gonder(*b2);
+    EXPECT_EQ(commitler(), 1);
+}
+
+TEST_F(BulutGiden, ANewerBatchUnderTheSameKeyReplacesTheOlderAndTheBoxIsBounded)
+{
+    bulut->gidenEkle(u"k"_s, cevap(u"a"_s, u"eski"_s));
+    bulut->gidenEkle(u"k"_s, cevap(u"a"_s, u"yeni"_s));
+    EXPECT_EQ(bulut->gidenSayisi(), 1);
+    gonder(*bulut);
+    EXPECT_EQ(json::yaz(sunucu->cozulmus(u"isletmeler/u1/cevaplar/a"_s)), json::yaz(json::Value{{"durum", "yeni"}}));
+
+    gunlukSatirlari.clear();
+    for (int i = 0; i <= Bulut::gidenSiniri; ++i)
+        bulut->gidenEkle(u"n"_s + QString::number(i), {});
+    EXPECT_EQ(bulut->gidenSayisi(), Bulut::gidenSiniri);
+    EXPECT_FALSE(bulut->gidenBekliyor(u"n0"_s));
+    EXPECT_TRUE(bulut->gidenBekliyor(u"n1"_s));
+    ASSERT_EQ(gunlukSatirlari.size(), 1);
+    EXPECT_TRUE(gunlukSatirlari[0].startsWith(u"[bulut] "_s));
+
+    // Without an account nothing is queued.
+    bulut->cikisYap();
+    bulut->gidenEkle(u"hesapsiz"_s, cevap(u"x"_s));
+    EXPECT_FALSE(bulut->gidenBekliyor(u"hesapsiz"_s));
+}
+
+TEST_F(BulutGiden, AFailedSendWaitsFiveSecondsDoublingToFiveMinutes)
+{
+    sunucu->hataVer(503, SahteBulutSunucusu::hataGovdesi(503, u"UNAVAILABLE"_s, u"x"_s), 100, ":commit");
+    bulut->gidenEkle(u"k"_s, cevap(u"a"_s));
+    int denemeler = 0;
+    gonder(*bulut);
+    ++denemeler;
+    for (const int bekleme : {5, 10, 20, 40, 80, 160, 300, 300}) {
+        saat::ilerletSn(bekleme - 1);
+        gonder(*bulut);
+        EXPECT_EQ(commitler(), denemeler) << "not before " << bekleme << " s";
+        saat::ilerletSn(1);
+        gonder(*bulut);
+        EXPECT_EQ(commitler(), ++denemeler) << "after " << bekleme << " s";
+        EXPECT_TRUE(bulut->gidenBekliyor(u"k"_s));
+    }
+    // A network failure is retried the same way.
+    sunucu.reset();
+    saat::ilerletSn(300);
+    bulut->gidenleriGonder();
+    QTest::qWait(200);
+    EXPECT_TRUE(bulut->gidenBekliyor(u"k"_s));
+}
+
+TEST_F(BulutGiden, OnlyARefusalNoRetryMendsDropsAnEntry)
+{
+    struct Durum
+    {
+        const char* ad;
+        std::function<void()> ariza;
+        json::Array yazilar;
+        bool birakilir;
+    };
+    const std::vector<Durum> durumlar = {
+        {"PERMISSION_DENIED", [&] { sunucu->commitReddet(1, u"PERMISSION_DENIED"_s); }, cevap(u"a"_s), true},
+        {"FAILED_PRECONDITION", [&] { sunucu->commitReddet(1, u"FAILED_PRECONDITION"_s); }, cevap(u"a"_s), true},
+        {"NOT_FOUND (precondition)", [] {}, cevap(u"yok"_s, u"x"_s, true), true},
+        {"INVALID_ARGUMENT (bad name)", [] {}, json::Array{json::Object{{"delete", "baska/yer"}}}, true},
+        {"ABORTED", [&] { sunucu->commitReddet(1, u"ABORTED"_s); }, cevap(u"a"_s), false},
+        {"INTERNAL", [&] { sunucu->commitReddet(1, u"INTERNAL"_s); }, cevap(u"a"_s), false},
+    };
+    for (const Durum& du : durumlar) {
+        saat::ilerletSn(3600);
+        gunlukSatirlari.clear();
+        du.ariza();
+        bulut->gidenEkle(u"k"_s, du.yazilar);
+        const int once = commitler();
+        gonder(*bulut);
+        EXPECT_EQ(commitler(), once + 1) << du.ad;
+        EXPECT_EQ(bulut->gidenBekliyor(u"k"_s), !du.birakilir) << du.ad;
+        if (du.birakilir) {
+            ASSERT_EQ(gunlukSatirlari.filter(u"[bulut] giden"_s).size(), 1) << du.ad;
+        }
+    }
+}
+
+TEST_F(BulutGiden, AnotherAccountsEntryWaitsForItsAccountAndAWeekAtMost)
+{
+    sunucu->hesapEkle(u"ikinci@ornek.com"_s, sifre, u"u2"_s);
+    bulut->gidenEkle(u"u1-cevap"_s, cevap(u"a"_s));
+    ASSERT_EQ(girisYap(*bulut, u"ikinci@ornek.com"_s), std::nullopt);
+    gonder(*bulut);
+    EXPECT_EQ(commitler(), 0);
+    EXPECT_TRUE(bulut->gidenBekliyor(u"u1-cevap"_s));
+
+    ASSERT_EQ(girisYap(*bulut), std::nullopt);
+    saat::ilerletSn(7 * 24 * 3600 - 1);
+    sunucu->hataVer(503, "{}", 1, ":commit");
+    gonder(*bulut);
+    EXPECT_TRUE(bulut->gidenBekliyor(u"u1-cevap"_s));
+    saat::ilerletSn(1);
+    gunlukSatirlari.clear();
+    gonder(*bulut);
+    EXPECT_FALSE(bulut->gidenBekliyor(u"u1-cevap"_s));
+    EXPECT_EQ(gunlukSatirlari.filter(u"[bulut] "_s).size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// Start-up and the cloud link: the link is made on the data folder, loaded
+// (its device id saved), given the store and its hooks, and the store's
+// cloud hooks lead to it; the exit screen follows its account.
+
+#include "data/dare_store.h"
+#include "data/net/bulut.h"
+#include "features/baslangic/baslangic.h"
+#include "features/shell/yer_tutucu_ekran.h"
+#include "platform/host_arayuzu.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BosPencere final : public PencereHizmeti
+{
+public:
+    QWidget* pencere() override { return &_w; }
+    void icerikAyarla(QWidget* icerik) override
+    {
+        delete _icerik;
+        _icerik = icerik;
+        icerik->setParent(&_w);
+    }
+    void baslikAyarla(const QString&) override {}
+    void minimumBoyutAyarla(int, int) override {}
+    void baslikCubuguGizle(bool) override {}
+    void kapatmayiYakala(bool) override {}
+    void kapatmaDinleyicisi(std::function<void()>) override {}
+    void buyut() override {}
+    void kucult() override {}
+    void geriYukle() override {}
+    bool buyukMu() const override { return true; }
+    void goster() override {}
+    void odakla() override {}
+    void yokEt() override {}
+
+private:
+    QWidget _w;
+    QWidget* _icerik = nullptr;
+};
+
+TEST(BulutBaslangic, TheLinkIsLoadedWiredToTheStoreAndFollowedByTheExitScreen)
+{
+    QTemporaryDir tmp;
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(u"config"_s).toUtf8());
+    qunsetenv("ZELVANTO_EK_DARE");
+    BosPencere pencere;
+    Baslangic b(pencere, tmp.path());
+    b.calistir();
+    Bulut* bulut = program::bulut();
+    ASSERT_TRUE(bulut);
+    EXPECT_EQ(bulut->store, b.dare());
+    EXPECT_EQ(bulut->cihazId.size(), 16);
+    EXPECT_TRUE(QFile::exists(tmp.filePath(u"bulut.json"_s)));
+    EXPECT_TRUE(bulut->qrAcik && bulut->wuzAcik && bulut->vogAcik && bulut->jovaVar && bulut->jovaOnayKasada);
+    EXPECT_TRUE(b.dare()->qrCevapKancasi && b.dare()->wuzCevapKancasi && b.dare()->wuzBildirimKancasi
+                && b.dare()->bildirimKancasi);
+
+    CikisEkrani cikis;
+    EXPECT_FALSE(cikis.cikisDugmesi()->isEnabled());
+    bulut->uid = u"u1"_s;
+    bulut->yenileme = u"r1"_s;
+    Q_EMIT bulut->durumDegisti();
+    EXPECT_TRUE(cikis.cikisDugmesi()->isEnabled());
+    bulut->cikisYap();
+    EXPECT_FALSE(cikis.cikisDugmesi()->isEnabled());
+    bulut->dispose();
+}
+
+} // namespace

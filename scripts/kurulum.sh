@@ -13,6 +13,7 @@ PAKETLER=(
   clang libclang-rt-dev
   fonts-dejavu-core fonts-liberation2
   espeak-ng qt6-translations-l10n
+  chromium
 )
 
 eksik=()

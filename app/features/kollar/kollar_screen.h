@@ -1,0 +1,68 @@
+#pragma once
+// The venue's game controllers: the number written on each, where it is,
+// its state, which ones a running session uses, the open faults, and each
+// controller's tests and faults.
+
+#include "data/kol_modelleri.h"
+
+#include <QRgb>
+#include <QWidget>
+
+#include <optional>
+
+struct Ariza;
+
+class DareStore;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+
+class KollarScreen final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KollarScreen)
+
+public:
+    explicit KollarScreen(DareStore& d, QWidget* parent = nullptr);
+
+    // Redraws now; notifications ask for one on the event loop.
+    void yenile();
+    std::optional<KolDurumu> filtre() const { return _filtre; }
+    void filtreAyarla(std::optional<KolDurumu> f);
+    QPushButton* testDugmesi() const { return _testDugmesi; }
+    QPushButton* ekleDugmesi() const { return _ekleDugmesi; }
+
+    // The codes of a series of `adet` controllers from `kod` on, skipping
+    // codes that any controller has.
+    static QStringList _seriKodlar(const DareStore& d, const QString& kod, int adet);
+    static QRgb _renk(KolDurumu durum);
+
+    void _kolMenu(const Kol& k);
+    void _ata(const Kol& k);
+    void _sil(const Kol& k);
+    void _gecmis(const Kol& k);
+    void _testSec();
+    void _duzenle(const std::optional<Kol>& k);
+    void _ariza(const Kol& k);
+    void _coz(const Ariza& a);
+    // The test of one controller (none: not registered).
+    void _test(const std::optional<Kol>& k);
+
+private:
+    void planla();
+    QWidget* _ozet();
+    QWidget* _uyari();
+    QWidget* _filtreler();
+    QWidget* _liste();
+    QWidget* _masalar();
+    QWidget* _masaSatiri(const QString& baslik, const QList<Kol>& kollar);
+    QWidget* _acikArizalar();
+
+    DareStore& _d;
+    std::optional<KolDurumu> _filtre;
+    QPushButton* _testDugmesi;
+    QPushButton* _ekleDugmesi;
+    QWidget* _govde = nullptr;
+    QVBoxLayout* _tasiyici;
+    QTimer* _planlayici;
+};

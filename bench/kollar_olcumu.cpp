@@ -96,6 +96,15 @@ int main(int argc, char** argv)
         ekran.show();
         ekran_olcumu::bekle(5);
         olc("Başka bir değişiklik (bir masanın adisyonu)", [&] { Q_EMIT d->degisti(); });
+        {
+            QElapsedTimer u;
+            u.start();
+            ekran.yenile();
+            const double y = double(u.nsecsElapsed()) / 1e6;
+            u.start();
+            ekran.repaint();
+            std::printf("  yalnız yeniden kurma %.2f ms, yalnız boyama %.2f ms\n", y, double(u.nsecsElapsed()) / 1e6);
+        }
         olc("Bir kol masaya atandı", [&] {
             auto k = SalonIslemleri::kol(*d, QStringLiteral("k5"));
             k->masaId = k->masaId ? std::nullopt : std::optional<QString>(d->masalar[0].id);

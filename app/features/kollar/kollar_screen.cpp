@@ -67,6 +67,20 @@ public:
         _duzen->addWidget(arizalar, 2, Qt::AlignTop);
     }
 
+    // Puts a new open-faults panel in place of the old one.
+    void ikinciyiDegistir(QWidget* yeni)
+    {
+        QLayoutItem* eski = _duzen->takeAt(1);
+        if (eski && eski->widget()) {
+            eski->widget()->hide();
+            eski->widget()->setParent(nullptr);
+            eski->widget()->deleteLater();
+        }
+        delete eski;
+        const bool yanYana = _duzen->direction() == QBoxLayout::LeftToRight;
+        _duzen->insertWidget(1, yeni, yanYana ? 2 : 0, yanYana ? Qt::AlignTop : Qt::Alignment());
+    }
+
 protected:
     void resizeEvent(QResizeEvent* olay) override
     {
@@ -134,6 +148,76 @@ QString masaAdi(const DareStore& d, const std::optional<QString>& id)
 }
 
 } // namespace
+
+// Rows kept by key between redraws: a row is made again only when what it
+// shows has changed, and the rows are laid out (and stacked) in the order
+// asked. A busy venue's notifications are mostly about something else.
+class KolSatirlari
+{
+public:
+    struct Satir
+    {
+        QString anahtar, imza;
+        std::function<QWidget*()> yap;
+    };
+    explicit KolSatirlari(QVBoxLayout* l) : _l(l) {}
+
+    void diz(const std::vector<Satir>& satirlar)
+    {
+        // The same rows in the same order: only those that changed are made
+        // again, each put in the place of its old self.
+        bool ayniSira = std::ssize(satirlar) == _sira.size();
+        for (qsizetype i = 0; ayniSira && i < _sira.size(); ++i)
+            ayniSira = satirlar[std::size_t(i)].anahtar == _sira[i];
+        if (ayniSira) {
+            for (const Satir& s : satirlar) {
+                auto& [imza, w] = _satirlar[s.anahtar];
+                if (imza == s.imza)
+                    continue;
+                QWidget* yeni = s.yap();
+                delete _l->replaceWidget(w, yeni);
+                w->hide();
+                w->setParent(nullptr);
+                w->deleteLater();
+                yeni->show();
+                imza = s.imza;
+                w = yeni;
+            }
+            return;
+        }
+        _sira.clear();
+        for (const Satir& s : satirlar)
+            _sira << s.anahtar;
+        while (QLayoutItem* o = _l->takeAt(0))
+            delete o;
+        QHash<QString, std::pair<QString, QWidget*>> yeni;
+        for (const Satir& s : satirlar) {
+            QWidget* w = nullptr;
+            const auto eski = _satirlar.find(s.anahtar);
+            if (eski != _satirlar.end() && eski->first == s.imza) {
+                w = eski->second;
+                _satirlar.erase(eski);
+            } else {
+                w = s.yap();
+            }
+            _l->addWidget(w);
+            w->raise();
+            w->show();
+            yeni.insert(s.anahtar, {s.imza, w});
+        }
+        for (const auto& [imza, w] : std::as_const(_satirlar)) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        _satirlar = std::move(yeni);
+    }
+
+private:
+    QVBoxLayout* _l;
+    QHash<QString, std::pair<QString, QWidget*>> _satirlar;
+    QStringList _sira;
+};
 
 KollarScreen::KollarScreen(DareStore& d, QWidget* parent)
     : QWidget(parent), _d(d), _planlayici(new QTimer(this))
@@ -232,27 +316,112 @@ QStringList KollarScreen::_seriKodlar(const DareStore& d, const QString& kod, in
 void KollarScreen::yenile()
 {
     _planlayici->stop();
-    QWidget* eski = _govde;
-    _govde = new QWidget;
-    auto* l = new QVBoxLayout(_govde);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(16);
-    l->addWidget(_ozet());
-    if (QWidget* u = _uyari())
-        l->addWidget(u);
-    l->addWidget(_filtreler());
-    l->addWidget(_liste());
-    l->addWidget(new IkiliPanel(_masalar(), _acikArizalar()));
-    l->addStretch(1);
-    if (eski) {
-        eski->hide();
-        eski->setParent(nullptr);
-        eski->deleteLater();
+    const DareRenk& r = renk();
+    // Another look draws everything anew.
+    const QString tema = QString::number(r.arka) + u'/' + QString::number(r.ana);
+    if (tema != _tema && _govde) {
+        _govde->hide();
+        _govde->setParent(nullptr);
+        _govde->deleteLater();
+        _govde = nullptr;
     }
-    _tasiyici->addWidget(_govde);
+    _tema = tema;
+    if (!_govde) {
+        _simgeler.test = cerceveSimgesi(CerceveSimgesi::oyunKolu, DareRenk::c(r.yaziSoluk), 18);
+        _simgeler.ata = cerceveSimgesi(CerceveSimgesi::aktar, DareRenk::c(r.yaziSoluk), 18);
+        _simgeler.kalem = kalemSimgesi(DareRenk::c(r.yaziSoluk), 18);
+        _simgeler.cop = simge(Simge::cop, DareRenk::c(r.uyari), 18);
+        _govde = new QWidget;
+        auto* l = new QVBoxLayout(_govde);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(16);
+        _ozetW = new QWidget;
+        _uyariYeri = new QWidget;
+        auto* ul = new QVBoxLayout(_uyariYeri);
+        ul->setContentsMargins(0, 0, 0, 0);
+        _filtreW = new QWidget;
+        l->addWidget(_ozetW);
+        l->addWidget(_uyariYeri);
+        l->addWidget(_filtreW);
+        auto* listeIc = new QWidget;
+        auto* ll = new QVBoxLayout(listeIc);
+        ll->setContentsMargins(0, 0, 0, 0);
+        ll->setSpacing(0);
+        _listeSatirlari = std::make_shared<KolSatirlari>(ll);
+        auto* liste = new Panel(u"Kol listesi"_s, u"Numaraya ya da satıra tıkla: düzenle. Çöp kutusu: sil."_s, nullptr,
+                                listeIc);
+        liste->setObjectName(u"kolListesi"_s);
+        l->addWidget(liste);
+        auto* masaIc = new QWidget;
+        // The chips' look, once for all of them.
+        masaIc->setStyleSheet(
+            u"QToolButton#kolCipi { color: %1; background: %2; border: 1px solid %3; border-radius: 14px;"
+            " padding: 3px 10px; } QToolButton#kolCipi:hover, QToolButton#kolCipi:focus { border-color: %4; }"_s
+                .arg(DareRenk::c(r.yazi).name(), DareRenk::c(r.panel).name(), DareRenk::c(r.kenar).name(),
+                     DareRenk::c(r.ana).name()));
+        auto* ml = new QVBoxLayout(masaIc);
+        ml->setContentsMargins(0, 0, 0, 0);
+        ml->setSpacing(0);
+        _masaSatirlari = std::make_shared<KolSatirlari>(ml);
+        auto* masalar = new Panel(u"Masalara göre"_s, QString(), nullptr, masaIc);
+        masalar->setObjectName(u"masalaraGore"_s);
+        _alt = new IkiliPanel(masalar, new QWidget);
+        l->addWidget(_alt);
+        l->addStretch(1);
+        _tasiyici->addWidget(_govde);
+        _ozetImza = _uyariImza = _filtreImza = _arizaImza = u"-"_s;
+    }
+    auto degistir = [](QWidget*& yer, QWidget* yeni) {
+        auto* l = static_cast<QBoxLayout*>(yer->parentWidget()->layout());
+        l->replaceWidget(yer, yeni);
+        yer->hide();
+        yer->setParent(nullptr);
+        yer->deleteLater();
+        yer = yeni;
+    };
+
+    QString imza;
+    if (QWidget* ozet = _ozet(&imza, _ozetImza)) {
+        _ozetImza = imza;
+        degistir(_ozetW, ozet);
+    }
+    QStringList eksik = _eksikMasalar();
+    imza = eksik.join(u'\x1f');
+    if (imza != _uyariImza) {
+        _uyariImza = imza;
+        auto* l = _uyariYeri->layout();
+        while (QLayoutItem* o = l->takeAt(0)) {
+            if (QWidget* w = o->widget()) {
+                w->setParent(nullptr);
+                w->deleteLater();
+            }
+            delete o;
+        }
+        if (QWidget* u = _uyari(eksik))
+            l->addWidget(u);
+        _uyariYeri->setVisible(!eksik.isEmpty());
+    }
+    imza = _filtre ? json::enumAdi(*_filtre) : u"hepsi"_s;
+    if (imza != _filtreImza) {
+        _filtreImza = imza;
+        degistir(_filtreW, _filtreler());
+    }
+    _liste();
+    _masalar();
+    imza.clear();
+    for (const Ariza& a : _d.arizalar)
+        if (!a.cozuldu) {
+            const auto k = SalonIslemleri::kol(_d, a.kolId);
+            imza += a.id + u'\x1f' + (k ? k->etiket() : QString()) + u'\x1f' + a.aciklama + u'\x1f'
+                    + QString::number(a.tarih.us()) + u'\x1f' + masaAdi(_d, a.masaId) + u'\x1e';
+        }
+    if (imza != _arizaImza) {
+        _arizaImza = imza;
+        static_cast<IkiliPanel*>(_alt)->ikinciyiDegistir(_acikArizalar());
+    }
 }
 
-QWidget* KollarScreen::_ozet()
+QWidget* KollarScreen::_ozet(QString* imza, const QString& onceki)
 {
     const DareRenk& r = renk();
     qsizetype saglam = 0, arizali = 0, depoda = 0;
@@ -271,6 +440,10 @@ QWidget* KollarScreen::_ozet()
         if (a.cozuldu && a.cozumTarihi && a.cozumTarihi->yil() == simdi.yil() && a.cozumTarihi->ay() == simdi.ay())
             masraf += a.maliyet;
 
+    *imza = QString::number(_d.kollar.size()) + u'/' + QString::number(saglam) + u'/' + QString::number(arizali) + u'/'
+            + QString::number(depoda) + u'/' + QString::number(masraf);
+    if (*imza == onceki)
+        return nullptr;
     auto* w = new QWidget;
     auto* akis = new AkisDuzeni(w, 12, 12);
     auto kart = [&](const QString& ad, const QString& baslik, const QString& deger, std::optional<QRgb> renk) {
@@ -287,9 +460,8 @@ QWidget* KollarScreen::_ozet()
     return w;
 }
 
-QWidget* KollarScreen::_uyari()
+QStringList KollarScreen::_eksikMasalar() const
 {
-    const DareRenk& r = renk();
     QHash<QString, int> saglamSayisi;
     for (const Kol& k : _d.kollar)
         if (k.masaId && k.durum == KolDurumu::saglam)
@@ -298,6 +470,12 @@ QWidget* KollarScreen::_uyari()
     for (const Station& s : _d.masalar)
         if (s.psType != u"Simülatör"_s && saglamSayisi.value(s.id) < 2)
             eksik << s.name;
+    return eksik;
+}
+
+QWidget* KollarScreen::_uyari(const QStringList& eksik)
+{
+    const DareRenk& r = renk();
     if (eksik.isEmpty())
         return nullptr;
     QLabel* yazi = duzYazi(u"2'den az sağlam kolu olan masalar: "_s + eksik.join(u", "_s), 14, 700, r.uyari);
@@ -326,79 +504,75 @@ QWidget* KollarScreen::_filtreler()
     return w;
 }
 
-QWidget* KollarScreen::_liste()
+void KollarScreen::_liste()
 {
     const DareRenk& r = renk();
-    auto* ic = new QWidget;
-    auto* l = new QVBoxLayout(ic);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
     QList<Kol> kollar;
     for (const Kol& k : _d.kollar)
         if (!_filtre || k.durum == *_filtre)
             kollar << k;
+    std::vector<KolSatirlari::Satir> satirlar;
     if (kollar.isEmpty()) {
-        l->addWidget(new BosDurum(u"Kol yok."_s));
-    } else {
-        std::stable_sort(kollar.begin(), kollar.end(),
-                         [](const Kol& a, const Kol& b) { return QString::compare(a.kod, b.kod) < 0; });
-        const QList<int> agirlik{2, 3, 2, 3, 2, 3, 2};
-        l->addWidget(new TabloSatiri({TabloSatiri::hucre(u"NO"_s), TabloSatiri::hucre(u"AD / RENK"_s),
-                                      TabloSatiri::hucre(u"CİHAZ"_s), TabloSatiri::hucre(u"YERİ"_s),
-                                      TabloSatiri::hucre(u"DURUM"_s), TabloSatiri::hucre(u"ŞU AN"_s),
-                                      TabloSatiri::hucre(QString())},
-                                     agirlik, true));
-        const QIcon test = cerceveSimgesi(CerceveSimgesi::oyunKolu, DareRenk::c(r.yaziSoluk), 18);
-        const QIcon ata = cerceveSimgesi(CerceveSimgesi::aktar, DareRenk::c(r.yaziSoluk), 18);
-        const QIcon kalem = kalemSimgesi(DareRenk::c(r.yaziSoluk), 18);
-        const QIcon cop = simge(Simge::cop, DareRenk::c(r.uyari), 18);
-        for (const Kol& k : std::as_const(kollar)) {
-            const QString id = k.id;
-            // Each action works on the controller as the store holds it then.
-            auto ile = [id](auto f) {
-                return [id, f](KollarScreen* s) {
-                    if (const auto k = SalonIslemleri::kol(s->_d, id))
-                        f(s, *k);
-                };
-            };
-            QLabel* no = duzYazi(k.kod.isEmpty() ? u"—"_s : k.kod, 14, 700, r.yazi);
-            QStringList adRenk;
-            for (const QString& p : {k.ad, k.renk})
-                if (!p.isEmpty())
-                    adRenk << p;
-            const Station* masa = k.masaId ? _d.stationById(*k.masaId) : nullptr;
-            QLabel* durum = duzYazi(etiket(k.durum), 14, 700, _renk(k.durum));
-            QLabel* simdi;
-            if (const auto kullanan = SalonIslemleri::kolKullanildigiMasa(_d, k.id))
-                simdi = duzYazi(masaAdi(_d, kullanan) + u" oyunda"_s, 12, 600, r.ana);
-            else
-                simdi = duzYazi(u"—"_s, 12, 500, r.yaziSoluk);
-            auto* eylemler = new QWidget;
-            auto* el = new QHBoxLayout(eylemler);
-            el->setContentsMargins(0, 0, 0, 0);
-            el->setSpacing(0);
-            el->addStretch(1);
-            el->addWidget(simgeDugmesi(test, u"Kol testi"_s, u"test"_s,
-                                       sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_test(k); }))));
-            el->addWidget(simgeDugmesi(ata, u"Masaya ata / depoya al"_s, u"ata"_s,
-                                       sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_ata(k); }))));
-            el->addWidget(simgeDugmesi(kalem, u"Düzenle"_s, u"duzenle"_s,
-                                       sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_duzenle(k); }))));
-            el->addWidget(simgeDugmesi(cop, u"Sil"_s, u"sil"_s,
-                                       sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_sil(k); }))));
-            auto* satir = new TabloSatiri({no, TabloSatiri::hucre(adRenk.isEmpty() ? u"—"_s : adRenk.join(u" · "_s)),
-                                           TabloSatiri::hucre(k.platform),
-                                           TabloSatiri::hucre(masa ? masa->name : u"Depo / yedek"_s), durum, simdi,
-                                           eylemler},
-                                          agirlik, false,
-                                          sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_duzenle(k); })));
-            satir->setObjectName(u"kol-"_s + k.id);
-            l->addWidget(satir);
-        }
+        satirlar.push_back({u"bos"_s, QString(), [] { return new BosDurum(u"Kol yok."_s); }});
+        _listeSatirlari->diz(satirlar);
+        return;
     }
-    auto* panel = new Panel(u"Kol listesi"_s, u"Numaraya ya da satıra tıkla: düzenle. Çöp kutusu: sil."_s, nullptr, ic);
-    panel->setObjectName(u"kolListesi"_s);
-    return panel;
+    std::stable_sort(kollar.begin(), kollar.end(),
+                     [](const Kol& a, const Kol& b) { return QString::compare(a.kod, b.kod) < 0; });
+    static const QList<int> agirlik{2, 3, 2, 3, 2, 3, 2};
+    satirlar.push_back({u"baslik"_s, QString(), [] {
+                            return new TabloSatiri({TabloSatiri::hucre(u"NO"_s), TabloSatiri::hucre(u"AD / RENK"_s),
+                                                    TabloSatiri::hucre(u"CİHAZ"_s), TabloSatiri::hucre(u"YERİ"_s),
+                                                    TabloSatiri::hucre(u"DURUM"_s), TabloSatiri::hucre(u"ŞU AN"_s),
+                                                    TabloSatiri::hucre(QString())},
+                                                   agirlik, true);
+                        }});
+    for (const Kol& k : std::as_const(kollar)) {
+        QStringList adRenk;
+        for (const QString& p : {k.ad, k.renk})
+            if (!p.isEmpty())
+                adRenk << p;
+        const Station* masa = k.masaId ? _d.stationById(*k.masaId) : nullptr;
+        const QString yeri = masa ? masa->name : u"Depo / yedek"_s;
+        const auto kullanan = SalonIslemleri::kolKullanildigiMasa(_d, k.id);
+        const QString simdi = kullanan ? masaAdi(_d, kullanan) + u" oyunda"_s : QString();
+        const QString adRenkYazi = adRenk.isEmpty() ? u"—"_s : adRenk.join(u" · "_s);
+        const QString imza = k.kod + u'\x1f' + adRenkYazi + u'\x1f' + k.platform + u'\x1f' + yeri + u'\x1f'
+                             + json::enumAdi(k.durum) + u'\x1f' + (kullanan ? simdi : u"-"_s);
+        satirlar.push_back({k.id, imza, [this, &r, k, yeri, simdi, adRenkYazi, kullanan = kullanan.has_value()] {
+                                const QString id = k.id;
+                                // Each action works on the controller as the store holds it then.
+                                auto ile = [id](auto f) {
+                                    return [id, f](KollarScreen* s) {
+                                        if (const auto k = SalonIslemleri::kol(s->_d, id))
+                                            f(s, *k);
+                                    };
+                                };
+                                QLabel* no = duzYazi(k.kod.isEmpty() ? u"—"_s : k.kod, 14, 700, r.yazi);
+                                QLabel* durum = duzYazi(etiket(k.durum), 14, 700, _renk(k.durum));
+                                QLabel* su = kullanan ? duzYazi(simdi, 12, 600, r.ana) : duzYazi(u"—"_s, 12, 500, r.yaziSoluk);
+                                auto* eylemler = new QWidget;
+                                auto* el = new QHBoxLayout(eylemler);
+                                el->setContentsMargins(0, 0, 0, 0);
+                                el->setSpacing(0);
+                                el->addStretch(1);
+                                el->addWidget(simgeDugmesi(_simgeler.test, u"Kol testi"_s, u"test"_s,
+                                                           sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_test(k); }))));
+                                el->addWidget(simgeDugmesi(_simgeler.ata, u"Masaya ata / depoya al"_s, u"ata"_s,
+                                                           sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_ata(k); }))));
+                                el->addWidget(simgeDugmesi(_simgeler.kalem, u"Düzenle"_s, u"duzenle"_s,
+                                                           sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_duzenle(k); }))));
+                                el->addWidget(simgeDugmesi(_simgeler.cop, u"Sil"_s, u"sil"_s,
+                                                           sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_sil(k); }))));
+                                auto* satir = new TabloSatiri(
+                                    {no, TabloSatiri::hucre(adRenkYazi), TabloSatiri::hucre(k.platform),
+                                     TabloSatiri::hucre(yeri), durum, su, eylemler},
+                                    agirlik, false, sonra(this, ile([](KollarScreen* s, const Kol& k) { s->_duzenle(k); })));
+                                satir->setObjectName(u"kol-"_s + k.id);
+                                return satir;
+                            }});
+    }
+    _listeSatirlari->diz(satirlar);
 }
 
 QWidget* KollarScreen::_masaSatiri(const QString& baslik, const QList<Kol>& kollar)
@@ -447,18 +621,9 @@ QWidget* KollarScreen::_masaSatiri(const QString& baslik, const QList<Kol>& koll
     return w;
 }
 
-QWidget* KollarScreen::_masalar()
+void KollarScreen::_masalar()
 {
-    auto* ic = new QWidget;
-    // The chips' look, once for all of them.
     const DareRenk& r = renk();
-    ic->setStyleSheet(u"QToolButton#kolCipi { color: %1; background: %2; border: 1px solid %3; border-radius: 14px;"
-                      " padding: 3px 10px; } QToolButton#kolCipi:hover, QToolButton#kolCipi:focus { border-color: %4; }"_s
-                          .arg(DareRenk::c(r.yazi).name(), DareRenk::c(r.panel).name(), DareRenk::c(r.kenar).name(),
-                               DareRenk::c(r.ana).name()));
-    auto* l = new QVBoxLayout(ic);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
     QHash<QString, QList<Kol>> masada;
     QList<Kol> depoda;
     for (const Kol& k : _d.kollar) {
@@ -469,14 +634,29 @@ QWidget* KollarScreen::_masalar()
         else
             depoda << k;
     }
+    auto imzasi = [](const QString& baslik, const QList<Kol>& kollar) {
+        QString i = baslik;
+        for (const Kol& k : kollar)
+            i += u'\x1e' + k.id + u'\x1f' + k.etiket() + u'\x1f' + k.platform + u'\x1f' + json::enumAdi(k.durum);
+        return i;
+    };
+    std::vector<KolSatirlari::Satir> satirlar;
     for (const Station& s : _d.masalar) {
-        l->addWidget(_masaSatiri(s.name, masada.value(s.id)));
-        l->addWidget(ayrac(r.kenar));
+        const QList<Kol> kollar = masada.value(s.id);
+        satirlar.push_back({u"m:"_s + s.id, imzasi(s.name, kollar), [this, &r, ad = s.name, kollar] {
+                                // A divider under every station's row.
+                                auto* w = new QWidget;
+                                auto* l = new QVBoxLayout(w);
+                                l->setContentsMargins(0, 0, 0, 0);
+                                l->setSpacing(0);
+                                l->addWidget(_masaSatiri(ad, kollar));
+                                l->addWidget(ayrac(r.kenar));
+                                return w;
+                            }});
     }
-    l->addWidget(_masaSatiri(u"Depo / yedek"_s, depoda));
-    auto* panel = new Panel(u"Masalara göre"_s, QString(), nullptr, ic);
-    panel->setObjectName(u"masalaraGore"_s);
-    return panel;
+    satirlar.push_back({u"depo"_s, imzasi(QString(), depoda),
+                        [this, depoda] { return _masaSatiri(u"Depo / yedek"_s, depoda); }});
+    _masaSatirlari->diz(satirlar);
 }
 
 QWidget* KollarScreen::_acikArizalar()

@@ -5,15 +5,18 @@
 
 #include "data/kol_modelleri.h"
 
+#include <QIcon>
 #include <QRgb>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 struct Ariza;
 
 class DareStore;
 class QPushButton;
+class KolSatirlari;
 class QTimer;
 class QVBoxLayout;
 
@@ -50,11 +53,13 @@ public:
 
 private:
     void planla();
-    QWidget* _ozet();
-    QWidget* _uyari();
+    // The cards; none when they would show what `onceki` stands for.
+    QWidget* _ozet(QString* imza, const QString& onceki);
+    QStringList _eksikMasalar() const;
+    QWidget* _uyari(const QStringList& eksik);
     QWidget* _filtreler();
-    QWidget* _liste();
-    QWidget* _masalar();
+    void _liste();
+    void _masalar();
     QWidget* _masaSatiri(const QString& baslik, const QList<Kol>& kollar);
     QWidget* _acikArizalar();
 
@@ -63,6 +68,17 @@ private:
     QPushButton* _testDugmesi;
     QPushButton* _ekleDugmesi;
     QWidget* _govde = nullptr;
+    QWidget* _ozetW = nullptr;
+    QWidget* _uyariYeri = nullptr;
+    QWidget* _filtreW = nullptr;
+    QWidget* _alt = nullptr;
+    std::shared_ptr<KolSatirlari> _listeSatirlari;
+    std::shared_ptr<KolSatirlari> _masaSatirlari;
+    QString _tema, _ozetImza, _uyariImza, _filtreImza, _arizaImza;
+    struct
+    {
+        QIcon test, ata, kalem, cop;
+    } _simgeler;
     QVBoxLayout* _tasiyici;
     QTimer* _planlayici;
 };

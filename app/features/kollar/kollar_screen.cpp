@@ -590,8 +590,12 @@ QWidget* KollarScreen::_masaSatiri(const QString& baslik, const QList<Kol>& koll
     l->addWidget(ad, 0, Qt::AlignTop);
     auto* cipler = new QWidget;
     auto* akis = new AkisDuzeni(cipler, 6, 6);
-    if (kollar.isEmpty())
-        akis->addWidget(duzYazi(u"—"_s, 14, 500, r.yaziSoluk));
+    if (kollar.isEmpty()) {
+        QLabel* yok = duzYazi(u"—"_s, 14, 500, r.yaziSoluk);
+        // The panel carries the chips' sheet: the colour goes by a sheet too.
+        yaziRengiAyarla(yok, r.yaziSoluk);
+        akis->addWidget(yok);
+    }
     for (const Kol& k : kollar) {
         auto* c = new QToolButton;
         c->setObjectName(u"kolCipi"_s);
@@ -829,6 +833,8 @@ public:
         const bool sorunlu = t.sorunVar();
         QLabel* baslik = duzYazi(sorunlu ? u"Kontrol edilmeli: "_s + t.sorunlar.join(u", "_s) : u"Sorun bulunmadı"_s,
                                  14, 700, sorunlu ? r.uyari : r.basari);
+        // Inside a button styled by a sheet: the colour goes by a sheet too.
+        yaziRengiAyarla(baslik, sorunlu ? r.uyari : r.basari);
         baslik->setWordWrap(true);
         baslik->setAttribute(Qt::WA_TransparentForMouseEvents);
         ul->addWidget(baslik);
@@ -836,6 +842,7 @@ public:
         if (t.masaId)
             alt += u" · "_s + masa;
         QLabel* altYazi = duzYazi(alt, 12, 500, r.yaziSoluk);
+        yaziRengiAyarla(altYazi, r.yaziSoluk);
         altYazi->setAttribute(Qt::WA_TransparentForMouseEvents);
         ul->addWidget(altYazi);
         _ust->setMinimumHeight(baslik->sizeHint().height() + altYazi->sizeHint().height() + 4);

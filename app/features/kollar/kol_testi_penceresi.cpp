@@ -58,7 +58,8 @@ _KolTestiDialog::_KolTestiDialog(QWidget* parent, DareStore& d, const std::optio
       _oturum(oturum), _siteAdi(siteAdi)
 {
     setObjectName(u"kolTestiDialog"_s);
-    setMinimumWidth(520);
+    // A fixed width lets the wrapped steps take the height they need.
+    setFixedWidth(560);
     _govde = new QWidget;
     auto* l = new QVBoxLayout(_govde);
     l->setContentsMargins(0, 0, 0, 0);
@@ -116,6 +117,9 @@ void _KolTestiDialog::ciz()
     auto satir = [&](const QString& metin, QRgb renk, int kalinlik = 500, int piksel = 14) {
         QLabel* e = duzYazi(metin, piksel, kalinlik, renk);
         e->setWordWrap(true);
+        // The dialog's width is fixed: a wrapped line asks for its height
+        // at that width, so the steps never run into each other.
+        e->setMinimumHeight(e->heightForWidth(width() - 48));
         l->addWidget(e);
         return e;
     };

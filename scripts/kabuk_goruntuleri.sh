@@ -8,7 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*:*KollarGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -170,3 +170,12 @@ mkdir -p "$KLASOR/cihaz_panelleri"
 DARE_GORUNTU_KLASORU="$KLASOR/cihaz_panelleri" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*CihazPanelleriCizim*' > /dev/null
 echo "Cihaz paneli görüntüleri: $KLASOR/cihaz_panelleri ($(ls "$KLASOR/cihaz_panelleri" | wc -l) dosya)"
+
+# The controllers screen (all and the faulty filter), its menu, the
+# assignment, the test choice and the history, the add, edit, fault and
+# repair dialogs and the controller test waiting (locally with the browser
+# not opening, on the site) and with a result, at 1024 × 640 and 1920 × 1080.
+mkdir -p "$KLASOR/kollar"
+DARE_GORUNTU_KLASORU="$KLASOR/kollar" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*KollarGoruntu*' > /dev/null
+echo "Kol görüntüleri: $KLASOR/kollar ($(ls "$KLASOR/kollar" | wc -l) dosya)"

@@ -15,6 +15,7 @@ PAKETLER=(
   espeak-ng qt6-translations-l10n
   g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine64 googletest xvfb
+  chromium
 )
 
 eksik=()

@@ -145,6 +145,32 @@ TEST_F(HttpSunucuTest, BodiesAreBoundedAndTimed)
     EXPECT_EQ(cagri, 1);
 }
 
+TEST_F(HttpSunucuTest, OversizedBodiesReadThroughAndUnknownRoutesToOneHandler)
+{
+    QList<QByteArray> diger;
+    sunucu.digerleri([&](const http::Istek& i, const QHostAddress&) {
+        diger << i.yontem + ' ' + i.yol + ' ' + QByteArray::number(i.govde.size()) + (i.govdeTasti ? " tasti" : "");
+        return http::Yanit::metin(404, QByteArray());
+    });
+    sunucu.fazlasiOkunur(true);
+    QByteArray tasan;
+    sunucu.yolEkle("POST", "/kucuk", [&](const http::Istek& i, const QHostAddress&) {
+        tasan = i.govde + (i.govdeTasti ? "|tasti" : "|tam");
+        return http::Yanit::metin(400, QByteArray());
+    }, 4);
+    const QByteArray c = gonder({"POST /kucuk HTTP/1.1\r\nContent-Length: 10\r\n\r\n", "0123", "456789"}, 20);
+    EXPECT_TRUE(c.startsWith("HTTP/1.1 400 ")) << c.toStdString();
+    EXPECT_EQ(tasan, "0123|tasti");
+    EXPECT_TRUE(gonder({"POST /kucuk HTTP/1.1\r\nContent-Length: 4\r\n\r\nabcd"}).startsWith("HTTP/1.1 400 "));
+    EXPECT_EQ(tasan, "abcd|tam");
+
+    EXPECT_TRUE(gonder({"GET /yok HTTP/1.1\r\n\r\n"}).startsWith("HTTP/1.1 404 "));
+    EXPECT_TRUE(gonder({"DELETE /durum HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc"}).startsWith("HTTP/1.1 404 "));
+    EXPECT_EQ(diger, (QList<QByteArray>{"GET /yok 0", "DELETE /durum 0 tasti"}));
+    // The server's own limit still refuses before reading.
+    EXPECT_TRUE(gonder({"POST /kucuk HTTP/1.1\r\nContent-Length: 70000\r\n\r\n"}).startsWith("HTTP/1.1 413 "));
+}
+
 TEST_F(HttpSunucuTest, WebSocketOnItsPathOnly)
 {
     QSignalSpy yeni(&sunucu, &http::Sunucu::yeniBaglanti);

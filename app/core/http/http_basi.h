@@ -29,6 +29,9 @@ struct Istek
     // Header names in lower case, in the order sent.
     QList<QPair<QByteArray, QByteArray>> basliklar;
     QByteArray govde;
+    // The body ran past its route's limit and only its first bytes were
+    // kept (on a server that reads such bodies through).
+    bool govdeTasti = false;
 
     // The first header of that name (lower case), or nothing.
     std::optional<QByteArray> baslik(QByteArrayView ad) const;

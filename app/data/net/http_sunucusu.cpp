@@ -6,6 +6,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +51,8 @@ private:
                 bitir(Yanit::metin(404, "Not Found"));
                 return;
             }
-            if (b.govdeBoyu > _sunucu.govdeSiniri(b.istek)) {
+            _tutulur = _sunucu.govdeSiniri(b.istek);
+            if (b.govdeBoyu > _tutulur && !_sunucu._fazlasiOkunur) {
                 bitir(hataYaniti(Okuma::govdeBuyuk));
                 return;
             }
@@ -58,19 +60,26 @@ private:
             _istek = std::move(b.istek);
             _kalan = b.govdeBoyu;
             _basOkundu = true;
-            _istek.govde.reserve(qsizetype(_kalan));
+            _istek.govde.reserve(qsizetype(std::min(_kalan, _tutulur)));
             _saat->start(_sunucu._zaman.parca);
         }
-        if (_kalan > 0) {
-            const QByteArray parca = _soket->read(_kalan);
+        bool geldi = false;
+        while (_kalan > 0) {
+            // In pieces, so that a body read through never stands whole.
+            const QByteArray parca = _soket->read(std::min<qint64>(_kalan, 64 * 1024));
             if (parca.isEmpty())
-                return;
-            _istek.govde += parca;
+                break;
+            geldi = true;
+            const qint64 yer = _tutulur - _istek.govde.size();
+            if (parca.size() > yer)
+                _istek.govdeTasti = true;
+            _istek.govde += parca.first(qsizetype(std::clamp<qint64>(yer, 0, parca.size())));
             _kalan -= parca.size();
-            _saat->start(_sunucu._zaman.parca);
-            if (_kalan > 0)
-                return;
         }
+        if (geldi)
+            _saat->start(_sunucu._zaman.parca);
+        if (_kalan > 0)
+            return;
         bitir(_sunucu.yonlendir(_istek, _soket->peerAddress()));
     }
 
@@ -109,6 +118,7 @@ private:
     bool _bitti = false;
     Istek _istek;
     qint64 _kalan = 0;
+    qint64 _tutulur = 0; // bytes of the body kept
 };
 
 Sunucu::Sunucu(const Sinirlar& sinir, QObject* parent)
@@ -196,9 +206,12 @@ qint64 Sunucu::govdeSiniri(const Istek& istek) const
 Yanit Sunucu::yonlendir(const Istek& istek, const QHostAddress& adres) const
 {
     const auto yol = _yollar.constFind(istek.yol);
-    if (yol == _yollar.cend())
+    const bool yolVar = yol != _yollar.cend();
+    const auto r = yolVar ? yol->constFind(istek.yontem) : decltype(yol->constFind(istek.yontem))();
+    if ((!yolVar || r == yol->cend()) && _diger)
+        return _diger(istek, adres);
+    if (!yolVar)
         return Yanit::metin(404, "Not Found");
-    const auto r = yol->constFind(istek.yontem);
     if (r == yol->cend()) {
         QList<QByteArray> izinli = yol->keys();
         std::sort(izinli.begin(), izinli.end());

@@ -46,6 +46,14 @@ public:
     // A route; `govdeEnFazla` bounds its body below the server's limit.
     void yolEkle(const QByteArray& yontem, const QByteArray& yol, Isleyici isleyici,
                  std::optional<qint64> govdeEnFazla = std::nullopt);
+    // What answers a request no route takes (instead of 404 or 405); its
+    // body is read through and dropped.
+    void digerleri(Isleyici isleyici) { _diger = std::move(isleyici); }
+    // A body longer than its route's limit is read to its end, the part
+    // over the limit dropped, and handed on marked `govdeTasti`, instead of
+    // refused with 413 before it is read. The server's own limit still
+    // refuses a longer body outright.
+    void fazlasiOkunur(bool evet) { _fazlasiOkunur = evet; }
     // A path on which WebSocket handshakes are taken.
     void webSocketYolu(const QByteArray& yol);
     void zamanlariAyarla(const Zamanlar& z) { _zaman = z; }
@@ -89,6 +97,8 @@ private:
     QWebSocketServer* _ws;
     QHash<QByteArray, QHash<QByteArray, Yol>> _yollar; // path → method → route
     QList<QByteArray> _wsYollari;
+    Isleyici _diger;
+    bool _fazlasiOkunur = false;
     QString _hata;
 };
 

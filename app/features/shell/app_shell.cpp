@@ -26,6 +26,7 @@
 #include "features/hesap/hesap_screen.h"
 #include "features/jeton/jeton_screen.h"
 #include "features/kiralama/kiralama_screen.h"
+#include "features/kollar/kollar_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
 #include "features/rapor/islem_dokumu_screen.h"
 #include "features/rapor/istatistik_screen.h"
@@ -101,6 +102,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Turnuva"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new TurnuvaScreen(d); });
         e.insert(u"Randevu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new RandevuScreen(d, a); });
         e.insert(u"Bekleme salonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new BeklemeScreen(d, a); });
+        e.insert(u"Kollar"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new KollarScreen(d); });
         return e;
     }();
     return m;

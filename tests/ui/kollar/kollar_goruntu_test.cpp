@@ -1,0 +1,173 @@
+// Draws the controllers screen, its menu and every dialog offscreen, in both
+// brightnesses and at 1024 × 640 and 1920 × 1080. With DARE_GORUNTU_KLASORU
+// set, the pictures are written there for a person to look at.
+
+#include "kollar_yardim.h"
+
+#include "features/kollar/kol_pencereleri.h"
+#include "features/kollar/kol_testi_penceresi.h"
+#include "features/shell/sayi_kutusu.h"
+#include "features/shell/tema.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using namespace kollar_test;
+using stok_test::bekle;
+using stok_test::dialogda;
+
+namespace {
+
+struct Boyut
+{
+    bool koyu;
+    QSize pencere;
+};
+
+class KollarGoruntu : public KollarFixture, public ::testing::WithParamInterface<Boyut>
+{
+protected:
+    void SetUp() override
+    {
+        KollarFixture::SetUp();
+        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
+        if (!_klasor.isEmpty())
+            QDir().mkpath(_klasor);
+        zelvantoTheme(GetParam().koyu ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::ps))
+            .uygula();
+        pencere->resize(GetParam().pencere);
+        d->oturumlar.insert(u"m1"_s, Session(*d->stationById(u"m1"_s), saat::simdi(), SessionConfig{}));
+        d->oturumlar.find(u"m1"_s)->kolIds = {u"k1"_s};
+        for (int i = 0; i < 3; ++i) {
+            json::Object o;
+            o["sorunlar"] = i == 0 ? json::Array{json::str(u"L2 tetiği sonuna kadar inmedi"_s)} : json::Array{};
+            o["rapor"] = json::str(u"Model: PS5\nBasılan tuşlar: 18 / 18\nSorunlar: yok"_s);
+            SalonIslemleri::kolTestiKaydet(*d, u"k1"_s, o);
+            saat::ilerletDk(30);
+        }
+    }
+    void TearDown() override
+    {
+        KollarFixture::TearDown();
+        Tema::sifirla();
+    }
+
+    QString ek() const
+    {
+        return u"_"_s + QString::number(GetParam().pencere.width()) + (GetParam().koyu ? u"_koyu.png"_s : u"_acik.png"_s);
+    }
+
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    {
+        if (boyut.isValid())
+            w->resize(boyut);
+        else
+            w->adjustSize();
+        w->show();
+        bekle();
+        const QImage resim = w->grab().toImage();
+        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        if (!boyut.isValid()) {
+            // A dialog must fit the window it opens over.
+            EXPECT_LE(resim.height() / resim.devicePixelRatio(), GetParam().pencere.height()) << ad.toStdString();
+        }
+        if (!_klasor.isEmpty()) {
+            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"kollar_"_s + ad + ek())));
+        }
+    }
+
+    // Grabs a dialog the screen opens, then closes it.
+    template <typename D>
+    void acikCiz(const QString& nesne, const QString& ad, const std::function<void()>& ac)
+    {
+        bool cizildi = false;
+        adlaDialogda<D>(nesne, [&](D* p) {
+            ciz(p, ad);
+            cizildi = true;
+            p->reject();
+        });
+        ac();
+        bekle();
+        EXPECT_TRUE(cizildi) << ad.toStdString();
+    }
+
+    QString _klasor;
+};
+
+} // namespace
+
+TEST_P(KollarGoruntu, EkranVeMenuler)
+{
+    ac();
+    ciz(pencere.get(), u"ekran"_s, GetParam().pencere);
+    ekran->filtreAyarla(KolDurumu::arizali);
+    bekle();
+    ciz(pencere.get(), u"ekran_arizali"_s, GetParam().pencere);
+    ekran->filtreAyarla(std::nullopt);
+    bekle();
+    acikCiz<SecenekListesi>(u"kolMenu"_s, u"menu"_s, [&] { ekran->_kolMenu(*kol(u"k10"_s)); });
+    acikCiz<SecenekListesi>(u"kolAta"_s, u"ata"_s, [&] { ekran->_ata(*kol(u"k1"_s)); });
+    acikCiz<SecenekListesi>(u"testSec"_s, u"test_sec"_s, [&] { ekran->_testSec(); });
+    acikCiz<TemelDialog>(u"kolGecmisi"_s, u"gecmis"_s, [&] { ekran->_gecmis(*kol(u"k1"_s)); });
+}
+
+TEST_P(KollarGoruntu, Pencereler)
+{
+    {
+        KolDuzenlePenceresi p(pencere.get(), *d, std::nullopt);
+        p.setWindowModality(Qt::NonModal);
+        p.adetKutusu()->alan()->setText(u"3"_s);
+        Q_EMIT p.adetKutusu()->alan()->textEdited(u"3"_s);
+        ciz(&p, u"ekle"_s);
+    }
+    {
+        KolDuzenlePenceresi p(pencere.get(), *d, kol(u"k1"_s));
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"duzenle"_s);
+    }
+    {
+        ArizaPenceresi p(pencere.get(), *kol(u"k1"_s));
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"ariza"_s);
+    }
+    {
+        ArizaCozPenceresi p(pencere.get(), u"K10"_s);
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"coz"_s);
+    }
+    KolTestiOturumu o;
+    o.uri = QUrl(u"http://127.0.0.1:45123/kol-testi?t=0123456789abcdef0123456789abcdef"_s);
+    o.sonuc = std::make_shared<KolTestiSonucu>();
+    o.iptal = [] {};
+    {
+        tarayiciAcilir = false;
+        _KolTestiDialog p(pencere.get(), *d, kol(u"k1"_s), o);
+        p.setWindowModality(Qt::NonModal);
+        bekle();
+        ciz(&p, u"test_bekliyor"_s);
+        tarayiciAcilir = true;
+    }
+    {
+        KolTestiOturumu uzak = o;
+        uzak.uzak = true;
+        _KolTestiDialog p(pencere.get(), *d, kol(u"k1"_s), uzak, u"zelvanto.com"_s);
+        p.setWindowModality(Qt::NonModal);
+        ciz(&p, u"test_site"_s);
+    }
+    {
+        _KolTestiDialog p(pencere.get(), *d, kol(u"k5"_s), o);
+        p.setWindowModality(Qt::NonModal);
+        json::Object sonuc;
+        sonuc["sorunlar"] = json::Array{json::str(u"Daire tuşu basmadı"_s), json::str(u"Sol analog kayıyor"_s)};
+        sonuc["rapor"] = json::str(u"Model: PS4\nKol: Sahte DualShock 4\nBasılan tuşlar: 17 / 18\nL2 en çok: 100%, "
+                                   u"R2 en çok: 100%\nSol stick en çok: 100%, sağ stick en çok: 100%\nTitreşim: denendi\n"
+                                   u"Sorunlar: Daire tuşu basmadı, Sol analog kayıyor"_s);
+        o.sonuc->tamamla(sonuc);
+        ciz(&p, u"test_sonuc"_s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boyutlar, KollarGoruntu,
+                         ::testing::Values(Boyut{false, QSize(1024, 640)}, Boyut{true, QSize(1024, 640)},
+                                           Boyut{false, QSize(1920, 1080)}, Boyut{true, QSize(1920, 1080)}));

@@ -455,11 +455,12 @@ Satirlar satirlariOku(const json::Object& k)
         if (!v.is_object())
             continue;
         const json::Okuyucu l(v);
+        // The id patterns are ASCII: they are looked for in the UTF-8 text.
         const json::Value& id = l["id"];
-        const QString idMetni = json::jStr(id);
+        const std::string_view idMetni = id.is_string() ? std::string_view(id.get_string()) : std::string_view();
         const qint64 tutar = json::jInt(l["amount"]);
-        const bool getirilen = idMetni.contains(u"~b"_s);
-        if (idMetni.startsWith(u"hediye-"_s)) {
+        const bool getirilen = idMetni.find("~b") != std::string_view::npos;
+        if (idMetni.starts_with("hediye-")) {
             s.taban += tutar;
             if (!getirilen)
                 s.hediye += tutar;

@@ -130,7 +130,9 @@ std::vector<JovaGelirOnbellegi::Satir> ayinSatirlari(const DareStore& d, const T
         const QString masa = k.masaId();
         gorulen.insert(masa);
         const JovaHesaplari& l = h.masanin(masa);
-        const json::Object rapor = jovaAyRaporu(l, masa);
+        // The detail's counters are the month report's, summed bill by bill.
+        SimMasaDetay detay = simMasaDetayi(l, masa);
+        const json::Object rapor{{"ciro", detay.ciro}, {"ucretliDakika", detay.ucretliDakika}};
         JovaGelirOnbellegi::Satir s;
         s.kira = true;
         s.satir.masaId = masa;
@@ -139,7 +141,7 @@ std::vector<JovaGelirOnbellegi::Satir> ayinSatirlari(const DareStore& d, const T
         s.satir.oranYazi = jovaOranYazi(k.model, k.oran);
         s.satir.firmaPayi = jovaFirmaPayi(anahtar, k.baslangic, k.bitmeZamani, k.model, k.oran, rapor);
         s.satir.gun = kiraGunu(k, bas, kadar);
-        s.satir.detay = simMasaDetayi(l, masa);
+        s.satir.detay = std::move(detay);
         s.satir.firmaUid = k.firmaUid;
         s.satir.kiraId = k.id;
         satirlar.push_back(std::move(s));

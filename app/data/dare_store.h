@@ -13,6 +13,7 @@
 #include "data/bilardo.h"
 #include "data/gecici_kayitlar.h"
 #include "data/isletme_modelleri.h"
+#include "data/jova_kira.h"
 #include "data/kayit_listesi.h"
 #include "data/kullanici.h"
 #include "data/modeller.h"
@@ -53,6 +54,7 @@ struct KonfigSecenekleri
 };
 
 class UzunListeler;
+struct JovaGelirOnbellegi;
 
 class DareStore final : public QObject
 {
@@ -170,6 +172,8 @@ public:
     bool istasyonGuncelle(const Station& s);
     void masaTasi(qsizetype nereden, qsizetype nereye);
     std::optional<QString> masaSil(const QString& masaId);
+    // The same without notifying, for an operation that notifies once at its end.
+    std::optional<QString> _masaSil(const QString& masaId);
     void oyunKaydet(const Game& g);
     std::optional<QString> oyunSil(const QString& oyunId);
     // Firm rules of rented machines are kept whatever the given list holds.
@@ -341,6 +345,8 @@ public:
     std::vector<json::Object> jovaDonemKayitlari;
     std::vector<json::Object> jovaArizaKuyrugu;
     SiraliHarita<QString, Tarih> jovaArizaZamanlari;
+    // The rental income of closed months, worked out once (JovaKiraIslemleri).
+    mutable std::shared_ptr<JovaGelirOnbellegi> jovaGelirOnbellegi;
 
     // --- cloud link, QR menu, member app, owner's phone ------------------
     QString qrKodu;

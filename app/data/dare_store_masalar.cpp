@@ -2,6 +2,7 @@
 // screens share, and the changes of rooms, stations, games and the tariff.
 
 #include "data/dare_store.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -337,14 +338,20 @@ void DareStore::masaTasi(qsizetype nereden, qsizetype nereye)
 
 std::optional<QString> DareStore::masaSil(const QString& masaId)
 {
+    auto red = _masaSil(masaId);
+    if (!red)
+        Q_EMIT degisti();
+    return red;
+}
+
+std::optional<QString> DareStore::_masaSil(const QString& masaId)
+{
     if (oturumlar.contains(masaId))
         return u"Bu masada açık oturum var."_s;
-    for (const auto& [id, kira] : jovaKiralar)
-        if (kira.durum == u"aktif"_s && masaId == u"jova_"_s + kira.id)
-            return u"Bu makine kiralık. Firma geri alınca kasadan düşer."_s;
+    if (JovaKiraIslemleri::jovaKiralik(*this, masaId))
+        return u"Bu makine kiralık. Firma geri alınca kasadan düşer."_s;
     masalar.removeIf([&masaId](const Station& s) { return s.id == masaId; });
     masaIzleriniTemizle({masaId});
-    Q_EMIT degisti();
     return std::nullopt;
 }
 

@@ -80,16 +80,3 @@ struct OnayIstegi
     QString durum = QStringLiteral("bekliyor"); // bekliyor, onay, red, iptal
     QString cevaplayan;
 };
-
-// A machine rented in from an owner firm. The rental accounting reads and
-// writes the whole record; the store needs its id and state, and keeps the
-// rest of its document as it was read.
-struct JovaKira
-{
-    QString id;
-    QString durum = QStringLiteral("bekliyor");
-    json::Object belge;
-
-    json::Object toJson() const;
-    static JovaKira fromJson(const json::Object& o);
-};

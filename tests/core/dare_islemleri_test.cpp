@@ -8,6 +8,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "dare_test_yardim.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include <QSignalSpy>
 
@@ -1311,7 +1312,7 @@ TEST_F(OturumTest, RentedMachinePermissions)
     kira("r3", "bekliyor", {});
     kira("r4", "aktif", {});
     const auto yasak = [&](const char* masa, const char* izin) -> std::optional<QString> {
-        return D::jovaYasak(*d, q(masa), q(izin));
+        return JovaKiraIslemleri::jovaYasak(*d, q(masa), q(izin));
     };
     const QString r1 = q("Bu makine Hız Sim firmasından kiralık; firma ");
     EXPECT_EQ(yasak("jova_r1", "indirim"), std::nullopt);

@@ -319,26 +319,25 @@ TEST(ShellCerceveMenu, BadgesCountWaitingItems)
     a.paket = Paket::jova;
     a.secili = kisi(Rol::yonetici);
     d->jovaSalonKodu = u"K7Q2"_s;
-    auto kira = [](const QString& durum, const char* belge) {
-        JovaKira k;
-        k.id = durum;
-        k.durum = durum;
-        k.belge = json::coz(belge)->as_object();
-        return k;
-    };
-    d->jovaKiralar.insert(u"r1"_s, kira(u"bekliyor"_s, R"({"salonKodu": "K7Q2"})"));
-    d->jovaKiralar.insert(u"r2"_s, kira(u"bekliyor"_s, R"({"salonKodu": "BASKA"})"));
-    d->jovaKiralar.insert(u"r3"_s, kira(u"aktif"_s, R"({"uzatma": {"gun": 3}})"));
-    d->jovaKiralar.insert(u"r4"_s, kira(u"aktif"_s, R"({"uzatma": {}})"));
-    EXPECT_EQ(MenuPaneli::kiraRozeti(*d), 2);
+    auto belge = [](const char* metin) { return json::coz(metin)->as_object(); };
+    d->jovaServisKiralari = {belge(R"({"_id": "r1", "durum": "bekliyor", "salonKodu": "K7Q2"})"),
+                             belge(R"({"_id": "r2", "durum": "bekliyor", "salonKodu": "BASKA"})"),
+                             belge(R"({"_id": "r3", "durum": "aktif", "uzatma": {"gun": 3}})"),
+                             belge(R"({"_id": "r4", "durum": "aktif", "uzatma": {}})")};
+    d->jovaDonemKayitlari = {belge(R"({"_id": "d1", "durum": "acik", "ay": "2025-01", "firmaUid": "f1"})"),
+                             belge(R"({"_id": "d2", "durum": "acik", "ay": "2025-01", "firmaUid": "f1"})")};
+    d->simOdemeleri.ekle(belge(R"({"id": "o1", "kaynak": "firma", "durum": "bekliyor", "tutar": 5000})"));
+    // An offer, an extension, one group of statements, one firm payment.
+    EXPECT_EQ(MenuPaneli::kiraRozeti(*d), 4);
 
     MenuPaneli m;
     m.guncelle(0, a, *d, 1);
     auto* satir = m.satirDugmesi(menu::sirasi(u"Kiralık makineler"_s));
     ASSERT_NE(satir, nullptr);
-    EXPECT_EQ(satir->rozet(), 2);
-    d->jovaKiralar.remove(u"r1"_s);
-    d->jovaKiralar.remove(u"r3"_s);
+    EXPECT_EQ(satir->rozet(), 4);
+    d->jovaServisKiralari.clear();
+    d->jovaDonemKayitlari.clear();
+    d->simOdemeleri.temizle();
     m.guncelle(0, a, *d, 1);
     EXPECT_EQ(m.satirDugmesi(menu::sirasi(u"Kiralık makineler"_s))->rozet(), 0);
 }

@@ -7,6 +7,7 @@
 #include "data/parcalar/ek_hizmet_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include <algorithm>
 
@@ -151,40 +152,6 @@ QString _saatYazi(const Tarih& t)
     return ikiHane(t.saat()) + u':' + ikiHane(t.dakika());
 }
 
-std::optional<QString> jovaYasak(const DareStore& d, const QString& masaId, const QString& izin)
-{
-    for (const auto& [anahtar, kira] : d.jovaKiralar) {
-        if (u"jova_"_s + kira.id != masaId || kira.durum == u"bekliyor"_s)
-            continue;
-        const json::Okuyucu j(kira.belge);
-        const QStringList izinler = json::jStrs(j["izinler"]);
-        // "ucretsiz" of older records grants both free opening and free closing.
-        const bool eskiUcretsiz = izinler.contains(u"ucretsiz"_s)
-                                  && (izin == u"ucretsizAc"_s || izin == u"ucretsizKapat"_s);
-        if (izinler.contains(izin) || eskiUcretsiz)
-            return std::nullopt;
-        static const QList<std::pair<QString, QString>> etiketler = {
-            {u"indirim"_s, u"İndirim"_s},
-            {u"nakitIndirim"_s, u"Nakit ödeme indirimi"_s},
-            {u"hediye"_s, u"Hediye süre"_s},
-            {u"ucretsizAc"_s, u"Ücretsiz açma (ücretsiz hesap)"_s},
-            {u"ucretsizKapat"_s, u"Ücretsiz kapatma"_s},
-            {u"eksik"_s, u"Eksik ödemeyle kapatma"_s},
-            {u"veresiye"_s, u"Veresiyeye yazma"_s},
-        };
-        QString etiket = izin;
-        for (const auto& [k, e] : etiketler)
-            if (k == izin)
-                etiket = e;
-        // Character by character, without the dotted-I rule of any language.
-        etiket.replace(QChar(0x0130), u'i');
-        etiket = etiket.toLower();
-        return u"Bu makine "_s + json::jStr(j["firmaAd"]) + u" firmasından kiralık; firma "_s + etiket
-               + u" izni vermedi."_s;
-    }
-    return std::nullopt;
-}
-
 // --- opening and the running session -----------------------------------------
 
 std::optional<QString> openSession(DareStore& d, const Station& station, int controllers,
@@ -224,7 +191,7 @@ std::optional<QString> openSession(DareStore& d, const Station& station, int con
     s.kolIds = o.kolIds;
     if (o.butce && *o.butce > 0 && plannedMinutes)
         s.butce = o.butce;
-    s.ucretsiz = o.ucretsiz && !jovaYasak(d, station.id, u"ucretsizAc"_s);
+    s.ucretsiz = o.ucretsiz && !JovaKiraIslemleri::jovaYasak(d, station.id, u"ucretsizAc"_s);
 
     if (!s.ucretsiz && plannedMinutes && o.onOdeme && *o.onOdeme > 0 && d.modul(Modul::onOdeme)) {
         s.onOdeme = o.onOdeme;
@@ -473,7 +440,7 @@ std::optional<QString> hediyeSureVer(DareStore& d, const QString& masaId, qint64
         return u"Açık masa yok."_s;
     if (dakika < 1)
         return u"Dakika gir."_s;
-    if (auto yasak = jovaYasak(d, masaId, u"hediye"_s))
+    if (auto yasak = JovaKiraIslemleri::jovaYasak(d, masaId, u"hediye"_s))
         return yasak;
     if (!onaylayan) {
         const std::optional<Kullanici> k = d.yetkiKullanicisi();

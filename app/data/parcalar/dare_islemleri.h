@@ -85,11 +85,6 @@ QString _dkYazi(qint64 dakika);
 // "09:05".
 QString _saatYazi(const Tarih& t);
 
-// Whether the firm that rents the station's machine to the venue allows an
-// act ("hediye", "ucretsizAc", "indirim", "nakitIndirim", "ucretsizKapat",
-// "eksik", "veresiye"); none when allowed or the station is no rented machine.
-std::optional<QString> jovaYasak(const DareStore& d, const QString& masaId, const QString& izin);
-
 // --- play lines and the live charge ------------------------------------------
 
 // Rewrites the play and equipment lines of a session stopped for the bill,

@@ -6,6 +6,7 @@
 #include "data/bildirim_metinleri.h"
 #include "data/parcalar/dare_islemleri_ic.h"
 #include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +44,7 @@ int nakitYuzdesi(const DareStore& d)
 
 std::optional<QString> indirimEngeli(const DareStore& d, const QString& masaId, qint64 indirim)
 {
-    if (auto yasak = jovaYasak(d, masaId, u"indirim"_s))
+    if (auto yasak = JovaKiraIslemleri::jovaYasak(d, masaId, u"indirim"_s))
         return yasak;
     const std::optional<Kullanici> k = d.yetkiKullanicisi();
     if (!k || k->rol == Rol::yonetici)
@@ -79,7 +80,7 @@ std::optional<QString> indirimYap(DareStore& d, const QString& masaId, qint64 in
         return u"Açık hesap yok."_s;
     if (indirim < 1)
         return u"Tutar gir."_s;
-    if (auto yasak = jovaYasak(d, masaId, u"indirim"_s))
+    if (auto yasak = JovaKiraIslemleri::jovaYasak(d, masaId, u"indirim"_s))
         return yasak;
     const qint64 canli = anlikToplam(d, masaId);
     if (!onaylayan)
@@ -122,7 +123,7 @@ qint64 nakitIndirimTutari(const DareStore& d, const QString& masaId)
     const Session* s = d.oturumlar.find(masaId);
     if (!s || !s->bill.payments().isEmpty())
         return 0;
-    if (jovaYasak(d, masaId, u"nakitIndirim"_s))
+    if (JovaKiraIslemleri::jovaYasak(d, masaId, u"nakitIndirim"_s))
         return 0;
     for (const BillLine& l : s->bill.lines())
         if (l.id.startsWith(u"indirim-nakit-"_s))
@@ -225,7 +226,7 @@ void eksikOdemeHazirla(DareStore& d, const QString& masaId, const QString& not_,
         throw BillException(u"Alınan tutar hesaptan az olmalı"_s);
     if (!o.musteriId && !o.onaylayan)
         throw BillException(u"Eksik kapatma için onay gerekir"_s);
-    if (auto yasak = jovaYasak(d, masaId, o.musteriId ? u"veresiye"_s : u"eksik"_s))
+    if (auto yasak = JovaKiraIslemleri::jovaYasak(d, masaId, o.musteriId ? u"veresiye"_s : u"eksik"_s))
         throw BillException(*yasak);
     const qint64 eksik = kalan - alinan;
     std::optional<Musteri> musteri;
@@ -289,7 +290,7 @@ json::Object ucretsizKapat(DareStore& d, const QString& masaId, const QString& n
     const Session* mevcut = d.oturumlar.find(masaId);
     if (!mevcut)
         throw BillException(u"Açık oturum yok"_s);
-    if (auto yasak = jovaYasak(d, masaId, u"ucretsizKapat"_s))
+    if (auto yasak = JovaKiraIslemleri::jovaYasak(d, masaId, u"ucretsizKapat"_s))
         throw BillException(*yasak);
     const Tarih an = anVeyaSimdi(now);
 

@@ -8,6 +8,7 @@
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/tema.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include <QHash>
 #include <QMenu>
@@ -158,9 +159,9 @@ QList<KartMenuOgesi> kartMenusuOgeleri(const DareStore& d, const Station& s, con
         if (!hesapta && !sureli && !oyunsuz)
             ekle(u"sureli"_s, u"Süreli yap"_s);
         ayir();
-        if (!DareIslemleri::jovaYasak(d, s.id, u"hediye"_s))
+        if (!JovaKiraIslemleri::jovaYasak(d, s.id, u"hediye"_s))
             ekle(u"hediye"_s, onayli(u"Hediye süre"_s, Yetki::ikram), !oyunsuz);
-        if (!DareIslemleri::jovaYasak(d, s.id, u"indirim"_s))
+        if (!JovaKiraIslemleri::jovaYasak(d, s.id, u"indirim"_s))
             ekle(u"indirim"_s, onayli(u"İndirim yap"_s, Yetki::indirim));
         if ((calisiyor || duraklamis) && !oyunsuz && d.fiyatDegisebilir(s))
             ekle(u"fiyat"_s, onayli(u"Fiyatı değiştir"_s, Yetki::fiyatDegistirme));

@@ -33,6 +33,7 @@
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -454,7 +455,7 @@ void kartMenusuCalistir(QWidget* baglam, DareStore& d, const Station& s, const Q
             return;
         SureAcDialog::ac(baglam, d, s, {.musteriId = musteri});
     } else if (anahtar == u"ucretsizAc"_s) {
-        if (const auto yasak = DareIslemleri::jovaYasak(d, s.id, u"ucretsizAc"_s)) {
+        if (const auto yasak = JovaKiraIslemleri::jovaYasak(d, s.id, u"ucretsizAc"_s)) {
             bildir(g, baglam, *yasak);
             return;
         }

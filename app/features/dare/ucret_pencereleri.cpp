@@ -16,6 +16,7 @@
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -332,7 +333,7 @@ std::function<void()> _IndirimPenceresi::eylem()
 void _IndirimPenceresi::uygula()
 {
     const qint64 indirim = _indirim;
-    if (const auto yasak = DareIslemleri::jovaYasak(_d, _station.id, u"indirim"_s)) {
+    if (const auto yasak = JovaKiraIslemleri::jovaYasak(_d, _station.id, u"indirim"_s)) {
         widgets::bildir(this, *yasak);
         return;
     }

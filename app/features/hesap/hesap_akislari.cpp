@@ -23,6 +23,7 @@
 #include "features/shell/ses/konusma.h"
 #include "features/shell/tutar_dialoglari.h"
 #include "features/shell/yer_tutucu_ekran.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -458,9 +459,9 @@ void HesapScreen::eksikOdeme()
     const qint64 borc = s->bill.total() - s->bill.paidTotal();
     if (borc <= 0)
         return;
-    const bool eksikKapatilir = !DareIslemleri::jovaYasak(_d, _stationId, u"eksik"_s);
+    const bool eksikKapatilir = !JovaKiraIslemleri::jovaYasak(_d, _stationId, u"eksik"_s);
     const bool eksikVeresiye =
-        _d.modul(Modul::veresiye) && !DareIslemleri::jovaYasak(_d, _stationId, u"veresiye"_s);
+        _d.modul(Modul::veresiye) && !JovaKiraIslemleri::jovaYasak(_d, _stationId, u"veresiye"_s);
     std::optional<PayMethod> baslangic;
     if (_durum.yontemSecildi)
         baslangic = _durum.odemeYontemi == PayMethod::kart || _durum.odemeYontemi == PayMethod::havale
@@ -529,7 +530,7 @@ void HesapScreen::ucretsizKapat()
     const Session* s = oturum();
     if (!s)
         return;
-    if (const auto yasak = DareIslemleri::jovaYasak(_d, _stationId, u"ucretsizKapat"_s)) {
+    if (const auto yasak = JovaKiraIslemleri::jovaYasak(_d, _stationId, u"ucretsizKapat"_s)) {
         widgets::bildir(this, *yasak);
         return;
     }

@@ -13,6 +13,7 @@
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -401,7 +402,7 @@ void HesapScreen::basligiCiz(const Session& s)
         yaziRengiAyarla(_veresiyeYazi, dolu ? DareRenk::hataKirmizi : borc < 1 ? r.yaziSoluk : r.uyari);
     }
     const qint64 kalan = b.total() - b.paidTotal();
-    _veresiyeEkle->setVisible(m && veresiyeModulu && !DareIslemleri::jovaYasak(_d, _stationId, u"veresiye"_s)
+    _veresiyeEkle->setVisible(m && veresiyeModulu && !JovaKiraIslemleri::jovaYasak(_d, _stationId, u"veresiye"_s)
                               && m->aktif && kalan > 0 && (s.oyunsuz || s.endedAt));
 
     const bool sadakat = m && _d.modul(Modul::sadakat);

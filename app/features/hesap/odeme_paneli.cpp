@@ -17,6 +17,7 @@
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -588,7 +589,7 @@ void OdemePaneli::ciz(const Session& s)
     _bilgi->setFont(Tema::yazi(13, h.tutarFazla ? 700 : 500));
 
     const bool veresiyeVar =
-        d.modul(Modul::veresiye) && !DareIslemleri::jovaYasak(d, _ekran.stationId(), u"veresiye"_s);
+        d.modul(Modul::veresiye) && !JovaKiraIslemleri::jovaYasak(d, _ekran.stationId(), u"veresiye"_s);
     for (int i = 0; i < _yontemler.size(); ++i) {
         const auto m = PayMethod(i);
         Secim* c = _yontemler[i];
@@ -721,7 +722,7 @@ void OdemePaneli::ciz(const Session& s)
     _kapat->setEnabled(b.isFullyPaid() && !_ekran.fisEksik());
 
     _ucretsiz->setVisible(h.kalanTutar >= 1 && d.modul(Modul::ucretsizKapatma)
-                          && !DareIslemleri::jovaYasak(d, _ekran.stationId(), u"ucretsizKapat"_s));
-    const bool eksikKapatilir = !DareIslemleri::jovaYasak(d, _ekran.stationId(), u"eksik"_s);
+                          && !JovaKiraIslemleri::jovaYasak(d, _ekran.stationId(), u"ucretsizKapat"_s));
+    const bool eksikKapatilir = !JovaKiraIslemleri::jovaYasak(d, _ekran.stationId(), u"eksik"_s);
     _eksik->setVisible(h.kalanTutar >= 1 && (eksikKapatilir || veresiyeVar));
 }

@@ -6,6 +6,7 @@
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -99,21 +100,11 @@ MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
 
 int MenuPaneli::kiraRozeti(const DareStore& d)
 {
-    // Offers waiting for this venue and rentals with an extension offer.
-    // The monthly statements and firm payments join when the rental
-    // accounting keeps them in the store.
-    int n = 0;
-    for (const auto& [id, kira] : d.jovaKiralar) {
-        Q_UNUSED(id);
-        const json::Okuyucu j(kira.belge);
-        const json::Value& kod = j["salonKodu"];
-        const QString kodMetni = kod.is_int64() ? QString::number(kod.get_int64()) : json::jStr(kod);
-        if (kira.durum == u"bekliyor"_s && d.jovaSalonKodu && kodMetni == *d.jovaSalonKodu)
-            ++n;
-        else if (kira.durum == u"aktif"_s && j["uzatma"].is_object() && !j["uzatma"].get_object().empty())
-            ++n;
-    }
-    return n;
+    // Offers for this venue, extension offers, statements to approve and
+    // payments the firms reported.
+    using namespace JovaKiraIslemleri;
+    return int(jovaIstekleri(d).size() + jovaUzatmalar(d).size() + jovaDonemGruplari(d).size()
+               + jovaFirmaOdemeBekleyen(d).size());
 }
 
 int MenuPaneli::geriBildirimRozeti(const AppSettings& a)

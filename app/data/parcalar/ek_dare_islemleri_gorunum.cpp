@@ -4,6 +4,7 @@
 
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/ek_dare_islemleri.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 
 #include <QHash>
@@ -120,7 +121,7 @@ json::Object _ekDareHesap(const DareStore& d, const Session& s)
     }
     o["veresiyePuani"] = MusteriIslemleri::veresiyePuani(d, masaId);
 
-    const auto serbest = [&](const char* izin) { return !DareIslemleri::jovaYasak(d, masaId, QString::fromUtf8(izin)); };
+    const auto serbest = [&](const char* izin) { return !JovaKiraIslemleri::jovaYasak(d, masaId, QString::fromUtf8(izin)); };
     const bool veresiyeAcik = d.modul(Modul::veresiye) && serbest("veresiye");
     o["ucretsizKapatabilir"] = d.modul(Modul::ucretsizKapatma) && kalan > 0 && serbest("ucretsizKapat");
     o["eksikKapatilir"] = kalan > 0 && serbest("eksik");

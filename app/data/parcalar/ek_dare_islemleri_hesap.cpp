@@ -5,6 +5,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_dare_islemleri_ic.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 
 #include <stdexcept>
@@ -239,7 +240,7 @@ json::Object odemeAl(Komut& k)
     if (yontem == PayMethod::veresiye) {
         if (!k.d.modul(Modul::veresiye))
             return hata(u"Veresiye bu salonda kapalı."_s);
-        if (auto yasak = DareIslemleri::jovaYasak(k.d, k.masa, u"veresiye"_s))
+        if (auto yasak = JovaKiraIslemleri::jovaYasak(k.d, k.masa, u"veresiye"_s))
             return hata(*yasak);
         OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" hesabını veresiyeye yazmak"_s);
         if (o.cevap)

@@ -6,6 +6,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_dare_islemleri_ic.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 
 #include <limits>
@@ -104,7 +105,7 @@ json::Object ucretsizKapat(Komut& k)
         return hesapYok();
     if (!k.d.modul(Modul::ucretsizKapatma))
         return hata(u"Ücretsiz kapatma kapalı."_s);
-    if (auto yasak = DareIslemleri::jovaYasak(k.d, k.masa, u"ucretsizKapat"_s))
+    if (auto yasak = JovaKiraIslemleri::jovaYasak(k.d, k.masa, u"ucretsizKapat"_s))
         return hata(*yasak);
     const QString sebep = k.metin("sebep").trimmed();
     if (sebep.isEmpty())
@@ -198,7 +199,7 @@ json::Object indirim(Komut& k)
     const qint64 tutar = k.sayi("tutar");
     if (tutar < 1 || !tutarGecerli(tutar))
         return hata(u"Tutar gir."_s);
-    if (auto yasak = DareIslemleri::jovaYasak(k.d, k.masa, u"indirim"_s))
+    if (auto yasak = JovaKiraIslemleri::jovaYasak(k.d, k.masa, u"indirim"_s))
         return hata(*yasak);
     std::optional<QString> onaylayan;
     if (auto engel = DareIslemleri::indirimEngeli(k.d, k.masa, tutar)) {

@@ -4,6 +4,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_dare_islemleri_ic.h"
+#include "data/parcalar/jova_kira_islemleri.h"
 #include "data/parcalar/ek_hizmet_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/salon_islemleri.h"
@@ -170,7 +171,7 @@ json::Object ac(Komut& k)
     if (ucretsiz) {
         if (!k.d.modul(Modul::ucretsizKapatma))
             return hata(u"Ücretsiz açılış kapalı."_s);
-        if (auto yasak = DareIslemleri::jovaYasak(k.d, st.id, u"ucretsizAc"_s))
+        if (auto yasak = JovaKiraIslemleri::jovaYasak(k.d, st.id, u"ucretsizAc"_s))
             return hata(*yasak);
         OnaySonucu o = k.onay(Yetki::ucretsizKapatma, k.masaAdi + u" masasını ücretsiz açmak"_s);
         if (o.cevap)

@@ -527,17 +527,23 @@ TEST_F(JovaSunucuTest, FramesItDoesNotTrust)
 
 TEST_F(JovaSunucuTest, ProbeAndAnnouncement)
 {
-    QTcpSocket t;
-    t.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(t.waitForConnected(3000));
-    t.write("GET / HTTP/1.1\r\nHost: kasa\r\n\r\n");
-    QByteArray cevap;
-    (void)QTest::qWaitFor([&] {
-        cevap += t.readAll();
-        return cevap.contains("zelvanto kasa");
-    }, 3000);
-    EXPECT_TRUE(cevap.startsWith("HTTP/1.1 200"));
-    EXPECT_TRUE(cevap.endsWith("zelvanto kasa"));
+    // Whatever the path or method, an agent at a typed-in address learns
+    // that a register answers there.
+    for (const QByteArray istek : {QByteArray("GET / HTTP/1.1\r\nHost: kasa\r\n\r\n"),
+                                   QByteArray("GET /durum?x=1 HTTP/1.1\r\nHost: kasa\r\n\r\n"),
+                                   QByteArray("PUT /baska HTTP/1.1\r\nHost: kasa\r\nContent-Length: 2\r\n\r\nab")}) {
+        QTcpSocket t;
+        t.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(t.waitForConnected(3000));
+        t.write(istek);
+        QByteArray cevap;
+        (void)QTest::qWaitFor([&] {
+            cevap += t.readAll();
+            return cevap.contains("zelvanto kasa");
+        }, 3000);
+        EXPECT_TRUE(cevap.startsWith("HTTP/1.1 200")) << istek.constData();
+        EXPECT_TRUE(cevap.endsWith("zelvanto kasa")) << istek.constData();
+    }
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return udp.hasPendingDatagrams(); }, 3000));
     const QNetworkDatagram dg = udp.receiveDatagram();

@@ -101,9 +101,9 @@ bool JovaSunucu::baslat()
     const auto tanit = [](const http::Istek&, const QHostAddress&) {
         return http::Yanit::metin(200, "zelvanto kasa");
     };
-    for (const QByteArray& yol : {QByteArray("/"), QByteArray("/jova")})
-        for (const QByteArray& yontem : {QByteArray("GET"), QByteArray("HEAD"), QByteArray("POST")})
-            web->yolEkle(yontem, yol, tanit, 0);
+    // Every request but the agents' upgrade gets the same answer, whatever
+    // its path or method.
+    web->digerleri(tanit);
     if (!web->dinle(_ag.adres, _ag.port)) {
         delete web;
         _hata = u"zelvanto QOR bağlantısı açılamadı ("_s + QString::number(_ag.port)

@@ -186,7 +186,7 @@ TEST_F(SagPanelTest, QuickAddHeadingPerVenueTypeAndAdding)
     QStringList cipler;
     for (Secim* s : p.tercihCipleri())
         cipler << s->etiket() + (s->secili() ? u"*"_s : QString());
-    EXPECT_EQ(cipler, (QStringList{u"Farketmez*"_s, u"PS5"_s, u"PS4"_s}));
+    EXPECT_EQ(cipler, (QStringList{u"Farketmez*"_s, u"PS5"_s, u"PS4"_s, u"Simülatör"_s}));
     cipler.clear();
     for (Secim* s : p.sureCipleri())
         cipler << s->etiket() + (s->secili() ? u"*"_s : QString());

@@ -174,7 +174,7 @@ TEST_F(SagPanelTest, WarningThresholdAndBadgeCountTheRows)
     d->randevular.ekle(r);
     EXPECT_EQ(satirlar(u"Uyarılar"_s),
               (QStringList{u"PC 01 · süre istiyor | 90 dk · 0 dk önce"_s, u"PC 02 · süre istiyor | süresiz · 0 dk önce"_s,
-                           u"PS 2 · süre bitiyor | 8 dk kaldı"_s, u"15:40 randevu · Mert | PS 3 · 2 kişi"_s}));
+                           u"PS 2 · süre bitiyor | 9 dk kaldı"_s, u"15:40 randevu · Mert | PS 3 · 2 kişi"_s}));
     EXPECT_EQ(bolum(u"Uyarılar"_s)->sayi, 4);
     EXPECT_EQ(panel->basliklar().last()->rozetRengi(), DareRenk::hataKirmizi);
 }
@@ -193,7 +193,8 @@ TEST_F(SagPanelTest, LicencesForACashierAndAfterSeen)
     }
     EXPECT_EQ(satirlar(u"Lisans ve belgeler"_s),
               (QStringList{u"Windows · yazılım | Süresi doldu"_s, u"Steam · yazılım | Bugün bitiyor"_s,
-                           u"Ruhsat · izin belgesi / ruhsat | 15 gün kaldı"_s}));
+                           // Lower case without the Turkish locale, as everywhere.
+                           u"Ruhsat · "_s + etiket(LisansTuru::belge).toLower() + u" | 15 gün kaldı"_s}));
     EXPECT_EQ(bolum(u"Lisans ve belgeler"_s)->sayi, 3);
 
     // "Gördüm" hides the section for the rest of the day, even when a

@@ -203,7 +203,11 @@ std::optional<PanelBolumu> hizliSatislar(DareStore& d)
     for (const Session& s : satislar)
         b.satirlar << bilgi(u"hizli:"_s + s.station.id, u"₺"_s, r.mor, r.morAcik, s.bill.title(),
                             QString::number(s.bill.lines().size()) + u" kalem · "_s + money::formatTl(s.bill.total()),
-                            dokun(d, s.station.id));
+                            [&d, id = s.station.id](QWidget* baglam) {
+                                // A quick sale's station stands only in its session.
+                                if (const Session* o = DareIslemleri::sessionOf(std::as_const(d), id))
+                                    dare_screen::psyeDokun(baglam, d, o->station);
+                            });
     return b;
 }
 

@@ -55,9 +55,13 @@ protected:
         for (Modul m : {Modul::kacakOyun, Modul::lisansTakibi, Modul::qrMenu, Modul::musteriUygulamasi,
                         Modul::bekleme, Modul::whatsapp, Modul::kiralama, Modul::stok, Modul::tedarikci})
             a.modulDegistir(m, true);
+        for (Product& u : d.urunler)
+            u.stokTakibi = false;
         d.kacakUyarilari.insert(q("ps13"), KacakUyari{q("ps13"), t.addMins(-6), q("Oyun açık, süre yok")});
         ajan.kopuk.insert(q("pc2"), t.addMins(-4));
         panel_kaynaklari::kaynaklar().ajan = &ajan;
+        static sag_panel_test::SahteQr qr;
+        panel_kaynaklari::kaynaklar().qr = &qr;
         YazilimLisansi l;
         l.id = q("l1");
         l.ad = q("İşyeri ruhsatı");

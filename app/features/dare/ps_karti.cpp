@@ -243,8 +243,11 @@ void PsKarti::bosKutulariAyarla(QWidget* ust, QWidget* alt)
 void PsKarti::ortaKutusunuYerlestir()
 {
     const Dikey d = dikey();
+    // The left edge of the painted rows: past the chequered strip of a
+    // simulator, past the state's edge of a console or a PC.
+    const bool kenarli = _g.sinif == KartSinifi::pc || _g.sinif == KartSinifi::konsol;
     const int bosSol = _g.sinif == KartSinifi::simulator ? _DamaBoya::genislik + 10
-                                                          : (_g.buyuk() ? 14 : 11) + (_g.sinif == KartSinifi::pc ? 3 : 0);
+                                                          : (_g.buyuk() ? 14 : 11) + (kenarli ? 3 : 0);
     const int bosSag = width() - (_g.buyuk() ? 14 : 11);
     if (_ust)
         _ust->setGeometry(bosSol, int(d.orta + 2), std::max(0, bosSag - bosSol), _ust->sizeHint().height());
@@ -254,8 +257,10 @@ void PsKarti::ortaKutusunuYerlestir()
     }
     if (!_orta)
         return;
-    const int sol = _g.buyuk() ? 14 : 11;
-    const int sag = width() - sol;
+    // A billiard match's score box keeps the card's plain margin.
+    const bool istemci = _g.sinif == KartSinifi::simulator || _g.sinif == KartSinifi::pc;
+    const int sol = istemci ? bosSol : (_g.buyuk() ? 14 : 11);
+    const int sag = bosSag;
     const int yukseklik = std::min<int>(_orta->sizeHint().height(), int(d.durum - d.orta - 2));
     _orta->setGeometry(sol, int(d.orta + 2), std::max(0, sag - sol), std::max(0, yukseklik));
 }

@@ -472,9 +472,14 @@ void _Satir::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(c(_s.karoArka));
     p.drawRoundedRect(karo, 6, 6);
-    p.setPen(c(_s.karoYazi));
-    p.setFont(Tema::yazi(_s.karo.size() > 1 ? 12 : 14, 800));
-    p.drawText(karo, Qt::AlignCenter, _s.karo);
+    if (_s.karo == u"⏱"_s) {
+        // Not every font has the stopwatch: it is drawn.
+        panelSimgesiCiz(p, PanelSimgesi::zamanlayici, karo.adjusted(6, 6, -6, -6), c(_s.karoYazi));
+    } else {
+        p.setPen(c(_s.karoYazi));
+        p.setFont(Tema::yazi(_s.karo.size() > 1 ? 12 : 14, 800));
+        p.drawText(karo, Qt::AlignCenter, _s.karo);
+    }
     const qreal x = 40;
     const qreal sag = width() - (_dokun ? 20 : 2);
     const QFont bf = Tema::yazi(13, 700);

@@ -179,22 +179,22 @@ int paneliDoldur(DareStore& d, AppSettings& a, const Tarih& simdi)
         if (s.psType == QStringLiteral("PC"))
             pcler << s.id;
     }
-    for (int i = 0; i < 6 && i < bos.size(); ++i)
+    for (int i = 0; i < 4 && i < bos.size(); ++i)
         d.kacakUyarilari.insert(bos.at(i), KacakUyari{bos.at(i), simdi.addMins(-i - 2), QStringLiteral("Ekran açık")});
-    for (int i = 6; i < 10 && i < bos.size(); ++i)
+    for (int i = 6; i < 8 && i < bos.size(); ++i)
         d.bakimdakilerHam.insert(bos.at(i), i % 2 ? QStringLiteral("Kol arızalı") : QString());
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 2 && i + 4 < pcler.size(); ++i) {
         d.performansUyarilari.insert(pcler.at(i), QStringLiteral("CPU %1 °C").arg(90 + i));
         d.yasakliGorulenler.insert(pcler.at(i + 4), {QStringLiteral("hile%1.exe").arg(i), simdi.addMins(-i)});
     }
     for (int i = 0; i < 5; ++i) {
         d.simCagrilari.insert(masalar.at(i * 3).id, simdi.addMins(-i));
         SiraliHarita<QString, qint64> kalemler;
-        kalemler.insert(d.urunler.at(i).id, i + 1);
-        kalemler.insert(d.urunler.at(i + 1).id, 1);
+        kalemler.insert(d.urunler.at(i % d.urunler.size()).id, i + 1);
+        kalemler.insert(d.urunler.at((i + 1) % d.urunler.size()).id, 1);
         d.simSiparisleri.push_back(SimSiparis{i + 1, masalar.at(i * 3 + 1).id, kalemler});
     }
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 4; ++i) {
         WuzIstek w;
         w.id = QStringLiteral("w%1").arg(i);
         w.tip = i % 2 ? QStringLiteral("masaBagla") : QStringLiteral("randevu");
@@ -205,20 +205,20 @@ int paneliDoldur(DareStore& d, AppSettings& a, const Tarih& simdi)
                               {"baslangic", "2026-12-14T19:00:00"}};
         d.wuzIstekleri.push_back(w);
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QrIstek q;
         q.id = QStringLiteral("q%1").arg(i);
         q.tip = i % 3 == 0 ? QStringLiteral("siparis") : i % 3 == 1 ? QStringLiteral("hesap") : QStringLiteral("garson");
         q.masa = masalar.at(i + 10).id;
         q.masaAdi = masalar.at(i + 10).name;
-        q.kalemler.insert(d.urunler.at(i).id, 2);
+        q.kalemler.insert(d.urunler.at(i % d.urunler.size()).id, 2);
         q.notMetni = i % 2 ? QStringLiteral("Kasaya geleceğim") : QString();
         q.zaman = simdi.addMins(-i);
         d.qrIstekleri.push_back(q);
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         DareIslemleri::hizliSatisAc(d);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 5; ++i) {
         saat::sabitle(simdi.addMins(-5 * (i + 1)));
         SalonIslemleri::bekleyenEkle(d, QStringLiteral("Misafir %1").arg(i), 2 + i % 3);
     }

@@ -569,8 +569,10 @@ void _SimIstekSatiri::ayarla(const PanelSatiri& s, std::function<void()> eylem, 
     _dugme->setAccessibleName(s.dugme);
     _reddet->setVisible(s.reddetVar);
     setAccessibleName(s.baslik);
-    if (boy)
+    if (boy) {
+        _olcuGenislik = -1;
         updateGeometry();
+    }
     dugmeleriYerlestir();
     update();
 }
@@ -582,11 +584,15 @@ _PanelDugmesi* _SimIstekSatiri::reddet() const
 
 _SimIstekSatiri::Olcu _SimIstekSatiri::olcu(int genislik) const
 {
+    if (genislik == _olcuGenislik)
+        return _olcu;
     const int metinG = std::max(40, genislik - 2 * ic - simgeAlani);
-    const QFontMetrics bm(Tema::yazi(13, 700)), dm(Tema::yazi(12, 500));
+    static const QFontMetrics bm(Tema::yazi(13, 700)), dm(Tema::yazi(12, 500));
     const int b = bm.boundingRect(QRect(0, 0, metinG, 10000), Qt::TextWordWrap, _s.baslik).height();
     const int d = _s.detay.isEmpty() ? 0 : dm.boundingRect(QRect(0, 0, metinG, 10000), Qt::TextWordWrap, _s.detay).height();
-    return {b, d};
+    _olcuGenislik = genislik;
+    _olcu = {b, d};
+    return _olcu;
 }
 
 int _SimIstekSatiri::heightForWidth(int genislik) const

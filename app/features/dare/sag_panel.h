@@ -183,6 +183,9 @@ private:
     PanelSatiri _s;
     std::function<void()> _eylem;
     std::function<void()> _red;
+    // The wrapped heights for the last width asked, until the texts change.
+    mutable int _olcuGenislik = -1;
+    mutable Olcu _olcu{0, 0};
     _PanelDugmesi* _dugme;
     _PanelDugmesi* _reddet;
 };

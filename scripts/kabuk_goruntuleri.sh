@@ -8,7 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*:*KollarGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*:*KollarGoruntu*:*SagPanelGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -18,6 +18,15 @@ mkdir -p "$KLASOR/zemin"
 DARE_GORUNTU_KLASORU="$KLASOR/zemin" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*DareZeminCizim*' > /dev/null
 echo "Zemin görüntüleri: $KLASOR/zemin ($(ls "$KLASOR/zemin" | wc -l) dosya)"
+
+# The floor's request panel: a mixed venue's floor with every section of the
+# panel filled (none below 1050 wide), the panel alone filled and empty,
+# client-station cards with their connection line and request strip, and
+# the quick-add dialog of the waiting list.
+mkdir -p "$KLASOR/sag_panel"
+DARE_GORUNTU_KLASORU="$KLASOR/sag_panel" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*SagPanelGoruntu*' > /dev/null
+echo "Sağ panel görüntüleri: $KLASOR/sag_panel ($(ls "$KLASOR/sag_panel" | wc -l) dosya)"
 
 # The floor's other layouts: a mixed venue's sectioned floor, its floor plan
 # and the plan being edited, a console hall with token machine cards, the
@@ -130,6 +139,7 @@ mkdir -p "$KLASOR/masalar"
 DARE_GORUNTU_KLASORU="$KLASOR/masalar" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*MasalarCizim*' > /dev/null
 echo "Masa, fiyat satırı ve oyun görüntüleri: $KLASOR/masalar ($(ls "$KLASOR/masalar" | wc -l) dosya)"
+
 # The transaction ledger with a bill and a day close opened, the
 # payment-method dialog, the statistics screen with every section on (also
 # at its full length), and the refusal pages, at both window sizes.

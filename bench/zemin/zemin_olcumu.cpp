@@ -15,9 +15,11 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/salon_islemleri.h"
 #include "features/dare/dare_screen.h"
 #include "features/dare/kroki_alani.h"
+#include "features/dare/sag_panel.h"
 #include "features/shell/tema.h"
 
 #include <QApplication>
@@ -162,6 +164,103 @@ void suruklemeyiOlc(DareScreen& zemin, DareStore& d)
     std::printf("  Bırakma ve yeniden çizim: %.2f ms\n", birakma);
 }
 
+// The request panel with some 60 rows across its sections: alerts, stations
+// out of order, client stations' calls and orders, member-app and QR
+// requests, time warnings, open quick sales and a waiting list.
+int paneliDoldur(DareStore& d, AppSettings& a, const Tarih& simdi)
+{
+    for (Modul m : {Modul::kacakOyun, Modul::qrMenu, Modul::musteriUygulamasi, Modul::bekleme, Modul::simulator})
+        a.modulDegistir(m, true);
+    const QList<Station> masalar = d.gorunenMasalar();
+    QStringList bos, pcler;
+    for (const Station& s : masalar) {
+        if (!d.oturumlar.contains(s.id))
+            bos << s.id;
+        if (s.psType == QStringLiteral("PC"))
+            pcler << s.id;
+    }
+    for (int i = 0; i < 4 && i < bos.size(); ++i)
+        d.kacakUyarilari.insert(bos.at(i), KacakUyari{bos.at(i), simdi.addMins(-i - 2), QStringLiteral("Ekran açık")});
+    for (int i = 6; i < 8 && i < bos.size(); ++i)
+        d.bakimdakilerHam.insert(bos.at(i), i % 2 ? QStringLiteral("Kol arızalı") : QString());
+    for (int i = 0; i < 2 && i + 4 < pcler.size(); ++i) {
+        d.performansUyarilari.insert(pcler.at(i), QStringLiteral("CPU %1 °C").arg(90 + i));
+        d.yasakliGorulenler.insert(pcler.at(i + 4), {QStringLiteral("hile%1.exe").arg(i), simdi.addMins(-i)});
+    }
+    for (int i = 0; i < 5; ++i) {
+        d.simCagrilari.insert(masalar.at(i * 3).id, simdi.addMins(-i));
+        SiraliHarita<QString, qint64> kalemler;
+        kalemler.insert(d.urunler.at(i % d.urunler.size()).id, i + 1);
+        kalemler.insert(d.urunler.at((i + 1) % d.urunler.size()).id, 1);
+        d.simSiparisleri.push_back(SimSiparis{i + 1, masalar.at(i * 3 + 1).id, kalemler});
+    }
+    for (int i = 0; i < 4; ++i) {
+        WuzIstek w;
+        w.id = QStringLiteral("w%1").arg(i);
+        w.tip = i % 2 ? QStringLiteral("masaBagla") : QStringLiteral("randevu");
+        w.ad = QStringLiteral("Üye %1").arg(i);
+        w.telefon = QStringLiteral("0532 000 00 0%1").arg(i);
+        w.zaman = simdi.addMins(-i);
+        w.veri = json::Object{{"masaId", masalar.at(i).id.toStdString()}, {"sureDk", 60}, {"kisi", 2},
+                              {"baslangic", "2026-12-14T19:00:00"}};
+        d.wuzIstekleri.push_back(w);
+    }
+    for (int i = 0; i < 6; ++i) {
+        QrIstek q;
+        q.id = QStringLiteral("q%1").arg(i);
+        q.tip = i % 3 == 0 ? QStringLiteral("siparis") : i % 3 == 1 ? QStringLiteral("hesap") : QStringLiteral("garson");
+        q.masa = masalar.at(i + 10).id;
+        q.masaAdi = masalar.at(i + 10).name;
+        q.kalemler.insert(d.urunler.at(i % d.urunler.size()).id, 2);
+        q.notMetni = i % 2 ? QStringLiteral("Kasaya geleceğim") : QString();
+        q.zaman = simdi.addMins(-i);
+        d.qrIstekleri.push_back(q);
+    }
+    for (int i = 0; i < 3; ++i)
+        DareIslemleri::hizliSatisAc(d);
+    for (int i = 0; i < 5; ++i) {
+        saat::sabitle(simdi.addMins(-5 * (i + 1)));
+        SalonIslemleri::bekleyenEkle(d, QStringLiteral("Misafir %1").arg(i), 2 + i % 3);
+    }
+    saat::sabitle(simdi);
+    Q_EMIT d.degisti();
+    int satir = 0;
+    for (const PanelBolumu& b : sag_panel::bolumler(d, simdi))
+        satir += int(b.satirlar.size());
+    return satir;
+}
+
+// The panel's own rebuild when its rows change: each step a QR request
+// goes and another comes, so a row is made and one is thrown away.
+void paneliOlc(DareScreen& zemin, DareStore& d)
+{
+    auto* panel = qobject_cast<_SagPanel*>(zemin.sagPanel());
+    if (!panel)
+        return;
+    QElapsedTimer t;
+    std::vector<double> ayni, degisen;
+    for (int i = 0; i < 60; ++i) {
+        t.restart();
+        panel->yenile(zemin.now());
+        ayni.push_back(msGecen(t));
+    }
+    for (int i = 0; i < 60; ++i) {
+        QrIstek q = d.qrIstekleri.front();
+        d.qrIstekleri.erase(d.qrIstekleri.begin());
+        q.id = QStringLiteral("yeni%1").arg(i);
+        d.qrIstekleri.push_back(q);
+        t.restart();
+        panel->yenile(zemin.now());
+        bekle();
+        degisen.push_back(msGecen(t));
+    }
+    const Ozet a1 = ozet(ayni), a2 = ozet(degisen);
+    std::printf("[sağ panel]\n");
+    std::printf("  Değişmeyen panelin yeniden kurulması: ortanca %.2f ms, en çok %.2f ms\n", a1.ortanca, a1.enCok);
+    std::printf("  Bir satır gidip biri gelince (boyama dahil): ortanca %.2f ms, en çok %.2f ms\n", a2.ortanca,
+                a2.enCok);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -252,5 +351,15 @@ int main(int argc, char** argv)
     bekle();
     olc("kroki düzenleme (tek kroki, 64 kart)", zemin, *d, masalar.at(0).id);
     suruklemeyiOlc(zemin, *d);
+
+    // Back to the sectioned grid, with the request panel full.
+    zemin.duzenleDugmesi()->click();
+    a.modulDegistir(Modul::gorselSalon, false);
+    bekle();
+    const int satir = paneliDoldur(*d, a, saat::simdi());
+    bekle();
+    std::printf("Sağ panel: %d satır\n", satir);
+    olc("bölümlü ızgara ve dolu sağ panel", zemin, *d, masalar.at(0).id);
+    paneliOlc(zemin, *d);
     return 0;
 }

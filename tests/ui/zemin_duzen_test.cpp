@@ -198,6 +198,8 @@ TEST_F(ZeminDuzen, EditingShowsOnePlanOfEverythingAndStoresTheDrop)
     makineler(*d, a, 2);
     a.modulDegistir(Modul::gorselSalon, true);
     a.secili.rol = Rol::kasiyer;
+    // The whole width for the plan: no request panel beside it.
+    a.sagPanel = false;
     DareScreen z(*d);
     z.resize(1300, 900);
     z.show();

@@ -12,6 +12,7 @@
 #include "features/dare/kart_gorunumu.h"
 #include "features/dare/kroki_alani.h"
 #include "features/dare/ps_karti.h"
+#include "features/dare/sag_panel.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -568,10 +569,11 @@ void DareScreen::gorunumleriKur(std::optional<KartBoyutu> boyut)
 void DareScreen::panelKur()
 {
     const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
+    // The request panel, unless another one was put in its place.
     const auto& yap = dare_screen::ekler().sagPanel;
-    const bool goster = yap && ayar.sagPanel && width() >= panelSiniri;
+    const bool goster = ayar.sagPanel && width() >= panelSiniri;
     if (goster && !_panel) {
-        _panel = yap(_d);
+        _panel = yap ? yap(_d) : new _SagPanel(_d);
         _panel->setFixedWidth(panelGenisligi);
         _govde->addWidget(_panel);
     }

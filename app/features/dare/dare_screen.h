@@ -29,6 +29,7 @@ class QToolButton;
 class SuruklenenKart;
 class ZeminParcasi;
 class _BolumBasligi;
+struct WuzIstek;
 
 // One tab of the header: its label and, on a badge, its count.
 class _Sekme final : public QWidget
@@ -170,5 +171,8 @@ namespace dare_screen {
 // open-session dialog with the station's pending client time request.
 // bitti runs once the page or dialog has closed, when baglam still exists.
 void psyeDokun(QWidget* baglam, DareStore& d, const Station& s, std::function<void()> bitti = {});
+
+// The detail line of a member-app request on the request panel.
+QString wuzIstekDetayi(const DareStore& d, const WuzIstek& istek);
 
 } // namespace dare_screen

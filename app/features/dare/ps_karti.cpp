@@ -11,6 +11,10 @@
 #include "features/dare/dare_screen.h"
 #include "features/dare/masa_aktar_dialog.h"
 #include "features/dare/oturum_degistir_dialog.h"
+#include "features/dare/ajan_durumu.h"
+#include "features/dare/sim_baglanti.h"
+#include "features/dare/talep_satiri.h"
+#include "data/parcalar/dare_islemleri.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/tema.h"
 
@@ -221,13 +225,42 @@ void PsKarti::ortaKutusuAyarla(QWidget* kutu)
     update();
 }
 
+void PsKarti::bosKutulariAyarla(QWidget* ust, QWidget* alt)
+{
+    if (_ust == ust && _alt == alt)
+        return;
+    _ust = ust;
+    _alt = alt;
+    for (QWidget* k : {ust, alt})
+        if (k) {
+            k->setParent(this);
+            k->show();
+        }
+    ortaKutusunuYerlestir();
+    update();
+}
+
 void PsKarti::ortaKutusunuYerlestir()
 {
+    const Dikey d = dikey();
+    // The left edge of the painted rows: past the chequered strip of a
+    // simulator, past the state's edge of a console or a PC.
+    const bool kenarli = _g.sinif == KartSinifi::pc || _g.sinif == KartSinifi::konsol;
+    const int bosSol = _g.sinif == KartSinifi::simulator ? _DamaBoya::genislik + 10
+                                                          : (_g.buyuk() ? 14 : 11) + (kenarli ? 3 : 0);
+    const int bosSag = width() - (_g.buyuk() ? 14 : 11);
+    if (_ust)
+        _ust->setGeometry(bosSol, int(d.orta + 2), std::max(0, bosSag - bosSol), _ust->sizeHint().height());
+    if (_alt) {
+        const int h = _alt->sizeHint().height();
+        _alt->setGeometry(bosSol, int(d.alt) - h + 2, std::max(0, bosSag - bosSol), h);
+    }
     if (!_orta)
         return;
-    const Dikey d = dikey();
-    const int sol = _g.buyuk() ? 14 : 11;
-    const int sag = width() - sol;
+    // A billiard match's score box keeps the card's plain margin.
+    const bool istemci = _g.sinif == KartSinifi::simulator || _g.sinif == KartSinifi::pc;
+    const int sol = istemci ? bosSol : (_g.buyuk() ? 14 : 11);
+    const int sag = bosSag;
     const int yukseklik = std::min<int>(_orta->sizeHint().height(), int(d.durum - d.orta - 2));
     _orta->setGeometry(sol, int(d.orta + 2), std::max(0, sag - sol), std::max(0, yukseklik));
 }
@@ -374,7 +407,8 @@ void PsKarti::paintEvent(QPaintEvent*)
     }
 
     if (!_g.oturumVar) {
-        if (_g.bosTuru == BosSatir::yok)
+        // A request strip stands in place of the body's last line.
+        if (_g.bosTuru == BosSatir::yok || _alt)
             return;
         const bool kalin = _g.bosTuru != BosSatir::tikla;
         const QFont f = yazi(_g.kucuk() ? 12 : 13, _g.bosTuru == BosSatir::kacak ? 800 : (kalin ? 700 : 500));
@@ -574,12 +608,69 @@ void SuruklenenKart::guncelle(const Station& s, const KartGorunumu& g)
         _skor->deleteLater();
         _skor = nullptr;
     }
+    istemciParcalari(s, g);
     if (yeniCerceve)
         cerceveKur();
     if (auto* b = qobject_cast<BilardoCercevesi*>(_cerceve))
         b->ayarla(c(s.kenarRengi()), s.cepli(), c(g.vurgu), g.parlak);
     else if (auto* k = qobject_cast<CihazCercevesi*>(_cerceve))
         k->renkAyarla(c(g.vurgu));
+}
+
+void SuruklenenKart::istemciParcalari(const Station& s, const KartGorunumu& g)
+{
+    const bool istemci = DareStore::istemciMasasi(s) && _d.istemciKullanilir(s);
+    const QString id = s.id;
+    DareStore* d = &_d;
+    std::optional<std::pair<QString, QList<_TalepSatiri::Eylem>>> talep;
+    bool baglantiUstte = false;
+    bool baglantiOrtada = false;
+    if (istemci && !g.oturumVar) {
+        baglantiUstte = !g.kucuk();
+        if (g.bosTuru != BosSatir::bakim)
+            if (const auto t = _d.simTalepleri.value(id))
+                talep = std::pair{u"Süre istiyor · "_s + t->sureYazi(),
+                                  QList<_TalepSatiri::Eylem>{{u"Reddet"_s, [d, id] { d->simTalepReddet(id); }}}};
+    } else if (istemci && g.durum == StationState::duraklatildi && _d.simDevamBekleyen().contains(id)) {
+        talep = std::pair{u"Devam etmek istiyor"_s,
+                          QList<_TalepSatiri::Eylem>{{u"Devam ettir"_s, [d, id] { DareIslemleri::devamEt(*d, id); }},
+                                                     {u"Reddet"_s, [d, id] { d->simDevamReddet(id); }}}};
+    } else if (g.oturumVar && _sinif == KartSinifi::simulator && ZeminAyarlari::of(_d).oyun && !g.kucuk()) {
+        baglantiOrtada = true;
+    }
+    const bool bagli = ajan_durumu::bagli(id);
+    const bool koyu = _sinif == KartSinifi::simulator;
+    if (baglantiUstte || baglantiOrtada) {
+        if (!_baglanti)
+            _baglanti = new _SimBaglanti(bagli, koyu || baglantiOrtada, _sinif == KartSinifi::pc && !baglantiOrtada);
+        else
+            _baglanti->ayarla(bagli, koyu || baglantiOrtada, _sinif == KartSinifi::pc && !baglantiOrtada);
+    }
+    if (talep) {
+        if (!_talep)
+            _talep = new _TalepSatiri(talep->first, talep->second);
+        else
+            _talep->ayarla(talep->first, talep->second);
+    }
+    // The middle row of a session: the strip, else the connection line;
+    // the score box of a billiard match was placed before.
+    if (!_skor)
+        _kart->ortaKutusuAyarla(g.oturumVar ? (talep ? static_cast<QWidget*>(_talep)
+                                                     : baglantiOrtada ? static_cast<QWidget*>(_baglanti) : nullptr)
+                                            : nullptr);
+    _kart->bosKutulariAyarla(g.oturumVar ? nullptr : (baglantiUstte ? _baglanti : nullptr),
+                             g.oturumVar ? nullptr : (talep ? _talep : nullptr));
+    // What the card no longer shows goes, with the strip's animation.
+    if (!talep && _talep) {
+        _talep->hide();
+        _talep->deleteLater();
+        _talep = nullptr;
+    }
+    if (!baglantiUstte && !baglantiOrtada && _baglanti) {
+        _baglanti->hide();
+        _baglanti->deleteLater();
+        _baglanti = nullptr;
+    }
 }
 
 bool SuruklenenKart::suruklenebilir() const

@@ -14,6 +14,8 @@
 
 class BilardoCercevesi;
 class BilardoSkorKutusu;
+class _SimBaglanti;
+class _TalepSatiri;
 class CihazCercevesi;
 class DareStore;
 class QTimer;
@@ -37,6 +39,12 @@ public:
     // places it and takes it as a child.
     void ortaKutusuAyarla(QWidget* kutu);
     QWidget* ortaKutusu() const { return _orta; }
+    // On a free station: a view at the top of the body (the connection
+    // line) and one in place of the body's last line (a request strip);
+    // nullptr for none. The card places them and takes them as children.
+    void bosKutulariAyarla(QWidget* ust, QWidget* alt);
+    QWidget* ustKutusu() const { return _ust; }
+    QWidget* altKutusu() const { return _alt; }
     // Paints since creation; tests see that an unchanged card is left alone.
     int boyamaSayisi() const { return _boyama; }
     // The link of the game row under a point of the card ("aktar",
@@ -59,6 +67,8 @@ private:
 
     KartGorunumu _g;
     QWidget* _orta = nullptr;
+    QWidget* _ust = nullptr;
+    QWidget* _alt = nullptr;
     bool _ilk = true;
     bool _odak = false;
     int _boyama = 0;
@@ -115,6 +125,8 @@ protected:
 private:
     class Kaplama;
     void cerceveKur();
+    // The connection line and the request strip of a client station.
+    void istemciParcalari(const Station& s, const KartGorunumu& g);
     void surukle();
     void menuAc(QPoint pencereKonumu);
     void dokun();
@@ -130,4 +142,6 @@ private:
     bool _menuAcildi = false;
     bool _surukleniyor = false;
     BilardoSkorKutusu* _skor = nullptr;
+    _SimBaglanti* _baglanti = nullptr;
+    _TalepSatiri* _talep = nullptr;
 };

@@ -1,0 +1,86 @@
+#include "features/dare/panel_kaynaklari.h"
+
+namespace panel_kaynaklari {
+
+namespace {
+
+// The stand-ins: nothing arrives, so there is nothing to answer.
+class YokUyari final : public UyariIslemleri
+{
+public:
+    void performansGoruldu(DareStore&, const QString&) override {}
+    void yasakliGoruldu(DareStore&, const QString&) override {}
+    void kacakYoksayIsaretle(DareStore&, const QString&) override {}
+};
+
+class YokWuz final : public WuzIslemleri
+{
+public:
+    bool wuzMasaTalebiSecimli(const DareStore&, const WuzIstek&) const override { return false; }
+    std::optional<QString> wuzMusteri(DareStore&, const WuzIstek&) override { return std::nullopt; }
+    std::optional<QString> wuzMasaTalebiOnayla(DareStore&, const WuzIstek&) override { return std::nullopt; }
+    void wuzBekleyenMasalariBagla(DareStore&) override {}
+    std::optional<QString> wuzIstekOnayla(DareStore&, const WuzIstek&) override { return std::nullopt; }
+    void wuzIstekReddet(DareStore&, const WuzIstek&, const QString&) override {}
+};
+
+class YokQr final : public QrIslemleri
+{
+public:
+    QString qrSiparisYazi(const DareStore&, const QrIstek&) const override { return {}; }
+    qint64 qrSiparisTutari(const DareStore&, const QrIstek&) const override { return 0; }
+    std::optional<QString> qrSiparisOnayla(DareStore&, const QrIstek&) override { return std::nullopt; }
+    void qrIstekTamam(DareStore&, const QrIstek&) override {}
+    void qrIstekReddet(DareStore&, const QrIstek&, const QString&) override {}
+};
+
+class YokIstemci final : public JovaIstemciIslemleri
+{
+public:
+    QStringList simMesajBekleyen(const DareStore&) const override { return {}; }
+    SiraliHarita<QString, Tarih> simEkSureBekleyen(DareStore&) override { return {}; }
+    SiraliHarita<QString, Tarih> simMolaBekleyen(DareStore&) override { return {}; }
+    void simEkSureReddet(DareStore&, const QString&) override {}
+    void simMolaReddet(DareStore&, const QString&) override {}
+    std::optional<QString> simMolaOnayla(DareStore&, const QString&) override { return std::nullopt; }
+};
+
+} // namespace
+
+Kaynaklar& kaynaklar()
+{
+    static Kaynaklar k;
+    return k;
+}
+
+UyariIslemleri& uyari()
+{
+    static YokUyari yok;
+    return kaynaklar().uyari ? *kaynaklar().uyari : yok;
+}
+
+WuzIslemleri& wuz()
+{
+    static YokWuz yok;
+    return kaynaklar().wuz ? *kaynaklar().wuz : yok;
+}
+
+QrIslemleri& qr()
+{
+    static YokQr yok;
+    return kaynaklar().qr ? *kaynaklar().qr : yok;
+}
+
+JovaIstemciIslemleri& istemci()
+{
+    static YokIstemci yok;
+    return kaynaklar().istemci ? *kaynaklar().istemci : yok;
+}
+
+bool bulutGirisYapildi()
+{
+    const auto& f = kaynaklar().bulutGirisYapildi;
+    return f && f();
+}
+
+} // namespace panel_kaynaklari

@@ -1,0 +1,876 @@
+#include "features/dare/sag_panel.h"
+
+#include "core/money/money.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/pc_kontrol_islemleri.h"
+#include "data/parcalar/salon_islemleri.h"
+#include "data/parcalar/salon_kiralama_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
+#include "data/parcalar/tedarikci_islemleri.h"
+#include "features/dare/bekleyen_satiri.h"
+#include "features/dare/dare_screen.h"
+#include "features/dare/hizli_bekleyen.h"
+#include "features/dare/panel_kaynaklari.h"
+#include "features/shell/bicimler.h"
+#include "features/shell/bildirim_kutusu.h"
+#include "features/shell/tema.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor c(QRgb r)
+{
+    return QColor::fromRgba(r);
+}
+
+QString ikiHane(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+QString saatDakika(const Tarih& t)
+{
+    return ikiHane(t.saat()) + u':' + ikiHane(t.dakika());
+}
+
+QString masaAdi(const DareStore& d, const QString& id)
+{
+    const Station* s = d.stationById(id);
+    return s ? s->name : u"?"_s;
+}
+
+// The date as the licence seen mark writes it: no leading zeros.
+QString gunYazisi(const Tarih& t)
+{
+    return QString::number(t.yil()) + u'-' + QString::number(t.ay()) + u'-' + QString::number(t.gun());
+}
+
+// A click on a station as on its card, when it still exists.
+std::function<void(QWidget*)> dokun(DareStore& d, const QString& masaId)
+{
+    return [&d, masaId](QWidget* baglam) {
+        if (const Station* s = d.stationById(masaId))
+            dare_screen::psyeDokun(baglam, d, *s);
+    };
+}
+
+PanelSatiri istek(const QString& anahtar, PanelSimgesi simge, const QString& baslik, const QString& detay,
+                  const QString& dugme, std::function<void(QWidget*)> eylem,
+                  std::function<void(QWidget*)> red = {})
+{
+    PanelSatiri s;
+    s.tur = PanelSatiri::Tur::istek;
+    s.anahtar = anahtar;
+    s.simge = simge;
+    s.baslik = baslik;
+    s.detay = detay;
+    s.dugme = dugme;
+    s.reddetVar = bool(red);
+    s.eylem = std::move(eylem);
+    s.red = std::move(red);
+    return s;
+}
+
+PanelSatiri bilgi(const QString& anahtar, const QString& karo, QRgb yazi, QRgb arka, const QString& baslik,
+                  const QString& detay, std::function<void(QWidget*)> eylem = {})
+{
+    PanelSatiri s;
+    s.anahtar = anahtar;
+    s.karo = karo;
+    s.karoYazi = yazi;
+    s.karoArka = arka;
+    s.baslik = baslik;
+    s.detay = detay;
+    s.eylem = std::move(eylem);
+    return s;
+}
+
+// --- sections 1 to 6 ----------------------------------------------------------------
+
+void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
+{
+    const DareRenk& r = renk();
+    if (d.modul(Modul::kacakOyun) && !d.kacakUyarilari.isEmpty()) {
+        PanelBolumu b{1, u"Kaçak oyun şüphesi"_s, int(d.kacakUyarilari.size()), std::nullopt, {}};
+        for (const auto& [id, u] : d.kacakUyarilari) {
+            const QString masa = id;
+            b.satirlar << istek(u"kacak:"_s + id, PanelSimgesi::uyari, masaAdi(d, id) + u" · "_s + u.sebep,
+                                u"Süre açık değil · "_s + saatDakika(u.zaman) + u"'den beri"_s, u"Süre aç"_s,
+                                dokun(d, id), [&d, masa](QWidget*) {
+                                    panel_kaynaklari::uyari().kacakYoksayIsaretle(d, masa);
+                                });
+        }
+        l << b;
+    }
+    if (panel_kaynaklari::AjanSunucusu* ajan = panel_kaynaklari::kaynaklar().ajan; ajan && d.istemciAcik()) {
+        const SiraliHarita<QString, Tarih> kopuk = ajan->kopukUyarilari();
+        if (!kopuk.isEmpty()) {
+            PanelBolumu b{2, u"zelvanto QOR koptu"_s, int(kopuk.size()), std::nullopt, {}};
+            for (const auto& [id, zaman] : kopuk) {
+                const QString masa = id;
+                b.satirlar << istek(u"kopuk:"_s + id, PanelSimgesi::kopukBaglanti,
+                                    masaAdi(d, id) + u" · QOR bağlantısı yok"_s,
+                                    QString::number(std::max<qint64>(0, zaman.minsTo(now)))
+                                        + u" dk önce koptu · bilgisayar kilitsiz olabilir, kontrol edin"_s,
+                                    u"Kontrol ettim"_s, [masa](QWidget*) {
+                                        if (auto* a = panel_kaynaklari::kaynaklar().ajan)
+                                            a->kopmaGoruldu(masa);
+                                    });
+            }
+            l << b;
+        }
+    }
+    if (const AppSettings* a = d.ayarlar; a && a->secili.rol != Rol::kasiyer) {
+        const int sayi = a->lisansUyariSayisi(now);
+        if (sayi > 0 && d.lisansUyarisiGorulen != gunYazisi(now)) {
+            PanelBolumu b{3, u"Lisans ve belgeler"_s, sayi, r.uyari, {}};
+            for (const YazilimLisansi& y : a->lisanslar) {
+                if (!y.yaklasiyor(now))
+                    continue;
+                const qint64 kalan = y.kalanGun(now).value_or(0);
+                const QString detay = kalan < 0    ? u"Süresi doldu"_s
+                                      : kalan == 0 ? u"Bugün bitiyor"_s
+                                                   : QString::number(kalan) + u" gün kaldı"_s;
+                b.satirlar << istek(u"lisans:"_s + y.id, PanelSimgesi::takvimCarpi,
+                                    y.ad + u" · "_s + etiket(y.tur).toLower(), detay, u"Gördüm"_s,
+                                    [&d, now](QWidget*) { d.lisansUyarisiGor(now); });
+            }
+            l << b;
+        }
+    }
+    if (d.modul(Modul::arizaBakim)) {
+        const SiraliHarita<QString, QString> bakim = d.bakimdakiler();
+        if (!bakim.isEmpty()) {
+            PanelBolumu b{4, u"Bakımda"_s, int(bakim.size()), r.yaziSoluk, {}};
+            for (const auto& [id, not_] : bakim) {
+                const QString masa = id;
+                b.satirlar << istek(u"bakim:"_s + id, PanelSimgesi::anahtar, masaAdi(d, id) + u" · bakımda"_s,
+                                    not_.isEmpty() ? u"Süre açılmaz"_s : not_, u"Bakımı bitir"_s,
+                                    [&d, masa](QWidget*) { PcKontrolIslemleri::bakimBitir(d, masa); });
+            }
+            l << b;
+        }
+    }
+    if (!d.performansUyarilari.isEmpty()) {
+        PanelBolumu b{5, u"Performans"_s, int(d.performansUyarilari.size()), std::nullopt, {}};
+        for (const auto& [id, metin] : d.performansUyarilari) {
+            const QString masa = id;
+            b.satirlar << istek(u"performans:"_s + id, PanelSimgesi::termometre, masaAdi(d, id) + u" · "_s + metin,
+                                u"1,5 dakikadır sınırın üstünde · fanı ve havalandırmayı kontrol edin"_s,
+                                u"Gördüm"_s, [&d, masa](QWidget*) {
+                                    panel_kaynaklari::uyari().performansGoruldu(d, masa);
+                                });
+        }
+        l << b;
+    }
+    if (!d.yasakliGorulenler.isEmpty()) {
+        PanelBolumu b{6, u"Yasaklı program"_s, int(d.yasakliGorulenler.size()), std::nullopt, {}};
+        for (const auto& [id, u] : d.yasakliGorulenler) {
+            const QString masa = id;
+            b.satirlar << istek(u"yasakli:"_s + id, PanelSimgesi::yasak,
+                                masaAdi(d, id) + u" · "_s + u.first + u" açıldı"_s,
+                                u"zelvanto QOR kapattı · "_s + saatDakika(u.second), u"Gördüm"_s,
+                                [&d, masa](QWidget*) { panel_kaynaklari::uyari().yasakliGoruldu(d, masa); });
+        }
+        l << b;
+    }
+}
+
+// --- section 11 ---------------------------------------------------------------------
+
+std::optional<PanelBolumu> hizliSatislar(DareStore& d)
+{
+    const QList<Session> satislar = DareIslemleri::acikHizliSatislar(d);
+    if (satislar.isEmpty())
+        return std::nullopt;
+    const DareRenk& r = renk();
+    PanelBolumu b{11, u"Açık hızlı satışlar"_s, int(satislar.size()), r.mor, {}};
+    for (const Session& s : satislar)
+        b.satirlar << bilgi(u"hizli:"_s + s.station.id, u"₺"_s, r.mor, r.morAcik, s.bill.title(),
+                            QString::number(s.bill.lines().size()) + u" kalem · "_s + money::formatTl(s.bill.total()),
+                            [&d, id = s.station.id](QWidget* baglam) {
+                                // A quick sale's station stands only in its session.
+                                if (const Session* o = DareIslemleri::sessionOf(std::as_const(d), id))
+                                    dare_screen::psyeDokun(baglam, d, o->station);
+                            });
+    return b;
+}
+
+} // namespace
+
+namespace sag_panel {
+
+void reddiGoster(QWidget* baglam, const QString& metin)
+{
+    widgets::bildirHemen(baglam, metin, redSuresiMs);
+}
+
+PanelBolumu uyariBolumu(DareStore& d, const Tarih& now)
+{
+    const DareRenk& r = renk();
+    PanelBolumu b{10, u"Uyarılar"_s, 0, std::nullopt, {}};
+    QList<PanelSatiri>& l = b.satirlar;
+
+    // 1. Time requests of free client stations.
+    if (d.istemciAcik())
+        for (const auto& [id, talep] : d.simTalepleri) {
+            const Station* s = d.stationById(id);
+            if (!s)
+                continue;
+            l << bilgi(u"talep:"_s + id, u"⏱"_s, r.uyari, r.uyariAcik, s->name + u" · süre istiyor"_s,
+                       talep.sureYazi() + u" · "_s + QString::number(std::max<qint64>(0, talep.zaman.minsTo(now)))
+                           + u" dk önce"_s,
+                       dokun(d, id));
+        }
+
+    // 2. Time warnings of timed sessions whose time still runs.
+    const int esik = d.ayarlar ? d.ayarlar->onUyariDakika : 5;
+    for (const Station& s : std::as_const(d.masalar)) {
+        const Session* o = DareIslemleri::sessionOf(std::as_const(d), s.id);
+        if (!o || !o->plannedMinutes || o->endedAt)
+            continue;
+        const Tarih son = o->startedAt.addMins(*o->plannedMinutes).addUs(o->duraklamaSuresi(now));
+        const qint64 kalan = now.usTo(son);
+        if (kalan < 0) {
+            QString gecen = widgets::sureYazi(std::chrono::microseconds(-kalan));
+            gecen.remove(u'−');
+            l << bilgi(u"doldu:"_s + s.id, u"!"_s, r.uyari, r.uyariAcik, s.name + u" · süre doldu"_s,
+                       gecen + u" önce"_s, dokun(d, s.id));
+            continue;
+        }
+        const qint64 m = kalan / Tarih::usDakika;
+        if (m < esik)
+            l << bilgi(u"bitiyor:"_s + s.id, QString::number(m + 1), r.uyari, r.uyariAcik,
+                       s.name + u" · süre bitiyor"_s, QString::number(m + 1) + u" dk kaldı"_s);
+    }
+
+    // 3. Appointments about to begin.
+    if (d.modul(Modul::randevu))
+        for (const Randevu& rv : SalonIslemleri::yaklasanRandevular(d, now)) {
+            const Station* s = rv.masaId ? d.stationById(*rv.masaId) : nullptr;
+            QString detay = s                                 ? s->name
+                            : rv.alan && !rv.alan->isEmpty() ? *rv.alan
+                                                               : u"Masa seçilmedi"_s;
+            detay += u" · "_s + QString::number(rv.kisi) + u" kişi"_s;
+            if (s && DareIslemleri::sessionOf(std::as_const(d), s->id))
+                detay += u" · masa şu an dolu!"_s;
+            l << bilgi(u"randevu:"_s + rv.id, u"R"_s, r.mor, r.morAcik,
+                       saatDakika(rv.baslangic) + u" randevu · "_s + rv.ad, detay);
+        }
+
+    // 4. Rentals past their return.
+    if (d.modul(Modul::kiralama))
+        for (const Kiralama& k : SalonIslemleri::aktifKiralamalar(d)) {
+            if (!k.gecikti(now))
+                continue;
+            l << bilgi(u"kiralama:"_s + k.id, u"K"_s, r.uyari, r.uyariAcik,
+                       u"Kiralama gecikti · "_s + SalonIslemleri::kiralamaAdi(d, k),
+                       k.cihaz + u" · "_s + widgets::tarihKisa(k.planlananIade) + u" teslim edilecekti"_s);
+        }
+
+    // 5. Critical stock.
+    if (d.modul(Modul::stok)) {
+        const QList<Product> kritik = StokIslemleri::kritikUrunler(d);
+        if (!kritik.isEmpty()) {
+            QStringList adlar;
+            for (const Product& p : kritik.mid(0, 3))
+                adlar << p.name + u" ("_s + QString::number(p.stok) + u')';
+            l << bilgi(u"stok"_s, u"S"_s, r.uyari, r.uyariAcik,
+                       u"Kritik stok · "_s + QString::number(kritik.size()) + u" ürün"_s, adlar.join(u", "_s));
+        }
+    }
+
+    // 6. Supplier reminders.
+    if (d.modul(Modul::stok) && d.modul(Modul::tedarikci)) {
+        int i = 0;
+        for (const auto& [baslik, detay] : TedarikciIslemleri::tedarikciHatirlatmalari(d, now))
+            l << bilgi(u"tedarikci:"_s + QString::number(i++) + u':' + baslik, u"T"_s, r.ana, r.anaAcik, baslik,
+                       detay);
+    }
+
+    b.sayi = int(l.size());
+    if (l.isEmpty()) {
+        PanelSatiri bos;
+        bos.tur = PanelSatiri::Tur::bos;
+        bos.anahtar = u"bos"_s;
+        bos.baslik = u"Uyarı yok"_s;
+        l << bos;
+    }
+    return b;
+}
+
+QList<PanelBolumu> bolumler(DareStore& d, const Tarih& now)
+{
+    QList<PanelBolumu> l;
+    uyariBolumleri(d, now, l);
+    for (auto* bolum : {&istemciBolumu, &uygulamaBolumu, &qrBolumu})
+        if (auto b = bolum(d, now))
+            l << *b;
+    l << uyariBolumu(d, now);
+    if (auto b = hizliSatislar(d))
+        l << *b;
+    if (auto b = beklemeBolumu(d, now))
+        l << *b;
+    return l;
+}
+
+} // namespace sag_panel
+
+// --- the row kinds -------------------------------------------------------------------
+
+_PanelBaslik::_PanelBaslik(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"panelBaslik"_s);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void _PanelBaslik::ayarla(const QString& metin, int sayi, std::optional<QRgb> renk)
+{
+    if (metin == _metin && sayi == _sayi && renk == _renk)
+        return;
+    _metin = metin;
+    _sayi = sayi;
+    _renk = renk;
+    setAccessibleName(metin);
+    update();
+}
+
+QRgb _PanelBaslik::rozetRengi() const
+{
+    return _renk.value_or(DareRenk::hataKirmizi);
+}
+
+QSize _PanelBaslik::sizeHint() const
+{
+    return {268, 34};
+}
+
+void _PanelBaslik::paintEvent(QPaintEvent*)
+{
+    const DareRenk& r = renk();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont f = Tema::yazi(14, 800);
+    const QFontMetricsF fm(f);
+    const qreal y = height() - 24;
+    const QString rozet = _sayi > 0 ? QString::number(_sayi) : QString();
+    const QFont rf = Tema::yazi(11, 800);
+    const QFontMetricsF rm(rf);
+    const qreal rozetG = rozet.isEmpty() ? 0 : rm.horizontalAdvance(rozet) + 14;
+    const qreal metinG = std::min(fm.horizontalAdvance(_metin), width() - rozetG - 8);
+    p.setFont(f);
+    p.setPen(c(r.yazi));
+    p.drawText(QRectF(0, y, metinG + 1, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               fm.elidedText(_metin, Qt::ElideRight, metinG + 1));
+    if (rozet.isEmpty())
+        return;
+    const QRectF alan(metinG + 8, y + 3, rozetG, 18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c(rozetRengi()));
+    p.drawRoundedRect(alan, 9, 9);
+    p.setFont(rf);
+    p.setPen(Qt::white);
+    p.drawText(alan, Qt::AlignCenter, rozet);
+}
+
+_PanelDugmesi::_PanelDugmesi(const QString& metin, bool dolu, QWidget* parent) : QAbstractButton(parent), _dolu(dolu)
+{
+    setText(metin);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize _PanelDugmesi::sizeHint() const
+{
+    const QFontMetrics fm(Tema::yazi(13, 700));
+    return {fm.horizontalAdvance(text()) + 24 + (_simge ? 24 : 0), 32};
+}
+
+void _PanelDugmesi::paintEvent(QPaintEvent*)
+{
+    const DareRenk& r = renk();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool ustunde = underMouse() || isDown();
+    if (_dolu) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c(ustunde ? r.anaKoyu : r.ana));
+    } else {
+        p.setPen(QPen(c(r.kenar), 1));
+        p.setBrush(c(ustunde ? r.dolgu : r.panel));
+    }
+    p.drawRoundedRect(alan, 6, 6);
+    const QColor yazi = _dolu ? QColor(Qt::white) : c(r.yazi);
+    const QFont f = Tema::yazi(13, 700);
+    const QFontMetricsF fm(f);
+    const qreal simgeG = _simge ? 22 : 0;
+    const qreal metinG = std::min(fm.horizontalAdvance(text()), width() - 12 - simgeG);
+    qreal x = (width() - metinG - simgeG) / 2;
+    if (_simge) {
+        panelSimgesiCiz(p, *_simge, QRectF(x, (height() - 16) / 2.0, 16, 16), yazi);
+        x += simgeG;
+    }
+    p.setFont(f);
+    p.setPen(yazi);
+    p.drawText(QRectF(x, 0, metinG + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
+               fm.elidedText(text(), Qt::ElideRight, metinG + 1));
+    if (hasFocus()) {
+        p.setPen(QPen(_dolu ? QColor(Qt::white) : c(r.ana), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(alan.adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+    }
+}
+
+_Satir::_Satir(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"panelSatiri"_s);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void _Satir::ayarla(const PanelSatiri& s, std::function<void()> dokun)
+{
+    const bool degisti = s.karo != _s.karo || s.karoYazi != _s.karoYazi || s.karoArka != _s.karoArka
+                         || s.baslik != _s.baslik || s.detay != _s.detay || bool(dokun) != bool(_dokun);
+    _s = s;
+    _dokun = std::move(dokun);
+    if (!degisti)
+        return;
+    setFocusPolicy(_dokun ? Qt::StrongFocus : Qt::NoFocus);
+    setCursor(_dokun ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setAccessibleName(s.baslik);
+    update();
+}
+
+QSize _Satir::sizeHint() const
+{
+    return {268, 46};
+}
+
+void _Satir::paintEvent(QPaintEvent*)
+{
+    const DareRenk& r = renk();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF karo(0, (height() - 30) / 2.0, 30, 30);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c(_s.karoArka));
+    p.drawRoundedRect(karo, 6, 6);
+    if (_s.karo == u"⏱"_s) {
+        // Not every font has the stopwatch: it is drawn.
+        panelSimgesiCiz(p, PanelSimgesi::zamanlayici, karo.adjusted(6, 6, -6, -6), c(_s.karoYazi));
+    } else {
+        p.setPen(c(_s.karoYazi));
+        p.setFont(Tema::yazi(_s.karo.size() > 1 ? 12 : 14, 800));
+        p.drawText(karo, Qt::AlignCenter, _s.karo);
+    }
+    const qreal x = 40;
+    const qreal sag = width() - (_dokun ? 20 : 2);
+    const QFont bf = Tema::yazi(13, 700);
+    const QFont df = Tema::yazi(12, 500);
+    const QFontMetricsF bm(bf), dm(df);
+    const qreal ust = (height() - bm.height() - dm.height()) / 2;
+    p.setFont(bf);
+    p.setPen(c(r.yazi));
+    p.drawText(QRectF(x, ust, sag - x, bm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               bm.elidedText(_s.baslik, Qt::ElideRight, sag - x));
+    p.setFont(df);
+    p.setPen(c(r.yaziSoluk));
+    p.drawText(QRectF(x, ust + bm.height(), sag - x, dm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               dm.elidedText(_s.detay, Qt::ElideRight, sag - x));
+    if (_dokun) {
+        p.setPen(QPen(c(r.yaziSoluk), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const qreal o = height() / 2.0;
+        p.drawPolyline(QPolygonF({QPointF(width() - 12, o - 5), QPointF(width() - 7, o), QPointF(width() - 12, o + 5)}));
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(c(r.ana), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+}
+
+void _Satir::mouseReleaseEvent(QMouseEvent* olay)
+{
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && _dokun) {
+        const auto f = _dokun;
+        f();
+    }
+}
+
+void _Satir::keyPressEvent(QKeyEvent* olay)
+{
+    if (_dokun && (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space)) {
+        const auto f = _dokun;
+        f();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+namespace {
+
+constexpr int ic = 10;
+constexpr int simgeAlani = 24;
+constexpr int dugmeY = 32;
+constexpr int reddetG = 84;
+
+} // namespace
+
+_SimIstekSatiri::_SimIstekSatiri(QWidget* parent)
+    : QWidget(parent), _dugme(new _PanelDugmesi(QString(), true, this)),
+      _reddet(new _PanelDugmesi(u"Reddet"_s, false, this))
+{
+    setObjectName(u"panelIstekSatiri"_s);
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
+    connect(_dugme, &QAbstractButton::clicked, this, [this] {
+        if (_eylem) {
+            const auto f = _eylem;
+            f();
+        }
+    });
+    connect(_reddet, &QAbstractButton::clicked, this, [this] {
+        if (_red) {
+            const auto f = _red;
+            f();
+        }
+    });
+    _reddet->hide();
+}
+
+void _SimIstekSatiri::ayarla(const PanelSatiri& s, std::function<void()> eylem, std::function<void()> red)
+{
+    const bool boy = s.baslik != _s.baslik || s.detay != _s.detay;
+    const bool degisti = boy || s.simge != _s.simge || s.dugme != _s.dugme || s.reddetVar != _s.reddetVar;
+    _s = s;
+    _eylem = std::move(eylem);
+    _red = std::move(red);
+    if (!degisti)
+        return;
+    _dugme->setText(s.dugme);
+    _dugme->setAccessibleName(s.dugme);
+    _reddet->setVisible(s.reddetVar);
+    setAccessibleName(s.baslik);
+    if (boy) {
+        _olcuGenislik = -1;
+        updateGeometry();
+    }
+    dugmeleriYerlestir();
+    update();
+}
+
+_PanelDugmesi* _SimIstekSatiri::reddet() const
+{
+    return _s.reddetVar ? _reddet : nullptr;
+}
+
+_SimIstekSatiri::Olcu _SimIstekSatiri::olcu(int genislik) const
+{
+    if (genislik == _olcuGenislik)
+        return _olcu;
+    const int metinG = std::max(40, genislik - 2 * ic - simgeAlani);
+    static const QFontMetrics bm(Tema::yazi(13, 700)), dm(Tema::yazi(12, 500));
+    const int b = bm.boundingRect(QRect(0, 0, metinG, 10000), Qt::TextWordWrap, _s.baslik).height();
+    const int d = _s.detay.isEmpty() ? 0 : dm.boundingRect(QRect(0, 0, metinG, 10000), Qt::TextWordWrap, _s.detay).height();
+    _olcuGenislik = genislik;
+    _olcu = {b, d};
+    return _olcu;
+}
+
+int _SimIstekSatiri::heightForWidth(int genislik) const
+{
+    const Olcu o = olcu(genislik);
+    return ic + o.baslik + (o.detay ? 2 + o.detay : 0) + 8 + dugmeY + ic;
+}
+
+QSize _SimIstekSatiri::sizeHint() const
+{
+    return {268, heightForWidth(268)};
+}
+
+void _SimIstekSatiri::dugmeleriYerlestir()
+{
+    const int y = height() - ic - dugmeY;
+    const int g = width() - 2 * ic;
+    if (_s.reddetVar) {
+        _dugme->setGeometry(ic, y, g - reddetG - 6, dugmeY);
+        _reddet->setGeometry(width() - ic - reddetG, y, reddetG, dugmeY);
+    } else {
+        _dugme->setGeometry(ic, y, g, dugmeY);
+    }
+}
+
+void _SimIstekSatiri::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    dugmeleriYerlestir();
+}
+
+void _SimIstekSatiri::paintEvent(QPaintEvent*)
+{
+    const DareRenk& r = renk();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(c(r.uyariKenar), 1));
+    p.setBrush(c(r.uyariAcik));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    panelSimgesiCiz(p, _s.simge, QRectF(ic, ic, 18, 18), c(r.uyari));
+    const Olcu o = olcu(width());
+    const int x = ic + simgeAlani;
+    const int g = std::max(40, width() - 2 * ic - simgeAlani);
+    p.setFont(Tema::yazi(13, 700));
+    p.setPen(c(r.yazi));
+    p.drawText(QRect(x, ic, g, o.baslik), Qt::TextWordWrap, _s.baslik);
+    if (o.detay) {
+        p.setFont(Tema::yazi(12, 500));
+        p.setPen(c(r.yaziSoluk));
+        p.drawText(QRect(x, ic + o.baslik + 2, g, o.detay), Qt::TextWordWrap, _s.detay);
+    }
+}
+
+_Bos::_Bos(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"panelBos"_s);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void _Bos::ayarla(const QString& metin)
+{
+    if (metin == _metin)
+        return;
+    _metin = metin;
+    setAccessibleName(metin);
+    update();
+}
+
+QSize _Bos::sizeHint() const
+{
+    const QFontMetrics fm(Tema::yazi(13, 500));
+    const int h = fm.boundingRect(QRect(0, 0, 268, 1000), Qt::TextWordWrap, _metin).height();
+    return {268, h + 10};
+}
+
+void _Bos::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(Tema::yazi(13, 500));
+    p.setPen(c(renk().yaziSoluk));
+    p.drawText(rect().adjusted(0, 5, 0, -5), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, _metin);
+}
+
+// --- the panel -------------------------------------------------------------------------
+
+_SagPanel::_SagPanel(DareStore& d, QWidget* parent)
+    : ZeminParcasi(parent), _d(d), _kaydirma(new QScrollArea(this)), _icerik(new QWidget)
+{
+    setObjectName(u"sagPanel"_s);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(1, 0, 0, 0);
+    l->setSpacing(0);
+    _kaydirma->setFrameShape(QFrame::NoFrame);
+    _kaydirma->setWidgetResizable(true);
+    _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _kaydirma->viewport()->setAutoFillBackground(false);
+    _icerik->setObjectName(u"sagPanelIcerik"_s);
+    _icerik->setAutoFillBackground(false);
+    _duzen = new QVBoxLayout(_icerik);
+    _duzen->setContentsMargins(14, 4, 14, 16);
+    _duzen->setSpacing(6);
+    _kaydirma->setWidget(_icerik);
+    l->addWidget(_kaydirma);
+    auto* ekle = new _PanelDugmesi(u"Bekleyen ekle"_s, false, _icerik);
+    ekle->simgeAyarla(PanelSimgesi::kisiArti);
+    ekle->setObjectName(u"bekleyenEkle"_s);
+    ekle->hide();
+    connect(ekle, &QAbstractButton::clicked, this, &_SagPanel::_hizliBekleyen);
+    _ekle = ekle;
+}
+
+void _SagPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), c(renk().panel));
+    p.fillRect(QRect(0, 0, 1, height()), c(renk().kenar));
+}
+
+QWidget* _SagPanel::satirWidget(const PanelSatiri& s)
+{
+    QPointer<_SagPanel> ben(this);
+    const auto bagla = [ben](const std::function<void(QWidget*)>& f) -> std::function<void()> {
+        if (!f)
+            return {};
+        return [ben, f] {
+            if (ben)
+                f(ben);
+        };
+    };
+    switch (s.tur) {
+    case PanelSatiri::Tur::bilgi: {
+        auto* w = new _Satir(_icerik);
+        w->ayarla(s, bagla(s.eylem));
+        return w;
+    }
+    case PanelSatiri::Tur::istek: {
+        auto* w = new _SimIstekSatiri(_icerik);
+        w->ayarla(s, bagla(s.eylem), bagla(s.red));
+        return w;
+    }
+    case PanelSatiri::Tur::bos: {
+        auto* w = new _Bos(_icerik);
+        w->ayarla(s.baslik);
+        return w;
+    }
+    case PanelSatiri::Tur::bekleyen: {
+        auto* w = new _BekleyenSatiri(_d, _icerik);
+        w->ayarla(*s.bekleyen, _now, s.masaBos);
+        return w;
+    }
+    }
+    return nullptr;
+}
+
+void _SagPanel::yenile(const Tarih& now)
+{
+    _now = now;
+    _bolumler = sag_panel::bolumler(_d, now);
+    QPointer<_SagPanel> ben(this);
+    const auto bagla = [ben](const std::function<void(QWidget*)>& f) -> std::function<void()> {
+        if (!f)
+            return {};
+        return [ben, f] {
+            if (ben)
+                f(ben);
+        };
+    };
+
+    QList<QWidget*> sira;
+    QHash<int, _PanelBaslik*> basliklar;
+    QHash<QString, QWidget*> satirlar;
+    _bolumSatirlari.clear();
+    for (const PanelBolumu& b : std::as_const(_bolumler)) {
+        _PanelBaslik* h = _basliklar.take(b.no);
+        if (!h)
+            h = new _PanelBaslik(_icerik);
+        h->ayarla(b.baslik, b.sayi, b.rozetRengi);
+        basliklar.insert(b.no, h);
+        sira << h;
+        QList<QWidget*> bolum;
+        for (const PanelSatiri& s : b.satirlar) {
+            const QString anahtar = QString::number(b.no) + u'|' + s.anahtar;
+            QWidget* w = _satirlar.take(anahtar);
+            bool uygun = false;
+            if (auto* x = qobject_cast<_Satir*>(w); x && s.tur == PanelSatiri::Tur::bilgi) {
+                x->ayarla(s, bagla(s.eylem));
+                uygun = true;
+            } else if (auto* x = qobject_cast<_SimIstekSatiri*>(w); x && s.tur == PanelSatiri::Tur::istek) {
+                x->ayarla(s, bagla(s.eylem), bagla(s.red));
+                uygun = true;
+            } else if (auto* x = qobject_cast<_Bos*>(w); x && s.tur == PanelSatiri::Tur::bos) {
+                x->ayarla(s.baslik);
+                uygun = true;
+            } else if (auto* x = qobject_cast<_BekleyenSatiri*>(w); x && s.tur == PanelSatiri::Tur::bekleyen) {
+                x->ayarla(*s.bekleyen, now, s.masaBos);
+                uygun = true;
+            }
+            if (!uygun) {
+                if (w) {
+                    w->hide();
+                    w->deleteLater();
+                }
+                w = satirWidget(s);
+                ++_yapilan;
+            }
+            satirlar.insert(anahtar, w);
+            bolum << w;
+            sira << w;
+        }
+        _bolumSatirlari.insert(b.no, bolum);
+        if (b.ekleDugmesi)
+            sira << _ekle;
+    }
+    // What no section holds any more goes, later: it may be inside its own
+    // click.
+    for (QWidget* w : std::as_const(_satirlar)) {
+        w->hide();
+        w->deleteLater();
+    }
+    for (QWidget* w : std::as_const(_basliklar)) {
+        w->hide();
+        w->deleteLater();
+    }
+    _satirlar = satirlar;
+    _basliklar = basliklar;
+    diz(sira);
+}
+
+void _SagPanel::diz(const QList<QWidget*>& sira)
+{
+    if (sira == _sira)
+        return;
+    _sira = sira;
+    while (QLayoutItem* o = _duzen->takeAt(0))
+        delete o;
+    bool ilk = true;
+    for (QWidget* w : sira) {
+        // Sections stand apart from each other.
+        if (qobject_cast<_PanelBaslik*>(w) && !ilk)
+            _duzen->addSpacing(8);
+        ilk = false;
+        _duzen->addWidget(w);
+        w->show();
+    }
+    if (!sira.contains(_ekle))
+        _ekle->hide();
+    _duzen->addStretch(1);
+    // Keyboard order follows the column.
+    QList<QWidget*> odak;
+    for (QWidget* w : sira) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            odak << w;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            odak << b;
+    }
+    for (qsizetype i = 1; i < odak.size(); ++i)
+        setTabOrder(odak.at(i - 1), odak.at(i));
+}
+
+QList<_PanelBaslik*> _SagPanel::basliklar() const
+{
+    QList<_PanelBaslik*> l;
+    for (QWidget* w : _sira)
+        if (auto* b = qobject_cast<_PanelBaslik*>(w))
+            l << b;
+    return l;
+}
+
+QList<QWidget*> _SagPanel::satirlar(const QString& baslik) const
+{
+    for (const PanelBolumu& b : _bolumler)
+        if (b.baslik == baslik)
+            return _bolumSatirlari.value(b.no);
+    return {};
+}
+
+void _SagPanel::_hizliBekleyen()
+{
+    HizliBekleyenPenceresi p(_d, window());
+    p.exec();
+}

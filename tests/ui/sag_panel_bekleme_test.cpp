@@ -1,0 +1,371 @@
+// The waiting list on the request panel and its quick-add dialog; the
+// client station's pieces on the card (the connection line and the pulsing
+// request strip); the floor putting the panel in place.
+
+#include "sag_panel_yardim.h"
+
+#include "data/parcalar/salon_islemleri.h"
+#include "features/dare/bekleyen_satiri.h"
+#include "features/dare/dare_screen.h"
+#include "features/dare/hizli_bekleyen.h"
+#include "features/dare/kart_gorunumu.h"
+#include "features/dare/masa_islemleri.h"
+#include "features/dare/ps_karti.h"
+#include "features/dare/sim_baglanti.h"
+#include "features/dare/talep_satiri.h"
+#include "features/shell/metin_kutusu.h"
+#include "features/shell/ortak_dialoglar.h"
+#include "features/shell/sayi_kutusu.h"
+#include "features/shell/secici_siparis.h"
+#include "features/shell/secim.h"
+#include "features/shell/whatsapp.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVariantAnimation>
+
+using namespace sag_panel_test;
+
+namespace {
+
+Bekleyen ekle(DareStore& d, const char* ad, int dakikaOnce)
+{
+    saat::sabitle(t0(-dakikaOnce));
+    Bekleyen b = SalonIslemleri::bekleyenEkle(d, q(ad), 2);
+    saat::sabitle(t0());
+    return b;
+}
+
+} // namespace
+
+TEST_F(SagPanelTest, WaitingListOldestFirstWithTheHintOnTheFirst)
+{
+    moduller({Modul::bekleme});
+    EXPECT_EQ(satirlar(u"Bekleme salonu"_s), QStringList{u"Bekleyen müşteri yok"_s});
+    EXPECT_TRUE(panel->ekleDugmesi()->isVisibleTo(panel.get()));
+
+    ekle(*d, "Can", 19);
+    ekle(*d, "Ece", 25);
+    ekle(*d, "Efe", 20);
+    ciz();
+    const auto bekleyenler = [&] {
+        QList<_BekleyenSatiri*> l;
+        for (QWidget* w : panel->satirlar(u"Bekleme salonu"_s))
+            if (auto* b = qobject_cast<_BekleyenSatiri*>(w))
+                l << b;
+        return l;
+    };
+    QStringList adlar, beklemeler, ipuclari;
+    for (_BekleyenSatiri* b : bekleyenler()) {
+        adlar << b->bekleyen().ad;
+        beklemeler << b->bekleme() + (b->beklemeRengi() == renk().uyari ? u" uyarı"_s : u" soluk"_s);
+        ipuclari << b->haberSatiri();
+    }
+    EXPECT_EQ(adlar, (QStringList{u"Ece"_s, u"Efe"_s, u"Can"_s}));
+    EXPECT_EQ(beklemeler, (QStringList{u"25 dk uyarı"_s, u"20 dk uyarı"_s, u"19 dk soluk"_s}));
+    // Without the WhatsApp module no hint and no button.
+    EXPECT_EQ(ipuclari, (QStringList{QString(), QString(), QString()}));
+    EXPECT_EQ(bekleyenler().first()->dugmeler().size(), 2);
+    EXPECT_EQ(bolum(u"Bekleme salonu"_s)->sayi, 3);
+
+    moduller({Modul::whatsapp});
+    ciz();
+    ipuclari.clear();
+    for (_BekleyenSatiri* b : bekleyenler())
+        ipuclari << b->haberSatiri();
+    EXPECT_EQ(ipuclari, (QStringList{u"Masa boş · WhatsApp'tan haber ver"_s, QString(), QString()}));
+    EXPECT_EQ(bekleyenler().first()->dugmeler().last()->etiket(), u"WhatsApp'tan \"masan hazır\" yaz");
+
+    // Once told, the first shows the time and nobody takes the hint over.
+    SalonIslemleri::bekleyeneHaberVerildi(*d, bekleyenler().first()->bekleyen().id, q("05321234567"));
+    ciz();
+    ipuclari.clear();
+    for (_BekleyenSatiri* b : bekleyenler())
+        ipuclari << b->haberSatiri();
+    EXPECT_EQ(ipuclari, (QStringList{u"Haber verildi 15:30"_s, QString(), QString()}));
+    EXPECT_EQ(bekleyenler().first()->haberRengi(), renk().basari);
+    EXPECT_EQ(bekleyenler().first()->dugmeler().last()->etiket(), u"Haber verildi 15:30 · tekrar yaz");
+
+    // No free table: no hint.
+    SalonIslemleri::bekleyenGitti(*d, bekleyenler().first()->bekleyen().id, false);
+    for (const Station& s : d->gorunenMasalar())
+        dare_test::oturumAc(*d, s.id.toUtf8().constData(), std::nullopt, std::nullopt);
+    ciz();
+    EXPECT_EQ(bekleyenler().first()->haberSatiri(), QString());
+}
+
+TEST_F(SagPanelTest, WaitingGuestButtonsByBillLines)
+{
+    moduller({Modul::bekleme});
+    const Bekleyen b = ekle(*d, "Ali", 5);
+    ekle(*d, "Veli", 2);
+    ciz();
+    auto* satir0 = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    ASSERT_NE(satir0, nullptr);
+    const auto etiketler = [](_BekleyenSatiri* s) {
+        QStringList l;
+        for (_SimgeDugmesi* x : s->dugmeler())
+            l << x->etiket();
+        return l;
+    };
+    EXPECT_EQ(etiketler(satir0), (QStringList{u"Ürün sat"_s, u"Sıradan çıkar (oynamaktan vazgeçti)"_s}));
+    EXPECT_EQ(satir0->hesapSatiri(), QString());
+
+    // Selling through the product picker.
+    Cevaplayici c;
+    c.sonra<SiparisSecDialog>([](SiparisSecDialog* p) {
+        p->ekle(q("kola"), 2);
+        p->onayDugmesi()->click();
+    });
+    satir0->dugmeler().first()->click();
+    EXPECT_TRUE(c.bitti());
+    ciz();
+    satir0 = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    EXPECT_EQ(satir0->hesapSatiri(), u"2 kalem · 90 TL");
+    EXPECT_EQ(etiketler(satir0),
+              (QStringList{u"Ürün sat"_s, u"Hesabını al ve sıradan çıkar (masaya geçmeden gidiyor)"_s}));
+
+    // Leaving with the bill: a quick sale with the lines, its bill opened.
+    QString acilan;
+    dare_screen::ekler().hesapSayfasi = [&](DareStore&, const QString& masaId, std::function<void()>) {
+        acilan = masaId;
+        return new QWidget;
+    };
+    c.sonra<OnayDialog>([](OnayDialog* p) { p->evetDugmesi()->click(); });
+    satir0->dugmeler().last()->click();
+    EXPECT_TRUE(c.bitti());
+    ASSERT_TRUE(acilan.startsWith(u"hizli-"_s)) << acilan.toStdString();
+    EXPECT_EQ(DareIslemleri::sessionOf(std::as_const(*d), acilan)->bill.lines().size(), 2);
+    EXPECT_FALSE(SalonIslemleri::bekleyen(*d, b.id));
+
+    // Taking off one who bought nothing asks with "Çıkar".
+    ciz();
+    auto* satir1 = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    ASSERT_NE(satir1, nullptr);
+    c.sonra<OnayDialog>([](OnayDialog* p) {
+        EXPECT_EQ(p->evetDugmesi()->text(), u"Çıkar");
+        p->evetDugmesi()->click();
+    });
+    satir1->dugmeler().last()->click();
+    EXPECT_TRUE(c.bitti());
+    EXPECT_TRUE(d->bekleyenler.size() == 0);
+}
+
+TEST_F(SagPanelTest, WaitingGuestSeatedAndToldThroughTheirDialogs)
+{
+    moduller({Modul::bekleme, Modul::whatsapp});
+    ekle(*d, "Ali", 5);
+    ciz();
+    auto* s = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    ASSERT_NE(s, nullptr);
+    Cevaplayici c;
+    c.sonra<WhatsappPenceresi>([](WhatsappPenceresi* p) { p->reject(); });
+    s->dugmeler().last()->click();
+    c.sonra<_MasayaAlPenceresi>([](_MasayaAlPenceresi* p) { p->reject(); });
+    s->masayaAlDugmesi()->click();
+    EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(c.acilanlar(), (QStringList{u"WhatsappPenceresi"_s, u"_MasayaAlPenceresi"_s}));
+}
+
+TEST_F(SagPanelTest, QuickAddHeadingPerVenueTypeAndAdding)
+{
+    const struct
+    {
+        Paket paket;
+        const char* baslik;
+    } turler[] = {{Paket::net, "Cihaz"},  {Paket::ps, "Konsol"},    {Paket::poolPs, "Konsol"}, {Paket::psNet, "Konsol"},
+                  {Paket::multi, "Konsol"}, {Paket::pool, "Masa"}, {Paket::poolNet, "Masa"}};
+    for (const auto& t : turler) {
+        a.paket = t.paket;
+        HizliBekleyenPenceresi p(*d);
+        EXPECT_EQ(p.tercihBasligi(), q(t.baslik)) << int(t.paket);
+    }
+
+    a.paket = Paket::ps;
+    HizliBekleyenPenceresi p(*d);
+    QStringList cipler;
+    for (Secim* s : p.tercihCipleri())
+        cipler << s->etiket() + (s->secili() ? u"*"_s : QString());
+    EXPECT_EQ(cipler, (QStringList{u"Farketmez*"_s, u"PS5"_s, u"PS4"_s, u"Simülatör"_s}));
+    cipler.clear();
+    for (Secim* s : p.sureCipleri())
+        cipler << s->etiket() + (s->secili() ? u"*"_s : QString());
+    EXPECT_EQ(cipler, (QStringList{u"Sonra*"_s, u"Süresiz"_s, u"30 dk"_s, u"60 dk"_s, u"90 dk"_s, u"120 dk"_s,
+                                   u"180 dk"_s}));
+    EXPECT_EQ(p.width(), HizliBekleyenPenceresi::genislik);
+
+    // A blank name adds nothing and the dialog stays.
+    p.show();
+    QTest::keyClicks(p.adKutusu()->satirAlani(), u"   "_s);
+    p.ekleDugmesi()->click();
+    EXPECT_EQ(d->bekleyenler.size(), 0);
+    EXPECT_TRUE(p.isVisible());
+
+    // Typed from the keyboard: name, people cleared (2), PS4, 90 minutes.
+    p.adKutusu()->satirAlani()->clear();
+    QTest::keyClicks(p.adKutusu()->satirAlani(), u" Deniz "_s);
+    p.kisiKutusu()->alan()->clear();
+    QTest::keyClick(p.tercihCipleri().at(2), Qt::Key_Space);
+    QTest::keyClick(p.sureCipleri().at(4), Qt::Key_Space);
+    p.ekleDugmesi()->click();
+    ASSERT_EQ(d->bekleyenler.size(), 1);
+    const Bekleyen& b = d->bekleyenler.at(0);
+    EXPECT_EQ(b.ad, u"Deniz");
+    EXPECT_EQ(b.kisi, 2);
+    EXPECT_EQ(b.tercih, u"PS4");
+    EXPECT_EQ(b.sureTercih, 90);
+    EXPECT_EQ(p.result(), QDialog::Accepted);
+}
+
+TEST_F(SagPanelTest, WaitingSectionNeedsItsModuleAndItsButtonOpensTheDialog)
+{
+    EXPECT_FALSE(basliklar().join(u'|').contains(u"Bekleme"_s));
+    EXPECT_FALSE(panel->ekleDugmesi()->isVisibleTo(panel.get()));
+    moduller({Modul::bekleme});
+    ciz();
+    Cevaplayici c;
+    c.sonra<HizliBekleyenPenceresi>([](HizliBekleyenPenceresi* p) {
+        QTest::keyClicks(p->adKutusu()->satirAlani(), u"Mert"_s);
+        p->ekleDugmesi()->click();
+    });
+    panel->ekleDugmesi()->click();
+    EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(satirlar(u"Bekleme salonu"_s).size(), 1);
+}
+
+// --- the client station's card -------------------------------------------------------
+
+class KartIstemciTest : public SagPanelTest
+{
+protected:
+    SuruklenenKart* kart(const char* id, std::optional<KartBoyutu> boyut = std::nullopt)
+    {
+        const Station* s = d->stationById(q(id));
+        if (!kartlar.contains(q(id))) {
+            auto* k = new SuruklenenKart(*d, *s, &kap);
+            k->resize(260, 164);
+            kartlar.insert(q(id), k);
+        }
+        SuruklenenKart* k = kartlar.value(q(id));
+        k->guncelle(*s, kartGorunumu(*d, KartOrtami::of(*d), renk(), *s, t0(), false, boyut));
+        kap.show();
+        QCoreApplication::processEvents();
+        return k;
+    }
+    QWidget kap;
+    QHash<QString, SuruklenenKart*> kartlar;
+};
+
+TEST_F(KartIstemciTest, ConnectionLineOnFreeClientStations)
+{
+    moduller({Modul::simulator});
+    ajan_durumu::sorgu() = [](const QString& id) { return id == u"pc1"; };
+    const struct
+    {
+        const char* masa;
+        const char* metin; // "" for no line
+        QRgb renk;
+    } durumlar[] = {
+        {"pc1", "QOR bağlı", renk().basari},
+        {"pc2", "QOR bağlı değil", renk().uyari},
+        {"sim1", "QOR bağlı değil", 0xFFFFB37A},
+        {"ps1", "", 0},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.masa);
+        auto* b = kart(c.masa)->kart()->ustKutusu();
+        if (!*c.metin) {
+            EXPECT_EQ(b, nullptr);
+            continue;
+        }
+        auto* s = qobject_cast<_SimBaglanti*>(b);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->metin(), q(c.metin));
+        EXPECT_EQ(s->renk().rgba(), c.renk);
+    }
+    // Small cards leave it out; a running simulator shows it in its middle
+    // row, on the dark card.
+    EXPECT_EQ(kart("pc1", KartBoyutu::kucuk)->kart()->ustKutusu(), nullptr);
+    ajan_durumu::sorgu() = [](const QString&) { return true; };
+    dare_test::oturumAc(*d, "sim1", std::nullopt, 60);
+    auto* orta = qobject_cast<_SimBaglanti*>(kart("sim1")->kart()->ortaKutusu());
+    ASSERT_NE(orta, nullptr);
+    EXPECT_EQ(orta->metin(), u"Simülatör bağlı");
+    EXPECT_EQ(orta->renk().rgba(), 0xFF4ADE80);
+}
+
+TEST_F(KartIstemciTest, RequestStripPulsesWhileShownAndAnswers)
+{
+    d->simTalepEkle(q("pc1"), 90);
+    d->simTalepEkle(q("pc2"), 120);
+    SuruklenenKart* k = kart("pc1");
+    auto* serit = qobject_cast<_TalepSatiri*>(k->kart()->altKutusu());
+    ASSERT_NE(serit, nullptr);
+    EXPECT_EQ(serit->metin(), u"Süre istiyor · 90 dk");
+    EXPECT_EQ(qobject_cast<_TalepSatiri*>(kart("pc2")->kart()->altKutusu())->metin(), u"Süre istiyor · 2 saat");
+
+    // One animation from the first showing, there and back in 1.8 s.
+    QPointer<QVariantAnimation> anim = serit->animasyon();
+    ASSERT_FALSE(anim.isNull());
+    EXPECT_EQ(anim->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(anim->loopCount(), -1);
+    EXPECT_EQ(anim->duration(), 1800);
+    EXPECT_DOUBLE_EQ(anim->keyValueAt(0).toDouble(), 0.55);
+    EXPECT_DOUBLE_EQ(anim->keyValueAt(0.5).toDouble(), 1.0);
+    // A redraw keeps the strip and its animation.
+    kart("pc1");
+    EXPECT_EQ(k->kart()->altKutusu(), serit);
+    EXPECT_EQ(serit->animasyon(), anim);
+
+    // "Reddet" refuses the request; the strip leaves with its animation.
+    ASSERT_EQ(serit->baglantilar().size(), 1);
+    serit->baglantilar().first()->click();
+    EXPECT_FALSE(d->simTalepleri.contains(q("pc1")));
+    EXPECT_TRUE(d->simTalepRedleri.contains(q("pc1")));
+    QPointer<_TalepSatiri> giden(serit);
+    kart("pc1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(giden.isNull());
+    EXPECT_TRUE(anim.isNull());
+    EXPECT_EQ(k->kart()->altKutusu(), nullptr);
+    EXPECT_EQ(k->kart()->gorunum().bosTuru, BosSatir::tikla);
+
+    // A station in maintenance shows its reason, not the strip.
+    moduller({Modul::arizaBakim});
+    d->bakimdakilerHam.insert(q("pc2"), q("Ekran kırık"));
+    EXPECT_EQ(kart("pc2")->kart()->altKutusu(), nullptr);
+}
+
+TEST_F(KartIstemciTest, ContinueRequestOfAPausedStation)
+{
+    DareIslemleri::AcilisSecenekleri o;
+    o.now = t0(-20);
+    dare_test::oturumAc(*d, "pc1", std::nullopt, 60, o);
+    DareIslemleri::duraklat(*d, q("pc1"), t0(-2));
+    d->simDevamTalep(q("pc1"));
+    auto* serit = qobject_cast<_TalepSatiri*>(kart("pc1")->kart()->ortaKutusu());
+    ASSERT_NE(serit, nullptr);
+    EXPECT_EQ(serit->metin(), u"Devam etmek istiyor");
+    ASSERT_EQ(serit->baglantilar().size(), 2);
+    EXPECT_EQ(serit->baglantilar().first()->text(), u"Devam ettir");
+    serit->baglantilar().first()->click();
+    EXPECT_EQ(DareIslemleri::stateOf(*d, q("pc1"), t0()), StationState::acik);
+    EXPECT_EQ(kart("pc1")->kart()->ortaKutusu(), nullptr);
+}
+
+TEST_F(SagPanelTest, FloorPutsTheRequestPanelInPlace)
+{
+    DareScreen z(*d);
+    z.resize(1300, 700);
+    z.show();
+    QCoreApplication::processEvents();
+    auto* p = qobject_cast<_SagPanel*>(z.sagPanel());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->now(), z.now());
+    EXPECT_EQ(p->basliklar().size(), 1);
+    // A store change reaches the panel through the floor's redraw.
+    moduller({Modul::bekleme});
+    a.bildir();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->basliklar().last()->metin(), u"Bekleme salonu");
+}

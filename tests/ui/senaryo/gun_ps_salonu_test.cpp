@@ -1,0 +1,329 @@
+// A PlayStation hall's day through the screens: the manager opens the
+// register, the cashier starts work with his PIN, consoles are opened for a
+// planned hour, open-ended and for an amount; products go onto a bill by
+// tile and by barcode and the stock refuses one too many; time is added,
+// a table paused and resumed, a gift approved by the manager; one table is
+// dragged onto a free one and another onto an open bill; bills are paid in
+// cash with change and in shares, and a quick sale by card; the manager
+// counts the drawer, explains
+// the difference and closes the day. The data folder read back after the
+// close must hold the amounts below, worked out by hand.
+//
+// The tariff: 60 TL an hour (1 TL a minute), 30 minutes at least, bills
+// rounded up to 5 TL.
+
+#include "senaryo_yardim.h"
+
+#include "data/parcalar/rapor_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
+#include "data/parcalar/vardiya_islemleri.h"
+#include "features/dare/kart_menusu.h"
+#include "features/dare/oturum_penceresi.h"
+#include "features/dare/sure_pencereleri.h"
+#include "features/dare/ucret_pencereleri.h"
+#include "features/shell/para_ustu.h"
+#include "features/shell/ust_cubuk.h"
+
+using namespace senaryo;
+
+namespace {
+
+class PsSalonuGunu : public GunSenaryosu
+{
+protected:
+    void SetUp() override
+    {
+        GunSenaryosu::SetUp();
+        sabah(Paket::ps,
+              {dare_test::masa("ps1", "PS 1"), dare_test::masa("ps2", "PS 2"), dare_test::masa("ps3", "PS 3"),
+               dare_test::masa("ps4", "PS 4")},
+              {urun("kola", "Kola", 4500, 20, "8690001", "İçecek"), urun("cips", "Cips", 3000, 10, "8690005"),
+               urun("tost", "Tost", 9000, 1, "8690003")},
+              {},
+              {Modul::stok, Modul::barkod, Modul::vardiya, Modul::masaAktar, Modul::hesapBirlestir,
+               Modul::tutaraGore, Modul::oturumDegistir});
+    }
+
+    // A view of a session dialog's body, clicked.
+    template <class P>
+    static void pTikla(P* p, const char* ad)
+    {
+        QWidget* w = p->icerikAlani() ? p->icerikAlani()->template findChild<QWidget*>(q(ad)) : nullptr;
+        ASSERT_NE(w, nullptr) << ad;
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST_F(PsSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
+{
+    programiAc();
+    // 09:00 The manager opens the register; the cashier starts his shift
+    // with his own PIN and the register is his.
+    girisYap(u"Deniz"_s, u"1234"_s);
+    mesaiyeBasla("u2", "2468");
+    EXPECT_EQ(a().secili.ad, u"Kerem"_s);
+    EXPECT_TRUE(VardiyaIslemleri::acikMesai(d(), u"u2"_s).has_value());
+    ekranaGit(u"Dare"_s);
+    ASSERT_NE(zemin(), nullptr);
+
+    // 09:30 PS 1 for an hour, PS 2 open-ended; 09:40 PS 3 for 100 TL.
+    saatAyarla(9, 30);
+    sureAc("ps1", [](SureAcDialog* p) {
+        dTikla(p, "sure-60");
+        dAc(p);
+    });
+    EXPECT_EQ(oturum("ps1")->plannedMinutes, 60);
+    sureAc("ps2", [](SureAcDialog* p) {
+        dTikla(p, "sure-suresiz");
+        dAc(p);
+    });
+    EXPECT_EQ(oturum("ps2")->plannedMinutes, std::nullopt);
+    saatAyarla(9, 40);
+    sureAc("ps3", [](SureAcDialog* p) {
+        dTikla(p, "tutaraGore");
+        dTikla(p, "tutar-100");
+        dAc(p);
+    });
+    EXPECT_EQ(oturum("ps3")->plannedMinutes, 100);
+    EXPECT_EQ(oturum("ps3")->butce, 10000);
+    resimCek(u"gun_ps_zemin"_s);
+
+    // 09:50 Two colas by tile and crisps by barcode onto PS 1; two toasts
+    // are more than the one left, one is not.
+    saatAyarla(9, 50);
+    kartaTikla("ps1");
+    ASSERT_NE(hesap(), nullptr);
+    karo("kola", 2);
+    okut("8690005");
+    karo("tost", 2);
+    EXPECT_EQ(bildirim(), u"Tost stokta 1 adet kaldı."_s);
+    karo("tost", 1);
+    QStringList kalemler;
+    for (const BillLine& l : oturum("ps1")->bill.lines())
+        kalemler << l.title;
+    kalemler.sort();
+    EXPECT_EQ(kalemler, (QStringList{u"Cips"_s, u"Kola"_s, u"Kola"_s, u"Tost"_s}));
+    resimCek(u"gun_ps_hesap"_s);
+    geri();
+    ASSERT_EQ(hesap(), nullptr);
+
+    // 10:00 Thirty minutes more for PS 1; PS 2 paused until 10:20.
+    saatAyarla(10, 0);
+    yanit->sonra<SureEklePenceresi>([](SureEklePenceresi* p) {
+        pTikla(p, "ekle30");
+        QTest::mouseClick(p->eylemDugmesi(), Qt::LeftButton);
+    });
+    kartMenusu("ps1", "sure");
+    ASSERT_TRUE(yanit->bitti());
+    EXPECT_EQ(oturum("ps1")->plannedMinutes, 90);
+    kartMenusu("ps2", "duraklat");
+    EXPECT_EQ(bildirim(), u"PS 2 duraklatıldı. Süre ve ücret durdu."_s);
+
+    // 10:10 A 15-minute gift on PS 3: the cashier has no right to it, the
+    // manager approves with his PIN.
+    saatAyarla(10, 10);
+    yanit->sonra<_HediyeSurePenceresi>([this](_HediyeSurePenceresi* p) {
+        pTikla(p, "hediye15");
+        yanit->yoneticiOnayi();
+        QTest::mouseClick(p->eylemDugmesi(), Qt::LeftButton);
+    });
+    kartMenusu("ps3", "hediye");
+    ASSERT_TRUE(yanit->bitti());
+    EXPECT_EQ(oturum("ps3")->plannedMinutes, 115);
+
+    saatAyarla(10, 20);
+    kartMenusu("ps2", "devam");
+    EXPECT_EQ(bildirim(), u"PS 2 devam ediyor."_s);
+
+    // 10:30 PS 2 is dragged onto the free PS 4: a move.
+    saatAyarla(10, 30);
+    yanit->evet();
+    surukleBirak("ps2", "ps4");
+    ASSERT_TRUE(yanit->bitti());
+    EXPECT_EQ(oturum("ps2"), nullptr);
+    ASSERT_NE(oturum("ps4"), nullptr);
+    EXPECT_EQ(bildirim(), u"PS 2 → PS 4 taşındı."_s);
+
+    // 10:40 PS 3 is dragged onto PS 1: its 60 minutes (60 TL, less the
+    // 15 TL gift) join PS 1's bill.
+    saatAyarla(10, 40);
+    yanit->evet();
+    surukleBirak("ps3", "ps1");
+    ASSERT_TRUE(yanit->bitti());
+    EXPECT_EQ(oturum("ps3"), nullptr);
+    EXPECT_EQ(bildirim(), u"PS 3 hesabı PS 1 hesabına birleştirildi."_s);
+
+    // 11:00 PS 1 stops at its planned end (90 minutes: 90 TL) and pays
+    // 90 + 45 + 210 = 345 TL in cash from a 500 TL note.
+    saatAyarla(11, 0);
+    kartaTikla("ps1");
+    ASSERT_NE(hesap(), nullptr);
+    if (odeme()->durdurDugmesi()->isVisible()) {
+        QTest::mouseClick(odeme()->durdurDugmesi(), Qt::LeftButton);
+        isle();
+    }
+    yontem(PayMethod::nakit);
+    EXPECT_EQ(odeme()->tutarYazisi()->text(), u"345 TL"_s);
+    ASSERT_TRUE(odeme()->paraUstu());
+    shell_test::yaz(odeme()->paraUstu()->alan(), u"500"_s);
+    EXPECT_EQ(odeme()->paraUstu()->sonucTutari(), u"155 TL"_s);
+    ode();
+    hesabiKapat();
+    EXPECT_EQ(oturum("ps1"), nullptr);
+
+    // 11:10 PS 4 (PS 2 moved): 30 + 50 minutes played, 80 TL, paid by two
+    // friends in shares: 40 TL cash and 40 TL by card.
+    saatAyarla(11, 10);
+    kartaTikla("ps4");
+    ASSERT_NE(hesap(), nullptr);
+    if (odeme()->durdurDugmesi()->isVisible()) {
+        QTest::mouseClick(odeme()->durdurDugmesi(), Qt::LeftButton);
+        isle();
+    }
+    mod(PayMode::kisiye);
+    EXPECT_EQ(odeme()->tutarYazisi()->text(), u"40 TL"_s);
+    yontem(PayMethod::nakit);
+    ode();
+    yontem(PayMethod::kart);
+    ode();
+    hesabiKapat();
+    EXPECT_EQ(oturum("ps4"), nullptr);
+
+    // 11:30 A quick sale at the counter: one cola, by card.
+    saatAyarla(11, 30);
+    IsDugmesi* hizli = nullptr;
+    for (IsDugmesi* b : kabuk->ustCubuk()->dugmeler())
+        if (b->is() == DareIs::hizliSatis)
+            hizli = b;
+    ASSERT_NE(hizli, nullptr);
+    QTest::mouseClick(hizli, Qt::LeftButton);
+    ASSERT_NE(hesap(), nullptr);
+    karo("kola", 1);
+    yontem(PayMethod::kart);
+    ode();
+    if (hesap() && odeme()->kapatDugmesi()->isVisible())
+        hesabiKapat();
+    EXPECT_EQ(hesap(), nullptr);
+
+    // 12:00 The manager counts 380 TL in the drawer where 385 TL is due
+    // and 85 TL of card slips, leaves 100 TL for the next day and explains
+    // the 5 TL.
+    saatAyarla(12, 0);
+    yoneticiGelir();
+    gunuKapat(u"380"_s, u"85"_s, u"0"_s, u"100"_s, u"Para üstünde 5 TL eksik verildi"_s);
+    EXPECT_EQ(bildirim(), u"Gün kapatıldı. Toplam fark: −5 TL."_s);
+    resimCek(u"gun_ps_gun_sonu"_s);
+
+    std::unique_ptr<DareStore> okunan = kapatVeOku();
+    ASSERT_TRUE(okunan);
+    const DareStore& o = *okunan;
+
+    // Every closed bill: total, paid and the methods, in order.
+    const QList<KapananHesap> hesaplar{
+        {u"PS 1"_s, 34500, 34500, {{u"nakit"_s, 34500}}},
+        {u"PS 4"_s, 8000, 8000, {{u"nakit"_s, 4000}, {u"kart"_s, 4000}}},
+        {u"Hızlı satış 1"_s, 4500, 4500, {{u"kart"_s, 4500}}},
+    };
+    EXPECT_EQ(kapananlar(o), hesaplar);
+
+    // Stock: two colas and one on the quick sale, the crisps, the toast.
+    const QList<std::pair<QString, qint64>> stok{{u"kola"_s, 17}, {u"cips"_s, 9}, {u"tost"_s, 0}};
+    for (const auto& [id, adet] : stok)
+        EXPECT_EQ(DareIslemleri::urun(o, id)->stok, adet) << id.toStdString();
+
+    // The day's record: 385 TL cash due (345 + 40), 380 counted; 85 TL card
+    // (40 + 45) as due.
+    ASSERT_EQ(o.gunSonlari.size(), 1);
+    const GunSonu& g = o.gunSonlari.back();
+    EXPECT_EQ((std::array{g.beklenenNakit, g.sayilanNakit, g.beklenenKart, g.sayilanKart, g.beklenenHavale,
+                          g.sayilanHavale}),
+              (std::array<qint64, 6>{38500, 38000, 8500, 8500, 0, 0}));
+    EXPECT_EQ(g.not_, u"Para üstünde 5 TL eksik verildi"_s);
+    EXPECT_EQ(RaporIslemleri::acilisNakdi(o), 10000);
+    EXPECT_TRUE(o.oturumlar.isEmpty());
+
+    // The gift, the merge and the close went to the owner.
+    const QStringList bildirimler = turlerOf(o.bildirimler);
+    for (const char* tur : {"hediye_sure", "hesap_birlestirme", "gun_sonu"})
+        EXPECT_TRUE(bildirimler.contains(q(tur))) << tur << " in " << bildirimler.join(u' ').toStdString();
+}
+
+// The cashier's main road of the same hall with the keyboard alone: the
+// PIN on the lock screen, a console opened from its card, a cola added by
+// name, cash taken with change and the bill closed. Every step is reached
+// with Tab from where the focus stands, as a person without a mouse would.
+TEST_F(PsSalonuGunu, TheCashiersMainRoadNeedsNoMouse)
+{
+    saatAyarla(10, 0);
+    programiAc();
+    ASSERT_NE(kabuk->girisEkrani(), nullptr);
+    for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
+        QTest::keyClick(kabuk->girisEkrani(), k);
+    isle();
+    ASSERT_FALSE(a().kilitli);
+    ASSERT_NE(zemin(), nullptr);
+
+    // The card of PS 1 with Tab, Enter opens it; in the dialog Tab to
+    // "1 saat", Space, Tab to "Süreyi aç", Space.
+    ASSERT_TRUE(sekmeyle([this](QWidget* w) { return w == kart("ps1"); })) << odakAdi().toStdString();
+    yanit->sonra<SureAcDialog>([](SureAcDialog* p) {
+        QApplication::setActiveWindow(p);
+        p->setFocus();
+        ASSERT_TRUE(sekmeyle([](QWidget* w) { return w->objectName() == u"sure-60"_s; })) << odakAdi().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_TRUE(sekmeyle([p](QWidget* w) { return w == p->acDugmesi(); })) << odakAdi().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    isle();
+    ASSERT_TRUE(yanit->bitti());
+    ASSERT_NE(oturum("ps1"), nullptr);
+    EXPECT_EQ(oturum("ps1")->plannedMinutes, 60);
+
+    // 10:40 Enter on the card opens the bill; "Kola" typed in the search
+    // and Enter adds one.
+    saatAyarla(10, 40);
+    QApplication::setActiveWindow(pencere.pencere());
+    ASSERT_TRUE(sekmeyle([this](QWidget* w) { return w == kart("ps1"); })) << odakAdi().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    isle();
+    ASSERT_NE(hesap(), nullptr);
+    ASSERT_TRUE(sekmeyle([this](QWidget* w) { return w == hesap()->hizliEklePaneli()->aramaKutusu(); }))
+        << odakAdi().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), u"Kola"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    isle();
+    ASSERT_EQ(oturum("ps1")->bill.lines().size(), 1);
+
+    // The time stops, cash is chosen, 100 TL handed over shows 15 TL of
+    // change (40 minutes: 40 TL, and the cola: 45 TL: 85 TL), the payment taken and
+    // the bill closed.
+    ASSERT_TRUE(sekmeyle([this](QWidget* w) { return w == odeme()->durdurDugmesi(); })) << odakAdi().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    isle();
+    ASSERT_TRUE(sekmeyle([this](QWidget* w) { return w == odeme()->yontemCipi(PayMethod::nakit); }))
+        << odakAdi().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    isle();
+    EXPECT_EQ(odeme()->tutarYazisi()->text(), u"85 TL"_s);
+    ASSERT_TRUE(sekmeyle([this](QWidget* w) { return odeme()->paraUstu() && w == odeme()->paraUstu()->alan(); }))
+        << odakAdi().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), u"100"_s);
+    EXPECT_EQ(odeme()->paraUstu()->sonucTutari(), u"15 TL"_s);
+    ASSERT_TRUE(sekmeyle([this](QWidget* w) { return w == odeme()->odeDugmesi(); })) << odakAdi().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    isle();
+    ASSERT_TRUE(oturum("ps1")->bill.isFullyPaid());
+    ASSERT_TRUE(sekmeyle([this](QWidget* w) { return w == odeme()->kapatDugmesi(); })) << odakAdi().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    isle();
+    EXPECT_EQ(oturum("ps1"), nullptr);
+    EXPECT_EQ(hesap(), nullptr);
+
+    std::unique_ptr<DareStore> okunan = kapatVeOku();
+    ASSERT_TRUE(okunan);
+    EXPECT_EQ(kapananlar(*okunan), (QList<KapananHesap>{{u"PS 1"_s, 8500, 8500, {{u"nakit"_s, 8500}}}}));
+    EXPECT_EQ(DareIslemleri::urun(*okunan, u"kola"_s)->stok, 19);
+}

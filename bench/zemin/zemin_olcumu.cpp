@@ -185,7 +185,7 @@ int paneliDoldur(DareStore& d, AppSettings& a, const Tarih& simdi)
         d.bakimdakilerHam.insert(bos.at(i), i % 2 ? QStringLiteral("Kol arızalı") : QString());
     for (int i = 0; i < 2 && i + 4 < pcler.size(); ++i) {
         d.performansUyarilari.insert(pcler.at(i), QStringLiteral("CPU %1 °C").arg(90 + i));
-        d.yasakliGorulenler.insert(pcler.at(i + 4), {QStringLiteral("hile%1.exe").arg(i), simdi.addMins(-i)});
+        d.yasakliUyarilari.insert(pcler.at(i + 4), {QStringLiteral("hile%1.exe").arg(i), simdi.addMins(-i)});
     }
     for (int i = 0; i < 5; ++i) {
         d.simCagrilari.insert(masalar.at(i * 3).id, simdi.addMins(-i));

@@ -69,7 +69,7 @@ protected:
         l.bitis = t.addDays(6);
         a.lisanslar << l;
         d.performansUyarilari.insert(q("pc1"), q("Ekran kartı 92 °C"));
-        d.yasakliGorulenler.insert(q("pc3"), {q("cheatengine.exe"), t.addMins(-3)});
+        d.yasakliUyarilari.insert(q("pc3"), {q("cheatengine.exe"), t.addMins(-3)});
         d.simCagrilari.insert(q("pc1"), t.addMins(-2));
         d.simMesajlari.insert(q("sim1"), {SimMesaj{false, q("Direksiyon titriyor, bakabilir misiniz?"), t.addMins(-1), false}});
         SiraliHarita<QString, qint64> kalemler;

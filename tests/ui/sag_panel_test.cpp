@@ -63,7 +63,7 @@ TEST_F(SagPanelTest, SectionsShownByModulesRoleServerAndStore)
              t.d->bakimdakilerHam.insert(q("ps2"), QString());
              t.d->bakimdakilerHam.insert(q("ps3"), q("Kol arızalı"));
              t.d->performansUyarilari.insert(q("pc1"), q("CPU 96 °C"));
-             t.d->yasakliGorulenler.insert(q("pc2"), {q("cheat.exe"), t0(-2)});
+             t.d->yasakliUyarilari.insert(q("pc2"), {q("cheat.exe"), t0(-2)});
          },
          {u"Bakımda 2"_s, u"Performans 1"_s, u"Yasaklı program 1"_s, u"Uyarılar 0"_s}},
         {"a simulator's call on a console hall",
@@ -274,7 +274,7 @@ TEST_F(SagPanelTest, AlertButtonsCallTheirOperations)
     ajan.kopuk.insert(q("pc1"), t0(-3).addSecs(-59));
     d->bakimdakilerHam.insert(q("ps2"), QString());
     d->performansUyarilari.insert(q("pc1"), q("CPU 96 °C"));
-    d->yasakliGorulenler.insert(q("pc2"), {q("cheat.exe"), t0(-2)});
+    d->yasakliUyarilari.insert(q("pc2"), {q("cheat.exe"), t0(-2)});
     ciz();
     EXPECT_EQ(satirlar(u"Kaçak oyun şüphesi"_s),
               (QStringList{u"PS 1 · Ekran açık | Süre açık değil · 15:26'den beri"_s,

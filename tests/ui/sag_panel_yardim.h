@@ -58,7 +58,7 @@ public:
     void yasakliGoruldu(DareStore& d, const QString& id) override
     {
         cagrilar << u"yasakli "_s + id;
-        d.yasakliGorulenler.remove(id);
+        d.yasakliUyarilari.remove(id);
     }
     void kacakYoksayIsaretle(DareStore& d, const QString& id) override
     {

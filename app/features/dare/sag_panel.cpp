@@ -178,9 +178,9 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
         }
         l << b;
     }
-    if (!d.yasakliGorulenler.isEmpty()) {
-        PanelBolumu b{6, u"Yasaklı program"_s, int(d.yasakliGorulenler.size()), std::nullopt, {}};
-        for (const auto& [id, u] : d.yasakliGorulenler) {
+    if (!d.yasakliUyarilari.isEmpty()) {
+        PanelBolumu b{6, u"Yasaklı program"_s, int(d.yasakliUyarilari.size()), std::nullopt, {}};
+        for (const auto& [id, u] : d.yasakliUyarilari) {
             const QString masa = id;
             b.satirlar << istek(u"yasakli:"_s + id, PanelSimgesi::yasak,
                                 masaAdi(d, id) + u" · "_s + u.first + u" açıldı"_s,

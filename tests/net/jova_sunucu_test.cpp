@@ -529,9 +529,9 @@ TEST_F(JovaSunucuTest, ProbeAndAnnouncement)
 {
     // Whatever the path or method, an agent at a typed-in address learns
     // that a register answers there.
-    for (const QByteArray istek : {QByteArray("GET / HTTP/1.1\r\nHost: kasa\r\n\r\n"),
+    for (const QByteArray& istek : {QByteArray("GET / HTTP/1.1\r\nHost: kasa\r\n\r\n"),
                                    QByteArray("GET /durum?x=1 HTTP/1.1\r\nHost: kasa\r\n\r\n"),
-                                   QByteArray("PUT /baska HTTP/1.1\r\nHost: kasa\r\nContent-Length: 2\r\n\r\nab")}) {
+                                   QByteArray("DELETE /baska HTTP/1.1\r\nHost: kasa\r\n\r\n")}) {
         QTcpSocket t;
         t.connectToHost(QHostAddress::LocalHost, port);
         ASSERT_TRUE(t.waitForConnected(3000));

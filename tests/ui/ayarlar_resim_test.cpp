@@ -30,11 +30,11 @@ class ResimBulutu final : public Bulut
 public:
     ResimBulutu() : Bulut(QString(), {})
     {
-        _eposta = u"kule@ornek.com"_s;
-        _hesapId = u"h1"_s;
-        _yenilemeAnahtari = u"r1"_s;
-        _sonYedek = Tarih::yerel(2026, 3, 3, 13, 58);
-        _sonDegisiklikler = {u"✓ Not kaydedildi: Kola siparişi"_s, u"✗ PS 4 fiyatı · yönetici onayı yok"_s};
+        eposta = u"kule@ornek.com"_s;
+        uid = u"h1"_s;
+        yenileme = u"r1"_s;
+        sonYedek = Tarih::yerel(2026, 3, 3, 13, 58);
+        sonDegisiklikler = {u"✓ Not kaydedildi: Kola siparişi"_s, u"✗ PS 4 fiyatı · yönetici onayı yok"_s};
     }
     void yedekler(YedeklerBitince bitince) override
     {

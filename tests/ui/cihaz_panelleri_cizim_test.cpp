@@ -17,11 +17,12 @@
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/secim.h"
 
+#include <QPushButton>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 using namespace stok_test;
-using ag_tarayici::AgCihazi;
+using Cihaz = ag_tarayici::AgCihazi;
 
 namespace {
 
@@ -36,7 +37,7 @@ public:
     {
         QTimer::singleShot(0, [bitince] { bitince({u"192.168.1.20"_s}); });
     }
-    QList<AgCihazi> cihazlar;
+    QList<Cihaz> cihazlar;
 };
 
 class BagliAjan final : public AjanBaglantilari
@@ -52,9 +53,9 @@ public:
     }
 };
 
-AgCihazi cihaz(const QString& ip, const QString& ad, const QString& uretici, const QString& model = {})
+Cihaz cihaz(const QString& ip, const QString& ad, const QString& uretici, const QString& model = {})
 {
-    AgCihazi c;
+    Cihaz c;
     c.ip = ip;
     c.cihazAdi = ad;
     c.uretici = uretici;
@@ -88,24 +89,24 @@ protected:
         sim.name = u"SİM 2"_s;
         d->masalar << sim;
 
-        AgCihazi ps1 = cihaz(u"192.168.1.30"_s, u"PS5-730"_s, u"Sony"_s);
+        Cihaz ps1 = cihaz(u"192.168.1.30"_s, u"PS5-730"_s, u"Sony"_s);
         ps1.psDurumu = u"acik"_s;
-        AgCihazi ps2 = cihaz(u"192.168.1.31"_s, u"PS4-Pro"_s, u"Sony"_s);
+        Cihaz ps2 = cihaz(u"192.168.1.31"_s, u"PS4-Pro"_s, u"Sony"_s);
         ps2.psDurumu = u"dinlenme"_s;
-        AgCihazi ps3 = cihaz(u"192.168.1.32"_s, u"PS5-Salon"_s, u"Sony"_s);
+        Cihaz ps3 = cihaz(u"192.168.1.32"_s, u"PS5-Salon"_s, u"Sony"_s);
         ps3.psDurumu = u"acik"_s;
-        AgCihazi tv1 = cihaz(u"192.168.1.40"_s, u"[TV] Samsung Q60 55\""_s, u"Samsung"_s, u"QE55Q60"_s);
+        Cihaz tv1 = cihaz(u"192.168.1.40"_s, u"[TV] Samsung Q60 55\""_s, u"Samsung"_s, u"QE55Q60"_s);
         tv1.tvDurumu = u"acik"_s;
-        AgCihazi tv2 = cihaz(u"192.168.1.41"_s, u"LG webOS TV"_s, u"LG Electronics"_s, u"43UQ7500"_s);
+        Cihaz tv2 = cihaz(u"192.168.1.41"_s, u"LG webOS TV"_s, u"LG Electronics"_s, u"43UQ7500"_s);
         tv2.tvDurumu = u"bekleme"_s;
-        AgCihazi tv3 = cihaz(u"192.168.1.42"_s, u"Bravia KD-50"_s, u"Sony"_s, u"KD-50X75"_s);
-        AgCihazi kasa = cihaz(u"192.168.1.20"_s, u"KASA-PC"_s, u"Microsoft"_s);
-        AgCihazi modem = cihaz(u"192.168.1.1"_s, u"TP-Link Archer"_s, u"TP-Link"_s);
-        AgCihazi tel = cihaz(u"192.168.1.60"_s, u"Galaxy S23"_s, u"Samsung"_s, u"SM-S911B"_s);
-        AgCihazi nas = cihaz(u"192.168.1.70"_s, u"Depolama"_s, u"Synology"_s, u"DS220+"_s);
-        AgCihazi bos = cihaz(u"192.168.1.71"_s, {}, {});
+        Cihaz tv3 = cihaz(u"192.168.1.42"_s, u"Bravia KD-50"_s, u"Sony"_s, u"KD-50X75"_s);
+        Cihaz kasa = cihaz(u"192.168.1.20"_s, u"KASA-PC"_s, u"Microsoft"_s);
+        Cihaz modem = cihaz(u"192.168.1.1"_s, u"TP-Link Archer"_s, u"TP-Link"_s);
+        Cihaz tel = cihaz(u"192.168.1.60"_s, u"Galaxy S23"_s, u"Samsung"_s, u"SM-S911B"_s);
+        Cihaz nas = cihaz(u"192.168.1.70"_s, u"Depolama"_s, u"Synology"_s, u"DS220+"_s);
+        Cihaz bos = cihaz(u"192.168.1.71"_s, {}, {});
         bos.sunucu = u"Linux/4.9 UPnP/1.0 MiniUPnPd/2.1"_s;
-        AgCihazi cast = cihaz(u"192.168.1.72"_s, u"Salon Chromecast"_s, u"Google Inc."_s, u"Chromecast"_s);
+        Cihaz cast = cihaz(u"192.168.1.72"_s, u"Salon Chromecast"_s, u"Google Inc."_s, u"Chromecast"_s);
         t.cihazlar = {ps1, ps3, ps2, tv1, tv2, tv3, cast, nas, bos, tel, kasa, modem};
 
         KacakIslemleri::agCihaziKaydet(*d, ps1.cihazAdi, ps1.ip, d->masalar[0].id, {}, true, u"Salon PS5"_s, u"Sony"_s);
@@ -162,7 +163,7 @@ TEST_P(CihazPanelleriCizim, TheNetworkAndPairingPanels)
         shell.resize(boyut);
         shell.show();
         bekle(10);
-        for (const QString ad : {u"jovaPaneli"_s, u"agPaneli"_s}) {
+        for (const QString& ad : {u"jovaPaneli"_s, u"agPaneli"_s}) {
             QWidget* panel = ekran->findChild<QWidget*>(ad);
             ASSERT_NE(panel, nullptr) << qPrintable(ad);
             // Scrolled so that the panel's top is in view.

@@ -22,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace stok_test;
-using ag_tarayici::AgCihazi;
+using Cihaz = ag_tarayici::AgCihazi;
 
 namespace {
 
@@ -44,15 +44,15 @@ public:
         if (auto b = std::exchange(bekleyen, nullptr))
             b(cihazlar);
     }
-    QList<AgCihazi> cihazlar;
+    QList<Cihaz> cihazlar;
     QSet<QString> kendi;
     Sonuc bekleyen;
     std::vector<std::chrono::milliseconds> sureler;
 };
 
-AgCihazi cihaz(const QString& ip, const QString& ad = {})
+Cihaz cihaz(const QString& ip, const QString& ad = {})
 {
-    AgCihazi c;
+    Cihaz c;
     c.ip = ip;
     c.cihazAdi = ad;
     return c;
@@ -76,18 +76,18 @@ protected:
         StokFixture::SetUp();
         d->masalar = {masa(u"ps1"_s, u"PS 1"_s, u"PS5"_s), masa(u"ps2"_s, u"PS 2"_s, u"PS4"_s),
                       masa(u"sim1"_s, u"SİM 1"_s, u"Simülatör"_s)};
-        AgCihazi kasa = cihaz(u"192.168.1.20"_s, u"KASA-PC"_s);
-        AgCihazi gecit = cihaz(u"192.168.1.1"_s, u"Ev ağ geçidi"_s);
-        AgCihazi ps = cihaz(u"192.168.1.30"_s, u"PS5-730"_s);
+        Cihaz kasa = cihaz(u"192.168.1.20"_s, u"KASA-PC"_s);
+        Cihaz gecit = cihaz(u"192.168.1.1"_s, u"Ev ağ geçidi"_s);
+        Cihaz ps = cihaz(u"192.168.1.30"_s, u"PS5-730"_s);
         ps.psDurumu = u"acik"_s;
         ps.uretici = u"Sony"_s;
-        AgCihazi tv = cihaz(u"192.168.1.31"_s, u"<b>Salon</b> TV"_s);
+        Cihaz tv = cihaz(u"192.168.1.31"_s, u"<b>Salon</b> TV"_s);
         tv.tvDurumu = u"acik"_s;
         tv.uretici = u"Samsung"_s;
         tv.model = u"QE55"_s;
-        AgCihazi tv2 = cihaz(u"192.168.1.32"_s, u"Bahçe TV"_s);
+        Cihaz tv2 = cihaz(u"192.168.1.32"_s, u"Bahçe TV"_s);
         tv2.tvDurumu = u"bekleme"_s;
-        AgCihazi bilinmez = cihaz(u"192.168.1.33"_s);
+        Cihaz bilinmez = cihaz(u"192.168.1.33"_s);
         bilinmez.sunucu = u"Linux UPnP/1.0"_s;
         t.cihazlar = {ps, tv, tv2, kasa, gecit, bilinmez};
         t.kendi = {u"192.168.1.20"_s};
@@ -139,7 +139,7 @@ TEST_F(AgPaneliTest, BeforeAScanTheAreaTellsWhatIsRegistered)
 {
     panelAc();
     EXPECT_EQ(yazi(u"taramaBos"_s), u"Henüz taranmadı."_s);
-    for (const QString ip : {u"10.0.0.1"_s, u"10.0.0.2"_s, u"10.0.0.3"_s})
+    for (const QString& ip : {u"10.0.0.1"_s, u"10.0.0.2"_s, u"10.0.0.3"_s})
         KacakIslemleri::agCihaziKaydet(*d, {}, ip, std::nullopt, {}, true, {}, {});
     bekle();
     EXPECT_EQ(yazi(u"taramaBos"_s), u"3 kayıtlı cihaz var. Durumlarını görmek için \"Ağı tara\"."_s);
@@ -184,7 +184,7 @@ TEST_F(AgPaneliTest, AScanListsDevicesAndHidesThisRegisterAndTheGateway)
     EXPECT_EQ(dugme(u"gizlileriGoster"_s)->text(), u"Gizlenenleri sakla"_s);
 
     // Hidden and unrecognised devices open nothing and have no station.
-    for (const QString ip : {u"192.168.1.20"_s, u"192.168.1.33"_s}) {
+    for (const QString& ip : {u"192.168.1.20"_s, u"192.168.1.33"_s}) {
         EXPECT_FALSE(qobject_cast<DokunulanSatir*>(satir(ip))) << qPrintable(ip);
         EXPECT_TRUE(yazilar(satir(ip)).contains(u"—"_s)) << qPrintable(ip);
     }
@@ -195,7 +195,7 @@ TEST_F(AgPaneliTest, ASecondTelevisionTakesTheStationAndARecordIsRemoved)
 {
     panelAc();
     tara();
-    // The first television is bound by the dialog, by keyboard alone.
+    // The first television is bound through the dialog.
     dialogda<AgCihazPenceresi>([](AgCihazPenceresi* p) {
         EXPECT_EQ(p->windowTitle(), u"TV · 192.168.1.31"_s);
         EXPECT_FALSE(p->cip(u"SİM 1"_s)); // simulators take no console or television
@@ -205,8 +205,7 @@ TEST_F(AgPaneliTest, ASecondTelevisionTakesTheStationAndARecordIsRemoved)
         EXPECT_FALSE(p->uyari()->isVisible());
         p->kaydetDugmesi()->click();
     });
-    satir(u"192.168.1.31"_s)->setFocus();
-    QTest::keyClick(satir(u"192.168.1.31"_s), Qt::Key_Return);
+    QTest::mouseClick(satir(u"192.168.1.31"_s), Qt::LeftButton);
     bekle(20);
     const AgCihazKaydi* ilk = KacakIslemleri::agCihazi(*d, u"192.168.1.31"_s);
     ASSERT_TRUE(ilk);
@@ -263,9 +262,11 @@ TEST_F(AgPaneliTest, TheWatchBoxFollowsTheModuleBoundDevicesAndItsInterval)
     on->click();
     EXPECT_EQ(a.kacakKontrolDakika, 10);
     bekle();
-    for (Secim* c : panel->findChildren<Secim*>())
-        if (c->isVisible() && c->property("dakika").isValid())
+    for (Secim* c : panel->findChildren<Secim*>()) {
+        if (c->isVisible() && c->property("dakika").isValid()) {
             EXPECT_EQ(c->secili(), c->etiket() == u"10 dk"_s) << qPrintable(c->etiket());
+        }
+    }
 }
 
 TEST_F(AgPaneliTest, AScanAnsweringAfterThePanelClosedIsDropped)

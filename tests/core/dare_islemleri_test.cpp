@@ -947,6 +947,23 @@ TEST_F(OturumTest, GiftsLowerPlayAtMostToNothing)
     EXPECT_EQ(D::anlikToplam(*d, q("ps1")), 0);
 }
 
+// A table stopped before its first minute has no play line; a gift given
+// then must still come off the play only, or the bill closes below what
+// was paid for the products.
+TEST_F(OturumTest, AGiftOnATableStoppedBeforeItsFirstMinuteLeavesTheProductsOwed)
+{
+    ac("ps2", 60);
+    os("ps2").aktarmalar.append(Aktarma{saat::simdi(), q("PS 9"), q("PS 2")});
+    urunSat(*d, q("ps2"), q("cay"), 3000);
+    D::stopForBill(*d, q("ps2"));
+    os("ps2").bill.payAll(PayMethod::nakit);
+    ASSERT_EQ(D::hediyeSureVer(*d, q("ps2"), 60, QString(), q("Ayşe")), std::nullopt);
+    EXPECT_EQ(os("ps2").bill.total(), 3000) << kalemler(os("ps2")).join(u'\n').toStdString();
+    EXPECT_EQ(D::anlikToplam(*d, q("ps2")), 3000);
+    const json::Object k = D::closeSession(*d, q("ps2"));
+    EXPECT_EQ(json::jInt(json::Okuyucu(k)["total"]), 3000);
+}
+
 TEST_F(OturumTest, FreeCancelWindow)
 {
     ac("ps1", 60);

@@ -4,7 +4,7 @@
 // and requests. Each command is signed in unless it brings its own
 // "oturum". Stops on memory and undefined-behaviour faults, on a reply that
 // is not an object with "ok" or "hata", on an acting user left behind, and
-// on an open bill that holds more payments than its total.
+// on an open bill that holds more payments than it comes to.
 
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -16,6 +16,7 @@
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/salon_islemleri.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -158,8 +159,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
             // Errors of the request propagate to the server, which answers 500.
         }
         kontrol(!d->islemYapan && !d->islemKasasi && !d->islemKullanicisi);
+        // A stopped bill is closed from its lines as they stand; one still
+        // running also owes the play so far (discounts given against the
+        // play may leave that below nothing once a gift takes the play away).
         for (const auto& [id, s] : d->oturumlar)
-            kontrol(s.bill.paidTotal() <= s.bill.total());
+            kontrol(s.bill.paidTotal() <= (s.endedAt || s.oyunsuz
+                                               ? s.bill.total()
+                                               : std::max<qint64>(0, DareIslemleri::anlikToplam(*d, id))));
     }
     saat::serbest();
     return 0;

@@ -397,7 +397,9 @@ bool hediyeDuzeltmesi(const BillLine& l)
 
 // Once the play lines are written, a gift beyond them would come off the
 // products: the correction the stop makes is made again here. A correction
-// already paid by lines stays and the rest is added beside it.
+// already paid by lines stays and the rest is added beside it. A stopped
+// table has its play written even when the stop wrote no line (no minute
+// charged): the bill is closed from its lines as they stand.
 void hediyeDuzeltmesiniYaz(DareStore& d, Session& s)
 {
     qint64 oyun = 0;
@@ -415,7 +417,7 @@ void hediyeDuzeltmesiniYaz(DareStore& d, Session& s)
         else
             eskiler << l.id;
     }
-    if (!yazildi)
+    if (!yazildi && !s.endedAt)
         return;
     for (const QString& id : eskiler)
         s.bill.removeLine(id);

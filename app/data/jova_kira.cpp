@@ -500,17 +500,19 @@ void oturumEkle(Rapor& r, qint64 g, qint64 h, qint64 m, qint64 taban, qint64 ode
 
 // Adds one bill to the table's report; false when the bill is not the
 // table's (skipped). `satirlar` receives the bill's lines when read.
-bool hesapEkle(Rapor& r, const json::Object& k, const QString& masaId, Satirlar* satirlar = nullptr)
+// `masaId` is the table's id in UTF-8, compared with the records' texts as
+// they stand: a month's detail reads some thousands of bills.
+bool hesapEkle(Rapor& r, const json::Object& k, std::string_view masaId, Satirlar* satirlar = nullptr)
 {
     const json::Okuyucu j(k);
     const json::Value& oyunsuz = j["oyunsuz"];
     if (oyunsuz.is_bool() && oyunsuz.get_bool())
         return false;
-    const bool kendi = json::jStr(j["masaId"]) == masaId;
+    const bool kendi = metinEsit(j["masaId"], masaId);
     const json::Array& birlesenler = json::jList(j["birlesenler"]);
     bool parcaVar = false;
     for (const json::Value& b : birlesenler)
-        if (b.is_object() && json::jStr(json::Okuyucu(b)["masaId"]) == masaId) {
+        if (b.is_object() && metinEsit(json::Okuyucu(b)["masaId"], masaId)) {
             parcaVar = true;
             break;
         }
@@ -533,7 +535,7 @@ bool hesapEkle(Rapor& r, const json::Object& k, const QString& masaId, Satirlar*
         if (!b.is_object())
             continue;
         const json::Okuyucu p(b);
-        if (json::jStr(p["masaId"]) != masaId)
+        if (!metinEsit(p["masaId"], masaId))
             continue;
         const qint64 oyun = json::jInt(json::Okuyucu(p["kalemler"])["oyun"]);
         oturumEkle(r, oyun, 0, json::jInt(p["oynananDk"]), s.taban, odenen, ucretsiz);
@@ -565,8 +567,9 @@ JovaHesaplari isaretciler(const std::vector<json::Object>& hesaplar)
 json::Object jovaAyRaporu(const JovaHesaplari& hesaplar, const QString& masaId)
 {
     Rapor r;
+    const QByteArray id = masaId.toUtf8();
     for (const json::Object* k : hesaplar)
-        hesapEkle(r, *k, masaId);
+        hesapEkle(r, *k, std::string_view(id.constData(), std::size_t(id.size())));
     return raporNesnesi(r);
 }
 
@@ -631,11 +634,13 @@ qint64 SimGelirSatiri::gunlukOrtalamaDk() const
 SimMasaDetay simMasaDetayi(const JovaHesaplari& hesaplar, const QString& masaId)
 {
     SimMasaDetay d;
+    const QByteArray idMetni = masaId.toUtf8();
+    const std::string_view id(idMetni.constData(), std::size_t(idMetni.size()));
     for (const json::Object* kp : hesaplar) {
         const json::Object& k = *kp;
         Rapor r;
         Satirlar s;
-        if (!hesapEkle(r, k, masaId, &s))
+        if (!hesapEkle(r, k, id, &s))
             continue;
         const json::Okuyucu j(k);
         qint64 a = r.dakika;
@@ -647,7 +652,7 @@ SimMasaDetay simMasaDetayi(const JovaHesaplari& hesaplar, const QString& masaId)
         d.hediyeTutar += r.hediyeTutar;
         d.ucretsizTutar += r.ucretsizTutar;
         d.enUzunDk = std::max(d.enUzunDk, a);
-        if (json::jStr(j["masaId"]) == masaId) {
+        if (metinEsit(j["masaId"], id)) {
             const qint64 odenen = json::jInt(j["total"]) - json::jInt(j["freeTotal"]);
             if (s.taban > 0 && s.mal > 0 && odenen > 0)
                 d.bufeVeDiger += jovaYuvarla(carpBol(odenen, s.mal, double(s.taban)));
@@ -660,9 +665,12 @@ SimMasaDetay simMasaDetayi(const JovaHesaplari& hesaplar, const QString& masaId)
         gun.dakika += a;
         gun.ciro += c;
         while (a > 0) {
-            const Tarih sonrakiSaat = Tarih::yerel(bas.yil(), bas.ay(), bas.gun(), bas.saat() + 1);
+            // Each calendar field is a conversion of its own: read the few
+            // needed once per hour.
+            const int saat = bas.saat();
+            const Tarih sonrakiSaat = Tarih::yerel(bas.yil(), bas.ay(), bas.gun(), saat + 1);
             const qint64 adim = std::clamp<qint64>(bas.minsTo(sonrakiSaat), 1, a);
-            d.saatler[std::size_t(bas.saat())] += adim;
+            d.saatler[std::size_t(saat)] += adim;
             d.haftaGunleri[std::size_t(bas.haftaGunu() - 1)] += adim;
             bas = bas.addMins(adim);
             a -= adim;

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -62,36 +64,52 @@ std::string kiralarMetni(const SiraliHarita<QString, JovaKira>& kiralar)
     return json::yaz(a);
 }
 
-// The closed bills of a stretch that count for the venue type, in list
-// order, and the same grouped by the tables they touch (own or merged).
+// A record's text as it stands in the document, without a conversion.
+std::string_view metinGorunumu(const json::Value& v)
+{
+    if (!v.is_string())
+        return {};
+    const boost::json::string& m = v.get_string();
+    return std::string_view(m.data(), m.size());
+}
+
+// The closed bills of a stretch that count for the venue type, grouped by
+// the tables they touch (own or merged), and those played on a simulator in
+// list order. Keys are the records' own UTF-8 texts: a month holds some
+// thousands of bills, and converting every table id would cost more than
+// the sums themselves.
 struct Hesaplar
 {
-    JovaHesaplari hepsi;
-    QHash<QString, JovaHesaplari> masaya;
+    std::unordered_map<std::string_view, JovaHesaplari> masaya;
+    std::vector<const json::Object*> simulatorde;
 
     const JovaHesaplari& masanin(const QString& masaId) const
     {
         static const JovaHesaplari bos;
-        const auto it = masaya.constFind(masaId);
-        return it == masaya.cend() ? bos : *it;
+        const QByteArray anahtar = masaId.toUtf8();
+        const auto it = masaya.find(std::string_view(anahtar.constData(), std::size_t(anahtar.size())));
+        return it == masaya.cend() ? bos : it->second;
     }
 };
 
 Hesaplar hesaplar(const DareStore& d, const Tarih& bas, const Tarih& son)
 {
+    static const std::string_view simulator = "Simülatör";
     Hesaplar h;
     RaporIslemleri::kapanisAraligindakiler(d, bas, son, [&](const json::Object& k) {
         if (!d.paketKaydi(k))
             return;
-        h.hepsi.push_back(&k);
         const json::Okuyucu j(k);
-        const QString kendi = json::jStr(j["masaId"]);
-        h.masaya[kendi].push_back(&k);
-        for (const json::Value& b : json::jList(j["birlesenler"])) {
+        h.masaya[metinGorunumu(j["masaId"])].push_back(&k);
+        if (metinGorunumu(j["cihaz"]) == simulator)
+            h.simulatorde.push_back(&k);
+        const json::Value& birlesenler = j["birlesenler"];
+        if (!birlesenler.is_array())
+            return;
+        for (const json::Value& b : birlesenler.get_array()) {
             if (!b.is_object())
                 continue;
-            const QString m = json::jStr(json::Okuyucu(b)["masaId"]);
-            JovaHesaplari& l = h.masaya[m];
+            JovaHesaplari& l = h.masaya[metinGorunumu(json::Okuyucu(b)["masaId"])];
             if (l.empty() || l.back() != &k)
                 l.push_back(&k);
         }
@@ -158,10 +176,8 @@ std::vector<JovaGelirOnbellegi::Satir> ayinSatirlari(const DareStore& d, const T
     for (const Station& s : d.masalar)
         if (s.psType == u"Simülatör"_s && !gorulen.contains(s.id))
             kendi.insert(s.id, s.name);
-    for (const json::Object* k : h.hepsi) {
+    for (const json::Object* k : h.simulatorde) {
         const json::Okuyucu j(*k);
-        if (json::jStr(j["cihaz"]) != u"Simülatör"_s)
-            continue;
         const QString masa = json::jStr(j["masaId"]);
         if (gorulen.contains(masa) || kendi.contains(masa))
             continue;

@@ -33,7 +33,7 @@ int main(int argc, char** argv)
                                   KolDurumu::arizali, KolDurumu::tamirde, KolDurumu::kayip};
     for (int i = 0; i < 300; ++i) {
         Kol k;
-        k.id = QStringLiteral("k%1").arg(i);
+        k.id = QStringLiteral("olcum-k%1").arg(i);
         k.kod = QStringLiteral("K%1").arg(i + 1, 3, 10, QLatin1Char('0'));
         k.ad = i % 3 == 0 ? QStringLiteral("Mavi") : QString();
         k.platform = i % 4 == 0 ? QStringLiteral("PS4") : QStringLiteral("PS5");
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2000; ++i) {
         KolTesti kt;
         kt.id = QStringLiteral("t%1").arg(i);
-        kt.kolId = QStringLiteral("k%1").arg(i < 300 ? 0 : i % 300);
+        kt.kolId = QStringLiteral("olcum-k%1").arg(i < 300 ? 0 : i % 300);
         kt.tarih = Tarih::yerel(2024, 1, 1).addMins(i * 500);
         kt.kasiyer = QStringLiteral("Kerem");
         kt.model = QStringLiteral("ps5");
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 400; ++i) {
         Ariza a;
         a.id = QStringLiteral("a%1").arg(i);
-        a.kolId = QStringLiteral("k%1").arg((i * 7) % 300);
+        a.kolId = QStringLiteral("olcum-k%1").arg((i * 7) % 300);
         a.tarih = Tarih::yerel(2024, 1, 1).addMins(i * 2500);
         a.aciklama = QStringLiteral("Analog kayıyor");
         a.kasiyer = QStringLiteral("Kerem");
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
             std::printf("  yalnız yeniden kurma %.2f ms, yalnız boyama %.2f ms\n", y, double(u.nsecsElapsed()) / 1e6);
         }
         olc("Bir kol masaya atandı", [&] {
-            auto k = SalonIslemleri::kol(*d, QStringLiteral("k5"));
+            auto k = SalonIslemleri::kol(*d, QStringLiteral("olcum-k5"));
             k->masaId = k->masaId ? std::nullopt : std::optional<QString>(d->masalar[0].id);
             SalonIslemleri::kolKaydet(*d, *k);
         });
@@ -114,7 +114,7 @@ int main(int argc, char** argv)
 
     // The history: from the call until the dialog has painted itself.
     std::vector<double> l;
-    const Kol k0 = *SalonIslemleri::kol(*d, QStringLiteral("k0"));
+    const Kol k0 = *SalonIslemleri::kol(*d, QStringLiteral("olcum-k0"));
     for (int i = 0; i < 20; ++i) {
         QTimer::singleShot(0, [&] {
             if (auto* p = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {

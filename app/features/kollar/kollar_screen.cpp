@@ -176,9 +176,9 @@ public:
                     continue;
                 QWidget* yeni = s.yap();
                 delete _l->replaceWidget(w, yeni);
-                w->hide();
-                w->setParent(nullptr);
-                w->deleteLater();
+                // Rows are made again from the screen's own timer, never
+                // inside one of their own signals: the old one can go now.
+                delete w;
                 yeni->show();
                 imza = s.imza;
                 w = yeni;

@@ -64,7 +64,7 @@ HizliBekleyenPenceresi::HizliBekleyenPenceresi(DareStore& d, QWidget* parent)
         _kisiSayisi = v ? std::optional<qint64>(std::llround(*v)) : std::nullopt;
     }, kisiAyari);
     _kisi->setObjectName(u"kisi"_s);
-    satir->addWidget(_kisi, 0, Qt::AlignBottom);
+    satir->addWidget(_kisi, 0, Qt::AlignVCenter);
     icerik()->addLayout(satir);
 
     icerik()->addSpacing(4);

@@ -256,6 +256,12 @@ public:
     SiraliHarita<QString, SonKapanan> sonKapananlar;
     SiraliHarita<QString, Tarih> onOdemeKapananlar;
     qint64 satirSayaci = 0;
+    // A new bill's number: "A-" and the moment it opened, with "-2", "-3"…
+    // when an open bill or one given earlier in this run has that moment
+    // (tables opened together, a register's clock held by a test), so that
+    // a payment correction or a secondary register's check finds this bill.
+    QString hesapNoVer(const Tarih& acilis);
+    QSet<QString> verilenHesapNolari;
 
     // --- customers -------------------------------------------------------
     KayitListesi<Musteri> musteriler;

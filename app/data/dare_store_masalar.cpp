@@ -150,6 +150,24 @@ std::vector<const DareHareketi*> DareStore::paketHareketleri() const
     return l;
 }
 
+QString DareStore::hesapNoVer(const Tarih& acilis)
+{
+    const QString temel = u"A-"_s + QString::number(acilis.ms());
+    auto kullanilmis = [this](const QString& no) {
+        if (verilenHesapNolari.contains(no))
+            return true;
+        for (const auto& [id, s] : oturumlar)
+            if (s.bill.id() == no)
+                return true;
+        return false;
+    };
+    QString no = temel;
+    for (int n = 2; kullanilmis(no); ++n)
+        no = temel + u'-' + QString::number(n);
+    verilenHesapNolari.insert(no);
+    return no;
+}
+
 bool DareStore::paketKaydi(const json::Object& kayit) const
 {
     if (paket() != Paket::jova)

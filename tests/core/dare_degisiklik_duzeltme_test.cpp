@@ -155,6 +155,32 @@ TEST_F(DegisiklikDuzeltmeTest, OdemeYontemiDuzeltmeRetleri)
     EXPECT_EQ(sayi(n, "tutar"), 2000);
 }
 
+// Tables opened in the same moment (by a secondary register, or on a held
+// clock) get bills of their own numbers: the correction of a share paid on
+// the second finds it, not the first table's bill.
+TEST_F(DegisiklikDuzeltmeTest, BillsOpenedInOneMomentAreCorrectedApart)
+{
+    ac("ps1");
+    ac("ps2");
+    ASSERT_NE(oturum("ps1").bill.id(), oturum("ps2").bill.id());
+    urunSat("ps1", "kola");
+    urunSat("ps2", "kola");
+    urunSat("ps2", "kola");
+    oturum("ps1").bill.payAll(PayMethod::nakit);
+    D::closeSession(*d, u"ps1"_s);
+    oturum("ps2").bill.payShare(2, PayMethod::nakit, std::nullopt);
+    oturum("ps2").bill.payShare(2, PayMethod::nakit, std::nullopt);
+    const QString ikinci = oturum("ps2").bill.id();
+    D::closeSession(*d, u"ps2"_s);
+    // A new table of this moment takes a number not used before.
+    ac("ps3");
+    EXPECT_NE(oturum("ps3").bill.id(), ikinci);
+
+    ASSERT_EQ(D::odemeYontemiDuzelt(*d, ikinci, 2, PayMethod::kart), std::nullopt);
+    EXPECT_EQ(yontem(d->hesaplar.size() - 1, 1), u"kart"_s);
+    EXPECT_EQ(yontem(d->hesaplar.size() - 2, 0), u"nakit"_s);
+}
+
 TEST_F(DegisiklikDuzeltmeTest, DuzeltilebilirHesaplarVeDonemNakitleri)
 {
     d->hesaplar.ekle(kayit("A-eski", saat14(-120), {{"nakit", 1000}}));

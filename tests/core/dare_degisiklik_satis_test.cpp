@@ -38,7 +38,8 @@ TEST_F(DegisiklikSatisTest, HizliSatisNumarasiGecmisteKiKapananlarlaSurer)
     const Session& s = *d->oturumlar.find(ikinci);
     EXPECT_TRUE(s.oyunsuz);
     EXPECT_EQ(s.endedAt, saat14());
-    EXPECT_EQ(s.bill.id(), u"A-"_s + QString::number(saat14().ms()));
+    // The third bill of this moment: numbered apart from the other two.
+    EXPECT_EQ(s.bill.id(), u"A-"_s + QString::number(saat14().ms()) + u"-3"_s);
     EXPECT_EQ(D::stateOf(*d, ikinci, saat14()), StationState::hesapta);
     EXPECT_EQ(d->stationById(ikinci), nullptr);
 

@@ -173,6 +173,7 @@ std::optional<QString> openSession(DareStore& d, const Station& station, int con
                                                        .kisiBasi = kisiBasi,
                                                        .ozelUcret = ozelUcret});
     Session s(station, now, config, plannedMinutes, false, o.musteriId);
+    s.bill = Bill(d.hesapNoVer(now), s.bill.title(), s.bill.roundingStep());
     if (station.bilardo())
         s.bilardo = o.bilardo;
 

@@ -30,6 +30,7 @@ QString hizliSatisAc(DareStore& d)
     c.controllers = 2;
     c.kisiBasi = false;
     Session s(yer, now, c, std::nullopt, true);
+    s.bill = Bill(d.hesapNoVer(now), s.bill.title(), s.bill.roundingStep());
     // On the bill screen from the start: a quick sale never runs time.
     s.endedAt = now;
     d.oturumlar.insert(yer.id, std::move(s));

@@ -145,6 +145,24 @@ std::optional<json::Value> MikrotikIstemci::govdeOku(const QByteArray& govde, bo
     return json::coz(metin.toStdString());
 }
 
+QStringList MikrotikIstemci::bizimKuyruklar(const std::optional<json::Value>& liste, const QString& yorum)
+{
+    QStringList idler;
+    if (!liste || !liste->is_array())
+        return idler;
+    for (const json::Value& v : liste->get_array()) {
+        if (!v.is_object())
+            continue;
+        const json::Okuyucu j(v.get_object());
+        const QString id = json::jStr(j[".id"]);
+        // An id that would leave the queue's path is not a queue of ours.
+        if (j["comment"].is_string() && json::jStr(j["comment"]) == yorum && !id.isEmpty() && !id.contains(u'/')
+            && !id.contains(u'?') && !id.contains(u'#') && !id.contains(u"..") && !id.contains(u'%'))
+            idler.append(id);
+    }
+    return idler;
+}
+
 QUrl MikrotikIstemci::_adres(const QString& yol, const QList<std::pair<QString, QString>>& sorgu) const
 {
     QUrl u;
@@ -267,14 +285,7 @@ void MikrotikIstemci::uygula(const QString& pcAdi, const QString& masaId, const 
                 return bitince(_hata(y.durum, y.govde));
             // Only queues that carry our comment are ours, whatever a router
             // that ignores the filter sends.
-            QStringList idler;
-            if (y.govde && y.govde->is_array())
-                for (const json::Value& v : y.govde->get_array())
-                    if (v.is_object()) {
-                        const json::Okuyucu j(v.get_object());
-                        if (j["comment"].is_string() && json::jStr(j["comment"]) == benimYorum)
-                            idler.append(json::jStr(j[".id"]));
-                    }
+            QStringList idler = bizimKuyruklar(y.govde, benimYorum);
             if (sinirsiz)
                 return (*sil)(idler, [sil, bitince](std::optional<QString> r) { bitince(r); });
             if (idler.isEmpty()) {

@@ -8,6 +8,8 @@
 #include "data/ayar_kayitlari.h"
 
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -80,6 +82,9 @@ public:
                 const QList<std::pair<QString, QString>>& sorgu = {}) const;
     QUrl _adres(const QString& yol, const QList<std::pair<QString, QString>>& sorgu = {}) const;
     static QString _hata(int durum, const std::optional<json::Value>& govde);
+    // The ids of the queues in a listing whose comment is exactly `yorum`,
+    // in the listed order.
+    static QStringList bizimKuyruklar(const std::optional<json::Value>& liste, const QString& yorum);
     // The decoded body of a reply: none when empty, not UTF-8 or not JSON.
     static std::optional<json::Value> govdeOku(const QByteArray& govde, bool* utf8Hatasi = nullptr);
 

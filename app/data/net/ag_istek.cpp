@@ -86,7 +86,7 @@ void gonder(const Istek& istek, std::function<void(const Cevap&)> bitince)
     QObject::connect(cevap, &QNetworkReply::sslErrors, cevap, [cevap, kendi](const QList<QSslError>&) {
         // Only the device asked, at its own address, may present a
         // certificate nobody vouches for.
-        if (!kendi.isEmpty() && cevap->url().host() == kendi)
+        if (!kendi.isEmpty() && cevap->url().host().compare(kendi, Qt::CaseInsensitive) == 0)
             cevap->ignoreSslErrors();
     });
 

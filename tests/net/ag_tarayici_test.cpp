@@ -205,9 +205,9 @@ public:
         return "HTTP/1.1 200 OK\r\nST: " + QByteArray(st) + "\r\nSERVER: " + sunucu + "\r\nLOCATION: "
                + adres(yol).toUtf8() + "\r\n\r\n";
     }
-    AgTaramasi tarayici() const
+    YerelAgTarayici tarayici() const
     {
-        AgTaramasi::Ayar a;
+        YerelAgTarayici::Ayar a;
         a.cokluGrup = u"127.0.0.1"_s;
         a.ssdpPortu = ssdp.localPort();
         a.genelYayin = u"127.0.0.1"_s;
@@ -216,9 +216,9 @@ public:
         a.kendiAdresler = QStringList();
         a.samsungPortu = web.port();
         a.castPortu = web.port();
-        return AgTaramasi(a);
+        return YerelAgTarayici(a);
     }
-    static std::optional<QList<AgCihazi>> tara(AgTaramasi& t)
+    static std::optional<QList<AgCihazi>> tara(YerelAgTarayici& t)
     {
         std::optional<std::optional<QList<AgCihazi>>> sonuc;
         t.tara(std::chrono::milliseconds(500), [&](std::optional<QList<AgCihazi>> l) { sonuc = l; });
@@ -246,8 +246,8 @@ http::Yanit xml(const QByteArray& govde)
 class AgTaramasiTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { AgTaramasi::_bilinen().clear(); }
-    void TearDown() override { AgTaramasi::_bilinen().clear(); }
+    void SetUp() override { YerelAgTarayici::_bilinen().clear(); }
+    void TearDown() override { YerelAgTarayici::_bilinen().clear(); }
     SahteCihaz c;
 };
 
@@ -261,7 +261,7 @@ TEST_F(AgTaramasiTest, ConsoleAnsweringBothProbesIsOneResult)
                                      "<manufacturer>Sony Interactive</manufacturer><modelName>CFI-1216A</modelName>"
                                      "</root>"));
     c.sayfalar.insert("/dd", xml("<root><friendlyName>Yanlis</friendlyName></root>"));
-    AgTaramasi t = c.tarayici();
+    YerelAgTarayici t = c.tarayici();
     const auto l = SahteCihaz::tara(t);
     ASSERT_TRUE(l);
     ASSERT_EQ(l->size(), 1);
@@ -286,7 +286,7 @@ TEST_F(AgTaramasiTest, NamelessDeviceGoesToTheTelevisionProbes)
     c.psCevabi = "HTTP/1.1 404 Nope\nhost-name:Hayir\n";
     c.sayfalar.insert("/bos2.xml", xml("<root><modelName>X</modelName></root>"));
     c.sayfalar.insert("/api/v2/", http::Yanit::json(200, R"({"device":{"name":"Salon TV","PowerState":"standby"}})"));
-    AgTaramasi t = c.tarayici();
+    YerelAgTarayici t = c.tarayici();
     auto l = SahteCihaz::tara(t);
     ASSERT_TRUE(l);
     ASSERT_EQ(l->size(), 1);
@@ -315,7 +315,7 @@ TEST_F(AgTaramasiTest, WhatADeviceCanMakeTheScannerRead)
     c.ssdpCevaplari.append(c.konum("/uzun.xml"));
     for (int i = 0; i < 12; ++i)
         c.ssdpCevaplari.append(c.konum(QByteArray("/d" + QByteArray::number(i)).constData()));
-    AgTaramasi t = c.tarayici();
+    YerelAgTarayici t = c.tarayici();
     const auto l = SahteCihaz::tara(t);
     ASSERT_TRUE(l && l->size() == 1);
     EXPECT_EQ(l->constFirst().cihazAdi, QString());
@@ -326,4 +326,16 @@ TEST_F(AgTaramasiTest, WhatADeviceCanMakeTheScannerRead)
             aciklamalar << y;
     EXPECT_EQ(aciklamalar.size(), 8);
     EXPECT_EQ(aciklamalar.constFirst(), u"/uzun.xml"_s);
+}
+
+TEST_F(AgTaramasiTest, AScannerThatGoesTakesItsScansWithIt)
+{
+    c.psCevabi = "HTTP/1.1 200 Ok\nhost-name:PS5-Salon\n";
+    auto t = std::make_unique<YerelAgTarayici>(c.tarayici());
+    bool cevaplandi = false;
+    t->tara(std::chrono::milliseconds(300), [&](std::optional<QList<AgCihazi>>) { cevaplandi = true; });
+    QTest::qWait(50);
+    t.reset();
+    QTest::qWait(600);
+    EXPECT_FALSE(cevaplandi);
 }

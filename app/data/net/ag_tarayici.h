@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -113,7 +115,7 @@ public:
 // The scan over the venue's network: SSDP search, PlayStation sweep,
 // description fetches and the two television probes. Where it sends is
 // set by `Ayar`, so tests aim it at their fakes on loopback.
-class AgTaramasi final : public AgTarayici
+class YerelAgTarayici final : public AgTarayici
 {
 public:
     struct Ayar
@@ -133,8 +135,10 @@ public:
         qsizetype enCokAciklama = 8;
     };
 
-    AgTaramasi() = default;
-    explicit AgTaramasi(Ayar ayar) : _ayar(std::move(ayar)) {}
+    YerelAgTarayici();
+    explicit YerelAgTarayici(Ayar ayar);
+    ~YerelAgTarayici() override;
+    YerelAgTarayici(YerelAgTarayici&&) noexcept;
 
     void tara(std::chrono::milliseconds sure, Sonuc bitince) override;
 
@@ -144,4 +148,7 @@ public:
 
 private:
     Ayar _ayar;
+    // The scans in flight live under it: when the scanner goes, their
+    // sockets go with it and no answer comes.
+    std::unique_ptr<QObject> _baglam;
 };

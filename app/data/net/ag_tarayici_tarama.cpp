@@ -51,7 +51,8 @@ void getir(const QString& adres, const QString& cihazIp, std::chrono::millisecon
 // The state of one scan, shared by its asynchronous steps.
 struct Tarama
 {
-    AgTaramasi::Ayar ayar;
+    QPointer<QObject> baglam;
+    YerelAgTarayici::Ayar ayar;
     std::chrono::milliseconds sure{};
     AgTarayici::Sonuc bitince;
     QMap<QString, AgCihazi> sonuclar;
@@ -73,7 +74,7 @@ using TaramaP = std::shared_ptr<Tarama>;
 
 void ssdp(const TaramaP& t, std::function<void()> bitti)
 {
-    auto* soket = new UdpSoketi;
+    auto* soket = new UdpSoketi(t->baglam);
     soket->gelince = [t](const QString& ip, const QByteArray& veri) {
         const QHash<QString, QString> b = ag_tarayici::ssdpBasliklari(veri);
         AgCihazi& c = t->sonuc(ip);
@@ -107,7 +108,7 @@ void ssdp(const TaramaP& t, std::function<void()> bitti)
 
 void playstation(const TaramaP& t, const QStringList& kendi, std::function<void()> bitti)
 {
-    auto* soket = new UdpSoketi;
+    auto* soket = new UdpSoketi(t->baglam);
     soket->gelince = [t](const QString& ip, const QByteArray& veri) {
         const auto cevap = ag_tarayici::psCevabi(veri);
         if (!cevap)
@@ -147,6 +148,8 @@ void aciklamaDene(const TaramaP& t, const QString& ip, QStringList kalan, std::f
     const QString adres = kalan.takeFirst();
     getir(adres, ip, std::chrono::seconds(4), t->ayar.enCokGovde,
           [t, ip, adres, kalan, bitti](std::optional<QString> govde) {
+              if (!t->baglam)
+                  return;
               if (govde) {
                   const QMap<QString, QString> a = ag_tarayici::aciklamaOku(*govde);
                   if (!a.value(u"friendlyName"_s).isEmpty() || !a.value(u"manufacturer"_s).isEmpty()) {
@@ -165,10 +168,14 @@ void tvSor(const TaramaP& t, const QString& ip, std::function<void()> bitti)
     const QString taban = u"http://"_s + ip + u':';
     getir(taban + QString::number(t->ayar.samsungPortu) + u"/api/v2/"_s, ip, std::chrono::seconds(2),
           t->ayar.enCokGovde, [t, ip, taban, bitti](std::optional<QString> govde) {
+              if (!t->baglam)
+                  return;
               if (govde && ag_tarayici::samsungCevabi(t->sonuc(ip), *govde))
                   return bitti();
               getir(taban + QString::number(t->ayar.castPortu) + u"/setup/eureka_info?params=name,device_info"_s,
                     ip, std::chrono::seconds(2), t->ayar.enCokGovde, [t, ip, bitti](std::optional<QString> g) {
+                        if (!t->baglam)
+                            return;
                         if (g)
                             ag_tarayici::castCevabi(t->sonuc(ip), *g);
                         bitti();
@@ -192,8 +199,10 @@ void hepsi(const QStringList& adresler, const std::function<void(const QString&,
 
 void bitir(const TaramaP& t)
 {
+    if (!t->baglam)
+        return;
     QList<AgCihazi> l = t->sonuclar.values();
-    t->bitince(ag_tarayici::tamamla(std::move(l), AgTaramasi::_bilinen()));
+    t->bitince(ag_tarayici::tamamla(std::move(l), YerelAgTarayici::_bilinen()));
 }
 
 void tvAsamasi(const TaramaP& t)
@@ -224,15 +233,27 @@ void aciklamaAsamasi(const TaramaP& t)
 
 } // namespace
 
-QHash<QString, AgCihazi>& AgTaramasi::_bilinen()
+YerelAgTarayici::YerelAgTarayici() : YerelAgTarayici(Ayar{}) {}
+
+YerelAgTarayici::YerelAgTarayici(Ayar ayar) : _ayar(std::move(ayar)), _baglam(std::make_unique<QObject>()) {}
+
+YerelAgTarayici::~YerelAgTarayici() = default;
+
+YerelAgTarayici::YerelAgTarayici(YerelAgTarayici&& o) noexcept
+    : AgTarayici(), _ayar(std::move(o._ayar)), _baglam(std::make_unique<QObject>())
+{
+}
+
+QHash<QString, AgCihazi>& YerelAgTarayici::_bilinen()
 {
     static QHash<QString, AgCihazi> b;
     return b;
 }
 
-void AgTaramasi::tara(std::chrono::milliseconds sure, Sonuc bitince)
+void YerelAgTarayici::tara(std::chrono::milliseconds sure, Sonuc bitince)
 {
     auto t = std::make_shared<Tarama>();
+    t->baglam = _baglam.get();
     t->ayar = _ayar;
     t->sure = sure;
     t->bitince = std::move(bitince);

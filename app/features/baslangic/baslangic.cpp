@@ -47,7 +47,7 @@ QorTv* g_qorTv = nullptr;
 QorPool* g_qorPool = nullptr;
 Bulut* g_bulut = nullptr;
 std::unique_ptr<kart_esleri::JovaBaglantisi> g_kartJova;
-std::unique_ptr<AgTaramasi> g_agTaramasi;
+std::unique_ptr<YerelAgTarayici> g_agTaramasi;
 
 QString varsayilanKlasor()
 {
@@ -192,7 +192,7 @@ void Baslangic::anaKasa()
     kart_esleri::esler().jova = g_kartJova.get();
     JovaSunucu::sahiplikServisi = BulutAdresleri::varsayilan().hesapServisi;
     AgSifresi::klasorAyarla(_kayit ? _kayit->klasor() : QString());
-    g_agTaramasi = std::make_unique<AgTaramasi>();
+    g_agTaramasi = std::make_unique<YerelAgTarayici>();
     AgTarayici::programAyarla(g_agTaramasi.get());
     ajan_durumu::sorgu() = [](const QString& masaId) { return g_jovaSunucu && g_jovaSunucu->bagli(masaId); };
     auto jovaKontrol = [this] {

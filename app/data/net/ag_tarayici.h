@@ -55,7 +55,7 @@ struct AgCihazi
 // The numeric order of a dotted address (its 32-bit value for IPv4).
 quint64 ipSira(const QString& ip);
 
-// --- the pieces of one scan, each on its own so that it can be tried ------
+// --- the steps of one scan, each on its own so that it can be tried -------
 
 // One SSDP search datagram for a search target.
 QByteArray ssdpIstegi(const QString& hedef);

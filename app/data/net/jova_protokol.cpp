@@ -213,11 +213,11 @@ void JovaSunucu::dagit(const BaglantiP& b, const json::Object& m)
                     olcum.insert(json::qstr(std::string_view(k)), *n);
         istemciPerformans(_d, masaId, olcum);
     } else if (tip == u"ekran"_s) {
-        if (const std::shared_ptr<QByteArray> tutucu = _kareler.value(masaId)) {
+        if (KareTutucu* tutucu = _kareler.value(masaId)) {
             const auto cozulen = QByteArray::fromBase64Encoding(json::jStr(j["jpg"]).toLatin1(),
                                                                 QByteArray::AbortOnBase64DecodingErrors);
             if (cozulen)
-                *tutucu = *cozulen;
+                tutucu->degerAyarla(*cozulen);
         }
     } else if (tip == u"cikti"_s) {
         istemciCikti(_d, masaId, json::jStr(j["yazici"]), tamsayi(j["sayfa"]).value_or(0));

@@ -299,7 +299,7 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
         const QString mk = json::jStr(j["mk"]);
         static const QRegularExpression makineAnahtari(u"^[0-9a-f]{32}$"_s);
         if (makineAnahtari.match(mk).hasMatch())
-            sahiplikSor(masaId, mk, b);
+            _sahiplikDenetle(masaId, mk, b);
     } else {
         yaz(b, json::Object{{"tip", "yeniKod"}, {"kod", json::str(_kodlar.value(masaId))}});
     }

@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,25 @@ class Sunucu;
 namespace ag {
 class Duyurucu;
 }
+
+// A station's latest screen frame; tells its viewers when a new one came.
+class JovaKareTutucu final : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    const std::optional<QByteArray>& deger() const { return _deger; }
+    void degerAyarla(std::optional<QByteArray> d)
+    {
+        _deger = std::move(d);
+        Q_EMIT degisti();
+    }
+Q_SIGNALS:
+    void degisti();
+
+private:
+    std::optional<QByteArray> _deger;
+};
 
 class JovaSunucu final : public QObject
 {
@@ -68,12 +88,26 @@ public:
         std::chrono::milliseconds duyuruAraligi{2000};
         std::chrono::milliseconds nabiz{5000};
         std::chrono::milliseconds tik{1000};
+        // Where wake-up packets go: every host of the segment, on the two
+        // ports that wake-on-LAN listeners use.
+        QHostAddress uyandirmaHedefi = QHostAddress::Broadcast;
+        QList<quint16> uyandirmaPortlari{9, 7};
     };
+
+    // Asynchronous answers: none on success, else the sentence to show.
+    using Bitince = std::function<void(std::optional<QString>)>;
+    // The maker's answer to an ownership query, or none.
+    using SahiplikCevabi = std::function<void(std::optional<json::Object>)>;
+    using SahiplikSor = std::function<void(const QString& makineAnahtari, const QString& kiraId, SahiplikCevabi)>;
+
+    // How long maintenance mode lasts, on the agent and in the mark here.
+    static constexpr std::chrono::seconds bakimSuresi{900};
 
     explicit JovaSunucu(DareStore& d, QObject* ust = nullptr);
     ~JovaSunucu() override;
 
     void agAyarla(const Ag& ag) { _ag = ag; }
+
 
     // Binds and starts; false (and `hata` set) when the port cannot be had.
     bool baslat();
@@ -129,6 +163,42 @@ public:
     void cerceveDene(const std::optional<QString>& masaId, const QString& metin,
                      const std::function<void(const QString&)>& giden = {});
 
+    // --- actions from the register ---------------------------------------
+
+    std::optional<QString> bakimBaslat(const QString& masaId);
+    std::optional<QString> bakimBitir(const QString& masaId);
+    bool bakimda(const QString& masaId) const;
+    // Restart (true) or shut down (false) the PC.
+    std::optional<QString> guc(const QString& masaId, bool yenidenBaslat);
+    // Wakes a switched-off PC by the MAC addresses its agent reported.
+    void uyandir(const QString& masaId, Bitince bitince);
+    // The same, answered at once: the datagrams go out before it returns.
+    std::optional<QString> uyandirHemen(const QString& masaId);
+    // The 102-byte wake-up packet for a MAC address written in any of the
+    // usual forms; none when it does not hold 12 hex digits.
+    static std::optional<QList<quint8>> sihirliPaket(const QString& mac);
+    // Applies the PC's speed profile on the router at the agent's address.
+    void hizUygula(const QString& masaId, Bitince bitince = {});
+    const QMap<QString, QString>& hizHatalari() const { return _hizHatalari; }
+    const QMap<QString, Tarih>& bakimBitisleri() const { return _bakimBitisleri; }
+
+    // Screen frames: a request for one frame, and the holder through which
+    // viewers get them. Each `ekran` registers a viewer, each
+    // `izlemeBitti` unregisters one; the last one takes the holder away.
+    std::optional<QString> ekranIste(const QString& masaId, bool kucuk = false);
+    using KareTutucu = JovaKareTutucu;
+    KareTutucu* ekran(const QString& masaId);
+    void izlemeBitti(const QString& masaId);
+    int izleyiciler(const QString& masaId) const { return _izleyiciler.value(masaId); }
+
+    // Asks the maker whether the machine belongs to a rental firm or was
+    // reported stolen; tests replace it.
+    static SahiplikSor sahiplikSor;
+    static void varsayilanSahiplikSor(const QString& makineAnahtari, const QString& kiraId, SahiplikCevabi cevap);
+    // The maker's service ("https://host"), a setting of the installation;
+    // while empty no query is made.
+    static QString sahiplikServisi;
+
 Q_SIGNALS:
     void degisti();
 
@@ -151,10 +221,10 @@ private:
     void reddet(const BaglantiP& b, const json::Object& hata);
     void bildir();
     void bildirSonra();
-    // Steps of the agent actions that pairing starts; they do nothing until
-    // the register's speed limits and machine ownership are kept.
-    void hizUygula(const QString&) {}
-    void sahiplikSor(const QString&, const QString&, const BaglantiP&) {}
+    // After a pairing by code: drops the agent when its machine is not the
+    // venue's to use.
+    void _sahiplikDenetle(const QString& masaId, const QString& makineAnahtari, const BaglantiP& b);
+    bool gonderildi(const BaglantiP& b, const json::Object& o);
 
     DareStore& _d;
     Ag _ag;
@@ -176,9 +246,14 @@ private:
     QHash<QString, QString> _sonMesajlar;
     QHash<QString, QString> _sonKurallar;
     // The latest screen frame of a station whose picture is being watched.
-    QHash<QString, std::shared_ptr<QByteArray>> _kareler;
+    QHash<QString, KareTutucu*> _kareler;
+    QHash<QString, int> _izleyiciler;
+    QMap<QString, Tarih> _bakimBitisleri;
+    QMap<QString, QString> _hizHatalari;
+
     std::optional<QString> _hata;
     ag::EslesmeSiniri _sinir;
     QMetaObject::Connection _dinleyici;
     bool _bildirimBekliyor = false;
 };
+

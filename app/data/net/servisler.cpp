@@ -23,21 +23,3 @@ void ModulluServis::kontrol()
         Q_EMIT degisti();
     }
 }
-
-KacakBekcisi::KacakBekcisi(DareStore& d, AppSettings& a, QObject* ust) : QObject(ust), _d(d), _ayarlar(a)
-{
-    connect(&_d, &DareStore::degisti, this, &KacakBekcisi::degerlendir);
-    connect(&_ayarlar, &AppSettings::degisti, this, &KacakBekcisi::degerlendir);
-    degerlendir();
-}
-
-void KacakBekcisi::kontrol()
-{
-    // The check itself joins with the network watch; until then there is
-    // nothing to look at.
-}
-
-void KacakBekcisi::degerlendir()
-{
-    _acik = _ayarlar.modulAcik(Modul::kacakOyun);
-}

@@ -9,6 +9,7 @@
 #include "data/moduller.h"
 #include "data/net/jova_sunucu.h"
 #include "data/net/bulut.h"
+#include "data/net/kacak_bekcisi.h"
 
 #include <QObject>
 #include <QString>
@@ -72,23 +73,4 @@ class QorPool final : public ModulluServis
 public:
     static constexpr quint16 port = 47806;
     QorPool(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::qorPool, ust) {}
-};
-
-// The watch for play without an open session; listens by itself.
-class KacakBekcisi final : public QObject
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(KacakBekcisi)
-public:
-    KacakBekcisi(DareStore& d, AppSettings& a, QObject* ust = nullptr);
-    bool acik() const { return _acik; }
-    // One check now, unless one runs, the module is off or no device is
-    // bound; the answer comes later through the store.
-    void kontrol();
-
-private:
-    void degerlendir();
-    DareStore& _d;
-    AppSettings& _ayarlar;
-    bool _acik = false;
 };

@@ -1,5 +1,7 @@
 #include "data/parcalar/kacak_islemleri.h"
 
+#include "core/saat.h"
+
 using namespace Qt::StringLiterals;
 
 namespace KacakIslemleri {
@@ -60,6 +62,125 @@ void agCihaziKaydet(DareStore& d, const QString& cihazAdi, const QString& ip, co
 void agCihaziSil(DareStore& d, const QString& ip)
 {
     d.agCihazlari.removeIf([&ip](const AgCihazKaydi& k) { return k.ip == ip; });
+    Q_EMIT d.degisti();
+}
+
+} // namespace KacakIslemleri
+
+// --- the check -------------------------------------------------------------------
+
+namespace KacakIslemleri {
+
+QHash<QString, int>& _sayac()
+{
+    static QHash<QString, int> s;
+    return s;
+}
+
+namespace {
+
+const AgGozlem* gozlemi(const QList<AgGozlem>& gozlemler, const QString& ip)
+{
+    for (const AgGozlem& g : gozlemler)
+        if (g.ip == ip)
+            return &g;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList kacakKontrol(DareStore& d, const QList<AgGozlem>& gozlemler)
+{
+    const Tarih simdi = saat::simdi();
+    d.sonKacakKontrol = simdi;
+    QHash<QString, int>& sayac = _sayac();
+    if (!d.modul(Modul::kacakOyun)) {
+        d.kacakUyarilari = {};
+        sayac.clear();
+        Q_EMIT d.degisti();
+        return {};
+    }
+
+    // A console that got a new address from the router is known by its name.
+    for (qsizetype i = 0; i < d.agCihazlari.size(); ++i) {
+        const AgCihazKaydi& k = d.agCihazlari[i];
+        if (!k.ps() || k.cihazAdi.isEmpty() || gozlemi(gozlemler, k.ip))
+            continue;
+        for (const AgGozlem& g : gozlemler)
+            if (g.ps && g.ad == k.cihazAdi && !agCihazi(d, g.ip)) {
+                d.agCihazlari.duzenle(i).ip = g.ip;
+                break;
+            }
+    }
+
+    QStringList masalar;
+    for (const AgCihazKaydi& k : d.agCihazlari)
+        if (k.masaId && !masalar.contains(*k.masaId))
+            masalar.append(*k.masaId);
+
+    QStringList yeniler;
+    for (const QString& masaId : masalar) {
+        const Station* st = d.stationById(masaId);
+        if (!st)
+            continue;
+        const Session* oturum = d.oturumlar.find(masaId);
+        const bool ucretli = oturum && !oturum->duraklatildi();
+        std::optional<AgCihazKaydi> konsol, tv;
+        for (const AgCihazKaydi& k : masaCihazlari(d, masaId)) {
+            if (k.ps() && !konsol)
+                konsol = k;
+            else if (!k.ps() && !tv)
+                tv = k;
+        }
+        // The television speaks for the table only when it has no console.
+        std::optional<QString> sebep;
+        if (const std::optional<AgCihazKaydi>& bakilan = konsol ? konsol : tv) {
+            const AgGozlem* g = gozlemi(gozlemler, bakilan->ip);
+            if (g && g->acik)
+                sebep = bakilan->gorunenAd() + u" açık"_s;
+        }
+        const Tarih* yoksay = d.kacakYoksay.find(masaId);
+        const bool yoksayiliyor = yoksay && simdi < *yoksay;
+        if (!sebep || ucretli || yoksayiliyor) {
+            sayac.remove(masaId);
+            d.kacakUyarilari.remove(masaId);
+            continue;
+        }
+        if (oturum)
+            *sebep += u", süre duraklatılmış"_s;
+        if (++sayac[masaId] < 2)
+            continue;
+        if (!d.kacakUyarilari.contains(masaId)) {
+            d.kacakUyarilari.insert(masaId, KacakUyari{masaId, simdi, *sebep});
+            d.yoneticiyeBildir(u"kacak_oyun"_s,
+                               json::Object{{"masa", json::str(st->name)}, {"sebep", json::str(*sebep)}});
+            d.olayEkle(u"kacak"_s, st->name + u": kaçak oyun şüphesi · "_s + *sebep, simdi, masaId);
+            yeniler.append(st->name);
+        }
+    }
+
+    QStringList dusen;
+    for (const auto& [masaId, u] : d.kacakUyarilari) {
+        const Session* oturum = d.oturumlar.find(masaId);
+        if (!masalar.contains(masaId) || (oturum && !oturum->duraklatildi()))
+            dusen.append(masaId);
+    }
+    for (const QString& m : dusen)
+        d.kacakUyarilari.remove(m);
+    Q_EMIT d.degisti();
+    return yeniler;
+}
+
+void kacakYoksayIsaretle(DareStore& d, const QString& masaId)
+{
+    const Tarih simdi = saat::simdi();
+    d.kacakYoksay.insert(masaId, simdi.addSecs(30 * 60));
+    d.kacakUyarilari.remove(masaId);
+    _sayac().remove(masaId);
+    const Station* st = d.stationById(masaId);
+    d.olayEkle(u"kacak"_s, (st ? st->name : masaId) + u": kaçak oyun uyarısı "_s + QString::number(30)
+                               + u" dk yoksayıldı"_s,
+               std::nullopt, masaId);
     Q_EMIT d.degisti();
 }
 

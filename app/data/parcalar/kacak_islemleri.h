@@ -1,15 +1,41 @@
 #pragma once
 // The consoles and televisions the venue has bound to its stations, as the
-// watch for play without an open session and the stations screen use them.
+// watch for play without an open session and the stations screen use them,
+// and the check that turns one look at the network into alerts.
 
 #include "data/dare_store.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+// One device seen by a scan of the network.
+struct AgGozlem
+{
+    QString ip;
+    bool ps = false;
+    // The name the device reported.
+    QString ad;
+    // A console switched on; a television not in standby.
+    bool acik = false;
+};
+
 namespace KacakIslemleri {
+
+// Per station, how many checks in a row saw its device on without a
+// running session. Lives for the run.
+QHash<QString, int>& _sayac();
+
+// One check over what a scan saw: counts, raises the alert at the second
+// check in a row (event and owner's notice), drops what no longer holds.
+// Gives the names of the stations with a new alert; always notifies.
+QStringList kacakKontrol(DareStore& d, const QList<AgGozlem>& gozlemler);
+
+// The station's alert goes and stays away for 30 minutes.
+void kacakYoksayIsaretle(DareStore& d, const QString& masaId);
 
 // The record of an address, or none.
 const AgCihazKaydi* agCihazi(const DareStore& d, const QString& ip);

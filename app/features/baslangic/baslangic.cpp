@@ -7,10 +7,14 @@
 #include "data/ek_dare_ayari.h"
 #include "data/kalici_kayit.h"
 #include "data/kayit_kurtarma.h"
+#include "data/net/ag_cihazi.h"
+#include "data/net/ag_tarayici.h"
+#include "data/net/bulut_adresleri.h"
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/baslangic/kapanis_sinyali.h"
 #include "features/dare/ajan_durumu.h"
+#include "features/dare/kart_esleri_jova.h"
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
@@ -42,6 +46,8 @@ KacakBekcisi* g_kacakBekcisi = nullptr;
 QorTv* g_qorTv = nullptr;
 QorPool* g_qorPool = nullptr;
 Bulut* g_bulut = nullptr;
+std::unique_ptr<kart_esleri::JovaBaglantisi> g_kartJova;
+std::unique_ptr<YerelAgTarayici> g_agTaramasi;
 
 QString varsayilanKlasor()
 {
@@ -86,6 +92,9 @@ Baslangic::~Baslangic()
     g_qorTv = nullptr;
     g_qorPool = nullptr;
     g_bulut = nullptr;
+    kart_esleri::esler().jova = nullptr;
+    g_kartJova.reset();
+    g_agTaramasi.reset();
     g_bekleyenKesinti.reset();
 }
 
@@ -179,6 +188,12 @@ void Baslangic::anaKasa()
 
     // The services of the local network, each switched by its settings.
     g_jovaSunucu = new JovaSunucu(*_dare, this);
+    g_kartJova = std::make_unique<kart_esleri::JovaBaglantisi>(*g_jovaSunucu);
+    kart_esleri::esler().jova = g_kartJova.get();
+    JovaSunucu::sahiplikServisi = BulutAdresleri::varsayilan().hesapServisi;
+    AgSifresi::klasorAyarla(_kayit ? _kayit->klasor() : QString());
+    g_agTaramasi = std::make_unique<YerelAgTarayici>();
+    AgTarayici::programAyarla(g_agTaramasi.get());
     ajan_durumu::sorgu() = [](const QString& masaId) { return g_jovaSunucu && g_jovaSunucu->bagli(masaId); };
     auto jovaKontrol = [this] {
         bool istemciVar = false;

@@ -66,14 +66,6 @@ public:
     QorTv(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::qorTv, ust) {}
 };
 
-class QorPool final : public ModulluServis
-{
-    Q_OBJECT
-public:
-    static constexpr quint16 port = 47806;
-    QorPool(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::qorPool, ust) {}
-};
-
 // The watch for play without an open session; listens by itself.
 class KacakBekcisi final : public QObject
 {
@@ -92,3 +84,7 @@ private:
     AppSettings& _ayarlar;
     bool _acik = false;
 };
+
+// The pool-tablet server is one of these services; included last, since it
+// builds on ModulluServis above.
+#include "data/pool/qor_pool.h"

@@ -162,7 +162,7 @@ TEST_F(QorPoolIstekTest, CallBillAndOrderAnswers)
          {u"Siparişin kasaya gitti."_s}, u"siparis"_s, {u"kola×3"_s}},
         {"siparis kesir ve pasif urun", true, uR"({"tip":"siparis","kalemler":{"tost":50.9,"eski":1,"kola":"2"}})"_s,
          {u"Siparişin kasaya gitti."_s}, u"siparis"_s, {u"tost×50"_s, u"eski×1"_s}},
-        {"siparis hepsi gecersiz", true, uR"({"tip":"siparis","kalemler":{"kola":0,"tost":51,"x":1}})"_s, {},
+        {"siparis hepsi gecersiz", true, uR"({"tip":"siparis","kalemler":{"kola":0,"tost":51,"x":1,"eski":61e3080}})"_s, {},
          std::nullopt},
         {"siparis kalemsiz", true, uR"({"tip":"siparis","kalemler":[["kola",1]]})"_s, {}, std::nullopt},
         {"bilinmeyen tip", true, uR"({"tip":"dans"})"_s, {}, std::nullopt},

@@ -56,7 +56,12 @@ std::optional<qint64> sayi(const json::Value& v, qint64 enAz, qint64 enCok)
         const double d = std::trunc(v.get_double());
         if (std::isnan(d))
             return std::nullopt;
-        return qint64(std::clamp(d, double(enAz), double(enCok)));
+        // Compared as reals first: the widest bounds are not exact reals.
+        if (d >= double(enCok))
+            return enCok;
+        if (d <= double(enAz))
+            return enAz;
+        return std::clamp<qint64>(qint64(d), enAz, enCok);
     }
     default:
         return std::nullopt;

@@ -412,13 +412,23 @@ json::Object QorPool::durum(const QString& masaId, const Tarih& an) const
 
 // --- the tablets' requests ------------------------------------------------------
 
-QString QorPool::istekId()
+void QorPool::istekEkle(const Station& masa, const QString& tur, SiraliHarita<QString, qint64> kalemler,
+                        const QString& notMetni, std::optional<json::Object> detay)
 {
     // Two requests in one tick of the clock must not share an id, or the
     // second is taken for a repeat of the first and dropped: the store's
     // running counter (the last part of its fresh ids) follows the time.
     const QString y = _d.yeniId(QString());
-    return u"pool_"_s + QString::number(saat::simdi().us()) + u'_' + y.mid(y.lastIndexOf(u'_') + 1);
+    QrIstek i;
+    i.id = u"pool_"_s + QString::number(saat::simdi().us()) + u'_' + y.mid(y.lastIndexOf(u'_') + 1);
+    i.tip = tur;
+    i.masa = masa.id;
+    i.masaAdi = masa.name;
+    i.kalemler = std::move(kalemler);
+    i.notMetni = notMetni;
+    i.detay = std::move(detay);
+    i.zaman = saat::simdi();
+    QrIslemleri::qrIstekleriniEkle(_d, {i});
 }
 
 void QorPool::komut(const QString& masaId, const json::Object& m, const BaglantiP& b)
@@ -429,33 +439,19 @@ void QorPool::komut(const QString& masaId, const json::Object& m, const Baglanti
     const json::Okuyucu j(m);
     const QString tip = json::jStr(j["tip"]);
     const bool acik = DareIslemleri::sessionOf(_d, masaId) != nullptr;
-    const auto istek = [&](const QString& tur, SiraliHarita<QString, qint64> kalemler = {},
-                           const QString& notMetni = u"Masa tabletinden"_s,
-                           std::optional<json::Object> detay = std::nullopt) {
-        QrIstek i;
-        i.id = istekId();
-        i.tip = tur;
-        i.masa = masaId;
-        i.masaAdi = st->name;
-        i.kalemler = std::move(kalemler);
-        i.notMetni = notMetni;
-        i.detay = std::move(detay);
-        i.zaman = saat::simdi();
-        QrIslemleri::qrIstekleriniEkle(_d, {i});
-    };
     const auto cevap = [&](const QString& yazi) { yaz(b, json::Object{{"tip", "mesaj"}, {"yazi", json::str(yazi)}}); };
 
     if (tip == u"skor"_s) {
         skor(masaId, m);
     } else if (tip == u"cagir"_s) {
-        istek(u"garson"_s);
+        istekEkle(*st, u"garson"_s);
         cevap(u"Personel çağrıldı."_s);
     } else if (tip == u"hesap"_s) {
         if (!acik) {
             cevap(u"Masada açık hesap yok."_s);
             return;
         }
-        istek(u"hesap"_s);
+        istekEkle(*st, u"hesap"_s);
         cevap(u"Hesap istendi. Personel geliyor."_s);
     } else if (tip == u"siparis"_s) {
         siparis(masaId, m, b);
@@ -522,16 +518,7 @@ void QorPool::siparis(const QString& masaId, const json::Object& m, const Baglan
     }
     if (kalemler.isEmpty())
         return;
-    const Station* st = _d.stationById(masaId);
-    QrIstek i;
-    i.id = istekId();
-    i.tip = u"siparis"_s;
-    i.masa = masaId;
-    i.masaAdi = st ? st->name : QString();
-    i.kalemler = std::move(kalemler);
-    i.notMetni = u"Masa tabletinden"_s;
-    i.zaman = saat::simdi();
-    QrIslemleri::qrIstekleriniEkle(_d, {i});
+    istekEkle(*_d.stationById(masaId), u"siparis"_s, std::move(kalemler));
     yaz(b, json::Object{{"tip", "mesaj"}, {"yazi", json::str(u"Siparişin kasaya gitti."_s)}});
 }
 
@@ -546,16 +533,9 @@ void QorPool::sureIstegi(const QString& masaId, const json::Object& m, const Bag
     }
     const Station* st = _d.stationById(masaId);
     const json::Okuyucu j(m);
-    QrIstek i;
-    i.tip = u"sure"_s;
-    i.masa = masaId;
-    i.masaAdi = st->name;
     const json::Value& bos = j["bos"];
     if (bos.is_bool() && bos.get_bool()) {
-        i.id = istekId();
-        i.notMetni = u"Boş talep · müşteriyle görüşülecek"_s;
-        i.zaman = saat::simdi();
-        QrIslemleri::qrIstekleriniEkle(_d, {i});
+        istekEkle(*st, u"sure"_s, {}, u"Boş talep · müşteriyle görüşülecek"_s);
         cevap(u"Talebin kasaya gitti. Görevli seninle görüşecek."_s);
         return;
     }
@@ -606,10 +586,8 @@ void QorPool::sureIstegi(const QString& masaId, const json::Object& m, const Bag
     const QString sureParcasi = dakika == 0        ? u"süresiz"_s
                                 : dakika % 60 == 0 ? QString::number(dakika / 60) + u" saat"_s
                                                    : QString::number(dakika) + u" dk"_s;
-    i.id = istekId();
-    i.notMetni = QStringList{oyunParcasi, oyuncular.join(u", "_s), sureParcasi, etiket(ucret).toLower()}.join(u" · "_s);
-    i.detay = std::move(detay);
-    i.zaman = saat::simdi();
-    QrIslemleri::qrIstekleriniEkle(_d, {i});
+    istekEkle(*st, u"sure"_s, {},
+              QStringList{oyunParcasi, oyuncular.join(u", "_s), sureParcasi, etiket(ucret).toLower()}.join(u" · "_s),
+              std::move(detay));
     cevap(u"Talebin kasaya gitti. Onaylanınca masa açılır."_s);
 }

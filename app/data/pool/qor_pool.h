@@ -11,7 +11,9 @@
 // that the six digits cannot be walked from the venue's network.
 
 #include "core/json.h"
+#include "core/sirali_harita.h"
 #include "core/tarih.h"
+#include "data/modeller.h"
 #include "data/net/eslesme_siniri.h"
 #include "data/net/servisler.h"
 
@@ -121,7 +123,10 @@ private:
     void gonder(const QString& masaId, const BaglantiP& b, bool zorla = false);
     void yaz(const BaglantiP& b, const json::Object& o);
     void kapat(const BaglantiP& b);
-    QString istekId();
+    // A guest request of the table, handed to the store's pending list.
+    void istekEkle(const Station& masa, const QString& tur, SiraliHarita<QString, qint64> kalemler = {},
+                   const QString& notMetni = QStringLiteral("Masa tabletinden"),
+                   std::optional<json::Object> detay = std::nullopt);
 
     Ag _ag;
     http::Sunucu* _web = nullptr;

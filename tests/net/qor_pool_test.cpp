@@ -171,9 +171,8 @@ TEST_F(QorPoolTest, TheTickSendsOnlyDocumentsThatChanged)
     ASSERT_EQ(acik.gelen.size(), acikOnce + 1);
     EXPECT_EQ(json::jInt(json::Okuyucu(acik.gelen.back())["gecen"]), 1);
 
-    // A hello always brings the document, even one equal to the last sent
-    // on the connection: the repeated hello goes to the requests instead,
-    // so a fresh connection is the way back to it.
+    // What was last sent is kept per connection: a new tablet at the table
+    // gets the document although the table's other tablet already has it.
     Tablet& ikinci = eslesmis("111111");
     EXPECT_EQ(ikinci.gelen.size(), 2u);
 }

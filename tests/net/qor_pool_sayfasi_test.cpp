@@ -171,4 +171,32 @@ TEST_F(QorPoolSayfaTest, TheTabletPageInABrowser)
     ASSERT_TRUE(s.bekleDeger(gorunur("bosta")));
     EXPECT_EQ(s.deger(yazi("#bostaMasa")).toString(), u"Masa 2"_s);
     EXPECT_EQ(s.deger(yazi("#eslesmeHata")).toString(), QString());
+
+    // An open-ended session without a match: one large played time.
+    oturumAc("m2", std::nullopt);
+    saat::ilerletSn(59);
+    Q_EMIT d->degisti();
+    ASSERT_TRUE(s.bekleDeger(gorunur("oyun")));
+    EXPECT_EQ(s.deger(yazi("#oyuncular .buyukSure .et")).toString(), u"Geçen süre"_s);
+    EXPECT_EQ(s.deger(yazi("#oyuncular .buyukSure .de")).toString(), u"00:59"_s);
+    EXPECT_EQ(s.deger(u"document.querySelectorAll('#hamleler button').length"_s).toInt(), 0);
+    EXPECT_FALSE(s.deger(gorunur("bitirDugmesi")).toBool());
+
+    // An order: two colas, one taken back, sent as one.
+    ASSERT_TRUE(s.deger(gorunur("siparisDugmesi")).toBool());
+    s.deger(u"document.getElementById('siparisDugmesi').click()"_s);
+    ASSERT_TRUE(s.bekleDeger(gorunur("siparisPen")));
+    EXPECT_FALSE(s.deger(gorunur("siparisToplam")).toBool());
+    s.deger(u"document.querySelector('#siparisListe .arti[data-urun=\"kola\"]').click()"_s);
+    s.deger(u"document.querySelector('#siparisListe .arti[data-urun=\"kola\"]').click()"_s);
+    s.deger(u"document.querySelector('#siparisListe .eksi[data-urun=\"kola\"]').click()"_s);
+    EXPECT_EQ(s.deger(yazi("#siparisToplam")).toString(), u"Toplam 45 TL"_s);
+    s.deger(u"document.getElementById('siparisGonder').click()"_s);
+    ASSERT_TRUE(tarayici::bekle([&] { return !d->qrIstekleri.empty(); }, 5000));
+    const QrIstek& siparis = d->qrIstekleri.back();
+    EXPECT_EQ(siparis.tip, u"siparis"_s);
+    EXPECT_EQ(siparis.masa, u"m2"_s);
+    ASSERT_EQ(siparis.kalemler.size(), 1);
+    EXPECT_EQ(siparis.kalemler.value(u"kola"_s), 1);
+    EXPECT_FALSE(s.deger(gorunur("siparisPen")).toBool());
 }

@@ -67,10 +67,6 @@ public:
     QorTv(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::qorTv, ust) {}
 };
 
-class QorPool final : public ModulluServis
-{
-    Q_OBJECT
-public:
-    static constexpr quint16 port = 47806;
-    QorPool(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::qorPool, ust) {}
-};
+// The pool-tablet server is one of these services; included last, since it
+// builds on ModulluServis above.
+#include "data/pool/qor_pool.h"

@@ -436,3 +436,23 @@ TEST_F(EkDareSunucusuTest, FollowsTheModuleAndDoesNotRetryAFailedStart)
 }
 
 } // namespace
+
+namespace {
+
+// Settings saved by an older build kept the token itself; it still serves,
+// and only its digest is kept from then on.
+TEST_F(EkDareSunucusuTest, PlainTokenOfOlderSettingsStillServes)
+{
+    json::Object kayit = ayar.toJson();
+    kayit["ekKasalar"] = json::Array{json::Object{{"id", "e7"}, {"ad", "Eski"}, {"token", "eskitoken"}}};
+    ayar.yukle(kayit);
+    ASSERT_EQ(ayar.ekKasalar.size(), 1);
+    EXPECT_EQ(ayar.ekKasalar[0].tokenOzeti, EkDareCihazi::tokenOzetiYap(u"eskitoken"_s));
+    EXPECT_EQ(json::yaz(ayar.toJson()).find("eskitoken"), std::string::npos);
+    const HttpCevap c = gonder("GET", u"/ekkasa/durum"_s, QByteArray("eskitoken"));
+    EXPECT_EQ(c.durum, 200);
+    EXPECT_EQ(metin(c.govde, "cihaz"), u"Eski"_s);
+    EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, QByteArray("eskitoke")).durum, 401);
+}
+
+} // namespace

@@ -192,12 +192,15 @@ TEST_F(EkDarePaneliTest, DialogsChangeTheRegisterThroughTheServer)
             pencere->kaydetDugmesi()->click();
         });
         p->satirlar()[0].masalar->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevap->acildi(); }, 3000));
+        QTest::qWait(50);
     }
     EXPECT_EQ(ayar.ekKasalar[0].masalar, (QStringList{u"ps1"_s, u"ps3"_s}));
     EXPECT_EQ(p->satirlar()[0].durum->text(), u"Bağlı · 2 masa"_s);
     {
         auto cevap = onayla(true);
         p->satirlar()[0].kaldir->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ayar.ekKasalar.isEmpty(); }, 3000));
     }
     EXPECT_TRUE(ayar.ekKasalar.isEmpty());
     EXPECT_TRUE(p->satirlar().isEmpty());

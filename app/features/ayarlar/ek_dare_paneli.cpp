@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -219,9 +220,13 @@ void EkDarePaneli::blokKur()
         s.kaldir->setFlat(true);
         s.kaldir->setToolTip(u"Kaldır"_s);
         const QString id = c.id;
-        connect(s.masalar, &QPushButton::clicked, this, [this, id] { masalariSor(id); });
-        connect(s.adlandir, &QPushButton::clicked, this, [this, id] { adlandir(id); });
-        connect(s.kaldir, &QPushButton::clicked, this, [this, id] { kaldir(id); });
+        // The block is drawn anew every two seconds while registers are
+        // seen; a dialog opens on a later turn, so its button may go while
+        // the dialog is up.
+        const auto sonra = [this](std::function<void()> is) { QTimer::singleShot(0, this, std::move(is)); };
+        connect(s.masalar, &QPushButton::clicked, this, [this, id, sonra] { sonra([this, id] { masalariSor(id); }); });
+        connect(s.adlandir, &QPushButton::clicked, this, [this, id, sonra] { sonra([this, id] { adlandir(id); }); });
+        connect(s.kaldir, &QPushButton::clicked, this, [this, id, sonra] { sonra([this, id] { kaldir(id); }); });
         sl->addWidget(s.masalar);
         sl->addWidget(s.adlandir);
         sl->addWidget(s.kaldir);

@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
@@ -197,6 +198,24 @@ TEST_F(EkDarePaneliTest, DialogsChangeTheRegisterThroughTheServer)
     }
     EXPECT_EQ(ayar.ekKasalar[0].masalar, (QStringList{u"ps1"_s, u"ps3"_s}));
     EXPECT_EQ(p->satirlar()[0].durum->text(), u"Bağlı · 2 masa"_s);
+
+    // Renaming: a blank name keeps the old one.
+    for (const QString& yazilan : {u"   "_s, u" Teras "_s}) {
+        auto cevap = std::make_unique<DialogCevabi>([yazilan](QWidget* m) {
+            auto* satir = m->findChild<QLineEdit*>();
+            ASSERT_TRUE(satir);
+            EXPECT_EQ(m->findChild<QLabel*>()->text().isEmpty(), false);
+            satir->setText(yazilan);
+            for (QPushButton* b : m->findChildren<QPushButton*>())
+                if (b->text() == u"Kaydet"_s)
+                    b->click();
+        });
+        p->satirlar()[0].adlandir->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevap->acildi(); }, 3000));
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(ayar.ekKasalar[0].ad, u"Teras"_s);
+    EXPECT_EQ(p->satirlar()[0].ad->text(), u"Teras"_s);
     {
         auto cevap = onayla(true);
         p->satirlar()[0].kaldir->click();
@@ -222,10 +241,13 @@ TEST_F(EkDarePaneliTest, BecomingASecondaryRegisterSavesFirst)
     auto p = panel(k);
     // The save fails: the PC stays a main register and the program runs on.
     {
-        auto cevap = onayla(true);
-        auto uyari = std::make_unique<DialogCevabi>([](QWidget* m) { qobject_cast<QDialog*>(m)->accept(); });
+        // The warning is answered only once the question is.
+        std::unique_ptr<DialogCevabi> uyari;
+        auto cevap = onayla(true, [&] {
+            uyari = std::make_unique<DialogCevabi>([](QWidget* m) { qobject_cast<QDialog*>(m)->accept(); });
+        });
         p->ekKasaYap();
-        (void)QTest::qWaitFor([&] { return uyari->acildi(); }, 2000);
+        ASSERT_TRUE(uyari && uyari->acildi());
     }
     EXPECT_EQ(sira, QStringList{u"kaydet"_s});
     EXPECT_FALSE(QFile::exists(klasor.filePath(u"ek_dare.json"_s)));

@@ -110,7 +110,6 @@ EkDarePaneli::EkDarePaneli(AppSettings& a, EkDareSunucusu* sunucu, Kapanis kapan
     auto* al = new QHBoxLayout(alt);
     al->setContentsMargins(0, 0, 0, 0);
     _ekKasaYap = new QPushButton(u"Bu bilgisayarı ek kasa yap"_s);
-    _ekKasaYap->setProperty("cizgili", true);
     connect(_ekKasaYap, &QPushButton::clicked, this, &EkDarePaneli::ekKasaYap);
     al->addWidget(_ekKasaYap);
     al->addStretch(1);
@@ -179,7 +178,7 @@ void EkDarePaneli::blokKur()
     kodSutunu->addWidget(_kod);
     kodSatiri->addLayout(kodSutunu);
     _yeniKod = new QPushButton(simge(Simge::geriAl, DareRenk::c(r.ana)), u"Yeni kod"_s);
-    _yeniKod->setFlat(true);
+    _yeniKod->setProperty("duz", true);
     connect(_yeniKod, &QPushButton::clicked, this, [this] { _a.ekDareKoduYenile(); });
     kodSatiri->addWidget(_yeniKod, 0, Qt::AlignBottom);
     kodSatiri->addStretch(1);
@@ -212,12 +211,12 @@ void EkDarePaneli::blokKur()
         yazilar->addWidget(s.durum);
         sl->addLayout(yazilar, 1);
         s.masalar = new QPushButton(u"Masalar"_s);
-        s.masalar->setFlat(true);
+        s.masalar->setProperty("duz", true);
         s.adlandir = new QPushButton(simge(Simge::kalem, DareRenk::c(r.yaziSoluk)), QString());
-        s.adlandir->setFlat(true);
+        s.adlandir->setProperty("duz", true);
         s.adlandir->setToolTip(u"Adını değiştir"_s);
         s.kaldir = new QPushButton(simge(Simge::cop, DareRenk::c(r.uyari)), QString());
-        s.kaldir->setFlat(true);
+        s.kaldir->setProperty("duz", true);
         s.kaldir->setToolTip(u"Kaldır"_s);
         const QString id = c.id;
         // The block is drawn anew every two seconds while registers are
@@ -350,9 +349,10 @@ EkDareMasaPenceresi::EkDareMasaPenceresi(const QString& kasaAdi, const QList<Oda
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);
     auto* vazgec = new QPushButton(u"Vazgeç"_s);
-    vazgec->setFlat(true);
+    vazgec->setProperty("duz", true);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     _kaydet = new QPushButton(u"Kaydet"_s);
+    _kaydet->setProperty("dolu", true);
     _kaydet->setDefault(true);
     connect(_kaydet, &QPushButton::clicked, this, &QDialog::accept);
     dugmeler->addWidget(vazgec);
@@ -429,7 +429,7 @@ void EkDareMasaPenceresi::ciz()
             auto* baslik = new QHBoxLayout;
             baslik->addWidget(duzYazi(o.ad, 14, 700, renk().yazi));
             auto* hepsi = new QPushButton(u"Hepsini seç / kaldır"_s);
-            hepsi->setFlat(true);
+            hepsi->setProperty("duz", true);
             connect(hepsi, &QPushButton::clicked, this, [this, i] { odayiDegistir(i); });
             _odaDugmeleri << hepsi;
             baslik->addWidget(hepsi);

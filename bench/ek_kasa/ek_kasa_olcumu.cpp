@@ -2,7 +2,9 @@
 // years (40 stations).
 //   dare_ek_kasa_olcumu
 // BM_EkKasaDurumu: building the status document that every register polls
-// once a second, for a register allowed every table.
+// once a second, for a register allowed every table, with a session open
+// on thirty of the forty stations (three products on each, every third one
+// stopped for its bill).
 // BM_EkKasaYuku: twenty registers, each polling every second and running
 // 1,000 commands (whole visits: open, add time, two products, pay and
 // close) over loopback, one reply in fifty thrown away after its command
@@ -15,6 +17,8 @@
 #include "../../tests/net/ek_kasa_yuku.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_dare_islemleri.h"
 
 #include <QCoreApplication>
@@ -26,10 +30,25 @@ namespace {
 
 void BM_EkKasaDurumu(benchmark::State& state)
 {
-    static std::unique_ptr<DareStore> d = ucYillikStore();
     static AppSettings ayar;
-    d->ayarlar = &ayar;
-    ayar.paket = Paket::multi;
+    static std::unique_ptr<DareStore> d = [] {
+        auto s = ucYillikStore();
+        s->ayarlar = &ayar;
+        ayar.paket = Paket::multi;
+        const QList<Station> masalar = s->gorunenMasalar();
+        for (qsizetype i = 0; i < masalar.size() && i < 30; ++i) {
+            saat::sabitle(Tarih::yerel(2026, 11, 5, 17, int(i)));
+            (void)DareIslemleri::openSession(*s, masalar[i], 2, std::nullopt, i % 2 ? std::optional<qint64>(90) : std::nullopt);
+            for (int u = 0; u < 3; ++u)
+                (void)DareIslemleri::urunEkle(*s, masalar[i].id, s->urunler[(i + u) % s->urunler.size()], QStringLiteral("kasa"));
+            if (i % 3 == 0)
+                DareIslemleri::stopForBill(*s, masalar[i].id);
+        }
+        saat::sabitle(Tarih::yerel(2026, 11, 5, 18, 0));
+        return s;
+    }();
+    if (d->oturumlar.size() < 30)
+        state.SkipWithError("sessions did not open");
     for (auto _ : state) {
         json::Object belge = EkDareIslemleri::ekDareDurumu(*d, std::nullopt);
         benchmark::DoNotOptimize(belge);

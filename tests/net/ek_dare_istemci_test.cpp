@@ -10,6 +10,7 @@
 #include "net/ek_kasa_yuku.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -268,11 +269,14 @@ TEST_F(EkDareIstemciTest, LostReplyIsRetriedWithTheSameNumberAndRunsOnce)
 
     const qsizetype satir = oturumu("ps1").bill.lines().size();
     araci.dusurulecek = 1;
+    QElapsedTimer sure;
+    sure.start();
     const json::Object c = komut(*j, u"urun"_s, nesne(R"({"masa":"ps1","urun":"cay"})"));
+    EXPECT_GE(sure.elapsed(), 100); // the second try waits first
     EXPECT_TRUE(bayrak(c, "ok")) << json::yaz(c);
     EXPECT_EQ(oturumu("ps1").bill.lines().size(), satir + 1);
 
-    // Both tries carried one request number, the counter's second.
+    // Every try carried one request number, the counter's second.
     QStringList numaralar;
     for (const QByteArray& istek : std::as_const(araci.istekler)) {
         const qsizetype bas = istek.indexOf("\r\n\r\n");
@@ -280,8 +284,10 @@ TEST_F(EkDareIstemciTest, LostReplyIsRetriedWithTheSameNumberAndRunsOnce)
         if (v && v->is_object() && metin(v->get_object(), "tur") == u"urun"_s)
             numaralar << metin(v->get_object().at("veri").as_object(), "istekNo");
     }
-    ASSERT_EQ(numaralar.size(), 2);
-    EXPECT_EQ(numaralar[0], numaralar[1]);
+    // (The HTTP client may itself send a request again whose connection
+    // broke; it carries the same body.)
+    ASSERT_GE(numaralar.size(), 2);
+    EXPECT_EQ(numaralar.count(numaralar[0]), numaralar.size());
     EXPECT_TRUE(numaralar[0].endsWith(u"-2"_s)) << numaralar[0].toStdString();
 }
 

@@ -79,10 +79,15 @@ private:
                 if (dusur)
                     ++dusen;
             }
-            if (**karar)
-                gelen->abort(); // the command ran; its reply never arrives
-            else
+            if (**karar) {
+                // The command ran; its reply breaks off after a few bytes, so
+                // the client cannot take the request for one never sent.
+                gelen->write(b.left(6));
+                gelen->disconnectFromHost();
+                giden->disconnect(gelen);
+            } else {
                 gelen->write(b);
+            }
         });
         connect(giden, &QTcpSocket::disconnected, gelen, [gelen] { gelen->disconnectFromHost(); });
         connect(gelen, &QTcpSocket::disconnected, gelen, &QObject::deleteLater);

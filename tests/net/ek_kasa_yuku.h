@@ -80,9 +80,11 @@ private:
                     ++dusen;
             }
             if (**karar) {
-                // The command ran; its reply breaks off after a few bytes, so
-                // the client cannot take the request for one never sent.
-                gelen->write(b.left(6));
+                // The command ran; its reply breaks off after its head, so
+                // the HTTP client cannot take the request for one never sent
+                // and send it again by itself: the register's own retry runs.
+                const qsizetype bas = b.indexOf("\r\n\r\n");
+                gelen->write(b.left(bas < 0 ? b.size() / 2 : bas + 4));
                 gelen->disconnectFromHost();
                 giden->disconnect(gelen);
             } else {

@@ -115,8 +115,12 @@ void EkDareIstemci::istek(const QByteArray& yontem, const QString& adres, const 
             return;
         const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // An HTTP status, even an error one, is an answer; a dropped
-        // connection or a time-out is not.
-        if (durum == 0) {
+        // connection or a time-out is not, even after the reply's head came:
+        // a reply cut short must not read as an empty one.
+        const QNetworkReply::NetworkError e = cevap->error();
+        const bool kesildi = (e > QNetworkReply::NoError && e < QNetworkReply::ProxyConnectionRefusedError)
+                             || e == QNetworkReply::ProtocolFailure || e == QNetworkReply::UnknownNetworkError;
+        if (durum == 0 || kesildi) {
             sonuc(Cevap{});
             return;
         }

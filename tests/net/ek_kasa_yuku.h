@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -71,9 +72,17 @@ private:
                 bool dusur = false;
                 if (istek->startsWith("POST /ekkasa/komut")) {
                     ++_komut;
-                    dusur = dusurulecek > 0 || (_aralik > 0 && _komut % _aralik == 0);
-                    if (dusurulecek > 0)
-                        --dusurulecek;
+                    // A request number lost once goes through when tried
+                    // again: the load stands for a bad moment, not a dead line.
+                    const qsizetype i = istek->indexOf("\"istekNo\":\"");
+                    const QByteArray no = i < 0 ? QByteArray() : istek->mid(i + 11, istek->indexOf('"', i + 11) - i - 11);
+                    dusur = !_dusenNolar.contains(no)
+                            && (dusurulecek > 0 || (_aralik > 0 && _komut % _aralik == 0));
+                    if (dusur) {
+                        _dusenNolar.insert(no);
+                        if (dusurulecek > 0)
+                            --dusurulecek;
+                    }
                 }
                 *karar = dusur;
                 if (dusur)
@@ -99,6 +108,7 @@ private:
     quint16 _hedef;
     int _aralik;
     qint64 _komut = 0;
+    QSet<QByteArray> _dusenNolar;
 };
 
 struct Ayar

@@ -8,9 +8,10 @@
 // BM_EkKasaYuku: twenty registers, each polling every second and running
 // 1,000 commands (whole visits: open, add time, two products, pay and
 // close) over loopback, one reply in fifty cut off after its head once its
-// command ran, so that the register's own retry runs; counters give the commands per second, the
-// slowest reply (a retried one waits a second first) and the errors, and
-// the run fails when the store is not consistent afterwards.
+// command ran, so that the register's own retry runs; counters give the
+// commands per second, the slowest reply (a retried one waits a second
+// first) and the errors, and the run fails when the store is not
+// consistent afterwards.
 
 #include "../uc_yillik_store.h"
 

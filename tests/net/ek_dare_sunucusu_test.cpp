@@ -187,7 +187,7 @@ TEST_F(EkDareSunucusuTest, BodyLimitIsExactly64KiB)
     EXPECT_EQ(ayar.ekKasalar.size(), 1);
 }
 
-// A raw connection, for bodies that arrive in pieces.
+// A raw connection, for bodies that arrive in chunks.
 class HamBaglanti
 {
 public:

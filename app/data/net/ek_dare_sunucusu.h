@@ -57,7 +57,7 @@ public:
         QHostAddress duyuruHedefi = QHostAddress::Broadcast;
         quint16 duyuruPortu = EkDareSunucusu::duyuruPortu;
         std::chrono::milliseconds duyuruAraligi{2000};
-        // Silence allowed before the head is whole and between body pieces.
+        // Silence allowed before the head is whole and between body chunks.
         std::chrono::milliseconds sessizlik{10'000};
     };
 

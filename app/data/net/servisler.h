@@ -10,6 +10,7 @@
 #include "data/net/jova_sunucu.h"
 #include "data/net/bulut.h"
 #include "data/net/kacak_bekcisi.h"
+#include "data/net/ek_dare_sunucusu.h"
 
 #include <QObject>
 #include <QString>
@@ -49,14 +50,6 @@ private:
     Modul _modul;
     bool _calisiyor = false;
     bool _baslatilamadi = false;
-};
-
-class EkDareSunucusu final : public ModulluServis
-{
-    Q_OBJECT
-public:
-    static constexpr quint16 port = 47810;
-    EkDareSunucusu(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::ekDare, ust) {}
 };
 
 class QorTv final : public ModulluServis

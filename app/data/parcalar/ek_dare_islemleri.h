@@ -10,8 +10,11 @@
 #include "data/ayar_kayitlari.h"
 #include "data/dare_store.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace EkDareIslemleri {
@@ -60,5 +63,31 @@ OnaySonucu _ekDareOnay(DareStore& d, const EkDareCihazi& kasa, const Kullanici& 
 
 // The bill of an open session as a secondary register draws it.
 json::Object _ekDareHesap(const DareStore& d, const Session& s);
+
+// --- the hall as a secondary register reads it ------------------------------
+
+// Announcements kept for the registers to show once.
+inline constexpr qsizetype duyuruSiniri = 20;
+// The minute choices a register offers when opening or extending time.
+inline constexpr std::array<int, 5> sureSecenekleri{30, 60, 90, 120, 180};
+
+// The status document for a register allowed the tables `izinli` (none:
+// every table): the live hall, the venue-wide lists, the announcements and
+// the alert keys due now. Reads the store; prunes only stale short-lived
+// entries (continue requests of sessions no longer paused, self-closed
+// prepaid bills and self-handled member requests past two minutes).
+json::Object ekDareDurumu(DareStore& d, const std::optional<QStringList>& izinli);
+
+// The alert keys due at `an` (time up or running out, bills asked for,
+// prepaid bills that closed themselves, client-station requests and
+// orders, QR requests; member-app requests only for the main register
+// itself, `izinli` none; play without a session when `kacak`). Prunes the
+// two short-lived lists of entries older than 2 minutes, without notifying.
+QStringList uyariAnahtarlari(DareStore& d, const Tarih& an, const std::optional<QSet<QString>>& izinli = std::nullopt,
+                             bool kacak = true);
+
+// Queues a one-line text for every secondary register to show once; the
+// next status poll carries it, so nobody is notified.
+void ekDareDuyur(DareStore& d, const QString& metin);
 
 } // namespace EkDareIslemleri

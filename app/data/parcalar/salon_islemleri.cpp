@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/ek_dare_islemleri.h"
 #include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/salon_kiralama_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
@@ -121,18 +122,6 @@ void wuzSampiyonuDuyur(const DareStore& d, const Turnuva& t)
                                  salon + u" · "_s + t.ad + u" turnuvasının şampiyonu: "_s + kisaAd(sampiyon->ad),
                                  u"turnuva"_s);
     }
-}
-
-// Stand-in for EkDareIslemleri::ekDareDuyur.
-void ekDareDuyur(DareStore& d, const QString& metin)
-{
-    json::Object o;
-    o["no"] = ++d.ekDareDuyuruSayaci;
-    o["metin"] = json::str(metin);
-    o["zaman"] = json::tarihYaz(saat::simdi());
-    d.ekDareDuyurulari.push_back(std::move(o));
-    while (d.ekDareDuyurulari.size() > 20)
-        d.ekDareDuyurulari.erase(d.ekDareDuyurulari.begin());
 }
 
 } // namespace
@@ -482,7 +471,7 @@ std::optional<QString> bekleyeniMasayaAl(DareStore& d, const QString& id, const 
 
     const Station* st = d.stationById(masaId);
     const QString masaAdi = st ? st->name : oturum->station.name;
-    ekDareDuyur(d, b.ad + u" ("_s + QString::number(b.kisi) + u" kişi) bekleme salonundan "_s + masaAdi +
+    EkDareIslemleri::ekDareDuyur(d, b.ad + u" ("_s + QString::number(b.kisi) + u" kişi) bekleme salonundan "_s + masaAdi +
                        u" masasına alındı"_s);
     wuzBildir(d, b.musteriId, u"Masan hazır"_s, salonAdi(d) + u": "_s + masaAdi + u" masasına geçebilirsin."_s,
               u"sira"_s);

@@ -208,10 +208,13 @@ void Baslangic::anaKasa()
     connect(_dare.get(), &DareStore::degisti, this, jovaKontrol);
     jovaKontrol();
     g_ekDareSunucusu = new EkDareSunucusu(*_dare, *_ayarlar, this);
+    g_ekDareSunucusu->jovaAyarla(g_jovaSunucu);
+    connect(_ayarlar.get(), &AppSettings::degisti, g_ekDareSunucusu, &EkDareSunucusu::kontrol);
+    g_ekDareSunucusu->kontrol();
     g_kacakBekcisi = new KacakBekcisi(*_dare, *_ayarlar, this);
     g_qorTv = new QorTv(*_dare, *_ayarlar, this);
     g_qorPool = new QorPool(*_dare, *_ayarlar, this);
-    for (ModulluServis* s : std::initializer_list<ModulluServis*>{g_ekDareSunucusu, g_qorTv, g_qorPool}) {
+    for (ModulluServis* s : std::initializer_list<ModulluServis*>{g_qorTv, g_qorPool}) {
         connect(_ayarlar.get(), &AppSettings::degisti, s, &ModulluServis::kontrol);
         s->kontrol();
     }

@@ -21,15 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Entries of the two short-lived lists older than this give no key.
-constexpr qint64 kisaListeUs = 120 * Tarih::usSaniye;
-
-bool istemciAcik(const DareStore& d)
-{
-    const Paket p = d.ayarlar ? d.ayarlar->paket : Paket::ps;
-    return d.modul(Modul::simulator) || netVar(p);
-}
-
 QString masaAdi(const DareStore& d, const QString& masaId)
 {
     if (const Station* s = d.stationById(masaId))
@@ -40,72 +31,6 @@ QString masaAdi(const DareStore& d, const QString& masaId)
 } // namespace
 
 namespace uyarilar {
-
-QStringList uyariAnahtarlariHesapla(DareStore& d, const Tarih& an, const std::optional<QSet<QString>>& izinli,
-                                    bool kacak)
-{
-    const auto izin = [&izinli](const QString& id) { return !izinli || izinli->contains(id); };
-    const int onUyari = d.ayarlar ? d.ayarlar->onUyariDakika : 5;
-    QStringList k;
-
-    for (const auto& [id, s] : d.oturumlar) {
-        if (!izin(id))
-            continue;
-        if (s.endedAt) {
-            if (s.hesapIsteyen)
-                k << u"hesapal:"_s + id;
-            continue;
-        }
-        if (s.duraklatildi() || !s.plannedMinutes)
-            continue;
-        const Tarih bitis = s.startedAt.addMins(*s.plannedMinutes).addUs(s.duraklamaSuresi(an));
-        const qint64 fark = an.usTo(bitis);
-        if (fark < 0)
-            k << u"doldu:"_s + id;
-        else if (fark / Tarih::usDakika < onUyari)
-            k << u"bitiyor:"_s + id;
-    }
-
-    d.onOdemeKapananlar.removeIf([&an](const QString&, const Tarih& t) { return t.usTo(an) > kisaListeUs; });
-    for (const auto& [id, t] : d.onOdemeKapananlar)
-        if (izin(id))
-            k << u"okapandi:"_s + id + u':' + QString::number(t.ms());
-
-    if (istemciAcik(d)) {
-        for (const auto& [id, talep] : d.simTalepleri)
-            if (izin(id))
-                k << u"talep:"_s + id;
-        for (const auto& [id, t] : d.simCagrilari)
-            if (izin(id))
-                k << u"cagri:"_s + id;
-        for (const auto& [id, t] : d.simDevamTalepleri)
-            if (izin(id))
-                k << u"devam:"_s + id;
-        for (const SimSiparis& s : d.simSiparisleri)
-            if (izin(s.masaId))
-                k << u"siparis:"_s + QString::number(s.no);
-    }
-
-    if (d.modul(Modul::qrMenu))
-        for (const QrIstek& q : d.qrIstekleri)
-            if (izin(q.masa))
-                k << u"qr:"_s + q.id;
-
-    if (!izinli) {
-        for (const WuzIstek& w : d.wuzIstekleri)
-            k << u"wuz:"_s + w.id;
-        d.wuzOtomatikIslenenler.removeIf([&an](const QString&, const Tarih& t) { return t.usTo(an) > kisaListeUs; });
-        for (const auto& [id, t] : d.wuzOtomatikIslenenler)
-            k << u"wuz:"_s + id;
-    }
-
-    if (kacak && d.modul(Modul::kacakOyun))
-        for (const auto& [id, u] : d.kacakUyarilari)
-            k << u"kacak:"_s + id;
-
-    k.removeDuplicates();
-    return k;
-}
 
 QStringList yasakliAnahtarlari(const DareStore& d)
 {

@@ -5,6 +5,7 @@
 // tick, and the program-wide keys and pointer that count as activity.
 
 #include "core/tarih.h"
+#include "data/parcalar/ek_dare_islemleri.h"
 #include "features/shell/kisayollar.h"
 #include "features/shell/ses/konusma.h"
 #include "features/shell/ses/ses_bekcisi.h"
@@ -29,15 +30,13 @@ class QWidget;
 
 namespace uyarilar {
 
-// The alert keys due at `an`, worked out from what the store holds (time
-// up or running out, bills asked for, prepaid bills that closed
-// themselves, client-station requests and orders, QR and member-app
-// requests, play without a session). Prunes the two short-lived lists of
-// the store (self-closed prepaid bills, member-app requests handled by the
-// program) of entries older than 2 minutes, without notifying.
-// izinli: the tables a secondary register may see (none: all of them).
-QStringList uyariAnahtarlariHesapla(DareStore& d, const Tarih& an,
-                                    const std::optional<QSet<QString>>& izinli = std::nullopt, bool kacak = true);
+// The alert keys due at `an` (see EkDareIslemleri::uyariAnahtarlari);
+// the shell asks for all tables, play without a session included.
+inline QStringList uyariAnahtarlariHesapla(DareStore& d, const Tarih& an,
+                                           const std::optional<QSet<QString>>& izinli = std::nullopt, bool kacak = true)
+{
+    return EkDareIslemleri::uyariAnahtarlari(d, an, izinli, kacak);
+}
 
 // "yasakli:<table>:<ms>" for every banned program reported at a table.
 QStringList yasakliAnahtarlari(const DareStore& d);

@@ -1,0 +1,458 @@
+// The secondary-register server with real HTTP clients on loopback: its
+// routes and status codes, the token check, body limits, pairing with its
+// lockouts, the announcement and the module switch.
+
+#include "core/ek_dare_yardim.h"
+#include "data/net/ek_dare_sunucusu.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkDatagram>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace ek_dare_test;
+
+namespace {
+
+struct HttpCevap
+{
+    int durum = 0;
+    json::Object govde;
+};
+
+class EkDareSunucusuTest : public EkDareTest
+{
+public:
+    void SetUp() override
+    {
+        EkDareTest::SetUp();
+        ayar.isletmeAdi = u"Kule Oyun"_s;
+        ayar.ekDareKodu = u"123456"_s;
+        EkDareCihazi c = kasa(u"e1"_s);
+        c.ad = u"Bar"_s;
+        c.tokenOzeti = EkDareCihazi::tokenOzetiYap(token);
+        ayar.ekKasalar = {c};
+        ayar.moduller[Modul::ekDare] = true;
+        sunucu = std::make_unique<EkDareSunucusu>(*d, ayar);
+        EkDareSunucusu::Ag a;
+        a.adres = QHostAddress::LocalHost;
+        a.port = 0;
+        a.duyuruHedefi = QHostAddress::LocalHost;
+        a.duyuruPortu = 9; // nobody listens
+        sunucu->agAyarla(a);
+        ASSERT_TRUE(sunucu->baslat());
+    }
+
+    HttpCevap gonder(const QByteArray& yontem, const QString& yol, const std::optional<QByteArray>& tok,
+                     const QByteArray& govde = {})
+    {
+        QNetworkRequest r(QUrl(u"http://127.0.0.1:"_s + QString::number(sunucu->dinlenenPort()) + yol));
+        if (tok)
+            r.setRawHeader("x-token", *tok);
+        r.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
+        QNetworkReply* c = ag.sendCustomRequest(r, yontem, govde);
+        EXPECT_TRUE(QTest::qWaitFor([c] { return c->isFinished(); }, 8000));
+        HttpCevap h;
+        h.durum = c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray b = c->readAll();
+        if (const auto v = json::coz(b.toStdString()); v && v->is_object())
+            h.govde = v->get_object();
+        c->deleteLater();
+        return h;
+    }
+
+    json::Object eslestir(const QString& kod, const QString& ad = {}, const QString& adres = u"10.0.0.5"_s)
+    {
+        return sunucu->eslestir(json::Object{{"kod", json::str(kod)}, {"ad", json::str(ad)}}, adres);
+    }
+
+    QNetworkAccessManager ag;
+    const QByteArray token = "0123456789abcdef0123456789abcdef";
+    std::unique_ptr<EkDareSunucusu> sunucu;
+};
+
+TEST_F(EkDareSunucusuTest, RoutesAnswerByTokenPathAndMethod)
+{
+    const QString taninmadi = EkDareSunucusu::taninmadiMetni;
+    struct Satir
+    {
+        const char* ad;
+        QByteArray yontem;
+        QString yol;
+        std::optional<QByteArray> token;
+        QByteArray govde;
+        int durum;
+        QString hata; // "" when the reply must have none
+    };
+    const std::optional<QByteArray> gecerli = token;
+    const std::optional<QByteArray> yok;
+    const QList<Satir> satirlar{
+        {"status without token", "GET", u"/ekkasa/durum"_s, yok, {}, 401, taninmadi},
+        {"status with empty token", "GET", u"/ekkasa/durum"_s, QByteArray(), {}, 401, taninmadi},
+        {"status with unknown token", "GET", u"/ekkasa/durum"_s, QByteArray("ffff"), {}, 401, taninmadi},
+        {"status, digest sent as token", "GET", u"/ekkasa/durum"_s,
+         EkDareCihazi::tokenOzetiYap(QString::fromLatin1(token)).toLatin1(), {}, 401, taninmadi},
+        {"status", "GET", u"/ekkasa/durum"_s, gecerli, {}, 200, {}},
+        {"status by POST", "POST", u"/ekkasa/durum"_s, gecerli, "{}", 200, {}},
+        {"pairing path by GET, no token", "GET", u"/ekkasa/eslestir"_s, yok, {}, 401, taninmadi},
+        {"pairing path by GET", "GET", u"/ekkasa/eslestir"_s, gecerli, {}, 404, u"Bulunamadı"_s},
+        {"commands by GET", "GET", u"/ekkasa/komut"_s, gecerli, {}, 404, u"Bulunamadı"_s},
+        {"unknown path", "POST", u"/ekkasa/baska"_s, gecerli, "{}", 404, u"Bulunamadı"_s},
+        {"unknown path, no token", "GET", u"/"_s, yok, {}, 401, taninmadi},
+        {"command with empty body", "POST", u"/ekkasa/komut"_s, gecerli, {}, 200, u"Oturum"_s},
+        {"command body not an object", "POST", u"/ekkasa/komut"_s, gecerli, "[1,2]", 200, u"Oturum"_s},
+        {"command body not JSON", "POST", u"/ekkasa/komut"_s, gecerli, "{bozuk", 500, u"Ana kasada hata: "_s},
+        {"command body not UTF-8", "POST", u"/ekkasa/komut"_s, gecerli, "{\"tur\":\"\xff\"}", 500,
+         u"Ana kasada hata: "_s},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.ad);
+        const HttpCevap c = gonder(s.yontem, s.yol, s.token, s.govde);
+        EXPECT_EQ(c.durum, s.durum);
+        const QString hata = metin(c.govde, "hata");
+        if (s.hata.isEmpty())
+            EXPECT_FALSE(c.govde.contains("hata")) << hata.toStdString();
+        else
+            EXPECT_TRUE(hata.startsWith(s.hata)) << hata.toStdString();
+        if (s.durum == 401) {
+            ASSERT_TRUE(c.govde.contains("eslesme"));
+            EXPECT_EQ(c.govde.at("eslesme"), json::Value(false));
+        }
+    }
+}
+
+TEST_F(EkDareSunucusuTest, EveryAuthenticatedRequestRefreshesLastSeen)
+{
+    EXPECT_TRUE(sunucu->sonGorulme().isEmpty());
+    saat::ilerletSn(30);
+    EXPECT_EQ(gonder("GET", u"/yok"_s, token).durum, 404);
+    ASSERT_TRUE(sunucu->sonGorulme().contains(u"e1"_s));
+    EXPECT_EQ(sunucu->sonGorulme().value(u"e1"_s), saat::simdi());
+
+    // Connected for a little under six seconds.
+    saat::ilerlet(EkDareSunucusu::bagliSiniriUs - 1);
+    EXPECT_TRUE(sunucu->bagli(u"e1"_s, saat::simdi()));
+    saat::ilerlet(1);
+    EXPECT_FALSE(sunucu->bagli(u"e1"_s, saat::simdi()));
+
+    // A refused token leaves nobody seen.
+    sunucu->ekDareSil(u"e1"_s);
+    EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 401);
+    EXPECT_TRUE(sunucu->sonGorulme().isEmpty());
+}
+
+TEST_F(EkDareSunucusuTest, StatusCarriesTheRegistersNameAndAgentFlags)
+{
+    ayar.ekKasalar[0].masalar = QStringList{u"ps1"_s, u"pc1"_s};
+    const HttpCevap c = gonder("GET", u"/ekkasa/durum"_s, token);
+    ASSERT_EQ(c.durum, 200);
+    EXPECT_EQ(metin(c.govde, "cihaz"), u"Bar"_s);
+    EXPECT_EQ(std::string(c.govde.rbegin()->key()), "cihaz");
+    const json::Array& masalar = c.govde.at("masalar").as_array();
+    ASSERT_EQ(masalar.size(), 2u);
+    // A console has no agent; a PC without a running agent server is not
+    // connected.
+    EXPECT_FALSE(masalar[0].as_object().contains("simBagli"));
+    ASSERT_TRUE(masalar[1].as_object().contains("simBagli"));
+    EXPECT_EQ(masalar[1].as_object().at("simBagli"), json::Value(false));
+}
+
+TEST_F(EkDareSunucusuTest, BodyLimitIsExactly64KiB)
+{
+    const auto govde = [](qsizetype boy) {
+        QByteArray b = R"({"tur":"","veri":{},"p":")";
+        b += QByteArray(boy - b.size() - 2, 'a');
+        b += "\"}";
+        return b;
+    };
+    ASSERT_EQ(govde(65536).size(), 65536);
+    const HttpCevap tam = gonder("POST", u"/ekkasa/komut"_s, token, govde(65536));
+    EXPECT_EQ(tam.durum, 200);
+    const HttpCevap fazla = gonder("POST", u"/ekkasa/komut"_s, token, govde(65537));
+    EXPECT_EQ(fazla.durum, 500);
+    const QString h = metin(fazla.govde, "hata");
+    EXPECT_TRUE(h.startsWith(u"Ana kasada hata: "_s)) << h.toStdString();
+    EXPECT_TRUE(h.contains(u"İstek çok büyük."_s)) << h.toStdString();
+    // The same limit holds for pairing; it is refused before any code is
+    // compared.
+    const HttpCevap eslesme = gonder("POST", u"/ekkasa/eslestir"_s, std::nullopt, govde(65537));
+    EXPECT_EQ(eslesme.durum, 500);
+    EXPECT_EQ(ayar.ekKasalar.size(), 1);
+}
+
+// A raw connection, for bodies that arrive in chunks.
+class HamBaglanti
+{
+public:
+    explicit HamBaglanti(quint16 port)
+    {
+        soket.connectToHost(QHostAddress::LocalHost, port);
+        acildi = soket.waitForConnected(3000);
+    }
+    void yaz(const QByteArray& b)
+    {
+        soket.write(b);
+        soket.flush();
+        QTest::qWait(50);
+    }
+    QByteArray cevap(int ms = 3000)
+    {
+        (void)QTest::qWaitFor([this] { return soket.state() == QAbstractSocket::UnconnectedState; }, ms);
+        return okunan + soket.readAll();
+    }
+    QTcpSocket soket;
+    QByteArray okunan;
+    bool acildi = false;
+};
+
+TEST_F(EkDareSunucusuTest, SilentSenderIsCutAfterTheSilenceLimit)
+{
+    EXPECT_EQ(EkDareSunucusu::Ag{}.sessizlik, std::chrono::seconds(10));
+    sunucu->durdur();
+    EkDareSunucusu::Ag a;
+    a.adres = QHostAddress::LocalHost;
+    a.port = 0;
+    a.duyuruPortu = 9;
+    a.sessizlik = std::chrono::milliseconds(400);
+    sunucu->agAyarla(a);
+    ASSERT_TRUE(sunucu->baslat());
+
+    HamBaglanti h(sunucu->dinlenenPort());
+    ASSERT_TRUE(h.acildi);
+    h.yaz("POST /ekkasa/komut HTTP/1.1\r\nHost: x\r\nx-token: " + token + "\r\nContent-Length: 20\r\n\r\n{\"tur\"");
+    QElapsedTimer t;
+    t.start();
+    const QByteArray c = h.cevap(5000);
+    EXPECT_EQ(h.soket.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_GE(t.elapsed(), 300);
+    EXPECT_FALSE(c.startsWith("HTTP/1.1 200")) << c.toStdString();
+    EXPECT_TRUE(d->ekDareCevaplari.isEmpty());
+}
+
+TEST_F(EkDareSunucusuTest, RegisterRemovedWhileItsBodyArrivesGets401)
+{
+    ASSERT_EQ(DareIslemleri::openSession(*d, *d->stationById(u"ps1"_s), 2, std::nullopt, 60), std::nullopt);
+    const QString otr = EkDareIslemleri::ekDareOturumAc(*d, u"kerem"_s, ayar.ekKasalar[0]);
+    const QByteArray govde = QByteArray::fromStdString(json::yaz(json::Object{
+        {"tur", "durdur"}, {"veri", json::Object{{"oturum", json::str(otr)}, {"masa", "ps1"}}}}));
+    HamBaglanti h(sunucu->dinlenenPort());
+    ASSERT_TRUE(h.acildi);
+    h.yaz("POST /ekkasa/komut HTTP/1.1\r\nHost: x\r\nx-token: " + token + "\r\nContent-Length: "
+          + QByteArray::number(govde.size()) + "\r\n\r\n" + govde.left(10));
+    sunucu->ekDareSil(u"e1"_s);
+    h.yaz(govde.mid(10));
+    const QByteArray c = h.cevap();
+    EXPECT_TRUE(c.startsWith("HTTP/1.1 401")) << c.toStdString();
+    EXPECT_FALSE(d->oturumlar.find(u"ps1"_s)->endedAt);
+}
+
+TEST_F(EkDareSunucusuTest, PairingHandsOutATokenKeptOnlyAsItsDigest)
+{
+    QSignalSpy bildirim(sunucu.get(), &EkDareSunucusu::degisti);
+    const HttpCevap c = gonder("POST", u"/ekkasa/eslestir"_s, std::nullopt,
+                               R"({"kod":"123456","ad":"  Kapı kasası "})");
+    ASSERT_EQ(c.durum, 200);
+    EXPECT_EQ(c.govde.at("ok"), json::Value(true));
+    const QString tok = metin(c.govde, "token");
+    EXPECT_TRUE(QRegularExpression(u"^[0-9a-f]{32}$"_s).match(tok).hasMatch()) << tok.toStdString();
+    EXPECT_EQ(metin(c.govde, "ad"), u"Kapı kasası"_s);
+    EXPECT_EQ(metin(c.govde, "isletme"), u"Kule Oyun"_s);
+
+    ASSERT_EQ(ayar.ekKasalar.size(), 2);
+    const EkDareCihazi& yeni = ayar.ekKasalar.last();
+    EXPECT_EQ(yeni.tokenOzeti, EkDareCihazi::tokenOzetiYap(tok));
+    EXPECT_EQ(json::yaz(ayar.toJson()).find(tok.toStdString()), std::string::npos);
+    EXPECT_EQ(yeni.id, u"e"_s + QString::number(saat::simdi().ms()));
+    EXPECT_EQ(yeni.masalar, QStringList()); // sees no table until given some
+    EXPECT_EQ(sunucu->sonGorulme().value(yeni.id), saat::simdi());
+    EXPECT_GE(bildirim.count(), 1);
+    EXPECT_EQ(olaylar(), QStringList{u"Kapı kasası ana kasaya eşleştirildi (127.0.0.1); masaları Ayarlar → Ek kasa "
+                                     u"bölümünden ver"_s});
+
+    // The code served once; the new token works at once.
+    EXPECT_NE(ayar.ekDareKodu, u"123456"_s);
+    EXPECT_EQ(ayar.ekDareKodu.size(), 6);
+    EXPECT_EQ(metin(eslestir(u"123456"_s), "hata").left(24), u"Eşleştirme kodu yanlış. "_s);
+    const HttpCevap durum = gonder("GET", u"/ekkasa/durum"_s, tok.toLatin1());
+    EXPECT_EQ(durum.durum, 200);
+    EXPECT_EQ(durum.govde.at("masalar").as_array().size(), 0u);
+    EXPECT_EQ(metin(durum.govde, "cihaz"), u"Kapı kasası"_s);
+}
+
+TEST_F(EkDareSunucusuTest, DefaultNamesDoNotRepeatAfterARemoval)
+{
+    ayar.ekKasalar.clear();
+    const auto esle = [this](const QString& ad) {
+        saat::ilerletSn(1);
+        return metin(eslestir(ayar.ekDareKoduAl(), ad), "ad");
+    };
+    EXPECT_EQ(esle(u"   "_s), u"Ek kasa 1"_s);
+    EXPECT_EQ(esle(QString()), u"Ek kasa 2"_s);
+    EXPECT_EQ(esle(u"\t"_s), u"Ek kasa 3"_s);
+    sunucu->ekDareSil(ayar.ekKasalar.first().id); // "Ek kasa 1" goes
+    EXPECT_EQ(esle(QString()), u"Ek kasa 4"_s);
+    QStringList adlar;
+    for (const EkDareCihazi& c : ayar.ekKasalar)
+        adlar << c.ad;
+    EXPECT_EQ(adlar, (QStringList{u"Ek kasa 2"_s, u"Ek kasa 3"_s, u"Ek kasa 4"_s}));
+}
+
+TEST_F(EkDareSunucusuTest, FiveWrongCodesLockTheAddressForTenMinutes)
+{
+    const QString yanlis = u"Eşleştirme kodu yanlış. Kodu ana kasada Ayarlar → Ek kasa bölümünde görürsün."_s;
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(metin(eslestir(u"000000"_s), "hata"), yanlis) << i;
+    // Locked: even the right code is refused, and not counted.
+    EXPECT_EQ(metin(eslestir(u"123456"_s), "hata"), u"Çok sayıda yanlış kod denendi. 11 dakika sonra yeniden dene."_s);
+    saat::ilerletSn(1); // 599 s left: 9 whole minutes, plus one
+    EXPECT_EQ(metin(eslestir(u"123456"_s), "hata"), u"Çok sayıda yanlış kod denendi. 10 dakika sonra yeniden dene."_s);
+    saat::ilerletSn(540); // 59 s left
+    EXPECT_EQ(metin(eslestir(u"123456"_s), "hata"), u"Çok sayıda yanlış kod denendi. 1 dakika sonra yeniden dene."_s);
+    // Another address is not affected.
+    EXPECT_EQ(metin(eslestir(u"999999"_s, {}, u"10.0.0.6"_s), "hata"), yanlis);
+    saat::ilerletSn(59);
+    EXPECT_EQ(eslestir(u"123456"_s).at("ok"), json::Value(true));
+    EXPECT_EQ(ayar.ekKasalar.size(), 2);
+}
+
+TEST_F(EkDareSunucusuTest, FourWrongCodesThenTheRightOnePairs)
+{
+    for (int i = 1; i <= 4; ++i)
+        (void)eslestir(u"000000"_s);
+    EXPECT_EQ(eslestir(u"123456"_s).at("ok"), json::Value(true));
+    // The run starts again after a right code.
+    const QString kod = ayar.ekDareKodu;
+    for (int i = 1; i <= 4; ++i)
+        (void)eslestir(u"000000"_s);
+    EXPECT_EQ(eslestir(kod).at("ok"), json::Value(true));
+}
+
+TEST_F(EkDareSunucusuTest, TenWrongCodesFromAnywhereRenewTheCodeAndStopAllPairing)
+{
+    for (int i = 1; i <= 9; ++i)
+        (void)eslestir(u"000000"_s, {}, u"10.0.1."_s + QString::number(i));
+    EXPECT_EQ(ayar.ekDareKodu, u"123456"_s);
+    EXPECT_TRUE(olaylar().isEmpty());
+    (void)eslestir(u"000000"_s, {}, u"10.0.1.10"_s);
+    EXPECT_NE(ayar.ekDareKodu, u"123456"_s);
+    EXPECT_EQ(olaylar(), QStringList{u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi (10.0.1.10)"_s});
+
+    const QString kod = ayar.ekDareKodu;
+    const QString dur = u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
+    EXPECT_EQ(metin(eslestir(kod, {}, u"10.0.2.1"_s), "hata"), dur);
+    saat::ilerletSn(600);
+    EXPECT_EQ(metin(eslestir(kod, {}, u"10.0.2.1"_s), "hata"), dur);
+    saat::ilerletSn(1);
+    EXPECT_EQ(eslestir(kod, {}, u"10.0.2.1"_s).at("ok"), json::Value(true));
+    // The paired register kept working throughout.
+    EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
+}
+
+TEST_F(EkDareSunucusuTest, RenameAndTablesChangeTheRecordAndNotify)
+{
+    QSignalSpy ayarlar(&ayar, &AppSettings::degisti);
+    QSignalSpy bildirim(sunucu.get(), &EkDareSunucusu::degisti);
+    sunucu->ekDareAdlandir(u"e1"_s, u"   "_s);
+    EXPECT_EQ(ayar.ekKasalar[0].ad, u"Bar"_s);
+    sunucu->ekDareAdlandir(u"e1"_s, u" Teras "_s);
+    EXPECT_EQ(ayar.ekKasalar[0].ad, u"Teras"_s);
+    sunucu->ekDareMasalari(u"e1"_s, QStringList{u"ps2"_s});
+    EXPECT_EQ(ayar.ekKasalar[0].masalar, QStringList{u"ps2"_s});
+    EXPECT_EQ(ayarlar.count(), 3);
+    EXPECT_EQ(bildirim.count(), 3);
+    const HttpCevap c = gonder("GET", u"/ekkasa/durum"_s, token);
+    EXPECT_EQ(metin(c.govde, "cihaz"), u"Teras"_s);
+    ASSERT_EQ(c.govde.at("masalar").as_array().size(), 1u);
+    sunucu->ekDareMasalari(u"e1"_s, std::nullopt);
+    EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).govde.at("masalar").as_array().size(), 4u);
+}
+
+TEST_F(EkDareSunucusuTest, AnnouncesItselfAndRefreshesConnectedViews)
+{
+    sunucu->durdur();
+    QUdpSocket dinleyici;
+    ASSERT_TRUE(dinleyici.bind(QHostAddress::LocalHost, 0));
+    EkDareSunucusu::Ag a;
+    a.adres = QHostAddress::LocalHost;
+    a.port = 0;
+    a.duyuruHedefi = QHostAddress::LocalHost;
+    a.duyuruPortu = dinleyici.localPort();
+    a.duyuruAraligi = std::chrono::milliseconds(100);
+    sunucu->agAyarla(a);
+    ASSERT_TRUE(sunucu->baslat());
+    QSignalSpy bildirim(sunucu.get(), &EkDareSunucusu::degisti);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dinleyici.hasPendingDatagrams(); }, 3000));
+    const QNetworkDatagram dg = dinleyici.receiveDatagram();
+    EXPECT_EQ(dg.data().toStdString(),
+              R"({"zelvanto":"ekkasa","ad":"Kule Oyun","port":)" + std::to_string(sunucu->dinlenenPort()) + "}");
+    QTest::qWait(350);
+    EXPECT_EQ(bildirim.count(), 0); // nobody seen yet: nothing to refresh
+
+    EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
+    bildirim.clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bildirim.count() >= 2; }, 3000));
+}
+
+TEST_F(EkDareSunucusuTest, FollowsTheModuleAndDoesNotRetryAFailedStart)
+{
+    QSignalSpy bildirim(sunucu.get(), &EkDareSunucusu::degisti);
+    ayar.modulDegistir(Modul::ekDare, false);
+    sunucu->kontrol();
+    EXPECT_FALSE(sunucu->calisiyor());
+    EXPECT_EQ(bildirim.count(), 1);
+    ayar.modulDegistir(Modul::ekDare, true);
+    sunucu->kontrol();
+    EXPECT_TRUE(sunucu->calisiyor());
+    EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
+
+    // The port taken by someone else.
+    sunucu->durdur();
+    QTcpServer baskasi;
+    ASSERT_TRUE(baskasi.listen(QHostAddress::LocalHost, 0));
+    EkDareSunucusu::Ag a;
+    a.adres = QHostAddress::LocalHost;
+    a.port = baskasi.serverPort();
+    sunucu->agAyarla(a);
+    sunucu->kontrol();
+    EXPECT_FALSE(sunucu->calisiyor());
+    ASSERT_TRUE(sunucu->hata());
+    EXPECT_EQ(*sunucu->hata(), u"Ek kasa bağlantısı açılamadı ("_s + QString::number(a.port)
+                                   + u" numaralı kapı kullanımda olabilir)."_s);
+    baskasi.close();
+    ayar.modulDegistir(Modul::ekDare, false);
+    ayar.modulDegistir(Modul::ekDare, true);
+    sunucu->kontrol();
+    EXPECT_FALSE(sunucu->calisiyor());
+    EXPECT_EQ(EkDareSunucusu::acilamadiMetni,
+              u"Ek kasa bağlantısı açılamadı (47810 numaralı kapı kullanımda olabilir)."_s);
+}
+
+} // namespace
+
+namespace {
+
+// Settings saved by an older build kept the token itself; it still serves,
+// and only its digest is kept from then on.
+TEST_F(EkDareSunucusuTest, PlainTokenOfOlderSettingsStillServes)
+{
+    json::Object kayit = ayar.toJson();
+    kayit["ekKasalar"] = json::Array{json::Object{{"id", "e7"}, {"ad", "Eski"}, {"token", "eskitoken"}}};
+    ayar.yukle(kayit);
+    ASSERT_EQ(ayar.ekKasalar.size(), 1);
+    EXPECT_EQ(ayar.ekKasalar[0].tokenOzeti, EkDareCihazi::tokenOzetiYap(u"eskitoken"_s));
+    EXPECT_EQ(json::yaz(ayar.toJson()).find("eskitoken"), std::string::npos);
+    const HttpCevap c = gonder("GET", u"/ekkasa/durum"_s, QByteArray("eskitoken"));
+    EXPECT_EQ(c.durum, 200);
+    EXPECT_EQ(metin(c.govde, "cihaz"), u"Eski"_s);
+    EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, QByteArray("eskitoke")).durum, 401);
+}
+
+} // namespace

@@ -10,6 +10,8 @@
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
+#include "features/shell/tema.h"
+#include "goruntu_yardim.h"
 
 #include "core/saat.h"
 
@@ -219,6 +221,34 @@ TEST_F(QrMenuEkrani, SavedCardsReadBackAsTheirTablesAddresses)
         ASSERT_TRUE(p.waitForFinished(20000));
         EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), ekran->adres(s)) << s.name.toStdString();
     }
+}
+
+// Pictures for a person: online with waiting requests, and with a cloud
+// failure in the strip, light and dark.
+using QrMenuGoruntu = QrMenuEkrani;
+
+TEST_F(QrMenuGoruntu, LightAndDark)
+{
+    a.moduller[Modul::qrMenu] = true;
+    bulut->uid = u"u1"_s;
+    bulut->yenileme = u"r"_s;
+    bulut->sonQrKontrol = saat::simdi().addSecs(-4);
+    d->qrIstekleri.push_back(QrIstek{u"q1"_s, u"siparis"_s, u"ps1"_s, u"PS 1"_s, {}, {}, {}, saat::simdi()});
+    for (const bool koyu : {false, true}) {
+        zelvantoTheme(koyu ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::multi)).uygula();
+        // The page is made in the theme it is shown in.
+        ekran = std::make_unique<QrMenuScreen>(*d, a);
+        ekran->bulut = bulut.get();
+        ekran->resize(1200, 900);
+        ekran->show();
+        bulut->qrHatasi.reset();
+        ekran->yenile();
+        goruntu::kaydet(ekran.get(), u"qr_menu"_s, koyu);
+        bulut->qrHatasi = u"QR menü izinleri yüklenmemiş (güvenlik kuralları)."_s;
+        ekran->yenile();
+        goruntu::kaydet(ekran.get(), u"qr_menu_hata"_s, koyu);
+    }
+    Tema::sifirla();
 }
 
 TEST(QrMenuDosyaAdi, KeepsLettersDigitsBlanksAndDashesOnly)

@@ -51,6 +51,27 @@ QLabel* yazi(const QString& metin, int piksel, int kalinlik, QRgb renk)
     return duzYazi(metin, piksel, kalinlik, renk);
 }
 
+// A check mark or a pause mark, drawn: not every font has the glyphs.
+QPixmap durumIsareti(bool tamam, QRgb renk, qreal oran)
+{
+    QPixmap pm(QSize(18, 18) * oran);
+    pm.setDevicePixelRatio(oran);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor c = QColor::fromRgba(renk);
+    if (tamam) {
+        p.setPen(QPen(c, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF{QPointF(3.5, 9.5), QPointF(7.5, 13.5), QPointF(14.5, 4.5)});
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawRoundedRect(QRectF(4, 3, 3.5, 12), 1.2, 1.2);
+        p.drawRoundedRect(QRectF(10.5, 3, 3.5, 12), 1.2, 1.2);
+    }
+    return pm;
+}
+
 } // namespace
 
 // --- the strip ------------------------------------------------------------------
@@ -317,7 +338,8 @@ void QrMenuScreen::yenile()
     const bool yayinda = modul && giris;
     const bool iyi = yayinda && !hata;
     _durum = yayinda ? u"Menü yayında"_s : u"Menü yayında değil"_s;
-    auto* isaret = yazi(iyi ? u"✓"_s : u"⏸"_s, 16, 800, iyi ? r.basari : r.uyari);
+    auto* isaret = new QLabel;
+    isaret->setPixmap(durumIsareti(iyi, iyi ? r.basari : r.uyari, devicePixelRatioF()));
     isaret->setObjectName(iyi ? u"durumTamam"_s : u"durumBekle"_s);
     auto* satir = new QWidget;
     auto* sl = new QHBoxLayout(satir);

@@ -436,6 +436,10 @@ void Bulut::degisti()
 
 void Bulut::yedekler(YedeklerBitince bitince)
 {
+    // Without an account there is nothing to reach: the screen words it as
+    // a missing connection.
+    if (!girisYapildi())
+        return sonra([bitince] { bitince(std::nullopt, baglantiYok); });
     _token([this, bitince](const BulutCevap& t) {
         if (!t.tamam())
             return bitince(std::nullopt, t.hataKodu() ? hesapHatasi(*t.hataKodu()) : baglantiYok);
@@ -486,6 +490,8 @@ struct Indirme
 
 void Bulut::indir(const BulutYedegi& yedek, IndirBitince bitince)
 {
+    if (!girisYapildi())
+        return sonra([bitince] { bitince(std::nullopt, baglantiYok); });
     if (yedek.parcaSayisi <= 0 || yedek.parcaSayisi > yedekParcaSiniri) {
         gunluk::yaz(u"bulut", u"yedek indirilemedi: parça sayısı "_s + QString::number(yedek.parcaSayisi));
         return sonra([bitince] { bitince(std::nullopt, bozukYedek); });

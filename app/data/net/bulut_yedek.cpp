@@ -296,8 +296,11 @@ void Bulut::_yedekTokenla(std::shared_ptr<YedekIsi> is)
             const QString hesapEposta = eposta.value_or(QString());
             _iscide(
                 [is, an, tabanAdi, isletmeAdi, hesapEposta] {
-                    const Anlik& a = *is->anlik;
+                    Anlik& a = *is->anlik;
                     const std::vector<std::string> parcalar = parcala(*a.metin);
+                    // The snapshot's text is let go here, on the worker:
+                    // freeing hundreds of megabytes is not the event loop's.
+                    a.metin.reset();
                     if (parcalar.empty()) {
                         is->hazirlamaHatasi = true;
                         return;

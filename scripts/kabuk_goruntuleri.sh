@@ -198,3 +198,10 @@ mkdir -p "$KLASOR/gun"
 DARE_GORUNTU_KLASORU="$KLASOR/gun" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Gunu.TheDayThroughTheScreens*' > /dev/null
 echo "Salon günü görüntüleri: $KLASOR/gun ($(ls "$KLASOR/gun" | wc -l) dosya)"
+
+# The QR menu screen with its cards and with a cloud failure in the strip,
+# light and dark.
+mkdir -p "$KLASOR/qr_menu"
+DARE_GORUNTU_KLASORU="$KLASOR/qr_menu" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*QrMenuGoruntu*' > /dev/null
+echo "QR menü görüntüleri: $KLASOR/qr_menu ($(ls "$KLASOR/qr_menu" | wc -l) dosya)"

@@ -16,6 +16,7 @@ PAKETLER=(
   g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine64 googletest xvfb
   chromium
+  zbar-tools
 )
 
 eksik=()

@@ -24,6 +24,10 @@ protected:
         bulut->store = d.get();
         bulut->yukle();
         ASSERT_EQ(girisYap(*bulut), std::nullopt);
+        // Signing in publishes the live state once; the outbox's requests
+        // are counted from after it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bulut->sonCanli.has_value(); }, 5000));
+        sunucu->istekler.clear();
     }
 
     json::Array cevap(const QString& id, const QString& durum = u"tamam"_s, bool varOlmali = false)
@@ -161,12 +165,22 @@ TEST_F(BulutGiden, AnotherAccountsEntryWaitsForItsAccountAndAWeekAtMost)
 {
     sunucu->hesapEkle(u"ikinci@ornek.com"_s, sifre, u"u2"_s);
     bulut->gidenEkle(u"u1-cevap"_s, cevap(u"a"_s));
+    // Each sign-in publishes the live state once; its commit is not the
+    // outbox's.
+    auto canliBitsin = [this] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bulut->sonCanli.has_value(); }, 5000));
+        sunucu->istekler.clear();
+    };
+    bulut->sonCanli.reset();
     ASSERT_EQ(girisYap(*bulut, u"ikinci@ornek.com"_s), std::nullopt);
+    canliBitsin();
     gonder(*bulut);
     EXPECT_EQ(commitler(), 0);
     EXPECT_TRUE(bulut->gidenBekliyor(u"u1-cevap"_s));
 
+    bulut->sonCanli.reset();
     ASSERT_EQ(girisYap(*bulut), std::nullopt);
+    canliBitsin();
     saat::ilerletSn(7 * 24 * 3600 - 1);
     sunucu->hataVer(503, "{}", 1, ":commit");
     gonder(*bulut);

@@ -8,6 +8,7 @@
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QLocale>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -405,6 +406,7 @@ void SahteBulutSunucusu::isle(QTcpSocket* soket, const GelenIstek& istek)
 
     QByteArray bas = "HTTP/1.1 " + QByteArray::number(y.durum) + " " + http::durumMetni(y.durum)
         + "\r\nContent-Type: " + y.tur + "\r\nContent-Length: " + QByteArray::number(y.govde.size())
+        + "\r\nDate: " + QLocale::c().toString(simdi().toUtc().toQDateTime().toUTC(), u"ddd, dd MMM yyyy hh:mm:ss 'GMT'"_s).toLatin1()
         + "\r\nConnection: close\r\n\r\n";
     const bool yarida = _yaridaKez > 0;
     if (yarida)
@@ -550,7 +552,8 @@ bool SahteBulutSunucusu::izinli(const QString& yol, const std::optional<QString>
     for (const QString& o : herkeseAcik)
         if (yol.startsWith(o))
             return true;
-    return uid && yol.startsWith(u"isletmeler/"_s + *uid + u'/');
+    // The business document itself and everything under it.
+    return uid && (yol == u"isletmeler/"_s + *uid || yol.startsWith(u"isletmeler/"_s + *uid + u'/'));
 }
 
 json::Object SahteBulutSunucusu::belgeJson(const QString& yol, const Belge& b) const

@@ -12,6 +12,7 @@
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <openssl/rand.h>
@@ -77,14 +78,22 @@ Bulut::Bulut(QString veriKlasoru_, VeriAl veriAl_, BulutAdresleri adresler, QObj
     _kisaZamanlayici->setInterval(kisaAralikMs);
     _yedekPlani->setSingleShot(true);
     _canliPlani->setSingleShot(true);
+    _isci = std::make_unique<QThreadPool>();
+    _isci->setMaxThreadCount(1);
     connect(_yedekZamanlayici, &QTimer::timeout, this, &Bulut::_yedekTik);
     connect(_canliZamanlayici, &QTimer::timeout, this, &Bulut::_canliTik);
     connect(_kisaZamanlayici, &QTimer::timeout, this, &Bulut::_kisaTik);
     connect(_yedekPlani, &QTimer::timeout, this, [this] { yedekle(false, {}); });
-    connect(_canliPlani, &QTimer::timeout, this, &Bulut::canliGonder);
+    connect(_canliPlani, &QTimer::timeout, this, [this] { canliGonder(); });
 }
 
-Bulut::~Bulut() = default;
+Bulut::~Bulut()
+{
+    // A backup step still on the worker ends before the link goes; what it
+    // posted back to the event loop is dropped with the object.
+    if (_isci)
+        _isci->waitForDone();
+}
 
 std::optional<QString> Bulut::adresHatasi(const BulutAdresleri& a)
 {
@@ -239,39 +248,11 @@ void Bulut::_yedekTik()
         yedekle(false, {});
 }
 
-// --- the work of the backups, the live state and the polls ------------------
-// Each is its own feature's; until it is built it does nothing, and an
-// operation a screen starts answers as without a connection.
+// --- the work of the live state and the polls --------------------------------
+// Each is its own feature's; until it is built it does nothing.
 
-void Bulut::_planla(int ms)
-{
-    _yedekPlani->start(ms);
-}
-
-void Bulut::yedekle(bool, Bitince bitince)
-{
-    if (!bitince)
-        return;
-    sonra([this, bitince] { bitince(girisYapildi() ? baglantiYok : u"Bulut hesabına giriş yapılmadı."_s); });
-}
-
-void Bulut::yedekler(YedeklerBitince bitince)
-{
-    sonra([bitince] { bitince(std::nullopt, baglantiYok); });
-}
-
-void Bulut::indir(const BulutYedegi&, IndirBitince bitince)
-{
-    sonra([bitince] { bitince(std::nullopt, baglantiYok); });
-}
-
-void Bulut::canliGonder() {}
-void Bulut::qrKontrol() {}
 void Bulut::komutKontrol() {}
 void Bulut::wuzKontrol() {}
 void Bulut::jovaKontrol() {}
-void Bulut::qrCevapGonder(const QrIstek&, const QString&, const QString&) {}
 void Bulut::wuzCevapGonder(const WuzIstek&, const json::Object&) {}
 void Bulut::wuzBildirimGonder(const QString&, const QString&, const QString&, const QString&) {}
-void Bulut::bildirimVar() {}
-void Bulut::degisti() {}

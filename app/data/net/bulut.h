@@ -11,6 +11,7 @@
 
 #include "core/json.h"
 #include "core/tarih.h"
+#include "data/gecici_kayitlar.h"
 #include "data/kalici_kayit.h"
 #include "data/net/bulut_adresleri.h"
 #include "platform/veri_koruma.h"
@@ -25,12 +26,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class DareStore;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
+class QThreadPool;
 struct QrIstek;
 struct WuzIstek;
 
@@ -42,6 +46,11 @@ struct BulutYedegi
     std::optional<Tarih> tarih;
     int parcaSayisi = 0;
     bool buBilgisayar = false;
+    // Which of the device's two part collections holds this backup (the
+    // first one when the device document names none), and the SHA-256 of
+    // its joined parts in hexadecimal (empty when the document gives none).
+    QString parcaSeti = QStringLiteral("parcalar");
+    QString sha256 = {};
 };
 
 // How a request ended. A refusal of a service carries its error code
@@ -60,6 +69,8 @@ struct BulutCevap
     // The id token (from _token), the service's error code, or the
     // platform's own error text.
     QString metin;
+    // The reply's "Date", when it had a readable one: the service's clock.
+    std::optional<Tarih> sunucuZamani = {};
 
     bool tamam() const { return tur == Tur::tamam; }
     // The service's error code; nothing for success and platform failures.
@@ -140,7 +151,17 @@ public:
     std::optional<QString> yedekHatasi;
     bool yedekleniyor = false;
     bool yedekBekliyor = false;
+    // Start of the last backup that got past its checks in this run.
+    std::optional<Tarih> yedekBaslangici;
+    // Set while sent owner notifications are being marked in the store: the
+    // change listener ignores what that marking notifies.
+    bool bildirimIsaretleniyor = false;
     std::optional<Tarih> sonCanli;
+    // The QR menu document last written in this run (its JSON text without
+    // the time), and the last QR failure's sentence.
+    std::optional<QString> sonQrMenu;
+    std::optional<QString> qrHatasi;
+    bool qrAliniyor = false;
     std::optional<Tarih> sonQrKontrol;
     std::optional<Tarih> sonKomutKontrolu;
     std::optional<Tarih> sonWuzKontrol;
@@ -149,6 +170,9 @@ public:
 
     // Installed by start-up right after construction.
     std::function<bool()> qrAcik, wuzAcik, vogAcik, jovaVar, jovaOnayKasada;
+    // When the secondary-register server last heard from a paired register;
+    // nothing while no server tells (every register then counts as away).
+    std::function<std::optional<Tarih>(const QString& id)> ekKasaSonGorulme;
 
     // The protection of the refresh token on the disk; tests give their own
     // key folder.
@@ -209,8 +233,48 @@ public:
     using IndirBitince = std::function<void(const std::optional<json::Object>&, const QString& hata)>;
     virtual void indir(const BulutYedegi& yedek, IndirBitince bitince);
     void _planla(int ms);
-    void canliGonder();
+
+    // The backup format: the snapshot's compact JSON text gzipped, in
+    // base64, cut into parts of `parcaBoyu` characters.
+    static constexpr qsizetype parcaBoyu = 716'800;
+    static constexpr qsizetype batchSiniri = 8'388'608;
+    // What a download accepts at most: parts, and bytes of inflated text.
+    static constexpr qsizetype yedekParcaSiniri = 4096;
+    static constexpr qint64 yedekAcikSiniri = qint64(1) << 30;
+    static std::vector<std::string> parcala(std::string_view metin);
+    // The text again; nothing (and why, in `hata`) when the parts are not
+    // base64 of gzip, or inflate past `sinir` bytes.
+    static std::optional<std::string> birlestir(const std::vector<std::string>& parcalar,
+                                                QString* hata = nullptr, qint64 sinir = yedekAcikSiniri);
+    // The digest of a snapshot: FNV-1a 64 of {"dare", "ayarlar"} as compact
+    // JSON, signed hexadecimal, "-", the text's length in UTF-16 units.
+    static QString veriOzeti(const json::Object& anlik);
+
+    // One live pass; bitince (may be empty) runs when it ended, however.
+    void canliGonder(std::function<void()> bitince = {});
+    // The paired secondary registers for the live document.
+    json::Array _ekKasalar(const Tarih& simdi) const;
+    // The path of a notification's document in a pass at `gecis`.
+    QString bildirimBelgesi(const json::Object& bildirim, const Tarih& gecis, qsizetype sira) const;
+    // One poll of the guests' QR requests.
     void qrKontrol();
+    // What a poll does with one request document: leave it, delete it, or
+    // take the request it makes. `sunucuSimdi` is the reply's Date.
+    struct QrBelgesi
+    {
+        enum class Is { gec, sil, al };
+        Is is = Is::gec;
+        QString id;
+        std::optional<QrIstek> istek;
+    };
+    static QrBelgesi qrBelgesiOku(const DareStore& d, const json::Value& belge, const Tarih& sunucuSimdi,
+                                  const Tarih& simdi);
+    // Ids the guest's page may give: ^[A-Za-z0-9_-]{1,128}$.
+    static bool qrIdUygun(const QString& id);
+    // "FIFA · 2 kol · 60 dk", "8 top · 2 kişi · süresiz".
+    static QString qrDetayYazi(const json::Object& detay);
+    // The outbox key of a request's answer.
+    static QString qrCevapAnahtari(const QString& id);
     void komutKontrol();
     void wuzKontrol();
     void jovaKontrol();
@@ -313,6 +377,7 @@ private:
         std::optional<QString> agHatasi;
         int durum = 0;
         QByteArray govde;
+        std::optional<Tarih> tarih = {};
     };
     void _hamGonder(const QByteArray& yontem, const QUrl& adres, const QByteArray& govde, const QByteArray& tur,
                     const std::optional<QString>& token, int zamanMs, std::function<void(const HamCevap&)> bitince);
@@ -329,6 +394,13 @@ private:
     const json::Array& _kutu() const;
     void _kutuDegisti();
     void _gidenSonucu(const json::Value& giden, const BulutCevap& c);
+    struct YedekIsi;
+    void _yedekTokenla(std::shared_ptr<YedekIsi> is);
+    void _yedekGonder(std::shared_ptr<YedekIsi> is, std::size_t sira);
+    void _yedekBitti(std::shared_ptr<YedekIsi> is, const BulutCevap& c);
+    // Runs `is` on the worker and then `sonra` on the event loop, if the
+    // link still exists then (the destructor waits for the worker).
+    void _iscide(std::function<void()> is, std::function<void()> sonra);
 
     BulutAdresleri _adresler;
     QNetworkAccessManager* _ag = nullptr;
@@ -355,4 +427,11 @@ private:
     QHash<QString, GidenDurumu> _gidenDurumlari;
     bool _gidenGonderiliyor = false;
     bool _kutuBildirimi = false;
+
+    // The worker of the heavy backup steps (joining, digest, gzip, base64).
+    std::unique_ptr<QThreadPool> _isci;
+    // A backup's snapshot is being read on the worker.
+    bool _yedekHazirlaniyor = false;
+    // A backup was asked for while its snapshot was read.
+    bool _hazirlikSirasindaIstendi = false;
 };

@@ -7,6 +7,8 @@
 #include "core/gunluk.h"
 
 #include <QHostAddress>
+#include <QLocale>
+#include <QTimeZone>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -50,6 +52,20 @@ bool tasimaHatasi(QNetworkReply::NetworkError e)
 {
     return (e > QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied)
         || e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
+}
+
+// An HTTP date ("Tue, 15 Dec 2026 08:00:00 GMT"), always UTC.
+std::optional<Tarih> httpTarihi(const QByteArray& metin)
+{
+    QString s = QString::fromLatin1(metin).trimmed();
+    if (!s.endsWith(u" GMT"_s))
+        return std::nullopt;
+    s.chop(4);
+    QDateTime t = QLocale::c().toDateTime(s, u"ddd, dd MMM yyyy hh:mm:ss"_s);
+    if (!t.isValid())
+        return std::nullopt;
+    t.setTimeZone(QTimeZone::utc());
+    return Tarih::fromQDateTime(t).toUtc();
 }
 
 QByteArray sorguDegeri(const QString& s)
@@ -114,7 +130,9 @@ void Bulut::_gonder(const QByteArray& yontem, const QUrl& adres, const QByteArra
                     const std::optional<QString>& token, int zamanMs, CevapBitince bitince)
 {
     _hamGonder(yontem, adres, govde, tur, token, zamanMs, [bitince](const HamCevap& h) {
-        bitince(h.agHatasi ? BulutCevap::ag(*h.agHatasi) : _cevap(h.durum, h.govde));
+        BulutCevap c = h.agHatasi ? BulutCevap::ag(*h.agHatasi) : _cevap(h.durum, h.govde);
+        c.sunucuZamani = h.tarih;
+        bitince(c);
     });
 }
 
@@ -182,7 +200,7 @@ void Bulut::_hamGonder(const QByteArray& yontem, const QUrl& adres, const QByteA
             bitince({u"Yanıt UTF-8 değil."_s, 0, {}});
             return;
         }
-        bitince({std::nullopt, durum.toInt(), govde});
+        bitince({std::nullopt, durum.toInt(), govde, httpTarihi(cevap->rawHeader("Date"))});
     });
 }
 

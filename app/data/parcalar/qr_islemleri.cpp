@@ -7,6 +7,7 @@
 
 #include <QMetaObject>
 #include <QRandomGenerator>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -37,6 +38,14 @@ QString qrKoduAl(DareStore& d)
         QMetaObject::invokeMethod(&d, [&d] { Q_EMIT d.degisti(); }, Qt::QueuedConnection);
     }
     return d.qrKodu;
+}
+
+QString qrAdresi(DareStore& d, const Station& s, const QString& menuSitesi)
+{
+    QString taban = menuSitesi;
+    while (taban.endsWith(u'/'))
+        taban.chop(1);
+    return taban + u"/m/?s="_s + qrKoduAl(d) + u"&m="_s + QString::fromLatin1(QUrl::toPercentEncoding(s.id));
 }
 
 json::Object qrMenuVerisi(const DareStore& d)

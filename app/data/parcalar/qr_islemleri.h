@@ -19,6 +19,10 @@ namespace QrIslemleri {
 // ask for the code while they draw.
 QString qrKoduAl(DareStore& d);
 
+// The guest's address of a table on the menu site whose base (scheme and
+// host) is given: base + "/m/?s=" + code + "&m=" + the table's id.
+QString qrAdresi(DareStore& d, const Station& s, const QString& menuSitesi);
+
 // The menu document: venue name, the products a guest may order and the
 // tables with what a guest may ask for on each.
 json::Object qrMenuVerisi(const DareStore& d);

@@ -1,0 +1,569 @@
+// Backups of the venue's data in the cloud: the format (gzip, base64, parts)
+// and its digest, the backup with its batches, the change listener that
+// plans backups and live sends, the list of the account's backups and the
+// download of one.
+//
+// Each device keeps two part collections. A backup writes into the one its
+// device document does not name and names it, with a SHA-256 of the joined
+// parts, only in its last batch: a backup that fails halfway leaves the last
+// good one whole and still named.
+
+#include "data/net/bulut.h"
+
+#include "core/gunluk.h"
+#include "core/saat.h"
+
+#include <QCryptographicHash>
+#include <QThreadPool>
+
+#include <zlib.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString girisYok = u"Bulut hesabına giriş yapılmadı."_s;
+const QString izinYok = u"Bulut izin vermedi (güvenlik kuralları yüklenmemiş olabilir)."_s;
+const QString internetYok = u"İnternet yok; bağlantı gelince yedeklenecek."_s;
+const QString veriYok = u"Yedeklenecek veri okunamadı."_s;
+const QString bozukYedek = u"Yedek bozuk ya da eksik; geri yüklenemedi."_s;
+
+const QString birinciSet = u"parcalar"_s;
+const QString ikinciSet = u"parcalar2"_s;
+
+// Length of a UTF-8 text in UTF-16 code units: every byte that starts a
+// character counts one, a four-byte character two.
+qsizetype utf16Boyu(std::string_view s)
+{
+    qsizetype n = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80)
+            ++n;
+        if (c >= 0xF0)
+            ++n;
+    }
+    return n;
+}
+
+std::optional<std::string> gzip(std::string_view girdi)
+{
+    z_stream z{};
+    if (deflateInit2(&z, 6, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return std::nullopt;
+    std::string cikti;
+    cikti.resize(deflateBound(&z, uLong(girdi.size())) + 64);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(girdi.data()));
+    z.avail_in = uInt(girdi.size());
+    z.next_out = reinterpret_cast<Bytef*>(cikti.data());
+    z.avail_out = uInt(cikti.size());
+    const int r = deflate(&z, Z_FINISH);
+    const std::size_t boy = z.total_out;
+    deflateEnd(&z);
+    if (r != Z_STREAM_END)
+        return std::nullopt;
+    cikti.resize(boy);
+    return cikti;
+}
+
+// One gzip member, whole, inflating to at most `sinir` bytes.
+std::optional<std::string> gunzip(const QByteArray& girdi, qint64 sinir, QString* hata)
+{
+    auto hatali = [hata](const QString& m) -> std::optional<std::string> {
+        if (hata)
+            *hata = m;
+        return std::nullopt;
+    };
+    z_stream z{};
+    if (inflateInit2(&z, 31) != Z_OK)
+        return hatali(u"açıcı başlatılamadı"_s);
+    std::string cikti;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(girdi.constData()));
+    z.avail_in = uInt(girdi.size());
+    char tampon[1 << 16];
+    int r = Z_OK;
+    while (r != Z_STREAM_END) {
+        z.next_out = reinterpret_cast<Bytef*>(tampon);
+        z.avail_out = sizeof tampon;
+        r = inflate(&z, Z_NO_FLUSH);
+        if (r != Z_OK && r != Z_STREAM_END) {
+            inflateEnd(&z);
+            return hatali(u"gzip çözülemedi"_s);
+        }
+        const std::size_t yeni = sizeof tampon - z.avail_out;
+        if (qint64(cikti.size() + yeni) > sinir) {
+            inflateEnd(&z);
+            return hatali(u"açılan veri sınırı aşıyor"_s);
+        }
+        cikti.append(tampon, yeni);
+        if (r == Z_OK && yeni == 0 && z.avail_in == 0) {
+            inflateEnd(&z);
+            return hatali(u"gzip yarım"_s);
+        }
+    }
+    const bool artik = z.avail_in != 0;
+    inflateEnd(&z);
+    if (artik)
+        return hatali(u"gzip sonrasında fazla veri"_s);
+    return cikti;
+}
+
+// A path segment of a document address.
+QByteArray kesim(const QString& s)
+{
+    return QUrl::toPercentEncoding(s);
+}
+
+// What the worker reads from the snapshot before anything is sent.
+struct Anlik
+{
+    std::shared_ptr<const std::string> metin; // the snapshot's compact JSON
+    QString ozet;
+    QString isletmeAdi;
+    qint64 masaSayisi = 0;
+};
+
+std::optional<Anlik> anlikOku(const BelgeMetni& belge)
+{
+    auto metin = std::make_shared<std::string>(belge.birlesik());
+    const std::optional<json::Value> v = json::coz(*metin);
+    // Without the store's document there is nothing that could replace a
+    // backup: a keeper that is not attached gives an empty text.
+    if (!v || !v->is_object() || !json::Okuyucu(*v)["dare"].is_object())
+        return std::nullopt;
+    const json::Object& o = v->get_object();
+    Anlik a;
+    a.ozet = Bulut::veriOzeti(o);
+    const json::Okuyucu kok{o};
+    const json::Okuyucu ayarlar{kok["ayarlar"]};
+    const json::Okuyucu dare{kok["dare"]};
+    a.isletmeAdi = ayarlar["isletmeAdi"].is_string() ? json::jStr(ayarlar["isletmeAdi"]) : QString();
+    const json::Value& masalar = dare["masalar"];
+    a.masaSayisi = masalar.is_array() ? qint64(masalar.get_array().size()) : 0;
+    // The backup holds the compact form, whatever spacing the keeper used.
+    *metin = {};
+    *metin = json::yaz(*v);
+    a.metin = std::move(metin);
+    return a;
+}
+
+} // namespace
+
+// --- the format ---------------------------------------------------------------
+
+std::vector<std::string> Bulut::parcala(std::string_view metin)
+{
+    std::vector<std::string> parcalar;
+    const std::optional<std::string> gz = gzip(metin);
+    if (!gz)
+        return parcalar;
+    const QByteArray b64 = QByteArray::fromRawData(gz->data(), qsizetype(gz->size())).toBase64();
+    for (qsizetype i = 0; i < b64.size(); i += parcaBoyu)
+        parcalar.emplace_back(b64.constData() + i, std::size_t(std::min(parcaBoyu, b64.size() - i)));
+    return parcalar;
+}
+
+std::optional<std::string> Bulut::birlestir(const std::vector<std::string>& parcalar, QString* hata, qint64 sinir)
+{
+    QByteArray b64;
+    qsizetype toplam = 0;
+    for (const std::string& p : parcalar)
+        toplam += qsizetype(p.size());
+    b64.reserve(toplam);
+    for (const std::string& p : parcalar)
+        b64.append(p.data(), qsizetype(p.size()));
+    const QByteArray::FromBase64Result r =
+        QByteArray::fromBase64Encoding(b64, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!r) {
+        if (hata)
+            *hata = u"base64 çözülemedi"_s;
+        return std::nullopt;
+    }
+    return gunzip(r.decoded, sinir, hata);
+}
+
+QString Bulut::veriOzeti(const json::Object& anlik)
+{
+    const json::Okuyucu o(anlik);
+    json::Object ozet;
+    ozet["dare"] = o["dare"];
+    ozet["ayarlar"] = o["ayarlar"];
+    const std::string metin = json::yaz(json::Value(std::move(ozet)));
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (unsigned char c : metin) {
+        h ^= c;
+        h *= 0x100000001b3ULL;
+    }
+    const auto isaretli = static_cast<qint64>(h);
+    QString s;
+    if (isaretli < 0)
+        s = u"-"_s + QString::number(std::uint64_t(0) - h, 16);
+    else
+        s = QString::number(h, 16);
+    return s + u'-' + QString::number(utf16Boyu(metin));
+}
+
+// --- the worker ---------------------------------------------------------------
+
+void Bulut::_iscide(std::function<void()> is, std::function<void()> sonraki)
+{
+    _isci->start([this, is = std::move(is), sonraki = std::move(sonraki)]() mutable {
+        is();
+        QMetaObject::invokeMethod(this, std::move(sonraki), Qt::QueuedConnection);
+    });
+}
+
+// --- the backup ---------------------------------------------------------------
+
+struct Bulut::YedekIsi
+{
+    bool zorla = false;
+    Bitince bitince;
+    BelgeMetni belge;
+    std::optional<Anlik> anlik;
+    QString token;
+    QString yazilacakSet;
+    // The request bodies of the batches, in order.
+    std::vector<QByteArray> govdeler;
+    bool hazirlamaHatasi = false;
+};
+
+void Bulut::yedekle(bool zorla, Bitince bitince)
+{
+    auto bitir = [this, bitince](std::optional<QString> s) {
+        if (bitince)
+            sonra([bitince, s] { bitince(s); });
+    };
+    if (!girisYapildi())
+        return bitir(girisYok);
+    if (yedekleniyor || _yedekHazirlaniyor) {
+        yedekBekliyor = true;
+        _hazirlikSirasindaIstendi = _hazirlikSirasindaIstendi || _yedekHazirlaniyor;
+        return bitir(std::nullopt);
+    }
+    auto is = std::make_shared<YedekIsi>();
+    is->zorla = zorla;
+    is->bitince = bitince;
+    is->belge = veriAl ? veriAl() : BelgeMetni{};
+    _yedekHazirlaniyor = true;
+    _hazirlikSirasindaIstendi = false;
+    _iscide([is] { is->anlik = anlikOku(is->belge); is->belge = {}; },
+            [this, is, bitir] {
+                _yedekHazirlaniyor = false;
+                const bool istendi = std::exchange(_hazirlikSirasindaIstendi, false);
+                if (!girisYapildi())
+                    return bitir(girisYok);
+                if (!is->anlik) {
+                    // An unreadable snapshot must never replace a good
+                    // backup; the state stays, so the retry comes as usual.
+                    gunluk::yaz(u"bulut", u"yedek alınmadı: veri okunamadı"_s);
+                    return bitir(veriYok);
+                }
+                if (!is->zorla && !yedekHatasi && sonOzet == is->anlik->ozet) {
+                    if (!istendi)
+                        yedekBekliyor = false;
+                    return bitir(std::nullopt);
+                }
+                yedekleniyor = true;
+                // A request that came while the snapshot was read may be
+                // for changes after it.
+                yedekBekliyor = istendi;
+                yedekBaslangici = saat::simdi();
+                Q_EMIT durumDegisti();
+                _yedekTokenla(is);
+            });
+}
+
+void Bulut::_yedekTokenla(std::shared_ptr<YedekIsi> is)
+{
+    _token([this, is](const BulutCevap& t) {
+        if (!t.tamam())
+            return _yedekBitti(is, t);
+        is->token = t.metin;
+        // Which part set the device document names now decides where this
+        // backup goes: into the other one.
+        const QUrl adres = QUrl::fromEncoded(belgeTabani().toUtf8() + "/isletmeler/" + kesim(uid.value_or(QString()))
+                                             + "/kasalar/" + kesim(cihazId));
+        _getJson(adres, [this, is](const BulutCevap& c) {
+            if (!c.tamam() && c.hataKodu() != u"NOT_FOUND"_s)
+                return _yedekBitti(is, c);
+            const QString simdiki = c.tamam() ? _alanHam(c.veri, "parcaSeti", "stringValue") : QString();
+            is->yazilacakSet = simdiki == ikinciSet ? birinciSet : ikinciSet;
+            const Tarih an = saat::simdi();
+            const QString tabanAdi = belgeAdi(_dareYolu());
+            const QString isletmeAdi = belgeAdi(u"isletmeler/"_s + uid.value_or(QString()));
+            const QString hesapEposta = eposta.value_or(QString());
+            _iscide(
+                [is, an, tabanAdi, isletmeAdi, hesapEposta] {
+                    Anlik& a = *is->anlik;
+                    const std::vector<std::string> parcalar = parcala(*a.metin);
+                    // The snapshot's text is let go here, on the worker:
+                    // freeing hundreds of megabytes is not the event loop's.
+                    a.metin.reset();
+                    if (parcalar.empty()) {
+                        is->hazirlamaHatasi = true;
+                        return;
+                    }
+                    QCryptographicHash h(QCryptographicHash::Sha256);
+                    std::vector<std::string> yazilar;
+                    yazilar.reserve(parcalar.size() + 2);
+                    for (std::size_t i = 0; i < parcalar.size(); ++i) {
+                        h.addData(QByteArrayView(parcalar[i].data(), qsizetype(parcalar[i].size())));
+                        json::Object alan;
+                        alan["veri"] = json::Object{{"stringValue", boost::json::string_view(parcalar[i])}};
+                        json::Object guncel;
+                        guncel["name"] = json::str(tabanAdi + u'/' + is->yazilacakSet + u"/p"_s + QString::number(i));
+                        guncel["fields"] = std::move(alan);
+                        yazilar.push_back(json::yaz(json::Value(json::Object{{"update", std::move(guncel)}})));
+                    }
+                    const BulutAlanlari cihaz = BulutAlanlari()
+                                                    .ekle("cihaz", json::Value("Dare"))
+                                                    .ekle("isletmeAdi", json::str(a.isletmeAdi))
+                                                    .ekle("guncelleme", an)
+                                                    .ekle("parcaSayisi", json::Value(qint64(parcalar.size())))
+                                                    .ekle("masaSayisi", json::Value(a.masaSayisi))
+                                                    .ekle("surum", json::Value("zelvanto PS Dare"))
+                                                    .ekle("parcaSeti", json::str(is->yazilacakSet))
+                                                    .ekle("sha256", json::str(QString::fromLatin1(h.result().toHex())));
+                    const BulutAlanlari isletme = BulutAlanlari()
+                                                      .ekle("isletmeAdi", json::str(a.isletmeAdi))
+                                                      .ekle("eposta", json::str(hesapEposta))
+                                                      .ekle("sonGuncelleme", an);
+                    for (const auto& [ad, alanlar] : {std::pair{tabanAdi, &cihaz}, std::pair{isletmeAdi, &isletme}}) {
+                        json::Object guncel;
+                        guncel["name"] = json::str(ad);
+                        guncel["fields"] = alanlar->alanlar();
+                        yazilar.push_back(json::yaz(json::Value(json::Object{{"update", std::move(guncel)}})));
+                    }
+                    // Batches of at most batchSiniri characters of writes; a
+                    // write larger than that travels alone.
+                    QByteArray govde;
+                    qsizetype boy = 0;
+                    auto kapat = [&] {
+                        govde += "]}";
+                        is->govdeler.push_back(std::move(govde));
+                        govde = {};
+                        boy = 0;
+                    };
+                    for (const std::string& y : yazilar) {
+                        const qsizetype n = utf16Boyu(y);
+                        if (!govde.isEmpty() && boy + n > batchSiniri)
+                            kapat();
+                        govde += govde.isEmpty() ? "{\"writes\":[" : ",";
+                        govde.append(y.data(), qsizetype(y.size()));
+                        boy += n;
+                    }
+                    kapat();
+                },
+                [this, is] {
+                    if (is->hazirlamaHatasi)
+                        return _yedekBitti(is, BulutCevap::ag(u"sıkıştırılamadı"_s));
+                    _yedekGonder(is, 0);
+                });
+        }, is->token);
+    });
+}
+
+void Bulut::_yedekGonder(std::shared_ptr<YedekIsi> is, std::size_t sira)
+{
+    if (sira >= is->govdeler.size())
+        return _yedekBitti(is, BulutCevap::basari({}));
+    QByteArray govde = std::move(is->govdeler[sira]);
+    _gonder("POST", QUrl::fromEncoded(commitAdresi().toUtf8()), govde, "application/json; charset=utf-8", is->token,
+            _zaman.uzunMs, [this, is, sira](const BulutCevap& c) {
+                if (!c.tamam())
+                    return _yedekBitti(is, c);
+                _yedekGonder(is, sira + 1);
+            });
+}
+
+void Bulut::_yedekBitti(std::shared_ptr<YedekIsi> is, const BulutCevap& c)
+{
+    std::optional<QString> sonuc;
+    if (c.tamam()) {
+        sonYedek = saat::simdi();
+        sonOzet = is->anlik->ozet;
+        yedekHatasi.reset();
+        _kaydet();
+    } else if (const std::optional<QString> kod = c.hataKodu()) {
+        sonuc = *kod == u"PERMISSION_DENIED"_s ? izinYok : hesapHatasi(*kod);
+        yedekHatasi = sonuc;
+        yedekBekliyor = true;
+    } else {
+        sonuc = internetYok;
+        yedekHatasi = sonuc;
+        yedekBekliyor = true;
+        gunluk::yaz(u"bulut", u"yedek hatası: "_s + c.metin);
+    }
+    is->govdeler.clear();
+    is->anlik.reset();
+    yedekleniyor = false;
+    Q_EMIT durumDegisti();
+    if (is->bitince)
+        is->bitince(sonuc);
+    if (yedekBekliyor && !yedekHatasi)
+        degisti();
+}
+
+void Bulut::_planla(int ms)
+{
+    _yedekPlani->start(ms);
+}
+
+// --- the change listener --------------------------------------------------------
+
+void Bulut::degisti()
+{
+    if (!girisYapildi() || bildirimIsaretleniyor)
+        return;
+    const Tarih simdi = saat::simdi();
+    // The delay is 30 s after the last time, but never under 5 s and never
+    // more than 30 s when the clock was put back meanwhile.
+    auto gecikme = [&simdi](const std::optional<Tarih>& son) -> int {
+        if (!son)
+            return 5'000;
+        const qint64 gecen = son->usTo(simdi) / 1000;
+        return int(std::clamp<qint64>(30'000 - gecen, 5'000, 30'000));
+    };
+    if (!_canliPlani->isActive()) {
+        const bool yakin = sonCanli && sonCanli->usTo(simdi) < 30 * Tarih::usSaniye;
+        _canliPlani->start(yakin ? gecikme(sonCanli) : 5'000);
+    }
+    yedekBekliyor = true;
+    if (!_yedekPlani->isActive())
+        _planla(gecikme(yedekBaslangici));
+}
+
+// --- list and download ------------------------------------------------------------
+
+void Bulut::yedekler(YedeklerBitince bitince)
+{
+    // Without an account there is nothing to reach: the screen words it as
+    // a missing connection.
+    if (!girisYapildi())
+        return sonra([bitince] { bitince(std::nullopt, baglantiYok); });
+    _token([this, bitince](const BulutCevap& t) {
+        if (!t.tamam())
+            return bitince(std::nullopt, t.hataKodu() ? hesapHatasi(*t.hataKodu()) : baglantiYok);
+        const QUrl adres = QUrl::fromEncoded(belgeTabani().toUtf8() + "/isletmeler/" + kesim(uid.value_or(QString()))
+                                             + "/kasalar?pageSize=50");
+        _getJson(adres, [this, bitince](const BulutCevap& c) {
+            if (!c.tamam())
+                return bitince(std::nullopt, c.hataKodu() ? hesapHatasi(*c.hataKodu()) : baglantiYok);
+            QList<BulutYedegi> liste;
+            for (const json::Value& d : json::jList(json::Okuyucu(c.veri)["documents"])) {
+                const json::Okuyucu b(d);
+                const QString ad = json::jStr(b["name"]);
+                const json::Object alanlar = cozAlanlar(b["fields"]);
+                const json::Okuyucu a(alanlar);
+                BulutYedegi y;
+                y.id = ad.section(u'/', -1);
+                y.isletmeAdi = json::jStr(a["isletmeAdi"]);
+                y.tarih = json::jTarihN(a["guncelleme"]);
+                y.parcaSayisi = a["parcaSayisi"].is_int64() ? int(std::clamp<qint64>(a["parcaSayisi"].get_int64(), 0, INT_MAX)) : 0;
+                y.buBilgisayar = !cihazId.isEmpty() && ad.endsWith(u'/' + cihazId);
+                if (const QString set = json::jStr(a["parcaSeti"]); set == ikinciSet)
+                    y.parcaSeti = ikinciSet;
+                y.sha256 = json::jStr(a["sha256"]);
+                liste << y;
+            }
+            std::stable_sort(liste.begin(), liste.end(), [](const BulutYedegi& x, const BulutYedegi& y) {
+                if (x.tarih && y.tarih)
+                    return *y.tarih < *x.tarih;
+                return x.tarih.has_value() && !y.tarih.has_value();
+            });
+            bitince(liste, {});
+        }, t.metin);
+    });
+}
+
+namespace {
+
+struct Indirme
+{
+    BulutYedegi yedek;
+    QString token;
+    std::vector<std::string> parcalar;
+    std::optional<json::Object> sonuc;
+    QString hata;
+};
+
+} // namespace
+
+void Bulut::indir(const BulutYedegi& yedek, IndirBitince bitince)
+{
+    if (!girisYapildi())
+        return sonra([bitince] { bitince(std::nullopt, baglantiYok); });
+    if (yedek.parcaSayisi <= 0 || yedek.parcaSayisi > yedekParcaSiniri) {
+        gunluk::yaz(u"bulut", u"yedek indirilemedi: parça sayısı "_s + QString::number(yedek.parcaSayisi));
+        return sonra([bitince] { bitince(std::nullopt, bozukYedek); });
+    }
+    auto is = std::make_shared<Indirme>();
+    is->yedek = yedek;
+    _token([this, is, bitince](const BulutCevap& t) {
+        if (!t.tamam())
+            return bitince(std::nullopt, t.hataKodu() ? hesapHatasi(*t.hataKodu()) : baglantiYok);
+        is->token = t.metin;
+        auto sonraki = std::make_shared<std::function<void()>>();
+        *sonraki = [this, is, bitince, sonraki] {
+            const std::size_t i = is->parcalar.size();
+            if (i == std::size_t(is->yedek.parcaSayisi)) {
+                // The loop lets go of itself: what follows uses copies.
+                Bulut* const self = this;
+                const std::shared_ptr<Indirme> is_ = is;
+                const IndirBitince bitince_ = bitince;
+                *sonraki = nullptr;
+                self->_iscide(
+                    [is = is_] {
+                        const QString beklenen = is->yedek.sha256;
+                        if (!beklenen.isEmpty()) {
+                            QCryptographicHash h(QCryptographicHash::Sha256);
+                            for (const std::string& p : is->parcalar)
+                                h.addData(QByteArrayView(p.data(), qsizetype(p.size())));
+                            if (QString::fromLatin1(h.result().toHex()) != beklenen.toLower()) {
+                                is->hata = u"özet tutmuyor"_s;
+                                return;
+                            }
+                        }
+                        QString neden;
+                        const std::optional<std::string> metin = birlestir(is->parcalar, &neden);
+                        is->parcalar.clear();
+                        if (!metin) {
+                            is->hata = neden;
+                            return;
+                        }
+                        const std::optional<json::Value> v = json::coz(*metin);
+                        if (!v) {
+                            is->hata = u"JSON çözülemedi"_s;
+                            return;
+                        }
+                        is->sonuc = v->is_object() ? v->get_object() : json::Object();
+                    },
+                    [is = is_, bitince = bitince_] {
+                        if (!is->sonuc) {
+                            gunluk::yaz(u"bulut", u"yedek indirilemedi: "_s + is->hata);
+                            return bitince(std::nullopt, bozukYedek);
+                        }
+                        bitince(std::move(is->sonuc), {});
+                    });
+                return;
+            }
+            const QUrl adres = QUrl::fromEncoded(belgeTabani().toUtf8() + "/isletmeler/"
+                                                 + kesim(uid.value_or(QString())) + "/kasalar/" + kesim(is->yedek.id)
+                                                 + '/' + kesim(is->yedek.parcaSeti) + "/p" + QByteArray::number(qulonglong(i)));
+            _getJson(adres, [this, is, bitince, sonraki](const BulutCevap& c) {
+                if (!c.tamam()) {
+                    *sonraki = nullptr;
+                    const std::optional<QString> kod = c.hataKodu();
+                    return bitince(std::nullopt, !kod                    ? baglantiYok
+                                                 : *kod == u"NOT_FOUND"_s ? bozukYedek
+                                                                          : hesapHatasi(*kod));
+                }
+                is->parcalar.push_back(_alanHam(c.veri, "veri", "stringValue").toStdString());
+                (*sonraki)();
+            }, is->token);
+        };
+        (*sonraki)();
+    });
+}

@@ -1,0 +1,257 @@
+// The guests' QR requests against the fake cloud: what a poll takes,
+// leaves and deletes (ages by the store's clock, whatever the guest's phone
+// says), the details of time requests, and answers that survive a failed
+// request and a restart without a request being taken twice.
+
+#include "bulut_yardim.h"
+
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/qr_islemleri.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BulutQrTest : public BulutFixture
+{
+protected:
+    void SetUp() override
+    {
+        BulutFixture::SetUp();
+        sunucuKur();
+        d = DareStore::demo();
+        ayar.paket = Paket::multi;
+        d->ayarlar = &ayar;
+        Station b;
+        b.id = u"b1"_s;
+        b.name = u"Bilardo 1"_s;
+        b.psType = u"Karambol"_s;
+        d->masalar << b;
+        const Station ps1 = *d->stationById(u"ps1"_s);
+        d->oturumlar.insert(u"ps1"_s, Session(ps1, saat::simdi().addMins(-30), d->configFor(ps1), std::nullopt));
+        kod = QrIslemleri::qrKoduAl(*d);
+        baglan(*bulut);
+    }
+
+    void baglan(Bulut& b)
+    {
+        b.store = d.get();
+        b.cihazId = u"kasa1"_s;
+        b.uid = u"u1"_s;
+        b.yenileme = u"r"_s;
+        b.idToken = u"tok-u1"_s;
+        b.tokenBitisi = saat::simdi().addSecs(3600);
+        b.qrAcik = [] { return true; };
+        b.sonQrMenu = u"{}"_s; // the menu is out already
+        sunucu->idTokenlari[u"tok-u1"_s] = u"u1"_s;
+        d->qrCevapKancasi = [&b](const QrIstek& i, const QString& durum, const QString& mesaj) {
+            b.qrCevapGonder(i, durum, mesaj);
+        };
+    }
+
+    QString yol(const QString& id) const { return u"qr/"_s + kod + u"/istekler/"_s + id; }
+
+    // A request document as the page writes it; its ages are the store's.
+    void koy(const QString& id, const json::Object& alanlar, qint64 yazildiSnOnce, std::optional<qint64> cevapSnOnce = {})
+    {
+        json::Object a = alanlar;
+        const json::Value zaman = a.contains("zaman") ? a["zaman"] : json::Value(nullptr);
+        a.erase("zaman");
+        BulutAlanlari t(a);
+        if (zaman.is_int64())
+            t.ekle("zaman", saat::simdi().addSecs(zaman.get_int64()));
+        sunucu->belgeKoy(yol(id), t.alanlar());
+        const Tarih sunucuSimdi = saat::simdi().addSecs(sunucu->saatFarkiSn);
+        sunucu->belgeler[yol(id)].olusturma = sunucuSimdi.addSecs(-yazildiSnOnce);
+        sunucu->belgeler[yol(id)].guncelleme = sunucuSimdi.addSecs(-cevapSnOnce.value_or(yazildiSnOnce));
+    }
+
+    void yokla(Bulut& b)
+    {
+        b.qrKontrol();
+        ASSERT_TRUE(b.qrAliniyor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !b.qrAliniyor; }, 8000));
+    }
+
+    QStringList bekleyenler() const
+    {
+        QStringList l;
+        for (const QrIstek& i : d->qrIstekleri)
+            l << i.id;
+        return l;
+    }
+
+    const QrIstek* bekleyen(const QString& id) const
+    {
+        for (const QrIstek& i : d->qrIstekleri)
+            if (i.id == id)
+                return &i;
+        return nullptr;
+    }
+
+    AppSettings ayar;
+    std::unique_ptr<DareStore> d;
+    QString kod;
+};
+
+json::Object siparis(const char* masa, json::Object kalemler, qint64 zaman = 0)
+{
+    return json::Object{{"tip", "siparis"}, {"masa", masa}, {"kalemler", std::move(kalemler)}, {"durum", "yeni"},
+                        {"zaman", zaman}};
+}
+
+json::Object sure(const char* masa, json::Object detay, const char* not_ = "")
+{
+    return json::Object{{"tip", "sure"}, {"masa", masa}, {"detay", std::move(detay)}, {"not", not_},
+                        {"durum", "yeni"}, {"zaman", 0}};
+}
+
+TEST_F(BulutQrTest, APollTakesValidRequestsLeavesOthersAndDeletesByTheStoresClock)
+{
+    const QString oyun = d->oyunlarFor(d->stationById(u"ps2"_s)->psType).value(0).name;
+    ASSERT_FALSE(oyun.isEmpty());
+    json::Object elliBir;
+    for (int i = 0; i <= 50; ++i)
+        elliBir[json::str(u"u"_s + QString::number(i)).get_string()] = 1;
+
+    struct Durum
+    {
+        QString id;
+        json::Object alanlar;
+        qint64 yazildi; // seconds ago by the store's clock
+        std::optional<qint64> cevaplandi;
+        enum { alinir, kalir, silinir } sonuc;
+        QString notMetni = {};
+    };
+    const std::vector<Durum> durumlar{
+        {u"telefon7saat"_s, siparis("ps1", {{"cay", 2}}, -7 * 3600), 600, {}, Durum::alinir},
+        {u"telefonIleride"_s, siparis("ps1", {{"su", 1}}, 7 * 3600), 21'599, {}, Durum::alinir},
+        {u"alti_saat"_s, siparis("ps1", {{"cay", 1}}), 21'601, {}, Durum::silinir},
+        {u"cevap61"_s, json::Object{{"tip", "hesap"}, {"masa", "ps1"}, {"durum", "onaylandi"}}, 7200, 61 * 60,
+         Durum::silinir},
+        {u"cevap59"_s, json::Object{{"tip", "hesap"}, {"masa", "ps1"}, {"durum", "tamam"}}, 7200, 59 * 60,
+         Durum::kalir},
+        {u"yokMasa"_s, siparis("zz", {{"cay", 1}}), 60, {}, Durum::kalir},
+        {u"kalemler"_s, siparis("ps1", {{"cay", 0}, {"tost", 51}, {"su", "2"}}), 60, {}, Durum::alinir},
+        {u"bosSiparis"_s, siparis("ps1", {{"cay", 0}, {"tost", "iki"}}), 60, {}, Durum::kalir},
+        {u"elliBir"_s, siparis("ps1", elliBir), 60, {}, Durum::kalir},
+        {u"pool_taklit"_s, siparis("ps1", {{"cay", 1}}), 60, {}, Durum::kalir},
+        {u"nokta.li"_s, siparis("ps1", {{"cay", 1}}), 60, {}, Durum::kalir},
+        {u"bilinmeyenOyun"_s, sure("b1", {{"oyun", "8 Top"}, {"kisi", 3}}, "Masaya gelin"), 60, {}, Durum::alinir,
+         u"Masaya gelin"_s},
+        {u"bilardo"_s, sure("b1", {{"oyun", "3 Bant"}, {"kisi", "15"}, {"sure", 45}}), 60, {}, Durum::alinir,
+         u"3 Bant · 12 kişi · 45 dk"_s},
+        {u"konsol"_s, sure("ps2", {{"oyun", json::str(oyun)}, {"kol", 9}, {"sure", 900}}), 60, {}, Durum::alinir,
+         oyun + u" · 4 kol · 600 dk"_s},
+        {u"konsolSuresiz"_s, sure("ps2", {{"oyun", "Yok Böyle"}, {"kol", "x"}, {"sure", 0}}), 60, {}, Durum::alinir,
+         u"2 kol · süresiz"_s},
+        {u"kapaliMasa"_s, siparis("ps3", {{"cay", 1}}), 60, {}, Durum::kalir},
+    };
+    for (const Durum& c : durumlar)
+        koy(c.id, c.alanlar, c.yazildi, c.cevaplandi);
+    // The store's clock runs an hour off ours: the ages are its own.
+    sunucu->saatFarkiSn = 3600;
+    for (const Durum& c : durumlar)
+        koy(c.id, c.alanlar, c.yazildi, c.cevaplandi);
+
+    for (int kez = 0; kez < 2; ++kez) {
+        yokla(*bulut);
+        QTest::qWait(200); // the deletions are not awaited
+        EXPECT_FALSE(bulut->qrHatasi);
+        EXPECT_EQ(bulut->sonQrKontrol, saat::simdi());
+        for (const Durum& c : durumlar) {
+            SCOPED_TRACE(c.id.toStdString() + " pass " + std::to_string(kez));
+            EXPECT_EQ(bekleyenler().count(c.id), c.sonuc == Durum::alinir ? 1 : 0);
+            EXPECT_EQ(sunucu->belgeler.contains(yol(c.id)), c.sonuc != Durum::silinir);
+            if (const QrIstek* i = bekleyen(c.id); i && !c.notMetni.isEmpty()) {
+                EXPECT_EQ(i->notMetni, c.notMetni);
+            }
+        }
+    }
+    // The phone's time orders the list: seven hours ago comes first.
+    EXPECT_EQ(bekleyenler().front(), u"telefon7saat"_s);
+    EXPECT_EQ(bekleyenler().back(), u"telefonIleride"_s);
+    const QrIstek* k = bekleyen(u"kalemler"_s);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->kalemler.size(), 1);
+    EXPECT_EQ(k->kalemler.value(u"su"_s), 2);
+    EXPECT_FALSE(bekleyen(u"bilinmeyenOyun"_s)->detay);
+    EXPECT_EQ(json::jInt(json::Okuyucu(*bekleyen(u"bilardo"_s)->detay)["kisi"]), 12);
+    // The order for a table without a session was refused at once, and its
+    // answer waits in the outbox.
+    EXPECT_TRUE(bulut->gidenBekliyor(Bulut::qrCevapAnahtari(u"kapaliMasa"_s)));
+}
+
+TEST_F(BulutQrTest, AFailedAnswerWaitsInTheOutboxAndTheRequestIsTakenOnceAcrossARestart)
+{
+    koy(u"s1"_s, siparis("ps1", {{"cay", 1}}), 60);
+    yokla(*bulut);
+    ASSERT_EQ(bekleyenler(), QStringList{u"s1"_s});
+    const qsizetype satirlar = d->oturumlar.find(u"ps1"_s)->bill.lines().size();
+
+    sunucu->hataVer(503, SahteBulutSunucusu::hataGovdesi(503, u"UNAVAILABLE"_s, u"x"_s), 1, ":commit");
+    ASSERT_EQ(QrIslemleri::qrSiparisOnayla(*d, d->qrIstekleri.front()), std::nullopt);
+    bulut->gidenleriGonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->gidenGonderiliyor(); }, 5000));
+    EXPECT_TRUE(bulut->gidenBekliyor(Bulut::qrCevapAnahtari(u"s1"_s)));
+    const json::Object once = sunucu->cozulmus(yol(u"s1"_s));
+    EXPECT_EQ(json::jStr(json::Okuyucu(once)["durum"]), u"yeni"_s);
+
+    yokla(*bulut);
+    EXPECT_TRUE(bekleyenler().isEmpty()) << "its answer waits: not taken again";
+
+    // A restart: the outbox lives in the store's document.
+    bulut = yeniBulut();
+    baglan(*bulut);
+    yokla(*bulut);
+    EXPECT_TRUE(bekleyenler().isEmpty()) << "not taken again after a restart";
+
+    saat::ilerletSn(10);
+    bulut->gidenleriGonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->gidenBekliyor(Bulut::qrCevapAnahtari(u"s1"_s)); }, 5000));
+    const json::Object belge = sunucu->cozulmus(yol(u"s1"_s));
+    EXPECT_EQ(json::jStr(json::Okuyucu(belge)["durum"]), u"onaylandi"_s);
+    EXPECT_EQ(json::jStr(json::Okuyucu(belge)["mesaj"]), u"Siparişin onaylandı, hazırlanıyor."_s);
+    EXPECT_EQ(json::jInt(json::Okuyucu(json::Okuyucu(belge)["kalemler"])["cay"]), 1) << "only the two fields changed";
+    yokla(*bulut);
+    EXPECT_TRUE(bekleyenler().isEmpty());
+    EXPECT_EQ(d->oturumlar.find(u"ps1"_s)->bill.lines().size(), satirlar + 1) << "approved once";
+
+    // A tablet's request is closed like the others but never answered here.
+    QrIstek tablet;
+    tablet.id = u"pool_b1_1"_s;
+    tablet.tip = u"garson"_s;
+    tablet.masa = u"b1"_s;
+    d->qrIstekleri.push_back(tablet);
+    const qsizetype istekler = sunucu->istekler.size();
+    QrIslemleri::qrIstekTamam(*d, tablet);
+    EXPECT_TRUE(d->qrIstekleri.empty());
+    EXPECT_EQ(bulut->gidenSayisi(), 0);
+    bulut->gidenleriGonder();
+    QTest::qWait(100);
+    EXPECT_EQ(sunucu->istekler.size(), istekler);
+}
+
+TEST_F(BulutQrTest, FailuresOfThePollAreKeptForTheScreen)
+{
+    struct Durum
+    {
+        const char* ad;
+        std::function<void()> ariza;
+        QString metin;
+    };
+    const std::vector<Durum> durumlar{
+        {"permission", [&] { sunucu->izinYok(u"qr/"_s); }, u"QR menü izinleri yüklenmemiş (güvenlik kuralları)."_s},
+        {"no connection", [&] { sunucu.reset(); }, u"İnternet yok; QR siparişleri bağlantı gelince alınacak."_s},
+    };
+    for (const Durum& c : durumlar) {
+        bulut->sonQrKontrol.reset();
+        c.ariza();
+        yokla(*bulut);
+        EXPECT_EQ(bulut->qrHatasi, c.metin) << c.ad;
+        EXPECT_FALSE(bulut->sonQrKontrol) << c.ad;
+    }
+}
+
+} // namespace

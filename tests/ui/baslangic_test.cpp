@@ -6,6 +6,7 @@
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
+#include "features/dare/panel_kaynaklari.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/giris_ekrani.h"
 #include "features/shell/metin_kutusu.h"
@@ -120,6 +121,34 @@ TEST_F(BaslangicTest, FirstStartShowsTheSampleVenue)
     EXPECT_TRUE(QFile::exists(yol("canli.txt")));
     EXPECT_FALSE(QFile::exists(yol("veri.json"))); // saved on the first change
     EXPECT_TRUE(program::jovaSunucu() && program::ekDareSunucusu() && program::qorTv() && program::qorPool() && program::bulut());
+}
+
+// The floor's request panel answers through this run's operations, not the
+// stand-ins that report nothing, and goes back to them when the run ends.
+TEST_F(BaslangicTest, TheRequestPanelIsLinkedForTheRun)
+{
+    {
+        Baslangic b(_pencere, _tmp.path());
+        b.calistir();
+        ASSERT_TRUE(b.dare());
+        DareStore& d = *b.dare();
+        ASSERT_FALSE(d.urunler.isEmpty());
+        ASSERT_FALSE(d.masalar.isEmpty());
+        const Product& p = d.urunler.first();
+        QrIstek istek;
+        istek.id = QStringLiteral("q1");
+        istek.tip = QStringLiteral("siparis");
+        istek.masa = d.masalar.first().id;
+        istek.kalemler.insert(p.id, 2);
+        d.qrIstekleri.push_back(istek);
+        EXPECT_EQ(panel_kaynaklari::qr().qrSiparisTutari(d, istek), 2 * p.price);
+        panel_kaynaklari::qr().qrIstekReddet(d, istek, QStringLiteral("Yok."));
+        EXPECT_TRUE(d.qrIstekleri.empty());
+        EXPECT_TRUE(panel_kaynaklari::kaynaklar().ajan && panel_kaynaklari::kaynaklar().uyari
+                    && panel_kaynaklari::kaynaklar().istemci);
+        EXPECT_FALSE(panel_kaynaklari::bulutGirisYapildi());
+    }
+    EXPECT_FALSE(panel_kaynaklari::kaynaklar().qr || panel_kaynaklari::kaynaklar().ajan);
 }
 
 TEST_F(BaslangicTest, DamagedMainFileRecoversFromThePreviousCopy)

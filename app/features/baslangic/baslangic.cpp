@@ -14,6 +14,7 @@
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/baslangic/kapanis_sinyali.h"
 #include "features/dare/ajan_durumu.h"
+#include "features/baslangic/panel_baglantilari.h"
 #include "features/dare/kart_esleri_jova.h"
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
@@ -93,6 +94,7 @@ Baslangic::~Baslangic()
     g_qorPool = nullptr;
     g_bulut = nullptr;
     kart_esleri::esler().jova = nullptr;
+    panel_baglantilari::coz();
     g_kartJova.reset();
     g_agTaramasi.reset();
     g_bekleyenKesinti.reset();
@@ -218,6 +220,7 @@ void Baslangic::anaKasa()
         connect(_ayarlar.get(), &AppSettings::degisti, s, &ModulluServis::kontrol);
         s->kontrol();
     }
+    panel_baglantilari::bagla();
 
     if (_kayit) {
         KaliciKayit* kayit = _kayit.get();
@@ -228,6 +231,12 @@ void Baslangic::anaKasa()
         g_bulut->wuzAcik = [d] { return d->modul(Modul::musteriUygulamasi); };
         g_bulut->vogAcik = [d] { return d->modul(Modul::yoneticiUygulamasi); };
         g_bulut->jovaVar = [d] { return d->modul(Modul::simulator) || !d->jovaKiralar.isEmpty(); };
+        g_bulut->ekKasaSonGorulme = [](const QString& id) -> std::optional<Tarih> {
+            if (!g_ekDareSunucusu)
+                return std::nullopt;
+            const auto it = g_ekDareSunucusu->sonGorulme().constFind(id);
+            return it == g_ekDareSunucusu->sonGorulme().cend() ? std::nullopt : std::optional<Tarih>(*it);
+        };
         AppSettings* a = _ayarlar.get();
         g_bulut->jovaOnayKasada = [a] { return a->jovaOnayKasada(); };
         // The store's cloud hooks.

@@ -27,6 +27,7 @@
 #include "features/jeton/jeton_screen.h"
 #include "features/kiralama/kiralama_screen.h"
 #include "features/kollar/kollar_screen.h"
+#include "features/qr_menu/qr_menu_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
 #include "features/rapor/islem_dokumu_screen.h"
 #include "features/rapor/istatistik_screen.h"
@@ -103,6 +104,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Randevu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new RandevuScreen(d, a); });
         e.insert(u"Bekleme salonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new BeklemeScreen(d, a); });
         e.insert(u"Kollar"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new KollarScreen(d); });
+        e.insert(u"QR Menü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new QrMenuScreen(d, a); });
         return e;
     }();
     return m;

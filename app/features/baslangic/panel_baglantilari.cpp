@@ -1,0 +1,135 @@
+#include "features/baslangic/panel_baglantilari.h"
+
+#include "data/dare_store.h"
+#include "data/net/bulut.h"
+#include "data/net/jova_sunucu.h"
+#include "data/parcalar/jova_istemci_islemleri.h"
+#include "data/parcalar/kacak_islemleri.h"
+#include "data/parcalar/pc_kontrol_islemleri.h"
+#include "data/parcalar/qr_islemleri.h"
+#include "features/baslangic/baslangic.h"
+#include "features/dare/panel_kaynaklari.h"
+
+namespace panel_baglantilari {
+
+namespace {
+
+namespace pk = panel_kaynaklari;
+
+class Ajan final : public pk::AjanSunucusu
+{
+public:
+    SiraliHarita<QString, Tarih> kopukUyarilari() const override
+    {
+        SiraliHarita<QString, Tarih> l;
+        if (const JovaSunucu* s = program::jovaSunucu())
+            for (const auto& [masa, an] : s->kopukUyarilari().asKeyValueRange())
+                l.insert(masa, an);
+        return l;
+    }
+    void kopmaGoruldu(const QString& masaId) override
+    {
+        if (JovaSunucu* s = program::jovaSunucu())
+            s->kopmaGoruldu(masaId);
+    }
+};
+
+class Uyari final : public pk::UyariIslemleri
+{
+public:
+    void performansGoruldu(DareStore& d, const QString& masaId) override
+    {
+        PcKontrolIslemleri::performansGoruldu(d, masaId);
+    }
+    void yasakliGoruldu(DareStore& d, const QString& masaId) override
+    {
+        PcKontrolIslemleri::yasakliGoruldu(d, masaId);
+    }
+    void kacakYoksayIsaretle(DareStore& d, const QString& masaId) override
+    {
+        KacakIslemleri::kacakYoksayIsaretle(d, masaId);
+    }
+};
+
+class Qr final : public pk::QrIslemleri
+{
+public:
+    QString qrSiparisYazi(const DareStore& d, const QrIstek& i) const override
+    {
+        return ::QrIslemleri::qrSiparisYazi(d, i);
+    }
+    qint64 qrSiparisTutari(const DareStore& d, const QrIstek& i) const override
+    {
+        return ::QrIslemleri::qrSiparisTutari(d, i);
+    }
+    std::optional<QString> qrSiparisOnayla(DareStore& d, const QrIstek& i) override
+    {
+        return ::QrIslemleri::qrSiparisOnayla(d, i);
+    }
+    void qrIstekTamam(DareStore& d, const QrIstek& i) override { ::QrIslemleri::qrIstekTamam(d, i); }
+    void qrIstekReddet(DareStore& d, const QrIstek& i, const QString& mesaj) override
+    {
+        ::QrIslemleri::qrIstekReddet(d, i, mesaj);
+    }
+};
+
+class Istemci final : public pk::JovaIstemciIslemleri
+{
+public:
+    QStringList simMesajBekleyen(const DareStore& d) const override
+    {
+        return ::JovaIstemciIslemleri::simMesajBekleyen(d);
+    }
+    SiraliHarita<QString, Tarih> simEkSureBekleyen(DareStore& d) override
+    {
+        return ::JovaIstemciIslemleri::simEkSureBekleyen(d);
+    }
+    SiraliHarita<QString, Tarih> simMolaBekleyen(DareStore& d) override
+    {
+        return ::JovaIstemciIslemleri::simMolaBekleyen(d);
+    }
+    void simEkSureReddet(DareStore& d, const QString& masaId) override
+    {
+        ::JovaIstemciIslemleri::simEkSureReddet(d, masaId);
+    }
+    void simMolaReddet(DareStore& d, const QString& masaId) override
+    {
+        ::JovaIstemciIslemleri::simMolaReddet(d, masaId);
+    }
+    std::optional<QString> simMolaOnayla(DareStore& d, const QString& masaId) override
+    {
+        return ::JovaIstemciIslemleri::simMolaOnayla(d, masaId);
+    }
+};
+
+Ajan g_ajan;
+Uyari g_uyari;
+Qr g_qr;
+Istemci g_istemci;
+
+} // namespace
+
+void bagla()
+{
+    pk::Kaynaklar& k = pk::kaynaklar();
+    k.ajan = &g_ajan;
+    k.uyari = &g_uyari;
+    k.qr = &g_qr;
+    k.istemci = &g_istemci;
+    k.bulutGirisYapildi = [] {
+        const Bulut* b = program::bulut();
+        return b && b->girisYapildi();
+    };
+}
+
+void coz()
+{
+    pk::Kaynaklar& k = pk::kaynaklar();
+    k.ajan = nullptr;
+    k.uyari = nullptr;
+    k.qr = nullptr;
+    k.istemci = nullptr;
+    k.bulutGirisYapildi = {};
+}
+
+} // namespace panel_baglantilari

@@ -196,6 +196,25 @@ TEST_F(KesintiTaramasi, CevapsizTaramaBasarisizSayilir)
     EXPECT_TRUE(bekle([&] { return bitti; }));
 }
 
+// The program closes while a scan still waits for its answer: the time
+// limit then finds neither the store nor the shell, and does nothing.
+TEST_F(KesintiTaramasi, ATimeLimitAfterTheCloseLeavesTheGoneStoreAlone)
+{
+    tarayici.sessiz = true;
+    const auto eskiSinir = std::exchange(kesinti_penceresi::taramaSiniri, std::chrono::milliseconds(100));
+    int bitti = 0;
+    kesinti_penceresi::kesintiSor(baglam.get(), *d, std::make_pair(bas, bit), kesinti_penceresi::programTaramasi(),
+                                  [&bitti] { ++bitti; });
+    kesinti_penceresi::taramaSiniri = eskiSinir;
+    baglam.reset();
+    d.reset();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(bitti, 0);
+}
+
 TEST_F(KesintiTaramasi, TarayiciYokkenVeBagliCihazYokkenTaranmaz)
 {
     // No scanner yet: the scan counts as failed, a power cut is guessed.

@@ -184,8 +184,11 @@ void kesintiSor(QWidget* baglam, DareStore& d, std::optional<std::pair<Tarih, Ta
         sonuc(muhtemelKesinti(d, std::nullopt));
         return;
     }
-    tarama([dp, sonuc](std::optional<QList<BulunanCihaz>> bulunanlar) {
-        sonuc(muhtemelKesinti(*dp, bulunanlar));
+    // A scan answers later, at the latest when its time is up: by then the
+    // store (and whoever asked) may be gone, as on a quick close.
+    tarama([ds = QPointer<DareStore>(dp), sonuc](std::optional<QList<BulunanCihaz>> bulunanlar) {
+        if (ds)
+            sonuc(muhtemelKesinti(*ds, bulunanlar));
     });
 }
 

@@ -8,7 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*:*KollarGoruntu*:*SagPanelGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*:*KollarGoruntu*:*SagPanelGoruntu*:*QrMenuGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -205,3 +205,11 @@ mkdir -p "$KLASOR/qr_menu"
 DARE_GORUNTU_KLASORU="$KLASOR/qr_menu" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*QrMenuGoruntu*' > /dev/null
 echo "QR menü görüntüleri: $KLASOR/qr_menu ($(ls "$KLASOR/qr_menu" | wc -l) dosya)"
+
+# The secondary-register settings panel with two paired registers, and the
+# dialog of the tables one of them may run.
+mkdir -p "$KLASOR/ek_kasa"
+DARE_GORUNTU_KLASORU="$KLASOR/ek_kasa" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" \
+  --gtest_filter='EkDarePaneliTest.ConnectedWhileHeardFromWithinSixSeconds:EkDarePaneliTest.AllowedTablesDialogChoosesByRoom' > /dev/null
+echo "Ek kasa görüntüleri: $KLASOR/ek_kasa ($(ls "$KLASOR/ek_kasa" | wc -l) dosya)"

@@ -8,6 +8,7 @@
 #include "data/kalici_kayit.h"
 #include "data/net/ek_dare_sunucusu.h"
 #include "features/baslangic/baslangic.h"
+#include "features/shell/akis_duzeni.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
@@ -17,12 +18,12 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -345,6 +346,10 @@ EkDareMasaPenceresi::EkDareMasaPenceresi(const QString& kasaAdi, const QList<Oda
     _govde = new QVBoxLayout(ic);
     _govde->setContentsMargins(0, 0, 0, 0);
     kaydirma->setWidget(ic);
+    // The chips' grid is as wide as its content: the dialog opens showing
+    // all of it, and scrolls only downwards.
+    kaydirma->setMinimumWidth(ic->width() + kaydirma->verticalScrollBar()->sizeHint().width());
+    kaydirma->setMinimumHeight(320);
     l->addWidget(kaydirma, 1);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);
@@ -436,14 +441,14 @@ void EkDareMasaPenceresi::ciz()
             baslik->addStretch(1);
             l->addLayout(baslik);
             auto* akis = new QWidget;
-            auto* al = new QGridLayout(akis);
+            auto* al = new AkisDuzeni(akis, 8, 8);
             al->setContentsMargins(0, 0, 0, 0);
             for (int j = 0; j < o.masalar.size(); ++j) {
                 const QString id = o.masalar[j].first;
                 auto* s = new Secim(o.masalar[j].second, _secili.contains(id), [this, id] { masayiDegistir(id); }, true,
                                     o.turler.value(j));
                 _masaSecimleri << s;
-                al->addWidget(s, j / 5, j % 5);
+                al->addWidget(s);
             }
             l->addWidget(akis);
         }

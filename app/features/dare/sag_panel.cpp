@@ -69,23 +69,6 @@ std::function<void(QWidget*)> dokun(DareStore& d, const QString& masaId)
     };
 }
 
-PanelSatiri istek(const QString& anahtar, PanelSimgesi simge, const QString& baslik, const QString& detay,
-                  const QString& dugme, std::function<void(QWidget*)> eylem,
-                  std::function<void(QWidget*)> red = {})
-{
-    PanelSatiri s;
-    s.tur = PanelSatiri::Tur::istek;
-    s.anahtar = anahtar;
-    s.simge = simge;
-    s.baslik = baslik;
-    s.detay = detay;
-    s.dugme = dugme;
-    s.reddetVar = bool(red);
-    s.eylem = std::move(eylem);
-    s.red = std::move(red);
-    return s;
-}
-
 PanelSatiri bilgi(const QString& anahtar, const QString& karo, QRgb yazi, QRgb arka, const QString& baslik,
                   const QString& detay, std::function<void(QWidget*)> eylem = {})
 {
@@ -109,7 +92,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
         PanelBolumu b{1, u"Kaçak oyun şüphesi"_s, int(d.kacakUyarilari.size()), std::nullopt, {}};
         for (const auto& [id, u] : d.kacakUyarilari) {
             const QString masa = id;
-            b.satirlar << istek(u"kacak:"_s + id, PanelSimgesi::uyari, masaAdi(d, id) + u" · "_s + u.sebep,
+            b.satirlar << PanelSatiri::istek(u"kacak:"_s + id, PanelSimgesi::uyari, masaAdi(d, id) + u" · "_s + u.sebep,
                                 u"Süre açık değil · "_s + saatDakika(u.zaman) + u"'den beri"_s, u"Süre aç"_s,
                                 dokun(d, id), [&d, masa](QWidget*) {
                                     panel_kaynaklari::uyari().kacakYoksayIsaretle(d, masa);
@@ -123,7 +106,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
             PanelBolumu b{2, u"zelvanto QOR koptu"_s, int(kopuk.size()), std::nullopt, {}};
             for (const auto& [id, zaman] : kopuk) {
                 const QString masa = id;
-                b.satirlar << istek(u"kopuk:"_s + id, PanelSimgesi::kopukBaglanti,
+                b.satirlar << PanelSatiri::istek(u"kopuk:"_s + id, PanelSimgesi::kopukBaglanti,
                                     masaAdi(d, id) + u" · QOR bağlantısı yok"_s,
                                     QString::number(std::max<qint64>(0, zaman.minsTo(now)))
                                         + u" dk önce koptu · bilgisayar kilitsiz olabilir, kontrol edin"_s,
@@ -146,7 +129,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
                 const QString detay = kalan < 0    ? u"Süresi doldu"_s
                                       : kalan == 0 ? u"Bugün bitiyor"_s
                                                    : QString::number(kalan) + u" gün kaldı"_s;
-                b.satirlar << istek(u"lisans:"_s + y.id, PanelSimgesi::takvimCarpi,
+                b.satirlar << PanelSatiri::istek(u"lisans:"_s + y.id, PanelSimgesi::takvimCarpi,
                                     y.ad + u" · "_s + etiket(y.tur).toLower(), detay, u"Gördüm"_s,
                                     [&d, now](QWidget*) { d.lisansUyarisiGor(now); });
             }
@@ -159,7 +142,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
             PanelBolumu b{4, u"Bakımda"_s, int(bakim.size()), r.yaziSoluk, {}};
             for (const auto& [id, not_] : bakim) {
                 const QString masa = id;
-                b.satirlar << istek(u"bakim:"_s + id, PanelSimgesi::anahtar, masaAdi(d, id) + u" · bakımda"_s,
+                b.satirlar << PanelSatiri::istek(u"bakim:"_s + id, PanelSimgesi::anahtar, masaAdi(d, id) + u" · bakımda"_s,
                                     not_.isEmpty() ? u"Süre açılmaz"_s : not_, u"Bakımı bitir"_s,
                                     [&d, masa](QWidget*) { PcKontrolIslemleri::bakimBitir(d, masa); });
             }
@@ -170,7 +153,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
         PanelBolumu b{5, u"Performans"_s, int(d.performansUyarilari.size()), std::nullopt, {}};
         for (const auto& [id, metin] : d.performansUyarilari) {
             const QString masa = id;
-            b.satirlar << istek(u"performans:"_s + id, PanelSimgesi::termometre, masaAdi(d, id) + u" · "_s + metin,
+            b.satirlar << PanelSatiri::istek(u"performans:"_s + id, PanelSimgesi::termometre, masaAdi(d, id) + u" · "_s + metin,
                                 u"1,5 dakikadır sınırın üstünde · fanı ve havalandırmayı kontrol edin"_s,
                                 u"Gördüm"_s, [&d, masa](QWidget*) {
                                     panel_kaynaklari::uyari().performansGoruldu(d, masa);
@@ -182,7 +165,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
         PanelBolumu b{6, u"Yasaklı program"_s, int(d.yasakliUyarilari.size()), std::nullopt, {}};
         for (const auto& [id, u] : d.yasakliUyarilari) {
             const QString masa = id;
-            b.satirlar << istek(u"yasakli:"_s + id, PanelSimgesi::yasak,
+            b.satirlar << PanelSatiri::istek(u"yasakli:"_s + id, PanelSimgesi::yasak,
                                 masaAdi(d, id) + u" · "_s + u.first + u" açıldı"_s,
                                 u"zelvanto QOR kapattı · "_s + saatDakika(u.second), u"Gördüm"_s,
                                 [&d, masa](QWidget*) { panel_kaynaklari::uyari().yasakliGoruldu(d, masa); });
@@ -873,4 +856,21 @@ void _SagPanel::_hizliBekleyen()
 {
     HizliBekleyenPenceresi p(_d, window());
     p.exec();
+}
+
+PanelSatiri PanelSatiri::istek(const QString& anahtar, PanelSimgesi simge, const QString& baslik, const QString& detay,
+                               const QString& dugme, std::function<void(QWidget*)> eylem,
+                               std::function<void(QWidget*)> red)
+{
+    PanelSatiri s;
+    s.tur = Tur::istek;
+    s.anahtar = anahtar;
+    s.simge = simge;
+    s.baslik = baslik;
+    s.detay = detay;
+    s.dugme = dugme;
+    s.reddetVar = bool(red);
+    s.eylem = std::move(eylem);
+    s.red = std::move(red);
+    return s;
 }

@@ -50,6 +50,12 @@ struct PanelSatiri
     // no tap), and "Reddet". Both get the panel as their view.
     std::function<void(QWidget* baglam)> eylem;
     std::function<void(QWidget* baglam)> red;
+
+    // An action row: its button runs `eylem`; "Reddet" stands beside it
+    // when `red` is given.
+    static PanelSatiri istek(const QString& anahtar, PanelSimgesi simge, const QString& baslik, const QString& detay,
+                             const QString& dugme, std::function<void(QWidget*)> eylem,
+                             std::function<void(QWidget*)> red = {});
 };
 
 struct PanelBolumu

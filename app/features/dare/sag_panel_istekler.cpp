@@ -46,23 +46,6 @@ std::optional<QrIstek> qrIstegi(const DareStore& d, const QString& id)
     return std::nullopt;
 }
 
-PanelSatiri istekSatiri(const QString& anahtar, PanelSimgesi simge, const QString& baslik, const QString& detay,
-                        const QString& dugme, std::function<void(QWidget*)> eylem,
-                        std::function<void(QWidget*)> red = {})
-{
-    PanelSatiri s;
-    s.tur = PanelSatiri::Tur::istek;
-    s.anahtar = anahtar;
-    s.simge = simge;
-    s.baslik = baslik;
-    s.detay = detay;
-    s.dugme = dugme;
-    s.reddetVar = bool(red);
-    s.eylem = std::move(eylem);
-    s.red = std::move(red);
-    return s;
-}
-
 PanelSatiri bosSatir(const QString& metin)
 {
     PanelSatiri s;
@@ -295,7 +278,7 @@ std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now)
                     son = it->metin;
                     break;
                 }
-        l << istekSatiri(u"mesaj:"_s + id, PanelSimgesi::sohbet, masaAdi(d, id, soru) + u" · yeni mesaj"_s, son,
+        l << PanelSatiri::istek(u"mesaj:"_s + id, PanelSimgesi::sohbet, masaAdi(d, id, soru) + u" · yeni mesaj"_s, son,
                          u"Cevapla"_s, [&d, id](QWidget* baglam) {
                              if (const auto& f = panel_kaynaklari::kaynaklar().simMesajDialog)
                                  f(baglam, d, id);
@@ -303,7 +286,7 @@ std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now)
     }
     for (const auto& [id, zaman] : ekSure) {
         const QString masa = id;
-        l << istekSatiri(u"eksure:"_s + id, PanelSimgesi::saatArti, masaAdi(d, id, soru) + u" · ek süre istiyor"_s,
+        l << PanelSatiri::istek(u"eksure:"_s + id, PanelSimgesi::saatArti, masaAdi(d, id, soru) + u" · ek süre istiyor"_s,
                          u"Süresi doldu · "_s + QString::number(dakikaOnce(zaman, now)) + u" dk önce"_s,
                          u"Süre ver"_s,
                          [&d, masa](QWidget* baglam) {
@@ -316,27 +299,27 @@ std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now)
         if (!calisiyor(d, id, now))
             continue;
         const QString masa = id;
-        l << istekSatiri(u"mola:"_s + id, PanelSimgesi::duraklat, masaAdi(d, id, soru) + u" · mola istiyor"_s,
+        l << PanelSatiri::istek(u"mola:"_s + id, PanelSimgesi::duraklat, masaAdi(d, id, soru) + u" · mola istiyor"_s,
                          QString::number(dakikaOnce(zaman, now)) + u" dk önce"_s, u"Duraklat"_s,
                          [&d, masa](QWidget*) { panel_kaynaklari::istemci().simMolaOnayla(d, masa); },
                          [&d, masa](QWidget*) { panel_kaynaklari::istemci().simMolaReddet(d, masa); });
     }
     for (const auto& [id, zaman] : devam) {
         const QString masa = id;
-        l << istekSatiri(u"devam:"_s + id, PanelSimgesi::oynat, masaAdi(d, id, soru) + u" · devam etmek istiyor"_s,
+        l << PanelSatiri::istek(u"devam:"_s + id, PanelSimgesi::oynat, masaAdi(d, id, soru) + u" · devam etmek istiyor"_s,
                          u"Süre duraklatılmış · "_s + QString::number(dakikaOnce(zaman, now)) + u" dk önce"_s,
                          u"Devam ettir"_s, [&d, masa](QWidget*) { DareIslemleri::devamEt(d, masa); },
                          [&d, masa](QWidget*) { d.simDevamReddet(masa); });
     }
     for (const auto& [id, zaman] : d.simCagrilari) {
         const QString masa = id;
-        l << istekSatiri(u"cagri:"_s + id, PanelSimgesi::zil, masaAdi(d, id, soru) + u" · yetkili çağırıyor"_s,
+        l << PanelSatiri::istek(u"cagri:"_s + id, PanelSimgesi::zil, masaAdi(d, id, soru) + u" · yetkili çağırıyor"_s,
                          QString::number(dakikaOnce(zaman, now)) + u" dk önce"_s, u"Gittim"_s,
                          [&d, masa](QWidget*) { d.simCagriKapat(masa); });
     }
     for (const SimSiparis& sp : d.simSiparisleri) {
         const SimSiparis siparis = sp;
-        l << istekSatiri(u"siparis:"_s + QString::number(sp.no), PanelSimgesi::sepet,
+        l << PanelSatiri::istek(u"siparis:"_s + QString::number(sp.no), PanelSimgesi::sepet,
                          masaAdi(d, sp.masaId, soru) + u" · sipariş · "_s + money::formatTl(d.simSiparisTutari(sp)),
                          d.simSiparisYazi(sp), u"Hesaba ekle"_s,
                          [&d, siparis](QWidget* baglam) {
@@ -379,7 +362,7 @@ std::optional<PanelBolumu> uygulamaBolumu(DareStore& d, const Tarih&)
                 if (const auto istek = wuzIstegi(d, id))
                     panel_kaynaklari::wuz().wuzIstekReddet(d, *istek, u"Salon bu isteği şu an karşılayamıyor."_s);
             };
-        b.satirlar << istekSatiri(u"wuz:"_s + id, wuzSimgesi(w.tip), baslik, dare_screen::wuzIstekDetayi(d, w), dugme,
+        b.satirlar << PanelSatiri::istek(u"wuz:"_s + id, wuzSimgesi(w.tip), baslik, dare_screen::wuzIstekDetayi(d, w), dugme,
                                   [&d, id](QWidget* baglam) { wuzOnayla(baglam, d, id); }, std::move(red));
     }
     return b;
@@ -436,7 +419,7 @@ std::optional<PanelBolumu> qrBolumu(DareStore& d, const Tarih& now)
                 dugme = q.notMetni.contains(u"Kasaya"_s) ? u"Tamam"_s : u"Gittim"_s;
             }
         }
-        b.satirlar << istekSatiri(u"qr:"_s + id, qrSimgesi(q.tip), baslik, detay, dugme,
+        b.satirlar << PanelSatiri::istek(u"qr:"_s + id, qrSimgesi(q.tip), baslik, detay, dugme,
                                   [&d, id](QWidget* baglam) { qrOnayla(baglam, d, id); }, std::move(red));
     }
     return b;

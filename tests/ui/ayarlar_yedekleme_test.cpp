@@ -8,6 +8,7 @@
 #include "data/dosya_yazici.h"
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
+#include "features/ayarlar/ek_dare_paneli.h"
 #include "features/ayarlar/yedekleme.h"
 #include "features/shell/tema.h"
 
@@ -94,6 +95,17 @@ QStringList adlar(Yedekleme* y)
 }
 
 } // namespace
+
+// The last section is the secondary registers' panel, on this run's server.
+TEST_F(AyarlarYedekleme, TheLastSectionIsTheSecondaryRegistersPanel)
+{
+    auto e = ac();
+    e->bolumSec(7);
+    dongu();
+    auto* p = qobject_cast<EkDarePaneli*>(e->bolum());
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->ekKasaYapDugmesi(), nullptr);
+}
 
 TEST_F(AyarlarYedekleme, TheFifteenNewestJsonFilesAndAManualBackupOnTop)
 {

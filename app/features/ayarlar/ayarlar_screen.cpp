@@ -3,11 +3,13 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "features/ayarlar/bulut_hesabi.h"
+#include "features/ayarlar/ek_dare_paneli.h"
 #include "features/ayarlar/isletme_bolumu.h"
 #include "features/ayarlar/moduller_bolumu.h"
 #include "features/ayarlar/tercihler_bolumu.h"
 #include "features/ayarlar/uyarilar_bolumu.h"
 #include "features/ayarlar/yedekleme.h"
+#include "features/baslangic/baslangic.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -112,7 +114,7 @@ void AyarlarScreen::bolumuKur()
     case 4: b = new GirisBolumu(_a); break;
     case 5: b = new BulutHesabi(_k.bulut, _k.kayit); break;
     case 6: b = new YedeklemeBolumu(_d, _a, _k); break;
-    default: b = new EkKasaBolumu(_a); break;
+    default: b = new EkDarePaneli(_a, program::ekDareSunucusu()); break;
     }
     _bolum = b;
     // For anyone but a manager the section is drawn as it is but takes no
@@ -141,16 +143,3 @@ void AyarlarScreen::yenile()
         _bolum->yenile();
 }
 
-EkKasaBolumu::EkKasaBolumu(AppSettings& a, QWidget* parent) : AyarBolumu(parent), _a(a)
-{
-    _anahtar = new AyarAnahtari(u"Bu kasaya ek kasa bağlanabilsin"_s, aciklama(Modul::ekDare),
-                                a.modulAcik(Modul::ekDare), [this](bool acik) { _a.modulDegistir(Modul::ekDare, acik); });
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new Panel(u"Ek kasa"_s, QString(), nullptr, _anahtar));
-}
-
-void EkKasaBolumu::yenile()
-{
-    _anahtar->ayarla(_a.modulAcik(Modul::ekDare));
-}

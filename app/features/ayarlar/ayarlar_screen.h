@@ -57,17 +57,3 @@ private:
 
 // "Ek kasa": whether other computers of the venue may join as secondary
 // registers.
-class EkKasaBolumu final : public AyarBolumu
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(EkKasaBolumu)
-
-public:
-    EkKasaBolumu(AppSettings& a, QWidget* parent = nullptr);
-    void yenile() override;
-    AyarAnahtari* anahtar() const { return _anahtar; }
-
-private:
-    AppSettings& _a;
-    AyarAnahtari* _anahtar;
-};

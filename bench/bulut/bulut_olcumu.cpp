@@ -147,33 +147,52 @@ int main(int argc, char** argv)
                     tur, sonuc ? qPrintable(*sonuc) : "ok", duvarMs, double(bekci.enUzunUs) / 1e3, cpuMs);
     }
 
-    std::vector<double> adimlar, duvarlar;
-    for (int tur = 0; tur < 7; ++tur) {
-        for (int i = 0; i < 10; ++i)
-            d->yoneticiyeBildir(u"not"_s, json::Object{{"no", i}});
-        bool bitti = false;
-        QElapsedTimer t;
-        t.start();
-        b.canliGonder([&] { bitti = true; });
-        adimlar.push_back(double(t.nsecsElapsed()) / 1e6);
-        while (!bitti)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        duvarlar.push_back(double(t.nsecsElapsed()) / 1e6);
+    // One live pass after the other, and the store's live summary alone;
+    // the summary works out the open period since the last day-end.
+    auto canliOlc = [&](const char* donem) {
+        std::vector<double> adimlar, duvarlar;
+        for (int tur = 0; tur < 7; ++tur) {
+            for (int i = 0; i < 10; ++i)
+                d->yoneticiyeBildir(u"not"_s, json::Object{{"no", i}});
+            bool bitti = false;
+            QElapsedTimer t;
+            t.start();
+            b.canliGonder([&] { bitti = true; });
+            adimlar.push_back(double(t.nsecsElapsed()) / 1e6);
+            while (!bitti)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            duvarlar.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::vector<double> ozet;
+        for (int tur = 0; tur < 7; ++tur) {
+            QElapsedTimer t;
+            t.start();
+            (void)d->canliDurum(saat::simdi());
+            ozet.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::sort(ozet.begin(), ozet.end());
+        std::sort(adimlar.begin(), adimlar.end());
+        std::sort(duvarlar.begin(), duvarlar.end());
+        std::printf("%s: the store's live summary alone (DareStore::canliDurum) %.2f ms (median of 7)\n", donem,
+                    ozet[3]);
+        std::printf("%s: live pass (60 stations, 10 notifications): event loop %.2f ms (median of 7), wall %.1f ms\n",
+                    donem, adimlar[3], duvarlar[3]);
+    };
+    canliOlc("no day-end in three years");
+    // A venue closes its day every night: the open period is then the bills
+    // since the last close, those of the last generated day.
+    Tarih son = Tarih::yerel(2000, 1, 1);
+    for (const json::Object& h : d->hesaplar) {
+        const Tarih t = json::jTarih(json::Okuyucu(h)["closedAt"]);
+        if (t.isAfter(son))
+            son = t;
     }
-    // What the store's live summary alone costs.
-    std::vector<double> ozet;
-    for (int tur = 0; tur < 7; ++tur) {
-        QElapsedTimer t;
-        t.start();
-        (void)d->canliDurum(saat::simdi());
-        ozet.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ozet.begin(), ozet.end());
-    std::printf("the store's live summary alone (DareStore::canliDurum): %.2f ms (median of 7)\n", ozet[3]);
-    std::sort(adimlar.begin(), adimlar.end());
-    std::sort(duvarlar.begin(), duvarlar.end());
-    std::printf("live pass (60 stations, 10 notifications): event loop %.2f ms (median of 7), wall %.1f ms\n",
-                adimlar[3], duvarlar[3]);
+    GunSonu g;
+    g.id = u"olcum-gun-sonu"_s;
+    g.baslangic = son.toLocal().gunBasi().addDays(-1);
+    g.bitis = son.toLocal().gunBasi();
+    d->gunSonlari.ekle(g);
+    canliOlc("the day closed the night before");
 
     QMetaObject::invokeMethod(&baglam, [&] { delete sunucu; }, Qt::BlockingQueuedConnection);
     ip.quit();

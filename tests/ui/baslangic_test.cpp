@@ -2,6 +2,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/kalici_kayit.h"
+#include "data/net/bulut.h"
 #include "features/baslangic/baslangic.h"
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
@@ -147,6 +148,10 @@ TEST_F(BaslangicTest, TheRequestPanelIsLinkedForTheRun)
         EXPECT_TRUE(panel_kaynaklari::kaynaklar().ajan && panel_kaynaklari::kaynaklar().uyari
                     && panel_kaynaklari::kaynaklar().istemci);
         EXPECT_FALSE(panel_kaynaklari::bulutGirisYapildi());
+        // The live state asks the secondary-register server when each
+        // register was last heard from; none of these was.
+        ASSERT_TRUE(program::bulut() && program::bulut()->ekKasaSonGorulme);
+        EXPECT_EQ(program::bulut()->ekKasaSonGorulme(QStringLiteral("e1")), std::nullopt);
     }
     EXPECT_FALSE(panel_kaynaklari::kaynaklar().qr || panel_kaynaklari::kaynaklar().ajan);
 }

@@ -8,6 +8,7 @@
 #include "data/dare_store.h"
 #include "data/net/ag_cihazi.h"
 #include "data/net/jova_sunucu.h"
+#include "ajan_yardim.h"
 #include "sahte_mikrotik.h"
 
 #include <QNetworkDatagram>
@@ -38,51 +39,7 @@ QString alan(const json::Object& o, const char* k)
 }
 
 // One agent that keeps every message it receives.
-class Ajan
-{
-public:
-    explicit Ajan(quint16 port)
-    {
-        QObject::connect(&ws, &QWebSocket::textMessageReceived, [this](const QString& m) {
-            if (const auto v = json::coz(m.toStdString()); v && v->is_object())
-                gelen.push_back(v->get_object());
-        });
-        QObject::connect(&ws, &QWebSocket::disconnected, [this] { kapandi = true; });
-        ws.open(QUrl(u"ws://127.0.0.1:"_s + QString::number(port) + u"/jova"_s));
-        baglandi = QTest::qWaitFor([this] { return ws.state() == QAbstractSocket::ConnectedState; }, 5000);
-    }
-    void merhaba(const QString& kod, const QString& mk = {})
-    {
-        json::Object o{{"tip", "merhaba"}, {"cihaz", "PC-01"}, {"kod", json::str(kod)}};
-        if (!mk.isEmpty())
-            o["mk"] = json::str(mk);
-        ws.sendTextMessage(QString::fromStdString(json::yaz(o)));
-    }
-    std::optional<json::Object> bekle(const QString& tip, int ms = 3000)
-    {
-        std::optional<json::Object> bulunan;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (std::size_t i = _alinan; i < gelen.size(); ++i)
-                    if (alan(gelen[i], "tip") == tip) {
-                        bulunan = gelen[i];
-                        _alinan = i + 1;
-                        return true;
-                    }
-                return false;
-            },
-            ms);
-        return bulunan;
-    }
-
-    QWebSocket ws;
-    std::vector<json::Object> gelen;
-    bool baglandi = false;
-    bool kapandi = false;
-
-private:
-    std::size_t _alinan = 0;
-};
+using ajan_test::Ajan;
 
 const QString makine = u"0123456789abcdef0123456789abcdef"_s;
 
@@ -141,7 +98,7 @@ protected:
     {
         auto a = std::make_unique<Ajan>(port);
         EXPECT_TRUE(a->baglandi);
-        a->merhaba(kod, mk);
+        a->merhaba(kod, mk.isEmpty() ? json::Object{} : json::Object{{"mk", json::str(mk)}});
         EXPECT_TRUE(a->bekle(u"tuz"_s));
         EXPECT_TRUE(QTest::qWaitFor([&] { return sunucu->bagli(masaId); }, 3000));
         return a;

@@ -7,6 +7,7 @@
 #include "data/dare_store.h"
 #include "data/net/jova_sunucu.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "ajan_yardim.h"
 
 #include <QCryptographicHash>
 #include <QNetworkDatagram>
@@ -33,10 +34,7 @@ Station istasyon(const QString& id, const QString& ad, const QString& tur)
     return s;
 }
 
-QString tip(const json::Object& o)
-{
-    return json::jStr(json::Okuyucu(o)["tip"]);
-}
+using ajan_test::tip;
 
 QString alan(const json::Object& o, const char* k)
 {
@@ -44,65 +42,7 @@ QString alan(const json::Object& o, const char* k)
 }
 
 // One agent: a WebSocket client that keeps every message it receives.
-class Ajan
-{
-public:
-    explicit Ajan(quint16 port)
-    {
-        QObject::connect(&ws, &QWebSocket::textMessageReceived, [this](const QString& m) {
-            if (const auto v = json::coz(m.toStdString()); v && v->is_object())
-                gelen.push_back(v->get_object());
-        });
-        QObject::connect(&ws, &QWebSocket::disconnected, [this] { kapandi = true; });
-        ws.open(QUrl(u"ws://127.0.0.1:"_s + QString::number(port) + u"/jova"_s));
-        baglandi = QTest::qWaitFor([this] { return ws.state() == QAbstractSocket::ConnectedState; }, 5000);
-    }
-
-    void gonder(const json::Object& o) { ws.sendTextMessage(QString::fromStdString(json::yaz(o))); }
-    void merhaba(const QString& kod, const json::Object& ek = {})
-    {
-        json::Object o{{"tip", "merhaba"}, {"cihaz", "PC-01"}, {"surum", "3.2"}, {"kod", json::str(kod)}};
-        for (const auto& [k, v] : ek)
-            o[k] = v;
-        gonder(o);
-    }
-    // Waits for the next message of that kind not yet taken.
-    std::optional<json::Object> bekle(const QString& t, int ms = 3000)
-    {
-        std::optional<json::Object> bulunan;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (std::size_t i = _alinan; i < gelen.size(); ++i)
-                    if (tip(gelen[i]) == t) {
-                        bulunan = gelen[i];
-                        _alinan = i + 1;
-                        return true;
-                    }
-                return false;
-            },
-            ms);
-        return bulunan;
-    }
-    bool kapanmasiniBekle(int ms = 3000)
-    {
-        return QTest::qWaitFor([this] { return kapandi; }, ms);
-    }
-    QStringList tipler() const
-    {
-        QStringList l;
-        for (const json::Object& o : gelen)
-            l << tip(o);
-        return l;
-    }
-
-    QWebSocket ws;
-    std::vector<json::Object> gelen;
-    bool baglandi = false;
-    bool kapandi = false;
-
-private:
-    std::size_t _alinan = 0;
-};
+using ajan_test::Ajan;
 
 class JovaSunucuTest : public ::testing::Test
 {

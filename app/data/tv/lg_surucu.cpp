@@ -58,6 +58,38 @@ struct Oturum
 
 } // namespace
 
+LgSurucu::Okunan LgSurucu::cerceveOku(const json::Object& f, qsizetype sira)
+{
+    Okunan o;
+    const json::Okuyucu j(f);
+    const QString id = json::jStr(j["id"]);
+    const QString tur = json::jStr(j["type"]);
+    const json::Value& yuk = j["payload"];
+    if (sira < 0) {
+        if (id != u"kayit"_s || (tur != u"registered"_s && tur != u"error"_s))
+            return o;
+        o.ilgili = true;
+        if (tur == u"error"_s)
+            o.hata = u"TV izin vermedi: "_s + metni(j["error"]);
+        else if (yuk.is_object())
+            o.anahtar = metni(json::Okuyucu(yuk.get_object())["client-key"]);
+        return o;
+    }
+    if (id != u"i"_s + QString::number(sira))
+        return o;
+    o.ilgili = true;
+    const json::Value donus = yuk.is_object() ? json::Okuyucu(yuk.get_object())["returnValue"] : json::Value();
+    if (tur == u"error"_s || (donus.is_bool() && !donus.get_bool())) {
+        QString neden = metni(j["error"]);
+        if (neden.isEmpty() && yuk.is_object())
+            neden = metni(json::Okuyucu(yuk.get_object())["errorText"]);
+        o.hata = u"TV işlemi yapmadı: "_s + neden;
+        return o;
+    }
+    o.yuk = yuk;
+    return o;
+}
+
 const json::Object& LgSurucu::tanitim()
 {
     static const json::Object o = [] {
@@ -101,34 +133,18 @@ void LgSurucu::oturum(QList<Komut> komutlar, std::optional<std::chrono::millisec
     };
 
     ham->soket->gelince = [ham, komutGonder](const json::Object& f) {
-        const json::Okuyucu j(f);
-        const QString id = json::jStr(j["id"]);
-        const QString tur = json::jStr(j["type"]);
+        Okunan o = cerceveOku(f, ham->sira);
+        if (!o.ilgili)
+            return;
+        if (o.hata) {
+            ham->bitir(o.hata);
+            return;
+        }
         if (ham->sira < 0) {
-            if (id != u"kayit"_s || (tur != u"registered"_s && tur != u"error"_s))
-                return;
-            if (tur == u"error"_s) {
-                ham->bitir(u"TV izin vermedi: "_s + metni(j["error"]));
-                return;
-            }
-            const json::Value& yuk = j["payload"];
-            const QString anahtar = yuk.is_object() ? metni(json::Okuyucu(yuk.get_object())["client-key"]) : QString();
-            if (!anahtar.isEmpty() && anahtar != ham->surucu->anahtar)
-                ham->surucu->yeniAnahtar = anahtar;
+            if (!o.anahtar.isEmpty() && o.anahtar != ham->surucu->anahtar)
+                ham->surucu->yeniAnahtar = o.anahtar;
         } else {
-            if (id != u"i"_s + QString::number(ham->sira))
-                return;
-            const json::Value& yuk = j["payload"];
-            const bool red = yuk.is_object() && json::Okuyucu(yuk.get_object())["returnValue"].is_bool()
-                             && !json::Okuyucu(yuk.get_object())["returnValue"].get_bool();
-            if (tur == u"error"_s || red) {
-                QString neden = metni(j["error"]);
-                if (neden.isEmpty() && yuk.is_object())
-                    neden = metni(json::Okuyucu(yuk.get_object())["errorText"]);
-                ham->bitir(u"TV işlemi yapmadı: "_s + neden);
-                return;
-            }
-            ham->sonuclar.push_back(yuk);
+            ham->sonuclar.push_back(std::move(o.yuk));
         }
         ++ham->sira;
         if (ham->sira >= ham->komutlar.size()) {

@@ -33,6 +33,17 @@ public:
     // for the user (the default limit when none).
     void oturum(QList<Komut> komutlar, std::optional<std::chrono::milliseconds> onay, OturumSonucu bitince);
 
+    // What one frame means to an exchange waiting for the registration
+    // (sira < 0) or for command number sira.
+    struct Okunan
+    {
+        bool ilgili = false;            // the answer awaited; else skipped
+        std::optional<QString> hata;    // the exchange ends with it
+        QString anahtar;                // a client key handed out
+        json::Value yuk;                // a command's result payload
+    };
+    static Okunan cerceveOku(const json::Object& cerceve, qsizetype sira);
+
     // The pairing manifest sent with every registration, as stored.
     static const json::Object& tanitim();
 

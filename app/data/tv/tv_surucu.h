@@ -55,8 +55,7 @@ struct Sureler
     std::chrono::milliseconds bildirimBeklemesi{10000};
     // How long the user has to accept a first pairing on the TV.
     std::chrono::milliseconds onayBekleme{60000};
-    // A WebSocket to a TV: connecting, and the whole opening.
-    std::chrono::milliseconds wsBaglanti{3000};
+    // A WebSocket to a TV: the whole opening, connection included.
     std::chrono::milliseconds wsAcilis{4000};
     // An LG set's registration answer with a key, and each command's answer.
     std::chrono::milliseconds lgKayit{5000};
@@ -70,9 +69,8 @@ struct Sureler
     std::chrono::milliseconds restBaglanti{2000};
     std::chrono::milliseconds restIstek{3000};
     std::chrono::milliseconds restCevap{3000};
-    // A Sony set's JSON-RPC: connecting, the request, the reply and its body.
+    // A Sony set's JSON-RPC: connecting and sending, the reply's head and its body.
     std::chrono::milliseconds sonyBaglanti{3000};
-    std::chrono::milliseconds sonyIstek{4000};
     std::chrono::milliseconds sonyCevap{5000};
     std::chrono::milliseconds sonyGovde{5000};
     // Between the passes of the network wake.

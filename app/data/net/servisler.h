@@ -52,14 +52,7 @@ private:
     bool _baslatilamadi = false;
 };
 
-class QorTv final : public ModulluServis
-{
-    Q_OBJECT
-public:
-    static constexpr quint16 port = 47802;
-    QorTv(DareStore& d, AppSettings& a, QObject* ust = nullptr) : ModulluServis(d, a, Modul::qorTv, ust) {}
-};
-
-// The pool-tablet server is one of these services; included last, since it
-// builds on ModulluServis above.
+// The pool-tablet and TV servers are two of these services; included last,
+// since they build on ModulluServis above.
 #include "data/pool/qor_pool.h"
+#include "data/tv/qor_tv.h"

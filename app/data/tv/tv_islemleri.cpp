@@ -1,0 +1,74 @@
+#include "data/tv/tv_islemleri.h"
+
+#include "data/dare_store.h"
+
+#include <QTimer>
+
+namespace {
+
+qsizetype sirasi(const DareStore& d, const QString& ip)
+{
+    for (qsizetype i = 0; i < d.agCihazlari.size(); ++i)
+        if (d.agCihazlari[i].ip == ip && !d.agCihazlari[i].ps())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+namespace TvIslemleri {
+
+bool ogrenilenleriYaz(DareStore& d, const QString& ip, const std::optional<QString>& anahtar,
+                      const std::optional<QString>& mac)
+{
+    const qsizetype i = sirasi(d, ip);
+    if (i < 0)
+        return false;
+    const AgCihazKaydi& k = d.agCihazlari[i];
+    const bool yeniAnahtar = anahtar && !anahtar->isEmpty() && *anahtar != k.tvAnahtar;
+    const bool yeniMac = mac && !mac->isEmpty() && *mac != k.tvMac;
+    if (!yeniAnahtar && !yeniMac)
+        return false;
+    AgCihazKaydi& y = d.agCihazlari.duzenle(i);
+    if (yeniAnahtar)
+        y.tvAnahtar = *anahtar;
+    if (yeniMac)
+        y.tvMac = *mac;
+    Q_EMIT d.degisti();
+    return true;
+}
+
+bool kodYaz(DareStore& d, const QString& ip, const QString& kod)
+{
+    const qsizetype i = sirasi(d, ip);
+    if (i < 0)
+        return false;
+    d.agCihazlari.duzenle(i).tvKod = kod;
+    QTimer::singleShot(0, &d, [&d] { Q_EMIT d.degisti(); });
+    return true;
+}
+
+bool uygulamaIsaretle(DareStore& d, const QString& ip)
+{
+    const qsizetype i = sirasi(d, ip);
+    if (i < 0 || d.agCihazlari[i].tvUygulama)
+        return false;
+    d.agCihazlari.duzenle(i).tvUygulama = true;
+    Q_EMIT d.degisti();
+    return true;
+}
+
+bool ipYaz(DareStore& d, const QString& eski, const QString& yeni)
+{
+    const qsizetype i = sirasi(d, eski);
+    if (i < 0 || yeni.isEmpty() || yeni == eski)
+        return false;
+    for (const AgCihazKaydi& k : d.agCihazlari)
+        if (k.ip == yeni)
+            return false;
+    d.agCihazlari.duzenle(i).ip = yeni;
+    Q_EMIT d.degisti();
+    return true;
+}
+
+} // namespace TvIslemleri

@@ -7,6 +7,7 @@
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
+#include "features/dare/kart_esleri.h"
 #include "features/dare/panel_kaynaklari.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/giris_ekrani.h"
@@ -122,6 +123,8 @@ TEST_F(BaslangicTest, FirstStartShowsTheSampleVenue)
     EXPECT_TRUE(QFile::exists(yol("canli.txt")));
     EXPECT_FALSE(QFile::exists(yol("veri.json"))); // saved on the first change
     EXPECT_TRUE(program::jovaSunucu() && program::ekDareSunucusu() && program::qorTv() && program::qorPool() && program::bulut());
+    // The card menu reaches the agent server and the television app server.
+    EXPECT_TRUE(kart_esleri::esler().jova && kart_esleri::esler().qorTv && kart_esleri::esler().tvSurucusu);
 }
 
 // The floor's request panel answers through this run's operations, not the

@@ -16,6 +16,7 @@
 #include "features/dare/ajan_durumu.h"
 #include "features/baslangic/panel_baglantilari.h"
 #include "features/dare/kart_esleri_jova.h"
+#include "features/dare/kart_esleri_tv.h"
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
@@ -48,6 +49,7 @@ QorTv* g_qorTv = nullptr;
 QorPool* g_qorPool = nullptr;
 Bulut* g_bulut = nullptr;
 std::unique_ptr<kart_esleri::JovaBaglantisi> g_kartJova;
+std::unique_ptr<kart_esleri::TvBaglantisi> g_kartTv;
 std::unique_ptr<YerelAgTarayici> g_agTaramasi;
 
 QString varsayilanKlasor()
@@ -94,8 +96,11 @@ Baslangic::~Baslangic()
     g_qorPool = nullptr;
     g_bulut = nullptr;
     kart_esleri::esler().jova = nullptr;
+    kart_esleri::esler().qorTv = nullptr;
+    kart_esleri::esler().tvSurucusu = {};
     panel_baglantilari::coz();
     g_kartJova.reset();
+    g_kartTv.reset();
     g_agTaramasi.reset();
     g_bekleyenKesinti.reset();
 }
@@ -215,6 +220,9 @@ void Baslangic::anaKasa()
     g_ekDareSunucusu->kontrol();
     g_kacakBekcisi = new KacakBekcisi(*_dare, *_ayarlar, this);
     g_qorTv = new QorTv(*_dare, *_ayarlar, this);
+    g_kartTv = std::make_unique<kart_esleri::TvBaglantisi>(*g_qorTv);
+    kart_esleri::esler().qorTv = g_kartTv.get();
+    kart_esleri::esler().tvSurucusu = kart_esleri::tvSurucuTuru;
     g_qorPool = new QorPool(*_dare, *_ayarlar, this);
     for (ModulluServis* s : std::initializer_list<ModulluServis*>{g_qorTv, g_qorPool}) {
         connect(_ayarlar.get(), &AppSettings::degisti, s, &ModulluServis::kontrol);

@@ -246,7 +246,7 @@ void Bulut::komutKontrol()
             }
             // A refused command is checked afresh when met again; its mark
             // needs no outbox.
-            _commit(is->token, json::Array{std::move(yazi)}, [this, is, bitir, devam](const BulutCevap& c) {
+            _commit(is->token, json::Array{std::move(yazi)}, [is, bitir, devam](const BulutCevap& c) {
                 if (!c.tamam())
                     return (*bitir)(u"komut işaretlenemedi "_s + c.metin);
                 ++is->sira;

@@ -185,6 +185,9 @@ public:
     void lisansUyarisiGor(const Tarih& bugun);
     bool uzakKomutUygulandiMi(const QString& komutId) const;
     void uzakKomutKaydet(const QString& komutId);
+    // Applies one command of the owner's phone app; nothing when applied,
+    // else why not (uzak_komutlar).
+    std::optional<QString> uzakKomutUygula(const QString& tur, const json::Object& veri);
 
     // --- requests of client stations ------------------------------------
     // Guests' requests are outside input: an invalid one is ignored.

@@ -168,6 +168,43 @@ public:
     // What the owner's app changed lately, newest first (at most 20).
     QStringList sonDegisiklikler;
 
+    // --- remote commands of the owner's app ----------------------------
+
+    bool komutBakiliyor = false;
+    std::optional<Tarih> sonKomutTemizligi;
+    // The public keys of the owner's phones, as last fetched (nothing: the
+    // phone has none), kept for `vogAnahtarOmruSn`.
+    struct VogAnahtarKaydi
+    {
+        std::optional<QString> anahtar;
+        Tarih alinma;
+    };
+    QHash<QString, VogAnahtarKaydi> vogAnahtarlari;
+    // The result lines of the commands are the owner's-app changes above.
+    QStringList& komutGecmisi = sonDegisiklikler;
+    static constexpr qsizetype komutGecmisiSiniri = 20;
+    static constexpr qint64 vogAnahtarOmruSn = 600;
+    static constexpr qint64 komutTemizlikAraligiSn = 3'600;
+    static constexpr qint64 eskiKomutGun = 7;
+
+    using KomutBelgeleri = std::vector<std::pair<QString, json::Object>>;
+    // The command documents that match a filter of the document store's
+    // query language (decoded fields by document id), or why not.
+    using KomutlarBitince = std::function<void(const std::optional<KomutBelgeleri>&, const QString& hata)>;
+    void _komutSorgula(const QString& token, const json::Object& filtre, KomutlarBitince bitince, int limit = 300);
+    // A phone's public key: `tamam` false (and why) when it could not be
+    // asked; else the key, or nothing when the phone has none.
+    using AnahtarBitince =
+        std::function<void(bool tamam, const std::optional<QString>& anahtar, const QString& hata)>;
+    void _vogAnahtari(const QString& cihaz, const QString& token, AnahtarBitince bitince);
+    // Deletes this register's handled commands older than a week; never
+    // fails. bitince (may be empty) runs at the end.
+    void _eskiKomutlariSil(const QString& token, const Tarih& simdi, std::function<void()> bitince = {});
+    // The outbox key of an accepted command's outcome.
+    static QString komutSonucAnahtari(const QString& id);
+    // A command document's path in the account.
+    QString komutYolu(const QString& id) const;
+
     // Installed by start-up right after construction.
     std::function<bool()> qrAcik, wuzAcik, vogAcik, jovaVar, jovaOnayKasada;
     // When the secondary-register server last heard from a paired register;

@@ -1,0 +1,497 @@
+#include "data/parcalar/uzak_komutlar.h"
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/ek_hizmet_islemleri.h"
+#include "data/parcalar/kesinti_islemleri.h"
+#include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/not_islemleri.h"
+#include "data/parcalar/onay_islemleri.h"
+#include "data/parcalar/salon_islemleri.h"
+#include "data/parcalar/salon_kiralama_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
+#include "data/parcalar/tedarikci_islemleri.h"
+#include "data/parcalar/vardiya_islemleri.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ayarYok = u"Kasada ayarlar yüklenmedi."_s;
+
+// The built-in manager record: it acts for a command when the venue has no
+// active manager, and is never put among the users.
+Kullanici yerlesikYonetici(const QString& ad = UzakKomutlar::yoneticiAdi)
+{
+    Kullanici k;
+    k.ad = ad;
+    k.rol = Rol::yonetici;
+    k.aktif = true;
+    return k;
+}
+
+std::optional<Kullanici> etkinYonetici(const DareStore& d)
+{
+    if (!d.ayarlar)
+        return std::nullopt;
+    for (const Kullanici& k : d.ayarlar->kullanicilar)
+        if (k.aktif && k.rol == Rol::yonetici)
+            return k;
+    return std::nullopt;
+}
+
+// The doer of one command, cleared however the command ends.
+class YapanKoruyucu
+{
+public:
+    explicit YapanKoruyucu(DareStore& d) : _d(d)
+    {
+        const std::optional<Kullanici> y = etkinYonetici(d);
+        _d.islemYapan = (y ? y->ad : UzakKomutlar::yoneticiAdi) + UzakKomutlar::telefonEki;
+        _d.islemKullanicisi = y.value_or(yerlesikYonetici());
+    }
+    ~YapanKoruyucu()
+    {
+        _d.islemYapan.reset();
+        _d.islemKullanicisi.reset();
+    }
+    YapanKoruyucu(const YapanKoruyucu&) = delete;
+    YapanKoruyucu& operator=(const YapanKoruyucu&) = delete;
+
+private:
+    DareStore& _d;
+};
+
+template <typename T>
+qsizetype sirasi(const KayitListesi<T>& l, const QString& id)
+{
+    for (qsizetype i = 0; i < l.size(); ++i)
+        if (l[i].id == id)
+            return i;
+    return -1;
+}
+
+bool bayrak(const json::Value& v, bool varsayilan)
+{
+    return v.is_bool() ? v.get_bool() : varsayilan;
+}
+
+std::optional<QString> bosDegilse(const QString& s)
+{
+    return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
+}
+
+EkDareCihazi* ekKasa(AppSettings& a, const QString& id)
+{
+    for (EkDareCihazi& e : a.ekKasalar)
+        if (e.id == id)
+            return &e;
+    return nullptr;
+}
+
+std::optional<QString> masaKaydet(DareStore& d, const json::Object& veri)
+{
+    const Station s = Station::fromJson(json::jMap(json::Okuyucu(veri)["masa"]));
+    if (s.id.isEmpty() || s.name.trimmed().isEmpty())
+        return u"Masa adı boş olamaz."_s;
+    const QString ad = s.name.trimmed().toLower();
+    for (const Station& m : d.masalar)
+        if (m.id != s.id && m.name.trimmed().toLower() == ad)
+            return u"\""_s + s.name + u"\" adında başka bir masa var."_s;
+    if (d.stationById(s.id)) {
+        if (d.oturumlar.contains(s.id))
+            return s.name + u" masasında açık oturum var; masa boşalınca tekrar dene."_s;
+        d.istasyonGuncelle(s);
+        return std::nullopt;
+    }
+    if (!d.odalar.contains(s.alan))
+        d.odalar << s.alan;
+    QList<Station> yeni = d.masalar;
+    yeni << s;
+    d.masalar = std::move(yeni);
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+std::optional<QString> masaSirasi(DareStore& d, const QStringList& ids)
+{
+    QList<Station> yeni;
+    QSet<QString> alinan;
+    for (const QString& id : ids)
+        if (const Station* s = d.stationById(id); s && !alinan.contains(id)) {
+            yeni << *s;
+            alinan.insert(id);
+        }
+    for (const Station& s : d.masalar)
+        if (!alinan.contains(s.id))
+            yeni << s;
+    d.masalar = std::move(yeni);
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+std::optional<QString> urunKaydet(DareStore& d, const json::Object& veri)
+{
+    Product p = Product::fromJson(json::jMap(json::Okuyucu(veri)["urun"]));
+    if (p.id.isEmpty() || p.name.trimmed().isEmpty())
+        return u"Ürün adı boş olamaz."_s;
+    // The phone's stock figure may be old: a known product keeps the
+    // register's own count.
+    for (const Product& e : d.urunler)
+        if (e.id == p.id)
+            p.stok = e.stok;
+    return StokIslemleri::urunKaydet(d, p);
+}
+
+std::optional<QString> musteriKaydet(DareStore& d, const json::Object& veri)
+{
+    const json::Okuyucu m{json::Okuyucu(veri)["musteri"]};
+    const QString id = json::jStr(m["id"]);
+    const QString ad = json::jStr(m["ad"]).trimmed();
+    if (id.isEmpty() || ad.isEmpty())
+        return u"Müşteri adı boş olamaz."_s;
+    const qint64 limit = json::jInt(m["limit"]);
+    if (limit < 0)
+        return u"Limit eksi olamaz."_s;
+    const qsizetype i = sirasi(d.musteriler, id);
+    Musteri yeni;
+    if (i >= 0) {
+        yeni = d.musteriler[i];
+    } else {
+        yeni.id = id;
+        yeni.kvkkOnay = false;
+        yeni.kayitTarihi = saat::simdi();
+    }
+    yeni.ad = ad;
+    yeni.telefon = json::jStr(m["telefon"]).trimmed();
+    yeni.not_ = json::jStr(m["not"]).trimmed();
+    yeni.limit = limit;
+    yeni.aktif = bayrak(m["aktif"], true);
+    MusteriIslemleri::musteriKaydet(d, yeni);
+    d.olayEkle(u"musteri"_s, ad + u" telefondan "_s + (i >= 0 ? u"güncellendi"_s : u"eklendi"_s));
+    return std::nullopt;
+}
+
+std::optional<QString> kolTesti(DareStore& d, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const QString kolId = json::jStr(v["kolId"]);
+    const QString id = json::jStr(v["id"]);
+    const qsizetype kol = kolId.isEmpty() ? -1 : sirasi(d.kollar, kolId);
+    if (!kolId.isEmpty() && kol < 0)
+        return u"Kol kasada bulunamadı."_s;
+    if (!id.isEmpty() && sirasi(d.kolTestleri, id) >= 0)
+        return std::nullopt;
+    SalonIslemleri::kolTestiKaydet(d, bosDegilse(kolId), json::jMap(v["sonuc"]), bosDegilse(id));
+    if (json::jBool(v["ariza"]) && kol >= 0) {
+        const qsizetype k = sirasi(d.kollar, kolId);
+        if (k >= 0 && d.kollar[k].durum == KolDurumu::saglam)
+            SalonIslemleri::arizaBildir(d, kolId, json::jStr(v["aciklama"], u"Kol testi"_s));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> jetonMakineKaydet(DareStore& d, const json::Object& veri)
+{
+    const json::Okuyucu m{json::Okuyucu(veri)["makine"]};
+    const QString id = json::jStr(m["id"]);
+    const QString ad = json::jStr(m["ad"]).trimmed();
+    if (id.isEmpty() || ad.isEmpty())
+        return u"Makine adı boş olamaz."_s;
+    const qint64 fiyat = json::jInt(m["jetonFiyati"]);
+    if (fiyat < 1)
+        return u"Jeton fiyatı 0'dan büyük olmalı."_s;
+    const qsizetype i = sirasi(d.jetonMakineleri, id);
+    JetonMakine yeni;
+    if (i >= 0)
+        yeni = d.jetonMakineleri[i];
+    else
+        yeni.id = id;
+    yeni.ad = ad;
+    yeni.jetonFiyati = fiyat;
+    yeni.aktif = bayrak(m["aktif"], true);
+    SalonIslemleri::makineKaydet(d, yeni);
+    return std::nullopt;
+}
+
+std::optional<QString> ekDare(DareStore& d, const QString& tur, const json::Object& veri)
+{
+    if (!d.ayarlar)
+        return ayarYok;
+    AppSettings& a = *d.ayarlar;
+    const json::Okuyucu v(veri);
+    const QString id = json::jStr(v["id"]);
+    EkDareCihazi* e = ekKasa(a, id);
+    if (!e)
+        return u"Ek kasa bulunamadı."_s;
+    if (tur == u"ekDareMasalari"_s) {
+        if (v["masalar"].is_array()) {
+            QStringList masalar;
+            for (const QString& m : json::jStrs(v["masalar"]))
+                if (!masalar.contains(m))
+                    masalar << m;
+            e->masalar = masalar;
+        } else {
+            e->masalar.reset();
+        }
+    } else if (tur == u"ekDareAdi"_s) {
+        const QString ad = json::jStr(v["ad"]).trimmed();
+        if (ad.isEmpty())
+            return u"Ad yaz."_s;
+        e->ad = ad;
+    } else {
+        const QString ad = e->ad;
+        a.ekKasalar.removeIf([&id](const EkDareCihazi& x) { return x.id == id; });
+        d.olayEkle(u"ekkasa"_s, ad + u" telefondan kaldırıldı"_s);
+    }
+    a.bildir();
+    return std::nullopt;
+}
+
+std::optional<QString> uygula(DareStore& d, const QString& tur, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    if (tur == u"fiyat"_s) {
+        const json::Okuyucu f(v["fiyat"]);
+        if (!f["ayarlar"].is_object())
+            return u"Fiyat bilgisi eksik."_s;
+        QList<PriceRule> kurallar;
+        for (const json::Object& o : json::jMaps(f["satirlar"]))
+            kurallar << PriceRule::fromJson(o);
+        QList<SpecialDay> gunler;
+        for (const json::Object& o : json::jMaps(f["ozelGunler"])) {
+            const json::Okuyucu g(o);
+            gunler << SpecialDay{json::jTarih(g["date"]), json::jStr(g["name"])};
+        }
+        d.fiyatlariGuncelle(kurallar, PricingSettings::fromJson(f["ayarlar"].get_object()), gunler);
+        return std::nullopt;
+    }
+    if (tur == u"kampanyaFiyat"_s)
+        return KampanyaFiyat::kampanyaFiyatUygula(d, json::jStr(v["tarih"]), json::jInt(v["indirim"]),
+                                                  json::jStr(v["bas"]), json::jStr(v["bitis"]));
+    if (tur == u"masaKaydet"_s)
+        return masaKaydet(d, veri);
+    if (tur == u"masaSil"_s)
+        return d.masaSil(json::jStr(v["id"]));
+    if (tur == u"masaSirasi"_s)
+        return masaSirasi(d, json::jStrs(v["ids"]));
+    if (tur == u"odaEkle"_s)
+        return d.odaEkle(json::jStr(v["ad"]));
+    if (tur == u"odaAdi"_s)
+        return d.odaAdiDegistir(json::jStr(v["eski"]), json::jStr(v["yeni"]));
+    if (tur == u"odaSil"_s)
+        return d.odaSil(json::jStr(v["ad"]));
+    if (tur == u"urunKaydet"_s)
+        return urunKaydet(d, veri);
+    if (tur == u"urunPasif"_s) {
+        StokIslemleri::urunPasifYap(d, json::jStr(v["id"]), bayrak(v["pasif"], true));
+        return std::nullopt;
+    }
+    if (tur == u"oyunKaydet"_s) {
+        const Game g = Game::fromJson(json::jMap(v["oyun"]));
+        if (g.id.isEmpty() || g.name.trimmed().isEmpty())
+            return u"Oyun adı boş olamaz."_s;
+        d.oyunKaydet(g);
+        return std::nullopt;
+    }
+    if (tur == u"oyunSil"_s)
+        return d.oyunSil(json::jStr(v["id"]));
+    if (tur == u"stokGirisi"_s || tur == u"fire"_s) {
+        const QString urunId = json::jStr(v["urunId"]);
+        const qint64 adet = json::jInt(v["adet"]);
+        const QString aciklama = json::jStr(v["aciklama"], u"Yöneticiden"_s);
+        bool var = false;
+        for (const Product& p : d.urunler)
+            var = var || p.id == urunId;
+        if (!var)
+            return u"Ürün bulunamadı."_s;
+        if (tur == u"fire"_s) {
+            if (adet < 1)
+                return u"Adet girilmedi."_s;
+            StokIslemleri::fireYaz(d, urunId, adet, aciklama);
+            return std::nullopt;
+        }
+        if (adet == 0)
+            return u"Adet girilmedi."_s;
+        StokIslemleri::stokGirisi(d, urunId, adet, aciklama, json::jIntN(v["birimMaliyet"]));
+        return std::nullopt;
+    }
+    if (tur == u"sayim"_s) {
+        const QMap<QString, qint64> sayilan = json::jStrIntMap(v["sayilanlar"]);
+        if (sayilan.isEmpty())
+            return u"Sayılan ürün yok."_s;
+        StokIslemleri::UrunAdetleri adetler;
+        for (auto it = sayilan.cbegin(); it != sayilan.cend(); ++it)
+            adetler.append({it.key(), it.value()});
+        StokIslemleri::sayimKaydet(d, adetler);
+        return std::nullopt;
+    }
+    if (tur == u"gider"_s) {
+        const qint64 tutar = json::jInt(v["tutar"]);
+        if (tutar < 1)
+            return u"Tutar girilmedi."_s;
+        return SalonIslemleri::giderEkle(d, json::jStr(v["aciklama"]), json::jStr(v["kategori"], u"Diğer"_s), tutar,
+                                         json::jEnum(v["yontem"], PayMethod::nakit));
+    }
+    if (tur == u"vardiyaPlani"_s) {
+        QList<VardiyaSatiri> satirlar;
+        for (const json::Object& o : json::jMaps(v["satirlar"]))
+            satirlar << VardiyaSatiri::fromJson(o);
+        VardiyaIslemleri::vardiyaPlaniKaydet(d, satirlar);
+        return std::nullopt;
+    }
+    if (tur == u"tedarikciKaydet"_s) {
+        const Tedarikci t = Tedarikci::fromJson(json::jMap(v["tedarikci"]));
+        if (t.id.isEmpty())
+            return u"Tedarikçi bilgisi eksik."_s;
+        return TedarikciIslemleri::tedarikciKaydet(d, t);
+    }
+    if (tur == u"tedarikciSil"_s) {
+        const QString id = json::jStr(v["id"]);
+        if (sirasi(d.tedarikciler, id) < 0)
+            return u"Tedarikçi bulunamadı."_s;
+        TedarikciIslemleri::tedarikciSil(d, id);
+        return std::nullopt;
+    }
+    if (tur == u"siparisVer"_s) {
+        TedarikciIslemleri::SiparisSecenekleri s;
+        if (v["id"].is_string())
+            s.id = json::jStr(v["id"]);
+        s.yapan = json::jStr(v["yapan"], UzakKomutlar::yoneticiAdi);
+        return TedarikciIslemleri::siparisVer(d, json::jStr(v["tedarikciId"]), json::jStrIntMap(v["kalemler"]), s);
+    }
+    if (tur == u"siparisTeslimAl"_s || tur == u"siparisIptal"_s) {
+        const QString id = json::jStr(v["id"]);
+        const qsizetype i = sirasi(d.tedarikciSiparisleri, id);
+        if (i < 0)
+            return u"Sipariş bulunamadı."_s;
+        const TedarikciSiparisi& s = d.tedarikciSiparisleri[i];
+        if (tur == u"siparisIptal"_s) {
+            if (!s.bekliyor())
+                return u"Bu sipariş zaten kapanmış."_s;
+            TedarikciIslemleri::siparisIptal(d, id);
+            return std::nullopt;
+        }
+        if (!s.bekliyor())
+            return u"Bu sipariş kasada zaten "_s
+                   + (s.durum == TedarikciSiparisi::durumTeslim ? u"teslim alınmış"_s : u"iptal edilmiş"_s) + u"."_s;
+        return TedarikciIslemleri::siparisTeslimAl(d, id, json::jStrIntMap(v["gelen"]));
+    }
+    if (tur == u"ekipmanKaydet"_s) {
+        const Ekipman e = Ekipman::fromJson(veri);
+        if (e.id.isEmpty() || e.ad.trimmed().isEmpty() || e.fiyat < 1)
+            return u"Ad ve fiyat gir."_s;
+        EkHizmetIslemleri::ekipmanKaydet(d, e.ad, e.fiyat, e.saatlik, e.id);
+        return std::nullopt;
+    }
+    if (tur == u"ekipmanSil"_s) {
+        EkHizmetIslemleri::ekipmanSil(d, json::jStr(v["id"]));
+        return std::nullopt;
+    }
+    if (tur == u"yaziciHizmetiKaydet"_s) {
+        const YaziciHizmeti y = YaziciHizmeti::fromJson(veri);
+        if (y.id.isEmpty() || y.ad.trimmed().isEmpty() || y.fiyat < 1)
+            return u"Ad ve fiyat gir."_s;
+        EkHizmetIslemleri::yaziciHizmetiKaydet(d, y.ad, y.fiyat, y.id, y.kademeler);
+        return std::nullopt;
+    }
+    if (tur == u"yaziciHizmetiSil"_s) {
+        EkHizmetIslemleri::yaziciHizmetiSil(d, json::jStr(v["id"]));
+        return std::nullopt;
+    }
+    if (tur == u"wifiPaketiKaydet"_s) {
+        const WifiPaketi w = WifiPaketi::fromJson(veri);
+        if (w.id.isEmpty() || w.ad.trimmed().isEmpty() || w.fiyat < 1)
+            return u"Ad ve fiyat gir."_s;
+        EkHizmetIslemleri::wifiPaketiKaydet(d, w.ad, w.fiyat, w.id);
+        return std::nullopt;
+    }
+    if (tur == u"wifiPaketiSil"_s) {
+        EkHizmetIslemleri::wifiPaketiSil(d, json::jStr(v["id"]));
+        return std::nullopt;
+    }
+    if (tur == u"wifiKodEkle"_s) {
+        const QString paket = json::jStr(v["paket"]);
+        if (sirasi(d.wifiPaketleri, paket) < 0)
+            return u"Paket bulunamadı."_s;
+        EkHizmetIslemleri::wifiKodlariEkle(d, paket, json::jStr(v["kodlar"]));
+        return std::nullopt;
+    }
+    if (tur == u"kesintiDegistir"_s) {
+        const QString id = json::jStr(v["id"]);
+        if (sirasi(d.kesintiler, id) < 0)
+            return u"Kayıt bulunamadı."_s;
+        KesintiIslemleri::kesintiDegistir(d, id, json::jBool(v["kesinti"]));
+        return std::nullopt;
+    }
+    if (tur == u"notKaydet"_s || tur == u"notSil"_s) {
+        const QString id = json::jStr(v["id"]);
+        const qsizetype i = id.isEmpty() ? -1 : sirasi(d.notlar, id);
+        const bool kasiyerNotu = i >= 0 && !d.notlar[i].yonetici;
+        if (tur == u"notSil"_s) {
+            if (kasiyerNotu)
+                return u"Bu not telefondan silinemez."_s;
+            return NotIslemleri::notSil(d, id, yerlesikYonetici());
+        }
+        if (kasiyerNotu)
+            return u"Bu not telefondan değiştirilemez."_s;
+        return NotIslemleri::notKaydet(d, bosDegilse(id), json::jBool(v["kasiyerGorsun"]),
+                                       yerlesikYonetici(json::jStr(v["yazan"], UzakKomutlar::yoneticiAdi)),
+                                       json::jStr(v["metin"]), true, false);
+    }
+    if (tur == u"kolTesti"_s)
+        return kolTesti(d, veri);
+    if (tur == u"onay"_s)
+        return OnayIslemleri::onayCevapla(d, json::jStr(v["id"]), json::jBool(v["onay"]), json::jStr(v["yapan"]));
+    if (tur == u"musteriKaydet"_s)
+        return musteriKaydet(d, veri);
+    if (tur == u"jetonMakineKaydet"_s)
+        return jetonMakineKaydet(d, veri);
+    if (tur == u"jetonMakineSil"_s) {
+        const QString id = json::jStr(v["id"]);
+        if (sirasi(d.jetonMakineleri, id) < 0)
+            return u"Makine bulunamadı."_s;
+        SalonIslemleri::makineSil(d, id);
+        return std::nullopt;
+    }
+    if (tur == u"ayarlar"_s) {
+        if (!d.ayarlar)
+            return ayarYok;
+        return UzakKomutlar::ayarlariUygula(*d.ayarlar, json::jMap(v["ayarlar"]));
+    }
+    if (tur == u"ekDareMasalari"_s || tur == u"ekDareAdi"_s || tur == u"ekDareSil"_s)
+        return ekDare(d, tur, veri);
+    return u"Bu değişikliği kasa programı tanımıyor ("_s + tur + u"). Dare programını güncelle."_s;
+}
+
+} // namespace
+
+namespace UzakKomutlar {
+
+std::optional<QString> uzakKomutUygula(DareStore& d, const QString& tur, const json::Object& veri)
+{
+    const YapanKoruyucu yapan(d);
+    return _uzakKomutUygula(d, tur, veri);
+}
+
+std::optional<QString> _uzakKomutUygula(DareStore& d, const QString& tur, const json::Object& veri)
+{
+    try {
+        return uygula(d, tur, veri);
+    } catch (const std::exception& e) {
+        return u"Değişiklik uygulanamadı: "_s + QString::fromUtf8(e.what());
+    } catch (...) {
+        return u"Değişiklik uygulanamadı: bilinmeyen hata"_s;
+    }
+}
+
+} // namespace UzakKomutlar
+
+std::optional<QString> DareStore::uzakKomutUygula(const QString& tur, const json::Object& veri)
+{
+    return UzakKomutlar::uzakKomutUygula(*this, tur, veri);
+}

@@ -1,0 +1,435 @@
+// The owner's phone commands on a small store: every kind's refusals and
+// effects, who is named as the doer, the settings command and the one-day
+// campaign price.
+
+#include "data/parcalar/uzak_komutlar.h"
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/parcalar/salon_islemleri.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Station masa(const QString& id, const QString& ad, const QString& tur)
+{
+    Station s;
+    s.id = id;
+    s.name = ad;
+    s.psType = tur;
+    return s;
+}
+
+Kullanici kullanici(const QString& ad, Rol rol, bool aktif = true)
+{
+    Kullanici k;
+    k.id = ad.toLower();
+    k.ad = ad;
+    k.rol = rol;
+    k.aktif = aktif;
+    return k;
+}
+
+json::Object veri(const QString& metin)
+{
+    const QByteArray u = metin.toUtf8();
+    const std::optional<json::Value> v = json::coz(std::string_view(u.data(), std::size_t(u.size())));
+    EXPECT_TRUE(v && v->is_object()) << metin.toStdString();
+    return v && v->is_object() ? v->get_object() : json::Object();
+}
+
+class UzakKomutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saat::sabitle(Tarih::yerel(2026, 5, 1, 10, 0));
+        PricingSettings t;
+        t.defaultHourlyRate = 6000;
+        PriceRule ps5;
+        ps5.id = u"r5"_s;
+        ps5.name = u"PS5"_s;
+        ps5.hourlyRate = 4250;
+        ps5.psType = u"PS5"_s;
+        Product u;
+        u.id = u"u1"_s;
+        u.name = u"Kola"_s;
+        u.price = 3000;
+        u.stok = 10;
+        d = std::make_unique<DareStore>(std::make_shared<PricingEngine>(QList<PriceRule>{ps5}, t), QList<Game>{},
+                                        QList<Product>{u},
+                                        QList<Station>{masa(u"a"_s, u"PS 1"_s, u"PS5"_s), masa(u"b"_s, u"PS 2"_s, u"PS4"_s),
+                                                       masa(u"c"_s, u"PS 3"_s, u"PS5"_s),
+                                                       masa(u"s"_s, u"Sim"_s, u"Simülatör"_s)});
+        ayar.kullanicilar = {kullanici(u"Ayşe"_s, Rol::kasiyer), kullanici(u"Eski"_s, Rol::yonetici, false),
+                             kullanici(u"Veli"_s, Rol::yonetici)};
+        d->ayarlar = &ayar;
+    }
+    void TearDown() override { saat::serbest(); }
+
+public:
+    std::optional<QString> uygula(const QString& tur, const QString& v)
+    {
+        return d->uzakKomutUygula(tur, veri(v));
+    }
+    QString sonOlayYapani() const { return json::jStr(json::Okuyucu(d->olaylar.back())["kasiyer"]); }
+    const Product& urun() const { return d->urunler.front(); }
+    QStringList masaIdleri() const
+    {
+        QStringList l;
+        for (const Station& s : d->masalar)
+            l << s.id;
+        return l;
+    }
+
+    AppSettings ayar;
+    std::unique_ptr<DareStore> d;
+};
+
+TEST_F(UzakKomutTest, TurlerinRetVeEtkileri)
+{
+    struct Durum
+    {
+        QString tur;
+        QString veri;
+        std::optional<QString> cevap;
+        std::function<bool(const UzakKomutTest&)> etki = {};
+    };
+    const auto bulunmaz = [](const QString& tur) {
+        return u"Bu değişikliği kasa programı tanımıyor ("_s + tur + u"). Dare programını güncelle."_s;
+    };
+    // Applied in order on the one store.
+    const std::vector<Durum> durumlar{
+        {u"fiyat"_s, uR"({"fiyat":{"satirlar":[]}})"_s, u"Fiyat bilgisi eksik."_s},
+        {u"masaKaydet"_s, uR"({"masa":{"id":"","name":"X"}})"_s, u"Masa adı boş olamaz."_s},
+        {u"masaKaydet"_s, uR"({"masa":{"id":"n","name":"  "}})"_s, u"Masa adı boş olamaz."_s},
+        {u"masaKaydet"_s, uR"({"masa":{"id":"n","name":" ps 1 "}})"_s, u"\" ps 1 \" adında başka bir masa var."_s},
+        {u"masaKaydet"_s, uR"({"masa":{"id":"n","name":"VIP 1","psType":"PS5","alan":"VIP"}})"_s, std::nullopt,
+         [](const UzakKomutTest& t) { return t.d->odalar.contains(u"VIP"_s) && t.masaIdleri().last() == u"n"_s; }},
+        {u"masaSirasi"_s, uR"({"ids":["c","x","a","c"]})"_s, std::nullopt,
+         [](const UzakKomutTest& t) {
+             return t.masaIdleri() == QStringList{u"c"_s, u"a"_s, u"b"_s, u"s"_s, u"n"_s};
+         }},
+        {u"urunKaydet"_s, uR"({"urun":{"id":"u1","name":" "}})"_s, u"Ürün adı boş olamaz."_s},
+        {u"urunKaydet"_s, uR"({"urun":{"id":"u1","name":"Kola 33","price":3500,"stok":99}})"_s, std::nullopt,
+         [](const UzakKomutTest& t) { return t.urun().stok == 10 && t.urun().price == 3500; }},
+        {u"urunKaydet"_s, uR"({"urun":{"id":"u2","name":"Su","price":1000,"stok":7}})"_s, std::nullopt,
+         [](const UzakKomutTest& t) { return t.d->urunler.size() == 2 && t.d->urunler.back().stok == 7; }},
+        {u"stokGirisi"_s, uR"({"urunId":"u1","adet":-3})"_s, std::nullopt,
+         [](const UzakKomutTest& t) { return t.urun().stok == 7; }},
+        {u"stokGirisi"_s, uR"({"urunId":"u1","adet":0})"_s, u"Adet girilmedi."_s},
+        {u"stokGirisi"_s, uR"({"urunId":"yok","adet":2})"_s, u"Ürün bulunamadı."_s},
+        {u"fire"_s, uR"({"urunId":"u1","adet":-3})"_s, u"Adet girilmedi."_s},
+        {u"fire"_s, uR"({"urunId":"u1","adet":"2"})"_s, std::nullopt,
+         [](const UzakKomutTest& t) { return t.urun().stok == 5; }},
+        {u"sayim"_s, uR"({"sayilanlar":{}})"_s, u"Sayılan ürün yok."_s},
+        {u"gider"_s, uR"({"tutar":0})"_s, u"Tutar girilmedi."_s},
+        {u"tedarikciKaydet"_s, uR"({"tedarikci":{"ad":"Toptan"}})"_s, u"Tedarikçi bilgisi eksik."_s},
+        {u"tedarikciSil"_s, uR"({"id":"yok"})"_s, u"Tedarikçi bulunamadı."_s},
+        {u"siparisTeslimAl"_s, uR"({"id":"yok"})"_s, u"Sipariş bulunamadı."_s},
+        {u"siparisIptal"_s, uR"({"id":"yok"})"_s, u"Sipariş bulunamadı."_s},
+        {u"ekipmanKaydet"_s, uR"({"id":"e1","ad":"Kulaklık","fiyat":0})"_s, u"Ad ve fiyat gir."_s},
+        {u"yaziciHizmetiKaydet"_s, uR"({"id":"y1","ad":"  ","fiyat":100})"_s, u"Ad ve fiyat gir."_s},
+        {u"wifiPaketiKaydet"_s, uR"({"ad":"1 saat","fiyat":100})"_s, u"Ad ve fiyat gir."_s},
+        {u"wifiKodEkle"_s, uR"({"paket":"yok","kodlar":"A1"})"_s, u"Paket bulunamadı."_s},
+        {u"kesintiDegistir"_s, uR"({"id":"yok","kesinti":true})"_s, u"Kayıt bulunamadı."_s},
+        {u"ekipmanSil"_s, uR"({"id":"yok"})"_s, std::nullopt},
+        {u"urunPasif"_s, uR"({"id":"yok"})"_s, std::nullopt},
+        {u"kolTesti"_s, uR"({"kolId":"yok","id":"t1"})"_s, u"Kol kasada bulunamadı."_s},
+        {u"musteriKaydet"_s, uR"({"musteri":{"id":"m1","ad":" "}})"_s, u"Müşteri adı boş olamaz."_s},
+        {u"musteriKaydet"_s, uR"({"musteri":{"id":"m1","ad":"Can","limit":-1}})"_s, u"Limit eksi olamaz."_s},
+        {u"musteriKaydet"_s, uR"({"musteri":{"id":"m1","ad":" Can ","telefon":" 555 ","limit":5000}})"_s, std::nullopt,
+         [](const UzakKomutTest& t) {
+             const Musteri& m = t.d->musteriler.back();
+             return m.ad == u"Can"_s && m.telefon == u"555"_s && m.aktif && !m.kvkkOnay && m.kayitTarihi
+                 && json::jStr(json::Okuyucu(t.d->olaylar.back())["aciklama"]) == u"Can telefondan eklendi"_s;
+         }},
+        {u"jetonMakineKaydet"_s, uR"({"makine":{"id":"j1","ad":"Langırt","jetonFiyati":0}})"_s,
+         u"Jeton fiyatı 0'dan büyük olmalı."_s},
+        {u"jetonMakineKaydet"_s, uR"({"makine":{"id":"j1","ad":"","jetonFiyati":100}})"_s, u"Makine adı boş olamaz."_s},
+        {u"jetonMakineSil"_s, uR"({"id":"yok"})"_s, u"Makine bulunamadı."_s},
+        {u"ekDareAdi"_s, uR"({"id":"yok","ad":"Bar"})"_s, u"Ek kasa bulunamadı."_s},
+        {u"oyunKaydet"_s, uR"({"oyun":{"id":"g1","name":""}})"_s, u"Oyun adı boş olamaz."_s},
+        {u"Fiyat"_s, u"{}"_s, bulunmaz(u"Fiyat"_s)},
+        {u"yeniBirTur"_s, u"{}"_s, bulunmaz(u"yeniBirTur"_s)},
+    };
+    for (const Durum& dr : durumlar) {
+        SCOPED_TRACE((dr.tur + u" "_s + dr.veri).toStdString());
+        EXPECT_EQ(uygula(dr.tur, dr.veri), dr.cevap);
+        if (dr.etki) {
+            EXPECT_TRUE(dr.etki(*this));
+        }
+        EXPECT_FALSE(d->islemYapan);
+        EXPECT_FALSE(d->islemKullanicisi);
+    }
+}
+
+TEST_F(UzakKomutTest, YapanIlkEtkinYoneticiYoksaYerlesikKayit)
+{
+    ASSERT_EQ(uygula(u"musteriKaydet"_s, uR"({"musteri":{"id":"m1","ad":"Can"}})"_s), std::nullopt);
+    EXPECT_EQ(sonOlayYapani(), u"Veli · telefon"_s);
+
+    ayar.kullanicilar[2].aktif = false;
+    ASSERT_EQ(uygula(u"musteriKaydet"_s, uR"({"musteri":{"id":"m1","ad":"Can B"}})"_s), std::nullopt);
+    EXPECT_EQ(sonOlayYapani(), u"Yönetici · telefon"_s);
+    EXPECT_EQ(json::jStr(json::Okuyucu(d->olaylar.back())["aciklama"]), u"Can B telefondan güncellendi"_s);
+    // The built-in record acts only: it never becomes a user.
+    EXPECT_EQ(ayar.kullanicilar.size(), 3);
+    EXPECT_FALSE(d->islemYapan);
+
+    d->ayarlar = nullptr;
+    ASSERT_EQ(uygula(u"musteriKaydet"_s, uR"({"musteri":{"id":"m2","ad":"Ece"}})"_s), std::nullopt);
+    EXPECT_EQ(sonOlayYapani(), u"Yönetici · telefon"_s);
+    for (const QString& tur : {u"ayarlar"_s, u"ekDareMasalari"_s, u"ekDareAdi"_s, u"ekDareSil"_s})
+        EXPECT_EQ(uygula(tur, uR"({"id":"e1","ayarlar":{}})"_s), u"Kasada ayarlar yüklenmedi."_s);
+}
+
+TEST_F(UzakKomutTest, KolTestiBirKezArizaBirKez)
+{
+    Kol k;
+    k.id = u"k1"_s;
+    k.ad = u"Kol 1"_s;
+    d->kollar.ekle(k);
+    const QString komut = uR"({"kolId":"k1","id":"t1","ariza":true,"sonuc":{"model":"DualSense"}})"_s;
+    EXPECT_EQ(uygula(u"kolTesti"_s, komut), std::nullopt);
+    EXPECT_EQ(uygula(u"kolTesti"_s, komut), std::nullopt);
+    EXPECT_EQ(d->kolTestleri.size(), 1);
+    EXPECT_EQ(d->kollar.front().durum, KolDurumu::arizali);
+    const qsizetype ariza = d->arizalar.size();
+    EXPECT_EQ(uygula(u"kolTesti"_s, uR"({"kolId":"k1","id":"t2","ariza":true})"_s), std::nullopt);
+    EXPECT_EQ(d->kolTestleri.size(), 2);
+    EXPECT_EQ(d->arizalar.size(), ariza);
+}
+
+TEST_F(UzakKomutTest, NotlarYalnizYoneticininkiTelefondanDegisir)
+{
+    DareNotu kasiyer;
+    kasiyer.id = u"n1"_s;
+    kasiyer.metin = u"Kasiyerin"_s;
+    DareNotu yonetici;
+    yonetici.id = u"n2"_s;
+    yonetici.metin = u"Yöneticinin"_s;
+    yonetici.yonetici = true;
+    d->notlar.ekle(kasiyer);
+    d->notlar.ekle(yonetici);
+    EXPECT_EQ(uygula(u"notSil"_s, uR"({"id":"n1"})"_s), u"Bu not telefondan silinemez."_s);
+    EXPECT_EQ(uygula(u"notKaydet"_s, uR"({"id":"n1","metin":"x"})"_s), u"Bu not telefondan değiştirilemez."_s);
+    EXPECT_EQ(uygula(u"notSil"_s, uR"({"id":"n2"})"_s), std::nullopt);
+    EXPECT_EQ(uygula(u"notSil"_s, uR"({"id":"yok"})"_s), std::nullopt);
+    ASSERT_EQ(d->notlar.size(), 1);
+    EXPECT_EQ(uygula(u"notKaydet"_s, uR"({"metin":"Telefondan","yazan":"Patron"})"_s), std::nullopt);
+    ASSERT_EQ(d->notlar.size(), 2);
+    EXPECT_TRUE(d->notlar.back().yonetici);
+    EXPECT_EQ(d->notlar.back().yazan, u"Patron"_s);
+}
+
+TEST_F(UzakKomutTest, EkKasaMasalariAdiVeSilinmesi)
+{
+    EkDareCihazi e;
+    e.id = u"e1"_s;
+    e.ad = u"Bar"_s;
+    ayar.ekKasalar << e;
+    EXPECT_EQ(uygula(u"ekDareMasalari"_s, uR"({"id":"e1","masalar":["a","b","a"]})"_s), std::nullopt);
+    EXPECT_EQ(ayar.ekKasalar.front().masalar, (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(uygula(u"ekDareMasalari"_s, uR"({"id":"e1"})"_s), std::nullopt);
+    EXPECT_FALSE(ayar.ekKasalar.front().masalar);
+    EXPECT_EQ(uygula(u"ekDareAdi"_s, uR"({"id":"e1","ad":"  "})"_s), u"Ad yaz."_s);
+    EXPECT_EQ(uygula(u"ekDareAdi"_s, uR"({"id":"e1","ad":" Teras "})"_s), std::nullopt);
+    EXPECT_EQ(uygula(u"ekDareSil"_s, uR"({"id":"e1"})"_s), std::nullopt);
+    EXPECT_TRUE(ayar.ekKasalar.isEmpty());
+    EXPECT_EQ(json::jStr(json::Okuyucu(d->olaylar.back())["aciklama"]), u"Teras telefondan kaldırıldı"_s);
+}
+
+class UzakAyarTest : public UzakKomutTest
+{
+protected:
+    std::optional<QString> ayarla(const QString& v) { return uygula(u"ayarlar"_s, u"{\"ayarlar\":"_s + v + u"}"_s); }
+    json::Object form() const { return ayar.toJson(); }
+};
+
+TEST_F(UzakAyarTest, ModulVeTercihBirlesirGerisiKalir)
+{
+    json::Object tercihler;
+    tercihler["a"] = "1";
+    tercihler["b"] = "2";
+    json::Object ilk = form();
+    ilk["tercihler"] = tercihler;
+    ayar.yukle(ilk, true);
+    const json::Object once = form();
+
+    ASSERT_EQ(ayarla(uR"({"moduller":{"qrMenu":true},"bilinmeyen":1})"_s), std::nullopt);
+    json::Object sonra = form();
+    EXPECT_TRUE(json::jBool(json::Okuyucu(json::Okuyucu(sonra)["moduller"])["qrMenu"]));
+    json::Object a = once, b = sonra;
+    a.erase("moduller");
+    b.erase("moduller");
+    EXPECT_EQ(json::yaz(a), json::yaz(b));
+
+    ASSERT_EQ(ayarla(uR"({"tercihler":{"a":null,"c":"3"}})"_s), std::nullopt);
+    const json::Object son = form();
+    const json::Okuyucu t{json::Okuyucu(son)["tercihler"]};
+    EXPECT_FALSE(t.varMi("a"));
+    EXPECT_EQ(json::jStr(t["b"]), u"2"_s);
+    EXPECT_EQ(json::jStr(t["c"]), u"3"_s);
+}
+
+TEST_F(UzakAyarTest, SinirlarIcinde)
+{
+    ASSERT_EQ(ayarla(uR"({"otomatikKilitDakika":7,"sadakatYuzde":80,"kacakKontrolDakika":0})"_s), std::nullopt);
+    const json::Object sonuc = form();
+    const json::Okuyucu f(sonuc);
+    EXPECT_EQ(json::jInt(f["otomatikKilitDakika"]), 0);
+    EXPECT_EQ(json::jInt(f["sadakatYuzde"]), 50);
+    EXPECT_EQ(json::jInt(f["kacakKontrolDakika"]), 1);
+}
+
+TEST_F(UzakAyarTest, KullaniciListesiGecersizseHicbirSeyDegismez)
+{
+    const auto kisi = [](const char* ad, const char* rol, const char* pin, bool aktif = true) {
+        return QString::fromUtf8("{\"ad\":\"%1\",\"rol\":\"%2\",\"pin\":%3,\"aktif\":%4}")
+            .arg(QString::fromUtf8(ad), QString::fromUtf8(rol), QString::fromUtf8(pin), aktif ? u"true"_s : u"false"_s);
+    };
+    struct Durum
+    {
+        QString liste;
+        std::optional<QString> cevap;
+    };
+    const std::vector<Durum> durumlar{
+        {u"[]"_s, u"En az bir kullanıcı olmalı."_s},
+        {u"["_s + kisi("Ali", "yonetici", "\"1234\"", false) + u","_s + kisi("Can", "kasiyer", "\"2345\"") + u"]"_s,
+         u"En az bir etkin yönetici olmalı."_s},
+        {u"["_s + kisi("Ali", "yonetici", "\"12a4\"") + u"]"_s, u"Ali için PIN 4–6 rakam olmalı."_s},
+        {u"["_s + kisi("Ali", "yonetici", "null") + u"]"_s, u"Ali için PIN 4–6 rakam olmalı."_s},
+        {u"["_s + kisi("Ali", "yonetici", "\"1234567\"") + u"]"_s, u"Ali için PIN 4–6 rakam olmalı."_s},
+        {u"["_s + kisi("Ali", "yonetici", "\"1234\"") + u","_s + kisi("Can", "kasiyer", "1234") + u"]"_s,
+         u"İki kullanıcının PIN'i aynı olamaz."_s},
+        {u"["_s + kisi("Ali", "yonetici", "\"1234\"") + u","_s + kisi("Can", "kasiyer", "\"1234\"", false) + u"]"_s,
+         std::nullopt},
+    };
+    for (const Durum& dr : durumlar) {
+        SCOPED_TRACE(dr.liste.toStdString());
+        const std::string once = json::yaz(form());
+        EXPECT_EQ(ayarla(u"{\"isletmeAdi\":\"Değişti\",\"kullanicilar\":"_s + dr.liste + u"}"_s), dr.cevap);
+        if (dr.cevap) {
+            EXPECT_EQ(json::yaz(form()), once);
+        }
+    }
+    ASSERT_EQ(ayar.kullanicilar.size(), 2);
+    EXPECT_EQ(ayar.kullanicilar.front().ad, u"Ali"_s);
+    const json::Object son = form();
+    EXPECT_EQ(json::jStr(json::Okuyucu(son)["isletmeAdi"]), u"Değişti"_s);
+}
+
+class KampanyaTest : public UzakKomutTest
+{
+protected:
+    std::optional<QString> kampanya(const QString& tarih, qint64 indirim, const QString& bas, const QString& bitis)
+    {
+        return uygula(u"kampanyaFiyat"_s, QString(uR"({"tarih":"%1","indirim":%2,"bas":"%3","bitis":"%4"})"_s)
+                                              .arg(tarih)
+                                              .arg(indirim)
+                                              .arg(bas, bitis));
+    }
+    QStringList kuralIdleri() const
+    {
+        QStringList l;
+        for (const PriceRule& r : d->engine->rules())
+            l << r.id;
+        return l;
+    }
+    const PriceRule* kural(const QString& id) const
+    {
+        for (const PriceRule& r : d->engine->rules())
+            if (r.id == id)
+                return &r;
+        return nullptr;
+    }
+    qint64 ucret(const QString& tur, const Tarih& an) const
+    {
+        SessionConfig c;
+        c.psType = tur;
+        return d->engine->rateAt(an, c);
+    }
+};
+
+TEST_F(KampanyaTest, GecersizBilgilerReddedilir)
+{
+    struct Durum
+    {
+        QString tarih, bas, bitis;
+        qint64 indirim;
+        bool kabul;
+    };
+    const std::vector<Durum> durumlar{
+        {u"2026-05-02"_s, u"18:00"_s, u"18:00"_s, 20, false}, {u"2026-05-02"_s, u"18:00"_s, u"24:00"_s, 20, false},
+        {u"2026-05-02"_s, u"20:00"_s, u"18:00"_s, 20, false}, {u"2026-05-02"_s, u"18:00"_s, u"20:00"_s, 4, false},
+        {u"2026-05-02"_s, u"18:00"_s, u"20:00"_s, 91, false}, {u"2026-05-02"_s, u"18"_s, u"20:00"_s, 20, false},
+        {u"2026-05-02"_s, u"18:00:00"_s, u"20:00"_s, 20, false}, {u"2026-05-02"_s, u"18:60"_s, u"20:00"_s, 20, false},
+        {u"yarın"_s, u"18:00"_s, u"20:00"_s, 20, false},      {u"2026-05-02"_s, u"18:00"_s, u"20:00"_s, 5, true},
+        {u"2026-05-03"_s, u"0:00"_s, u"23:59"_s, 90, true},
+    };
+    for (const Durum& dr : durumlar) {
+        SCOPED_TRACE((dr.tarih + u" "_s + dr.bas + u"-"_s + dr.bitis).toStdString());
+        EXPECT_EQ(kampanya(dr.tarih, dr.indirim, dr.bas, dr.bitis),
+                  dr.kabul ? std::nullopt : std::optional<QString>(KampanyaFiyat::gecersiz));
+    }
+}
+
+TEST_F(KampanyaTest, TurBasinaBesLiraliKuralGunIcinde)
+{
+    ASSERT_EQ(kampanya(u"2026-05-02"_s, 20, u"18:00"_s, u"20:00"_s), std::nullopt);
+    // PS5 and PS4, in the stations' order; no simulator rule.
+    EXPECT_EQ(kuralIdleri(), (QStringList{u"kampanya:2026-05-02:PS5"_s, u"kampanya:2026-05-02:PS4"_s, u"r5"_s}));
+    const PriceRule* ps5 = kural(u"kampanya:2026-05-02:PS5"_s);
+    ASSERT_TRUE(ps5);
+    EXPECT_EQ(ps5->name, u"PS5 · kampanya %20"_s);
+    // 4,250 × 0.8 = 3,400 → 3,500; 6,000 × 0.8 = 4,800 → 5,000.
+    EXPECT_EQ(ps5->hourlyRate, 3500);
+    EXPECT_EQ(kural(u"kampanya:2026-05-02:PS4"_s)->hourlyRate, 5000);
+    EXPECT_EQ(ucret(u"PS5"_s, Tarih::yerel(2026, 5, 2, 19, 0)), 3500);
+    EXPECT_EQ(ucret(u"PS5"_s, Tarih::yerel(2026, 5, 2, 20, 0)), 4250);
+    EXPECT_EQ(ucret(u"PS5"_s, Tarih::yerel(2026, 5, 3, 19, 0)), 4250);
+
+    // A second campaign of the day replaces the first; its base is what the
+    // tariff gives at its start, the first campaign's rate.
+    ASSERT_EQ(kampanya(u"2026-05-02"_s, 20, u"19:00"_s, u"21:00"_s), std::nullopt);
+    EXPECT_EQ(kuralIdleri(), (QStringList{u"kampanya:2026-05-02:PS5"_s, u"kampanya:2026-05-02:PS4"_s, u"r5"_s}));
+    EXPECT_EQ(kural(u"kampanya:2026-05-02:PS5"_s)->hourlyRate, 3000);
+    EXPECT_EQ(ucret(u"PS5"_s, Tarih::yerel(2026, 5, 2, 18, 30)), 4250);
+}
+
+TEST_F(KampanyaTest, YoneticininIleriTarihliKurallariKalir)
+{
+    const auto tarihli = [](const char* id, const char* tarih) {
+        PriceRule r;
+        r.id = QString::fromUtf8(id);
+        r.hourlyRate = 1000;
+        r.psType = u"PS5"_s;
+        r.tarih = QString::fromUtf8(tarih);
+        return r;
+    };
+    QList<PriceRule> kurallar = d->engine->rules();
+    kurallar << tarihli("gecmis", "2026-04-30") << tarihli("bugun", "2026-05-01") << tarihli("ayni", "2026-05-03")
+             << tarihli("kampanya:2026-05-01:PS5", "2026-05-01") << tarihli("sonra", "2026-05-09");
+    d->fiyatlariGuncelle(kurallar, d->engine->settings(), d->engine->specialDays());
+    ASSERT_EQ(kampanya(u"2026-05-03"_s, 50, u"10:00"_s, u"12:00"_s), std::nullopt);
+    EXPECT_EQ(kuralIdleri(), (QStringList{u"kampanya:2026-05-03:PS5"_s, u"kampanya:2026-05-03:PS4"_s, u"r5"_s,
+                                          u"bugun"_s, u"ayni"_s, u"kampanya:2026-05-01:PS5"_s, u"sonra"_s}));
+}
+
+TEST_F(KampanyaTest, OzelGundeEtkisiz)
+{
+    PricingSettings t = d->engine->settings();
+    d->fiyatlariGuncelle(d->engine->rules(), t, {SpecialDay{Tarih::yerel(2026, 5, 2), u"Bayram"_s}});
+    const qint64 once = ucret(u"PS5"_s, Tarih::yerel(2026, 5, 2, 19, 0));
+    ASSERT_EQ(kampanya(u"2026-05-02"_s, 50, u"18:00"_s, u"20:00"_s), std::nullopt);
+    EXPECT_EQ(ucret(u"PS5"_s, Tarih::yerel(2026, 5, 2, 19, 0)), once);
+}
+
+} // namespace

@@ -205,3 +205,10 @@ mkdir -p "$KLASOR/qr_menu"
 DARE_GORUNTU_KLASORU="$KLASOR/qr_menu" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*QrMenuGoruntu*' > /dev/null
 echo "QR menü görüntüleri: $KLASOR/qr_menu ($(ls "$KLASOR/qr_menu" | wc -l) dosya)"
+
+# The feedback screen with a waiting message and an answered one, and the
+# update strip above a page, light and dark.
+mkdir -p "$KLASOR/geri_bildirim"
+DARE_GORUNTU_KLASORU="$KLASOR/geri_bildirim" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*GeriBildirimResmi*:*GuncellemeSeridiResmi*' > /dev/null
+echo "Geri bildirim ve güncelleme şeridi görüntüleri: $KLASOR/geri_bildirim ($(ls "$KLASOR/geri_bildirim" | wc -l) dosya)"

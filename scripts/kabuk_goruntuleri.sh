@@ -213,3 +213,9 @@ DARE_GORUNTU_KLASORU="$KLASOR/ek_kasa" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" \
   --gtest_filter='EkDarePaneliTest.ConnectedWhileHeardFromWithinSixSeconds:EkDarePaneliTest.AllowedTablesDialogChoosesByRoom' > /dev/null
 echo "Ek kasa görüntüleri: $KLASOR/ek_kasa ($(ls "$KLASOR/ek_kasa" | wc -l) dosya)"
+# The feedback screen with a waiting message and an answered one, and the
+# update strip above a page, light and dark.
+mkdir -p "$KLASOR/geri_bildirim"
+DARE_GORUNTU_KLASORU="$KLASOR/geri_bildirim" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*GeriBildirimResmi*:*GuncellemeSeridiResmi*' > /dev/null
+echo "Geri bildirim ve güncelleme şeridi görüntüleri: $KLASOR/geri_bildirim ($(ls "$KLASOR/geri_bildirim" | wc -l) dosya)"

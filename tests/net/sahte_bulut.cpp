@@ -466,7 +466,10 @@ SahteBulutSunucusu::Yanit SahteBulutSunucusu::yanit(const GelenIstek& istek)
         if (it != idTokenlari.end())
             uid = it->second;
     }
-    if (!uid)
+    const QString belgeYolu = yol.mid(kok.size() + 1);
+    const bool hesapsiz = std::any_of(hesapsizAcik.begin(), hesapsizAcik.end(),
+                                      [&](const QString& o) { return belgeYolu.startsWith(o); });
+    if (!uid && !hesapsiz)
         return {401, hataGovdesi(401, u"UNAUTHENTICATED"_s,
                                  u"Request had invalid authentication credentials. Expected OAuth 2 access token."_s)};
 
@@ -549,6 +552,9 @@ bool SahteBulutSunucusu::izinli(const QString& yol, const std::optional<QString>
             return false;
     if (!sahiplikDenetimi)
         return true;
+    for (const QString& o : hesapsizAcik)
+        if (yol.startsWith(o))
+            return true;
     for (const QString& o : herkeseAcik)
         if (yol.startsWith(o))
             return true;

@@ -93,6 +93,8 @@ public:
     // and the paths added here.
     bool sahiplikDenetimi = true;
     QStringList herkeseAcik{QStringLiteral("qr/"), QStringLiteral("salonlar/"), QStringLiteral("kullanicilar/")};
+    // Paths the maker's project opens without any account (no token needed).
+    QStringList hesapsizAcik;
 
     // --- the maker's account service ------------------------------------------
 

@@ -1,7 +1,6 @@
 #include "features/ek_dare/ek_dare_hesap_hesabi.h"
 
 #include "core/money/money.h"
-#include "features/shell/para_ustu.h"
 
 #include <algorithm>
 
@@ -12,25 +11,27 @@ namespace ek_dare {
 namespace {
 
 // A number gives its whole part, a text that reads as a whole number gives
-// that number, anything else 0.
+// that number, anything else 0. Held to the largest amount a field takes,
+// so that a bill view from a faulty peer cannot overflow the sums below.
 qint64 tamSayi(const json::Value& v)
 {
-    if (v.is_int64())
-        return v.get_int64();
-    if (v.is_uint64())
-        return qint64(std::min<std::uint64_t>(v.get_uint64(), std::uint64_t(money::enBuyukTutar)));
-    if (v.is_double()) {
+    constexpr qint64 sinir = money::enBuyukTutar;
+    qint64 n = 0;
+    if (v.is_int64()) {
+        n = v.get_int64();
+    } else if (v.is_uint64()) {
+        n = sinir;
+    } else if (v.is_double()) {
         const double d = v.get_double();
-        if (!(d == d) || d > 1e15 || d < -1e15)
-            return 0;
-        return qint64(d);
-    }
-    if (v.is_string()) {
+        if (d == d)
+            n = d >= double(sinir) ? sinir : d <= -double(sinir) ? -sinir : qint64(d);
+    } else if (v.is_string()) {
         bool ok = false;
-        const qint64 n = json::jStr(v).trimmed().toLongLong(&ok);
-        return ok ? n : 0;
+        n = json::jStr(v).trimmed().toLongLong(&ok);
+        if (!ok)
+            n = 0;
     }
-    return 0;
+    return std::clamp(n, -sinir, sinir);
 }
 
 qint64 sayi(const json::Object& o, std::string_view anahtar)
@@ -56,6 +57,11 @@ QStringList kimlikler(const json::Object& grup)
 }
 
 } // namespace
+
+// Typed money is read with money::tlOku, the reader behind the change
+// calculator's para_ustu::verilenParaCoz, so the amount paid and the change
+// shown never read a text differently; it is called directly so that this
+// file needs no widgets.
 
 QString modAdi(Mod m)
 {
@@ -100,7 +106,7 @@ qint64 odemeTutari(const json::Object& hesap, const OdemeDurumu& o)
         return tamSayi(json::Okuyucu(paylar)[QString::number(o.kisi).toStdString()]);
     }
     case Mod::tutar:
-        return para_ustu::verilenParaCoz(o.tutarAlani).value_or(0);
+        return money::tlOku(o.tutarAlani).value_or(0);
     case Mod::kalem:
         break;
     }
@@ -125,6 +131,44 @@ qint64 odemeTutari(const json::Object& hesap, const OdemeDurumu& o)
         toplam += sayi(g, "tutar") * secilen / ids.size();
     }
     return std::min(toplam, kalan);
+}
+
+std::optional<qint64> tutarOku(const QString& metin)
+{
+    QString m = metin.trimmed();
+    m.remove(u'.');
+    m.replace(u',', u'.');
+    bool eksi = false;
+    if (m.startsWith(u'-') || m.startsWith(u'+')) {
+        eksi = m.startsWith(u'-');
+        m.remove(0, 1);
+    }
+    const qsizetype nokta = m.indexOf(u'.');
+    const QString tam = nokta < 0 ? m : m.left(nokta);
+    const QString kesir = nokta < 0 ? QString() : m.mid(nokta + 1);
+    if (tam.isEmpty() && kesir.isEmpty())
+        return std::nullopt;
+    for (const QChar c : tam + kesir)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    // Worked in decimal digits, so 1,005 rounds as typed and not as the
+    // nearest double does.
+    qint64 lira = 0;
+    for (const QChar c : tam) {
+        lira = lira * 10 + (c.unicode() - u'0');
+        if (lira > money::enBuyukTutar / 100)
+            return std::nullopt;
+    }
+    const QString k = (kesir + u"000"_s).left(3);
+    qint64 kurus = lira * 100 + (k[0].unicode() - u'0') * 10 + (k[1].unicode() - u'0');
+    if (k[2] >= u'5')
+        ++kurus;
+    return eksi ? -kurus : kurus;
+}
+
+QString tutarMetni(qint64 kurus)
+{
+    return kurus == 0 ? QString() : money::alanMetni(kurus);
 }
 
 QString tutarYazimi(qint64 kurus)
@@ -171,7 +215,7 @@ OdemeDugmesi odemeDugmesi(const json::Object& hesap, const OdemeDurumu& o, bool 
 
 std::optional<qint64> eksikAlinan(const QString& yazilan, qint64 kalan)
 {
-    const auto alinan = para_ustu::verilenParaCoz(yazilan);
+    const auto alinan = money::tlOku(yazilan);
     if (!alinan || *alinan < 0 || *alinan >= kalan)
         return std::nullopt;
     return alinan;

@@ -41,6 +41,13 @@ struct OdemeDurumu
 // The amount of the payment about to be taken, in kuruş.
 qint64 odemeTutari(const json::Object& hesap, const OdemeDurumu& o);
 
+// Money typed in the amount question: dots are thousands separators, a
+// comma is the decimal point. Nothing when the text is not a number.
+std::optional<qint64> tutarOku(const QString& metin);
+// The amount question's starting text: "15" for 1500, "12,50" for 1250,
+// empty for 0.
+QString tutarMetni(qint64 kurus);
+
 // An amount as the amount field shows it: "12,50", "50".
 QString tutarYazimi(qint64 kurus);
 

@@ -90,44 +90,6 @@ void ekDareOnayli(QWidget* baglam, Gonderici gonder, CevapAl sonuc)
     onayliTur(QPointer<QWidget>(baglam), std::move(gonder), std::move(sonuc), std::nullopt);
 }
 
-std::optional<qint64> tutarOku(const QString& metin)
-{
-    QString m = metin.trimmed();
-    m.remove(u'.');
-    m.replace(u',', u'.');
-    bool eksi = false;
-    if (m.startsWith(u'-') || m.startsWith(u'+')) {
-        eksi = m.startsWith(u'-');
-        m.remove(0, 1);
-    }
-    const qsizetype nokta = m.indexOf(u'.');
-    const QString tam = nokta < 0 ? m : m.left(nokta);
-    const QString kesir = nokta < 0 ? QString() : m.mid(nokta + 1);
-    if (tam.isEmpty() && kesir.isEmpty())
-        return std::nullopt;
-    for (const QChar c : tam + kesir)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    // Worked in decimal digits, so 1,005 rounds as typed and not as the
-    // nearest double does.
-    qint64 lira = 0;
-    for (const QChar c : tam) {
-        lira = lira * 10 + (c.unicode() - u'0');
-        if (lira > money::enBuyukTutar / 100)
-            return std::nullopt;
-    }
-    const QString k = (kesir + u"000"_s).left(3);
-    qint64 kurus = lira * 100 + (k[0].unicode() - u'0') * 10 + (k[1].unicode() - u'0');
-    if (k[2] >= u'5')
-        ++kurus;
-    return eksi ? -kurus : kurus;
-}
-
-QString tutarMetni(qint64 kurus)
-{
-    return kurus == 0 ? QString() : money::alanMetni(kurus);
-}
-
 std::optional<qint64> tutarSor(QWidget* baglam, const QString& baslik, const QString& aciklama, bool aciklamaSor,
                                const std::function<void(const QString&)>& aciklamaDegisti, qint64 baslangic)
 {

@@ -6,6 +6,7 @@
 // command of the client.
 
 #include "core/json.h"
+#include "features/ek_dare/ek_dare_hesap_hesabi.h"
 #include "features/shell/temel_dialog.h"
 
 #include <QList>
@@ -38,12 +39,6 @@ bool gosteriliyor(const QWidget* baglam);
 // dialog ends with {"iptal": true}. The reply is handed over even when the
 // screen has gone.
 void ekDareOnayli(QWidget* baglam, Gonderici gonder, CevapAl sonuc);
-
-// Money typed the Turkish way: dots are thousands separators, a comma is
-// the decimal point. Nothing when the text is not a number.
-std::optional<qint64> tutarOku(const QString& metin);
-// An amount as the money fields write it: "15" for 1500, "12,50" for 1250.
-QString tutarMetni(qint64 kurus);
 
 // The amount question; nothing on "Vazgeç" or when the text does not read.
 std::optional<qint64> tutarSor(QWidget* baglam, const QString& baslik, const QString& metin,

@@ -52,7 +52,7 @@ public:
             if (c->etiket() == kim)
                 c->click();
         ASSERT_TRUE(p->pinKutusu());
-        p->pinKutusu()->metinAyarla(pin);
+        QTest::keyClicks(p->pinKutusu()->satirAlani(), pin);
         p->onaylaDugmesi()->click();
     }
 };
@@ -140,7 +140,7 @@ TEST_F(EkDareOrtak, ApprovalDialogNeedsAnApproverAndForgetsThePinOnAnotherChoice
     p.cipler()[0]->click();
     ASSERT_TRUE(p.pinKutusu());
     EXPECT_EQ(p.pinKutusu()->satirAlani()->echoMode(), QLineEdit::Password);
-    p.pinKutusu()->metinAyarla(u"2222"_s);
+    QTest::keyClicks(p.pinKutusu()->satirAlani(), u"2222"_s);
     p.cipler()[1]->click(); // no PIN: no field, still approvable
     EXPECT_FALSE(p.pinKutusu());
     EXPECT_TRUE(p.onaylaDugmesi()->isEnabled());
@@ -194,7 +194,9 @@ TEST_F(EkDareOrtak, AmountQuestionStartsFromItsAmountAndReportsTheNote)
             bas(p, u"Tamam"_s);
         },
         [&](QWidget* p) {
-            p->findChild<MetinKutusu*>(u"aciklama"_s)->satirAlani()->setText(u"Doğum günü"_s);
+            QLineEdit* a = p->findChild<MetinKutusu*>(u"aciklama"_s)->satirAlani();
+            a->setText(u"Doğum günü"_s);
+            Q_EMIT a->textEdited(a->text());
             p->findChild<MetinKutusu*>(u"tutar"_s)->satirAlani()->setText(u"1.250,50"_s);
             bas(p, u"Tamam"_s);
         },
@@ -234,17 +236,20 @@ TEST_F(EkDareOrtak, CustomerSearchShowsTheMainRegistersMatchesAndGivesTheChosenO
         QCoreApplication::processEvents();
         ilkListe = yazilar(p);
         // Typed quickly: only the last text's matches stay.
-        p->aramaKutusu()->satirAlani()->setText(u"a"_s);
-        p->aramaKutusu()->satirAlani()->setText(u"111"_s);
+        QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"a"_s);
+        p->aramaKutusu()->satirAlani()->clear();
+        QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"111"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 1; }, 8000));
         QTest::qWait(300);
         aramaSonrasi = yazilar(p);
         EXPECT_EQ(p->sonuclar().size(), 1u);
-        p->aramaKutusu()->satirAlani()->setText(u"zeynep"_s);
+        p->aramaKutusu()->satirAlani()->clear();
+        QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"zeynep"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().empty(); }, 8000));
         QCoreApplication::processEvents();
         bosArama = yazilar(p);
-        p->aramaKutusu()->satirAlani()->setText(u"kaya"_s);
+        p->aramaKutusu()->satirAlani()->clear();
+        QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"kaya"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 1; }, 8000));
         QCoreApplication::processEvents();
         auto* satir = p->findChild<QPushButton*>(u"musteri"_s);

@@ -40,7 +40,9 @@ TEST_F(EkDareSalonAkislari, DepositsAreAddedFromAChipOrTheFieldAndReturned)
         // "Ekle" with an empty field sends nothing.
         [](QWidget* p) { bas(p, u"Ekle"_s); },
         [](QWidget* p) {
-            p->findChild<MetinKutusu*>()->satirAlani()->setText(u"Şemsiye"_s);
+            QLineEdit* a = p->findChild<MetinKutusu*>()->satirAlani();
+            a->setText(u"Şemsiye"_s);
+            Q_EMIT a->textEdited(a->text());
             bas(p, u"Ekle"_s);
         },
         [](QWidget* p) { bas(p, u"İade edildi"_s); },

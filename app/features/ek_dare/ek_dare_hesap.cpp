@@ -342,8 +342,13 @@ void EkDareHesapEkrani::ciz()
         }
     }
     _odemeSayisi = odemeSayisi;
-    if (_govde)
+    if (_govde) {
+        // Out of the tree at once, so nothing finds the old rows; deleted
+        // later, since one of its buttons may be the caller.
+        _govde->hide();
+        _govde->setParent(nullptr);
         _govde->deleteLater();
+    }
     _govde = new QWidget(this);
     auto* l = new QVBoxLayout(_govde);
     l->setContentsMargins(0, 0, 0, 0);

@@ -39,11 +39,20 @@ QLabel* yazi(const QString& m, int piksel, int kalinlik, QRgb renk, QWidget* ust
     return TemelDialog::duzEtiket(m, piksel, kalinlik, renk, ust);
 }
 
+// Empties a layout whose widgets may include the button being pressed: they
+// leave the tree at once and are deleted later.
+void birak(QWidget* w)
+{
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+}
+
 void temizle(QLayout* l)
 {
     while (QLayoutItem* o = l->takeAt(0)) {
         if (QWidget* w = o->widget())
-            w->deleteLater();
+            birak(w);
         else if (QLayout* alt = o->layout())
             temizle(alt);
         delete o;
@@ -378,8 +387,10 @@ void UrunSecici::azalt(const QString& urunId)
 
 void UrunSecici::ciz()
 {
-    delete _ciplerKutusu->layout();
-    qDeleteAll(_ciplerKutusu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    if (QLayout* eski = _ciplerKutusu->layout()) {
+        temizle(eski);
+        delete eski;
+    }
     _cipler.clear();
     auto* cl = new QHBoxLayout(_ciplerKutusu);
     cl->setContentsMargins(0, 0, 0, 0);
@@ -519,7 +530,7 @@ void EkHizmetPenceresi::ciz()
         _takili = l;
     }
     if (_govde)
-        _govde->deleteLater();
+        birak(_govde);
     _govde = new QWidget;
     auto* l = new QVBoxLayout(_govde);
     l->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,348 @@
+// The secondary register's shared dialogs against a real main register on
+// loopback: the approval exchange, the amount question, the customer and
+// product pickers and the product sender.
+
+#include "features/ek_dare/ek_dare_ortak.h"
+#include "features/shell/metin_kutusu.h"
+#include "features/shell/secim.h"
+#include "features/shell/yapi_taslari.h"
+#include "ui/ek_dare_ortak_yardim.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace ek_dare;
+using namespace ek_dare_test;
+
+namespace {
+
+class EkDareOrtak : public EkDareEkranTest
+{
+public:
+    // Table 1 with two teas and a toast on its bill.
+    void cayliMasa()
+    {
+        ac("ps1");
+        ASSERT_TRUE(bayrak(gonder(u"urun"_s, nesne(R"({"masa":"ps1","urun":"cay","adet":2})")), "ok"));
+        ASSERT_TRUE(bayrak(gonder(u"urun"_s, nesne(R"({"masa":"ps1","urun":"tost"})")), "ok"));
+    }
+    // The group key of the tea lines in the bill view.
+    QString cayGrubu()
+    {
+        const json::Object c = gonder(u"hesap"_s, nesne(R"({"masa":"ps1"})"));
+        const json::Object h = json::jMap(json::Okuyucu(c)["hesap"]);
+        for (const json::Object& g : json::jMaps(json::Okuyucu(h)["gruplar"]))
+            if (metin(g, "ad") == u"Çay"_s)
+                return metin(g, "anahtar");
+        return QString();
+    }
+    qint64 cayAdedi() const
+    {
+        qint64 n = 0;
+        for (const BillLine& l : d->oturumlar.find(u"ps1"_s)->bill.lines())
+            if (l.title == u"Çay"_s)
+                ++n;
+        return n;
+    }
+    void pinYaz(QWidget* pencere, const QString& kim, const QString& pin)
+    {
+        auto* p = qobject_cast<OnayPenceresi*>(pencere);
+        ASSERT_TRUE(p);
+        for (Secim* c : p->cipler())
+            if (c->etiket() == kim)
+                c->click();
+        ASSERT_TRUE(p->pinKutusu());
+        QTest::keyClicks(p->pinKutusu()->satirAlani(), pin);
+        p->onaylaDugmesi()->click();
+    }
+};
+
+TEST_F(EkDareOrtak, ApprovalIsAskedAgainAfterAWrongPinAndTheCommandRunsWithTheRightOne)
+{
+    cayliMasa();
+    const qint64 once = cayAdedi();
+    ASSERT_EQ(once, 2);
+    QList<json::Object> gidenler;
+    QStringList hatalar;
+    const QString grup = cayGrubu();
+    ASSERT_FALSE(grup.isEmpty());
+    const Gonderici gonderici = [&](const std::optional<json::Object>& onay, CevapAl al) {
+        json::Object v = nesne(R"({"masa":"ps1","artir":false})");
+        v["grup"] = json::str(grup);
+        if (onay)
+            v["onay"] = *onay;
+        gidenler << v;
+        istemci->komut(u"hesapUrun"_s, v, std::move(al));
+    };
+    yanitla({
+        [&](QWidget* p) {
+            hatalar << yazilar(p).join(u'|');
+            pinYaz(p, u"Mert"_s, u"0000"_s);
+        },
+        [&](QWidget* p) {
+            hatalar << yazilar(p).join(u'|');
+            pinYaz(p, u"Mert"_s, u"2222"_s);
+        },
+    });
+    std::optional<json::Object> son;
+    ekDareOnayli(ekran.get(), gonderici, [&](const json::Object& c) { son = c; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return son.has_value(); }, 15000));
+    EXPECT_TRUE(bayrak(*son, "ok"));
+    ASSERT_EQ(gidenler.size(), 3);
+    EXPECT_FALSE(gidenler[0].contains("onay"));
+    EXPECT_EQ(metin(json::jMap(json::Okuyucu(gidenler[1])["onay"]), "pin"), u"0000"_s);
+    EXPECT_EQ(metin(json::jMap(json::Okuyucu(gidenler[2])["onay"]), "pin"), u"2222"_s);
+    EXPECT_EQ(metin(json::jMap(json::Okuyucu(gidenler[2])["onay"]), "id"), u"mert"_s);
+    // The dialog names the operation both times; the second time it also
+    // carries the main register's word on the wrong PIN.
+    ASSERT_EQ(hatalar.size(), 2);
+    EXPECT_TRUE(hatalar[0].contains(u"Masa 1 hesabından ürün silmek"_s)) << hatalar[0].toStdString();
+    EXPECT_TRUE(hatalar[1].contains(u"PIN"_s)) << hatalar[1].toStdString();
+    EXPECT_EQ(cayAdedi(), 1);
+}
+
+TEST_F(EkDareOrtak, CancellingTheApprovalEndsSilentlyAndChangesNothing)
+{
+    cayliMasa();
+    int gonderim = 0;
+    const QString grup = cayGrubu();
+    ASSERT_FALSE(grup.isEmpty());
+    const Gonderici gonderici = [&](const std::optional<json::Object>& onay, CevapAl al) {
+        json::Object v = nesne(R"({"masa":"ps1","artir":false})");
+        v["grup"] = json::str(grup);
+        if (onay)
+            v["onay"] = *onay;
+        ++gonderim;
+        istemci->komut(u"hesapUrun"_s, v, std::move(al));
+    };
+    yanitla({[&](QWidget* p) { bas(p, u"Vazgeç"_s); }});
+    std::optional<json::Object> son;
+    ekDareOnayli(ekran.get(), gonderici, [&](const json::Object& c) { son = c; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return son.has_value(); }, 15000));
+    EXPECT_EQ(json::yaz(*son), R"({"iptal":true})");
+    EXPECT_EQ(gonderim, 1);
+    EXPECT_EQ(cayAdedi(), 2);
+}
+
+TEST_F(EkDareOrtak, ApprovalDialogNeedsAnApproverAndForgetsThePinOnAnotherChoice)
+{
+    {
+        OnayPenceresi p(nesne(R"({"onayGerek":true,"islem":"İndirim","hata":"Yetki yok","onaylayanlar":[]})"));
+        EXPECT_TRUE(yazilar(&p).contains(u"Bu yetkiye sahip kullanıcı yok."_s));
+        EXPECT_FALSE(p.onaylaDugmesi()->isEnabled());
+        EXPECT_TRUE(p.cipler().isEmpty());
+    }
+    OnayPenceresi p(nesne(R"({"onayGerek":true,"islem":"İndirim","onaylayanlar":[
+        {"id":"mert","ad":"Mert","pinli":true},{"id":"Selim","ad":"Selim","pinli":false},
+        {"id":"deniz","ad":"Deniz","pinli":true}]})"));
+    EXPECT_FALSE(p.onaylaDugmesi()->isEnabled());
+    EXPECT_FALSE(p.pinKutusu());
+    p.cipler()[0]->click();
+    ASSERT_TRUE(p.pinKutusu());
+    EXPECT_EQ(p.pinKutusu()->satirAlani()->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(p.pinKutusu()->satirAlani(), u"2222"_s);
+    p.cipler()[1]->click(); // no PIN: no field, still approvable
+    EXPECT_FALSE(p.pinKutusu());
+    EXPECT_TRUE(p.onaylaDugmesi()->isEnabled());
+    p.cipler()[2]->click();
+    ASSERT_TRUE(p.pinKutusu());
+    EXPECT_TRUE(p.pinKutusu()->metin().isEmpty());
+    EXPECT_TRUE(p.cipler()[2]->secili());
+    p.onaylaDugmesi()->click();
+    ASSERT_TRUE(p.sonuc());
+    EXPECT_EQ(json::yaz(*p.sonuc()), R"({"id":"deniz","pin":""})");
+}
+
+TEST_F(EkDareOrtak, AmountsAreReadTheTurkishWay)
+{
+    struct Satir
+    {
+        const char* yazilan;
+        std::optional<qint64> kurus;
+    };
+    const QList<Satir> satirlar{
+        {"1.250,50", 125050}, {"12,5", 1250}, {"12.5", 12500}, {" 40 ", 4000}, {"0", 0},
+        {"0,005", 1},         {"1,004", 100}, {",5", 50},      {"abc", {}},   {"", {}},
+        {"12,5,0", {}},       {"1e3", {}},    {"-", {}},       {"5 TL", {}},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.yazilan);
+        EXPECT_EQ(tutarOku(QString::fromUtf8(s.yazilan)), s.kurus);
+    }
+    struct Yazim
+    {
+        qint64 kurus;
+        const char* metin;
+    };
+    for (const Yazim& y : {Yazim{1500, "15"}, Yazim{1250, "12,50"}, Yazim{5, "0,05"}, Yazim{0, ""},
+                           Yazim{100000000, "1000000"}}) {
+        SCOPED_TRACE(y.kurus);
+        EXPECT_EQ(tutarMetni(y.kurus), QString::fromUtf8(y.metin));
+        if (y.kurus) {
+            EXPECT_EQ(tutarOku(tutarMetni(y.kurus)), y.kurus);
+        }
+    }
+}
+
+TEST_F(EkDareOrtak, AmountQuestionStartsFromItsAmountAndReportsTheNote)
+{
+    QStringList notlar;
+    QString ilk;
+    yanitla({
+        [&](QWidget* p) {
+            ilk = p->findChild<MetinKutusu*>(u"tutar"_s)->metin();
+            bas(p, u"Tamam"_s);
+        },
+        [&](QWidget* p) {
+            QLineEdit* a = p->findChild<MetinKutusu*>(u"aciklama"_s)->satirAlani();
+            a->setText(u"Doğum günü"_s);
+            Q_EMIT a->textEdited(a->text());
+            p->findChild<MetinKutusu*>(u"tutar"_s)->satirAlani()->setText(u"1.250,50"_s);
+            bas(p, u"Tamam"_s);
+        },
+        [&](QWidget* p) {
+            p->findChild<MetinKutusu*>(u"tutar"_s)->satirAlani()->setText(u"on lira"_s);
+            bas(p, u"Tamam"_s);
+        },
+        [&](QWidget* p) { bas(p, u"Vazgeç"_s); },
+    });
+    EXPECT_EQ(tutarSor(ekran.get(), u"Puan kullan"_s, QString(), false, {}, 1500), 1500);
+    EXPECT_EQ(ilk, u"15"_s);
+    EXPECT_EQ(tutarSor(ekran.get(), u"İndirim"_s, u"Hesaptan düşülecek tutar."_s, true,
+                       [&](const QString& m) { notlar << m; }),
+              125050);
+    EXPECT_EQ(notlar.value(notlar.size() - 1), u"Doğum günü"_s);
+    EXPECT_EQ(tutarSor(ekran.get(), u"İndirim"_s, QString()), std::nullopt);
+    EXPECT_EQ(tutarSor(ekran.get(), u"İndirim"_s, QString(), false, {}, 2000), std::nullopt);
+}
+
+TEST_F(EkDareOrtak, CustomerSearchShowsTheMainRegistersMatchesAndGivesTheChosenOne)
+{
+    Musteri ayse;
+    ayse.id = u"m1"_s;
+    ayse.ad = u"Ayşe Kaya"_s;
+    ayse.telefon = u"0532 111 22 33"_s;
+    Musteri ali;
+    ali.id = u"m2"_s;
+    ali.ad = u"Ali Demir"_s;
+    d->musteriler.ekle(ayse);
+    d->musteriler.ekle(ali);
+
+    QStringList ilkListe, aramaSonrasi, bosArama;
+    yanitla({[&](QWidget* w) {
+        auto* p = qobject_cast<MusteriPenceresi*>(w);
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 2; }, 8000));
+        QCoreApplication::processEvents();
+        ilkListe = yazilar(p);
+        // Typed quickly: only the last text's matches stay.
+        QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"a"_s);
+        p->aramaKutusu()->satirAlani()->clear();
+        QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"111"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 1; }, 8000));
+        QTest::qWait(300);
+        aramaSonrasi = yazilar(p);
+        EXPECT_EQ(p->sonuclar().size(), 1u);
+        p->aramaKutusu()->satirAlani()->clear();
+        QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"zeynep"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().empty(); }, 8000));
+        QCoreApplication::processEvents();
+        bosArama = yazilar(p);
+        p->aramaKutusu()->satirAlani()->clear();
+        QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"kaya"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 1; }, 8000));
+        QCoreApplication::processEvents();
+        auto* satir = p->findChild<QPushButton*>(u"musteri"_s);
+        ASSERT_TRUE(satir);
+        satir->click();
+    }});
+    const auto secilen = musteriSecPenceresi(ekran.get(), *istemci, u"ps1"_s);
+    ASSERT_TRUE(secilen);
+    EXPECT_EQ(metin(*secilen, "id"), u"m1"_s);
+    EXPECT_TRUE(ilkListe.contains(u"Ali Demir"_s));
+    EXPECT_TRUE(ilkListe.contains(u"0532 111 22 33"_s));
+    EXPECT_TRUE(aramaSonrasi.contains(u"Ayşe Kaya"_s));
+    EXPECT_FALSE(aramaSonrasi.contains(u"Ali Demir"_s));
+    EXPECT_TRUE(bosArama.contains(u"Müşteri bulunamadı."_s));
+}
+
+TEST_F(EkDareOrtak, ProductPickerKeepsACartByCategoryAndSkipsSoldOutProducts)
+{
+    const auto urunler = json::jMaps(*json::coz(R"([
+        {"id":"cay","ad":"Çay","fiyat":1500,"kategori":"İçecek"},
+        {"id":"kola","ad":"Kola","fiyat":3500,"kategori":"İçecek","tukendi":true},
+        {"id":"tost","ad":"Tost","fiyat":4000,"kategori":"Yiyecek"},
+        {"id":"sakiz","ad":"Sakız","fiyat":500}])"));
+    UrunSecici s(urunler, u"Masa 1 · ürün ekle"_s);
+    EXPECT_EQ(s.kategoriler(), (QStringList{u"İçecek"_s, u"Yiyecek"_s, u"Diğer"_s}));
+    ASSERT_EQ(s.kategoriCipleri().size(), 3);
+    EXPECT_TRUE(s.kategoriCipleri()[0]->secili());
+    EXPECT_EQ(s.ekleDugmesi()->text(), u"Ekle"_s);
+    EXPECT_FALSE(s.ekleDugmesi()->isEnabled());
+
+    auto satir = [&](const char* id) { return s.liste()->findChild<QWidget*>(u"urun:"_s + QString::fromUtf8(id)); };
+    QWidget* kola = satir("kola");
+    ASSERT_TRUE(kola);
+    EXPECT_TRUE(yazilar(kola).contains(u"Tükendi"_s));
+    EXPECT_FALSE(kola->findChild<QToolButton*>(u"arti"_s)->isEnabled());
+    EXPECT_FALSE(satir("tost"));
+
+    satir("cay")->findChild<QToolButton*>(u"arti"_s)->click();
+    satir("cay")->findChild<QToolButton*>(u"arti"_s)->click();
+    s.kategoriCipleri()[1]->click();
+    satir("tost")->findChild<QToolButton*>(u"arti"_s)->click();
+    EXPECT_EQ(s.ekleDugmesi()->text(), u"Ekle · 70 TL"_s);
+    EXPECT_EQ(s.sepet(), (Sepet{{u"cay"_s, 2}, {u"tost"_s, 1}}));
+    satir("tost")->findChild<QToolButton*>(u"eksi"_s)->click();
+    EXPECT_FALSE(satir("tost")->findChild<QToolButton*>(u"eksi"_s)->isEnabled());
+    s.kategoriCipleri()[0]->click();
+    satir("cay")->findChild<QToolButton*>(u"eksi"_s)->click();
+    satir("cay")->findChild<QToolButton*>(u"eksi"_s)->click();
+    EXPECT_TRUE(s.sepet().isEmpty());
+    EXPECT_EQ(s.ekleDugmesi()->text(), u"Ekle"_s);
+    EXPECT_FALSE(s.ekleDugmesi()->isEnabled());
+
+    // One category: no chips.
+    UrunSecici tek(json::jMaps(*json::coz(R"([{"id":"cay","ad":"Çay","fiyat":1500}])")), u"x"_s);
+    EXPECT_TRUE(tek.kategoriCipleri().isEmpty());
+}
+
+TEST_F(EkDareOrtak, ProductPickerGivesTheCartOnlyFromItsAddButton)
+{
+    const auto urunler = json::jMaps(*json::coz(R"([{"id":"cay","ad":"Çay","fiyat":1500}])"));
+    auto ekle = [](QWidget* w) {
+        auto* s = qobject_cast<UrunSecici*>(w);
+        s->artir(u"cay"_s);
+        s->ekleDugmesi()->click();
+    };
+    yanitla({ekle, [](QWidget* w) {
+                 qobject_cast<UrunSecici*>(w)->artir(u"cay"_s);
+                 qobject_cast<QDialog*>(w)->reject();
+             }});
+    EXPECT_EQ(urunSecPenceresi(ekran.get(), urunler, u"x"_s), (Sepet{{u"cay"_s, 1}}));
+    EXPECT_EQ(urunSecPenceresi(ekran.get(), urunler, u"x"_s), std::nullopt);
+    EXPECT_EQ(urunSecPenceresi(ekran.get(), {}, u"x"_s), std::nullopt);
+    EXPECT_EQ(BildirimKutusu::pencereninki(ekran.get())->gorunen(), u"Ana kasada ürün yok."_s);
+}
+
+TEST_F(EkDareOrtak, ProductSenderStopsAtTheFirstRefusal)
+{
+    ac("ps1");
+    std::optional<std::optional<QString>> sonuc;
+    urunleriEkle(*istemci, u"ps1"_s, Sepet{{u"cay"_s, 2}, {u"yok"_s, 1}, {u"tost"_s, 1}},
+                 [&](const std::optional<QString>& s) { sonuc = s; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 10000));
+    EXPECT_EQ(*sonuc, u"Ürün bulunamadı."_s);
+    QStringList basliklar;
+    for (const BillLine& l : d->oturumlar.find(u"ps1"_s)->bill.lines())
+        basliklar << l.title;
+    EXPECT_EQ(basliklar.count(u"Çay"_s), 2);
+    EXPECT_EQ(basliklar.count(u"Tost"_s), 0);
+
+    sonuc.reset();
+    urunleriEkle(*istemci, u"ps1"_s, Sepet{{u"tost"_s, 1}}, [&](const std::optional<QString>& s) { sonuc = s; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 10000));
+    EXPECT_EQ(*sonuc, std::nullopt);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // The entry of the application code: the host calls dare_uygulama once,
 // after it has made the application object and the window.
 
+#include "core/izleme.h"
 #include "features/baslangic/baslangic.h"
 #include "platform/host_arayuzu.h"
 
@@ -13,12 +14,15 @@ extern "C" __attribute__((visibility("default"))) int dare_uygulama(DareHost* ho
 {
     if (!host || !host->pencere)
         return 1;
+    // The error reporter first, so that whatever follows is watched.
+    Izleme::baslat();
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     auto* ceviri = new QTranslator(qApp);
     if (ceviri->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(ceviri);
 
+    Baslangic::ureticiHizmetleri = true;
     auto* baslangic = new Baslangic(*host->pencere, QString(), qApp);
     baslangic->calistir();
     return 0;

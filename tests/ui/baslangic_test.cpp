@@ -11,6 +11,7 @@
 #include "features/dare/panel_kaynaklari.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/giris_ekrani.h"
+#include "features/shell/guncelleme_seridi.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/yonetici_formu.h"
@@ -123,6 +124,10 @@ TEST_F(BaslangicTest, FirstStartShowsTheSampleVenue)
     EXPECT_TRUE(QFile::exists(yol("canli.txt")));
     EXPECT_FALSE(QFile::exists(yol("veri.json"))); // saved on the first change
     EXPECT_TRUE(program::jovaSunucu() && program::ekDareSunucusu() && program::qorTv() && program::qorPool() && program::bulut());
+    // Every page sits under the strip that tells of a newer version.
+    auto* serit = b.kokEkrani() ? b.kokEkrani()->findChild<GuncellemeSeridi*>() : nullptr;
+    ASSERT_NE(serit, nullptr);
+    EXPECT_NE(serit->findChild<AppShell*>(), nullptr);
     // The card menu reaches the agent server and the television app server.
     EXPECT_TRUE(kart_esleri::esler().jova && kart_esleri::esler().qorTv && kart_esleri::esler().tvSurucusu);
 }

@@ -5,6 +5,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/ek_dare_ayari.h"
+#include "data/geri_bildirim.h"
 #include "data/kalici_kayit.h"
 #include "data/kayit_kurtarma.h"
 #include "data/net/ag_cihazi.h"
@@ -12,16 +13,18 @@
 #include "data/net/bulut_adresleri.h"
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
+#include "features/ayarlar/ayar_bolumu.h"
 #include "features/baslangic/kapanis_sinyali.h"
-#include "features/dare/ajan_durumu.h"
-#include "features/baslangic/panel_baglantilari.h"
-#include "features/dare/kart_esleri_jova.h"
-#include "features/dare/kart_esleri_tv.h"
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
+#include "features/baslangic/panel_baglantilari.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
+#include "features/dare/ajan_durumu.h"
+#include "features/dare/kart_esleri_jova.h"
+#include "features/dare/kart_esleri_tv.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
+#include "features/shell/guncelleme_seridi.h"
 #include "features/shell/marka.h"
 #include "features/shell/tema.h"
 #include "platform/host_arayuzu.h"
@@ -32,6 +35,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -239,6 +243,10 @@ void Baslangic::anaKasa()
         g_bulut->wuzAcik = [d] { return d->modul(Modul::musteriUygulamasi); };
         g_bulut->vogAcik = [d] { return d->modul(Modul::yoneticiUygulamasi); };
         g_bulut->jovaVar = [d] { return d->modul(Modul::simulator) || !d->jovaKiralar.isEmpty(); };
+        geri_bildirim::baglanti().hesap = [] {
+            return g_bulut ? std::pair{g_bulut->eposta.value_or(QString()), g_bulut->uid.value_or(QString())}
+                           : std::pair<QString, QString>{};
+        };
         g_bulut->ekKasaSonGorulme = [](const QString& id) -> std::optional<Tarih> {
             if (!g_ekDareSunucusu)
                 return std::nullopt;
@@ -247,6 +255,22 @@ void Baslangic::anaKasa()
         };
         AppSettings* a = _ayarlar.get();
         g_bulut->jovaOnayKasada = [a] { return a->jovaOnayKasada(); };
+        // Feedback to the maker: what waits is sent and the answers fetched,
+        // at start and every half hour.
+        if (ureticiHizmetleri) {
+            const auto geriBildirim = [ap = QPointer<AppSettings>(_ayarlar.get())] {
+                if (ap)
+                    bekleyenGeriBildirimleriGonder(*ap, [ap] {
+                        if (ap)
+                            geriBildirimCevaplariniAl(*ap);
+                    });
+            };
+            auto* zaman = new QTimer(this);
+            zaman->setInterval(1800 * 1000);
+            connect(zaman, &QTimer::timeout, this, geriBildirim);
+            zaman->start();
+            QTimer::singleShot(0, this, geriBildirim);
+        }
         // The store's cloud hooks.
         _dare->qrCevapKancasi = [](const QrIstek& istek, const QString& durum, const QString& mesaj) {
             if (g_bulut)
@@ -294,7 +318,11 @@ void Baslangic::anaKasa()
     auto kabuk = [this, l] {
         auto* icerik = new AppShell(*_dare, *_ayarlar);
         icerik->setObjectName(QStringLiteral("anaIcerik"));
-        l->addWidget(icerik, 1);
+        // Every page sits under the strip that tells of a newer version.
+        GuncellemeSeridi::Denetim denetim = Izleme::yeniSurum;
+        if (!ureticiHizmetleri)
+            denetim = [](QObject*, std::function<void(const std::optional<YeniSurum>&)>) {};
+        l->addWidget(new GuncellemeSeridi(AyarlarKaynaklari::program().guncellemeAc, icerik, nullptr, denetim), 1);
         return icerik;
     };
     // Saved data without any user: nobody opens the register until a new

@@ -58,6 +58,11 @@ public:
     // Runs the start-up sequence; the window then shows the root.
     void calistir();
 
+    // Whether this run talks to the maker's services: the update check
+    // behind the strip above every page and the feedback exchange every
+    // 1,800 s. The program's entry turns it on; tests leave it off.
+    static inline bool ureticiHizmetleri = false;
+
     Kok kok() const { return _kok; }
     DareStore* dare() const { return _dare.get(); }
     AppSettings* ayarlar() const { return _ayarlar.get(); }

@@ -26,6 +26,7 @@
 #include "features/hesap/hesap_screen.h"
 #include "features/jeton/jeton_screen.h"
 #include "features/kiralama/kiralama_screen.h"
+#include "features/geri_bildirim/geri_bildirim_screen.h"
 #include "features/kollar/kollar_screen.h"
 #include "features/qr_menu/qr_menu_screen.h"
 #include "features/not_defteri/not_defteri_screen.h"
@@ -105,6 +106,7 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Bekleme salonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new BeklemeScreen(d, a); });
         e.insert(u"Kollar"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new KollarScreen(d); });
         e.insert(u"QR Menü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new QrMenuScreen(d, a); });
+        e.insert(u"Geri bildirim"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new GeriBildirimScreen(a); });
         return e;
     }();
     return m;

@@ -3,6 +3,7 @@
 // the frame limit, the module switch, a failed start, wrong codes, the
 // status document and the page on every other request.
 
+#include "http_yardim.h"
 #include "qor_pool_yardim.h"
 
 #include "data/parcalar/dare_islemleri.h"
@@ -24,33 +25,8 @@ QString alan(const json::Object& o, const char* k)
     return json::jStr(json::Okuyucu(o)[k]);
 }
 
-QStringList anahtarlar(const json::Object& o)
-{
-    QStringList l;
-    for (const auto& [k, v] : o)
-        l << QString::fromUtf8(k.data(), qsizetype(k.size()));
-    return l;
-}
-
-// A whole HTTP exchange on a fresh connection: the head and the body.
-std::pair<QByteArray, QByteArray> httpIste(quint16 port, const QByteArray& istek)
-{
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, port);
-    if (!s.waitForConnected(3000))
-        return {};
-    s.write(istek);
-    QByteArray hepsi;
-    (void)QTest::qWaitFor(
-        [&] {
-            hepsi += s.readAll();
-            return s.state() != QAbstractSocket::ConnectedState;
-        },
-        5000);
-    hepsi += s.readAll();
-    const qsizetype ayrim = hepsi.indexOf("\r\n\r\n");
-    return {hepsi.left(ayrim), hepsi.mid(ayrim + 4)};
-}
+using http_test::anahtarlar;
+using http_test::httpIste;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // renewal, the port taken, the routes of the port; and the supervision with
 // a set clock and drivers that write down what they were asked.
 
+#include "http_yardim.h"
 #include "qor_tv_yardim.h"
 
 #include "data/parcalar/dare_islemleri.h"
@@ -20,32 +21,8 @@ namespace {
 const QString kodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar → zelvanto QOR-TV bölümünden kodu "
                        u"kontrol edin."_s;
 
-QStringList anahtarlar(const json::Object& o)
-{
-    QStringList l;
-    for (const auto& [k, v] : o)
-        l << QString::fromUtf8(k.data(), qsizetype(k.size()));
-    return l;
-}
-
-std::pair<QByteArray, QByteArray> httpIste(quint16 port, const QByteArray& istek)
-{
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, port);
-    if (!s.waitForConnected(3000))
-        return {};
-    s.write(istek);
-    QByteArray hepsi;
-    (void)QTest::qWaitFor(
-        [&] {
-            hepsi += s.readAll();
-            return s.state() != QAbstractSocket::ConnectedState;
-        },
-        5000);
-    hepsi += s.readAll();
-    const qsizetype ayrim = hepsi.indexOf("\r\n\r\n");
-    return {hepsi.left(ayrim), hepsi.mid(ayrim + 4)};
-}
+using http_test::anahtarlar;
+using http_test::httpIste;
 
 } // namespace
 

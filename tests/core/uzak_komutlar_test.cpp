@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -168,6 +169,127 @@ TEST_F(UzakKomutTest, TurlerinRetVeEtkileri)
         EXPECT_FALSE(d->islemYapan);
         EXPECT_FALSE(d->islemKullanicisi);
     }
+}
+
+// The kinds' accepted paths, applied in order on the one store: each leaves
+// its mark where the register's own screens would.
+TEST_F(UzakKomutTest, TurlerinKabulYollari)
+{
+    d->onayIstekleri.insert(u"o1"_s, OnayIstegi{saat::simdi(), u"bekliyor"_s, {}});
+    KesintiKaydi k;
+    k.id = u"k1"_s;
+    k.bas = saat::simdi().addSecs(-600);
+    k.bit = saat::simdi().addSecs(-300);
+    d->kesintiler.ekle(k);
+
+    struct Durum
+    {
+        QString tur;
+        QString veri;
+        std::function<bool(const UzakKomutTest&)> etki;
+    };
+    const auto bul = [](const auto& liste, const QString& id) {
+        for (const auto& x : liste)
+            if (x.id == id)
+                return true;
+        return false;
+    };
+    const std::vector<Durum> durumlar{
+        {u"fiyat"_s,
+         uR"({"fiyat":{"ayarlar":{"defaultHourlyRate":7000},"satirlar":[],"ozelGunler":[{"date":"2026-05-19T00:00:00.000","name":"Bayram"}]}})"_s,
+         [](const UzakKomutTest& t) {
+             return t.d->engine->settings().defaultHourlyRate == 7000 && t.d->engine->rules().isEmpty()
+                 && t.d->engine->specialDays().size() == 1;
+         }},
+        {u"odaEkle"_s, uR"({"ad":"Bahçe"})"_s, [](const UzakKomutTest& t) { return t.d->odalar.contains(u"Bahçe"_s); }},
+        {u"odaAdi"_s, uR"({"eski":"Bahçe","yeni":"Teras"})"_s,
+         [](const UzakKomutTest& t) { return t.d->odalar.contains(u"Teras"_s) && !t.d->odalar.contains(u"Bahçe"_s); }},
+        {u"odaSil"_s, uR"({"ad":"Teras"})"_s, [](const UzakKomutTest& t) { return !t.d->odalar.contains(u"Teras"_s); }},
+        {u"masaSil"_s, uR"({"id":"b"})"_s, [](const UzakKomutTest& t) { return !t.masaIdleri().contains(u"b"_s); }},
+        {u"oyunKaydet"_s, uR"({"oyun":{"id":"g1","name":"FIFA"}})"_s,
+         [](const UzakKomutTest& t) { return t.d->oyunlar.size() == 1 && t.d->oyunlar.front().name == u"FIFA"_s; }},
+        {u"oyunSil"_s, uR"({"id":"g1"})"_s, [](const UzakKomutTest& t) { return t.d->oyunlar.isEmpty(); }},
+        {u"urunPasif"_s, uR"({"id":"u1"})"_s, [](const UzakKomutTest& t) { return !t.urun().aktif; }},
+        {u"urunPasif"_s, uR"({"id":"u1","pasif":false})"_s, [](const UzakKomutTest& t) { return t.urun().aktif; }},
+        {u"sayim"_s, uR"({"sayilanlar":{"u1":4}})"_s,
+         [](const UzakKomutTest& t) { return t.urun().stok == 4 && t.d->sayimlar.size() == 1; }},
+        {u"gider"_s, uR"({"tutar":2500,"aciklama":"Çay ocağı","yontem":"kart"})"_s,
+         [](const UzakKomutTest& t) {
+             const Gider& g = t.d->giderler.back();
+             return t.d->giderler.size() == 1 && g.tutar == 2500 && g.kategori == u"Diğer"_s && g.yontem == PayMethod::kart;
+         }},
+        {u"vardiyaPlani"_s, uR"({"satirlar":[{"id":"v1","kullanici":"ayşe","gun":9,"bas":600,"bit":1080}]})"_s,
+         [](const UzakKomutTest& t) { return t.d->vardiyaPlani.size() == 1 && t.d->vardiyaPlani.front().gun == 7; }},
+        {u"tedarikciKaydet"_s, uR"({"tedarikci":{"id":"t1","ad":"Toptan","ziyaret":[2],"urunler":["u1"]}})"_s,
+         [bul](const UzakKomutTest& t) { return bul(t.d->tedarikciler, u"t1"_s); }},
+        {u"siparisVer"_s, uR"({"id":"s1","tedarikciId":"t1","kalemler":{"u1":12}})"_s,
+         [](const UzakKomutTest& t) {
+             return t.d->tedarikciSiparisleri.size() == 1 && t.d->tedarikciSiparisleri.front().bekliyor();
+         }},
+        {u"siparisTeslimAl"_s, uR"({"id":"s1","gelen":{"u1":10}})"_s,
+         [](const UzakKomutTest& t) {
+             return t.urun().stok == 14 && t.d->tedarikciSiparisleri.front().durum == TedarikciSiparisi::durumTeslim;
+         }},
+        {u"siparisVer"_s, uR"({"id":"s2","tedarikciId":"t1","kalemler":{"u1":1}})"_s,
+         [](const UzakKomutTest& t) { return t.d->tedarikciSiparisleri.size() == 2; }},
+        {u"siparisIptal"_s, uR"({"id":"s2"})"_s,
+         [](const UzakKomutTest& t) {
+             return t.d->tedarikciSiparisleri.back().durum == TedarikciSiparisi::durumIptal && t.urun().stok == 14;
+         }},
+        // A supplier with orders is kept for their history, marked inactive.
+        {u"tedarikciSil"_s, uR"({"id":"t1"})"_s,
+         [](const UzakKomutTest& t) { return t.d->tedarikciler.size() == 1 && !t.d->tedarikciler.front().aktif; }},
+        {u"ekipmanKaydet"_s, uR"({"id":"e1","ad":"Kulaklık","fiyat":500,"saatlik":true})"_s,
+         [](const UzakKomutTest& t) {
+             return t.d->ekipmanlar.size() == 1 && t.d->ekipmanlar.front().saatlik && t.d->ekipmanlar.front().fiyat == 500;
+         }},
+        {u"ekipmanSil"_s, uR"({"id":"e1"})"_s, [](const UzakKomutTest& t) { return t.d->ekipmanlar.isEmpty(); }},
+        {u"yaziciHizmetiKaydet"_s, uR"({"id":"y1","ad":"A4 çıktı","fiyat":200})"_s,
+         [bul](const UzakKomutTest& t) { return bul(t.d->yaziciHizmetleri, u"y1"_s); }},
+        {u"yaziciHizmetiSil"_s, uR"({"id":"y1"})"_s,
+         [bul](const UzakKomutTest& t) { return !bul(t.d->yaziciHizmetleri, u"y1"_s); }},
+        {u"wifiPaketiKaydet"_s, uR"({"id":"w1","ad":"1 saat","fiyat":1000})"_s,
+         [bul](const UzakKomutTest& t) { return bul(t.d->wifiPaketleri, u"w1"_s); }},
+        {u"wifiKodEkle"_s, uR"({"paket":"w1","kodlar":"A1\nB2"})"_s,
+         [](const UzakKomutTest& t) { return t.d->wifiKodlari.size() == 2; }},
+        {u"wifiPaketiSil"_s, uR"({"id":"w1"})"_s,
+         [bul](const UzakKomutTest& t) { return !bul(t.d->wifiPaketleri, u"w1"_s); }},
+        {u"kesintiDegistir"_s, uR"({"id":"k1","kesinti":true})"_s,
+         [](const UzakKomutTest& t) { return t.d->kesintiler.front().kesinti; }},
+        {u"onay"_s, uR"({"id":"o1","onay":true,"yapan":"Veli"})"_s,
+         [](const UzakKomutTest& t) {
+             const OnayIstegi* o = t.d->onayIstekleri.find(u"o1"_s);
+             return o && o->durum == u"onay"_s && o->cevaplayan == u"Veli"_s;
+         }},
+        {u"jetonMakineKaydet"_s, uR"({"makine":{"id":"j1","ad":"Langırt","jetonFiyati":1000}})"_s,
+         [](const UzakKomutTest& t) {
+             return t.d->jetonMakineleri.size() == 1 && t.d->jetonMakineleri.front().aktif
+                 && t.d->jetonMakineleri.front().jetonFiyati == 1000;
+         }},
+        // A machine keeps its sales history: it is marked deleted.
+        {u"jetonMakineSil"_s, uR"({"id":"j1"})"_s,
+         [](const UzakKomutTest& t) {
+             return t.d->jetonMakineleri.front().silindi && !t.d->jetonMakineleri.front().aktif;
+         }},
+    };
+    for (const Durum& dr : durumlar) {
+        SCOPED_TRACE((dr.tur + u" "_s + dr.veri).toStdString());
+        EXPECT_EQ(uygula(dr.tur, dr.veri), std::nullopt);
+        EXPECT_TRUE(dr.etki(*this));
+        EXPECT_FALSE(d->islemYapan);
+    }
+    // An answered approval is not answered again.
+    EXPECT_EQ(uygula(u"onay"_s, uR"({"id":"o1","onay":false})"_s), u"Bu istek zaten cevaplandı."_s);
+}
+
+// Whatever a store operation throws comes back as the command's refusal and
+// still clears the doer.
+TEST_F(UzakKomutTest, FirlatilanHataRetOlurYapanTemizlenir)
+{
+    QObject::connect(d.get(), &DareStore::degisti, d.get(), [] { throw std::runtime_error("disk dolu"); });
+    EXPECT_EQ(uygula(u"odaEkle"_s, uR"({"ad":"Bahçe"})"_s), u"Değişiklik uygulanamadı: disk dolu"_s);
+    EXPECT_FALSE(d->islemYapan);
+    EXPECT_FALSE(d->islemKullanicisi);
 }
 
 TEST_F(UzakKomutTest, YapanIlkEtkinYoneticiYoksaYerlesikKayit)

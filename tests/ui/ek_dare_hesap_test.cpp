@@ -1,16 +1,20 @@
 // The secondary register's bill screen driven offscreen against a real main
-// register on loopback: payments in each mode, the closing actions, and a
-// bill that was closed and opened anew behind the screen's back.
+// register on loopback: payments in each mode, the closing actions, a bill
+// that was closed and opened anew behind the screen's back, and pictures of
+// the screen and its dialogs.
 
 #include "features/ek_dare/ek_dare_hesap.h"
+#include "features/ek_dare/ek_dare_salon_akislari.h"
 #include "core/money/money.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
+#include "features/shell/tema.h"
 #include "ui/ek_dare_ortak_yardim.h"
 #include "ui/goruntu_yardim.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -236,6 +240,114 @@ TEST_F(EkDareHesap, EveryPathRefusesABillThatWasClosedAndOpenedAgain)
     EXPECT_TRUE(mesajlar.isEmpty());
 }
 
+TEST_F(EkDareHesap, EveryOtherCommandOfTheScreenIsRefusedForANewGuestsBill)
+{
+    for (Modul m : {Modul::ekipman})
+        ayar.moduller[m] = true;
+    d->ekipmanlar.ekle(Ekipman{u"kulaklik"_s, u"Kulaklık"_s, 2000, false});
+    const json::Object eski = hazirMasa("ps1");
+    hazirMasa("pc1", false);
+    // The guest paid at the main register and a new guest sat down.
+    ASSERT_TRUE(bayrak(komut(u"odemeAl"_s, json::Object{{"masa", "ps1"}, {"mod", "tamami"}, {"tutar", sayi(eski, "kalan")}}),
+                       "ok"));
+    ASSERT_TRUE(bayrak(komut(u"kapat"_s, json::Object{{"masa", "ps1"}}), "ok"));
+    ac("ps1");
+    ASSERT_TRUE(bayrak(komut(u"urun"_s, json::Object{{"masa", "ps1"}, {"urun", "cay"}}), "ok"));
+    ASSERT_TRUE(durumBekle([](const json::Object& d) {
+        int acik = 0;
+        for (const json::Object& m : json::jMaps(json::Okuyucu(d)["masalar"]))
+            acik += metin(m, "durum") != u"bos"_s;
+        return acik == 2 && !json::jMap(json::Okuyucu(d)["ekHizmet"]).empty();
+    }));
+    const Bill yeni = fatura("ps1");
+
+    const json::Object ayse = nesne(R"({"id":"m1","ad":"Ayşe Kaya","borc":0,"bakiye":0,"puan":6000})");
+    const auto tikla = [](const QString& bas) {
+        return [bas](EkDareHesapEkrani* e) {
+            QPushButton* b = basliyan(e, bas);
+            ASSERT_TRUE(b) << bas.toStdString();
+            ASSERT_TRUE(b->isEnabled()) << bas.toStdString();
+            b->click();
+        };
+    };
+    struct Satir
+    {
+        const char* ne;
+        std::function<void(json::Object&)> gorunum;
+        std::function<void(EkDareHesapEkrani*)> eylem;
+        std::vector<std::function<void(QWidget*)>> cevaplar;
+        bool bildirimVar = true;
+    };
+    const QList<Satir> satirlar{
+        {"refresh", [](json::Object& h) { h["sureIsliyor"] = true; }, [](EkDareHesapEkrani* e) { e->yenile(); }, {}},
+        {"stop", [](json::Object& h) { h["sureIsliyor"] = true; }, tikla(u"Süreyi durdur"_s), {}},
+        {"resume", {}, tikla(u"▶ Süreye devam"_s), {}},
+        {"customer", {}, tikla(u"Müşteri bağla"_s),
+         {[](QWidget* p) {
+             ASSERT_TRUE(QTest::qWaitFor([&] { return p->findChild<QPushButton*>(u"musteri"_s); }, 8000));
+             p->findChild<QPushButton*>(u"musteri"_s)->click();
+         }}},
+        {"points",
+         [&](json::Object& h) {
+             h["musteri"] = ayse;
+             h["kullanilabilirPuan"] = 6000;
+         },
+         tikla(u"Puan "_s), {[](QWidget* p) { bas(p, u"Tamam"_s); }}},
+        {"undo payment",
+         [](json::Object& h) {
+             h["odemeler"] = json::Array{nesne(R"({"no":1,"yontem":"Nakit","mod":"tutar","tutar":1000})")};
+             h["odenen"] = 1000;
+         },
+         tikla(u"Geri al"_s), {}},
+        {"to the main register", {}, tikla(u"Ödemeyi ana kasa alsın"_s), {}},
+        {"close", [](json::Object& h) { h["tamam"] = true; }, tikla(u"Hesabı kapat"_s), {}},
+        {"close with points",
+         [](json::Object& h) {
+             h["tamam"] = true;
+             h["veresiyePuani"] = 500;
+         },
+         tikla(u"Hesabı kapat"_s), {[](QWidget* p) { bas(p, u"Onay iste"_s); }}},
+        {"credit", [&](json::Object& h) { h["musteri"] = ayse; }, tikla(u"Veresiye ekle"_s),
+         {[](QWidget* p) { bas(p, u"Veresiye yaz"_s); }}},
+        {"move the remainder", {}, tikla(u"Kalanı başka masaya aktar"_s),
+         {[](QWidget* p) { p->findChildren<Secim*>().first()->click(); },
+          [](QWidget* p) { bas(p, u"Aktar ve kapat"_s); }}},
+        // The extra-service dialog shows the refusal itself.
+        {"equipment", {}, tikla(u"Ek hizmet"_s),
+         {[](QWidget* p) {
+             p->findChild<QWidget*>(u"ekipman:kulaklik"_s)->findChild<QCheckBox*>()->click();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return BildirimKutusu::pencereninki(p)->gorunen() == degisti; }, 8000));
+             bas(p, u"Kapat"_s);
+         }},
+         false},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.ne);
+        json::Object h = eski;
+        if (s.gorunum)
+            s.gorunum(h);
+        EkDareHesapEkrani* e = ekranAc("ps1", h);
+        if (!s.cevaplar.empty())
+            yanitla(s.cevaplar);
+        s.eylem(e);
+        QTest::qWait(300);
+        bekle(e);
+        if (s.bildirimVar) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bildirim(e) == degisti; }, 8000)) << bildirim(e).toStdString();
+        }
+        QTest::qWait(200);
+        ASSERT_TRUE(d->oturumlar.find(u"ps1"_s));
+        EXPECT_EQ(fatura("ps1").lines(), yeni.lines());
+        EXPECT_TRUE(fatura("ps1").payments().isEmpty());
+        EXPECT_FALSE(oturumu("ps1").endedAt);
+        EXPECT_TRUE(oturumu("ps1").ekipmanlar.isEmpty());
+        EXPECT_FALSE(oturumu("ps1").musteriId.has_value());
+        EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join(u'|').toStdString();
+        e->hide();
+    }
+    EXPECT_TRUE(d->oturumlar.find(u"pc1"_s));
+}
+
 TEST_F(EkDareHesap, DISABLED_ShortPaymentFreeCloseAndMovingTheRemainderCloseTheScreen)
 {
     // Short payment: "1.500" is not 1,5 TL, so it is not below 55 TL.
@@ -367,22 +479,53 @@ TEST_F(EkDareHesap, CreditNeedsAnApproverAndItsLimitOpensTheWarning)
     EXPECT_TRUE(fatura("ps1").payments().isEmpty());
 }
 
-TEST_F(EkDareHesap, PicturesOfTheScreen)
+// Pictures for a person to look at, in both brightnesses: the screen while
+// time runs, stopped and paid, wide and narrow, and every dialog it opens.
+class EkDareHesapResimleri : public EkDareHesap, public ::testing::WithParamInterface<bool>
+{
+public:
+    void SetUp() override
+    {
+        EkDareHesap::SetUp();
+        zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    }
+    void TearDown() override
+    {
+        EkDareHesap::TearDown();
+        Tema::sifirla();
+    }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
+    // A dialog answer that takes the picture and dismisses the dialog.
+    std::function<void(QWidget*)> cek(const QString& ad, std::function<void(QWidget*)> hazirla = {})
+    {
+        return [this, ad, hazirla](QWidget* p) {
+            if (hazirla)
+                hazirla(p);
+            kaydet(p, ad);
+            qobject_cast<QDialog*>(p)->reject();
+        };
+    }
+};
+
+TEST_P(EkDareHesapResimleri, ScreenRunningStoppedAndPaid)
 {
     const json::Object isliyor = hazirMasa("ps1", false);
     EkDareHesapEkrani* e = ekranAc("ps1", isliyor);
     EXPECT_TRUE(e->findChild<QWidget*>(u"sureIsliyor"_s));
-    goruntu::kaydet(e, u"ek_dare_hesap_isliyor"_s, false);
+    kaydet(e, u"ek_dare_hesap_isliyor"_s);
+    e->resize(760, 900);
+    kaydet(e, u"ek_dare_hesap_isliyor_dar"_s);
+    e->resize(1200, 820);
     basliyan(e, u"Süreyi durdur"_s)->click();
     bekle(e);
     ASSERT_TRUE(e->findChild<QWidget*>(u"odemePaneli"_s));
     e->modSec(Mod::kalem);
     e->secimAyarla(grupAnahtariAd(e->hesap(), u"Çay"_s), 1);
-    goruntu::kaydet(e, u"ek_dare_hesap_durdu"_s, false);
+    kaydet(e, u"ek_dare_hesap_durdu"_s);
     e->resize(859, 900);
     QCoreApplication::processEvents();
     EXPECT_TRUE(e->findChild<QWidget*>(u"tekSutun"_s));
-    goruntu::kaydet(e, u"ek_dare_hesap_durdu_dar"_s, false);
+    kaydet(e, u"ek_dare_hesap_durdu_dar"_s);
     e->resize(860, 900);
     QCoreApplication::processEvents();
     EXPECT_FALSE(e->findChild<QWidget*>(u"tekSutun"_s));
@@ -390,14 +533,108 @@ TEST_F(EkDareHesap, PicturesOfTheScreen)
     e->modSec(Mod::tutar);
     e->kisiAlani()->setText(u"Ali"_s);
     e->tutarYaz(2000);
+    kaydet(e, u"ek_dare_hesap_parcali"_s);
     e->findChild<QPushButton*>(u"odemeAl"_s)->click();
     bekle(e);
     e->modSec(Mod::tamami);
     e->findChild<QPushButton*>(u"odemeAl"_s)->click();
     bekle(e);
-    goruntu::kaydet(e, u"ek_dare_hesap_odendi"_s, false);
+    kaydet(e, u"ek_dare_hesap_odendi"_s);
     e->resize(700, 1000);
-    goruntu::kaydet(e, u"ek_dare_hesap_odendi_dar"_s, false);
+    kaydet(e, u"ek_dare_hesap_odendi_dar"_s);
 }
+
+TEST_P(EkDareHesapResimleri, EveryDialog)
+{
+    for (Modul m : {Modul::ekipman, Modul::yaziciTarayici, Modul::oturumDegistir, Modul::oyunTakibi})
+        ayar.moduller[m] = true;
+    d->ekipmanlar.ekle(Ekipman{u"kulaklik"_s, u"Kulaklık"_s, 2000, false});
+    d->yaziciHizmetleri.ekle(YaziciHizmeti{u"a4"_s, u"A4 çıktı"_s, 200, {{10, 150}}});
+    Musteri ali;
+    ali.id = u"m2"_s;
+    ali.ad = u"Ali Demir"_s;
+    ali.telefon = u"0532 111 22 33"_s;
+    d->musteriler.ekle(ali);
+    hazirMasa("pc1", false);
+    hazirMasa("ps2", false);
+    const json::Object h = hazirMasa("ps1");
+    ASSERT_TRUE(durumBekle([](const json::Object& d) {
+        int acik = 0;
+        for (const json::Object& m : json::jMaps(json::Okuyucu(d)["masalar"]))
+            acik += metin(m, "durum") != u"bos"_s;
+        return acik == 3 && !json::jMap(json::Okuyucu(d)["ekHizmet"]).empty();
+    }));
+    EkDareHesapEkrani* e = ekranAc("ps1", h);
+    const auto dialogAc = [&](const QString& dugmeBasi, std::vector<std::function<void(QWidget*)>> cevaplar) {
+        SCOPED_TRACE(dugmeBasi.toStdString());
+        const qsizetype n = qsizetype(cevaplar.size());
+        auto kalan = std::make_shared<qsizetype>(n);
+        std::vector<std::function<void(QWidget*)>> sayan;
+        for (auto& c : cevaplar)
+            sayan.push_back([c, kalan](QWidget* p) {
+                --*kalan;
+                c(p);
+            });
+        yanitla(sayan);
+        QPushButton* b = basliyan(e, dugmeBasi);
+        ASSERT_TRUE(b);
+        b->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return *kalan == 0; }, 10000));
+        bekle(e);
+    };
+    dialogAc(u"İndirim"_s, {cek(u"ek_dare_tutar_sor"_s, [](QWidget* p) {
+           p->findChild<MetinKutusu*>(u"tutar"_s)->satirAlani()->setText(u"25"_s);
+       })});
+    dialogAc(u"Ürün"_s, {cek(u"ek_dare_urun_sec"_s, [](QWidget* p) {
+           auto* s = qobject_cast<UrunSecici*>(p);
+           s->artir(u"cay"_s);
+           s->artir(u"cay"_s);
+           s->artir(u"tost"_s);
+       })});
+    dialogAc(u"Müşteri bağla"_s, {cek(u"ek_dare_musteri_sec"_s, [](QWidget* p) {
+           auto* m = qobject_cast<MusteriPenceresi*>(p);
+           ASSERT_TRUE(QTest::qWaitFor([&] { return m->sonuclar().size() == 2; }, 8000));
+       })});
+    dialogAc(u"Ek hizmet"_s, {cek(u"ek_dare_ek_hizmet"_s)});
+    dialogAc(u"Ücretsiz kapat"_s, {cek(u"ek_dare_ucretsiz_kapat"_s, [](QWidget* p) {
+           for (Secim* c : p->findChildren<Secim*>())
+               if (c->etiket() == u"Hizmet şikayeti"_s)
+                   c->click();
+       })});
+    dialogAc(u"Eksik ödeme"_s, {cek(u"ek_dare_eksik_odeme"_s, [](QWidget* p) {
+           p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"50"_s);
+       })});
+    dialogAc(u"Kalanı başka masaya aktar"_s, {cek(u"ek_dare_kalan_aktar"_s)});
+    // One line less asks Kerem for an approver.
+    yanitla({cek(u"ek_dare_onay"_s, [](QWidget* p) {
+        auto* o = qobject_cast<OnayPenceresi*>(p);
+        for (Secim* c : o->cipler())
+            if (c->etiket() == u"Mert"_s)
+                c->click();
+    })});
+    e->findChild<QWidget*>(u"grup:"_s + grupAnahtariAd(e->hesap(), u"Çay"_s))->findChild<QToolButton*>(u"adetEksi"_s)->click();
+    bekle(e);
+
+    // The hall's dialogs on the same tables.
+    const json::Object masa = nesne(R"({"id":"ps2","ad":"Masa 2"})");
+    const auto sonuc = [](const json::Object&, const QString&) {};
+    for (auto [ad, akis] : std::vector<std::pair<QString, std::function<void()>>>{
+             {u"ek_dare_emanet"_s, [&] { ek_dare::emanet(ekran.get(), *istemci, masa, sonuc); }},
+             {u"ek_dare_oturum_degistir"_s, [&] { oturumDegistir(ekran.get(), *istemci, masa, sonuc); }},
+             {u"ek_dare_hediye_sure"_s, [&] { hediyeSure(ekran.get(), *istemci, masa, sonuc); }},
+         }) {
+        bool cekildi = false;
+        yanitla({[&, ad](QWidget* p) {
+            cek(ad)(p);
+            cekildi = true;
+        }});
+        akis();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cekildi; }, 10000)) << ad.toStdString();
+    }
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, EkDareHesapResimleri, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Koyu" : "Acik"; });
 
 } // namespace

@@ -348,37 +348,48 @@ TEST_F(EkDareHesap, EveryOtherCommandOfTheScreenIsRefusedForANewGuestsBill)
     EXPECT_TRUE(d->oturumlar.find(u"pc1"_s));
 }
 
-TEST_F(EkDareHesap, DISABLED_ShortPaymentFreeCloseAndMovingTheRemainderCloseTheScreen)
+TEST_F(EkDareHesap, ShortPaymentFreeCloseAndMovingTheRemainderCloseTheScreen)
 {
-    // Short payment: "1.500" is not 1,5 TL, so it is not below 55 TL.
+    // Each table holds two teas (2 × 15 TL) and a toast (40 TL); its time is
+    // stopped the minute it was opened, inside the free-cancel minutes, so
+    // play adds nothing and the remainder is 70 TL.
+    const auto yoneticiOnaylar = [](QWidget* p) {
+        auto* o = qobject_cast<OnayPenceresi*>(p);
+        ASSERT_TRUE(o);
+        for (Secim* c : o->cipler())
+            if (c->etiket() == u"Deniz"_s)
+                c->click();
+        ASSERT_TRUE(o->pinKutusu());
+        QTest::keyClicks(o->pinKutusu()->satirAlani(), u"1111"_s);
+        o->onaylaDugmesi()->click();
+    };
+    // Short payment: "1.500" is fifteen hundred lira, not 1,5 TL, so it is
+    // not below the remainder.
     {
         const json::Object h = hazirMasa("ps1");
+        ASSERT_EQ(sayi(h, "kalan"), 7000);
         EkDareHesapEkrani* e = ekranAc("ps1", h);
         bool gecerliMiydi = true;
+        bool bostaGecerliMiydi = true;
         QString eksikYazisi;
         yanitla({
             [&](QWidget* p) {
                 auto* alan = p->findChild<QLineEdit*>(u"alinan"_s);
+                bostaGecerliMiydi = dugme(p, u"Eksik ödemeyle kapat"_s)->isEnabled();
                 alan->setText(u"1.500"_s);
                 gecerliMiydi = dugme(p, u"Eksik ödemeyle kapat"_s)->isEnabled();
                 alan->setText(u"50,5"_s);
                 eksikYazisi = p->findChild<QLabel*>(u"eksik"_s)->text();
                 bas(p, u"Eksik ödemeyle kapat"_s);
             },
-            // Kerem may not close short: Mert approves.
-            [](QWidget* p) {
-                auto* o = qobject_cast<OnayPenceresi*>(p);
-                for (Secim* c : o->cipler())
-                    if (c->etiket() == u"Mert"_s)
-                        c->click();
-                QTest::keyClicks(o->pinKutusu()->satirAlani(), u"2222"_s);
-                o->onaylaDugmesi()->click();
-            },
+            // Kerem may not close short: only a manager approves.
+            yoneticiOnaylar,
         });
         basliyan(e, u"Eksik ödeme"_s)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 10000)) << bildirim(e).toStdString();
+        EXPECT_FALSE(bostaGecerliMiydi);
         EXPECT_FALSE(gecerliMiydi);
-        EXPECT_EQ(eksikYazisi, u"Eksik: 4,50 TL"_s);
+        EXPECT_EQ(eksikYazisi, u"Eksik: 19,50 TL"_s);
         EXPECT_EQ(mesajlar.last(), u"Masa 1 eksik ödemeyle kapandı · 50,50 TL alındı"_s);
         EXPECT_FALSE(d->oturumlar.find(u"ps1"_s));
     }
@@ -395,35 +406,25 @@ TEST_F(EkDareHesap, DISABLED_ShortPaymentFreeCloseAndMovingTheRemainderCloseTheS
                         c->click();
                 bas(p, u"Ücretsiz kapat"_s);
             },
-            [](QWidget* p) {
-                auto* o = qobject_cast<OnayPenceresi*>(p);
-                for (Secim* c : o->cipler())
-                    if (c->etiket() == u"Deniz"_s)
-                        c->click();
-                if (o->pinKutusu())
-                    QTest::keyClicks(o->pinKutusu()->satirAlani(), u"1111"_s);
-                o->onaylaDugmesi()->click();
-            },
+            yoneticiOnaylar,
         });
         const qsizetype once = mesajlar.size();
         basliyan(e, u"Ücretsiz kapat"_s)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 10000)) << bildirim(e).toStdString();
         EXPECT_FALSE(basta);
         EXPECT_EQ(mesajlar.last(), u"Masa 2 ücretsiz kapatıldı"_s);
+        EXPECT_FALSE(d->oturumlar.find(u"ps2"_s));
     }
     // Moving the remainder: the screen's own table is never offered.
     {
         hazirMasa("pc1", false);
         const json::Object h = hazirMasa("ps3");
-        istemci->yenile();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            if (!istemci->durum())
-                return false;
+        ASSERT_TRUE(durumBekle([](const json::Object& d) {
             int acik = 0;
-            for (const json::Object& m : json::jMaps(json::Okuyucu(*istemci->durum())["masalar"]))
+            for (const json::Object& m : json::jMaps(json::Okuyucu(d)["masalar"]))
                 acik += metin(m, "durum") != u"bos"_s;
             return acik == 2;
-        }, 8000));
+        }));
         EkDareHesapEkrani* e = ekranAc("ps3", h);
         QStringList adaylar;
         yanitla({
@@ -438,7 +439,9 @@ TEST_F(EkDareHesap, DISABLED_ShortPaymentFreeCloseAndMovingTheRemainderCloseTheS
         basliyan(e, u"Kalanı başka masaya aktar"_s)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 10000)) << bildirim(e).toStdString();
         EXPECT_EQ(adaylar, QStringList{u"PC 1"_s});
-        EXPECT_EQ(mesajlar.last(), u"Kalan 55 TL PC 1 hesabına aktarıldı"_s);
+        EXPECT_EQ(mesajlar.last(), u"Kalan 70 TL PC 1 hesabına aktarıldı"_s);
+        EXPECT_FALSE(d->oturumlar.find(u"ps3"_s));
+        EXPECT_EQ(fatura("pc1").remaining(), 2 * 7000);
     }
 }
 

@@ -519,6 +519,8 @@ TEST_P(EkDareHesapResimleri, ScreenRunningStoppedAndPaid)
     e->resize(760, 900);
     kaydet(e, u"ek_dare_hesap_isliyor_dar"_s);
     e->resize(1200, 820);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(basliyan(e, u"Süreyi durdur"_s));
     basliyan(e, u"Süreyi durdur"_s)->click();
     bekle(e);
     ASSERT_TRUE(e->findChild<QWidget*>(u"odemePaneli"_s));
@@ -617,6 +619,15 @@ TEST_P(EkDareHesapResimleri, EveryDialog)
     })});
     e->findChild<QWidget*>(u"grup:"_s + grupAnahtariAd(e->hesap(), u"Çay"_s))->findChild<QToolButton*>(u"adetEksi"_s)->click();
     bekle(e);
+
+    // A bound customer with credit chosen: the name, the credit row and the
+    // customer box with their pictures.
+    ASSERT_TRUE(bayrak(gonder(u"musteriBagla"_s, json::Object{{"masa", "ps1"}, {"musteri", "m1"}}), "ok"));
+    e->yenile();
+    bekle(e);
+    e->yontemSec(u"veresiye"_s);
+    EXPECT_EQ(e->findChild<QLabel*>(u"musteriAdi"_s)->text(), u"Ayşe Kaya"_s);
+    kaydet(e, u"ek_dare_hesap_musterili"_s);
 
     // The hall's dialogs on the same tables.
     const json::Object masa = nesne(R"({"id":"ps2","ad":"Masa 2"})");

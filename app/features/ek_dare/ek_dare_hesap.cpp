@@ -19,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -55,6 +57,55 @@ json::Object nesne(const json::Object& o, std::string_view anahtar)
 QLabel* yazi(const QString& m, int piksel, int kalinlik, QRgb renk)
 {
     return TemelDialog::duzEtiket(m, piksel, kalinlik, renk, nullptr);
+}
+
+// The few small pictures of this screen, drawn in the text colour so that
+// they follow the palette (the offscreen and kiosk fonts have no emoji).
+enum class Resim { kisi, defter, cuzdan, saat };
+
+QLabel* resimEtiketi(Resim ne, QRgb renkli, int boy = 18)
+{
+    const qreal olcek = 2;
+    QPixmap pm(QSize(boy, boy) * olcek);
+    pm.setDevicePixelRatio(olcek);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(boy / 18.0, boy / 18.0);
+    p.setPen(QPen(DareRenk::c(renkli), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (ne) {
+    case Resim::kisi: {
+        p.drawEllipse(QPointF(9, 6), 3.2, 3.2);
+        QPainterPath omuz;
+        omuz.moveTo(3, 16);
+        omuz.cubicTo(3, 10.5, 15, 10.5, 15, 16);
+        p.drawPath(omuz);
+        break;
+    }
+    case Resim::defter:
+        p.drawRoundedRect(QRectF(4, 2, 11, 14), 1.5, 1.5);
+        p.drawLine(QPointF(7, 2), QPointF(7, 16));
+        p.drawLine(QPointF(9.5, 6), QPointF(12.5, 6));
+        p.drawLine(QPointF(9.5, 9), QPointF(12.5, 9));
+        break;
+    case Resim::cuzdan:
+        p.drawRoundedRect(QRectF(2, 5, 14, 10), 2, 2);
+        p.drawLine(QPointF(4, 5), QPointF(12, 2.5));
+        p.drawRoundedRect(QRectF(11, 8, 5, 4), 1, 1);
+        break;
+    case Resim::saat:
+        p.drawEllipse(QPointF(9, 9.5), 6.5, 6.5);
+        p.drawLine(QPointF(9, 9.5), QPointF(9, 5.5));
+        p.drawLine(QPointF(9, 9.5), QPointF(12, 11));
+        p.drawLine(QPointF(7, 1.5), QPointF(11, 1.5));
+        break;
+    }
+    p.end();
+    auto* l = new QLabel;
+    l->setPixmap(pm);
+    l->setFixedSize(boy, boy);
+    return l;
 }
 
 // The program's push buttons: outlined, or filled for the one that goes on.
@@ -477,7 +528,8 @@ QWidget* EkDareHesapEkrani::kalemler()
     ust->addWidget(ind);
     ust->addStretch();
     if (const QString ad = metin(musteri, "ad"); !ad.isEmpty()) {
-        auto* m = yazi(u"👤 "_s + ad, 14, 600, renk().yazi);
+        ust->addWidget(resimEtiketi(Resim::kisi, renk().yaziSoluk));
+        auto* m = yazi(ad, 14, 600, renk().yazi);
         m->setObjectName(u"musteriAdi"_s);
         ust->addWidget(m);
     }
@@ -624,7 +676,12 @@ QWidget* EkDareHesapEkrani::sureIsliyorKutusu()
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(10);
-    l->addWidget(yazi(u"⏱ Süre işliyor"_s, 17, 800, renk().yazi));
+    auto* baslik = new QHBoxLayout;
+    baslik->setSpacing(8);
+    baslik->addWidget(resimEtiketi(Resim::saat, renk().ana, 20));
+    baslik->addWidget(yazi(u"Süre işliyor"_s, 17, 800, renk().yazi));
+    baslik->addStretch();
+    l->addLayout(baslik);
     l->addWidget(yazi(u"Şu anki tutar: "_s + money::formatTl(sayi(_h, "anlik")), 15, 600, renk().yazi));
     auto* not_ = yazi(u"Adisyonu açmak süreyi durdurmaz; ürün ekleyip çıkabilirsin. Ödeme almak için süreyi durdur."_s,
                       13, 400, renk().yaziSoluk);
@@ -760,7 +817,7 @@ QWidget* EkDareHesapEkrani::odemePaneli()
     const bool musteriGerekli = _o.yontem == u"veresiye"_s || _o.yontem == u"bakiye"_s;
     if (musteriGerekli) {
         auto* r = new QHBoxLayout;
-        r->addWidget(yazi(_o.yontem == u"veresiye"_s ? u"📒"_s : u"👛"_s, 16, 400, renk().yazi));
+        r->addWidget(resimEtiketi(_o.yontem == u"veresiye"_s ? Resim::defter : Resim::cuzdan, renk().yazi));
         const bool yok = metin(musteri, "id").isEmpty();
         QLabel* m;
         if (yok)
@@ -1230,9 +1287,10 @@ void EkDareHesapEkrani::kalaniAktar()
                 hedef = m;
                 d.accept();
             }, true, metin(m, "tur"));
-            izgara->addWidget(c, i / 3, i % 3);
+            izgara->addWidget(c, i / 3, i % 3, Qt::AlignLeft);
             ++i;
         }
+        izgara->setColumnStretch(3, 1);
         d.icerik()->addLayout(izgara);
         auto* vazgec = d.dugmeEkle(u"Vazgeç"_s, false, true);
         connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);

@@ -495,13 +495,14 @@ EkHizmetPenceresi::EkHizmetPenceresi(EkDareIstemci& istemci, const QString& masa
     : TemelDialog(parent, u"Ek hizmet"_s), _istemci(istemci), _masaId(masaId), _ek(ek)
 {
     setObjectName(u"ekHizmetPenceresi"_s);
-    setMinimumSize(460, 420);
+    setMinimumSize(580, 480);
     auto* kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     auto* ic = new QWidget;
     _alan = new QVBoxLayout(ic);
-    _alan->setContentsMargins(0, 0, 0, 0);
+    // Room for the scroll bar, so that it never covers a row's button.
+    _alan->setContentsMargins(0, 0, 14, 0);
     kaydirma->setWidget(ic);
     icerik()->addWidget(kaydirma, 1);
     auto* kapat = dugmeEkle(u"Kapat"_s, true);

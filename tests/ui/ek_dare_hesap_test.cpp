@@ -6,6 +6,7 @@
 #include "features/ek_dare/ek_dare_hesap.h"
 #include "features/ek_dare/ek_dare_salon_akislari.h"
 #include "core/money/money.h"
+#include "data/parcalar/musteri_islemleri.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
@@ -442,6 +443,142 @@ TEST_F(EkDareHesap, ShortPaymentFreeCloseAndMovingTheRemainderCloseTheScreen)
         EXPECT_EQ(mesajlar.last(), u"Kalan 70 TL PC 1 hesabına aktarıldı"_s);
         EXPECT_FALSE(d->oturumlar.find(u"ps3"_s));
         EXPECT_EQ(fatura("pc1").remaining(), 2 * 7000);
+    }
+}
+
+TEST_F(EkDareHesap, ChangesAndClosingsOnTheScreenReachTheMainRegister)
+{
+    ayar.moduller[Modul::sadakat] = true;
+    Musteri cem;
+    cem.id = u"m3"_s;
+    cem.ad = u"Cem Yılmaz"_s;
+    d->musteriler.ekle(cem);
+    ASSERT_EQ(MusteriIslemleri::puanDuzelt(*d, u"m3"_s, 6000), std::nullopt);
+    const auto onaylar = [](const QString& kim, const QString& pin) {
+        return [kim, pin](QWidget* p) {
+            auto* o = qobject_cast<OnayPenceresi*>(p);
+            ASSERT_TRUE(o);
+            for (Secim* c : o->cipler())
+                if (c->etiket() == kim)
+                    c->click();
+            ASSERT_TRUE(o->pinKutusu());
+            QTest::keyClicks(o->pinKutusu()->satirAlani(), pin);
+            o->onaylaDugmesi()->click();
+        };
+    };
+    const auto adet = [&](const char* masaId, const QString& baslik) {
+        qint64 n = 0;
+        for (const BillLine& l : fatura(masaId).lines())
+            n += l.title == baslik;
+        return n;
+    };
+    const auto musterili = [&](const char* masaId) {
+        const json::Object c = gonder(u"musteriBagla"_s, json::Object{{"masa", json::str(QString::fromUtf8(masaId))},
+                                                                      {"musteri", "m3"}});
+        EXPECT_TRUE(bayrak(c, "ok")) << json::yaz(c);
+        return json::jMap(json::Okuyucu(c)["hesap"]);
+    };
+
+    // One line more, then one less behind an approval; a discount behind a
+    // manager's approval.
+    {
+        EkDareHesapEkrani* e = ekranAc("ps1", hazirMasa("ps1"));
+        const auto grupDugmesi = [&](const char* ad) {
+            return e->findChild<QWidget*>(u"grup:"_s + grupAnahtariAd(e->hesap(), u"Çay"_s))
+                ->findChild<QToolButton*>(QString::fromUtf8(ad));
+        };
+        grupDugmesi("adetArti")->click();
+        bekle(e);
+        EXPECT_EQ(adet("ps1", u"Çay"_s), 3);
+        EXPECT_EQ(sayi(e->hesap(), "kalan"), 8500);
+        yanitla({onaylar(u"Mert"_s, u"2222"_s)});
+        grupDugmesi("adetEksi")->click();
+        QTest::qWait(300);
+        bekle(e);
+        EXPECT_EQ(adet("ps1", u"Çay"_s), 2);
+        EXPECT_EQ(sayi(e->hesap(), "kalan"), 7000);
+        yanitla({
+            [](QWidget* p) {
+                p->findChild<MetinKutusu*>(u"tutar"_s)->satirAlani()->setText(u"10"_s);
+                bas(p, u"Tamam"_s);
+            },
+            onaylar(u"Deniz"_s, u"1111"_s),
+        });
+        basliyan(e, u"İndirim"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sayi(e->hesap(), "kalan") == 6000; }, 10000)) << bildirim(e).toStdString();
+        bekle(e);
+        EXPECT_EQ(adet("ps1", u"İndirim"_s), 1);
+        EXPECT_TRUE(mesajlar.isEmpty());
+    }
+    // Points spent on the bill, the rest written to credit, and the close
+    // with the points that credit earns, approved by a manager.
+    {
+        hazirMasa("ps2");
+        EkDareHesapEkrani* e = ekranAc("ps2", musterili("ps2"));
+        QString soru;
+        yanitla({[&](QWidget* p) {
+            soru = p->findChild<MetinKutusu*>(u"tutar"_s)->metin();
+            p->findChild<MetinKutusu*>(u"tutar"_s)->satirAlani()->setText(u"10"_s);
+            bas(p, u"Tamam"_s);
+        }});
+        ASSERT_TRUE(basliyan(e, u"Puan 60 TL · kullan"_s));
+        basliyan(e, u"Puan 60 TL · kullan"_s)->click();
+        QTest::qWait(300);
+        bekle(e);
+        EXPECT_EQ(soru, u"60"_s);
+        EXPECT_EQ(sayi(e->hesap(), "kalan"), 6000) << bildirim(e).toStdString();
+
+        yanitla({
+            [](QWidget* p) { bas(p, u"Veresiye yaz"_s); },
+            onaylar(u"Mert"_s, u"2222"_s),
+            [](QWidget* p) { bas(p, u"Onay iste"_s); },
+            onaylar(u"Deniz"_s, u"1111"_s),
+        });
+        basliyan(e, u"Veresiye ekle"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 15000)) << bildirim(e).toStdString();
+        EXPECT_TRUE(mesajlar.last().startsWith(u"Cem Yılmaz 3 TL puan kazandı"_s)) << mesajlar.last().toStdString();
+        EXPECT_FALSE(d->oturumlar.find(u"ps2"_s));
+        EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 6000);
+    }
+    // The same without points: the plain close names the bill's total.
+    {
+        hazirMasa("ps3");
+        EkDareHesapEkrani* e = ekranAc("ps3", musterili("ps3"));
+        yanitla({
+            [](QWidget* p) { bas(p, u"Veresiye yaz"_s); },
+            onaylar(u"Mert"_s, u"2222"_s),
+            [](QWidget* p) { bas(p, u"Puansız kapat"_s); },
+        });
+        const qsizetype once = mesajlar.size();
+        basliyan(e, u"Veresiye ekle"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 15000)) << bildirim(e).toStdString();
+        EXPECT_EQ(mesajlar.last(), u"Masa 3 hesabı kapandı · 70 TL"_s);
+        EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 13000);
+    }
+    // A short payment whose shortfall goes to the customer's credit.
+    {
+        hazirMasa("pc1");
+        EkDareHesapEkrani* e = ekranAc("pc1", musterili("pc1"));
+        QStringList secililer;
+        yanitla({
+            [&](QWidget* p) {
+                for (Secim* c : p->findChildren<Secim*>())
+                    if (c->secili())
+                        secililer << c->etiket();
+                for (Secim* c : p->findChildren<Secim*>())
+                    if (c->etiket() == u"Kalanı Cem Yılmaz veresiyesine yaz"_s)
+                        c->click();
+                p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"20"_s);
+                bas(p, u"Eksik ödemeyle kapat"_s);
+            },
+            onaylar(u"Mert"_s, u"2222"_s),
+        });
+        const qsizetype once = mesajlar.size();
+        basliyan(e, u"Eksik ödeme"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 15000)) << bildirim(e).toStdString();
+        EXPECT_EQ(secililer, (QStringList{u"Nakit"_s, u"Kalan alınmadan kapat"_s}));
+        EXPECT_EQ(mesajlar.last(), u"PC 1 eksik ödemeyle kapandı · 20 TL alındı"_s);
+        EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 18000);
     }
 }
 

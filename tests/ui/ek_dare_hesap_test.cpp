@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace ek_dare;
@@ -579,6 +580,62 @@ TEST_F(EkDareHesap, ChangesAndClosingsOnTheScreenReachTheMainRegister)
         EXPECT_EQ(secililer, (QStringList{u"Nakit"_s, u"Kalan alınmadan kapat"_s}));
         EXPECT_EQ(mesajlar.last(), u"PC 1 eksik ödemeyle kapandı · 20 TL alındı"_s);
         EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 18000);
+    }
+}
+
+TEST_F(EkDareHesap, RunningTimeRefreshesStoppedTimeWaitsAndTheScreenHandsTheBillBack)
+{
+    // While time runs the screen asks for the bill by itself.
+    EkDareHesapEkrani* e = ekranAc("ps1", hazirMasa("ps1", false));
+    e->yenilemeZamanlayicisi()->setInterval(50);
+    ASSERT_TRUE(bayrak(komut(u"urun"_s, json::Object{{"masa", "ps1"}, {"urun", "cay"}}), "ok"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sayi(e->hesap(), "anlik") == 8500; }, 8000));
+    bekle(e);
+    basliyan(e, u"Süreyi durdur"_s)->click();
+    bekle(e);
+    ASSERT_TRUE(e->findChild<QWidget*>(u"odemePaneli"_s));
+    EXPECT_FALSE(bayrak(e->hesap(), "sureIsliyor"));
+    // Stopped, it waits for its own commands.
+    ASSERT_TRUE(bayrak(komut(u"urun"_s, json::Object{{"masa", "ps1"}, {"urun", "cay"}}), "ok"));
+    QTest::qWait(400);
+    EXPECT_EQ(sayi(e->hesap(), "toplam"), 8500);
+    // Time goes on: the screen closes and the time runs again.
+    QCoreApplication::processEvents();
+    basliyan(e, u"▶ Süreye devam"_s)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 8000)) << bildirim(e).toStdString();
+    EXPECT_EQ(mesajlar.takeLast(), u"Masa 1 süreye devam ediyor"_s);
+    EXPECT_FALSE(oturumu("ps1").endedAt);
+
+    // The payment handed to the main register.
+    EkDareHesapEkrani* ikinci = ekranAc("ps2", hazirMasa("ps2"));
+    basliyan(ikinci, u"Ödemeyi ana kasa alsın"_s)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 8000)) << bildirim(ikinci).toStdString();
+    EXPECT_EQ(mesajlar.takeLast(), u"Hesap ana kasaya gönderildi"_s);
+
+    // A quick sale left empty is given up; one with a line stays.
+    const auto hizli = [&] {
+        const json::Object c = gonder(u"hizliSatisAc"_s, json::Object{});
+        EXPECT_TRUE(bayrak(c, "ok")) << json::yaz(c);
+        return c;
+    };
+    for (const bool kalemli : {false, true}) {
+        SCOPED_TRACE(kalemli);
+        const json::Object c = hizli();
+        const QString id = metin(c, "id");
+        json::Object h = json::jMap(json::Okuyucu(c)["hesap"]);
+        if (kalemli) {
+            const json::Object u = gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "tost"}});
+            ASSERT_TRUE(bayrak(u, "ok")) << json::yaz(u);
+            const json::Object yeni = gonder(u"hesap"_s, json::Object{{"masa", json::str(id)}});
+            h = json::jMap(json::Okuyucu(yeni)["hesap"]);
+        }
+        auto* q = new EkDareHesapEkrani(*istemci, id, metin(c, "ad"), h);
+        q->show();
+        EXPECT_FALSE(q->findChild<QWidget*>(u"sureyeDevam"_s));
+        q->bitir();
+        delete q;
+        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (d->oturumlar.find(id) != nullptr) == kalemli; }, 8000));
     }
 }
 

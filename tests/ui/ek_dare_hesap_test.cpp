@@ -581,6 +581,22 @@ TEST_F(EkDareHesap, ChangesAndClosingsOnTheScreenReachTheMainRegister)
         EXPECT_EQ(mesajlar.last(), u"PC 1 eksik ödemeyle kapandı · 20 TL alındı"_s);
         EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 18000);
     }
+    // Points asked for, the manager's approval cancelled: the plain close
+    // still goes, and names the discounted total.
+    {
+        EkDareHesapEkrani* e = ekranAc("ps1", musterili("ps1"));
+        yanitla({
+            [](QWidget* p) { bas(p, u"Veresiye yaz"_s); },
+            onaylar(u"Mert"_s, u"2222"_s),
+            [](QWidget* p) { bas(p, u"Onay iste"_s); },
+            [](QWidget* p) { bas(p, u"Vazgeç"_s); },
+        });
+        const qsizetype once = mesajlar.size();
+        basliyan(e, u"Veresiye ekle"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 15000)) << bildirim(e).toStdString();
+        EXPECT_EQ(mesajlar.last(), u"Masa 1 hesabı kapandı · 60 TL"_s);
+        EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 24000);
+    }
 }
 
 TEST_F(EkDareHesap, RunningTimeRefreshesStoppedTimeWaitsAndTheScreenHandsTheBillBack)

@@ -219,3 +219,10 @@ mkdir -p "$KLASOR/geri_bildirim"
 DARE_GORUNTU_KLASORU="$KLASOR/geri_bildirim" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*GeriBildirimResmi*:*GuncellemeSeridiResmi*' > /dev/null
 echo "Geri bildirim ve güncelleme şeridi görüntüleri: $KLASOR/geri_bildirim ($(ls "$KLASOR/geri_bildirim" | wc -l) dosya)"
+
+# The secondary register's bill screen while time runs, stopped and paid,
+# wide and narrow, and every dialog it and the hall open, light and dark.
+mkdir -p "$KLASOR/ek_dare_hesap"
+DARE_GORUNTU_KLASORU="$KLASOR/ek_dare_hesap" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*EkDareHesapResimleri*' > /dev/null
+echo "Ek kasa hesap görüntüleri: $KLASOR/ek_dare_hesap ($(ls "$KLASOR/ek_dare_hesap" | wc -l) dosya)"

@@ -1,18 +1,24 @@
 // The secondary register's bill screen driven offscreen against a real main
-// register on loopback: payments in each mode, the closing actions, and a
-// bill that was closed and opened anew behind the screen's back.
+// register on loopback: payments in each mode, the closing actions, a bill
+// that was closed and opened anew behind the screen's back, and pictures of
+// the screen and its dialogs.
 
 #include "features/ek_dare/ek_dare_hesap.h"
+#include "features/ek_dare/ek_dare_salon_akislari.h"
 #include "core/money/money.h"
+#include "data/parcalar/musteri_islemleri.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
+#include "features/shell/tema.h"
 #include "ui/ek_dare_ortak_yardim.h"
 #include "ui/goruntu_yardim.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace ek_dare;
@@ -236,37 +242,156 @@ TEST_F(EkDareHesap, EveryPathRefusesABillThatWasClosedAndOpenedAgain)
     EXPECT_TRUE(mesajlar.isEmpty());
 }
 
-TEST_F(EkDareHesap, DISABLED_ShortPaymentFreeCloseAndMovingTheRemainderCloseTheScreen)
+TEST_F(EkDareHesap, EveryOtherCommandOfTheScreenIsRefusedForANewGuestsBill)
 {
-    // Short payment: "1.500" is not 1,5 TL, so it is not below 55 TL.
+    for (Modul m : {Modul::ekipman})
+        ayar.moduller[m] = true;
+    d->ekipmanlar.ekle(Ekipman{u"kulaklik"_s, u"Kulaklık"_s, 2000, false});
+    const json::Object eski = hazirMasa("ps1");
+    hazirMasa("pc1", false);
+    // The guest paid at the main register and a new guest sat down.
+    ASSERT_TRUE(bayrak(komut(u"odemeAl"_s, json::Object{{"masa", "ps1"}, {"mod", "tamami"}, {"tutar", sayi(eski, "kalan")}}),
+                       "ok"));
+    ASSERT_TRUE(bayrak(komut(u"kapat"_s, json::Object{{"masa", "ps1"}}), "ok"));
+    ac("ps1");
+    ASSERT_TRUE(bayrak(komut(u"urun"_s, json::Object{{"masa", "ps1"}, {"urun", "cay"}}), "ok"));
+    ASSERT_TRUE(durumBekle([](const json::Object& d) {
+        int acik = 0;
+        for (const json::Object& m : json::jMaps(json::Okuyucu(d)["masalar"]))
+            acik += metin(m, "durum") != u"bos"_s;
+        return acik == 2 && !json::jMap(json::Okuyucu(d)["ekHizmet"]).empty();
+    }));
+    const Bill yeni = fatura("ps1");
+
+    const json::Object ayse = nesne(R"({"id":"m1","ad":"Ayşe Kaya","borc":0,"bakiye":0,"puan":6000})");
+    const auto tikla = [](const QString& bas) {
+        return [bas](EkDareHesapEkrani* e) {
+            QPushButton* b = basliyan(e, bas);
+            ASSERT_TRUE(b) << bas.toStdString();
+            ASSERT_TRUE(b->isEnabled()) << bas.toStdString();
+            b->click();
+        };
+    };
+    struct Satir
+    {
+        const char* ne;
+        std::function<void(json::Object&)> gorunum;
+        std::function<void(EkDareHesapEkrani*)> eylem;
+        std::vector<std::function<void(QWidget*)>> cevaplar;
+        bool bildirimVar = true;
+    };
+    const QList<Satir> satirlar{
+        {"refresh", [](json::Object& h) { h["sureIsliyor"] = true; }, [](EkDareHesapEkrani* e) { e->yenile(); }, {}},
+        {"stop", [](json::Object& h) { h["sureIsliyor"] = true; }, tikla(u"Süreyi durdur"_s), {}},
+        {"resume", {}, tikla(u"▶ Süreye devam"_s), {}},
+        {"customer", {}, tikla(u"Müşteri bağla"_s),
+         {[](QWidget* p) {
+             ASSERT_TRUE(QTest::qWaitFor([&] { return p->findChild<QPushButton*>(u"musteri"_s); }, 8000));
+             p->findChild<QPushButton*>(u"musteri"_s)->click();
+         }}},
+        {"points",
+         [&](json::Object& h) {
+             h["musteri"] = ayse;
+             h["kullanilabilirPuan"] = 6000;
+         },
+         tikla(u"Puan "_s), {[](QWidget* p) { bas(p, u"Tamam"_s); }}},
+        {"undo payment",
+         [](json::Object& h) {
+             h["odemeler"] = json::Array{nesne(R"({"no":1,"yontem":"Nakit","mod":"tutar","tutar":1000})")};
+             h["odenen"] = 1000;
+         },
+         tikla(u"Geri al"_s), {}},
+        {"to the main register", {}, tikla(u"Ödemeyi ana kasa alsın"_s), {}},
+        {"close", [](json::Object& h) { h["tamam"] = true; }, tikla(u"Hesabı kapat"_s), {}},
+        {"close with points",
+         [](json::Object& h) {
+             h["tamam"] = true;
+             h["veresiyePuani"] = 500;
+         },
+         tikla(u"Hesabı kapat"_s), {[](QWidget* p) { bas(p, u"Onay iste"_s); }}},
+        {"credit", [&](json::Object& h) { h["musteri"] = ayse; }, tikla(u"Veresiye ekle"_s),
+         {[](QWidget* p) { bas(p, u"Veresiye yaz"_s); }}},
+        {"move the remainder", {}, tikla(u"Kalanı başka masaya aktar"_s),
+         {[](QWidget* p) { p->findChildren<Secim*>().first()->click(); },
+          [](QWidget* p) { bas(p, u"Aktar ve kapat"_s); }}},
+        // The extra-service dialog shows the refusal itself.
+        {"equipment", {}, tikla(u"Ek hizmet"_s),
+         {[](QWidget* p) {
+             p->findChild<QWidget*>(u"ekipman:kulaklik"_s)->findChild<QCheckBox*>()->click();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return BildirimKutusu::pencereninki(p)->gorunen() == degisti; }, 8000));
+             bas(p, u"Kapat"_s);
+         }},
+         false},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.ne);
+        json::Object h = eski;
+        if (s.gorunum)
+            s.gorunum(h);
+        EkDareHesapEkrani* e = ekranAc("ps1", h);
+        if (!s.cevaplar.empty())
+            yanitla(s.cevaplar);
+        s.eylem(e);
+        QTest::qWait(300);
+        bekle(e);
+        if (s.bildirimVar) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bildirim(e) == degisti; }, 8000)) << bildirim(e).toStdString();
+        }
+        QTest::qWait(200);
+        ASSERT_TRUE(d->oturumlar.find(u"ps1"_s));
+        EXPECT_EQ(fatura("ps1").lines(), yeni.lines());
+        EXPECT_TRUE(fatura("ps1").payments().isEmpty());
+        EXPECT_FALSE(oturumu("ps1").endedAt);
+        EXPECT_TRUE(oturumu("ps1").ekipmanlar.isEmpty());
+        EXPECT_FALSE(oturumu("ps1").musteriId.has_value());
+        EXPECT_TRUE(mesajlar.isEmpty()) << mesajlar.join(u'|').toStdString();
+        e->hide();
+    }
+    EXPECT_TRUE(d->oturumlar.find(u"pc1"_s));
+}
+
+TEST_F(EkDareHesap, ShortPaymentFreeCloseAndMovingTheRemainderCloseTheScreen)
+{
+    // Each table holds two teas (2 × 15 TL) and a toast (40 TL); its time is
+    // stopped the minute it was opened, inside the free-cancel minutes, so
+    // play adds nothing and the remainder is 70 TL.
+    const auto yoneticiOnaylar = [](QWidget* p) {
+        auto* o = qobject_cast<OnayPenceresi*>(p);
+        ASSERT_TRUE(o);
+        for (Secim* c : o->cipler())
+            if (c->etiket() == u"Deniz"_s)
+                c->click();
+        ASSERT_TRUE(o->pinKutusu());
+        QTest::keyClicks(o->pinKutusu()->satirAlani(), u"1111"_s);
+        o->onaylaDugmesi()->click();
+    };
+    // Short payment: "1.500" is fifteen hundred lira, not 1,5 TL, so it is
+    // not below the remainder.
     {
         const json::Object h = hazirMasa("ps1");
+        ASSERT_EQ(sayi(h, "kalan"), 7000);
         EkDareHesapEkrani* e = ekranAc("ps1", h);
         bool gecerliMiydi = true;
+        bool bostaGecerliMiydi = true;
         QString eksikYazisi;
         yanitla({
             [&](QWidget* p) {
                 auto* alan = p->findChild<QLineEdit*>(u"alinan"_s);
+                bostaGecerliMiydi = dugme(p, u"Eksik ödemeyle kapat"_s)->isEnabled();
                 alan->setText(u"1.500"_s);
                 gecerliMiydi = dugme(p, u"Eksik ödemeyle kapat"_s)->isEnabled();
                 alan->setText(u"50,5"_s);
                 eksikYazisi = p->findChild<QLabel*>(u"eksik"_s)->text();
                 bas(p, u"Eksik ödemeyle kapat"_s);
             },
-            // Kerem may not close short: Mert approves.
-            [](QWidget* p) {
-                auto* o = qobject_cast<OnayPenceresi*>(p);
-                for (Secim* c : o->cipler())
-                    if (c->etiket() == u"Mert"_s)
-                        c->click();
-                QTest::keyClicks(o->pinKutusu()->satirAlani(), u"2222"_s);
-                o->onaylaDugmesi()->click();
-            },
+            // Kerem may not close short: only a manager approves.
+            yoneticiOnaylar,
         });
         basliyan(e, u"Eksik ödeme"_s)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 10000)) << bildirim(e).toStdString();
+        EXPECT_FALSE(bostaGecerliMiydi);
         EXPECT_FALSE(gecerliMiydi);
-        EXPECT_EQ(eksikYazisi, u"Eksik: 4,50 TL"_s);
+        EXPECT_EQ(eksikYazisi, u"Eksik: 19,50 TL"_s);
         EXPECT_EQ(mesajlar.last(), u"Masa 1 eksik ödemeyle kapandı · 50,50 TL alındı"_s);
         EXPECT_FALSE(d->oturumlar.find(u"ps1"_s));
     }
@@ -283,35 +408,25 @@ TEST_F(EkDareHesap, DISABLED_ShortPaymentFreeCloseAndMovingTheRemainderCloseTheS
                         c->click();
                 bas(p, u"Ücretsiz kapat"_s);
             },
-            [](QWidget* p) {
-                auto* o = qobject_cast<OnayPenceresi*>(p);
-                for (Secim* c : o->cipler())
-                    if (c->etiket() == u"Deniz"_s)
-                        c->click();
-                if (o->pinKutusu())
-                    QTest::keyClicks(o->pinKutusu()->satirAlani(), u"1111"_s);
-                o->onaylaDugmesi()->click();
-            },
+            yoneticiOnaylar,
         });
         const qsizetype once = mesajlar.size();
         basliyan(e, u"Ücretsiz kapat"_s)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 10000)) << bildirim(e).toStdString();
         EXPECT_FALSE(basta);
         EXPECT_EQ(mesajlar.last(), u"Masa 2 ücretsiz kapatıldı"_s);
+        EXPECT_FALSE(d->oturumlar.find(u"ps2"_s));
     }
     // Moving the remainder: the screen's own table is never offered.
     {
         hazirMasa("pc1", false);
         const json::Object h = hazirMasa("ps3");
-        istemci->yenile();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            if (!istemci->durum())
-                return false;
+        ASSERT_TRUE(durumBekle([](const json::Object& d) {
             int acik = 0;
-            for (const json::Object& m : json::jMaps(json::Okuyucu(*istemci->durum())["masalar"]))
+            for (const json::Object& m : json::jMaps(json::Okuyucu(d)["masalar"]))
                 acik += metin(m, "durum") != u"bos"_s;
             return acik == 2;
-        }, 8000));
+        }));
         EkDareHesapEkrani* e = ekranAc("ps3", h);
         QStringList adaylar;
         yanitla({
@@ -326,7 +441,217 @@ TEST_F(EkDareHesap, DISABLED_ShortPaymentFreeCloseAndMovingTheRemainderCloseTheS
         basliyan(e, u"Kalanı başka masaya aktar"_s)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 10000)) << bildirim(e).toStdString();
         EXPECT_EQ(adaylar, QStringList{u"PC 1"_s});
-        EXPECT_EQ(mesajlar.last(), u"Kalan 55 TL PC 1 hesabına aktarıldı"_s);
+        EXPECT_EQ(mesajlar.last(), u"Kalan 70 TL PC 1 hesabına aktarıldı"_s);
+        EXPECT_FALSE(d->oturumlar.find(u"ps3"_s));
+        EXPECT_EQ(fatura("pc1").remaining(), 2 * 7000);
+    }
+}
+
+TEST_F(EkDareHesap, ChangesAndClosingsOnTheScreenReachTheMainRegister)
+{
+    ayar.moduller[Modul::sadakat] = true;
+    Musteri cem;
+    cem.id = u"m3"_s;
+    cem.ad = u"Cem Yılmaz"_s;
+    d->musteriler.ekle(cem);
+    ASSERT_EQ(MusteriIslemleri::puanDuzelt(*d, u"m3"_s, 6000), std::nullopt);
+    const auto onaylar = [](const QString& kim, const QString& pin) {
+        return [kim, pin](QWidget* p) {
+            auto* o = qobject_cast<OnayPenceresi*>(p);
+            ASSERT_TRUE(o);
+            for (Secim* c : o->cipler())
+                if (c->etiket() == kim)
+                    c->click();
+            ASSERT_TRUE(o->pinKutusu());
+            QTest::keyClicks(o->pinKutusu()->satirAlani(), pin);
+            o->onaylaDugmesi()->click();
+        };
+    };
+    const auto adet = [&](const char* masaId, const QString& baslik) {
+        qint64 n = 0;
+        for (const BillLine& l : fatura(masaId).lines())
+            n += l.title == baslik;
+        return n;
+    };
+    const auto musterili = [&](const char* masaId) {
+        const json::Object c = gonder(u"musteriBagla"_s, json::Object{{"masa", json::str(QString::fromUtf8(masaId))},
+                                                                      {"musteri", "m3"}});
+        EXPECT_TRUE(bayrak(c, "ok")) << json::yaz(c);
+        return json::jMap(json::Okuyucu(c)["hesap"]);
+    };
+
+    // One line more, then one less behind an approval; a discount behind a
+    // manager's approval.
+    {
+        EkDareHesapEkrani* e = ekranAc("ps1", hazirMasa("ps1"));
+        const auto grupDugmesi = [&](const char* ad) {
+            return e->findChild<QWidget*>(u"grup:"_s + grupAnahtariAd(e->hesap(), u"Çay"_s))
+                ->findChild<QToolButton*>(QString::fromUtf8(ad));
+        };
+        grupDugmesi("adetArti")->click();
+        bekle(e);
+        EXPECT_EQ(adet("ps1", u"Çay"_s), 3);
+        EXPECT_EQ(sayi(e->hesap(), "kalan"), 8500);
+        yanitla({onaylar(u"Mert"_s, u"2222"_s)});
+        grupDugmesi("adetEksi")->click();
+        QTest::qWait(300);
+        bekle(e);
+        EXPECT_EQ(adet("ps1", u"Çay"_s), 2);
+        EXPECT_EQ(sayi(e->hesap(), "kalan"), 7000);
+        yanitla({
+            [](QWidget* p) {
+                p->findChild<MetinKutusu*>(u"tutar"_s)->satirAlani()->setText(u"10"_s);
+                bas(p, u"Tamam"_s);
+            },
+            onaylar(u"Deniz"_s, u"1111"_s),
+        });
+        basliyan(e, u"İndirim"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sayi(e->hesap(), "kalan") == 6000; }, 10000)) << bildirim(e).toStdString();
+        bekle(e);
+        EXPECT_EQ(adet("ps1", u"İndirim"_s), 1);
+        EXPECT_TRUE(mesajlar.isEmpty());
+    }
+    // Points spent on the bill, the rest written to credit, and the close
+    // with the points that credit earns, approved by a manager.
+    {
+        hazirMasa("ps2");
+        EkDareHesapEkrani* e = ekranAc("ps2", musterili("ps2"));
+        QString soru;
+        yanitla({[&](QWidget* p) {
+            soru = p->findChild<MetinKutusu*>(u"tutar"_s)->metin();
+            p->findChild<MetinKutusu*>(u"tutar"_s)->satirAlani()->setText(u"10"_s);
+            bas(p, u"Tamam"_s);
+        }});
+        ASSERT_TRUE(basliyan(e, u"Puan 60 TL · kullan"_s));
+        basliyan(e, u"Puan 60 TL · kullan"_s)->click();
+        QTest::qWait(300);
+        bekle(e);
+        EXPECT_EQ(soru, u"60"_s);
+        EXPECT_EQ(sayi(e->hesap(), "kalan"), 6000) << bildirim(e).toStdString();
+
+        yanitla({
+            [](QWidget* p) { bas(p, u"Veresiye yaz"_s); },
+            onaylar(u"Mert"_s, u"2222"_s),
+            [](QWidget* p) { bas(p, u"Onay iste"_s); },
+            onaylar(u"Deniz"_s, u"1111"_s),
+        });
+        basliyan(e, u"Veresiye ekle"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 15000)) << bildirim(e).toStdString();
+        EXPECT_TRUE(mesajlar.last().startsWith(u"Cem Yılmaz 3 TL puan kazandı"_s)) << mesajlar.last().toStdString();
+        EXPECT_FALSE(d->oturumlar.find(u"ps2"_s));
+        EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 6000);
+    }
+    // The same without points: the plain close names the bill's total.
+    {
+        hazirMasa("ps3");
+        EkDareHesapEkrani* e = ekranAc("ps3", musterili("ps3"));
+        yanitla({
+            [](QWidget* p) { bas(p, u"Veresiye yaz"_s); },
+            onaylar(u"Mert"_s, u"2222"_s),
+            [](QWidget* p) { bas(p, u"Puansız kapat"_s); },
+        });
+        const qsizetype once = mesajlar.size();
+        basliyan(e, u"Veresiye ekle"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 15000)) << bildirim(e).toStdString();
+        EXPECT_EQ(mesajlar.last(), u"Masa 3 hesabı kapandı · 70 TL"_s);
+        EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 13000);
+    }
+    // A short payment whose shortfall goes to the customer's credit.
+    {
+        hazirMasa("pc1");
+        EkDareHesapEkrani* e = ekranAc("pc1", musterili("pc1"));
+        QStringList secililer;
+        yanitla({
+            [&](QWidget* p) {
+                for (Secim* c : p->findChildren<Secim*>())
+                    if (c->secili())
+                        secililer << c->etiket();
+                for (Secim* c : p->findChildren<Secim*>())
+                    if (c->etiket() == u"Kalanı Cem Yılmaz veresiyesine yaz"_s)
+                        c->click();
+                p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"20"_s);
+                bas(p, u"Eksik ödemeyle kapat"_s);
+            },
+            onaylar(u"Mert"_s, u"2222"_s),
+        });
+        const qsizetype once = mesajlar.size();
+        basliyan(e, u"Eksik ödeme"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 15000)) << bildirim(e).toStdString();
+        EXPECT_EQ(secililer, (QStringList{u"Nakit"_s, u"Kalan alınmadan kapat"_s}));
+        EXPECT_EQ(mesajlar.last(), u"PC 1 eksik ödemeyle kapandı · 20 TL alındı"_s);
+        EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 18000);
+    }
+    // Points asked for, the manager's approval cancelled: the plain close
+    // still goes, and names the discounted total.
+    {
+        EkDareHesapEkrani* e = ekranAc("ps1", musterili("ps1"));
+        yanitla({
+            [](QWidget* p) { bas(p, u"Veresiye yaz"_s); },
+            onaylar(u"Mert"_s, u"2222"_s),
+            [](QWidget* p) { bas(p, u"Onay iste"_s); },
+            [](QWidget* p) { bas(p, u"Vazgeç"_s); },
+        });
+        const qsizetype once = mesajlar.size();
+        basliyan(e, u"Veresiye ekle"_s)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 15000)) << bildirim(e).toStdString();
+        EXPECT_EQ(mesajlar.last(), u"Masa 1 hesabı kapandı · 60 TL"_s);
+        EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 24000);
+    }
+}
+
+TEST_F(EkDareHesap, RunningTimeRefreshesStoppedTimeWaitsAndTheScreenHandsTheBillBack)
+{
+    // While time runs the screen asks for the bill by itself.
+    EkDareHesapEkrani* e = ekranAc("ps1", hazirMasa("ps1", false));
+    e->yenilemeZamanlayicisi()->setInterval(50);
+    ASSERT_TRUE(bayrak(komut(u"urun"_s, json::Object{{"masa", "ps1"}, {"urun", "cay"}}), "ok"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sayi(e->hesap(), "anlik") == 8500; }, 8000));
+    bekle(e);
+    basliyan(e, u"Süreyi durdur"_s)->click();
+    bekle(e);
+    ASSERT_TRUE(e->findChild<QWidget*>(u"odemePaneli"_s));
+    EXPECT_FALSE(bayrak(e->hesap(), "sureIsliyor"));
+    // Stopped, it waits for its own commands.
+    ASSERT_TRUE(bayrak(komut(u"urun"_s, json::Object{{"masa", "ps1"}, {"urun", "cay"}}), "ok"));
+    QTest::qWait(400);
+    EXPECT_EQ(sayi(e->hesap(), "toplam"), 8500);
+    // Time goes on: the screen closes and the time runs again.
+    QCoreApplication::processEvents();
+    basliyan(e, u"▶ Süreye devam"_s)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 8000)) << bildirim(e).toStdString();
+    EXPECT_EQ(mesajlar.takeLast(), u"Masa 1 süreye devam ediyor"_s);
+    EXPECT_FALSE(oturumu("ps1").endedAt);
+
+    // The payment handed to the main register.
+    EkDareHesapEkrani* ikinci = ekranAc("ps2", hazirMasa("ps2"));
+    basliyan(ikinci, u"Ödemeyi ana kasa alsın"_s)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 8000)) << bildirim(ikinci).toStdString();
+    EXPECT_EQ(mesajlar.takeLast(), u"Hesap ana kasaya gönderildi"_s);
+
+    // A quick sale left empty is given up; one with a line stays.
+    const auto hizli = [&] {
+        const json::Object c = gonder(u"hizliSatisAc"_s, json::Object{});
+        EXPECT_TRUE(bayrak(c, "ok")) << json::yaz(c);
+        return c;
+    };
+    for (const bool kalemli : {false, true}) {
+        SCOPED_TRACE(kalemli);
+        const json::Object c = hizli();
+        const QString id = metin(c, "id");
+        json::Object h = json::jMap(json::Okuyucu(c)["hesap"]);
+        if (kalemli) {
+            const json::Object u = gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "tost"}});
+            ASSERT_TRUE(bayrak(u, "ok")) << json::yaz(u);
+            const json::Object yeni = gonder(u"hesap"_s, json::Object{{"masa", json::str(id)}});
+            h = json::jMap(json::Okuyucu(yeni)["hesap"]);
+        }
+        auto* q = new EkDareHesapEkrani(*istemci, id, metin(c, "ad"), h);
+        q->show();
+        EXPECT_FALSE(q->findChild<QWidget*>(u"sureyeDevam"_s));
+        q->bitir();
+        delete q;
+        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (d->oturumlar.find(id) != nullptr) == kalemli; }, 8000));
     }
 }
 
@@ -367,22 +692,55 @@ TEST_F(EkDareHesap, CreditNeedsAnApproverAndItsLimitOpensTheWarning)
     EXPECT_TRUE(fatura("ps1").payments().isEmpty());
 }
 
-TEST_F(EkDareHesap, PicturesOfTheScreen)
+// Pictures for a person to look at, in both brightnesses: the screen while
+// time runs, stopped and paid, wide and narrow, and every dialog it opens.
+class EkDareHesapResimleri : public EkDareHesap, public ::testing::WithParamInterface<bool>
+{
+public:
+    void SetUp() override
+    {
+        EkDareHesap::SetUp();
+        zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    }
+    void TearDown() override
+    {
+        EkDareHesap::TearDown();
+        Tema::sifirla();
+    }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
+    // A dialog answer that takes the picture and dismisses the dialog.
+    std::function<void(QWidget*)> cek(const QString& ad, std::function<void(QWidget*)> hazirla = {})
+    {
+        return [this, ad, hazirla](QWidget* p) {
+            if (hazirla)
+                hazirla(p);
+            kaydet(p, ad);
+            qobject_cast<QDialog*>(p)->reject();
+        };
+    }
+};
+
+TEST_P(EkDareHesapResimleri, ScreenRunningStoppedAndPaid)
 {
     const json::Object isliyor = hazirMasa("ps1", false);
     EkDareHesapEkrani* e = ekranAc("ps1", isliyor);
     EXPECT_TRUE(e->findChild<QWidget*>(u"sureIsliyor"_s));
-    goruntu::kaydet(e, u"ek_dare_hesap_isliyor"_s, false);
+    kaydet(e, u"ek_dare_hesap_isliyor"_s);
+    e->resize(760, 900);
+    kaydet(e, u"ek_dare_hesap_isliyor_dar"_s);
+    e->resize(1200, 820);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(basliyan(e, u"Süreyi durdur"_s));
     basliyan(e, u"Süreyi durdur"_s)->click();
     bekle(e);
     ASSERT_TRUE(e->findChild<QWidget*>(u"odemePaneli"_s));
     e->modSec(Mod::kalem);
     e->secimAyarla(grupAnahtariAd(e->hesap(), u"Çay"_s), 1);
-    goruntu::kaydet(e, u"ek_dare_hesap_durdu"_s, false);
+    kaydet(e, u"ek_dare_hesap_durdu"_s);
     e->resize(859, 900);
     QCoreApplication::processEvents();
     EXPECT_TRUE(e->findChild<QWidget*>(u"tekSutun"_s));
-    goruntu::kaydet(e, u"ek_dare_hesap_durdu_dar"_s, false);
+    kaydet(e, u"ek_dare_hesap_durdu_dar"_s);
     e->resize(860, 900);
     QCoreApplication::processEvents();
     EXPECT_FALSE(e->findChild<QWidget*>(u"tekSutun"_s));
@@ -390,14 +748,117 @@ TEST_F(EkDareHesap, PicturesOfTheScreen)
     e->modSec(Mod::tutar);
     e->kisiAlani()->setText(u"Ali"_s);
     e->tutarYaz(2000);
+    kaydet(e, u"ek_dare_hesap_parcali"_s);
     e->findChild<QPushButton*>(u"odemeAl"_s)->click();
     bekle(e);
     e->modSec(Mod::tamami);
     e->findChild<QPushButton*>(u"odemeAl"_s)->click();
     bekle(e);
-    goruntu::kaydet(e, u"ek_dare_hesap_odendi"_s, false);
+    kaydet(e, u"ek_dare_hesap_odendi"_s);
     e->resize(700, 1000);
-    goruntu::kaydet(e, u"ek_dare_hesap_odendi_dar"_s, false);
+    kaydet(e, u"ek_dare_hesap_odendi_dar"_s);
 }
+
+TEST_P(EkDareHesapResimleri, EveryDialog)
+{
+    for (Modul m : {Modul::ekipman, Modul::yaziciTarayici, Modul::oturumDegistir, Modul::oyunTakibi})
+        ayar.moduller[m] = true;
+    d->ekipmanlar.ekle(Ekipman{u"kulaklik"_s, u"Kulaklık"_s, 2000, false});
+    d->yaziciHizmetleri.ekle(YaziciHizmeti{u"a4"_s, u"A4 çıktı"_s, 200, {{10, 150}}});
+    Musteri ali;
+    ali.id = u"m2"_s;
+    ali.ad = u"Ali Demir"_s;
+    ali.telefon = u"0532 111 22 33"_s;
+    d->musteriler.ekle(ali);
+    hazirMasa("pc1", false);
+    hazirMasa("ps2", false);
+    const json::Object h = hazirMasa("ps1");
+    ASSERT_TRUE(durumBekle([](const json::Object& d) {
+        int acik = 0;
+        for (const json::Object& m : json::jMaps(json::Okuyucu(d)["masalar"]))
+            acik += metin(m, "durum") != u"bos"_s;
+        return acik == 3 && !json::jMap(json::Okuyucu(d)["ekHizmet"]).empty();
+    }));
+    EkDareHesapEkrani* e = ekranAc("ps1", h);
+    const auto dialogAc = [&](const QString& dugmeBasi, std::vector<std::function<void(QWidget*)>> cevaplar) {
+        SCOPED_TRACE(dugmeBasi.toStdString());
+        const qsizetype n = qsizetype(cevaplar.size());
+        auto kalan = std::make_shared<qsizetype>(n);
+        std::vector<std::function<void(QWidget*)>> sayan;
+        for (auto& c : cevaplar)
+            sayan.push_back([c, kalan](QWidget* p) {
+                --*kalan;
+                c(p);
+            });
+        yanitla(sayan);
+        QPushButton* b = basliyan(e, dugmeBasi);
+        ASSERT_TRUE(b);
+        b->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return *kalan == 0; }, 10000));
+        bekle(e);
+    };
+    dialogAc(u"İndirim"_s, {cek(u"ek_dare_tutar_sor"_s, [](QWidget* p) {
+           p->findChild<MetinKutusu*>(u"tutar"_s)->satirAlani()->setText(u"25"_s);
+       })});
+    dialogAc(u"Ürün"_s, {cek(u"ek_dare_urun_sec"_s, [](QWidget* p) {
+           auto* s = qobject_cast<UrunSecici*>(p);
+           s->artir(u"cay"_s);
+           s->artir(u"cay"_s);
+           s->artir(u"tost"_s);
+       })});
+    dialogAc(u"Müşteri bağla"_s, {cek(u"ek_dare_musteri_sec"_s, [](QWidget* p) {
+           auto* m = qobject_cast<MusteriPenceresi*>(p);
+           ASSERT_TRUE(QTest::qWaitFor([&] { return m->sonuclar().size() == 2; }, 8000));
+       })});
+    dialogAc(u"Ek hizmet"_s, {cek(u"ek_dare_ek_hizmet"_s)});
+    dialogAc(u"Ücretsiz kapat"_s, {cek(u"ek_dare_ucretsiz_kapat"_s, [](QWidget* p) {
+           for (Secim* c : p->findChildren<Secim*>())
+               if (c->etiket() == u"Hizmet şikayeti"_s)
+                   c->click();
+       })});
+    dialogAc(u"Eksik ödeme"_s, {cek(u"ek_dare_eksik_odeme"_s, [](QWidget* p) {
+           p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"50"_s);
+       })});
+    dialogAc(u"Kalanı başka masaya aktar"_s, {cek(u"ek_dare_kalan_aktar"_s)});
+    // One line less asks Kerem for an approver.
+    yanitla({cek(u"ek_dare_onay"_s, [](QWidget* p) {
+        auto* o = qobject_cast<OnayPenceresi*>(p);
+        for (Secim* c : o->cipler())
+            if (c->etiket() == u"Mert"_s)
+                c->click();
+    })});
+    e->findChild<QWidget*>(u"grup:"_s + grupAnahtariAd(e->hesap(), u"Çay"_s))->findChild<QToolButton*>(u"adetEksi"_s)->click();
+    bekle(e);
+
+    // A bound customer with credit chosen: the name, the credit row and the
+    // customer box with their pictures.
+    ASSERT_TRUE(bayrak(gonder(u"musteriBagla"_s, json::Object{{"masa", "ps1"}, {"musteri", "m1"}}), "ok"));
+    e->yenile();
+    bekle(e);
+    e->yontemSec(u"veresiye"_s);
+    EXPECT_EQ(e->findChild<QLabel*>(u"musteriAdi"_s)->text(), u"Ayşe Kaya"_s);
+    kaydet(e, u"ek_dare_hesap_musterili"_s);
+
+    // The hall's dialogs on the same tables.
+    const json::Object masa = nesne(R"({"id":"ps2","ad":"Masa 2"})");
+    const auto sonuc = [](const json::Object&, const QString&) {};
+    for (auto [ad, akis] : std::vector<std::pair<QString, std::function<void()>>>{
+             {u"ek_dare_emanet"_s, [&] { ek_dare::emanet(ekran.get(), *istemci, masa, sonuc); }},
+             {u"ek_dare_oturum_degistir"_s, [&] { oturumDegistir(ekran.get(), *istemci, masa, sonuc); }},
+             {u"ek_dare_hediye_sure"_s, [&] { hediyeSure(ekran.get(), *istemci, masa, sonuc); }},
+         }) {
+        bool cekildi = false;
+        yanitla({[&, ad](QWidget* p) {
+            cek(ad)(p);
+            cekildi = true;
+        }});
+        akis();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cekildi; }, 10000)) << ad.toStdString();
+    }
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, EkDareHesapResimleri, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Koyu" : "Acik"; });
 
 } // namespace

@@ -1,12 +1,17 @@
 // The secondary register's shared dialogs against a real main register on
 // loopback: the approval exchange, the amount question, the customer and
-// product pickers and the product sender.
+// product pickers, the product sender and the extra-service dialog.
 
 #include "features/ek_dare/ek_dare_ortak.h"
+#include "features/ek_hizmet/hizmet_adet_satiri.h"
+#include "features/shell/sayi_kutusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/yapi_taslari.h"
 #include "ui/ek_dare_ortak_yardim.h"
+#include "ui/shell_yardimci.h"
+
+#include <QCheckBox>
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -343,6 +348,81 @@ TEST_F(EkDareOrtak, ProductSenderStopsAtTheFirstRefusal)
     urunleriEkle(*istemci, u"ps1"_s, Sepet{{u"tost"_s, 1}}, [&](const std::optional<QString>& s) { sonuc = s; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 10000));
     EXPECT_EQ(*sonuc, std::nullopt);
+}
+
+TEST_F(EkDareOrtak, ExtraServicesAttachEquipmentAndSellCountedPrints)
+{
+    // Wi-Fi sales are not offered by the main register yet, so the status
+    // document carries equipment and print services only.
+    for (Modul m : {Modul::ekipman, Modul::yaziciTarayici})
+        ayar.moduller[m] = true;
+    d->ekipmanlar.ekle(Ekipman{u"kulaklik"_s, u"Kulaklık"_s, 2000, false});
+    d->ekipmanlar.ekle(Ekipman{u"direksiyon"_s, u"Direksiyon"_s, 3000, true});
+    d->yaziciHizmetleri.ekle(YaziciHizmeti{u"a4"_s, u"A4 çıktı"_s, 200, {{10, 150}}});
+    ac("ps1");
+    ASSERT_TRUE(durumBekle([](const json::Object& d) {
+        const json::Object hizmet = json::jMap(json::Okuyucu(d)["ekHizmet"]);
+        return !json::jMaps(json::Okuyucu(hizmet)["yazici"]).empty();
+    }));
+    const auto takili = [&] {
+        QStringList l;
+        for (const OturumEkipmani& e : oturumu("ps1").ekipmanlar)
+            if (!e.bit)
+                l << e.ekipmanId;
+        return l;
+    };
+
+    EkHizmetPenceresi p(*istemci, u"ps1"_s, ekran.get());
+    p.show();
+    const QStringList basliklar = yazilar(p.govde());
+    for (const QString& b : {u"Ücretli ekipman"_s, u"Yazıcı ve tarayıcı"_s})
+        EXPECT_TRUE(basliklar.contains(b)) << b.toStdString();
+    EXPECT_TRUE(basliklar.contains(u"30 TL / saat"_s));
+    EXPECT_TRUE(basliklar.contains(u"20 TL / oturum"_s));
+    const auto anahtar = [&](const char* id) {
+        return p.govde()->findChild<QWidget*>(u"ekipman:"_s + QString::fromUtf8(id))->findChild<QCheckBox*>();
+    };
+
+    // Equipment on and off again; the dialog keeps its own set.
+    anahtar("kulaklik")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.takili() == QStringList{u"kulaklik"_s}; }, 8000));
+    EXPECT_EQ(takili(), QStringList{u"kulaklik"_s});
+    EXPECT_TRUE(anahtar("kulaklik")->isChecked());
+    anahtar("kulaklik")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.takili().isEmpty(); }, 8000));
+    EXPECT_TRUE(takili().isEmpty());
+
+    // Twelve prints reach the tier; the main register prices them.
+    auto* yazici = p.govde()->findChild<HizmetAdetSatiri*>(u"hizmet:a4"_s);
+    ASSERT_TRUE(yazici);
+    shell_test::temizleVeYaz(yazici->adetKutusu()->alan(), u"12"_s);
+    yazici->ekleDugmesi()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !BildirimKutusu::pencereninki(&p)->gorunen().isEmpty(); }, 8000));
+    EXPECT_EQ(BildirimKutusu::pencereninki(&p)->gorunen(), u"12 × A4 çıktı hesaba eklendi."_s);
+    qint64 baski = 0;
+    for (const BillLine& l : oturumu("ps1").bill.lines())
+        if (l.title == u"A4 çıktı"_s)
+            baski += l.amount;
+    EXPECT_EQ(baski, 12 * 150);
+
+    p.reject();
+
+    // A table on its way to being paid shows its switches disabled; a table
+    // missing from the status document shows no equipment at all.
+    ASSERT_TRUE(bayrak(gonder(u"durdur"_s, nesne(R"({"masa":"ps1"})")), "ok"));
+    ASSERT_TRUE(durumBekle([](const json::Object& d) {
+        for (const json::Object& m : json::jMaps(json::Okuyucu(d)["masalar"]))
+            if (metin(m, "id") == u"ps1"_s)
+                return metin(m, "durum") == u"hesapta"_s;
+        return false;
+    }));
+    EkHizmetPenceresi hesapta(*istemci, u"ps1"_s, ekran.get());
+    ASSERT_TRUE(hesapta.govde()->findChild<QWidget*>(u"ekipman:kulaklik"_s));
+    EXPECT_FALSE(hesapta.govde()->findChild<QWidget*>(u"ekipman:kulaklik"_s)->findChild<QCheckBox*>()->isEnabled());
+    EkHizmetPenceresi yok(*istemci, u"bilinmeyen"_s, ekran.get());
+    EXPECT_FALSE(yok.govde()->findChild<QWidget*>(u"ekipman:kulaklik"_s));
+    EXPECT_FALSE(yazilar(yok.govde()).contains(u"Ücretli ekipman"_s));
+    EXPECT_TRUE(yok.govde()->findChild<HizmetAdetSatiri*>(u"hizmet:a4"_s));
 }
 
 } // namespace

@@ -81,6 +81,21 @@ public:
         return c.value_or(json::Object{});
     }
 
+    // Asks for a fresh status document until `hazir` holds for the one the
+    // client keeps (the one it had may be older than the store).
+    bool durumBekle(const std::function<bool(const json::Object&)>& hazir)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (istemci->durum() && hazir(*istemci->durum()))
+                    return true;
+                istemci->yenile();
+                QTest::qWait(50);
+                return false;
+            },
+            10000);
+    }
+
     // Answers the modal dialogs as they come, in order; each answer gets
     // the dialog.
     void yanitla(std::vector<std::function<void(QWidget*)>> cevaplar)

@@ -8,6 +8,7 @@
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/para_ustu.h"
 #include "features/shell/secim.h"
+#include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/temel_dialog.h"
 #include "features/shell/yapi_taslari.h"
@@ -18,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -56,21 +59,103 @@ QLabel* yazi(const QString& m, int piksel, int kalinlik, QRgb renk)
     return TemelDialog::duzEtiket(m, piksel, kalinlik, renk, nullptr);
 }
 
+// The few small pictures of this screen, drawn in the text colour so that
+// they follow the palette (the offscreen and kiosk fonts have no emoji).
+enum class Resim { kisi, defter, cuzdan, saat };
+
+QLabel* resimEtiketi(Resim ne, QRgb renkli, int boy = 18)
+{
+    const qreal olcek = 2;
+    QPixmap pm(QSize(boy, boy) * olcek);
+    pm.setDevicePixelRatio(olcek);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(boy / 18.0, boy / 18.0);
+    p.setPen(QPen(DareRenk::c(renkli), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (ne) {
+    case Resim::kisi: {
+        p.drawEllipse(QPointF(9, 6), 3.2, 3.2);
+        QPainterPath omuz;
+        omuz.moveTo(3, 16);
+        omuz.cubicTo(3, 10.5, 15, 10.5, 15, 16);
+        p.drawPath(omuz);
+        break;
+    }
+    case Resim::defter:
+        p.drawRoundedRect(QRectF(4, 2, 11, 14), 1.5, 1.5);
+        p.drawLine(QPointF(7, 2), QPointF(7, 16));
+        p.drawLine(QPointF(9.5, 6), QPointF(12.5, 6));
+        p.drawLine(QPointF(9.5, 9), QPointF(12.5, 9));
+        break;
+    case Resim::cuzdan:
+        p.drawRoundedRect(QRectF(2, 5, 14, 10), 2, 2);
+        p.drawLine(QPointF(4, 5), QPointF(12, 2.5));
+        p.drawRoundedRect(QRectF(11, 8, 5, 4), 1, 1);
+        break;
+    case Resim::saat:
+        p.drawEllipse(QPointF(9, 9.5), 6.5, 6.5);
+        p.drawLine(QPointF(9, 9.5), QPointF(9, 5.5));
+        p.drawLine(QPointF(9, 9.5), QPointF(12, 11));
+        p.drawLine(QPointF(7, 1.5), QPointF(11, 1.5));
+        break;
+    }
+    p.end();
+    auto* l = new QLabel;
+    l->setPixmap(pm);
+    l->setFixedSize(boy, boy);
+    return l;
+}
+
+// The program's push buttons: outlined, or filled for the one that goes on.
 QPushButton* dugme(const QString& m, bool dolu = false)
 {
     auto* b = new QPushButton(m);
     b->setCursor(Qt::PointingHandCursor);
-    b->setProperty("dolu", dolu);
-    b->setMinimumHeight(34);
+    if (dolu)
+        b->setProperty("dolu", true);
     return b;
 }
 
-QToolButton* kucukDugme(const QString& m, const QString& ad)
+// A text button without a frame, for the small actions of a row.
+QPushButton* metinDugmesi(const QString& m)
 {
+    auto* b = dugme(m);
+    b->setProperty("duz", true);
+    return b;
+}
+
+// A button in a pair of palette colours: the closing one, and the ones
+// that end a bill without the whole amount.
+void renkliDugme(QPushButton* b, QRgb yaziRengi, QRgb arka, QRgb kenar)
+{
+    const DareRenk& r = renk();
+    b->setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 6px; "
+                     u"padding: 0 14px; font-weight: 700; } QPushButton:disabled { color: %4; background: %5; "
+                     u"border-color: %6; }"_s.arg(DareRenk::c(yaziRengi).name(), DareRenk::c(arka).name(),
+                                                   DareRenk::c(kenar).name(), DareRenk::c(r.silik).name(),
+                                                   DareRenk::c(r.dolgu).name(), DareRenk::c(r.kenar).name()));
+}
+
+// A square minus or plus beside a count, drawn with the shell's icons.
+QToolButton* kucukDugme(Simge s, const QString& ad, const QString& ipucu)
+{
+    const DareRenk& r = renk();
     auto* b = new QToolButton;
-    b->setText(m);
     b->setObjectName(ad);
-    b->setMinimumSize(28, 28);
+    b->setToolTip(ipucu);
+    b->setAccessibleName(ipucu);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFixedSize(30, 30);
+    QIcon i;
+    i.addPixmap(simge(s, DareRenk::c(r.yazi), 16).pixmap(16, 16), QIcon::Normal);
+    i.addPixmap(simge(s, DareRenk::c(r.silik), 16).pixmap(16, 16), QIcon::Disabled);
+    b->setIcon(i);
+    b->setIconSize(QSize(16, 16));
+    b->setStyleSheet(u"QToolButton { border: 1px solid %1; border-radius: 6px; background: transparent; } "
+                     u"QToolButton:hover { background: %2; } QToolButton:disabled { border-color: %3; }"_s.arg(
+                         DareRenk::c(r.kenarKoyu).name(), DareRenk::c(r.anaAcik).name(), DareRenk::c(r.kenar).name()));
     return b;
 }
 
@@ -84,21 +169,15 @@ QWidget* satir(const QString& etiket, const QString& tutar, bool buyuk = false, 
     l->addWidget(yazi(etiket, buyuk ? 18 : 14, buyuk ? 800 : 500, r));
     l->addStretch();
     auto* t = yazi(tutar, buyuk ? 18 : 14, buyuk ? 800 : 600, r);
+    // The program's fonts draw their figures at one width, so amounts line up.
     t->setObjectName(u"tutar"_s);
     l->addWidget(t);
     return w;
 }
 
-QFrame* kutu(QWidget* ic)
+QWidget* kutu(QWidget* ic)
 {
-    auto* f = new QFrame;
-    f->setObjectName(u"kutu"_s);
-    f->setStyleSheet(u"QFrame#kutu { border: 1px solid %1; border-radius: 12px; }"_s.arg(
-        QColor::fromRgba(renk().kenar).name()));
-    auto* l = new QVBoxLayout(f);
-    l->setContentsMargins(16, 14, 16, 14);
-    l->addWidget(ic);
-    return f;
+    return new Kutu(ic, QMargins(16, 14, 16, 14));
 }
 
 QScrollArea* kaydir(QWidget* ic)
@@ -170,11 +249,19 @@ EkDareHesapEkrani::~EkDareHesapEkrani()
 
 // --- command paths -------------------------------------------------------------
 
+json::Object EkDareHesapEkrani::hesapPimi() const
+{
+    json::Object v;
+    if (const json::Value& no = json::Okuyucu(_h)["hesapNo"]; no.is_string())
+        v["hesapNo"] = no;
+    return v;
+}
+
 json::Object EkDareHesapEkrani::veriHazirla(const json::Object& alanlar, const std::optional<json::Object>& onay) const
 {
     json::Object v{{"masa", json::str(_masaId)}};
-    if (const json::Value& no = json::Okuyucu(_h)["hesapNo"]; no.is_string())
-        v["hesapNo"] = no;
+    for (const auto& [k, d] : hesapPimi())
+        v[k] = d;
     for (const auto& [k, d] : alanlar)
         v[k] = d;
     if (onay)
@@ -429,7 +516,7 @@ QWidget* EkDareHesapEkrani::kalemler()
         ek->setEnabled(!_mesgul && !tamam);
         connect(ek, &QPushButton::clicked, this, [this] {
             QPointer<EkDareHesapEkrani> ben(this);
-            ekDareEkHizmet(this, _istemci, _masaId);
+            ekDareEkHizmet(this, _istemci, _masaId, hesapPimi());
             if (ben && !_bitti && isVisible())
                 yenile();
         });
@@ -441,12 +528,13 @@ QWidget* EkDareHesapEkrani::kalemler()
     ust->addWidget(ind);
     ust->addStretch();
     if (const QString ad = metin(musteri, "ad"); !ad.isEmpty()) {
-        auto* m = yazi(u"👤 "_s + ad, 14, 600, renk().yazi);
+        ust->addWidget(resimEtiketi(Resim::kisi, renk().yaziSoluk));
+        auto* m = yazi(ad, 14, 600, renk().yazi);
         m->setObjectName(u"musteriAdi"_s);
         ust->addWidget(m);
     }
     auto* bagla = dugme(metin(musteri, "ad").isEmpty() ? u"Müşteri bağla"_s : u"Değiştir"_s);
-    bagla->setFlat(true);
+    bagla->setProperty("duz", true);
     bagla->setEnabled(!_mesgul);
     connect(bagla, &QPushButton::clicked, this, &EkDareHesapEkrani::musteriSec);
     ust->addWidget(bagla);
@@ -488,7 +576,7 @@ QWidget* EkDareHesapEkrani::kalemler()
         l->addWidget(grupSatiri(g, odemeVar));
 
     auto* cizgi = new QFrame;
-    cizgi->setFrameShape(QFrame::HLine);
+    cizgi->setProperty("ayrac", true);
     l->addWidget(cizgi);
     if (bayrak(_h, "sureIsliyor"))
         l->addWidget(satir(u"Şu anki toplam"_s, money::formatTl(sayi(_h, "anlik")), true));
@@ -540,10 +628,10 @@ QWidget* EkDareHesapEkrani::grupSatiri(const json::Object& g, bool odemeVar)
         orta->addWidget(yazi(alt, 12, 400, renk().yaziSoluk));
     l->addLayout(orta, 1);
     if (kalemModu && !odendi && n > 1) {
-        auto* eksi = kucukDugme(u"−"_s, u"secimEksi"_s);
+        auto* eksi = kucukDugme(Simge::eksi, u"secimEksi"_s, u"Bir adet az seç"_s);
         eksi->setEnabled(!_mesgul && c >= 1);
         connect(eksi, &QToolButton::clicked, this, [this, anahtar, c] { secimAyarla(anahtar, c - 1); });
-        auto* arti = kucukDugme(u"+"_s, u"secimArti"_s);
+        auto* arti = kucukDugme(Simge::arti, u"secimArti"_s, u"Bir adet fazla seç"_s);
         arti->setEnabled(!_mesgul && c < n);
         connect(arti, &QToolButton::clicked, this, [this, anahtar, c] { secimAyarla(anahtar, c + 1); });
         l->addWidget(eksi);
@@ -560,12 +648,12 @@ QWidget* EkDareHesapEkrani::grupSatiri(const json::Object& g, bool odemeVar)
     const QString tur = metin(g, "tur");
     if (!odemeVar && !odendi && !kalemModu && (tur == u"urun"_s || tur == u"hizmet"_s)) {
         const QString grup = metin(g, "anahtar");
-        auto* eksi = kucukDugme(u"−"_s, u"adetEksi"_s);
+        auto* eksi = kucukDugme(Simge::eksi, u"adetEksi"_s, u"Bir adet çıkar"_s);
         eksi->setEnabled(!_mesgul);
         connect(eksi, &QToolButton::clicked, this, [this, grup] {
             onayliKomut(u"hesapUrun"_s, json::Object{{"grup", json::str(grup)}, {"artir", false}});
         });
-        auto* arti = kucukDugme(u"+"_s, u"adetArti"_s);
+        auto* arti = kucukDugme(Simge::arti, u"adetArti"_s, u"Bir adet ekle"_s);
         arti->setEnabled(!_mesgul && !grup.startsWith(u"hizmetElle:"_s));
         connect(arti, &QToolButton::clicked, this, [this, grup] {
             komut(u"hesapUrun"_s, json::Object{{"grup", json::str(grup)}, {"artir", true}});
@@ -588,7 +676,12 @@ QWidget* EkDareHesapEkrani::sureIsliyorKutusu()
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(10);
-    l->addWidget(yazi(u"⏱ Süre işliyor"_s, 17, 800, renk().yazi));
+    auto* baslik = new QHBoxLayout;
+    baslik->setSpacing(8);
+    baslik->addWidget(resimEtiketi(Resim::saat, renk().ana, 20));
+    baslik->addWidget(yazi(u"Süre işliyor"_s, 17, 800, renk().yazi));
+    baslik->addStretch();
+    l->addLayout(baslik);
     l->addWidget(yazi(u"Şu anki tutar: "_s + money::formatTl(sayi(_h, "anlik")), 15, 600, renk().yazi));
     auto* not_ = yazi(u"Adisyonu açmak süreyi durdurmaz; ürün ekleyip çıkabilirsin. Ödeme almak için süreyi durdur."_s,
                       13, 400, renk().yaziSoluk);
@@ -632,9 +725,9 @@ QWidget* EkDareHesapEkrani::odemePaneli()
         auto* r = new QHBoxLayout;
         r->addWidget(yazi(u"Kaç kişi ödeyecek?"_s, 14, 600, renk().yazi));
         r->addStretch();
-        auto* eksi = kucukDugme(u"−"_s, u"kisiEksi"_s);
+        auto* eksi = kucukDugme(Simge::eksi, u"kisiEksi"_s, u"Bir kişi az"_s);
         connect(eksi, &QToolButton::clicked, this, [this] { kisiAyarla(_o.kisi - 1); });
-        auto* arti = kucukDugme(u"+"_s, u"kisiArti"_s);
+        auto* arti = kucukDugme(Simge::arti, u"kisiArti"_s, u"Bir kişi fazla"_s);
         connect(arti, &QToolButton::clicked, this, [this] { kisiAyarla(_o.kisi + 1); });
         auto* k = yazi(QString::number(_o.kisi), 15, 700, renk().yazi);
         k->setObjectName(u"kisiSayisi"_s);
@@ -724,7 +817,7 @@ QWidget* EkDareHesapEkrani::odemePaneli()
     const bool musteriGerekli = _o.yontem == u"veresiye"_s || _o.yontem == u"bakiye"_s;
     if (musteriGerekli) {
         auto* r = new QHBoxLayout;
-        r->addWidget(yazi(_o.yontem == u"veresiye"_s ? u"📒"_s : u"👛"_s, 16, 400, renk().yazi));
+        r->addWidget(resimEtiketi(_o.yontem == u"veresiye"_s ? Resim::defter : Resim::cuzdan, renk().yazi));
         const bool yok = metin(musteri, "id").isEmpty();
         QLabel* m;
         if (yok)
@@ -789,8 +882,7 @@ QWidget* EkDareHesapEkrani::odemePaneli()
             e->setObjectName(u"odeme"_s);
             r->addWidget(e, 1);
             r->addWidget(yazi(money::formatTl(sayi(o, "tutar")), 13, 600, renk().yazi));
-            auto* geri = dugme(u"Geri al"_s);
-            geri->setFlat(true);
+            auto* geri = metinDugmesi(u"Geri al"_s);
             geri->setEnabled(!_mesgul);
             const qint64 no = sayi(o, "no");
             connect(geri, &QPushButton::clicked, this,
@@ -820,17 +912,22 @@ QWidget* EkDareHesapEkrani::odemePaneli()
         dugme(tamam ? u"Hesabı kapat"_s : u"Hesabı kapat (kalan "_s + money::formatTl(kalan) + u')', tamam);
     kapatDugmesi->setObjectName(u"hesabiKapat"_s);
     kapatDugmesi->setEnabled(tamam && !_mesgul);
+    if (tamam)
+        renkliDugme(kapatDugmesi, 0xFFFFFFFF, renk().basari, renk().basari);
     connect(kapatDugmesi, &QPushButton::clicked, this, &EkDareHesapEkrani::kapat);
     l->addWidget(kapatDugmesi);
     if (bayrak(_h, "eksikKapatilir") || bayrak(_h, "eksikVeresiye")) {
         auto* e = dugme(u"Eksik ödeme · müşteri daha az verdi"_s);
+        e->setObjectName(u"eksikOdeme"_s);
+        renkliDugme(e, renk().uyari, renk().uyariAcik, renk().uyariKenar);
         e->setEnabled(!_mesgul);
         connect(e, &QPushButton::clicked, this, &EkDareHesapEkrani::eksikOdeme);
         l->addWidget(e);
     }
     if (bayrak(_h, "ucretsizKapatabilir")) {
         auto* u = dugme(u"Ücretsiz kapat · memnuniyetsiz müşteri"_s);
-        u->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(renk().uyari).name()));
+        u->setObjectName(u"ucretsizKapat"_s);
+        renkliDugme(u, renk().uyari, renk().uyariAcik, renk().uyariKenar);
         u->setEnabled(!_mesgul);
         connect(u, &QPushButton::clicked, this, &EkDareHesapEkrani::ucretsizKapat);
         l->addWidget(u);
@@ -861,9 +958,7 @@ void EkDareHesapEkrani::urunEkle()
     const auto sepet = urunSecPenceresi(this, urunler, _masaAdi + u" · ürün ekle"_s);
     if (!sepet || sepet->isEmpty() || !ben || _bitti)
         return;
-    json::Object pin;
-    if (const json::Value& no = json::Okuyucu(_h)["hesapNo"]; no.is_string())
-        pin["hesapNo"] = no;
+    const json::Object pin = hesapPimi();
     urunleriEkle(_istemci, _masaId, *sepet, [ben](const std::optional<QString>& hata) {
         if (!ben || ben->_bitti || !ben->isVisible())
             return;
@@ -1192,9 +1287,10 @@ void EkDareHesapEkrani::kalaniAktar()
                 hedef = m;
                 d.accept();
             }, true, metin(m, "tur"));
-            izgara->addWidget(c, i / 3, i % 3);
+            izgara->addWidget(c, i / 3, i % 3, Qt::AlignLeft);
             ++i;
         }
+        izgara->setColumnStretch(3, 1);
         d.icerik()->addLayout(izgara);
         auto* vazgec = d.dugmeEkle(u"Vazgeç"_s, false, true);
         connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);

@@ -63,6 +63,8 @@ protected:
     void closeEvent(QCloseEvent* olay) override;
 
 private:
+    // {"hesapNo"} of the bill on screen, when the view names one.
+    json::Object hesapPimi() const;
     json::Object veriHazirla(const json::Object& alanlar, const std::optional<json::Object>& onay) const;
     // The command step: busy flag, approvals, the fresher view, refusals.
     void komut(const QString& tur, const json::Object& alanlar = {}, ek_dare::CevapAl sonra = {});

@@ -490,22 +490,32 @@ void urunleriEkle(EkDareIstemci& istemci, const QString& masaId, const Sepet& se
 
 // --- extra services ----------------------------------------------------------
 
-EkHizmetPenceresi::EkHizmetPenceresi(EkDareIstemci& istemci, const QString& masaId, QWidget* parent)
-    : TemelDialog(parent, u"Ek hizmet"_s), _istemci(istemci), _masaId(masaId)
+EkHizmetPenceresi::EkHizmetPenceresi(EkDareIstemci& istemci, const QString& masaId, QWidget* parent,
+                                     const json::Object& ek)
+    : TemelDialog(parent, u"Ek hizmet"_s), _istemci(istemci), _masaId(masaId), _ek(ek)
 {
     setObjectName(u"ekHizmetPenceresi"_s);
-    setMinimumSize(460, 420);
+    setMinimumSize(580, 480);
     auto* kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     auto* ic = new QWidget;
     _alan = new QVBoxLayout(ic);
-    _alan->setContentsMargins(0, 0, 0, 0);
+    // Room for the scroll bar, so that it never covers a row's button.
+    _alan->setContentsMargins(0, 0, 14, 0);
     kaydirma->setWidget(ic);
     icerik()->addWidget(kaydirma, 1);
     auto* kapat = dugmeEkle(u"Kapat"_s, true);
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
     ciz();
+}
+
+json::Object EkHizmetPenceresi::veri() const
+{
+    json::Object v{{"masa", json::str(_masaId)}};
+    for (const auto& [k, d] : _ek)
+        v[k] = d;
+    return v;
 }
 
 void EkHizmetPenceresi::ciz()
@@ -575,13 +585,15 @@ void EkHizmetPenceresi::ciz()
                     return;
                 }
                 QPointer<EkDareIstemci> istemci(&ben->_istemci);
-                const QString masaId = ben->_masaId;
+                const json::Object temel = ben->veri();
                 ekDareOnayli(
                     ben,
-                    [istemci, masaId, h, adet, toplam](const std::optional<json::Object>& onay, CevapAl al) {
+                    [istemci, temel, h, adet, toplam](const std::optional<json::Object>& onay, CevapAl al) {
                         if (!istemci)
                             return;
-                        json::Object v{{"masa", json::str(masaId)}, {"hizmet", json::str(h.id)}, {"adet", adet}};
+                        json::Object v = temel;
+                        v["hizmet"] = json::str(h.id);
+                        v["adet"] = adet;
                         if (toplam)
                             v["toplam"] = *toplam;
                         if (onay)
@@ -621,8 +633,9 @@ void EkHizmetPenceresi::ciz()
 void EkHizmetPenceresi::ekipman(const QString& id, bool tak)
 {
     QPointer<EkHizmetPenceresi> ben(this);
-    _istemci.komut(tak ? u"ekipmanTak"_s : u"ekipmanCikar"_s,
-                   json::Object{{"masa", json::str(_masaId)}, {"ekipman", json::str(id)}},
+    json::Object v = veri();
+    v["ekipman"] = json::str(id);
+    _istemci.komut(tak ? u"ekipmanTak"_s : u"ekipmanCikar"_s, v,
                    [ben, id, tak](const json::Object& c) {
                        if (!ben)
                            return;
@@ -643,7 +656,9 @@ void EkHizmetPenceresi::ekipman(const QString& id, bool tak)
 void EkHizmetPenceresi::wifi(const json::Object& paket)
 {
     QPointer<EkHizmetPenceresi> ben(this);
-    _istemci.komut(u"wifiSat"_s, json::Object{{"masa", json::str(_masaId)}, {"paket", json::str(metin(paket, "id"))}},
+    json::Object v = veri();
+    v["paket"] = json::str(metin(paket, "id"));
+    _istemci.komut(u"wifiSat"_s, v,
                    [ben, paket](const json::Object& c) {
                        if (!gosteriliyor(ben))
                            return;
@@ -664,9 +679,9 @@ void EkHizmetPenceresi::wifi(const json::Object& paket)
                    });
 }
 
-void ekDareEkHizmet(QWidget* baglam, EkDareIstemci& istemci, const QString& masaId)
+void ekDareEkHizmet(QWidget* baglam, EkDareIstemci& istemci, const QString& masaId, const json::Object& ek)
 {
-    EkHizmetPenceresi p(istemci, masaId, baglam);
+    EkHizmetPenceresi p(istemci, masaId, baglam, ek);
     p.exec();
 }
 

@@ -156,7 +156,10 @@ class EkHizmetPenceresi final : public TemelDialog
     Q_DISABLE_COPY_MOVE(EkHizmetPenceresi)
 
 public:
-    EkHizmetPenceresi(EkDareIstemci& istemci, const QString& masaId, QWidget* parent = nullptr);
+    // `ek` goes into every command after "masa" (the bill screen pins its
+    // bill with it).
+    EkHizmetPenceresi(EkDareIstemci& istemci, const QString& masaId, QWidget* parent = nullptr,
+                      const json::Object& ek = {});
 
     const QStringList& takili() const { return _takili; }
     QWidget* govde() const { return _govde; }
@@ -165,15 +168,17 @@ private:
     void ciz();
     void ekipman(const QString& id, bool tak);
     void wifi(const json::Object& paket);
+    json::Object veri() const;
 
     EkDareIstemci& _istemci;
     QString _masaId;
+    json::Object _ek;
     std::optional<QStringList> _takiliIlk;
     QStringList _takili;
     QWidget* _govde = nullptr;
     QVBoxLayout* _alan;
 };
 
-void ekDareEkHizmet(QWidget* baglam, EkDareIstemci& istemci, const QString& masaId);
+void ekDareEkHizmet(QWidget* baglam, EkDareIstemci& istemci, const QString& masaId, const json::Object& ek = {});
 
 } // namespace ek_dare

@@ -148,15 +148,16 @@ void oturumDegistir(QWidget* salon, EkDareIstemci& istemci, const json::Object& 
                 };
                 auto* yok = new Secim(u"Oyun yok"_s, !oyun, [sec] { sec(std::nullopt); });
                 oyunCipleri.append({std::nullopt, yok});
-                izgara->addWidget(yok, 0, 0);
+                izgara->addWidget(yok, 0, 0, Qt::AlignLeft);
                 int i = 1;
                 for (const json::Object& g : oyunlar) {
                     const QString id = metin(g, "id");
                     auto* c = new Secim(metin(g, "ad"), oyun == id, [sec, id] { sec(id); });
                     oyunCipleri.append({id, c});
-                    izgara->addWidget(c, i / 3, i % 3);
+                    izgara->addWidget(c, i / 3, i % 3, Qt::AlignLeft);
                     ++i;
                 }
+                izgara->setColumnStretch(3, 1);
                 d.icerik()->addLayout(izgara);
             }
             auto* vazgec = d.dugmeEkle(u"Vazgeç"_s, false, true);

@@ -4,6 +4,7 @@
 #include "data/dare_store.h"
 #include "data/net/servisler.h"
 #include "features/masalar/ajan_baglantilari.h"
+#include "features/shell/akis_duzeni.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
@@ -129,6 +130,7 @@ QorTvPaneli::QorTvPaneli(DareStore& d, AppSettings& a, QorTv* tv, std::unique_pt
                            u"ekranı ya da TV'yi kapatma, süre açılınca oyuna dönüş. Özellikler TV'nin marka ve "
                            u"modeline göre farklılık gösterebilir."_s,
                            nullptr, govde));
+    l->addStretch(1);
     connect(&_d, &DareStore::degisti, this, &QorTvPaneli::planla);
     connect(&_a, &AppSettings::degisti, this, &QorTvPaneli::planla);
     if (_tv)
@@ -279,7 +281,7 @@ _TvAyarPenceresi::_TvAyarPenceresi(DareStore& d, QorTv* tv, const QString& ip, Q
     : TemelDialog(parent), _d(d), _tv(tv), _ip(ip)
 {
     setObjectName(u"tvAyarPenceresi"_s);
-    setMinimumWidth(560);
+    setMinimumWidth(enAz);
     _son = std::make_unique<AgCihazKaydi>();
     _son->ip = ip;
     kayit();
@@ -354,8 +356,7 @@ void _TvAyarPenceresi::yenile()
     _govde->addWidget(duzYazi(alt.join(u" · "_s), 12, 400, r.yaziSoluk));
 
     _govde->addWidget(new Baslik(u"TV türü"_s));
-    auto* markalar = new QHBoxLayout;
-    markalar->setSpacing(6);
+    auto* markalar = new AkisDuzeni(nullptr, 6, 6);
     auto* otomatik = new Secim(u"Otomatik"_s, !s.has_value(), [this] {
         kayitDegistir([](AgCihazKaydi& y) { y.tvMarka.clear(); });
         yenile();
@@ -372,7 +373,6 @@ void _TvAyarPenceresi::yenile()
         c->setProperty("marka", tv_marka::ad(m));
         markalar->addWidget(c);
     }
-    markalar->addStretch(1);
     _govde->addWidget(sarmalayici(markalar));
     auto* seviye = sarili(duzYazi(tv_seviye::etiket(sv) + u" seviye: "_s + tv_seviye::aciklama(sv), 12, 600,
                                   seviyeRengi(sv)));
@@ -536,8 +536,7 @@ void _TvAyarPenceresi::yenile()
         {u"hdmi"_s, u"Oyuna dön (HDMI "_s + QString::number(k.tvHdmi) + u")"_s, Simge::geriAl,
          dt != TvSurucu::Tur::yok},
     };
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->setSpacing(8);
+    auto* dugmeler = new AkisDuzeni(nullptr, 8, 8);
     int sira = 0;
     for (const Eylem& e : eylemler) {
         if (!e.var)
@@ -551,7 +550,6 @@ void _TvAyarPenceresi::yenile()
         connect(d, &QPushButton::clicked, this, [this, a = e.anahtar, et = e.etiket] { _islem(a, et); });
         dugmeler->addWidget(d);
     }
-    dugmeler->addStretch(1);
     _govde->addWidget(sarmalayici(dugmeler));
 
     if (_sonuc) {
@@ -559,7 +557,20 @@ void _TvAyarPenceresi::yenile()
         s2->setObjectName(u"islemSonucu"_s);
         _govde->addWidget(s2);
     }
-    adjustSize();
+    boyutla();
+    // Once the new widgets are polished their fonts are final; measure again.
+    QTimer::singleShot(0, this, &_TvAyarPenceresi::boyutla);
+}
+
+void _TvAyarPenceresi::boyutla()
+{
+    // Wrapped texts need their height for the dialog's width; adjustSize
+    // would also cap the height at a share of the screen.
+    layout()->activate();
+    const int en = std::max(width(), enAz);
+    const int boy = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(en)
+                                                  : layout()->totalSizeHint().height();
+    resize(en, std::max(boy, layout()->totalMinimumSize().height()));
 }
 
 void _TvAyarPenceresi::_islem(const QString& islem, const QString& etiket)

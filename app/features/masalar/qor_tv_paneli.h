@@ -73,7 +73,10 @@ public:
 
 private:
     // The record as it is in the store now (the last one seen when it went).
+    static constexpr int enAz = 760;
+
     const AgCihazKaydi& kayit();
+    void boyutla();
     void kayitDegistir(const std::function<void(AgCihazKaydi&)>& degisim);
 
     DareStore& _d;

@@ -114,6 +114,7 @@ HizPaneli::HizPaneli(DareStore& d, AppSettings& a, JovaSunucu* jova, QWidget* pa
                            u"desteklenir. Cihazda REST erişimi (www servisi) açık ve yazma yetkili bir kullanıcı "
                            u"olmalı. Şifre yalnız bu bilgisayarda saklanır."_s,
                            nullptr, govde));
+    l->addStretch(1);
 
     MetinKutusu::Ayar ay;
     ay.etiket = u"Cihaz adresi (ör. 192.168.88.1)"_s;

@@ -625,9 +625,14 @@ void _TopluEkran::yenile()
     auto* g = new QGridLayout(izgara);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(10);
-    const int genislik = std::max(400, _govde->width());
-    const int sutun = std::clamp(int(std::ceil(std::sqrt(double(pcler.size())))), 1, std::max(1, genislik / 180));
-    const int karoEni = (genislik - (sutun - 1) * 10) / sutun;
+    // Every tile on screen at once, as large as the dialog allows.
+    const int genislik = std::max(400, width() - 24);
+    const int yukseklik = std::max(260, height() - 24 - _baslik->sizeHint().height() - 10 - 24);
+    const int n = int(pcler.size());
+    const int sutun = std::max(1, int(std::ceil(std::sqrt(double(n)))));
+    const int satir = (n + sutun - 1) / sutun;
+    const int karoEni = std::max(
+        120, std::min((genislik - (sutun - 1) * 10) / sutun, ((yukseklik - (satir - 1) * 10) / satir) * 32 / 21));
     const int karoBoyu = karoEni * 21 / 32;
     int i = 0;
     for (const QString& id : pcler) {
@@ -650,6 +655,13 @@ void _TopluEkran::yenile()
     g->setRowStretch(g->rowCount(), 1);
     g->setColumnStretch(sutun, 1);
     l->addWidget(izgara);
+}
+
+void _TopluEkran::resizeEvent(QResizeEvent* olay)
+{
+    QDialog::resizeEvent(olay);
+    if (!_birakildi)
+        yenile();
 }
 
 void _TopluEkran::_dokun(const QString& id)

@@ -111,6 +111,7 @@ QorPoolPaneli::QorPoolPaneli(DareStore& d, QorPool* pool, QWidget* parent) : QWi
                            u"ve masanın QR kodunu okut ya da kodunu yaz. Uygulama kurmadan da olur: tabletin "
                            u"tarayıcısında aşağıdaki adresi aç. Tablet ve kasa aynı ağda olmalı."_s,
                            nullptr, govde));
+    l->addStretch(1);
     connect(&_d, &DareStore::degisti, this, &QorPoolPaneli::planla);
     if (_pool) {
         connect(_pool, &QorPool::degisti, this, &QorPoolPaneli::planla);

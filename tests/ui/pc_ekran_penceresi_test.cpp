@@ -360,7 +360,8 @@ TEST_F(PcEkranTest, WallWithoutServerOrPcs)
         EXPECT_EQ(w->baslik()->text(), u"Bütün PC ekranları · 0 / 3 bağlı"_s);
         QStringList yazilar;
         for (KareGorunumu* g : w->findChildren<KareGorunumu*>())
-            yazilar << g->yazi();
+            if (g->isVisibleTo(w))
+                yazilar << g->yazi();
         EXPECT_EQ(yazilar, QStringList(3, u"Bağlı değil"_s));
         w->accept();
     });
@@ -391,6 +392,8 @@ TEST_P(PcEkranCizim, ViewerAndWall)
     p->_kayitBaslat();
     goruntu::kaydet(p.get(), u"pc_ekran_penceresi"_s, GetParam());
     p.reset();
+    // The recording's page is written before the store goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return olaylar().last().contains(u"ekran kaydı bitti"_s); }, 5000));
     _TopluEkran duvar(*d, jova.get(), pencere.get());
     duvar.show();
     kareGonder(a1, jpeg(QColor(0x99, 0x33, 0x66)));

@@ -125,6 +125,8 @@ TEST_F(PcKontrolTest, CountsAndBulkPowerActions)
     EXPECT_EQ(bul<QPushButton>(u"bosPcleriKapat"_s)->text(), u"Boş PC'leri kapat (0)"_s);
     EXPECT_FALSE(bul<QPushButton>(u"bosPcleriKapat"_s)->isEnabled());
     EXPECT_EQ(bul<QPushButton>(u"kapalilariAc"_s)->text(), u"Kapalı PC'leri aç (4)"_s);
+    EXPECT_TRUE(ekran->duvarDugmesi()->isVisible());
+    EXPECT_FALSE(ekran->duvarDugmesi()->isEnabled());
 
     ajan_test::Ajan* a1 = bagla(u"pc1"_s);
     bagla(u"pc2"_s);
@@ -135,6 +137,7 @@ TEST_F(PcKontrolTest, CountsAndBulkPowerActions)
     EXPECT_EQ(ekran->bosPcler(), QStringList{u"pc1"_s});
     EXPECT_EQ(ekran->kapaliPcler(), (QStringList{u"pc3"_s, u"pc4"_s}));
     EXPECT_TRUE(panelBasliklari(u"acmaKapatma"_s).contains(u"4 PC · 2 açık ve bağlı · 2 kapalı ya da bağlantısız"_s));
+    EXPECT_TRUE(ekran->duvarDugmesi()->isEnabled());
 
     // Shutting down asks first; refused, nothing goes out.
     dialogda<OnayDialog>([](OnayDialog* o) {
@@ -377,6 +380,7 @@ TEST_F(PcKontrolTest, PanelsFollowTheirModules)
     for (const QString& ad : {u"acmaKapatma"_s, u"performans"_s, u"acilisDuyurusu"_s, u"oturumTemizlik"_s,
                               u"oyunMenusu"_s, u"masadanCikti"_s, u"yasakliProgram"_s, u"hizPaneli"_s})
         EXPECT_FALSE(bul(ad)) << qPrintable(ad);
+    EXPECT_FALSE(ekran->duvarDugmesi()->isVisible());
     a.modulDegistir(Modul::hizSiniri, true);
     bekle();
     EXPECT_TRUE(ekran->hizPaneli());

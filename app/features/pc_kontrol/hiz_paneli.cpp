@@ -139,6 +139,13 @@ HizPaneli::HizPaneli(DareStore& d, AppSettings& a, JovaSunucu* jova, QWidget* pa
     _uygulaDugme->setObjectName(u"hizUygula"_s);
     _uygulaDugme->setProperty("dolu", true);
     connect(_uygulaDugme, &QPushButton::clicked, this, &HizPaneli::_hepsineUygula);
+    // Owned by the panel even while no row shows them.
+    for (QWidget* w : {static_cast<QWidget*>(_adresKutusu), static_cast<QWidget*>(_kullaniciKutusu),
+                       static_cast<QWidget*>(_sifreKutusu), static_cast<QWidget*>(_https),
+                       static_cast<QWidget*>(_deneDugme), static_cast<QWidget*>(_uygulaDugme)}) {
+        w->setParent(this);
+        w->hide();
+    }
 
     connect(&_a, &AppSettings::degisti, this, &HizPaneli::planla);
     connect(&_d, &DareStore::degisti, this, &HizPaneli::planla);

@@ -406,8 +406,9 @@ void _PcEkranPenceresi::_kayitBitir(bool klasoruAc, std::function<void()> bitinc
         basligiYenile();
 
     // The page is written after every frame before it; the rest goes on
-    // even when the viewer has closed in between (the store outlives it).
-    DareStore* d = &_d;
+    // even when the viewer has closed in between, as long as the store is
+    // still the program's.
+    QPointer<DareStore> d(&_d);
     const QString ad = _ad(_id);
     QPointer<_PcEkranPenceresi> bekci(this);
     auto yazildi = std::make_shared<bool>(false);
@@ -420,7 +421,7 @@ void _PcEkranPenceresi::_kayitBitir(bool klasoruAc, std::function<void()> bitinc
         },
         nullptr,
         [d, ad, klasor, kareler, yazildi, klasoruAc, bekci, bitince] {
-            if (*yazildi) {
+            if (*yazildi && d) {
                 d->olayEkle(u"ekran_izleme"_s, ad + u" ekran kaydı bitti · "_s + QString::number(kareler.size())
                                                    + u" görüntü · "_s + klasor);
                 if (klasoruAc && ekran_kaydi::platform().klasorAc)

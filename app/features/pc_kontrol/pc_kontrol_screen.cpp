@@ -280,13 +280,10 @@ PcKontrolScreen::PcKontrolScreen(DareStore& d, AppSettings& a, JovaSunucu* jova,
     _govde->setSpacing(16);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    QList<QWidget*> eylemler;
-    if (_d.modul(Modul::ekranIzleme)) {
-        auto* duvar = new QPushButton(u"Bütün ekranları izle"_s);
-        duvar->setObjectName(u"butunEkranlar"_s);
-        connect(duvar, &QPushButton::clicked, this, [this] { topluEkranIzle(this, _d, _jova); });
-        eylemler << duvar;
-    }
+    _duvar = new QPushButton(u"Bütün ekranları izle"_s);
+    _duvar->setObjectName(u"butunEkranlar"_s);
+    connect(_duvar, &QPushButton::clicked, this, [this] { topluEkranIzle(this, _d, _jova); });
+    const QList<QWidget*> eylemler{_duvar};
     l->addWidget(new Sayfa(u"PC kontrol"_s,
                            u"PC'lerde zelvanto QOR ile çalışan özellikler. Her biri Ayarlar → Modüller'den ayrı ayrı "
                            u"açılıp kapatılır."_s,
@@ -388,6 +385,9 @@ void PcKontrolScreen::yenile()
 
     const QStringList tum = pcler();
     const PcKurallari& k = _a.pcKurallari;
+    // The wall's button: with its module, and while some PC is connected.
+    _duvar->setVisible(_d.modul(Modul::ekranIzleme));
+    _duvar->setEnabled(!bagliPcler().isEmpty());
 
     if (_d.modul(Modul::pcKontrol)) {
         const QStringList bagli = bagliPcler();

@@ -90,6 +90,7 @@ public:
     QStringList bosPcler() const;
     QStringList kapaliPcler() const;
     HizPaneli* hizPaneli() const { return _hiz; }
+    QPushButton* duvarDugmesi() const { return _duvar; }
 
 private:
     void planla();
@@ -105,6 +106,7 @@ private:
     bool _planli = false;
     QVBoxLayout* _govde = nullptr;
     QPointer<HizPaneli> _hiz;
+    QPushButton* _duvar = nullptr;
     // Fields kept across redraws, so typing is not interrupted.
     QList<QPointer<QWidget>> _kalici;
     QPointer<_ListeAlani> _yasakliAlani;

@@ -8,9 +8,10 @@
 #include "data/oyun_menusu.h"
 #include "data/pc_kurallari.h"
 #include "features/pc_kontrol/hiz_paneli.h"
+#include "features/pc_kontrol/liste_alani.h"
+#include "features/pc_kontrol/oyun_penceresi.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/sayi_kutusu.h"
-#include "features/shell/temel_dialog.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,48 +25,6 @@ class JovaSunucu;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-
-// A list of program names typed one per line, with its "Kaydet" button.
-class _ListeAlani final : public QWidget
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_ListeAlani)
-
-public:
-    // `metin`: the text the field keeps while the screen lives.
-    _ListeAlani(const QString& etiket, const QString& ipucu, QString* metin, std::function<void()> kaydet,
-                QWidget* parent = nullptr);
-    MetinKutusu* kutu() const { return _kutu; }
-    QPushButton* kaydetDugmesi() const { return _kaydet; }
-
-private:
-    MetinKutusu* _kutu;
-    QPushButton* _kaydet;
-};
-
-// The add/edit dialog of a game-menu entry. Its answer: "sil", "kaydet" or
-// none; `oyun` holds the edited copy.
-class _OyunPenceresi final : public TemelDialog
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_OyunPenceresi)
-
-public:
-    _OyunPenceresi(const std::optional<MenuOyunu>& oyun, QWidget* parent = nullptr);
-
-    MenuOyunu oyun;
-    std::optional<QString> cevap;
-    std::optional<QString> hata;
-
-    void kaynakSec(OyunKaynagi k);
-    void sekmeSec(const QString& sekme);
-    void yenile();
-
-private:
-    QVBoxLayout* _govde;
-    QPointer<MetinKutusu> _hedef;
-    bool _yeni;
-};
 
 class PcKontrolScreen final : public QWidget
 {
@@ -94,6 +53,14 @@ public:
 
 private:
     void planla();
+    // One panel each; `tum` is the PCs of this build.
+    QWidget* acmaKapatmaPaneli(const QStringList& tum);
+    QWidget* performansPaneli(const QStringList& tum);
+    QWidget* duyuruPaneli();
+    QWidget* temizlikPaneli();
+    QWidget* oyunMenusuPaneli();
+    QWidget* ciktiPaneli();
+    QWidget* yasakliPaneli();
 
     DareStore& _d;
     AppSettings& _a;

@@ -303,6 +303,31 @@ TEST_F(QorTvPaneliTest, SonyKeyIsTrimmedAndClosingTellsTheStore)
     EXPECT_GE(degisim.size(), 1);
 }
 
+TEST_F(QorTvPaneliTest, TappingARowOpensItsDialogAndTheListMayRedrawMeanwhile)
+{
+    tvEkle(u"10.0.0.11"_s, u"m1"_s, u"lg"_s);
+    tvEkle(u"10.0.0.12"_s, u"m2"_s, u"samsung"_s);
+    panelAc();
+    QPointer<QWidget> satir;
+    for (QWidget* w : panel->findChildren<QWidget*>(u"tvSatiri"_s))
+        if (w->isVisible() && w->property("ip") == u"10.0.0.12"_s)
+            satir = w;
+    ASSERT_TRUE(satir);
+    bool acildi = false;
+    dialogda<_TvAyarPenceresi>([&](_TvAyarPenceresi* p) {
+        acildi = true;
+        EXPECT_TRUE(yazilar(p).contains(u"PS 2 · TV 12"_s));
+        // The store changes under the open dialog: the list is drawn anew.
+        Q_EMIT d->degisti();
+        bekle();
+        EXPECT_FALSE(satir);
+        p->accept();
+    });
+    QTest::mouseClick(satir, Qt::LeftButton);
+    bekle();
+    EXPECT_TRUE(acildi);
+}
+
 TEST_F(QorTvPaneliTest, CodeRenewalAsksFirst)
 {
     tvEkle(u"10.0.0.11"_s, u"m1"_s, u"lg"_s);

@@ -247,7 +247,11 @@ void QorTvPaneli::yenile()
             durumHucre->setMaximumHeight(durumHucre->fontMetrics().lineSpacing() * 2 + 2);
 
             auto* satir = new TabloSatiri({masaHucre, tvHucre, tur, seviye, durumHucre}, agirlik, false,
-                                          [this, ip = k.ip] { _ayarla(ip); });
+                                          [this, ip = k.ip] {
+                                              // Opened from the loop, not from inside the row's
+                                              // click: a redraw may replace the row meanwhile.
+                                              QTimer::singleShot(0, this, [this, ip] { _ayarla(ip); });
+                                          });
             satir->setObjectName(u"tvSatiri"_s);
             satir->setProperty("ip", k.ip);
             _govdeDuzeni->addWidget(satir);
@@ -494,13 +498,16 @@ void _TvAyarPenceresi::yenile()
         yenileDugme->setObjectName(u"tvKoduYenile"_s);
         yenileDugme->setEnabled(_tv != nullptr);
         connect(yenileDugme, &QPushButton::clicked, this, [this] {
-            QPointer<_TvAyarPenceresi> bekci(this);
-            const bool evet = widgets::onayIste(
-                this, u"Yeni kod üretilsin mi? TV'deki uygulamaya yeni kodun girilmesi gerekir."_s);
-            if (!bekci || !evet || !_tv)
-                return;
-            _tv->kodYenile(kayit());
-            yenile();
+            // Asked from the loop: a redraw during the question replaces the button.
+            QTimer::singleShot(0, this, [this] {
+                QPointer<_TvAyarPenceresi> bekci(this);
+                const bool evet = widgets::onayIste(
+                    this, u"Yeni kod üretilsin mi? TV'deki uygulamaya yeni kodun girilmesi gerekir."_s);
+                if (!bekci || !evet || !_tv)
+                    return;
+                _tv->kodYenile(kayit());
+                yenile();
+            });
         });
         kodSatiri->addWidget(yenileDugme);
         _govde->addWidget(sarmalayici(kodSatiri));

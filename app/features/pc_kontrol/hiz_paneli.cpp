@@ -226,7 +226,10 @@ void HizPaneli::yenile()
     auto* ekle = new QPushButton(u"+ Profil ekle"_s);
     ekle->setObjectName(u"profilEkle"_s);
     ekle->setProperty("duz", true);
-    connect(ekle, &QPushButton::clicked, this, [this] { _profilPenceresi(std::nullopt); });
+    // The dialogs open from the loop, not inside the click: a redraw while
+    // one is open replaces the rows and buttons.
+    connect(ekle, &QPushButton::clicked, this,
+            [this] { QTimer::singleShot(0, this, [this] { _profilPenceresi(std::nullopt); }); });
     baslik->addWidget(ekle);
     _govde->addWidget(sarmalayici(baslik));
 
@@ -258,7 +261,8 @@ void HizPaneli::yenile()
         auto* sayi = duzYazi(QString::number(ozel) + u" PC'ye özel"_s, 11, 400, r.yaziSoluk);
         sayi->setObjectName(u"ozelSayisi"_s);
         sl->addWidget(sayi);
-        auto* satir = new DokunulanSatir(icerik, [this, p] { _profilPenceresi(p); });
+        auto* satir = new DokunulanSatir(
+            icerik, [this, p] { QTimer::singleShot(0, this, [this, p] { _profilPenceresi(p); }); });
         satir->setObjectName(u"profilSatiri"_s);
         satir->setProperty("profil", p.id);
         _govde->addWidget(satir);

@@ -638,7 +638,11 @@ void _TopluEkran::yenile()
     int i = 0;
     for (const QString& id : pcler) {
         const bool bagli = _sonBagli.contains(id);
-        auto* k = new Karo(id, bagli ? std::function<void()>([this, id] { _dokun(id); }) : std::function<void()>());
+        // The viewer opens from the loop: the wall redraws its tiles while it is open.
+        auto* k = new Karo(id, bagli ? std::function<void()>([this, id] {
+            QTimer::singleShot(0, this, [this, id] { _dokun(id); });
+        })
+                                     : std::function<void()>());
         k->setFixedSize(karoEni, karoBoyu);
         const JovaKareTutucu* t = _tutucular.value(id);
         if (!_tutucular.contains(id)) {

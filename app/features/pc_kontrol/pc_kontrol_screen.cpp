@@ -115,7 +115,10 @@ PcKontrolScreen::PcKontrolScreen(DareStore& d, AppSettings& a, JovaSunucu* jova,
     l->setContentsMargins(0, 0, 0, 0);
     _duvar = new QPushButton(u"Bütün ekranları izle"_s);
     _duvar->setObjectName(u"butunEkranlar"_s);
-    connect(_duvar, &QPushButton::clicked, this, [this] { topluEkranIzle(this, _d, _jova); });
+    // Dialogs open from the loop, not inside a click: a redraw while one is
+    // open replaces the rows and buttons.
+    connect(_duvar, &QPushButton::clicked, this,
+            [this] { QTimer::singleShot(0, this, [this] { topluEkranIzle(this, _d, _jova); }); });
     const QList<QWidget*> eylemler{_duvar};
     l->addWidget(new Sayfa(u"PC kontrol"_s,
                            u"PC'lerde zelvanto QOR ile çalışan özellikler. Her biri Ayarlar → Modüller'den ayrı ayrı "
@@ -261,7 +264,8 @@ QWidget* PcKontrolScreen::acmaKapatmaPaneli(const QStringList& tum)
     auto* kapat = new QPushButton(u"Boş PC'leri kapat ("_s + QString::number(bos.size()) + u")"_s);
     kapat->setObjectName(u"bosPcleriKapat"_s);
     kapat->setEnabled(!bos.isEmpty());
-    connect(kapat, &QPushButton::clicked, this, [this, bos] { _bosPcleriKapat(bos); });
+    connect(kapat, &QPushButton::clicked, this,
+            [this, bos] { QTimer::singleShot(0, this, [this, bos] { _bosPcleriKapat(bos); }); });
     auto* ac = new QPushButton(u"Kapalı PC'leri aç ("_s + QString::number(kapali.size()) + u")"_s);
     ac->setObjectName(u"kapalilariAc"_s);
     ac->setEnabled(!kapali.isEmpty());
@@ -510,7 +514,8 @@ QWidget* PcKontrolScreen::oyunMenusuPaneli()
                              r.yaziSoluk);
         sayi->setObjectName(u"acilisSayisi"_s);
         sl->addWidget(sayi);
-        auto* satir = new DokunulanSatir(icerik, [this, o] { _oyunPenceresi(o); });
+        auto* satir = new DokunulanSatir(
+            icerik, [this, o] { QTimer::singleShot(0, this, [this, o] { _oyunPenceresi(o); }); });
         satir->setObjectName(u"oyunSatiri"_s);
         satir->setProperty("oyun", o.id);
         il->addWidget(satir);
@@ -518,7 +523,8 @@ QWidget* PcKontrolScreen::oyunMenusuPaneli()
     auto* ekleDugme = new QPushButton(u"+ Oyun ekle"_s);
     ekleDugme->setObjectName(u"oyunEkle"_s);
     ekleDugme->setProperty("duz", true);
-    connect(ekleDugme, &QPushButton::clicked, this, [this] { _oyunPenceresi(std::nullopt); });
+    connect(ekleDugme, &QPushButton::clicked, this,
+            [this] { QTimer::singleShot(0, this, [this] { _oyunPenceresi(std::nullopt); }); });
     auto* p = new Panel(u"Oyun menüsü ("_s + QString::number(_a.oyunMenusu.size()) + u")"_s,
                         u"Müşteri PC'deki panelden \"Oyunlar\"a basıp tek tıkla açar. Steam, Epic, Riot ve "
                         u"Battle.net oyunları kendi programlarıyla açılır; müşteri o programa kendi hesabıyla "

@@ -198,18 +198,23 @@ void QorPoolPaneli::yenile()
         auto* qr = new QPushButton(u"QR göster"_s);
         qr->setObjectName(u"qrGoster"_s);
         qr->setEnabled(!_adresler.isEmpty());
+        // The dialogs open from the loop, not inside the click: a redraw
+        // while one is open replaces the buttons.
         connect(qr, &QPushButton::clicked, this, [this, id = s.id] {
-            if (!_adresler.isEmpty())
-                _qrGoster(id, _adresler.first() + u"/?kod="_s + _d.poolKodu(id));
+            QTimer::singleShot(0, this, [this, id] {
+                if (!_adresler.isEmpty())
+                    _qrGoster(id, _adresler.first() + u"/?kod="_s + _d.poolKodu(id));
+            });
         });
         auto* yenileDugme = new QPushButton(u"Kodu yenile"_s);
         yenileDugme->setObjectName(u"poolKoduYenile"_s);
         connect(yenileDugme, &QPushButton::clicked, this, [this, id = s.id, ad = s.name] {
-            // The panel may be rebuilt while the question is open.
-            DareStore& d = _d;
-            if (widgets::onayIste(window(), ad + u" için yeni tablet kodu üretilsin mi? Masadaki tablet yeni kodla "
-                                                   u"yeniden eşleşmeli."_s))
-                d.poolKoduYenile(id);
+            QTimer::singleShot(0, this, [this, id, ad] {
+                DareStore& d = _d;
+                if (widgets::onayIste(window(), ad + u" için yeni tablet kodu üretilsin mi? Masadaki tablet yeni "
+                                                       u"kodla yeniden eşleşmeli."_s))
+                    d.poolKoduYenile(id);
+            });
         });
 
         auto* satir = new TabloSatiri({ad, kod, durumKutusu, qr, yenileDugme}, {3, 2, 3, 2, 2});

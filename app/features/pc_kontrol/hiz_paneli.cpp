@@ -462,6 +462,10 @@ _PcHiziPenceresi::_PcHiziPenceresi(const AppSettings& a, const QString& ad, cons
     secenek(u"Salonun varsayılanı"_s, varsayilan, !secili.has_value(), QString());
     for (const HizProfili& p : a.hizProfilleri)
         secenek(p.ad, ag_cihazi::ozet(p), secili == p.id, p.id);
+    // Leaving without a choice changes nothing.
+    QPushButton* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
+    vazgec->setObjectName(u"vazgec"_s);
+    connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void pcHiziSec(QWidget* baglam, DareStore& d, const QString& pcId, JovaSunucu* jova)

@@ -1,5 +1,6 @@
 #include "features/pc_kontrol/oyun_penceresi.h"
 
+#include "features/shell/akis_duzeni.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -117,15 +118,13 @@ void _OyunPenceresi::yenile()
     _govde->addWidget(adKutusu);
 
     _govde->addWidget(new Baslik(u"Nereden açılır"_s));
-    auto* cipler = new QHBoxLayout;
-    cipler->setSpacing(6);
+    auto* cipler = new AkisDuzeni(nullptr, 6, 6);
     for (OyunKaynagi k : kaynaklar()) {
         auto* c = new Secim(etiket(k), oyun.kaynak == k, [this, k] { kaynakSec(k); });
         c->setObjectName(u"kaynakCipi"_s);
         c->setProperty("kaynak", etiket(k));
         cipler->addWidget(c);
     }
-    cipler->addStretch(1);
     _govde->addWidget(sarmalayici(cipler));
 
     if (!_hedef) {

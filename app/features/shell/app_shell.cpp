@@ -58,6 +58,7 @@
 #include "features/tedarikci/tedarikci_screen.h"
 #include "features/turnuva/turnuva_screen.h"
 #include "features/vardiya/vardiya_screen.h"
+#include "features/pc_kontrol/pc_kontrol_screen.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -91,6 +92,9 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Not defteri"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new NotDefteriScreen(d, a); });
         e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
         e.insert(u"Masalar ve odalar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new MasalarScreen(d, a); });
+        e.insert(u"PC kontrol"_s, [](DareStore& d, AppSettings& a) -> QWidget* {
+            return new PcKontrolScreen(d, a, program::jovaSunucu());
+        });
         e.insert(u"Oyunlar ve PS Plus"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new OyunlarScreen(d, a); });
         e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
         e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });

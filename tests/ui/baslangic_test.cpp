@@ -128,8 +128,10 @@ TEST_F(BaslangicTest, FirstStartShowsTheSampleVenue)
     auto* serit = b.kokEkrani() ? b.kokEkrani()->findChild<GuncellemeSeridi*>() : nullptr;
     ASSERT_NE(serit, nullptr);
     EXPECT_NE(serit->findChild<AppShell*>(), nullptr);
-    // The card menu reaches the agent server and the television app server.
+    // The card menu reaches the agent server and the television app server,
+    // and a PC's speed dialog and screen viewer.
     EXPECT_TRUE(kart_esleri::esler().jova && kart_esleri::esler().qorTv && kart_esleri::esler().tvSurucusu);
+    EXPECT_TRUE(kart_esleri::esler().pcHiziSec && kart_esleri::esler().pcEkraniniIzle);
 }
 
 // The floor's request panel answers through this run's operations, not the
@@ -162,6 +164,8 @@ TEST_F(BaslangicTest, TheRequestPanelIsLinkedForTheRun)
         EXPECT_EQ(program::bulut()->ekKasaSonGorulme(QStringLiteral("e1")), std::nullopt);
     }
     EXPECT_FALSE(panel_kaynaklari::kaynaklar().qr || panel_kaynaklari::kaynaklar().ajan);
+    // Nor does the card menu reach a PC through the agent server that went.
+    EXPECT_FALSE(kart_esleri::esler().pcHiziSec || kart_esleri::esler().pcEkraniniIzle);
 }
 
 TEST_F(BaslangicTest, DamagedMainFileRecoversFromThePreviousCopy)

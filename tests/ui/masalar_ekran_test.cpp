@@ -9,6 +9,8 @@
 #include "features/dare/bilardo_widgetlari.h"
 #include "features/masalar/masa_penceresi.h"
 #include "features/masalar/masalar_screen.h"
+#include "features/masalar/qor_tv_paneli.h"
+#include "features/pool/qor_pool_paneli.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
@@ -376,6 +378,21 @@ TEST_F(MasalarTest, DevicePanelsComeFromTheirSlotsInOrder)
     bekle();
     EXPECT_FALSE(ekran->gosterilenPaneller().contains(P::qorPool));
     y = eski;
+}
+
+// The screen's own slots give the television and pool-tablet panels once
+// their modules are on and the venue has a billiard table.
+TEST_F(MasalarTest, TheTelevisionAndPoolTabletPanelsAreHosted)
+{
+    a.paket = Paket::multi;
+    a.modulDegistir(Modul::qorTv, true);
+    a.modulDegistir(Modul::qorPool, true);
+    ekranAc();
+    using P = masalar::CihazPaneli;
+    ASSERT_TRUE(ekran->gosterilenPaneller().contains(P::qorTv));
+    ASSERT_TRUE(ekran->gosterilenPaneller().contains(P::qorPool));
+    EXPECT_NE(ekran->sayfa()->findChild<QorTvPaneli*>(), nullptr);
+    EXPECT_NE(ekran->sayfa()->findChild<QorPoolPaneli*>(), nullptr);
 }
 
 TEST_F(MasalarTest, ABurstOfNotificationsRedrawsOnce)

@@ -22,6 +22,8 @@
 #include "features/dare/ajan_durumu.h"
 #include "features/dare/kart_esleri_jova.h"
 #include "features/dare/kart_esleri_tv.h"
+#include "features/pc_kontrol/hiz_paneli.h"
+#include "features/pc_kontrol/pc_ekran_penceresi.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/guncelleme_seridi.h"
@@ -100,6 +102,8 @@ Baslangic::~Baslangic()
     g_qorPool = nullptr;
     g_bulut = nullptr;
     kart_esleri::esler().jova = nullptr;
+    kart_esleri::esler().pcHiziSec = {};
+    kart_esleri::esler().pcEkraniniIzle = {};
     kart_esleri::esler().qorTv = nullptr;
     kart_esleri::esler().tvSurucusu = {};
     panel_baglantilari::coz();
@@ -201,6 +205,12 @@ void Baslangic::anaKasa()
     g_jovaSunucu = new JovaSunucu(*_dare, this);
     g_kartJova = std::make_unique<kart_esleri::JovaBaglantisi>(*g_jovaSunucu);
     kart_esleri::esler().jova = g_kartJova.get();
+    kart_esleri::esler().pcHiziSec = [](QWidget* baglam, DareStore& d, const QString& masaId) {
+        pcHiziSec(baglam, d, masaId, g_jovaSunucu);
+    };
+    kart_esleri::esler().pcEkraniniIzle = [](QWidget* baglam, DareStore& d, const QString& masaId) {
+        pcEkraniniIzle(baglam, d, g_jovaSunucu, masaId);
+    };
     JovaSunucu::sahiplikServisi = BulutAdresleri::varsayilan().hesapServisi;
     AgSifresi::klasorAyarla(_kayit ? _kayit->klasor() : QString());
     g_agTaramasi = std::make_unique<YerelAgTarayici>();

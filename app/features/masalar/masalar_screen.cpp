@@ -10,6 +10,8 @@
 #include "features/masalar/ajan_baglantilari.h"
 #include "features/masalar/jova_paneli.h"
 #include "features/masalar/masa_penceresi.h"
+#include "features/masalar/qor_tv_paneli.h"
+#include "features/pool/qor_pool_paneli.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
@@ -50,6 +52,12 @@ std::map<CihazPaneli, PanelYapici>& panelYapicilari()
              };
              return new _AgPaneli(d, a, std::move(k));
          }},
+        {CihazPaneli::qorTv,
+         [](DareStore& d, AppSettings& a) -> QWidget* {
+             return new QorTvPaneli(d, a, program::qorTv(), AjanBaglantilari::program());
+         }},
+        {CihazPaneli::qorPool,
+         [](DareStore& d, AppSettings&) -> QWidget* { return new QorPoolPaneli(d, program::qorPool()); }},
     };
     return m;
 }

@@ -70,47 +70,6 @@ QWidget* ciplerSatiri(const QList<Secim*>& cipler, int sutun = 5)
 
 } // namespace
 
-qint64 verilenParaKurus(const QString& m)
-{
-    QString t = m.trimmed();
-    t.remove(u'.');
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok || !std::isfinite(d) || std::abs(d) > 1e13)
-        return 0;
-    return std::llround(d * 100);
-}
-
-AcmaBaslangici acmaBaslangici(const json::Object& durum, const json::Object& masa, const json::Object& bilgi,
-                              const std::optional<json::Object>& bekleyen, const std::optional<json::Object>& randevu)
-{
-    AcmaBaslangici b;
-    for (const json::Value& v : json::jList(json::Okuyucu(durum)["sureler"]))
-        if (v.is_int64() || v.is_uint64())
-            b.sureler << json::jInt(v);
-    const json::Okuyucu m(masa);
-    if (m["simTalep"].is_object()) {
-        const json::Value& dk = json::Okuyucu(m["simTalep"])["dakika"];
-        b.dakika = (dk.is_int64() || dk.is_uint64()) ? std::optional<qint64>(json::jInt(dk)) : std::nullopt;
-    } else if (const qint64 tercih = bekleyen ? json::jInt(json::Okuyucu(*bekleyen)["sureTercih"], -1) : -1;
-               tercih >= 0) {
-        b.dakika = tercih == 0 ? std::nullopt : std::optional<qint64>(tercih);
-    } else if (const qint64 sureDk = randevu ? json::jInt(json::Okuyucu(*randevu)["sureDk"]) : 0; sureDk >= 1) {
-        b.dakika = sureDk;
-    } else if (b.sureler.contains(60)) {
-        b.dakika = 60;
-    }
-    if (b.dakika && *b.dakika > 0 && !b.sureler.contains(*b.dakika))
-        b.sureler << *b.dakika;
-    const qsizetype kendi = json::jList(json::Okuyucu(bilgi)["kendiKollari"]).size();
-    if (kendi >= 1 && kendi <= 4)
-        b.kol = int(kendi);
-    if (bekleyen)
-        b.kol = int(std::clamp<qint64>(json::jInt(json::Okuyucu(*bekleyen)["kisi"], 2), 1, 4));
-    return b;
-}
-
 _SureAcPenceresi::_SureAcPenceresi(EkDareIstemci& istemci, const json::Object& masa, const json::Object& bilgi,
                                    std::optional<json::Object> bekleyen, std::optional<json::Object> randevu,
                                    QWidget* parent)

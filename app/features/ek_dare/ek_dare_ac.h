@@ -6,6 +6,7 @@
 // chooses, and hands back the data of the "ac" command. It changes nothing.
 
 #include "core/json.h"
+#include "features/ek_dare/ek_dare_salon_hesabi.h"
 #include "features/shell/temel_dialog.h"
 
 #include <QPointer>
@@ -25,20 +26,6 @@ class QVBoxLayout;
 class Secim;
 
 namespace ek_dare {
-
-// The money typed as "Verilen para (TL)": dots are thousands separators, a
-// comma the decimal point; 0 when it does not read.
-qint64 verilenParaKurus(const QString& metin);
-
-// What the dialog starts with.
-struct AcmaBaslangici
-{
-    QList<qint64> sureler;        // the preset chips, the initial one added
-    std::optional<qint64> dakika; // none: open-ended
-    int kol = 2;
-};
-AcmaBaslangici acmaBaslangici(const json::Object& durum, const json::Object& masa, const json::Object& bilgi,
-                              const std::optional<json::Object>& bekleyen, const std::optional<json::Object>& randevu);
 
 class _SureAcPenceresi final : public TemelDialog
 {

@@ -7,6 +7,7 @@
 
 #include "core/json.h"
 #include "core/tarih.h"
+#include "features/ek_dare/ek_dare_salon_hesabi.h"
 #include "features/shell/ses/ses_bekcisi.h"
 
 #include <QHash>
@@ -43,31 +44,6 @@ struct KokAyari
 void anaDareModunaDon(QWidget* baglam, const QString& veriKlasoru);
 // How the program ends there; tests put their own in place.
 std::function<void()>& programiBitir();
-
-// --- pure pieces of the hall ------------------------------------------------------
-
-struct Sekme
-{
-    QString anahtar;
-    QString etiket;
-    qsizetype sayi = 0;
-};
-// "Tümü", a tab per room and per kind when there are two or more, "Jetonlu"
-// when there is a token machine.
-QList<Sekme> sekmeler(const json::Object& durum);
-// Whether the tab takes the table.
-bool sekmedeMi(const QString& anahtar, const json::Object& masa);
-
-struct MenuGirdisi
-{
-    QString etiket;
-    QString anahtar;
-};
-// The action menu's entries for a table, by its state and the modules.
-QList<MenuGirdisi> islemMenusu(const json::Object& durum, const json::Object& masa);
-
-// The floor-plan cell of an item: a list of exactly two integers.
-std::optional<std::pair<qint64, qint64>> krokiHucresi(const json::Value& v);
 
 // --- the one-line connection state -------------------------------------------------
 

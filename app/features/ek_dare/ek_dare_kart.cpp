@@ -3,7 +3,6 @@
 #include "core/money/money.h"
 #include "features/dare/cihaz_cercevesi.h"
 #include "features/dare/sag_panel_simgeleri.h"
-#include "features/shell/bicimler.h"
 #include "features/shell/tema.h"
 
 #include <QContextMenuEvent>
@@ -20,7 +19,6 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
-#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -38,22 +36,8 @@ bool bayrak(const json::Object& o, std::string_view k)
     return json::jBool(json::Okuyucu(o)[k]);
 }
 
-QString sure(qint64 saniye)
-{
-    return widgets::saatBicim(std::chrono::seconds(saniye));
-}
-
-constexpr QRgb kirmizi = 0xFFDC2626;
-constexpr QRgb sari = 0xFFEAB308;
-constexpr QRgb sariKoyu = 0xFFB45309;
 constexpr QRgb mor = 0xFF7C3AED;
-constexpr QRgb yesil = 0xFF16A34A;
 constexpr QRgb simZemin = 0xFF161D2E;
-
-QRgb saydam(QRgb r, int alfa)
-{
-    return qRgba(qRed(r), qGreen(r), qBlue(r), alfa);
-}
 
 QLabel* etiket(const QString& m, int piksel, int kalinlik, QRgb renk)
 {
@@ -136,77 +120,6 @@ private:
 };
 
 } // namespace
-
-QString sureYazi(qint64 dakika)
-{
-    if (dakika % 60 == 0)
-        return QString::number(dakika / 60) + u" saat"_s;
-    if (dakika <= 60)
-        return QString::number(dakika) + u" dk"_s;
-    return QString::number(dakika / 60) + u" sa "_s + QString::number(dakika % 60) + u" dk"_s;
-}
-
-DurumGorunumu durumGorunumu(const json::Object& masa)
-{
-    const QString durum = metin(masa, "durum");
-    const QRgb panel = renk().panel;
-    if (durum == u"acik"_s)
-        return {bayrak(masa, "ucretsiz") ? u"Ücretsiz"_s : u"Dolu"_s, kirmizi, kirmizi, std::nullopt};
-    if (durum == u"doldu"_s)
-        return {u"Süre doldu"_s, kirmizi, kirmizi, saydam(kirmizi, 36)};
-    if (durum == u"duraklatildi"_s)
-        return {u"Duraklatıldı"_s, sari, sariKoyu, saydam(sari, 31)};
-    if (durum == u"hesapta"_s) {
-        if (!metin(masa, "hesapIsteyen").isEmpty())
-            return {u"Hesap al"_s, mor, mor, saydam(mor, 31)};
-        return {u"Süre durdu"_s, sari, sariKoyu, std::nullopt};
-    }
-    Q_UNUSED(panel);
-    return {u"Boş"_s, yesil, yesil, std::nullopt};
-}
-
-CanliFigur canliFigur(const json::Object& masa, const Tarih& simdi, const Tarih& belgeSaati)
-{
-    const QString durum = metin(masa, "durum");
-    qint64 oynanan = json::jInt(json::Okuyucu(masa)["oynananSn"]);
-    if (durum == u"acik"_s || durum == u"doldu"_s)
-        oynanan += std::max<qint64>(0, (simdi.us() - belgeSaati.us()) / Tarih::usSaniye);
-    std::optional<qint64> plan;
-    if (const json::Value& p = json::Okuyucu(masa)["planDk"]; p.is_int64())
-        plan = p.get_int64() * 60;
-    else if (p.is_uint64())
-        plan = qint64(p.get_uint64()) * 60;
-    CanliFigur f;
-    f.oynananSn = oynanan;
-    const auto oran = [&] { return *plan > 0 ? double(oynanan) / double(*plan) : 1.0; };
-    if (durum == u"duraklatildi"_s) {
-        f.buyuk = sure(oynanan);
-        if (plan && oynanan < *plan)
-            f.ust = u"Duraklatıldı · kalan "_s + sure(*plan - oynanan) + u" · oynanan"_s;
-        else
-            f.ust = u"Duraklatıldı · oynanan"_s;
-        f.ilerleme = plan ? oran() : 0;
-    } else if (durum == u"hesapta"_s) {
-        const QString isteyen = metin(masa, "hesapIsteyen");
-        f.ust = isteyen.isEmpty() ? u"Süre durdu"_s : u"Ödeme bekliyor · "_s + isteyen;
-        f.buyuk = sure(oynanan);
-        f.ilerleme = 0;
-    } else if (!plan) {
-        f.ust = u"Süresiz · geçen"_s;
-        f.buyuk = sure(oynanan);
-        f.ilerleme = 0;
-    } else if (oynanan < *plan) {
-        f.ust = u"Kalan · geçen "_s + sure(oynanan);
-        f.buyuk = sure(*plan - oynanan);
-        f.ilerleme = oran();
-    } else {
-        f.ust = u"Süre aşıldı · geçen "_s + sure(oynanan);
-        f.buyuk = u"+"_s + sure(oynanan - *plan);
-        f.ilerleme = 1;
-    }
-    f.ilerleme = std::clamp(f.ilerleme, 0.0, 1.0);
-    return f;
-}
 
 // --- icons ---------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 
 #include "core/json.h"
 #include "core/tarih.h"
+#include "features/ek_dare/ek_dare_salon_hesabi.h"
 
 #include <QList>
 #include <QPair>
@@ -23,31 +24,6 @@ class QPushButton;
 class QVariantAnimation;
 
 namespace ek_dare {
-
-// 60 → "1 saat", 45 → "45 dk", 90 → "1 sa 30 dk", 0 → "0 saat".
-QString sureYazi(qint64 dakika);
-
-// How a state looks on the card.
-struct DurumGorunumu
-{
-    QString cip;
-    QRgb renk;
-    QRgb koyu;
-    std::optional<QRgb> arka; // none: the palette's panel colour
-};
-DurumGorunumu durumGorunumu(const json::Object& masa);
-
-// The live figures of a busy card.
-struct CanliFigur
-{
-    QString ust;
-    QString buyuk;
-    double ilerleme = 0;
-    qint64 oynananSn = 0;
-};
-// `simdi` is the main register's clock now, `belgeSaati` the document's
-// time; only a running table advances between polls, never backwards.
-CanliFigur canliFigur(const json::Object& masa, const Tarih& simdi, const Tarih& belgeSaati);
 
 // A small line icon of the card.
 enum class KartSimgesi { kol, masaustu, yaris, zil, sepet, kutu, fis, baglanti, kopuk };

@@ -17,6 +17,8 @@
 #include "ui/goruntu_yardim.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -524,6 +526,81 @@ TEST_F(EkDareSalonGorunumu, TokenCardMethodFromTheVenueOrTheChips)
     EXPECT_EQ(sabit.yontemYazisi()->text(), u"Bu dönem · Kart"_s);
     sabit.arti()->click();
     EXPECT_EQ(gonderilen, (QStringList{u"sat:nakit"_s, u"geri:kart"_s, u"sat:kart"_s}));
+}
+
+// Pictures of the hall, its cards and its dialogs, to be looked at.
+TEST_F(EkDareSalonGorunumu, Pictures)
+{
+    besle(doluBelge);
+    ac(1280, 820);
+    goruntu::kaydet(salon.get(), u"ek_dare_salon_genis"_s, false);
+    salon->resize(900, 820);
+    goruntu::kaydet(salon.get(), u"ek_dare_salon_dar"_s, false);
+    for (_MasaKarti* k : salon->kartlar())
+        goruntu::kaydet(k, u"ek_dare_kart_"_s + json::jStr(json::Okuyucu(k->masa())["id"]), false);
+
+    // Every dialog the hall opens, grabbed and closed as it comes.
+    const auto yakala = [this](const QString& ad) {
+        auto* bekci = new QTimer(salon.get());
+        bekci->setInterval(20);
+        QObject::connect(bekci, &QTimer::timeout, bekci, [bekci, ad] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m)
+                return;
+            bekci->stop();
+            bekci->deleteLater();
+            goruntu::kaydet(m, ad, false);
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+        });
+        bekci->start();
+    };
+    const json::Object ps1 = json::Okuyucu(*istemci->durum())["masalar"].get_array()[0].get_object();
+    yakala(u"ek_dare_islem_menusu"_s);
+    salon->islemler(ps1);
+    yakala(u"ek_dare_sure_ekle"_s);
+    salon->sureEkle(ps1);
+    yakala(u"ek_dare_sureli_yap"_s);
+    salon->sureli(ps1);
+    yakala(u"ek_dare_bekleyen_ekle"_s);
+    salon->bekleyenEkle();
+    yakala(u"ek_dare_bos_masa"_s);
+    salon->bosMasaSec(u"Can · hangi masaya?"_s);
+    {
+        _SureAcPenceresi d(*istemci,
+                           nesne(R"({"id":"sim2","ad":"Sim 2","tur":"Simülatör","alan":"Salon","ist":true,
+                                     "simTalep":{"dakika":45}})"),
+                           nesne(R"({"sim":true,"ucretsizAcilabilir":true,"oyunlar":[{"id":"f1","ad":"F1 24","max":1}]})"));
+        d.show();
+        goruntu::kaydet(&d, u"ek_dare_sure_ac_sim"_s, false);
+        d.reject();
+    }
+    {
+        _SureAcPenceresi d(*istemci, nesne(R"({"id":"ps5","ad":"Masa 5","tur":"PS5","alan":"Bahçe"})"),
+                           nesne(R"({"oyunlar":[{"id":"fifa","ad":"FIFA","max":2},{"id":"pes","ad":"PES"}],
+                                     "kollar":[{"id":"k1","kod":"K-01","bu":true},{"id":"k2","kod":"K-02","bu":true},
+                                               {"id":"k3","kod":"K-07","kullanan":"Masa 2"}],
+                                     "kendiKollari":["k1","k2"],"ucretsizAcilabilir":true})"),
+                           nesne(R"({"id":"b1","ad":"Can","kisi":3,"sureTercih":90})"));
+        d.kolDegistir(u"k3"_s);
+        d.show();
+        goruntu::kaydet(&d, u"ek_dare_sure_ac_bekleyen"_s, false);
+        EXPECT_EQ(d.seciliKollar(), (QStringList{u"k1"_s, u"k2"_s, u"k3"_s}));
+        EXPECT_TRUE(d.findChild<QLabel*>(u"kolUyarisi"_s));
+        d.reject();
+    }
+
+    besle(R"({"masalar":[{"id":"ps1","ad":"Masa 1","tur":"PS5","durum":"acik","oynananSn":600,"planDk":60,"tutar":2500},
+                         {"id":"ps2","ad":"Masa 2","tur":"PS5","durum":"bos"},
+                         {"id":"sim1","ad":"Sim 1","tur":"Simülatör","durum":"doldu","sim":true,"oynananSn":4000,
+                          "planDk":60,"tutar":30000,"simBagli":false}],
+              "makineler":[{"id":"j1","ad":"Jeton","fiyat":500,"donem":4}],
+              "kroki":{"ps1":[0,0],"ps2":[2,0],"sim1":[0,1],"j1":[1,1]}})");
+    salon->resize(1280, 820);
+    goruntu::kaydet(salon.get(), u"ek_dare_salon_kroki"_s, false);
+    EkDareIstemci::Cevap kopuk;
+    istemci->durumIsle(kopuk);
+    goruntu::kaydet(salon.get(), u"ek_dare_salon_kopuk"_s, false);
 }
 
 } // namespace

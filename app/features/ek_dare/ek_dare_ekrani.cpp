@@ -21,6 +21,7 @@
 #include "features/shell/zelvanto_isareti.h"
 #include "features/shell/zelvanto_logo.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -657,14 +658,36 @@ void _SalonEkrani::sekmeSec(const QString& anahtar)
 void _SalonEkrani::ciz()
 {
     const json::Object d = durum();
+    // What moves every second (the played time, the amounts, the clock,
+    // the alert keys) does not make the hall anew: the cards take it.
     json::Object imzaBelgesi = d;
-    imzaBelgesi.erase("saat");
+    for (const char* k : {"saat", "sesler", "duyurular"})
+        imzaBelgesi.erase(k);
+    if (json::Value* l = imzaBelgesi.if_contains("masalar"); l && l->is_array())
+        for (json::Value& m : l->get_array())
+            if (m.is_object()) {
+                m.get_object().erase("oynananSn");
+                m.get_object().erase("tutar");
+            }
     const std::string imza = json::yaz(imzaBelgesi) + '|' + (_istemci.bagli() ? '1' : '0') + '|' +
                              _istemci.hata().value_or(QString()).toStdString() + '|' + _sekme.toStdString() + '|' +
                              (width() >= genisEsik ? 'g' : 'd') + '|' + _istemci.kullaniciAdi().toStdString() + '|' +
                              std::to_string(simdi().us() / Tarih::usDakika);
-    if (imza == _imza && _icerik)
+    const Tarih belgeSaati = json::jTarihN(json::Okuyucu(d)["saat"]).value_or(simdi());
+    if (_icerik && (imza == _imza || QApplication::activePopupWidget() || QApplication::activeModalWidget())) {
+        // Nothing to lay out anew, or a menu or dialog is open over the hall
+        // (its buttons may belong to what would go): the cards take the
+        // fresh figures, the rest waits for the next round.
+        QHash<QString, const json::Object*> girdiler;
+        for (const json::Value& m : json::jList(json::Okuyucu(d)["masalar"]))
+            if (m.is_object())
+                girdiler.insert(metin(m.get_object(), "id"), &m.get_object());
+        const Tarih t = simdi();
+        for (_MasaKarti* k : kartlar())
+            if (const json::Object* m = girdiler.value(metin(k->masa(), "id")))
+                k->belgeAyarla(*m, belgeSaati, t);
         return;
+    }
     _imza = imza;
 
     // Keep where the lists were scrolled to.
@@ -884,9 +907,17 @@ QWidget* _SalonEkrani::masalarYap(const json::Object& d)
         _MasaKarti::Eylem dokun, menu;
         _MasaKarti::KomutEylemi komut;
         if (bagli) {
-            dokun = sonra([this, m] { masaya(m); });
+            // The entry as the latest document has it when the card is used.
+            const auto guncel = [this, m] {
+                const QString id = metin(m, "id");
+                for (const json::Object& g : json::jMaps(json::Okuyucu(durum())["masalar"]))
+                    if (metin(g, "id") == id)
+                        return g;
+                return m;
+            };
+            dokun = sonra([this, guncel] { masaya(guncel()); });
             if (mesgulDurum(metin(m, "durum")))
-                menu = sonra([this, m] { islemler(m); });
+                menu = sonra([this, guncel] { islemler(guncel()); });
             komut = [this, m, ben](const QString& tur) {
                 QTimer::singleShot(0, ben, [ben, tur, m] {
                     if (ben)
@@ -1474,8 +1505,6 @@ EkDareKok::EkDareKok(EkDareIstemci& istemci, KokAyari ayar, QWidget* parent)
     connect(&istemci, &EkDareIstemci::degisti, this, &EkDareKok::tazele);
     _ekran = secim(istemci);
     tazele();
-    if (!_gorunen)
-        tazele();
     if (!istemci.ayar().adres.isEmpty() && !istemci.ayar().token.isEmpty())
         istemci.baslat();
 }

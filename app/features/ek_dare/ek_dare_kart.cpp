@@ -500,6 +500,15 @@ void _MasaKarti::tazele(const Tarih& simdi)
     _cubuk->setValue(int(std::lround(f.ilerleme * 1000)));
 }
 
+void _MasaKarti::belgeAyarla(const json::Object& masa, const Tarih& belgeSaati, const Tarih& simdi)
+{
+    _masa = masa;
+    _belgeSaati = belgeSaati;
+    if (_tutar)
+        _tutar->setText(money::formatTl(json::jInt(json::Okuyucu(_masa)["tutar"])));
+    tazele(simdi);
+}
+
 QString _MasaKarti::ustSatir() const
 {
     return _ust ? static_cast<KesikEtiket*>(_ust)->tam() : QString();

@@ -123,6 +123,9 @@ public:
 
     // Moves the live figures on to a new reading of the clock.
     void tazele(const Tarih& simdi);
+    // A fresh entry of the same table whose look did not change: the played
+    // time, the amount and the document's time.
+    void belgeAyarla(const json::Object& masa, const Tarih& belgeSaati, const Tarih& simdi);
 
     const json::Object& masa() const { return _masa; }
     const DurumGorunumu& gorunum() const { return _gorunum; }

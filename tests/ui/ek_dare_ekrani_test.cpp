@@ -581,12 +581,13 @@ TEST_F(EkDareSalonGorunumu, Pictures)
                                      "kollar":[{"id":"k1","kod":"K-01","bu":true},{"id":"k2","kod":"K-02","bu":true},
                                                {"id":"k3","kod":"K-07","kullanan":"Masa 2"}],
                                      "kendiKollari":["k1","k2"],"ucretsizAcilabilir":true})"),
-                           nesne(R"({"id":"b1","ad":"Can","kisi":3,"sureTercih":90})"));
+                           nesne(R"({"id":"b1","ad":"Can","kisi":2,"sureTercih":90})"));
         d.kolDegistir(u"k3"_s);
         d.show();
         goruntu::kaydet(&d, u"ek_dare_sure_ac_bekleyen"_s, false);
         EXPECT_EQ(d.seciliKollar(), (QStringList{u"k1"_s, u"k2"_s, u"k3"_s}));
-        EXPECT_TRUE(d.findChild<QLabel*>(u"kolUyarisi"_s));
+        ASSERT_TRUE(d.findChild<QLabel*>(u"kolUyarisi"_s));
+        EXPECT_EQ(d.findChild<QLabel*>(u"kolUyarisi"_s)->text(), u"3 kol seçildi, ücret 2 kola göre"_s);
         d.reject();
     }
 

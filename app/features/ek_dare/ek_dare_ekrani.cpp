@@ -696,7 +696,10 @@ void _SalonEkrani::ciz()
         for (QScrollArea* a : _icerik->findChildren<QScrollArea*>())
             kaydirma[a->objectName()] = a->verticalScrollBar()->value();
     if (_icerik) {
+        // Out of the tree at once, so that nothing finds the old cards; gone
+        // once the event loop comes round.
         _icerik->hide();
+        _icerik->setParent(nullptr);
         _icerik->deleteLater();
     }
     _kartlar.clear();

@@ -4,6 +4,7 @@
 #include "data/ek_dare_ayari.h"
 #include "data/net/ek_dare_istemci.h"
 #include "features/dare/kroki_alani.h"
+#include "features/dare/sag_panel_simgeleri.h"
 #include "features/ek_dare/ek_dare_ac.h"
 #include "features/ek_dare/ek_dare_hesap.h"
 #include "features/ek_dare/ek_dare_kart.h"
@@ -167,7 +168,16 @@ public:
         setStyleSheet(u"#duyuruKutusu{background:%1;border-radius:10px;}"_s.arg(QColor::fromRgba(renk().ana).name()));
         auto* l = new QHBoxLayout(this);
         l->setContentsMargins(14, 10, 8, 10);
-        l->addWidget(yazi(u"🔔"_s, 16, 400, 0xFFFFFFFF));
+        QPixmap zil(36, 36);
+        zil.fill(Qt::transparent);
+        {
+            QPainter p(&zil);
+            p.setRenderHint(QPainter::Antialiasing);
+            panelSimgesiCiz(p, PanelSimgesi::zil, QRectF(0, 0, 36, 36), Qt::white);
+        }
+        auto* simgeEtiketi = new QLabel;
+        simgeEtiketi->setPixmap(zil.scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        l->addWidget(simgeEtiketi);
         auto* y = yazi(m, 14, 700, 0xFFFFFFFF);
         y->setObjectName(u"duyuruMetni"_s);
         l->addWidget(y, 1);
@@ -237,8 +247,9 @@ _BaglantiYazisi::_BaglantiYazisi(EkDareIstemci& istemci, QWidget* parent) : QWid
     setObjectName(u"baglantiYazisi"_s);
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
-    l->addSpacing(9);
+    // Room for the dot painted at the left (a box layout puts no spacing
+    // next to a spacer).
+    l->addSpacing(9 + 8);
     _yazi = yazi(QString(), 13, 600, renk().yazi);
     l->addWidget(_yazi, 1);
     connect(&istemci, &EkDareIstemci::degisti, this, &_BaglantiYazisi::tazele);
@@ -338,6 +349,7 @@ void _EslestirmeEkrani::ciz()
     connect(_eslestirDugmesi, &QPushButton::clicked, this, &_EslestirmeEkrani::eslestir);
     l->addWidget(_eslestirDugmesi);
     auto* ana = new QPushButton(u"Vazgeç, bu bilgisayar ana kasa olsun"_s);
+    ana->setProperty("duz", true);
     ana->setFlat(true);
     connect(ana, &QPushButton::clicked, this,
             [this] { QTimer::singleShot(0, this, [this] { anaDareModunaDon(this, _ayar.veriKlasoru); }); });
@@ -465,6 +477,7 @@ _GirisEkrani::_GirisEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget
     _alan->setContentsMargins(0, 0, 0, 0);
     l->addLayout(_alan);
     auto* ana = new QPushButton(u"Bu bilgisayarı ana kasa yap"_s);
+    ana->setProperty("duz", true);
     ana->setFlat(true);
     connect(ana, &QPushButton::clicked, this,
             [this] { QTimer::singleShot(0, this, [this] { anaDareModunaDon(this, _ayar.veriKlasoru); }); });
@@ -513,9 +526,10 @@ void _GirisEkrani::ciz()
             secili = k;
         auto* c = new Secim(metin(k, "ad"), _secilen == id, [this, id] { sec(id); });
         _cipler << c;
-        g->addWidget(c, i / 3, i % 3);
+        g->addWidget(c, i / 4, i % 4, Qt::AlignLeft);
         ++i;
     }
+    g->setColumnStretch(4, 1);
     l->addLayout(g);
     if (kullanicilar.empty()) {
         _bos = yazi(_istemci.bagli() ? u"Ana kasada kullanıcı yok."_s : u"Ana kasa bekleniyor…"_s, 13, 500, r.yaziSoluk);
@@ -537,6 +551,7 @@ void _GirisEkrani::ciz()
         l->addWidget(h);
     }
     _giris = new QPushButton(u"Giriş yap"_s);
+    _giris->setProperty("dolu", true);
     _giris->setDefault(true);
     _giris->setEnabled(_secilen.has_value() && _istemci.bagli());
     connect(_giris, &QPushButton::clicked, this, &_GirisEkrani::gir);
@@ -783,8 +798,9 @@ QWidget* _SalonEkrani::baslikYap()
     const DareRenk& r = renk();
     auto* w = new QFrame;
     w->setObjectName(u"salonBasligi"_s);
+    // The venue look's dark bar, so that the white text reads on every look.
     w->setStyleSheet(u"#salonBasligi{background:%1;} #salonBasligi QLabel{color:white;}"_s.arg(
-        QColor::fromRgba(r.bar).name()));
+        QColor::fromRgba(r.menu).name()));
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(16, 8, 16, 8);
     l->setSpacing(10);
@@ -814,7 +830,14 @@ QWidget* _SalonEkrani::baslikYap()
     l->addStretch();
     _hizliDugme = nullptr;
     if (bayrak(json::jMap(json::Okuyucu(durum())["moduller"]), "hizliSatis")) {
-        _hizliDugme = new QPushButton(u"🛍  Hızlı satış"_s);
+        QPixmap canta(36, 36);
+        canta.fill(Qt::transparent);
+        {
+            QPainter p(&canta);
+            p.setRenderHint(QPainter::Antialiasing);
+            panelSimgesiCiz(p, PanelSimgesi::sepet, QRectF(0, 0, 36, 36), Qt::white);
+        }
+        _hizliDugme = new QPushButton(QIcon(canta), u"Hızlı satış"_s);
         _hizliDugme->setObjectName(u"hizliSatisDugmesi"_s);
         _hizliDugme->setStyleSheet(u"QPushButton{background:%1;color:white;border:none;border-radius:6px;"
                                    "padding:6px 14px;font-weight:700;}QPushButton:disabled{background:%2;}"_s.arg(
@@ -824,7 +847,7 @@ QWidget* _SalonEkrani::baslikYap()
                 [this] { QTimer::singleShot(0, this, [this] { hizliSatis(); }); });
         l->addWidget(_hizliDugme);
     }
-    _kullaniciDugmesi = new QPushButton(_istemci.kullaniciAdi() + u"  ▾"_s);
+    _kullaniciDugmesi = new QPushButton(_istemci.kullaniciAdi());
     _kullaniciDugmesi->setObjectName(u"kullaniciMenusu"_s);
     _kullaniciDugmesi->setToolTip(u"Menü"_s);
     _kullaniciDugmesi->setFlat(true);

@@ -367,7 +367,7 @@ QWidget* _MasaKarti::kart()
 
     // Head line.
     auto* bas = new QHBoxLayout;
-    bas->setSpacing(6);
+    bas->setSpacing(4);
     QRgb simgeRengi = _gorunum.koyu;
     KartSimgesi tur = KartSimgesi::kol;
     if (_sim) {
@@ -377,13 +377,13 @@ QWidget* _MasaKarti::kart()
         tur = KartSimgesi::masaustu;
     }
     bas->addWidget(new _Simgecik(tur, simgeRengi, 18));
-    auto* ad = new KesikEtiket(metin(_masa, "ad"), 15, 700, yazi);
+    auto* ad = new KesikEtiket(metin(_masa, "ad"), 14, 700, yazi);
     ad->setObjectName(u"masaAdi"_s);
     bas->addWidget(ad, 1);
     if (!_sim) {
-        auto* t = etiket(metin(_masa, "tur"), 11, 600, soluk);
+        auto* t = etiket(metin(_masa, "tur"), 10, 600, soluk);
         t->setObjectName(u"masaTuru"_s);
-        t->setStyleSheet(u"QLabel{border:1px solid %1;border-radius:4px;padding:0 4px;}"_s.arg(
+        t->setStyleSheet(u"QLabel{border:1px solid %1;border-radius:4px;padding:0 3px;}"_s.arg(
             QColor::fromRgba(renk().kenar).name()));
         bas->addWidget(t);
     }
@@ -399,10 +399,10 @@ QWidget* _MasaKarti::kart()
         ipucuSimge(KartSimgesi::sepet, 0xFFFB923C, u"Onay bekleyen sipariş"_s);
     if (json::Okuyucu(_masa).varMi("emanet") && !json::Okuyucu(_masa)["emanet"].is_null())
         ipucuSimge(KartSimgesi::kutu, soluk, u"Emanet: "_s + metin(_masa, "emanet"));
-    auto* cip = etiket(_gorunum.cip, 11, 700, 0xFFFFFFFF);
+    auto* cip = etiket(_gorunum.cip, 10, 700, 0xFFFFFFFF);
     cip->setObjectName(u"durumCipi"_s);
     cip->setStyleSheet(
-        u"QLabel{background:%1;border-radius:9px;padding:1px 8px;}"_s.arg(QColor::fromRgba(_gorunum.koyu).name()));
+        u"QLabel{background:%1;border-radius:8px;padding:1px 6px;}"_s.arg(QColor::fromRgba(_gorunum.koyu).name()));
     bas->addWidget(cip);
     l->addLayout(bas);
     if (_odaGoster) {

@@ -274,8 +274,8 @@ _JetonKarti::_JetonKarti(const json::Object& makine, const std::optional<QString
     const qint64 fiyat = sayi(makine, "fiyat");
     const qint64 donem = sayi(makine, "donem");
     auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(4);
+    l->setContentsMargins(12, 8, 12, 8);
+    l->setSpacing(2);
     auto* ad = yazi(metin(makine, "ad"), 15, 700, r.yazi);
     ad->setObjectName(u"makineAdi"_s);
     l->addWidget(ad);
@@ -292,7 +292,7 @@ _JetonKarti::_JetonKarti(const json::Object& makine, const std::optional<QString
     _arti->setToolTip(u"1 jeton sat"_s);
     auto* sayac = new QVBoxLayout;
     sayac->setSpacing(0);
-    auto* adet = yazi(QString::number(donem), 26, 800, r.yazi);
+    auto* adet = yazi(QString::number(donem), 22, 800, r.yazi);
     adet->setObjectName(u"donemAdedi"_s);
     adet->setAlignment(Qt::AlignCenter);
     auto* deger = yazi(money::formatTl(donem * fiyat), 12, 500, r.yaziSoluk);

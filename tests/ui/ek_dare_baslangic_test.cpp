@@ -1,0 +1,93 @@
+// Start-up of a PC paired as a secondary register: one client for the run
+// under the title bar, the client's root in place of the main register's
+// shell, and the client let go when the window closes.
+
+#include "data/net/ek_dare_istemci.h"
+#include "features/baslangic/baslangic.h"
+#include "features/ek_dare/ek_dare_ekrani.h"
+#include "platform/host_arayuzu.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class KayitPencere final : public PencereHizmeti
+{
+public:
+    QWidget* pencere() override { return &_w; }
+    void icerikAyarla(QWidget* icerik) override
+    {
+        delete _icerik;
+        _icerik = icerik;
+        icerik->setParent(&_w);
+    }
+    void baslikAyarla(const QString& b) override { baslik = b; }
+    void minimumBoyutAyarla(int, int) override {}
+    void baslikCubuguGizle(bool) override {}
+    void kapatmayiYakala(bool) override {}
+    void kapatmaDinleyicisi(std::function<void()> d) override { dinleyici = std::move(d); }
+    void buyut() override {}
+    void kucult() override {}
+    void geriYukle() override {}
+    bool buyukMu() const override { return true; }
+    void goster() override {}
+    void odakla() override {}
+    void yokEt() override { ++yokEdildi; }
+
+    QString baslik;
+    int yokEdildi = 0;
+    std::function<void()> dinleyici;
+    QWidget* _icerik = nullptr;
+
+private:
+    QWidget _w;
+};
+
+TEST(EkDareBaslangic, PairedPcShowsTheClientsLoginUntilTheMainRegisterAnswers)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    qunsetenv("ZELVANTO_EK_DARE");
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(u"config"_s).toUtf8());
+    {
+        QFile f(tmp.filePath(u"ek_dare.json"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Nothing listens on port 1: every poll is refused at once.
+        f.write(R"({"mod":"ek","adres":"127.0.0.1:1","token":"t","ad":"Bar"})");
+    }
+    KayitPencere pencere;
+    Baslangic b(pencere, tmp.path());
+    b.calistir();
+    ASSERT_EQ(b.kok(), Baslangic::Kok::ekKasa);
+    auto* istemci = b.findChild<EkDareIstemci*>();
+    ASSERT_TRUE(istemci);
+    auto* kok = b.kokEkrani()->findChild<ek_dare::EkDareKok*>();
+    ASSERT_TRUE(kok);
+    EXPECT_EQ(kok->ekran(), ek_dare::EkDareKok::Ekran::giris);
+    // The poll was started by the root and reports the main register gone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return istemci->hata().has_value(); }, 5000));
+    auto* bekleniyor = kok->findChild<QLabel*>(u"kullaniciYok"_s);
+    ASSERT_TRUE(bekleniyor);
+    EXPECT_EQ(bekleniyor->text(), u"Ana kasa bekleniyor…"_s);
+    auto* baglanti = kok->findChild<ek_dare::_BaglantiYazisi*>();
+    ASSERT_TRUE(baglanti);
+    EXPECT_EQ(baglanti->metin(), *istemci->hata());
+
+    // Closing the window lets the client go: no poll runs afterwards.
+    ASSERT_TRUE(pencere.dinleyici);
+    pencere.dinleyici();
+    EXPECT_EQ(pencere.yokEdildi, 1);
+    int sonra = 0;
+    QObject::connect(istemci, &EkDareIstemci::degisti, [&sonra] { ++sonra; });
+    QTest::qWait(1500);
+    EXPECT_EQ(sonra, 0);
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "features/dare/kroki_alani.h"
 #include "features/shell/ses/konusma.h"
 #include "features/shell/ses/ses_bekcisi.h"
+#include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 #include "platform/ses_calar.h"
 #include "ui/goruntu_yardim.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -602,6 +605,71 @@ TEST_F(EkDareSalonGorunumu, Pictures)
     EkDareIstemci::Cevap kopuk;
     istemci->durumIsle(kopuk);
     goruntu::kaydet(salon.get(), u"ek_dare_salon_kopuk"_s, false);
+}
+
+// The search for main registers: their announcements as the pairing
+// screen hears them.
+class EkDareArama : public EkDareSalonGorunumu
+{
+public:
+    void duyur(quint16 port, const QByteArray& belge)
+    {
+        QUdpSocket s;
+        s.writeDatagram(belge, QHostAddress::LocalHost, port);
+        s.waitForBytesWritten(500);
+    }
+    quint16 bosPort()
+    {
+        QUdpSocket s;
+        EXPECT_TRUE(s.bind(QHostAddress::LocalHost, 0));
+        return s.localPort();
+    }
+};
+
+TEST_F(EkDareArama, OneRegisterFillsAnEmptyAddressTwoNamelessOnesAreAnaKasa)
+{
+    EkDareIstemci bos(EkDareAyari{}, klasor.path());
+    ayar.aramaPortu = bosPort();
+    ayar.aramaSuresi = std::chrono::milliseconds(400);
+    {
+        _EslestirmeEkrani e(bos, ayar);
+        EXPECT_TRUE(e.araniyor());
+        EXPECT_TRUE(e.findChild<QWidget*>(u"aramaCarki"_s));
+        duyur(ayar.aramaPortu, R"({"zelvanto":"ekkasa","ad":"Kule Oyun","port":47810})");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !e.araniyor(); }, 3000));
+        EXPECT_EQ(e.adres(), u"127.0.0.1:47810"_s);
+        ASSERT_EQ(e.bulunanCipler().size(), 1);
+        EXPECT_EQ(e.bulunanCipler().first()->etiket(), u"Kule Oyun"_s);
+        EXPECT_TRUE(e.bulunanCipler().first()->secili());
+        EXPECT_EQ(e.adresKutusu()->metin(), u"127.0.0.1:47810"_s);
+    }
+    {
+        // Two nameless ones; the address typed stays, and its chip is the
+        // chosen one.
+        _EslestirmeEkrani e(bos, ayar);
+        QTest::keyClicks(e.adresKutusu()->satirAlani(), u"127.0.0.1:47811"_s);
+        duyur(ayar.aramaPortu, R"({"zelvanto":"ekkasa","port":47810})");
+        duyur(ayar.aramaPortu, R"({"zelvanto":"ekkasa","ad":"","port":47811})");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !e.araniyor(); }, 3000));
+        // Both come from 127.0.0.1 but on two ports: two registers.
+        ASSERT_EQ(e.bulunanCipler().size(), 2);
+        EXPECT_EQ(e.bulunanCipler()[0]->etiket(), u"Ana kasa"_s);
+        EXPECT_EQ(e.bulunanCipler()[1]->etiket(), u"Ana kasa"_s);
+        EXPECT_FALSE(e.bulunanCipler()[0]->secili());
+        EXPECT_TRUE(e.bulunanCipler()[1]->secili());
+        EXPECT_EQ(e.adres(), u"127.0.0.1:47811"_s);
+        // A chip puts its address into the field.
+        e.bulunanCipler()[0]->click();
+        EXPECT_EQ(e.adresKutusu()->metin(), u"127.0.0.1:47810"_s);
+        EXPECT_EQ(e.adres(), u"127.0.0.1:47810"_s);
+    }
+    {
+        _EslestirmeEkrani e(bos, ayar);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !e.araniyor(); }, 3000));
+        EXPECT_TRUE(e.bulunanCipler().isEmpty());
+        ASSERT_TRUE(e.findChild<QLabel*>(u"bulunamadi"_s));
+        EXPECT_TRUE(e.findChild<QPushButton*>(u"yenidenAra"_s));
+    }
 }
 
 } // namespace

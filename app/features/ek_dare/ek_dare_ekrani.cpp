@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -373,10 +374,13 @@ void _EslestirmeEkrani::bulunanlariCiz()
     auto* satir = new QHBoxLayout;
     satir->addWidget(yazi(u"Ağdaki ana kasalar"_s, 14, 700, r.yazi), 1);
     if (_araniyor) {
-        auto* d = yazi(u"⟳"_s, 16, 700, r.ana);
+        auto* d = new QProgressBar;
         d->setObjectName(u"aramaCarki"_s);
+        d->setRange(0, 0);
+        d->setTextVisible(false);
+        d->setFixedSize(48, 6);
         d->setToolTip(u"Aranıyor…"_s);
-        satir->addWidget(d);
+        satir->addWidget(d, 0, Qt::AlignVCenter);
     } else {
         auto* b = new QPushButton(simge(Simge::agAra, QColor::fromRgba(r.ana), 16), u"Yeniden ara"_s);
         b->setObjectName(u"yenidenAra"_s);

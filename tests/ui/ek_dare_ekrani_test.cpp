@@ -246,6 +246,8 @@ public:
         salon.reset();
         istemci.reset();
         saat::serbest();
+        // The hall sets the voice program-wide; later tests start from none.
+        Konusma::sesCinsiAyarla(std::nullopt);
     }
 
     void besle(std::string_view belge, int durumKodu = 200)

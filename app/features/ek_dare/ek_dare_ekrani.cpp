@@ -74,6 +74,19 @@ bool mesgulDurum(const QString& durum)
     return durum == u"acik"_s || durum == u"doldu"_s || durum == u"duraklatildi"_s || durum == u"hesapta"_s;
 }
 
+// A line icon of the request panel's set as a button icon.
+QIcon cizimIkonu(PanelSimgesi s, const QColor& r)
+{
+    QPixmap p(36, 36);
+    p.fill(Qt::transparent);
+    {
+        QPainter boya(&p);
+        boya.setRenderHint(QPainter::Antialiasing);
+        panelSimgesiCiz(boya, s, QRectF(0, 0, 36, 36), r);
+    }
+    return QIcon(p);
+}
+
 // A filled dot of the connection state.
 class Nokta final : public QWidget
 {
@@ -169,15 +182,8 @@ public:
         setStyleSheet(u"#duyuruKutusu{background:%1;border-radius:10px;}"_s.arg(QColor::fromRgba(renk().ana).name()));
         auto* l = new QHBoxLayout(this);
         l->setContentsMargins(14, 10, 8, 10);
-        QPixmap zil(36, 36);
-        zil.fill(Qt::transparent);
-        {
-            QPainter p(&zil);
-            p.setRenderHint(QPainter::Antialiasing);
-            panelSimgesiCiz(p, PanelSimgesi::zil, QRectF(0, 0, 36, 36), Qt::white);
-        }
         auto* simgeEtiketi = new QLabel;
-        simgeEtiketi->setPixmap(zil.scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        simgeEtiketi->setPixmap(cizimIkonu(PanelSimgesi::zil, Qt::white).pixmap(18, 18));
         l->addWidget(simgeEtiketi);
         auto* y = yazi(m, 14, 700, 0xFFFFFFFF);
         y->setObjectName(u"duyuruMetni"_s);
@@ -834,14 +840,7 @@ QWidget* _SalonEkrani::baslikYap()
     l->addStretch();
     _hizliDugme = nullptr;
     if (bayrak(json::jMap(json::Okuyucu(durum())["moduller"]), "hizliSatis")) {
-        QPixmap canta(36, 36);
-        canta.fill(Qt::transparent);
-        {
-            QPainter p(&canta);
-            p.setRenderHint(QPainter::Antialiasing);
-            panelSimgesiCiz(p, PanelSimgesi::sepet, QRectF(0, 0, 36, 36), Qt::white);
-        }
-        _hizliDugme = new QPushButton(QIcon(canta), u"Hızlı satış"_s);
+        _hizliDugme = new QPushButton(cizimIkonu(PanelSimgesi::sepet, Qt::white), u"Hızlı satış"_s);
         _hizliDugme->setObjectName(u"hizliSatisDugmesi"_s);
         _hizliDugme->setStyleSheet(u"QPushButton{background:%1;color:white;border:none;border-radius:6px;"
                                    "padding:6px 14px;font-weight:700;}QPushButton:disabled{background:%2;}"_s.arg(
@@ -1147,7 +1146,7 @@ void _SalonEkrani::islemler(const json::Object& masa)
             b->setProperty("anahtar", g.anahtar);
             b->setStyleSheet(u"QPushButton{text-align:left;padding:8px 10px;}"_s);
             if (g.anahtar == u"hesap"_s) {
-                b->setIcon(simge(Simge::onay, QColor::fromRgba(r.basari), 18));
+                b->setIcon(cizimIkonu(PanelSimgesi::fis, QColor::fromRgba(r.basari)));
                 QFont f = b->font();
                 f.setBold(true);
                 b->setFont(f);
@@ -1237,7 +1236,7 @@ void _SalonEkrani::sayfaAc(QWidget* sayfa)
         s->deleteLater();
     };
     if (auto* h = qobject_cast<EkDareHesapEkrani*>(sayfa))
-        connect(h, &EkDareHesapEkrani::kapandi, this, [kaldir] { QTimer::singleShot(0, kaldir); });
+        connect(h, &EkDareHesapEkrani::kapandi, this, [this, kaldir] { QTimer::singleShot(0, this, kaldir); });
 }
 
 void _SalonEkrani::ac(const json::Object& masa, const std::optional<json::Object>& bekleyen,

@@ -533,6 +533,28 @@ TEST_F(EkDareSalonGorunumu, TokenCardMethodFromTheVenueOrTheChips)
     EXPECT_EQ(gonderilen, (QStringList{u"sat:nakit"_s, u"geri:kart"_s, u"sat:kart"_s}));
 }
 
+TEST_F(EkDareSalonGorunumu, ATableInAnUnknownStateOpensTheActionMenuOnATap)
+{
+    besle(R"({"masalar":[{"id":"ps1","ad":"Masa 1","tur":"PS5","durum":"bakimda","tutar":0}]})");
+    ac();
+    _MasaKarti* k = salon->kart(u"ps1"_s);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->cipMetni(), u"Boş"_s);
+    // Busy figures for a state the card does not know.
+    EXPECT_EQ(k->ustSatir(), u"Süresiz · geçen"_s);
+    QString acilan;
+    QTimer::singleShot(300, salon.get(), [&acilan] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            acilan = m->objectName();
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+        }
+    });
+    QTest::mouseClick(k, Qt::LeftButton);
+    QTest::qWait(600);
+    EXPECT_EQ(acilan, u"islemMenusu"_s);
+}
+
 // Pictures of the hall, its cards and its dialogs, to be looked at.
 TEST_F(EkDareSalonGorunumu, Pictures)
 {

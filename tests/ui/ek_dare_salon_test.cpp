@@ -20,6 +20,7 @@
 #include "ui/goruntu_yardim.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -391,6 +392,62 @@ TEST_F(EkDareSalon, ActionMenuRunsFromALongPressOnlyOnBusyTables)
     EXPECT_EQ(girdiler.first(), u"Süre ekle"_s);
     EXPECT_EQ(girdiler.last(), u"Hesabı kapat"_s);
     EXPECT_TRUE(oturumu("ps1").duraklatildi());
+}
+
+TEST_F(EkDareSalon, OpensForAnAmountOnceThePreviewSaysItBuysTime)
+{
+    ayar.moduller[Modul::tutaraGore] = true;
+    Q_EMIT d->degisti();
+    salonAc();
+    ASSERT_TRUE(belgede([&] {
+        return json::jBool(json::Okuyucu(json::Okuyucu(*istemci->durum())["moduller"])["tutaraGore"]);
+    }));
+    bool bosken = true, harfle = true;
+    QString sureYazisi;
+    json::Object gonderilen;
+    yanitla({[&](QWidget* p) {
+        auto* s = qobject_cast<_SureAcPenceresi*>(p);
+        ASSERT_TRUE(s);
+        s->modSec(true);
+        bosken = s->acDugmesi()->isEnabled();
+        s->tutarYaz(u"abc"_s);
+        harfle = s->acDugmesi()->isEnabled();
+        const int once = s->onizlemeSayisi();
+        // Three quick changes make one request.
+        s->tutarYaz(u"3"_s);
+        s->tutarYaz(u"30"_s);
+        s->tutarYaz(u"30,00"_s);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [s] { return json::jInt(json::Okuyucu(s->onizleme())["dakika"]) > 0 && s->acDugmesi()->isEnabled(); },
+            8000));
+        EXPECT_EQ(s->onizlemeSayisi(), once + 1);
+        sureYazisi = s->tutarSureYazisi()->text();
+        gonderilen = s->acVerisi();
+        s->acDugmesi()->click();
+    }});
+    salon->ac(girdi(u"ps2"_s));
+    ASSERT_TRUE(bildirimVar(u"Masa 2 açıldı"_s)) << bildirimler().join(u" | "_s).toStdString();
+    EXPECT_FALSE(bosken);
+    EXPECT_FALSE(harfle);
+    EXPECT_EQ(sureYazisi, u"= 30 dk"_s);
+    EXPECT_EQ(json::yaz(gonderilen), R"({"masa":"ps2","kol":2,"tutar":3000,"kollar":[]})");
+    EXPECT_EQ(oturumu("ps2").plannedMinutes, 30);
+}
+
+TEST_F(EkDareSalon, RefusalsComeAsNoticesWithoutDialogs)
+{
+    salonAc();
+    // The main register does not know the table: its text, and no dialog.
+    salon->ac(nesne(R"({"id":"yok","ad":"Yok"})"));
+    ASSERT_TRUE(bildirimVar(u"Masa bulunamadı."_s));
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    // No free table to move to.
+    for (const char* m : {"ps1", "ps2", "ps3", "pc1"})
+        ac(m);
+    ASSERT_TRUE(belgede([&] { return metin(girdi(u"pc1"_s), "durum") != u"bos"_s; }));
+    salon->aktar(girdi(u"ps1"_s));
+    EXPECT_TRUE(bildirimVar(u"Boş masa yok."_s));
+    EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 // --- the root: pairing, login, switching the cashier, losing recognition -----

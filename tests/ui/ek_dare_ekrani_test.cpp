@@ -55,7 +55,7 @@ QStringList yazilar(const QWidget* w)
     return l;
 }
 
-// --- pure pieces ---------------------------------------------------------------
+// --- plain logic ---------------------------------------------------------------
 
 TEST(EkDareSureYazi, WholeHoursMinutesAndMixed)
 {

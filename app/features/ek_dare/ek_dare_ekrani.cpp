@@ -217,7 +217,8 @@ std::optional<int> cipSor(QWidget* baglam, const QString& baslik, const QString&
                                    d.accept();
                                },
                                true, secenekler[i].second),
-                     i / sutun, i % sutun);
+                     i / sutun, i % sutun, Qt::AlignLeft);
+    g->setColumnStretch(sutun, 1);
     d.icerik()->addLayout(g);
     auto* vazgec = d.dugmeEkle(u"Vazgeç"_s, false, true);
     QObject::connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
@@ -228,8 +229,9 @@ std::optional<int> cipSor(QWidget* baglam, const QString& baslik, const QString&
 
 } // namespace
 
-// --- pure pieces --------------------------------------------------------------------
+// --- returning to the main register ------------------------------------------------
 
+// Ends at once: a paired PC keeps no data, so nothing is left to save.
 std::function<void()>& programiBitir()
 {
     static std::function<void()> f = [] { std::quick_exit(0); };

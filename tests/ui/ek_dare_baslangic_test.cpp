@@ -5,7 +5,9 @@
 #include "data/net/ek_dare_istemci.h"
 #include "features/baslangic/baslangic.h"
 #include "features/ek_dare/ek_dare_ekrani.h"
+#include "features/shell/tema.h"
 #include "platform/host_arayuzu.h"
+#include "ui/ek_dare_ortak_yardim.h"
 
 #include <QFile>
 #include <QLabel>
@@ -88,6 +90,48 @@ TEST(EkDareBaslangic, PairedPcShowsTheClientsLoginUntilTheMainRegisterAnswers)
     QObject::connect(istemci, &EkDareIstemci::degisti, [&sonra] { ++sonra; });
     QTest::qWait(1500);
     EXPECT_EQ(sonra, 0);
+}
+
+// Paired with a real main register: the first answer brings the login and
+// the look of the venue type the main register announces.
+class EkDareBaslangicSunucu : public ek_dare_test::EkDareEkranTest
+{
+};
+
+TEST_F(EkDareBaslangicSunucu, FirstAnswerBringsTheLoginInTheVenuesLook)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    qunsetenv("ZELVANTO_EK_DARE");
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(u"config"_s).toUtf8());
+    // This PC's pairing file, written as a pairing writes it.
+    {
+        EkDareIstemci eslesen(EkDareAyari{}, tmp.path());
+        std::optional<std::optional<QString>> sonuc;
+        eslesen.eslestir(u"127.0.0.1:"_s + QString::number(sunucu->dinlenenPort()), ayar.ekDareKoduAl(), u"Bar"_s,
+                         [&](const std::optional<QString>& s) { sonuc = s; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 8000));
+        ASSERT_EQ(*sonuc, std::nullopt);
+        eslesen.kapat();
+    }
+    Tema::sifirla();
+    KayitPencere pencere;
+    {
+        Baslangic b(pencere, tmp.path());
+        b.calistir();
+        ASSERT_EQ(b.kok(), Baslangic::Kok::ekKasa);
+        auto* kok = b.kokEkrani()->findChild<ek_dare::EkDareKok*>();
+        ASSERT_TRUE(kok);
+        auto* istemci = b.findChild<EkDareIstemci*>();
+        ASSERT_TRUE(istemci);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return istemci->bagli(); }, 8000));
+        EXPECT_EQ(kok->ekran(), ek_dare::EkDareKok::Ekran::giris);
+        EXPECT_EQ(Tema::gecerli(), temaPaleti(Parlaklik::acik, TemaBayraklari::paketten(Paket::multi)));
+        EXPECT_NE(Tema::gecerli(), temaPaleti(Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)));
+        pencere.dinleyici();
+    }
+    Tema::sifirla();
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

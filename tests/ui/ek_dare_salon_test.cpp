@@ -450,6 +450,44 @@ TEST_F(EkDareSalon, RefusalsComeAsNoticesWithoutDialogs)
     EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
+TEST_F(EkDareSalon, MakesATableTimedThenOpenEndedAndContinuesIt)
+{
+    ac("ps1", std::nullopt);
+    salonAc();
+    ASSERT_TRUE(belgede([&] { return metin(girdi(u"ps1"_s), "durum") == u"acik"_s; }));
+    QStringList cipler;
+    yanitla({[&](QWidget* p) {
+        for (Secim* c : p->findChildren<Secim*>())
+            cipler << c->etiket();
+        cipBas(p, u"Toplam 1 sa 30 dk"_s);
+    }});
+    salon->islemCalistir(girdi(u"ps1"_s), u"sureli"_s);
+    ASSERT_TRUE(bildirimVar(u"Masa 1 süreli oldu · toplam 1 sa 30 dk"_s));
+    EXPECT_EQ(cipler.first(), u"Toplam 30 dk"_s);
+    EXPECT_EQ(cipler.last(), u"Toplam 4 saat"_s);
+    EXPECT_EQ(oturumu("ps1").plannedMinutes, 90);
+
+    // Declining the question leaves the plan.
+    yanitla({[](QWidget* p) { bas(p, u"Vazgeç"_s); }});
+    salon->islemCalistir(girdi(u"ps1"_s), u"suresiz"_s);
+    QTest::qWait(300);
+    EXPECT_EQ(oturumu("ps1").plannedMinutes, 90);
+    yanitla({[](QWidget* p) { bas(p, u"Süresize geç"_s); }});
+    salon->islemCalistir(girdi(u"ps1"_s), u"suresiz"_s);
+    ASSERT_TRUE(bildirimVar(u"Masa 1 süresiz devam ediyor"_s));
+    EXPECT_FALSE(oturumu("ps1").plannedMinutes);
+
+    // Pause and continue: only the pause has a text.
+    salon->islemCalistir(girdi(u"ps1"_s), u"duraklat"_s);
+    ASSERT_TRUE(bildirimVar(u"Masa 1 duraklatıldı"_s));
+    ASSERT_TRUE(belgede([&] { return metin(girdi(u"ps1"_s), "durum") == u"duraklatildi"_s; }));
+    const QStringList once = bildirimler();
+    salon->islemCalistir(girdi(u"ps1"_s), u"devam"_s);
+    ASSERT_TRUE(belgede([&] { return !oturumu("ps1").duraklatildi(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(bildirimler().size(), once.size());
+}
+
 // --- the root: pairing, login, switching the cashier, losing recognition -----
 
 TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)

@@ -8,6 +8,7 @@
 #include "data/geri_bildirim.h"
 #include "data/kalici_kayit.h"
 #include "data/kayit_kurtarma.h"
+#include "data/net/ek_dare_istemci.h"
 #include "data/net/ag_cihazi.h"
 #include "data/net/ag_tarayici.h"
 #include "data/net/bulut_adresleri.h"
@@ -156,7 +157,23 @@ void Baslangic::calistir()
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(0);
         l->addWidget(new PencereCubugu(ek->ad.isEmpty() ? QStringLiteral("Ek kasa") : ek->ad, &_pencere));
-        l->addWidget(new EkKasaBekleme(ek->ad), 1);
+        // One client for the whole run; it keeps no venue data, so there is
+        // nothing to save when the program ends, only requests to drop.
+        auto* istemci = new EkDareIstemci(*ek, _klasor, this);
+        connect(this, &Baslangic::kapandi, istemci, &EkDareIstemci::kapat);
+        // The look follows the venue type the main register announces.
+        auto paket = std::make_shared<std::optional<Paket>>();
+        const auto temaUygula = [istemci, paket] {
+            const std::optional<Paket> p =
+                istemci->durum() ? std::optional<Paket>(json::jEnum(json::Okuyucu(*istemci->durum())["paket"], Paket::ps))
+                                 : std::nullopt;
+            if (!p || *paket == p)
+                return;
+            *paket = p;
+            zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(*p)).uygula();
+        };
+        connect(istemci, &EkDareIstemci::degisti, this, temaUygula);
+        l->addWidget(new EkKasaKoku(*istemci, _klasor), 1);
         kokuGoster(kok);
         _pencere.baslikAyarla(QStringLiteral("zelvanto PS · Ek kasa"));
         return;

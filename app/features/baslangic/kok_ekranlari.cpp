@@ -1,5 +1,7 @@
 #include "features/baslangic/kok_ekranlari.h"
 
+#include "features/ek_dare/ek_dare_ekrani.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -51,13 +53,14 @@ KayitHatasiEkrani::KayitHatasiEkrani(const QString& klasor, const QString& deste
     l->addStretch();
 }
 
-EkKasaBekleme::EkKasaBekleme(const QString& kasaAdi, QWidget* ust) : QWidget(ust)
+EkKasaKoku::EkKasaKoku(EkDareIstemci& istemci, const QString& veriKlasoru, QWidget* ust) : QWidget(ust)
 {
+    setObjectName(QStringLiteral("ekKasaKoku"));
     auto* l = new QVBoxLayout(this);
-    auto* etiket = new QLabel(kasaAdi.isEmpty() ? QStringLiteral("Ek kasa") : kasaAdi);
-    etiket->setTextFormat(Qt::PlainText);
-    etiket->setAlignment(Qt::AlignCenter);
-    l->addWidget(etiket);
+    l->setContentsMargins(0, 0, 0, 0);
+    ek_dare::KokAyari ayar;
+    ayar.veriKlasoru = veriKlasoru;
+    l->addWidget(new ek_dare::EkDareKok(istemci, ayar));
 }
 
 KayitYokSeridi::KayitYokSeridi(QWidget* ust) : QWidget(ust)

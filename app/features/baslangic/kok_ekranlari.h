@@ -1,6 +1,6 @@
 #pragma once
 // The screens start-up can show as the root: the error screen when saved
-// data exists but none of it can be read, the secondary register's home,
+// data exists but none of it can be read, the secondary register's client,
 // and the banner of a run without a data folder.
 
 #include <QString>
@@ -13,11 +13,13 @@ public:
     KayitHatasiEkrani(const QString& klasor, const QString& destekEposta, QWidget* ust = nullptr);
 };
 
-class EkKasaBekleme final : public QWidget
+// The secondary register's whole program under its title bar: pairing,
+// login and the hall, over the client start-up made for the run.
+class EkKasaKoku final : public QWidget
 {
     Q_OBJECT
 public:
-    EkKasaBekleme(const QString& kasaAdi, QWidget* ust = nullptr);
+    EkKasaKoku(class EkDareIstemci& istemci, const QString& veriKlasoru, QWidget* ust = nullptr);
 };
 
 // Shown for the whole run when the data folder could not be opened:

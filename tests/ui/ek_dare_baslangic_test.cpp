@@ -1,0 +1,137 @@
+// Start-up of a PC paired as a secondary register: one client for the run
+// under the title bar, the client's root in place of the main register's
+// shell, and the client let go when the window closes.
+
+#include "data/net/ek_dare_istemci.h"
+#include "features/baslangic/baslangic.h"
+#include "features/ek_dare/ek_dare_ekrani.h"
+#include "features/shell/tema.h"
+#include "platform/host_arayuzu.h"
+#include "ui/ek_dare_ortak_yardim.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class KayitPencere final : public PencereHizmeti
+{
+public:
+    QWidget* pencere() override { return &_w; }
+    void icerikAyarla(QWidget* icerik) override
+    {
+        delete _icerik;
+        _icerik = icerik;
+        icerik->setParent(&_w);
+    }
+    void baslikAyarla(const QString& b) override { baslik = b; }
+    void minimumBoyutAyarla(int, int) override {}
+    void baslikCubuguGizle(bool) override {}
+    void kapatmayiYakala(bool) override {}
+    void kapatmaDinleyicisi(std::function<void()> d) override { dinleyici = std::move(d); }
+    void buyut() override {}
+    void kucult() override {}
+    void geriYukle() override {}
+    bool buyukMu() const override { return true; }
+    void goster() override {}
+    void odakla() override {}
+    void yokEt() override { ++yokEdildi; }
+
+    QString baslik;
+    int yokEdildi = 0;
+    std::function<void()> dinleyici;
+    QWidget* _icerik = nullptr;
+
+private:
+    QWidget _w;
+};
+
+TEST(EkDareBaslangic, PairedPcShowsTheClientsLoginUntilTheMainRegisterAnswers)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    qunsetenv("ZELVANTO_EK_DARE");
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(u"config"_s).toUtf8());
+    {
+        QFile f(tmp.filePath(u"ek_dare.json"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Nothing listens on port 1: every poll is refused at once.
+        f.write(R"({"mod":"ek","adres":"127.0.0.1:1","token":"t","ad":"Bar"})");
+    }
+    KayitPencere pencere;
+    Baslangic b(pencere, tmp.path());
+    b.calistir();
+    ASSERT_EQ(b.kok(), Baslangic::Kok::ekKasa);
+    auto* istemci = b.findChild<EkDareIstemci*>();
+    ASSERT_TRUE(istemci);
+    auto* kok = b.kokEkrani()->findChild<ek_dare::EkDareKok*>();
+    ASSERT_TRUE(kok);
+    EXPECT_EQ(kok->ekran(), ek_dare::EkDareKok::Ekran::giris);
+    // The poll was started by the root and reports the main register gone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return istemci->hata().has_value(); }, 5000));
+    auto* bekleniyor = kok->findChild<QLabel*>(u"kullaniciYok"_s);
+    ASSERT_TRUE(bekleniyor);
+    EXPECT_EQ(bekleniyor->text(), u"Ana kasa bekleniyor…"_s);
+    auto* baglanti = kok->findChild<ek_dare::_BaglantiYazisi*>();
+    ASSERT_TRUE(baglanti);
+    EXPECT_EQ(baglanti->metin(), *istemci->hata());
+
+    // Closing the window lets the client go: no poll runs afterwards.
+    ASSERT_TRUE(pencere.dinleyici);
+    pencere.dinleyici();
+    EXPECT_EQ(pencere.yokEdildi, 1);
+    int sonra = 0;
+    QObject::connect(istemci, &EkDareIstemci::degisti, [&sonra] { ++sonra; });
+    QTest::qWait(1500);
+    EXPECT_EQ(sonra, 0);
+}
+
+// Paired with a real main register: the first answer brings the login and
+// the look of the venue type the main register announces.
+class EkDareBaslangicSunucu : public ek_dare_test::EkDareEkranTest
+{
+};
+
+TEST_F(EkDareBaslangicSunucu, FirstAnswerBringsTheLoginInTheVenuesLook)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    qunsetenv("ZELVANTO_EK_DARE");
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(u"config"_s).toUtf8());
+    // This PC's pairing file, written as a pairing writes it.
+    {
+        EkDareIstemci eslesen(EkDareAyari{}, tmp.path());
+        std::optional<std::optional<QString>> sonuc;
+        eslesen.eslestir(u"127.0.0.1:"_s + QString::number(sunucu->dinlenenPort()), ayar.ekDareKoduAl(), u"Bar"_s,
+                         [&](const std::optional<QString>& s) { sonuc = s; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 8000));
+        ASSERT_EQ(*sonuc, std::nullopt);
+        eslesen.kapat();
+    }
+    Tema::sifirla();
+    KayitPencere pencere;
+    {
+        Baslangic b(pencere, tmp.path());
+        b.calistir();
+        ASSERT_EQ(b.kok(), Baslangic::Kok::ekKasa);
+        auto* kok = b.kokEkrani()->findChild<ek_dare::EkDareKok*>();
+        ASSERT_TRUE(kok);
+        auto* istemci = b.findChild<EkDareIstemci*>();
+        ASSERT_TRUE(istemci);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return istemci->bagli(); }, 8000));
+        EXPECT_EQ(kok->ekran(), ek_dare::EkDareKok::Ekran::giris);
+        EXPECT_EQ(Tema::gecerli(), temaPaleti(Parlaklik::acik, TemaBayraklari::paketten(Paket::multi)));
+        EXPECT_NE(Tema::gecerli(), temaPaleti(Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)));
+        pencere.dinleyici();
+    }
+    Tema::sifirla();
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace

@@ -353,6 +353,11 @@ TEST_F(EkDareKomutlari, TokensWaitingListAndRequests)
     EXPECT_EQ(d->bekleyenler[0].kisi, 1);
     EXPECT_EQ(d->bekleyenler[0].sureTercih, -1);
     EXPECT_EQ(olaylar("bekleme").last(), u"Kasa 2: Ali bekleme sırasına eklendi · Kerem"_s);
+    // An open-ended wish (0) is a wish of its own, not "none".
+    EXPECT_TRUE(bayrak(komut(u"bekleyenEkle"_s, nesne(R"({"ad":"Can","sureTercih":0})")), "ok"));
+    ASSERT_EQ(d->bekleyenler.size(), 2);
+    EXPECT_EQ(d->bekleyenler[1].sureTercih, 0);
+    SalonIslemleri::bekleyenGitti(*d, d->bekleyenler[1].id);
     EXPECT_TRUE(bayrak(komut(u"bekleyenGitti"_s, nesne(R"({"bekleyen":"yok"})")), "ok"));
     EXPECT_EQ(d->bekleyenler.size(), 1);
 

@@ -297,12 +297,8 @@ TEST_F(EkDareSalon, SeatsAWaitingGuestFromTheFormOnAFreeTable)
     ASSERT_EQ(d->bekleyenler.size(), 1);
     EXPECT_EQ(d->bekleyenler.at(0).ad, u"Can"_s);
     EXPECT_EQ(d->bekleyenler.at(0).kisi, 6);
-    // The guest wants open-ended time (the main register keeps no "Süresiz"
-    // sent from the form, so it is set here as the counter would).
-    Bekleyen b = d->bekleyenler.at(0);
-    b.sureTercih = 0;
-    d->bekleyenler.degistir(0, b);
-    Q_EMIT d->degisti();
+    // The form's "Süresiz" reaches the main register as an open-ended wish.
+    EXPECT_EQ(d->bekleyenler.at(0).sureTercih, 0);
     ASSERT_TRUE(belgede([&] {
         return metin(listeOgesi("bekleyenler"), "ad") == u"Can"_s && sayi(listeOgesi("bekleyenler"), "sureTercih") == 0;
     }));

@@ -66,9 +66,9 @@ json::Object bekleyenEkle(Komut& k)
     secenek.telefon = k.metin("telefon").trimmed();
     secenek.not_ = k.metin("not").trimmed();
     secenek.tercih = k.metin("tercih");
-    // No wish, or a wish of at most a day.
+    // No wish (−1), open-ended (0), or a wish of at most a day.
     const qint64 sureTercih = k.sayi("sureTercih", -1);
-    secenek.sureTercih = sureTercih >= 1 && sureTercih <= enCokDakika ? sureTercih : -1;
+    secenek.sureTercih = sureTercih >= 0 && sureTercih <= enCokDakika ? sureTercih : -1;
     SalonIslemleri::bekleyenEkle(k.d, ad, std::clamp<qint64>(k.sayi("kisi", 2), 1, 20), secenek);
     // The waiting list keeps its own kind of event.
     k.d.olayEkle(u"bekleme"_s, k.kasa.ad + u": "_s + ad + u" bekleme sırasına eklendi · "_s + k.kullanici.ad, k.simdi);

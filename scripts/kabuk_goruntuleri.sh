@@ -226,3 +226,10 @@ mkdir -p "$KLASOR/ek_dare_hesap"
 DARE_GORUNTU_KLASORU="$KLASOR/ek_dare_hesap" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*EkDareHesapResimleri*' > /dev/null
 echo "Ek kasa hesap görüntüleri: $KLASOR/ek_dare_hesap ($(ls "$KLASOR/ek_dare_hesap" | wc -l) dosya)"
+
+# The secondary register's hall: wide, narrow, the floor plan and cut off,
+# each card state and every dialog the hall opens, light and dark.
+mkdir -p "$KLASOR/ek_dare_salon"
+DARE_GORUNTU_KLASORU="$KLASOR/ek_dare_salon" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*EkDareSalonResimleri*' > /dev/null
+echo "Ek kasa salon görüntüleri: $KLASOR/ek_dare_salon ($(ls "$KLASOR/ek_dare_salon" | wc -l) dosya)"

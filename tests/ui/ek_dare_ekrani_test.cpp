@@ -14,6 +14,7 @@
 #include "features/shell/ses/ses_bekcisi.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
+#include "features/shell/tema.h"
 #include "platform/ses_calar.h"
 #include "ui/goruntu_yardim.h"
 
@@ -555,28 +556,45 @@ TEST_F(EkDareSalonGorunumu, ATableInAnUnknownStateOpensTheActionMenuOnATap)
     EXPECT_EQ(acilan, u"islemMenusu"_s);
 }
 
-// Pictures of the hall, its cards and its dialogs, to be looked at.
-TEST_F(EkDareSalonGorunumu, Pictures)
+// Pictures of the hall, its cards and its dialogs, in both brightnesses, to
+// be looked at.
+class EkDareSalonResimleri : public EkDareSalonGorunumu, public ::testing::WithParamInterface<bool>
+{
+public:
+    void SetUp() override
+    {
+        EkDareSalonGorunumu::SetUp();
+        zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    }
+    void TearDown() override
+    {
+        EkDareSalonGorunumu::TearDown();
+        Tema::sifirla();
+    }
+};
+
+TEST_P(EkDareSalonResimleri, Pictures)
 {
     besle(doluBelge);
     ac(1280, 820);
-    goruntu::kaydet(salon.get(), u"ek_dare_salon_genis"_s, false);
+    goruntu::kaydet(salon.get(), u"ek_dare_salon_genis"_s, GetParam());
     salon->resize(900, 820);
-    goruntu::kaydet(salon.get(), u"ek_dare_salon_dar"_s, false);
+    goruntu::kaydet(salon.get(), u"ek_dare_salon_dar"_s, GetParam());
     for (_MasaKarti* k : salon->kartlar())
-        goruntu::kaydet(k, u"ek_dare_kart_"_s + json::jStr(json::Okuyucu(k->masa())["id"]), false);
+        goruntu::kaydet(k, u"ek_dare_kart_"_s + json::jStr(json::Okuyucu(k->masa())["id"]), GetParam());
 
     // Every dialog the hall opens, grabbed and closed as it comes.
     const auto yakala = [this](const QString& ad) {
+        const bool koyu = GetParam();
         auto* bekci = new QTimer(salon.get());
         bekci->setInterval(20);
-        QObject::connect(bekci, &QTimer::timeout, bekci, [bekci, ad] {
+        QObject::connect(bekci, &QTimer::timeout, bekci, [bekci, ad, koyu] {
             QWidget* m = QApplication::activeModalWidget();
             if (!m)
                 return;
             bekci->stop();
             bekci->deleteLater();
-            goruntu::kaydet(m, ad, false);
+            goruntu::kaydet(m, ad, koyu);
             if (auto* d = qobject_cast<QDialog*>(m))
                 d->reject();
         });
@@ -599,7 +617,7 @@ TEST_F(EkDareSalonGorunumu, Pictures)
                                      "simTalep":{"dakika":45}})"),
                            nesne(R"({"sim":true,"ucretsizAcilabilir":true,"oyunlar":[{"id":"f1","ad":"F1 24","max":1}]})"));
         d.show();
-        goruntu::kaydet(&d, u"ek_dare_sure_ac_sim"_s, false);
+        goruntu::kaydet(&d, u"ek_dare_sure_ac_sim"_s, GetParam());
         d.reject();
     }
     {
@@ -611,7 +629,7 @@ TEST_F(EkDareSalonGorunumu, Pictures)
                            nesne(R"({"id":"b1","ad":"Can","kisi":2,"sureTercih":90})"));
         d.kolDegistir(u"k3"_s);
         d.show();
-        goruntu::kaydet(&d, u"ek_dare_sure_ac_bekleyen"_s, false);
+        goruntu::kaydet(&d, u"ek_dare_sure_ac_bekleyen"_s, GetParam());
         EXPECT_EQ(d.seciliKollar(), (QStringList{u"k1"_s, u"k2"_s, u"k3"_s}));
         ASSERT_TRUE(d.findChild<QLabel*>(u"kolUyarisi"_s));
         EXPECT_EQ(d.findChild<QLabel*>(u"kolUyarisi"_s)->text(), u"3 kol seçildi, ücret 2 kola göre"_s);
@@ -625,11 +643,14 @@ TEST_F(EkDareSalonGorunumu, Pictures)
               "makineler":[{"id":"j1","ad":"Jeton","fiyat":500,"donem":4}],
               "kroki":{"ps1":[0,0],"ps2":[2,0],"sim1":[0,1],"j1":[1,1]}})");
     salon->resize(1280, 820);
-    goruntu::kaydet(salon.get(), u"ek_dare_salon_kroki"_s, false);
+    goruntu::kaydet(salon.get(), u"ek_dare_salon_kroki"_s, GetParam());
     EkDareIstemci::Cevap kopuk;
     istemci->durumIsle(kopuk);
-    goruntu::kaydet(salon.get(), u"ek_dare_salon_kopuk"_s, false);
+    goruntu::kaydet(salon.get(), u"ek_dare_salon_kopuk"_s, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, EkDareSalonResimleri, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Koyu" : "Acik"; });
 
 // The search for main registers: their announcements as the pairing
 // screen hears them.

@@ -96,6 +96,18 @@ json::Object turnuvaHaritasi(const DareStore& d, const Turnuva& t)
     return m;
 }
 
+// Lives beside the store as its child, so that it goes with the store.
+class ZiyaretOnbellegi final : public QObject
+{
+public:
+    static inline const QString ad = QStringLiteral("wuzSonZiyaretler");
+    explicit ZiyaretOnbellegi(QObject* ust) : QObject(ust) { setObjectName(ad); }
+
+    qsizetype islenen = 0;
+    std::string sonKayit; // the last bill taken in, as written
+    QHash<QString, Tarih> son;
+};
+
 std::function<json::Object(const json::Object&)>& olanakKaynagiRef()
 {
     static std::function<json::Object(const json::Object&)> f;
@@ -106,20 +118,35 @@ std::function<json::Object(const json::Object&)>& olanakKaynagiRef()
 
 QHash<QString, Tarih> wuzSonZiyaretler(const DareStore& d)
 {
-    QHash<QString, Tarih> son;
-    for (const json::Object& h : d.hesaplar) {
-        const json::Okuyucu o(h);
-        const QString mid = json::jStr(o["musteriId"]);
+    // Closed bills only grow, and a publication runs every minute on a store
+    // of years: the bills closed since the last look are taken in, and the
+    // whole list is read again only when it shrank or its last bill seen is
+    // no longer the same.
+    auto* onbellek = d.findChild<QObject*>(ZiyaretOnbellegi::ad, Qt::FindDirectChildrenOnly);
+    auto* o = static_cast<ZiyaretOnbellegi*>(onbellek);
+    if (!o)
+        o = new ZiyaretOnbellegi(const_cast<DareStore*>(&d));
+    const qsizetype n = d.hesaplar.size();
+    if (o->islenen > n || (o->islenen > 0 && json::yaz(d.hesaplar[o->islenen - 1]) != o->sonKayit)) {
+        o->islenen = 0;
+        o->son.clear();
+    }
+    for (qsizetype i = o->islenen; i < n; ++i) {
+        const json::Okuyucu h(d.hesaplar[i]);
+        const QString mid = json::jStr(h["musteriId"]);
         if (mid.isEmpty())
             continue;
-        const Tarih t = json::jTarihN(o["closedAt"]).value_or(Tarih::fromMs(0));
-        auto it = son.find(mid);
-        if (it == son.end())
-            son.insert(mid, t);
+        const Tarih t = json::jTarihN(h["closedAt"]).value_or(Tarih::fromMs(0));
+        auto it = o->son.find(mid);
+        if (it == o->son.end())
+            o->son.insert(mid, t);
         else if (it->isBefore(t))
             *it = t;
     }
-    return son;
+    if (n > o->islenen)
+        o->sonKayit = json::yaz(d.hesaplar[n - 1]);
+    o->islenen = n;
+    return o->son;
 }
 
 void olanakKaynagiAyarla(std::function<json::Object(const json::Object& tercihler)> kaynak)

@@ -172,7 +172,7 @@ void Bulut::wuzKontrol()
         if (sonWuzProfili && *sonWuzProfili != kapali)
             return oku(token);
         // Nothing is fetched before the venue's profile is out.
-        canliGonder([this, bitir, oku, token] {
+        canliGonder([this, oku, token] {
             if (!sonWuzProfili || *sonWuzProfili == kapali) {
                 wuzAliniyor = false;
                 return;

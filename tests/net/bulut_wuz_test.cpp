@@ -382,3 +382,21 @@ TEST_F(BulutWuzTest, AnswersOvertakeQueuedNoticesAndNoticesOfOneMomentKeepTheirO
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BulutWuzTest, TheChangeListenerFollowsWhoWaitsAndWhoSitsWhere)
+{
+    bulut->degisti();
+    ASSERT_EQ(bulut->sonWuzImza, std::optional<QString>(u"|"_s));
+    d->bekleyenler.ekle(Bekleyen(u"w1"_s, u"Deniz"_s, saat::simdi()));
+    bulut->degisti();
+    EXPECT_EQ(bulut->sonWuzImza, std::optional<QString>(u"w1,|"_s));
+    // With the module off the signature is not looked at.
+    modulAcik = false;
+    d->bekleyenler.temizle();
+    bulut->degisti();
+    EXPECT_EQ(bulut->sonWuzImza, std::optional<QString>(u"w1,|"_s));
+}
+
+} // namespace

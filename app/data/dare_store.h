@@ -368,8 +368,12 @@ public:
     SiraliHarita<QString, Tarih> wuzOtomatikIslenenler;
     QSet<QString> wuzSureUyarisiGidenler;
     SiraliHarita<QString, QString> wuzBekleyenMasalar;
+    // When each pending binding was recorded: it lapses after half an hour.
+    SiraliHarita<QString, Tarih> wuzBekleyenMasaZamanlari;
     std::optional<QString> bulutKullaniciId;
-    std::function<void(const WuzIstek&, const json::Object& cevap)> wuzCevapKancasi;
+    // A member request answered: its status, the answer text, and whether
+    // the member also gets a notice carrying it.
+    std::function<void(const WuzIstek&, const QString& durum, const QString& metin, bool bildir)> wuzCevapKancasi;
     // A member-app notice: the member's app uid, title, text and kind
     // ("randevu", "sira", "turnuva", …).
     std::function<void(const QString& musteriUid, const QString& baslik, const QString& metin, const QString& tur)>

@@ -251,7 +251,4 @@ void Bulut::_yedekTik()
 // --- the work of the live state and the polls --------------------------------
 // Each is its own feature's; until it is built it does nothing.
 
-void Bulut::wuzKontrol() {}
 void Bulut::jovaKontrol() {}
-void Bulut::wuzCevapGonder(const WuzIstek&, const json::Object&) {}
-void Bulut::wuzBildirimGonder(const QString&, const QString&, const QString&, const QString&) {}

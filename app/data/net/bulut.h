@@ -317,7 +317,7 @@ public:
     void jovaKontrol();
     // The store's cloud hooks.
     void qrCevapGonder(const QrIstek& istek, const QString& durum, const QString& mesaj);
-    void wuzCevapGonder(const WuzIstek& istek, const json::Object& cevap);
+    void wuzCevapGonder(const WuzIstek& istek, const QString& durum, const QString& metin, bool bildir);
     void wuzBildirimGonder(const QString& musteriUid, const QString& baslik, const QString& metin,
                            const QString& tur);
     // An owner notification was queued.
@@ -399,6 +399,45 @@ public:
     // Sends what is due now (the 3 s tick calls it).
     void gidenleriGonder();
 
+    // --- the member app's channel -----------------------------------------
+
+    // The profile's JSON text last written ("kapali" after the venue was
+    // marked inactive), and when the venue document was last touched.
+    std::optional<QString> sonWuzProfili;
+    std::optional<Tarih> wuzProfilZamani;
+    // Per member uid, the JSON text of the view last written.
+    QHash<QString, QString> wuzGonderilenler;
+    bool wuzAliniyor = false;
+    std::optional<Tarih> sonSilinenKontrolu;
+    // The store's member-app signature last seen by the change listener.
+    std::optional<QString> sonWuzImza;
+    static constexpr qint64 wuzProfilTazelemeSn = 300;
+    static constexpr qint64 silinenAraligiSn = 600;
+    static constexpr std::size_t wuzYaziGrubu = 10;
+
+    using HataBitince = std::function<void(const std::optional<QString>& hata)>;
+    // Publishes the profile and the changed member views; ends with the
+    // first failure, or nothing.
+    void _wuzYayinla(const QString& token, const Tarih& simdi, HataBitince bitince);
+    // One notice's document write.
+    json::Object _wuzBildirimYazimi(const QString& musteriUid, const QString& baslik, const QString& metin,
+                                    const QString& tur, const QString& kod, const Tarih& zaman);
+    // Commits a batch at once. A batch that must not be lost (`kalici`) is
+    // in the outbox before it leaves and goes from there when the commit
+    // succeeded; another one goes to the outbox only when its commit failed.
+    void _wuzGonder(const QString& anahtar, json::Array yazilar, bool kalici, std::function<void()> bitince = {});
+    // The venue-code check every live pass awaits; overlapping passes share
+    // one check.
+    void _salonKoduKontrol(std::function<void()> bitince);
+    void _salonKoduKontrolEt(std::function<void()> bitince);
+    // The outbox key of a request's answer: while it waits there the request
+    // counts as handled, also after a restart.
+    static QString wuzCevapAnahtari(const QString& id);
+    // A fetched request document as a request; nothing (and why) when its
+    // id or its member's uid cannot name a document.
+    static std::optional<WuzIstek> wuzBelgesiOku(const json::Value& belge, const Tarih& simdi,
+                                                 QString* neden = nullptr);
+
 Q_SIGNALS:
     // The account, the backup state or the re-sign-in flag changed.
     void durumDegisti();
@@ -464,6 +503,16 @@ private:
     QHash<QString, GidenDurumu> _gidenDurumlari;
     bool _gidenGonderiliyor = false;
     bool _kutuBildirimi = false;
+
+    // The member app's notices go one at a time, in the order made.
+    std::vector<std::pair<QString, json::Array>> _wuzBildirimSirasi;
+    bool _wuzBildirimGidiyor = false;
+    qint64 _wuzBildirimSayaci = 0;
+    void _wuzBildirimSiradaki();
+    bool _salonKoduKontrolEdiliyor = false;
+    std::vector<std::function<void()>> _salonKoduBekleyenler;
+    // One live pass after the venue-code check.
+    void _canliGecisi(std::function<void()> bitince);
 
     // The worker of the heavy backup steps (joining, digest, gzip, base64).
     std::unique_ptr<QThreadPool> _isci;

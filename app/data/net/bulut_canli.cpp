@@ -95,6 +95,19 @@ void Bulut::canliGonder(std::function<void()> bitince)
     };
     if (!girisYapildi() || !store)
         return bitir();
+    // The venue code may turn out to be another account's: it is checked
+    // before anything is published under it.
+    _salonKoduKontrol([this, bitince] { _canliGecisi(bitince); });
+}
+
+void Bulut::_canliGecisi(std::function<void()> bitince)
+{
+    auto bitir = [bitince] {
+        if (bitince)
+            bitince();
+    };
+    if (!girisYapildi() || !store)
+        return bitir();
     const Tarih simdi = saat::simdi();
 
     json::Object canli = store->canliDurum(simdi);
@@ -107,9 +120,6 @@ void Bulut::canliGonder(std::function<void()> bitince)
     std::vector<json::Object> bildirimler = store->gonderilmemisBildirimler();
     if (bildirimler.size() > bildirimSiniri)
         bildirimler.resize(bildirimSiniri);
-
-    // The venue-code check and the publication of the member-app channel
-    // belong to that channel; they do nothing until it exists.
 
     // The QR menu document, only when its content changed.
     std::optional<QString> qrMetni;
@@ -159,7 +169,7 @@ void Bulut::canliGonder(std::function<void()> bitince)
         if (!t.tamam())
             return hata(t.metin);
         const QString token = t.metin;
-        auto canliAdimi = [this, simdi, token, yazilar = std::move(yazilar), bildirimler, hata, bitir]() mutable {
+        auto canliYazisi = [this, simdi, token, yazilar = std::move(yazilar), bildirimler, hata, bitir]() mutable {
             _commit(token, std::move(yazilar), [this, simdi, bildirimler, hata, bitir](const BulutCevap& c) {
                 if (!c.tamam())
                     return hata(c.metin);
@@ -172,6 +182,14 @@ void Bulut::canliGonder(std::function<void()> bitince)
                 }
                 Q_EMIT durumDegisti();
                 bitir();
+            });
+        };
+        // The member app's profile and views go before the live document.
+        auto canliAdimi = [this, simdi, token, canliYazisi = std::move(canliYazisi)]() mutable {
+            _wuzYayinla(token, simdi, [canliYazisi](const std::optional<QString>& h) mutable {
+                if (h)
+                    gunluk::yaz(u"bulut", u"müşteri uygulamasına yayınlanamadı: "_s + *h);
+                canliYazisi();
             });
         };
         if (!qrYazisi) {

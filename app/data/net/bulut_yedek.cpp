@@ -12,6 +12,7 @@
 
 #include "core/gunluk.h"
 #include "core/saat.h"
+#include "data/parcalar/wuz_islemleri.h"
 
 #include <QCryptographicHash>
 #include <QThreadPool>
@@ -417,6 +418,14 @@ void Bulut::degisti()
 {
     if (!girisYapildi() || bildirimIsaretleniyor)
         return;
+    // Who waits and who sits where shows in the member app within seconds.
+    if (store && wuzAcik && wuzAcik()) {
+        const QString imza = WuzIslemleri::wuzCanliImza(*store);
+        if (imza != sonWuzImza) {
+            sonWuzImza = imza;
+            bildirimVar();
+        }
+    }
     const Tarih simdi = saat::simdi();
     // The delay is 30 s after the last time, but never under 5 s and never
     // more than 30 s when the clock was put back meanwhile.

@@ -82,47 +82,10 @@ void kaydet(KayitListesi<T>& liste, const T& kayit)
         liste.degistir(i, kayit);
 }
 
-// --- stand-ins for operations of other groups --------------------------------
-// These do what the member-app link and the secondary-register server do,
-// until their own groups exist; each is to be replaced by a call of the
-// real one.
+// --- the member app's notices ------------------------------------------------
 
-void wuzBildir(const DareStore& d, const std::optional<QString>& musteriId, const QString& baslik,
-               const QString& metin, const QString& tur)
-{
-    WuzIslemleri::wuzBildir(d, musteriId, baslik, metin, tur);
-}
-
-// Stand-in for WuzIslemleri::kisaAd: "Ayşe Nur Kaya" gives "Ayşe K.".
-QString kisaAd(const QString& ad)
-{
-    const QStringList kelimeler = ad.simplified().split(u' ', Qt::SkipEmptyParts);
-    if (kelimeler.isEmpty())
-        return {};
-    if (kelimeler.size() == 1)
-        return kelimeler.front();
-    return kelimeler.front() + u' ' + kelimeler.back().left(1).toUpper() + u'.';
-}
-
-// Stand-in for WuzIslemleri::wuzSampiyonuDuyur.
-void wuzSampiyonuDuyur(const DareStore& d, const Turnuva& t)
-{
-    const auto sampiyon = t.katilimci(t.sampiyonId);
-    if (!sampiyon || !d.wuzBildirimKancasi)
-        return;
-    const QString salon = salonAdi(d);
-    for (const Musteri& m : d.musteriler) {
-        if (m.uygulamaUid.isEmpty())
-            continue;
-        if (sampiyon->musteriId && m.id == *sampiyon->musteriId)
-            d.wuzBildirimKancasi(m.uygulamaUid, u"Şampiyon sensin!"_s,
-                                 salon + u" · "_s + t.ad + u" turnuvasını kazandın. Tebrikler!"_s, u"turnuva"_s);
-        else
-            d.wuzBildirimKancasi(m.uygulamaUid, t.ad + u" şampiyonu"_s,
-                                 salon + u" · "_s + t.ad + u" turnuvasının şampiyonu: "_s + kisaAd(sampiyon->ad),
-                                 u"turnuva"_s);
-    }
-}
+using WuzIslemleri::wuzBildir;
+using WuzIslemleri::wuzSampiyonuDuyur;
 
 } // namespace
 

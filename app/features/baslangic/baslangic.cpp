@@ -303,9 +303,9 @@ void Baslangic::anaKasa()
             if (g_bulut)
                 g_bulut->qrCevapGonder(istek, durum, mesaj);
         };
-        _dare->wuzCevapKancasi = [](const WuzIstek& istek, const json::Object& cevap) {
+        _dare->wuzCevapKancasi = [](const WuzIstek& istek, const QString& durum, const QString& metin, bool bildir) {
             if (g_bulut)
-                g_bulut->wuzCevapGonder(istek, cevap);
+                g_bulut->wuzCevapGonder(istek, durum, metin, bildir);
         };
         _dare->wuzBildirimKancasi = [](const QString& uid, const QString& baslik, const QString& metin,
                                        const QString& tur) {

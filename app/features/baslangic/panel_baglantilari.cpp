@@ -7,8 +7,12 @@
 #include "data/parcalar/kacak_islemleri.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
+#include "data/parcalar/wuz_islemleri.h"
 #include "features/baslangic/baslangic.h"
 #include "features/dare/panel_kaynaklari.h"
+#include "features/shell/tercih_sorulari.h"
+
+using namespace Qt::StringLiterals;
 
 namespace panel_baglantilari {
 
@@ -102,6 +106,30 @@ public:
     }
 };
 
+// The venue's amenities for the member app: the questions about the venue
+// itself and seven about its equipment, each as the label or text of its
+// answer (or of the default answer).
+json::Object olanaklar(const json::Object& tercihler)
+{
+    static const QStringList ekler{u"ekran"_s, u"direksiyon"_s, u"vr"_s, u"bilardo"_s, u"saat"_s, u"gun"_s, u"vip"_s};
+    json::Object o;
+    for (const Soru& s : tercih_sorulari::tercihSorulari()) {
+        if (s.konu != Konu::salon && !ekler.contains(s.anahtar))
+            continue;
+        const json::Value c = tercih_sorulari::cevap(tercihler, s.anahtar);
+        if (c.is_null())
+            continue;
+        const std::string anahtar(json::str(s.anahtar).get_string());
+        if (s.tur == SoruTuru::secmeli) {
+            if (const std::optional<QString> e = tercih_sorulari::secenekEtiketi(s, c))
+                o[anahtar] = json::str(*e);
+        } else {
+            o[anahtar] = json::str(c.is_string() ? json::jStr(c) : QString::fromStdString(json::yaz(c)));
+        }
+    }
+    return o;
+}
+
 Ajan g_ajan;
 Uyari g_uyari;
 Qr g_qr;
@@ -116,6 +144,7 @@ void bagla()
     k.uyari = &g_uyari;
     k.qr = &g_qr;
     k.istemci = &g_istemci;
+    WuzIslemleri::olanakKaynagiAyarla(olanaklar);
     k.bulutGirisYapildi = [] {
         const Bulut* b = program::bulut();
         return b && b->girisYapildi();

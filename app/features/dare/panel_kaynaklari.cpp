@@ -1,5 +1,7 @@
 #include "features/dare/panel_kaynaklari.h"
 
+#include "data/parcalar/wuz_islemleri.h"
+
 namespace panel_kaynaklari {
 
 namespace {
@@ -13,15 +15,31 @@ public:
     void kacakYoksayIsaretle(DareStore&, const QString&) override {}
 };
 
-class YokWuz final : public WuzIslemleri
+// The member app's requests are the store's own operations.
+class StoreWuz final : public WuzIslemleri
 {
 public:
-    bool wuzMasaTalebiSecimli(const DareStore&, const WuzIstek&) const override { return false; }
-    std::optional<QString> wuzMusteri(DareStore&, const WuzIstek&) override { return std::nullopt; }
-    std::optional<QString> wuzMasaTalebiOnayla(DareStore&, const WuzIstek&) override { return std::nullopt; }
-    void wuzBekleyenMasalariBagla(DareStore&) override {}
-    std::optional<QString> wuzIstekOnayla(DareStore&, const WuzIstek&) override { return std::nullopt; }
-    void wuzIstekReddet(DareStore&, const WuzIstek&, const QString&) override {}
+    bool wuzMasaTalebiSecimli(const DareStore& d, const WuzIstek& i) const override
+    {
+        return ::WuzIslemleri::wuzMasaTalebiSecimli(d, i);
+    }
+    std::optional<QString> wuzMusteri(DareStore& d, const WuzIstek& i) override
+    {
+        return ::WuzIslemleri::wuzMusteri(d, i.ad, i.kvkk, i.telefon, i.musteriUid).id;
+    }
+    std::optional<QString> wuzMasaTalebiOnayla(DareStore& d, const WuzIstek& i) override
+    {
+        return ::WuzIslemleri::wuzMasaTalebiOnayla(d, i);
+    }
+    void wuzBekleyenMasalariBagla(DareStore& d) override { ::WuzIslemleri::wuzBekleyenMasalariBagla(d); }
+    std::optional<QString> wuzIstekOnayla(DareStore& d, const WuzIstek& i) override
+    {
+        return ::WuzIslemleri::wuzIstekOnayla(d, i);
+    }
+    void wuzIstekReddet(DareStore& d, const WuzIstek& i, const QString& mesaj) override
+    {
+        ::WuzIslemleri::wuzIstekReddet(d, i, mesaj);
+    }
 };
 
 class YokQr final : public QrIslemleri
@@ -61,8 +79,8 @@ UyariIslemleri& uyari()
 
 WuzIslemleri& wuz()
 {
-    static YokWuz yok;
-    return kaynaklar().wuz ? *kaynaklar().wuz : yok;
+    static StoreWuz store;
+    return kaynaklar().wuz ? *kaynaklar().wuz : store;
 }
 
 QrIslemleri& qr()

@@ -252,6 +252,5 @@ void Bulut::_yedekTik()
 // Each is its own feature's; until it is built it does nothing.
 
 void Bulut::wuzKontrol() {}
-void Bulut::jovaKontrol() {}
 void Bulut::wuzCevapGonder(const WuzIstek&, const json::Object&) {}
 void Bulut::wuzBildirimGonder(const QString&, const QString&, const QString&, const QString&) {}

@@ -6,6 +6,7 @@
 #include "jova_ekran_yardim.h"
 #include "shell_yardimci.h"
 
+#include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 #include "features/jova/jova_gelir_gider_screen.h"
 #include "features/jova/jova_odeme_penceresi.h"
@@ -189,6 +190,41 @@ TEST_F(JovaGelirGider, BalancesReadOwedSettledOrOverpaid)
     EXPECT_EQ(mavi, u"1 makine · son ödeme 01.03.2026 · "_s + money::formatTl(50000) + u" · fazla ödenen "_s
                         + money::formatTl(50000 - 4000));
     EXPECT_EQ(panel(u"Mavi Yarış"_s)->findChildren<_OdemeSatiri*>().size(), 1);
+}
+
+TEST_F(JovaGelirGider, AChangeThePageDoesNotShowKeepsItAndOneItShowsRebuildsIt)
+{
+    salonKur();
+    ac();
+    const int kurulum = ekran->kurulumSayisi();
+    d->olayEkle(u"satis"_s, u"Kola"_s);
+    Q_EMIT d->degisti();
+    bekle();
+    EXPECT_EQ(ekran->kurulumSayisi(), kurulum);
+
+    struct Degisiklik
+    {
+        const char* ne;
+        std::function<void()> yap;
+    };
+    const std::vector<Degisiklik> degisiklikler{
+        {"a payment", [this] { odemeEkle("Hız Sim", "f1", 1000, Tarih::yerel(2026, 3, 19, 12, 0)); }},
+        {"a closed bill", [this] { hesapEkle("jova_r2", Tarih::yerel(2026, 3, 20, 12, 0), 500, 5); }},
+        {"a session opened", [this] {
+             const Station* s = d->stationById(u"jova_r3"_s);
+             ASSERT_EQ(DareIslemleri::openSession(*d, *s, 1, std::nullopt, 60), std::nullopt);
+         }},
+    };
+    for (const Degisiklik& c : degisiklikler) {
+        SCOPED_TRACE(c.ne);
+        const int once = ekran->kurulumSayisi();
+        c.yap();
+        Q_EMIT d->degisti();
+        bekle();
+        EXPECT_EQ(ekran->kurulumSayisi(), once + 1);
+    }
+    EXPECT_TRUE(panel(u"Hız Sim"_s)->property("altBaslik").toString().contains(u"son ödeme 19.03.2026"_s));
+    EXPECT_FALSE(panel(u"Mavi Yarış"_s)->findChildren<QLabel*>(u"canliSatir"_s).isEmpty());
 }
 
 TEST_F(JovaGelirGider, PaymentLinesTellTheirStateAndColour)

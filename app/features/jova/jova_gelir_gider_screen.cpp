@@ -11,12 +11,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -38,13 +40,22 @@ qint64 saatBasi(qint64 ciro, qint64 dakika)
     return dakika > 0 ? yuvarla(double(ciro) * 60.0 / double(dakika)) : 0;
 }
 
+// A new label's own colour. The palette, not a style sheet: the screen
+// makes hundreds of these on every rebuild, and each style sheet is parsed
+// and polished on its own.
+void renkle(QLabel* l, QRgb r)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, DareRenk::c(r));
+    l->setPalette(p);
+}
+
 QLabel* rakam(const QString& metin, std::optional<QRgb> renkDegeri = {})
 {
     auto* l = TabloSatiri::hucre(metin, Qt::AlignRight | Qt::AlignVCenter);
-    QFont f = Tema::yazi(13);
-    l->setFont(f);
+    l->setFont(Tema::yazi(13));
     if (renkDegeri)
-        yaziRengiAyarla(l, *renkDegeri);
+        renkle(l, *renkDegeri);
     return l;
 }
 
@@ -223,6 +234,29 @@ void JovaGelirGiderScreen::yenile()
     _odeme->setEnabled(!_gruplarSon.empty());
     _sonraki->setEnabled(_ayFarki > 0);
 
+    // Everything the page shows: a change of the store that alters none of
+    // it (a session's tick, a sale at the bar) leaves the page as it is.
+    std::vector<std::vector<json::Object>> odemeler;
+    QString imza = QString::number(_ayFarki) + u'|' + QString::number(int(jova)) + QString::number(_d.urunSatisi());
+    for (const _Grup& g : _gruplarSon) {
+        odemeler.push_back(J::simOdemeleriFirma(_d, g.anahtar));
+        imza += u'\x1e' + g.anahtar + u'\x1f' + g.ad + u'\x1f' + QString::number(g.birikmis) + u'\x1f'
+                + QString::number(g.odenen);
+        for (const SimGelirSatiri& s : g.satirlar) {
+            const SimMasaDetay& dt = s.detay;
+            imza += u'\x1d' + s.masaId + u'\x1f' + s.ad + u'\x1f' + s.oranYazi;
+            for (const qint64 n : {s.firmaPayi, dt.ciro, dt.dakika, dt.oturum, dt.bufeVeDiger,
+                                   s.canli ? s.canli->first : -1, s.canli ? s.canli->second : -1})
+                imza += u'\x1f' + QString::number(n);
+        }
+        for (const json::Object& o : odemeler.back())
+            imza += u'\x1c' + QString::fromStdString(json::yaz(o));
+    }
+    if (imza == _imza && _govdeDuzeni->count() > 0)
+        return;
+    _imza = imza;
+    ++_kurulumSayisi;
+
     while (QLayoutItem* o = _govdeDuzeni->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->hide();
@@ -281,8 +315,8 @@ void JovaGelirGiderScreen::yenile()
         _govdeDuzeni->addWidget(bos);
         return;
     }
-    for (const _Grup& g : _gruplarSon)
-        _govdeDuzeni->addWidget(new _FirmaPaneli(_d, g, ay, _gruplarSon));
+    for (std::size_t i = 0; i < _gruplarSon.size(); ++i)
+        _govdeDuzeni->addWidget(new _FirmaPaneli(_d, _gruplarSon[i], odemeler[i], ay, _gruplarSon));
 }
 
 // --- dialogs --------------------------------------------------------------------------------
@@ -314,14 +348,13 @@ QString _FirmaPaneli::bakiyeYazi(qint64 kalan)
     return u"fazla ödenen "_s + money::formatTl(-kalan);
 }
 
-_FirmaPaneli::_FirmaPaneli(DareStore& d, const _Grup& grup, const Tarih& ay, const std::vector<_Grup>& gruplar,
-                           QWidget* parent)
+_FirmaPaneli::_FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<json::Object>& odemeler, const Tarih& ay,
+                           const std::vector<_Grup>& gruplar, QWidget* parent)
     : QWidget(parent)
 {
     const DareRenk& r = renk();
     setObjectName(u"firmaPaneli"_s);
     setProperty("firma", grup.gorunenAd());
-    const std::vector<json::Object> odemeler = J::simOdemeleriFirma(d, grup.anahtar);
     QString sonOdeme = u"henüz ödeme kaydı yok"_s;
     if (!odemeler.empty()) {
         const json::Okuyucu o(odemeler.front());
@@ -462,29 +495,55 @@ bool _OdemeSatiri::soluk(const json::Object& odeme)
 
 _OdemeSatiri::_OdemeSatiri(const json::Object& odeme, bool kasadaCevaplanir, QWidget* parent) : QWidget(parent)
 {
+    // One painted line rather than a row of labels: a firm paid monthly for
+    // three years has three dozen of these, and the page is built anew on
+    // every change it shows.
     const DareRenk& r = renk();
     setObjectName(u"odemeSatiri"_s);
     const json::Okuyucu o(odeme);
     const std::optional<Tarih> t = json::jTarihN(o["tarih"]);
-    auto* tarih = TabloSatiri::hucre(t ? widgets::tarihKisa(*t) : u"-"_s);
-    auto* tutar = rakam(money::formatTl(json::jInt(o["tutar"])), soluk(odeme) ? r.yaziSoluk : r.basari);
-    tutar->setObjectName(u"odemeTutari"_s);
-    if (json::jStr(o["durum"]) == u"itiraz"_s) {
-        QFont f = tutar->font();
-        f.setStrikeOut(true);
-        tutar->setFont(f);
-    }
-    const QString aciklamaMetni = json::jStr(o["aciklama"]);
-    auto* aciklama = TabloSatiri::hucre(aciklamaMetni.isEmpty() ? u"—"_s : aciklamaMetni);
-    yaziRengiAyarla(aciklama, r.yaziSoluk);
     const Durum dr = durum(odeme, kasadaCevaplanir);
-    auto* durumYazi = TabloSatiri::hucre(dr.metin);
-    durumYazi->setObjectName(u"odemeDurumu"_s);
-    durumYazi->setWordWrap(true);
-    if (dr.renk != Renk::yok)
-        yaziRengiAyarla(durumYazi, dr.renk == Renk::basari ? r.basari : dr.renk == Renk::uyari ? r.uyari : r.yaziSoluk);
-    auto* kasiyer = TabloSatiri::hucre(json::jStr(o["kasiyer"]), Qt::AlignRight | Qt::AlignVCenter);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new TabloSatiri({tarih, tutar, aciklama, durumYazi, kasiyer}, {2, 3, 5, 4, 2}));
+    const QString aciklama = json::jStr(o["aciklama"]);
+    _hucreler = {
+        {t ? widgets::tarihKisa(*t) : u"-"_s, r.yazi, Qt::AlignLeft},
+        {money::formatTl(json::jInt(o["tutar"])), soluk(odeme) ? r.yaziSoluk : r.basari, Qt::AlignRight},
+        {aciklama.isEmpty() ? u"—"_s : aciklama, r.yaziSoluk, Qt::AlignLeft},
+        {dr.metin, dr.renk == Renk::basari ? r.basari : dr.renk == Renk::uyari ? r.uyari : r.yaziSoluk, Qt::AlignLeft},
+        {json::jStr(o["kasiyer"]), r.yazi, Qt::AlignRight},
+    };
+    _ustuCizili = json::jStr(o["durum"]) == u"itiraz"_s;
+    setProperty("tarih", _hucreler[0].metin);
+    setProperty("tutar", _hucreler[1].metin);
+    setProperty("durum", dr.metin);
+    setFont(Tema::yazi(13));
+    setMinimumHeight(36);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize _OdemeSatiri::sizeHint() const
+{
+    return {600, 36};
+}
+
+void _OdemeSatiri::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const DareRenk& r = renk();
+    p.setPen(DareRenk::c(r.kenar));
+    p.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+    static constexpr std::array<int, 5> agirlik{2, 3, 5, 4, 2};
+    const double bosluk = 8, kenar = 10;
+    const double birim = (width() - 2 * kenar - bosluk * 4) / 16.0;
+    double x = kenar;
+    for (std::size_t i = 0; i < _hucreler.size(); ++i) {
+        const Hucre& h = _hucreler[i];
+        const QRectF alan(x, 0, birim * agirlik[i], height());
+        QFont f = font();
+        f.setStrikeOut(i == 1 && _ustuCizili);
+        p.setFont(f);
+        p.setPen(DareRenk::c(h.renk));
+        const QString metin = QFontMetrics(f).elidedText(h.metin, Qt::ElideRight, int(alan.width()));
+        p.drawText(alan, int(h.hiza | Qt::AlignVCenter), metin);
+        x += alan.width() + bosluk;
+    }
 }

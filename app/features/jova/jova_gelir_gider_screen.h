@@ -70,7 +70,9 @@ public:
     // The first day of the shown month.
     Tarih gosterilenAy() const;
     const std::vector<jova_gelir::_Grup>& gruplar() const { return _gruplarSon; }
+    // Rebuilds asked for, and those that built the page anew.
     int cizimSayisi() const { return _cizimSayisi; }
+    int kurulumSayisi() const { return _kurulumSayisi; }
 
     QPushButton* odemeDugmesi() const { return _odeme; }
     QPushButton* oncekiDugmesi() const { return _onceki; }
@@ -106,6 +108,8 @@ private:
     QLabel* _ayYazi = nullptr;
     bool _planli = false;
     int _cizimSayisi = 0;
+    int _kurulumSayisi = 0;
+    QString _imza;
 };
 
 namespace jova_gelir {
@@ -118,8 +122,9 @@ class _FirmaPaneli final : public QWidget
     Q_DISABLE_COPY_MOVE(_FirmaPaneli)
 
 public:
-    _FirmaPaneli(DareStore& d, const _Grup& grup, const Tarih& ay, const std::vector<_Grup>& gruplar,
-                 QWidget* parent = nullptr);
+    // `odemeler`: the firm's payments, newest first.
+    _FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<json::Object>& odemeler, const Tarih& ay,
+                 const std::vector<_Grup>& gruplar, QWidget* parent = nullptr);
     // "ödenecek kalan 120 TL", "borç yok", "fazla ödenen 30 TL".
     static QString bakiyeYazi(qint64 kalan);
 };
@@ -143,6 +148,21 @@ public:
     static Durum durum(const json::Object& odeme, bool kasadaCevaplanir);
     // The amount drawn muted (and struck through when disputed).
     static bool soluk(const json::Object& odeme);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+
+private:
+    struct Hucre
+    {
+        QString metin;
+        QRgb renk;
+        Qt::Alignment hiza;
+    };
+    std::vector<Hucre> _hucreler;
+    bool _ustuCizili = false;
 };
 
 // The per-table detail window of a month.

@@ -219,3 +219,11 @@ mkdir -p "$KLASOR/geri_bildirim"
 DARE_GORUNTU_KLASORU="$KLASOR/geri_bildirim" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*GeriBildirimResmi*:*GuncellemeSeridiResmi*' > /dev/null
 echo "Geri bildirim ve güncelleme şeridi görüntüleri: $KLASOR/geri_bildirim ($(ls "$KLASOR/geri_bildirim" | wc -l) dosya)"
+
+# The rental screens: the income screen with three firms, a table's detail
+# window and the payment dialog, the owner-service requests with every kind
+# of card above the rental panel, and the station chat.
+mkdir -p "$KLASOR/jova"
+DARE_GORUNTU_KLASORU="$KLASOR/jova" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*JovaGoruntu*' > /dev/null
+echo "Kiralık makine görüntüleri: $KLASOR/jova ($(ls "$KLASOR/jova" | wc -l) dosya)"

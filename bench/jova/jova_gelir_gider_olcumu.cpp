@@ -130,10 +130,22 @@ int main(int argc, char** argv)
                     ekran.cizimSayisi(), ekran.kurulumSayisi());
     };
     olc("Bu ay, sayfada görünmeyen değişiklik", false);
-    olc("Bu ay, yeni firma ödemesi (sayfa yeniden kurulur)", true);
+    olc("Bu ay, yeni firma ödemesi (o firmanın paneli yeniden kurulur)", true);
     ekran.ayaGit(2);
     ekran_olcumu::bekle(3);
     olc("Kapanmış ay (Eylül), sayfada görünmeyen değişiklik", false);
-    olc("Kapanmış ay (Eylül), yeni firma ödemesi (sayfa yeniden kurulur)", true);
+    olc("Kapanmış ay (Eylül), yeni firma ödemesi (o firmanın paneli yeniden kurulur)", true);
+
+    // Every panel built anew: the month changes back and forth.
+    std::vector<double> l;
+    for (int i = 0; i < 30; ++i) {
+        t.start();
+        ekran.ayaGit(i % 2 ? 2 : 3);
+        ekran_olcumu::bekle();
+        ekran.repaint();
+        l.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const auto o = ekran_olcumu::ozet(l);
+    std::printf("Ay değişince bütün paneller yeniden: ortanca %.2f ms, en çok %.2f ms\n", o.ortanca, o.enCok);
     return 0;
 }

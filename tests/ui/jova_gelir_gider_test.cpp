@@ -215,6 +215,24 @@ TEST_F(JovaGelirGider, AChangeThePageDoesNotShowKeepsItAndOneItShowsRebuildsIt)
              ASSERT_EQ(DareIslemleri::openSession(*d, *s, 1, std::nullopt, 60), std::nullopt);
          }},
     };
+    // A payment to one firm builds that firm's panel anew and keeps the
+    // other's, whose dialogs then see the new balances all the same.
+    const QPointer<_FirmaPaneli> hizOnce = panel(u"Hız Sim"_s), maviOnce = panel(u"Mavi Yarış"_s);
+    odemeEkle("Hız Sim", "f1", 700, Tarih::yerel(2026, 3, 18, 12, 0));
+    bekle();
+    EXPECT_EQ(panel(u"Mavi Yarış"_s), maviOnce.data());
+    EXPECT_NE(panel(u"Hız Sim"_s), hizOnce.data());
+    bool gordu = false;
+    dialogda<_OdemeDialog>([&](_OdemeDialog* o) {
+        gordu = true;
+        o->grupSec(o->grupSecici()->findText(u"Hız Sim"_s));
+        EXPECT_EQ(o->secili().odenen, 700);
+        o->reject();
+    });
+    maviOnce->findChild<QPushButton*>(u"panelOdeme"_s)->click();
+    bekle(10);
+    EXPECT_TRUE(gordu);
+
     for (const Degisiklik& c : degisiklikler) {
         SCOPED_TRACE(c.ne);
         const int once = ekran->kurulumSayisi();
@@ -224,6 +242,7 @@ TEST_F(JovaGelirGider, AChangeThePageDoesNotShowKeepsItAndOneItShowsRebuildsIt)
         EXPECT_EQ(ekran->kurulumSayisi(), once + 1);
     }
     EXPECT_TRUE(panel(u"Hız Sim"_s)->property("altBaslik").toString().contains(u"son ödeme 19.03.2026"_s));
+    EXPECT_EQ(paneller().size(), 2);
     EXPECT_FALSE(panel(u"Mavi Yarış"_s)->findChildren<QLabel*>(u"canliSatir"_s).isEmpty());
 }
 

@@ -235,35 +235,54 @@ void JovaGelirGiderScreen::yenile()
     _sonraki->setEnabled(_ayFarki > 0);
 
     // Everything the page shows: a change of the store that alters none of
-    // it (a session's tick, a sale at the bar) leaves the page as it is.
+    // it (a session's tick, a sale at the bar) leaves the page as it is, and
+    // a firm's panel stays while what it shows of the firm stays.
     std::vector<std::vector<json::Object>> odemeler;
-    QString imza = QString::number(_ayFarki) + u'|' + QString::number(int(jova)) + QString::number(_d.urunSatisi());
+    const QString onEk = QString::number(_ayFarki) + u'|' + QString::number(int(jova));
+    QString imza = onEk + QString::number(_d.urunSatisi());
+    QStringList panelImzalari;
     for (const _Grup& g : _gruplarSon) {
         odemeler.push_back(J::simOdemeleriFirma(_d, g.anahtar));
-        imza += u'\x1e' + g.anahtar + u'\x1f' + g.ad + u'\x1f' + QString::number(g.birikmis) + u'\x1f'
-                + QString::number(g.odenen);
+        QString p = onEk + u'\x1e' + g.anahtar + u'\x1f' + g.ad + u'\x1f' + QString::number(g.birikmis) + u'\x1f'
+                    + QString::number(g.odenen);
         for (const SimGelirSatiri& s : g.satirlar) {
             const SimMasaDetay& dt = s.detay;
-            imza += u'\x1d' + s.masaId + u'\x1f' + s.ad + u'\x1f' + s.oranYazi;
+            p += u'\x1d' + s.masaId + u'\x1f' + s.ad + u'\x1f' + s.oranYazi;
             for (const qint64 n : {s.firmaPayi, dt.ciro, dt.dakika, dt.oturum, dt.bufeVeDiger,
                                    s.canli ? s.canli->first : -1, s.canli ? s.canli->second : -1})
-                imza += u'\x1f' + QString::number(n);
+                p += u'\x1f' + QString::number(n);
         }
         for (const json::Object& o : odemeler.back())
-            imza += u'\x1c' + QString::fromStdString(json::yaz(o));
+            p += u'\x1c' + QString::fromStdString(json::yaz(o));
+        imza += p;
+        panelImzalari << p;
     }
     if (imza == _imza && _govdeDuzeni->count() > 0)
         return;
     _imza = imza;
     ++_kurulumSayisi;
 
+    std::map<QString, QPointer<_FirmaPaneli>> eskiPaneller;
     while (QLayoutItem* o = _govdeDuzeni->takeAt(0)) {
         if (QWidget* w = o->widget()) {
-            w->hide();
-            w->deleteLater();
+            auto* panel = qobject_cast<_FirmaPaneli*>(w);
+            if (panel && !eskiPaneller.contains(panel->property("imza").toString())) {
+                eskiPaneller[panel->property("imza").toString()] = panel;
+            } else {
+                w->hide();
+                w->deleteLater();
+            }
         }
         delete o;
     }
+    // Panels that are not shown again go once the page is built.
+    const auto eskileriBirak = [&eskiPaneller] {
+        for (auto& [imzasi, panel] : eskiPaneller)
+            if (panel) {
+                panel->hide();
+                panel->deleteLater();
+            }
+    };
 
     qint64 ciro = 0, pay = 0, oturum = 0, dakika = 0, bufe = 0;
     bool firmaVar = false;
@@ -313,10 +332,25 @@ void JovaGelirGiderScreen::yenile()
         bos->setObjectName(u"kayitYok"_s);
         bos->setAlignment(Qt::AlignCenter);
         _govdeDuzeni->addWidget(bos);
+        eskileriBirak();
         return;
     }
-    for (std::size_t i = 0; i < _gruplarSon.size(); ++i)
-        _govdeDuzeni->addWidget(new _FirmaPaneli(_d, _gruplarSon[i], odemeler[i], ay, _gruplarSon));
+    // A kept panel opens its dialogs with the groups of the page as it is
+    // then, not as they were when the panel was made.
+    QPointer<JovaGelirGiderScreen> bekci(this);
+    const auto gruplar = [bekci] { return bekci ? bekci->_gruplarSon : std::vector<_Grup>{}; };
+    for (std::size_t i = 0; i < _gruplarSon.size(); ++i) {
+        _FirmaPaneli* panel = nullptr;
+        if (const auto it = eskiPaneller.find(panelImzalari[i]); it != eskiPaneller.end() && it->second) {
+            panel = it->second;
+            eskiPaneller.erase(it);
+        } else {
+            panel = new _FirmaPaneli(_d, _gruplarSon[i], odemeler[i], ay, gruplar);
+            panel->setProperty("imza", panelImzalari[i]);
+        }
+        _govdeDuzeni->addWidget(panel);
+    }
+    eskileriBirak();
 }
 
 // --- dialogs --------------------------------------------------------------------------------
@@ -349,7 +383,7 @@ QString _FirmaPaneli::bakiyeYazi(qint64 kalan)
 }
 
 _FirmaPaneli::_FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<json::Object>& odemeler, const Tarih& ay,
-                           const std::vector<_Grup>& gruplar, QWidget* parent)
+                           std::function<std::vector<_Grup>()> gruplar, QWidget* parent)
     : QWidget(parent)
 {
     const DareRenk& r = renk();
@@ -371,7 +405,7 @@ _FirmaPaneli::_FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<js
     const QString anahtar = grup.anahtar;
     connect(dugme, &QPushButton::clicked, this, [this, &d, gruplar, anahtar] {
         QTimer::singleShot(0, this, [this, &d, gruplar, anahtar] {
-            JovaGelirGiderScreen::_odemePenceresi(this, d, gruplar, anahtar);
+            JovaGelirGiderScreen::_odemePenceresi(this, d, gruplar(), anahtar);
         });
     });
 
@@ -418,7 +452,7 @@ _FirmaPaneli::_FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<js
         };
         auto* satir = new TabloSatiri(h, agirlik, false, [this, &d, gruplar, s, ay] {
             QTimer::singleShot(0, this, [this, &d, gruplar, s, ay] {
-                JovaGelirGiderScreen::_detayAc(this, d, gruplar, s, ay);
+                JovaGelirGiderScreen::_detayAc(this, d, gruplar(), s, ay);
             });
         });
         satir->setObjectName(u"makineSatiri"_s);

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -122,9 +123,10 @@ class _FirmaPaneli final : public QWidget
     Q_DISABLE_COPY_MOVE(_FirmaPaneli)
 
 public:
-    // `odemeler`: the firm's payments, newest first.
+    // `odemeler`: the firm's payments, newest first; `gruplar`: all groups
+    // of the month as the page has them when a dialog opens.
     _FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<json::Object>& odemeler, const Tarih& ay,
-                 const std::vector<_Grup>& gruplar, QWidget* parent = nullptr);
+                 std::function<std::vector<_Grup>()> gruplar, QWidget* parent = nullptr);
     // "ödenecek kalan 120 TL", "borç yok", "fazla ödenen 30 TL".
     static QString bakiyeYazi(qint64 kalan);
 };

@@ -8,7 +8,7 @@ bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*:*KollarGoruntu*:*SagPanelGoruntu*:*QrMenuGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*:*KollarGoruntu*:*SagPanelGoruntu*:*QrMenuGoruntu*:*JovaGoruntu*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,
@@ -233,3 +233,10 @@ mkdir -p "$KLASOR/ek_dare_salon"
 DARE_GORUNTU_KLASORU="$KLASOR/ek_dare_salon" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*EkDareSalonResimleri*' > /dev/null
 echo "Ek kasa salon görüntüleri: $KLASOR/ek_dare_salon ($(ls "$KLASOR/ek_dare_salon" | wc -l) dosya)"
+# The rental screens: the income screen with three firms, a table's detail
+# window and the payment dialog, the owner-service requests with every kind
+# of card above the rental panel, and the station chat.
+mkdir -p "$KLASOR/jova"
+DARE_GORUNTU_KLASORU="$KLASOR/jova" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*JovaGoruntu*' > /dev/null
+echo "Kiralık makine görüntüleri: $KLASOR/jova ($(ls "$KLASOR/jova" | wc -l) dosya)"

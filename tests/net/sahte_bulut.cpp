@@ -861,6 +861,14 @@ SahteBulutSunucusu::Yanit SahteBulutSunucusu::sorgu(const QString& ust, const js
     for (const json::Value& s : json::jList(sq["orderBy"]))
         siralar.push_back({yolAdi(s), json::jStr(json::Okuyucu(s)["direction"]) == u"DESCENDING"_s});
 
+    // "__name__" orders by the document's full name.
+    auto siraDegeri = [&](const std::pair<QString, const Belge*>& b, const QString& alan) -> json::Value {
+        if (alan == u"__name__"_s)
+            return json::Object{{"referenceValue", json::str(u"projects/"_s + projeId + u"/databases/(default)/documents/"_s
+                                                            + b.first)}};
+        const json::Value* v = alanAl(b.second->alanlar, alan);
+        return v ? *v : json::Value();
+    };
     std::vector<std::pair<QString, const Belge*>> bulunan;
     for (const auto& [yol, b] : belgeler) {
         const QStringList p = yol.split(u'/');
@@ -871,13 +879,14 @@ SahteBulutSunucusu::Yanit SahteBulutSunucusu::sorgu(const QString& ust, const js
             continue;
         if (sq.varMi("where") && !uyar(b.alanlar, sq["where"]))
             continue;
-        if (std::any_of(siralar.begin(), siralar.end(), [&](const Sira& s) { return !alanAl(b.alanlar, s.alan); }))
+        if (std::any_of(siralar.begin(), siralar.end(),
+                        [&](const Sira& s) { return s.alan != u"__name__"_s && !alanAl(b.alanlar, s.alan); }))
             continue;
         bulunan.emplace_back(yol, &b);
     }
     auto once = [&](const std::pair<QString, const Belge*>& a, const std::pair<QString, const Belge*>& b) {
         for (const Sira& s : siralar) {
-            const int c = karsilastir(*alanAl(a.second->alanlar, s.alan), *alanAl(b.second->alanlar, s.alan));
+            const int c = karsilastir(siraDegeri(a, s.alan), siraDegeri(b, s.alan));
             if (c != 0)
                 return s.azalan ? c > 0 : c < 0;
         }
@@ -893,7 +902,7 @@ SahteBulutSunucusu::Yanit SahteBulutSunucusu::sorgu(const QString& ust, const js
         const bool dahil = json::jBool(imlec["before"]);
         auto konum = [&](const std::pair<QString, const Belge*>& b) {
             for (std::size_t i = 0; i < ds.size() && i < siralar.size(); ++i) {
-                int c = karsilastir(*alanAl(b.second->alanlar, siralar[i].alan), ds[i]);
+                int c = karsilastir(siraDegeri(b, siralar[i].alan), ds[i]);
                 if (siralar[i].azalan)
                     c = -c;
                 if (c != 0)

@@ -251,4 +251,3 @@ void Bulut::_yedekTik()
 // --- the work of the live state and the polls --------------------------------
 // Each is its own feature's; until it is built it does nothing.
 
-void Bulut::jovaKontrol() {}

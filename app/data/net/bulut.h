@@ -437,6 +437,52 @@ public:
     // id or its member's uid cannot name a document.
     static std::optional<WuzIstek> wuzBelgesiOku(const json::Value& belge, const Tarih& simdi,
                                                  QString* neden = nullptr);
+    // --- the rental exchange with the owner firms' app ------------------------
+
+    // A synchronisation is running; the statements' last fetch; the venue
+    // code and name last published ("code|name"); the month reports and the
+    // occupancy last written (memory only: a restart writes them again).
+    bool jovaCalisiyor = false;
+    std::optional<Tarih> sonDonemAlimi;
+    std::optional<QString> sonKodYayini;
+    QHash<QString, QString> gonderilenAylar;
+    QHash<QString, std::pair<bool, Tarih>> gonderilenDoluluk;
+    static constexpr qint64 jovaDolulukAraligiSn = 600;
+    static constexpr qint64 jovaDonemAraligiSn = 600;
+    static constexpr int jovaKodDenemesi = 5;
+    static constexpr int jovaKiraSayfasi = 300;
+    static constexpr int jovaOdemeSayfasi = 500;
+    // A query reads at most this many pages before it gives up.
+    static constexpr int jovaSayfaSiniri = 100;
+
+    // One synchronisation; bitince (may be empty) runs when it ended, also
+    // when it did not start.
+    void jovaKontrol(std::function<void()> bitince);
+    // Sends the manager's answer of one kind ("kira", "uzatma", "donem",
+    // "odeme"); ends with nothing on success, else the sentence to show.
+    void jovaIslem(const QString& tur, const json::Object& veri, Bitince bitince);
+    // Ids that firms write and that become path segments:
+    // ^[A-Za-z0-9_-]{1,128}$.
+    static bool jovaIdUygun(const QString& id);
+    // The documents of a query's reply, decoded, with "_id"; times come as
+    // {"$zaman": text}. Documents whose id is not of the safe shape are left
+    // out.
+    static std::vector<json::Object> jovaBelgeleri(const json::Array& liste);
+    // A typed value back, times as {"$zaman": text}.
+    static json::Value jovaCoz(const json::Value& tipli);
+    static json::Object jovaCozAlanlar(const json::Value& alanlar);
+    // Moves the fault reports the store queued into the outbox.
+    void _jovaArizalariKutula();
+    using JovaBelgeBitince = std::function<void(const std::optional<std::vector<json::Object>>&, const QString& hata)>;
+    // Every document of a top-level collection whose "salonUid" is this
+    // account, page after page in the order of their names.
+    void _jovaSorgu(const QString& koleksiyon, int sayfa, const QString& token, JovaBelgeBitince bitince);
+    void _jovaKoduYayinla(const QString& token, Bitince bitince);
+    void _jovaOdemeleriEsle(const QString& token, std::function<void()> bitince);
+    // The month reports and the occupancy that changed, in one batch.
+    void _jovaRaporla(const QString& token, const Tarih& simdi, Bitince bitince);
+    void _jovaDonemleriAl(const std::vector<json::Object>& kiralar, const QString& token,
+                          std::function<void()> bitince);
 
 Q_SIGNALS:
     // The account, the backup state or the re-sign-in flag changed.

@@ -426,6 +426,7 @@ void Bulut::degisti()
             bildirimVar();
         }
     }
+    _jovaArizalariKutula();
     const Tarih simdi = saat::simdi();
     // The delay is 30 s after the last time, but never under 5 s and never
     // more than 30 s when the clock was put back meanwhile.

@@ -10,6 +10,7 @@
 #include "features/dare/dare_screen.h"
 #include "features/dare/panel_kaynaklari.h"
 #include "features/dare/sag_panel.h"
+#include "features/dare/sim_mesaj_dialog.h"
 #include "features/dare/sure_ac_dialog.h"
 #include "features/shell/tema.h"
 
@@ -280,8 +281,12 @@ std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now)
                 }
         l << PanelSatiri::istek(u"mesaj:"_s + id, PanelSimgesi::sohbet, masaAdi(d, id, soru) + u" · yeni mesaj"_s, son,
                          u"Cevapla"_s, [&d, id](QWidget* baglam) {
-                             if (const auto& f = panel_kaynaklari::kaynaklar().simMesajDialog)
+                             if (const auto& f = panel_kaynaklari::kaynaklar().simMesajDialog) {
                                  f(baglam, d, id);
+                             } else {
+                                 SimMesajDialog dlg(d, id, baglam ? baglam->window() : nullptr);
+                                 dlg.exec();
+                             }
                          });
     }
     for (const auto& [id, zaman] : ekSure) {

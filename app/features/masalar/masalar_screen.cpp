@@ -6,6 +6,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/net/servisler.h"
 #include "features/baslangic/baslangic.h"
+#include "features/jova/jova_kira_paneli.h"
 #include "features/masalar/ag_paneli.h"
 #include "features/masalar/ajan_baglantilari.h"
 #include "features/masalar/jova_paneli.h"
@@ -41,6 +42,7 @@ std::map<CihazPaneli, PanelYapici>& panelYapicilari()
 {
     // The panels of this screen's own family; the device links add theirs.
     static std::map<CihazPaneli, PanelYapici> m{
+        {CihazPaneli::kiralikMakineler, [](DareStore& d, AppSettings&) -> QWidget* { return new JovaKiraPaneli(d); }},
         {CihazPaneli::ajanEslesme,
          [](DareStore& d, AppSettings&) -> QWidget* { return new _JovaPaneli(d, AjanBaglantilari::program()); }},
         {CihazPaneli::ag,

@@ -25,6 +25,8 @@
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/hesap/hesap_screen.h"
 #include "features/jeton/jeton_screen.h"
+#include "features/jova/jova_gelir_gider_screen.h"
+#include "features/jova/jova_istekleri_screen.h"
 #include "features/kiralama/kiralama_screen.h"
 #include "features/geri_bildirim/geri_bildirim_screen.h"
 #include "features/kollar/kollar_screen.h"
@@ -111,6 +113,8 @@ QMap<QString, AppShell::EkranYapici>& ekranlar()
         e.insert(u"Kollar"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new KollarScreen(d); });
         e.insert(u"QR Menü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new QrMenuScreen(d, a); });
         e.insert(u"Geri bildirim"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new GeriBildirimScreen(a); });
+        e.insert(u"Simülatör gelir-gider"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new JovaGelirGiderScreen(d); });
+        e.insert(u"Kiralık makineler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new JovaIstekleriScreen(d, a); });
         return e;
     }();
     return m;

@@ -68,6 +68,12 @@
 #include <functional>
 #include <memory>
 
+// A text of the screens, readable in a failure.
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace senaryo {
 
 using dare_test::q;
@@ -133,7 +139,8 @@ public:
     {
         _sira.push_back([f = std::move(f)](QWidget* w) {
             auto* t = qobject_cast<T*>(w);
-            ASSERT_NE(t, nullptr) << w->metaObject()->className();
+            ASSERT_NE(t, nullptr) << "expected " << T::staticMetaObject.className() << ", came "
+                                  << w->metaObject()->className();
             f(t);
         });
     }
@@ -204,6 +211,10 @@ private:
                 return;
         _bakilanlar << w;
         _acilanlar << QString::fromUtf8(w->metaObject()->className());
+        // DARE_SENARYO_IZ=1 lists the windows as they come, to find where a
+        // day's road leaves the expected one.
+        if (qEnvironmentVariableIsSet("DARE_SENARYO_IZ"))
+            qInfo("pencere: %s %s", w->metaObject()->className(), qPrintable(w->objectName()));
         if (_sira.empty()) {
             ADD_FAILURE() << "unexpected window " << w->metaObject()->className();
             w->close();
@@ -675,6 +686,14 @@ protected:
         if (!b)
             return {};
         return b->bekleyenler().isEmpty() ? b->gorunen() : b->bekleyenler().last();
+    }
+
+    // The notice on screen: one with an undo takes the place of the one
+    // shown at once, ahead of those waiting.
+    QString gorunenBildirim()
+    {
+        const BildirimKutusu* b = BildirimKutusu::pencereninki(pencere.pencere());
+        return b ? b->gorunen() : QString();
     }
 
     const Session* oturum(const char* masaId) const

@@ -67,9 +67,7 @@ TEST_F(SimulatorSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     sureAc("sim2", [](SureAcDialog* p) {
         dTikla(p, "tutaraGore");
         dTikla(p, "tutar-100");
-        auto* kutu = p->govde()->findChild<QCheckBox*>(u"onOdemeAl"_s);
-        ASSERT_NE(kutu, nullptr);
-        QTest::mouseClick(kutu, Qt::LeftButton);
+        dIsaretle(p, "onOdemeAl");
         dTikla(p, "yontem-Kart");
         dAc(p);
     });

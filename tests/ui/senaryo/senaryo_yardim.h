@@ -47,6 +47,7 @@
 #include "ui/shell_yardimci.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -56,6 +57,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -555,6 +558,17 @@ protected:
         ASSERT_NE(w, nullptr) << ad;
         ASSERT_TRUE(w->isEnabled()) << ad;
         QTest::mouseClick(w, Qt::LeftButton);
+    }
+    // A tick box of the body, clicked on its box: a box stretched across
+    // the dialog takes clicks only on its mark and its text.
+    static void dIsaretle(SureAcDialog* p, const char* ad)
+    {
+        auto* kutu = p->govde() ? p->govde()->findChild<QCheckBox*>(q(ad)) : nullptr;
+        ASSERT_NE(kutu, nullptr) << ad;
+        QStyleOptionButton secenek;
+        secenek.initFrom(kutu);
+        const QRect isaret = kutu->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &secenek, kutu);
+        QTest::mouseClick(kutu, Qt::LeftButton, Qt::NoModifier, isaret.center());
     }
     static void dAc(SureAcDialog* p)
     {

@@ -253,6 +253,7 @@ TEST_F(BilardoSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     yoneticiGelir();
     gunuKapat(u"200"_s, u"0"_s, u"0"_s, u"0"_s, u"10 TL jeton parası kasaya konmadı"_s);
     EXPECT_EQ(bildirim(), u"Gün kapatıldı. Toplam fark: −10 TL."_s);
+    resimCek(u"gun_bilardo_gun_sonu"_s);
 
     std::unique_ptr<DareStore> okunan = kapatVeOku();
     ASSERT_TRUE(okunan);

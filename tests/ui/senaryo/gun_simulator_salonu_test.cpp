@@ -158,6 +158,7 @@ TEST_F(SimulatorSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     yoneticiGelir();
     gunuKapat(u"60"_s, u"140"_s, u"0"_s, u"0"_s, QString());
     EXPECT_EQ(bildirim(), u"Gün kapatıldı. Toplam fark: 0 TL."_s);
+    resimCek(u"gun_sim_gun_sonu"_s);
 
     std::unique_ptr<DareStore> okunan = kapatVeOku();
     ASSERT_TRUE(okunan);

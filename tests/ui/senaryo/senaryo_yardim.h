@@ -308,6 +308,30 @@ inline bool operator==(const KapananHesap& a, const KapananHesap& b)
     return a.masa == b.masa && a.toplam == b.toplam && a.odenen == b.odenen && a.odemeler == b.odemeler;
 }
 
+// One line of the cash-movement ledger: its kind, amount and method.
+struct Hareket
+{
+    QString tur;
+    qint64 tutar = 0;
+    QString yontem;
+    bool operator==(const Hareket&) const = default;
+};
+
+inline QList<Hareket> hareketler(const DareStore& d)
+{
+    QList<Hareket> l;
+    for (const DareHareketi& h : d.dareHareketleri)
+        l << Hareket{QString::fromUtf8(json::EnumAdlari<DareHareketTuru>::adlar[std::size_t(h.tur)].data(),
+                                       qsizetype(json::EnumAdlari<DareHareketTuru>::adlar[std::size_t(h.tur)].size())),
+                     h.tutar, json::jStr(json::enumYaz(h.yontem))};
+    return l;
+}
+
+inline void PrintTo(const Hareket& h, std::ostream* os)
+{
+    *os << h.tur.toStdString() << ":" << h.tutar << ":" << h.yontem.toStdString();
+}
+
 // The kinds of the store's events and owner notifications, in order.
 inline QStringList turler(const QList<json::Object>& l)
 {

@@ -227,7 +227,15 @@ private:
         _sira.pop_front();
         // Run from a timer of its own, so that a dialog the handler opens
         // in turn is looked at while the handler waits on it.
-        QTimer::singleShot(0, w, [f = std::move(f), w] { f(w); });
+        QTimer::singleShot(0, w, [f = std::move(f), w] {
+            QPointer<QWidget> bakilan(w);
+            f(w);
+            // A handler that stopped on a failed assertion leaves its window
+            // open; closed, the day fails at that step instead of waiting
+            // on the window for ever.
+            if (::testing::Test::HasFatalFailure() && bakilan && bakilan->isVisible())
+                bakilan->close();
+        });
     }
 
     QTimer _zaman;

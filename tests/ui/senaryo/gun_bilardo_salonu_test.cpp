@@ -288,6 +288,8 @@ TEST_F(BilardoSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
 
     ASSERT_EQ(o.gunSonlari.size(), 1);
     const GunSonu& g = o.gunSonlari.back();
+    // 90 + 70 + 80 + 120 TL of bills, the 80 TL closed free is no turnover.
+    EXPECT_EQ(ciroOzeti(g), (std::array<qint64, 3>{36000, 8000, 28000}));
     EXPECT_EQ((std::array{g.beklenenNakit, g.sayilanNakit, g.beklenenKart, g.sayilanKart, g.beklenenHavale,
                           g.sayilanHavale}),
               (std::array<qint64, 6>{21000, 20000, 0, 0, 0, 0}));

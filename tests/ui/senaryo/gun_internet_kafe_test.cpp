@@ -298,6 +298,8 @@ TEST_F(InternetKafeGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
 
     ASSERT_EQ(o.gunSonlari.size(), 1);
     const GunSonu& g = o.gunSonlari.back();
+    // 40 + 60 + 85 + 30 + 60 TL of bills, all turnover.
+    EXPECT_EQ(ciroOzeti(g), (std::array<qint64, 3>{27500, 0, 27500}));
     EXPECT_EQ((std::array{g.beklenenNakit, g.sayilanNakit, g.beklenenKart, g.sayilanKart}),
               (std::array<qint64, 4>{34500, 35000, 9000, 9000}));
     EXPECT_TRUE(o.oturumlar.isEmpty());

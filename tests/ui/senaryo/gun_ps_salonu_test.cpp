@@ -255,6 +255,8 @@ TEST_F(PsSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     // and 40 TL transfer as due.
     ASSERT_EQ(o.gunSonlari.size(), 1);
     const GunSonu& g = o.gunSonlari.back();
+    // 345 + 80 + 45 TL of bills, all turnover.
+    EXPECT_EQ(ciroOzeti(g), (std::array<qint64, 3>{47000, 0, 47000}));
     EXPECT_EQ((std::array{g.beklenenNakit, g.sayilanNakit, g.beklenenKart, g.sayilanKart, g.beklenenHavale,
                           g.sayilanHavale}),
               (std::array<qint64, 6>{38500, 38000, 4500, 4500, 4000, 4000}));

@@ -173,6 +173,8 @@ TEST_F(SimulatorSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
 
     ASSERT_EQ(o.gunSonlari.size(), 1);
     const GunSonu& g = o.gunSonlari.back();
+    // 100 + 100 TL of bills and the free one at 0.
+    EXPECT_EQ(ciroOzeti(g), (std::array<qint64, 3>{20000, 0, 20000}));
     EXPECT_EQ((std::array{g.beklenenNakit, g.sayilanNakit, g.beklenenKart, g.sayilanKart}),
               (std::array<qint64, 4>{6000, 6000, 14000, 14000}));
     EXPECT_TRUE(o.oturumlar.isEmpty());

@@ -67,6 +67,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -338,6 +339,14 @@ inline QList<Hareket> hareketler(const DareStore& d)
 inline void PrintTo(const Hareket& h, std::ostream* os)
 {
     *os << h.tur.toStdString() << ":" << h.tutar << ":" << h.yontem.toStdString();
+}
+
+// The day report's bills total, the part closed free, and the turnover
+// (the one less the other), as the closed day keeps them.
+inline std::array<qint64, 3> ciroOzeti(const GunSonu& g)
+{
+    const json::Okuyucu j(g.ozet);
+    return {json::jInt(j["hesapToplami"]), json::jInt(j["ucretsizTutar"]), json::jInt(j["ciro"])};
 }
 
 // The kinds of the store's events and owner notifications, in order.

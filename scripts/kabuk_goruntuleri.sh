@@ -190,10 +190,12 @@ DARE_GORUNTU_KLASORU="$KLASOR/kollar" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*KollarGoruntu*' > /dev/null
 echo "Kol görüntüleri: $KLASOR/kollar ($(ls "$KLASOR/kollar" | wc -l) dosya)"
 
-# A day of each venue type through the program's own screens, at its key
-# moments: the floor in the morning, a bill with products, credit and the
-# billiard score, the tokens, the waiting list, the incomes and the closed
-# day, in the whole window at 1024 × 640 and 1920 × 1080.
+# A day of each venue type through the program's own screens (a console
+# hall, a billiard hall, an internet café and a simulator venue), at its key
+# moments: the floor in the morning, a bill with products, a simulator bill
+# paid line by line, credit and the billiard score, the tokens, the waiting
+# list, the incomes and the closed day, in the whole window at 1024 × 640 and
+# 1920 × 1080.
 mkdir -p "$KLASOR/gun"
 DARE_GORUNTU_KLASORU="$KLASOR/gun" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Gunu.TheDayThroughTheScreens*' > /dev/null

@@ -54,9 +54,7 @@ protected:
 
 } // namespace
 
-// Not yet through: the road stops at an early step (see the notes of the
-// change that brought it); kept so that the next step starts from it.
-TEST_F(BilardoSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
+TEST_F(BilardoSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
 {
     saatAyarla(13, 0);
     programiAc();
@@ -140,11 +138,12 @@ TEST_F(BilardoSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     ASSERT_NE(hesap(), nullptr);
     QTest::mouseClick(odeme()->durdurDugmesi(), Qt::LeftButton);
     isle();
+    // The approval comes first, then whose credit it is.
+    yanit->yoneticiOnayi();
     yanit->sonra<MusteriSecDialog>([](MusteriSecDialog* m) {
         m->aramaAyarla(u"Can"_s);
         m->satiraDokun(0);
     });
-    yanit->yoneticiOnayi();
     yontem(PayMethod::veresiye);
     ASSERT_TRUE(yanit->bitti());
     yanit->sonra<UyariDialog>([](UyariDialog* u) { QTest::mouseClick(u->tamamDugmesi(), Qt::LeftButton); });
@@ -157,6 +156,13 @@ TEST_F(BilardoSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
         EXPECT_EQ(p->ozetYazisi()->text(), u"70 TL hesap, 40 TL alındı, 30 TL eksik"_s);
         QTest::mouseClick(p->veresiyeDugmesi(), Qt::LeftButton);
     });
+    // The bill has no customer of its own: the short part's is asked for,
+    // and the manager approves the credit again.
+    yanit->sonra<MusteriSecDialog>([](MusteriSecDialog* m) {
+        m->aramaAyarla(u"Can"_s);
+        m->satiraDokun(0);
+    });
+    yanit->yoneticiOnayi();
     QTest::mouseClick(odeme()->eksikDugmesi(), Qt::LeftButton);
     isle();
     ASSERT_TRUE(yanit->bitti()) << yanit->acilanlar().join(u' ').toStdString();
@@ -230,10 +236,10 @@ TEST_F(BilardoSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     ASSERT_NE(k, nullptr);
     shell_test::tikla(k->satisDugmeleri()[3]);
     isle();
-    EXPECT_EQ(bildirim(), u"Langırt: 5 jeton · 50 TL Nakit"_s);
+    EXPECT_EQ(gorunenBildirim(), u"Langırt: 5 jeton · 50 TL Nakit"_s);
     shell_test::tikla(jeton->kart(u"j1"_s)->satisDugmeleri()[0]);
     isle();
-    EXPECT_EQ(bildirim(), u"Langırt: 1 jeton · 10 TL Nakit"_s);
+    EXPECT_EQ(gorunenBildirim(), u"Langırt: 1 jeton · 10 TL Nakit"_s);
     BildirimKutusu* kutu = BildirimKutusu::pencereninki(pencere.pencere());
     ASSERT_TRUE(kutu->eylemDugmesi());
     kutu->eylemDugmesi()->click();
@@ -247,6 +253,7 @@ TEST_F(BilardoSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     yoneticiGelir();
     gunuKapat(u"200"_s, u"0"_s, u"0"_s, u"0"_s, u"10 TL jeton parası kasaya konmadı"_s);
     EXPECT_EQ(bildirim(), u"Gün kapatıldı. Toplam fark: −10 TL."_s);
+    resimCek(u"gun_bilardo_gun_sonu"_s);
 
     std::unique_ptr<DareStore> okunan = kapatVeOku();
     ASSERT_TRUE(okunan);
@@ -281,6 +288,8 @@ TEST_F(BilardoSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
 
     ASSERT_EQ(o.gunSonlari.size(), 1);
     const GunSonu& g = o.gunSonlari.back();
+    // 90 + 70 + 80 + 120 TL of bills, the 80 TL closed free is no turnover.
+    EXPECT_EQ(ciroOzeti(g), (std::array<qint64, 3>{36000, 8000, 28000}));
     EXPECT_EQ((std::array{g.beklenenNakit, g.sayilanNakit, g.beklenenKart, g.sayilanKart, g.beklenenHavale,
                           g.sayilanHavale}),
               (std::array<qint64, 6>{21000, 20000, 0, 0, 0, 0}));

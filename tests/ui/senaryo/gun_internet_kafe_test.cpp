@@ -44,6 +44,9 @@ protected:
               [](DareStore& d, AppSettings& a) {
                   a.sadakatYuzde = 5;
                   a.nakitIndirimYuzde = 10;
+                  // The cashier enters expenses up to 100 TL by himself.
+                  a.kullanicilar[1].yetkiler = {Yetki::kasadanGider};
+                  a.kullanicilar[1].giderLimiti = 10000;
                   ASSERT_EQ(MusteriIslemleri::bakiyeYukle(d, u"emre"_s, 20000, PayMethod::nakit), std::nullopt);
                   ASSERT_EQ(MusteriIslemleri::puanDuzelt(d, u"emre"_s, 6000), std::nullopt);
               });
@@ -52,9 +55,7 @@ protected:
 
 } // namespace
 
-// Not yet through: the road stops at an early step (see the notes of the
-// change that brought it); kept so that the next step starts from it.
-TEST_F(InternetKafeGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
+TEST_F(InternetKafeGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
 {
     saatAyarla(10, 0);
     programiAc();
@@ -65,9 +66,7 @@ TEST_F(InternetKafeGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     // 10:00 PC 01 for an hour, 60 TL paid in cash at the start.
     sureAc("pc1", [](SureAcDialog* p) {
         dTikla(p, "sure-60");
-        auto* kutu = p->govde()->findChild<QCheckBox*>(u"onOdemeAl"_s);
-        ASSERT_NE(kutu, nullptr);
-        QTest::mouseClick(kutu, Qt::LeftButton);
+        dIsaretle(p, "onOdemeAl");
         dTikla(p, "yontem-Nakit");
         dAc(p);
     });
@@ -130,7 +129,9 @@ TEST_F(InternetKafeGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     isle();
     EXPECT_EQ(hesap()->puanDugmesi()->text(), u"Puan 60 TL"_s);
     yanit->sonra<TutarPenceresi>([](TutarPenceresi* t) {
-        EXPECT_EQ(t->tutarKutusu()->alan()->text(), u"20"_s);
+        // All he may use is offered; he uses 20 TL of it.
+        EXPECT_EQ(t->tutarKutusu()->alan()->text(), u"60"_s);
+        shell_test::temizleVeYaz(t->tutarKutusu()->alan(), u"20"_s);
         QTest::mouseClick(t->onayDugmesi(), Qt::LeftButton);
     });
     QTest::mouseClick(hesap()->puanDugmesi(), Qt::LeftButton);
@@ -233,8 +234,8 @@ TEST_F(InternetKafeGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
         EXPECT_EQ(oturum(masa), nullptr);
     }
 
-    // 12:05 150 TL for cleaning out of the drawer: the cashier has no right
-    // to expenses, the manager approves. 50 TL of printing comes in.
+    // 12:05 150 TL for cleaning out of the drawer: more than the cashier
+    // may enter by himself, the manager approves. 50 TL of printing comes in.
     saatAyarla(12, 5);
     auto* gider = ekran<GiderlerScreen>(u"Giderler"_s);
     ASSERT_NE(gider, nullptr);
@@ -284,6 +285,12 @@ TEST_F(InternetKafeGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     EXPECT_EQ(puan, 4200);
     EXPECT_EQ(MusteriIslemleri::toplamVeresiye(o, u"emre"_s), 0);
 
+    // The drawer's ledger beside the bills: the balance loaded in the
+    // morning, the deposit, the expense out and the income in, all cash.
+    EXPECT_EQ(hareketler(o), (QList<Hareket>{{u"bakiyeYukleme"_s, 20000, u"nakit"_s},
+                                              {u"kapora"_s, 10000, u"nakit"_s},
+                                              {u"gider"_s, -15000, u"nakit"_s},
+                                              {u"digerGelir"_s, 5000, u"nakit"_s}}));
     ASSERT_EQ(o.giderler.size(), 1);
     EXPECT_EQ(o.giderler[0].tutar, 15000);
     ASSERT_EQ(o.gelirler.size(), 1);
@@ -291,6 +298,8 @@ TEST_F(InternetKafeGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
 
     ASSERT_EQ(o.gunSonlari.size(), 1);
     const GunSonu& g = o.gunSonlari.back();
+    // 40 + 60 + 85 + 30 + 60 TL of bills, all turnover.
+    EXPECT_EQ(ciroOzeti(g), (std::array<qint64, 3>{27500, 0, 27500}));
     EXPECT_EQ((std::array{g.beklenenNakit, g.sayilanNakit, g.beklenenKart, g.sayilanKart}),
               (std::array<qint64, 4>{34500, 35000, 9000, 9000}));
     EXPECT_TRUE(o.oturumlar.isEmpty());

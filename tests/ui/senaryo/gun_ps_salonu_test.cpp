@@ -4,8 +4,8 @@
 // tile and by barcode and the stock refuses one too many; time is added,
 // a table paused and resumed, a gift approved by the manager; one table is
 // dragged onto a free one and another onto an open bill; bills are paid in
-// cash with change and in shares, and a quick sale by card; the manager
-// counts the drawer, explains
+// cash with change and in shares, a share's method corrected after the
+// close, and a quick sale by card; the manager counts the drawer, explains
 // the difference and closes the day. The data folder read back after the
 // close must hold the amounts below, worked out by hand.
 //
@@ -191,6 +191,24 @@ TEST_F(PsSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     hesabiKapat();
     EXPECT_EQ(oturum("ps4"), nullptr);
 
+    // 11:15 The second friend paid by transfer, not by card: the closed
+    // bill's second payment is corrected from the card's menu.
+    saatAyarla(11, 15);
+    yanit->sonra<SecenekListesi>([](SecenekListesi* l) {
+        ASSERT_EQ(l->objectName(), u"odemeSecimi"_s);
+        ASSERT_EQ(l->dugmeler().size(), 2);
+        QTest::mouseClick(l->dugmeler()[1], Qt::LeftButton);
+    });
+    yanit->sonra<SecenekListesi>([](SecenekListesi* l) {
+        ASSERT_EQ(l->objectName(), u"yontemSecimi"_s);
+        // Cash and transfer: the card it was is not offered.
+        ASSERT_EQ(l->dugmeler().size(), 2);
+        QTest::mouseClick(l->dugmeler()[1], Qt::LeftButton);
+    });
+    kartMenusu("ps4", "odemeDuzelt");
+    ASSERT_TRUE(yanit->bitti()) << yanit->acilanlar().join(u' ').toStdString();
+    EXPECT_EQ(bildirim(), u"PS 4: 40 TL Kart → Havale düzeltildi."_s);
+
     // 11:30 A quick sale at the counter: one cola, by card.
     saatAyarla(11, 30);
     IsDugmesi* hizli = nullptr;
@@ -207,12 +225,12 @@ TEST_F(PsSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
         hesabiKapat();
     EXPECT_EQ(hesap(), nullptr);
 
-    // 12:00 The manager counts 380 TL in the drawer where 385 TL is due
-    // and 85 TL of card slips, leaves 100 TL for the next day and explains
-    // the 5 TL.
+    // 12:00 The manager counts 380 TL in the drawer where 385 TL is due,
+    // 45 TL of card slips and 40 TL by transfer, leaves 100 TL for the next
+    // day and explains the 5 TL.
     saatAyarla(12, 0);
     yoneticiGelir();
-    gunuKapat(u"380"_s, u"85"_s, u"0"_s, u"100"_s, u"Para üstünde 5 TL eksik verildi"_s);
+    gunuKapat(u"380"_s, u"45"_s, u"40"_s, u"100"_s, u"Para üstünde 5 TL eksik verildi"_s);
     EXPECT_EQ(bildirim(), u"Gün kapatıldı. Toplam fark: −5 TL."_s);
     resimCek(u"gun_ps_gun_sonu"_s);
 
@@ -223,7 +241,7 @@ TEST_F(PsSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     // Every closed bill: total, paid and the methods, in order.
     const QList<KapananHesap> hesaplar{
         {u"PS 1"_s, 34500, 34500, {{u"nakit"_s, 34500}}},
-        {u"PS 4"_s, 8000, 8000, {{u"nakit"_s, 4000}, {u"kart"_s, 4000}}},
+        {u"PS 4"_s, 8000, 8000, {{u"nakit"_s, 4000}, {u"havale"_s, 4000}}},
         {u"Hızlı satış 1"_s, 4500, 4500, {{u"kart"_s, 4500}}},
     };
     EXPECT_EQ(kapananlar(o), hesaplar);
@@ -233,20 +251,22 @@ TEST_F(PsSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     for (const auto& [id, adet] : stok)
         EXPECT_EQ(DareIslemleri::urun(o, id)->stok, adet) << id.toStdString();
 
-    // The day's record: 385 TL cash due (345 + 40), 380 counted; 85 TL card
-    // (40 + 45) as due.
+    // The day's record: 385 TL cash due (345 + 40), 380 counted; 45 TL card
+    // and 40 TL transfer as due.
     ASSERT_EQ(o.gunSonlari.size(), 1);
     const GunSonu& g = o.gunSonlari.back();
+    // 345 + 80 + 45 TL of bills, all turnover.
+    EXPECT_EQ(ciroOzeti(g), (std::array<qint64, 3>{47000, 0, 47000}));
     EXPECT_EQ((std::array{g.beklenenNakit, g.sayilanNakit, g.beklenenKart, g.sayilanKart, g.beklenenHavale,
                           g.sayilanHavale}),
-              (std::array<qint64, 6>{38500, 38000, 8500, 8500, 0, 0}));
+              (std::array<qint64, 6>{38500, 38000, 4500, 4500, 4000, 4000}));
     EXPECT_EQ(g.not_, u"Para üstünde 5 TL eksik verildi"_s);
     EXPECT_EQ(RaporIslemleri::acilisNakdi(o), 10000);
     EXPECT_TRUE(o.oturumlar.isEmpty());
 
     // The gift, the merge and the close went to the owner.
     const QStringList bildirimler = turlerOf(o.bildirimler);
-    for (const char* tur : {"hediye_sure", "hesap_birlestirme", "gun_sonu"})
+    for (const char* tur : {"hediye_sure", "hesap_birlestirme", "odeme_duzeltme", "gun_sonu"})
         EXPECT_TRUE(bildirimler.contains(q(tur))) << tur << " in " << bildirimler.join(u' ').toStdString();
 }
 

@@ -1,13 +1,16 @@
 // A simulator venue's day through the screens: the cashier takes the
-// register over from the manager on the lock screen; simulators open for an
-// hour, for an amount and prepaid by card; a drink is paid by itself by card
-// through the bill's line selection and the rest in cash; a simulator
-// opened free with the manager's approval; the day counted and closed. The
+// register over from the manager on the lock screen; the rented simulators
+// open for an hour, for an amount prepaid by card and open-ended; one is
+// dragged onto another and its time joins that bill; the joined part is
+// paid by itself by card through the bill's line selection and the rest in
+// cash; a simulator opened free with the manager's approval; the prepaid
+// one closes by itself when its time is up; the day counted and closed. The
 // data folder read back after the close must hold the amounts below,
 // worked out by hand.
 //
 // The tariff: 60 TL an hour (1 TL a minute), 30 minutes at least, bills
-// rounded up to 5 TL.
+// rounded up to 5 TL. A simulator venue sells no products and shows the
+// machines the owner firms rent in, whose stations carry the "jova_" mark.
 
 #include "senaryo_yardim.h"
 
@@ -26,24 +29,18 @@ protected:
     {
         GunSenaryosu::SetUp();
         sabah(Paket::jova,
-              {dare_test::masa("sim1", "Sim 1", "Simülatör", "Sim"), dare_test::masa("sim2", "Sim 2", "Simülatör", "Sim"),
-               dare_test::masa("sim3", "Sim 3", "Simülatör", "Sim")},
-              {urun("enerji", "Enerji içeceği", 6000, 0)},
-              {},
-              {Modul::simulator, Modul::tutaraGore, Modul::onOdeme, Modul::ucretsizKapatma},
-              [](DareStore& d, AppSettings&) {
-                  // No stock is kept in a simulator venue.
-                  for (Product& u : d.urunler)
-                      u.stokTakibi = false;
-              });
+              {dare_test::masa("jova_sim1", "Sim 1", "Simülatör", "Sim"),
+               dare_test::masa("jova_sim2", "Sim 2", "Simülatör", "Sim"),
+               dare_test::masa("jova_sim3", "Sim 3", "Simülatör", "Sim"),
+               dare_test::masa("jova_sim4", "Sim 4", "Simülatör", "Sim")},
+              {}, {},
+              {Modul::simulator, Modul::tutaraGore, Modul::onOdeme, Modul::ucretsizKapatma, Modul::hesapBirlestir});
     }
 };
 
 } // namespace
 
-// Not yet through: the road stops at an early step (see the notes of the
-// change that brought it); kept so that the next step starts from it.
-TEST_F(SimulatorSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
+TEST_F(SimulatorSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
 {
     saatAyarla(18, 0);
     programiAc();
@@ -59,22 +56,26 @@ TEST_F(SimulatorSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     girisYap(u"Kerem"_s, u"2468"_s);
     ekranaGit(u"Dare"_s);
 
-    // 18:00 Sim 1 for an hour; Sim 2 for 100 TL prepaid by card.
-    sureAc("sim1", [](SureAcDialog* p) {
+    // 18:00 Sim 1 for an hour; Sim 2 for 100 TL prepaid by card; Sim 4
+    // open-ended.
+    sureAc("jova_sim1", [](SureAcDialog* p) {
         dTikla(p, "sure-60");
         dAc(p);
     });
-    sureAc("sim2", [](SureAcDialog* p) {
+    sureAc("jova_sim2", [](SureAcDialog* p) {
         dTikla(p, "tutaraGore");
         dTikla(p, "tutar-100");
-        auto* kutu = p->govde()->findChild<QCheckBox*>(u"onOdemeAl"_s);
-        ASSERT_NE(kutu, nullptr);
-        QTest::mouseClick(kutu, Qt::LeftButton);
+        dIsaretle(p, "onOdemeAl");
         dTikla(p, "yontem-Kart");
         dAc(p);
     });
-    EXPECT_EQ(oturum("sim2")->onOdeme, 10000);
-    EXPECT_EQ(oturum("sim2")->plannedMinutes, 100);
+    ASSERT_NE(oturum("jova_sim2"), nullptr);
+    EXPECT_EQ(oturum("jova_sim2")->onOdeme, 10000);
+    EXPECT_EQ(oturum("jova_sim2")->plannedMinutes, 100);
+    sureAc("jova_sim4", [](SureAcDialog* p) {
+        dTikla(p, "sure-suresiz");
+        dAc(p);
+    });
 
     // 18:10 Sim 3 free for a trial drive: the cashier asks, the manager
     // approves.
@@ -85,31 +86,45 @@ TEST_F(SimulatorSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
         dTikla(p, "sure-30");
         dAc(p);
     });
-    kartMenusu("sim3", "ucretsizAc");
+    kartMenusu("jova_sim3", "ucretsizAc");
     ASSERT_TRUE(yanit->bitti()) << yanit->acilanlar().join(u' ').toStdString();
-    ASSERT_NE(oturum("sim3"), nullptr);
-    EXPECT_TRUE(oturum("sim3")->ucretsiz);
+    ASSERT_NE(oturum("jova_sim3"), nullptr);
+    EXPECT_TRUE(oturum("jova_sim3")->ucretsiz);
     resimCek(u"gun_sim_zemin"_s);
 
-    // 19:00 Sim 1: the hour (60 TL) and an energy drink (60 TL); the drink
-    // is paid by itself by card, the hour in cash.
+    // 18:40 Sim 4's driver joins his friend on Sim 1: the card dragged
+    // onto Sim 1 puts its 40 minutes on Sim 1's bill.
+    saatAyarla(18, 40);
+    yanit->evet();
+    surukleBirak("jova_sim4", "jova_sim1");
+    ASSERT_TRUE(yanit->bitti());
+    EXPECT_EQ(oturum("jova_sim4"), nullptr);
+
+    // 19:00 Sim 1: its hour (60 TL) and Sim 4's 40 minutes (40 TL); the
+    // friend pays his part by card, the hour is paid in cash.
     saatAyarla(19, 0);
-    kartaTikla("sim1");
+    kartaTikla("jova_sim1");
     ASSERT_NE(hesap(), nullptr);
-    karo("enerji", 1);
     if (odeme()->durdurDugmesi()->isVisible()) {
         QTest::mouseClick(odeme()->durdurDugmesi(), Qt::LeftButton);
         isle();
     }
     mod(PayMode::kalem);
-    HesapKalemPaneli* k = hesap()->kalemPaneli();
-    QWidget* satir = k->satir(u"enerji#0"_s);
+    QString anahtar;
+    QStringList kalemler;
+    for (const BillLine& l : oturum("jova_sim1")->bill.lines()) {
+        kalemler << l.title;
+        if (l.title.contains(u"Sim 4"_s))
+            anahtar = l.grup.value_or(l.id) + u"#0"_s;
+    }
+    ASSERT_FALSE(anahtar.isEmpty()) << kalemler.join(u" | "_s).toStdString();
+    QWidget* satir = hesap()->kalemPaneli()->satir(anahtar);
     ASSERT_NE(satir, nullptr);
     auto* kutu = satir->findChild<QCheckBox*>(u"secim"_s);
     ASSERT_NE(kutu, nullptr);
     QTest::mouseClick(kutu, Qt::LeftButton);
     isle();
-    EXPECT_EQ(odeme()->tutarYazisi()->text(), u"60 TL"_s);
+    EXPECT_EQ(odeme()->tutarYazisi()->text(), u"40 TL"_s);
     yontem(PayMethod::kart);
     ode();
     mod(PayMode::tamami);
@@ -119,15 +134,15 @@ TEST_F(SimulatorSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     ode();
     if (hesap())
         hesabiKapat();
-    EXPECT_EQ(oturum("sim1"), nullptr);
+    EXPECT_EQ(oturum("jova_sim1"), nullptr);
 
-    // 19:20 Sim 2's 100 minutes are over; its bill is paid by the
-    // prepayment. Sim 3 ends its free half hour.
-    saatAyarla(19, 20);
-    for (int i = 0; i < 100 && oturum("sim2"); ++i)
+    // 19:40 Sim 2's 100 minutes are over: the shell's scan closes its bill,
+    // paid by the prepayment. Sim 3's free half hour ended long ago.
+    saatAyarla(19, 40);
+    for (int i = 0; i < 100 && oturum("jova_sim2"); ++i)
         QTest::qWait(50);
-    EXPECT_EQ(oturum("sim2"), nullptr);
-    kartaTikla("sim3");
+    EXPECT_EQ(oturum("jova_sim2"), nullptr);
+    kartaTikla("jova_sim3");
     ASSERT_NE(hesap(), nullptr);
     if (odeme()->durdurDugmesi()->isVisible()) {
         QTest::mouseClick(odeme()->durdurDugmesi(), Qt::LeftButton);
@@ -135,20 +150,22 @@ TEST_F(SimulatorSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
     }
     if (hesap() && odeme()->kapatDugmesi()->isVisible())
         hesabiKapat();
-    EXPECT_EQ(oturum("sim3"), nullptr);
+    EXPECT_EQ(oturum("jova_sim3"), nullptr);
 
-    // 20:00 The manager counts 60 TL cash and 160 TL of card slips: as due.
+    // 20:00 The manager counts 60 TL cash and 140 TL of card slips (40 +
+    // 100): as due.
     saatAyarla(20, 0);
     yoneticiGelir();
-    gunuKapat(u"60"_s, u"160"_s, u"0"_s, u"0"_s, QString());
+    gunuKapat(u"60"_s, u"140"_s, u"0"_s, u"0"_s, QString());
     EXPECT_EQ(bildirim(), u"Gün kapatıldı. Toplam fark: 0 TL."_s);
+    resimCek(u"gun_sim_gun_sonu"_s);
 
     std::unique_ptr<DareStore> okunan = kapatVeOku();
     ASSERT_TRUE(okunan);
     const DareStore& o = *okunan;
 
     const QList<KapananHesap> hesaplar{
-        {u"Sim 1"_s, 12000, 12000, {{u"kart"_s, 6000}, {u"nakit"_s, 6000}}},
+        {u"Sim 1"_s, 10000, 10000, {{u"kart"_s, 4000}, {u"nakit"_s, 6000}}},
         {u"Sim 2"_s, 10000, 10000, {{u"kart"_s, 10000}}},
         {u"Sim 3"_s, 0, 0, {}},
     };
@@ -156,11 +173,18 @@ TEST_F(SimulatorSalonuGunu, DISABLED_TheDayThroughTheScreensAddsUpAfterTheClose)
 
     ASSERT_EQ(o.gunSonlari.size(), 1);
     const GunSonu& g = o.gunSonlari.back();
+    // 100 + 100 TL of bills and the free one at 0.
+    EXPECT_EQ(ciroOzeti(g), (std::array<qint64, 3>{20000, 0, 20000}));
     EXPECT_EQ((std::array{g.beklenenNakit, g.sayilanNakit, g.beklenenKart, g.sayilanKart}),
-              (std::array<qint64, 4>{6000, 6000, 16000, 16000}));
+              (std::array<qint64, 4>{6000, 6000, 14000, 14000}));
     EXPECT_TRUE(o.oturumlar.isEmpty());
 
+    // The free opening, the joined bills and the close went to the owner;
+    // the prepayment taken and its bill closed by itself are in the events.
     const QStringList bildirimler = turlerOf(o.bildirimler);
-    for (const char* tur : {"ucretsiz_oturum", "onodeme", "gun_sonu"})
+    for (const char* tur : {"ucretsiz_oturum", "hesap_birlestirme", "gun_sonu"})
         EXPECT_TRUE(bildirimler.contains(q(tur))) << tur << " in " << bildirimler.join(u' ').toStdString();
+    EXPECT_EQ(aciklamalar(o.olaylar, "onodeme"),
+              (QStringList{u"Sim 2 100 TL Kart ön ödemeyle açıldı"_s,
+                           u"Sim 2 ön ödemeli süresi bitti, hesap kendiliğinden kapandı"_s}));
 }

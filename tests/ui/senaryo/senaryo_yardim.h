@@ -47,6 +47,7 @@
 #include "ui/shell_yardimci.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -56,6 +57,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -64,9 +67,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
+
+// A text of the screens, readable in a failure.
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace senaryo {
 
@@ -133,7 +143,8 @@ public:
     {
         _sira.push_back([f = std::move(f)](QWidget* w) {
             auto* t = qobject_cast<T*>(w);
-            ASSERT_NE(t, nullptr) << w->metaObject()->className();
+            ASSERT_NE(t, nullptr) << "expected " << T::staticMetaObject.className() << ", came "
+                                  << w->metaObject()->className();
             f(t);
         });
     }
@@ -204,6 +215,10 @@ private:
                 return;
         _bakilanlar << w;
         _acilanlar << QString::fromUtf8(w->metaObject()->className());
+        // DARE_SENARYO_IZ=1 lists the windows as they come, to find where a
+        // day's road leaves the expected one.
+        if (qEnvironmentVariableIsSet("DARE_SENARYO_IZ"))
+            qInfo("pencere: %s %s", w->metaObject()->className(), qPrintable(w->objectName()));
         if (_sira.empty()) {
             ADD_FAILURE() << "unexpected window " << w->metaObject()->className();
             w->close();
@@ -213,7 +228,15 @@ private:
         _sira.pop_front();
         // Run from a timer of its own, so that a dialog the handler opens
         // in turn is looked at while the handler waits on it.
-        QTimer::singleShot(0, w, [f = std::move(f), w] { f(w); });
+        QTimer::singleShot(0, w, [f = std::move(f), w] {
+            QPointer<QWidget> bakilan(w);
+            f(w);
+            // A handler that stopped on a failed assertion leaves its window
+            // open; closed, the day fails at that step instead of waiting
+            // on the window for ever.
+            if (::testing::Test::HasFatalFailure() && bakilan && bakilan->isVisible())
+                bakilan->close();
+        });
     }
 
     QTimer _zaman;
@@ -292,6 +315,38 @@ inline void PrintTo(const KapananHesap& k, std::ostream* os)
 inline bool operator==(const KapananHesap& a, const KapananHesap& b)
 {
     return a.masa == b.masa && a.toplam == b.toplam && a.odenen == b.odenen && a.odemeler == b.odemeler;
+}
+
+// One line of the cash-movement ledger: its kind, amount and method.
+struct Hareket
+{
+    QString tur;
+    qint64 tutar = 0;
+    QString yontem;
+    bool operator==(const Hareket&) const = default;
+};
+
+inline QList<Hareket> hareketler(const DareStore& d)
+{
+    QList<Hareket> l;
+    for (const DareHareketi& h : d.dareHareketleri)
+        l << Hareket{QString::fromUtf8(json::EnumAdlari<DareHareketTuru>::adlar[std::size_t(h.tur)].data(),
+                                       qsizetype(json::EnumAdlari<DareHareketTuru>::adlar[std::size_t(h.tur)].size())),
+                     h.tutar, json::jStr(json::enumYaz(h.yontem))};
+    return l;
+}
+
+inline void PrintTo(const Hareket& h, std::ostream* os)
+{
+    *os << h.tur.toStdString() << ":" << h.tutar << ":" << h.yontem.toStdString();
+}
+
+// The day report's bills total, the part closed free, and the turnover
+// (the one less the other), as the closed day keeps them.
+inline std::array<qint64, 3> ciroOzeti(const GunSonu& g)
+{
+    const json::Okuyucu j(g.ozet);
+    return {json::jInt(j["hesapToplami"]), json::jInt(j["ucretsizTutar"]), json::jInt(j["ciro"])};
 }
 
 // The kinds of the store's events and owner notifications, in order.
@@ -545,6 +600,17 @@ protected:
         ASSERT_TRUE(w->isEnabled()) << ad;
         QTest::mouseClick(w, Qt::LeftButton);
     }
+    // A tick box of the body, clicked on its box: a box stretched across
+    // the dialog takes clicks only on its mark and its text.
+    static void dIsaretle(SureAcDialog* p, const char* ad)
+    {
+        auto* kutu = p->govde() ? p->govde()->findChild<QCheckBox*>(q(ad)) : nullptr;
+        ASSERT_NE(kutu, nullptr) << ad;
+        QStyleOptionButton secenek;
+        secenek.initFrom(kutu);
+        const QRect isaret = kutu->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &secenek, kutu);
+        QTest::mouseClick(kutu, Qt::LeftButton, Qt::NoModifier, isaret.center());
+    }
     static void dAc(SureAcDialog* p)
     {
         ASSERT_TRUE(p->acDugmesi()->isEnabled());
@@ -675,6 +741,14 @@ protected:
         if (!b)
             return {};
         return b->bekleyenler().isEmpty() ? b->gorunen() : b->bekleyenler().last();
+    }
+
+    // The notice on screen: one with an undo takes the place of the one
+    // shown at once, ahead of those waiting.
+    QString gorunenBildirim()
+    {
+        const BildirimKutusu* b = BildirimKutusu::pencereninki(pencere.pencere());
+        return b ? b->gorunen() : QString();
     }
 
     const Session* oturum(const char* masaId) const

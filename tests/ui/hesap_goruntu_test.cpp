@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 using namespace hesap_test;
@@ -78,6 +79,13 @@ TEST_P(HesapGoruntu, BillsAndDialogs)
         ekran->odemePaneli()->yontemCipi(PayMethod::nakit)->click();
         isle();
         ciz(ekran.get(), u"odemeli"_s + ek);
+        // Paying the whole in cash, with the change box: the payment column
+        // fits its width, nothing cut at its right edge.
+        ekran->odemePaneli()->modCipi(PayMode::tamami)->click();
+        isle();
+        for (QScrollArea* k : ekran->findChildren<QScrollArea*>())
+            if (k->isVisible() && k->widget())
+                EXPECT_LE(k->widget()->width(), k->viewport()->width()) << ek.toStdString();
         ac(hizli, boyut);
         ekran->odemePaneli()->modCipi(PayMode::kalem)->click();
         ekran->odemePaneli()->yontemCipi(PayMethod::kart)->click();

@@ -40,7 +40,11 @@ ParaUstu::ParaUstu(qint64 odenecek, QWidget* parent) : QWidget(parent), _odenece
     _alan->setPlaceholderText(QStringLiteral("0"));
     _alan->setFont(Tema::yazi(22, 700));
     _alan->setStyleSheet(QStringLiteral("QLineEdit { font-size: 22px; font-weight: 700; }"));
-    _alan->setFixedWidth(180);
+    // Up to 180 px, narrower in a narrow payment column rather than
+    // pushing the panel past its edge.
+    _alan->setMinimumWidth(110);
+    _alan->setMaximumWidth(180);
+    _alan->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     _alan->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     _alan->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), _alan));
     ust->addWidget(_alan);

@@ -2,8 +2,9 @@
 // 2,000 linked members: what the event loop spends on the store's side of
 // it (pending bindings, end-of-time warnings, the profile, every member's
 // view and their JSON texts, compared with the texts last written). The
-// first pass reads the closed bills once; the passes after it take in only
-// the bills closed meanwhile.
+// closed bills are first taken into the members' last visits a slice at a
+// time (each slice its own turn of the event loop, as the cloud link does);
+// the passes after that take in only the bills closed meanwhile.
 //   dare_wuz_yayin_olcumu
 
 #include "uc_yillik_store.h"
@@ -58,9 +59,18 @@ int main()
         }
         return std::pair(profil.size(), degisen);
     };
+    // The slices the cloud link takes before its first publication.
+    int dilim = 0;
+    double enUzunDilim = 0;
+    for (bool bitti = false; !bitti; ++dilim) {
+        t.start();
+        bitti = WuzIslemleri::wuzSonZiyaretleriIlerlet(*d, 25000);
+        enUzunDilim = std::max(enUzunDilim, double(t.nsecsElapsed()) / 1e6);
+    }
+    std::printf("Kapalı hesaplar %d dilimde okundu: en uzun dilim %.1f ms\n", dilim, enUzunDilim);
     t.start();
     const auto ilk = gecis();
-    std::printf("İlk yayın (kapalı hesaplar bir kez okunur): %.1f ms, profil %zu bayt, %lld görünüm\n",
+    std::printf("İlk yayın (2000 görünümün ilk metinleri): %.1f ms, profil %zu bayt, %lld görünüm\n",
                 double(t.nsecsElapsed()) / 1e6, ilk.first, qlonglong(ilk.second));
     std::vector<double> l;
     for (int i = 0; i < 30; ++i) {

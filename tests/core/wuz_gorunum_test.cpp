@@ -295,4 +295,29 @@ TEST_F(WuzGorunumTest, TheLiveSignatureFollowsTheWaitingListAndTheSessionsCustom
     EXPECT_EQ(WuzIslemleri::wuzCanliImza(*d), u"w1,w2,|,ps1:m7,ps2:"_s);
 }
 
+// The last visits taken in slices come out as one walk would give them, and
+// a bill closed afterwards, or a list that shrank, is seen at the next look.
+TEST_F(WuzGorunumTest, LastVisitsTakenInSlicesMatchOneWalk)
+{
+    const auto hesap = [](const char* musteri, int gun) {
+        json::Object h{{"closedAt", json::tarihYaz(Tarih::yerel(2026, 3, gun, 20, 0))}};
+        if (musteri)
+            h["musteriId"] = musteri;
+        return h;
+    };
+    d->hesaplar = KayitListesi<json::Object>(
+        std::vector<json::Object>{hesap("m1", 1), hesap(nullptr, 2), hesap("m2", 3), hesap("m1", 4), hesap("m1", 2)});
+    EXPECT_FALSE(WuzIslemleri::wuzSonZiyaretleriIlerlet(*d, 2));
+    EXPECT_FALSE(WuzIslemleri::wuzSonZiyaretleriIlerlet(*d, 2));
+    EXPECT_TRUE(WuzIslemleri::wuzSonZiyaretleriIlerlet(*d, 2));
+    const QHash<QString, Tarih> beklenen{{u"m1"_s, Tarih::yerel(2026, 3, 4, 20, 0)},
+                                         {u"m2"_s, Tarih::yerel(2026, 3, 3, 20, 0)}};
+    EXPECT_EQ(WuzIslemleri::wuzSonZiyaretler(*d), beklenen);
+
+    d->hesaplar.ekle(hesap("m2", 6));
+    EXPECT_EQ(WuzIslemleri::wuzSonZiyaretler(*d).value(u"m2"_s), Tarih::yerel(2026, 3, 6, 20, 0));
+    d->hesaplar = KayitListesi<json::Object>(std::vector<json::Object>{hesap("m3", 5)});
+    EXPECT_EQ(WuzIslemleri::wuzSonZiyaretler(*d), (QHash<QString, Tarih>{{u"m3"_s, Tarih::yerel(2026, 3, 5, 20, 0)}}));
+}
+
 } // namespace

@@ -414,6 +414,9 @@ public:
     static constexpr qint64 wuzProfilTazelemeSn = 300;
     static constexpr qint64 silinenAraligiSn = 600;
     static constexpr std::size_t wuzYaziGrubu = 10;
+    // Closed bills taken into the members' last visits per turn of the event
+    // loop, before a publication.
+    static constexpr qsizetype wuzZiyaretDilimi = 25000;
 
     using HataBitince = std::function<void(const std::optional<QString>& hata)>;
     // Publishes the profile and the changed member views; ends with the

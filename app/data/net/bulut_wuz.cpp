@@ -197,6 +197,14 @@ void Bulut::_wuzYayinla(const QString& token, const Tarih& simdi, HataBitince bi
         }
         return bitince(std::nullopt);
     }
+    // A store of years has its closed bills read for the members' last
+    // visits a slice at a time, each on its own turn of the event loop.
+    if (!WuzIslemleri::wuzSonZiyaretleriIlerlet(*store, wuzZiyaretDilimi)) {
+        QTimer::singleShot(0, this, [this, token, simdi, bitince = std::move(bitince)]() mutable {
+            _wuzYayinla(token, simdi, std::move(bitince));
+        });
+        return;
+    }
     const QString kod = QrIslemleri::qrKoduAl(*store);
     WuzIslemleri::wuzBekleyenMasalariBagla(*store);
     WuzIslemleri::wuzSureUyarilari(*store, simdi);

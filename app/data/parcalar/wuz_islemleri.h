@@ -85,6 +85,10 @@ void wuzKiralamaTalebiKapat(DareStore& d, const QString& id, bool iptal = false)
 void olanakKaynagiAyarla(std::function<json::Object(const json::Object& tercihler)> kaynak);
 // Per customer id, the latest closing of their closed bills.
 QHash<QString, Tarih> wuzSonZiyaretler(const DareStore& d);
+// Takes at most `enCok` closed bills not yet seen into the last visits kept
+// for wuzSonZiyaretler; true when none is left. A store of years is taken
+// in a slice at a time, each on its own turn of the event loop.
+bool wuzSonZiyaretleriIlerlet(const DareStore& d, qsizetype enCok);
 
 json::Object wuzSalonProfili(const DareStore& d, const Tarih& simdi);
 // Member uid → that member's view, in the customer list's order.

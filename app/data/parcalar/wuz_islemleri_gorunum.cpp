@@ -13,6 +13,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace WuzIslemleri {
@@ -116,14 +118,15 @@ std::function<json::Object(const json::Object&)>& olanakKaynagiRef()
 
 } // namespace
 
-QHash<QString, Tarih> wuzSonZiyaretler(const DareStore& d)
+namespace {
+
+ZiyaretOnbellegi& ziyaretOnbellegi(const DareStore& d)
 {
     // Closed bills only grow, and a publication runs every minute on a store
     // of years: the bills closed since the last look are taken in, and the
     // whole list is read again only when it shrank or its last bill seen is
     // no longer the same.
-    auto* onbellek = d.findChild<QObject*>(ZiyaretOnbellegi::ad, Qt::FindDirectChildrenOnly);
-    auto* o = static_cast<ZiyaretOnbellegi*>(onbellek);
+    auto* o = static_cast<ZiyaretOnbellegi*>(d.findChild<QObject*>(ZiyaretOnbellegi::ad, Qt::FindDirectChildrenOnly));
     if (!o)
         o = new ZiyaretOnbellegi(const_cast<DareStore*>(&d));
     const qsizetype n = d.hesaplar.size();
@@ -131,22 +134,42 @@ QHash<QString, Tarih> wuzSonZiyaretler(const DareStore& d)
         o->islenen = 0;
         o->son.clear();
     }
-    for (qsizetype i = o->islenen; i < n; ++i) {
-        const json::Okuyucu h(d.hesaplar[i]);
-        const QString mid = json::jStr(h["musteriId"]);
-        if (mid.isEmpty())
+    return *o;
+}
+
+} // namespace
+
+bool wuzSonZiyaretleriIlerlet(const DareStore& d, qsizetype enCok)
+{
+    ZiyaretOnbellegi& o = ziyaretOnbellegi(d);
+    const qsizetype n = d.hesaplar.size();
+    const qsizetype son = std::min(n, o.islenen + std::max<qsizetype>(enCok, 0));
+    // Most closed bills have no customer: they are passed over on the raw
+    // field, without making a text of it.
+    for (qsizetype i = o.islenen; i < son; ++i) {
+        const json::Object& h = d.hesaplar[i];
+        const json::Value* m = h.if_contains("musteriId");
+        if (!m || !m->is_string() || m->get_string().empty())
             continue;
-        const Tarih t = json::jTarihN(h["closedAt"]).value_or(Tarih::fromMs(0));
-        auto it = o->son.find(mid);
-        if (it == o->son.end())
-            o->son.insert(mid, t);
+        const QString mid = json::jStr(*m);
+        const json::Value* k = h.if_contains("closedAt");
+        const Tarih t = (k ? json::jTarihN(*k) : std::nullopt).value_or(Tarih::fromMs(0));
+        auto it = o.son.find(mid);
+        if (it == o.son.end())
+            o.son.insert(mid, t);
         else if (it->isBefore(t))
             *it = t;
     }
-    if (n > o->islenen)
-        o->sonKayit = json::yaz(d.hesaplar[n - 1]);
-    o->islenen = n;
-    return o->son;
+    if (son > o.islenen)
+        o.sonKayit = json::yaz(d.hesaplar[son - 1]);
+    o.islenen = son;
+    return son == n;
+}
+
+QHash<QString, Tarih> wuzSonZiyaretler(const DareStore& d)
+{
+    wuzSonZiyaretleriIlerlet(d, d.hesaplar.size());
+    return ziyaretOnbellegi(d).son;
 }
 
 void olanakKaynagiAyarla(std::function<json::Object(const json::Object& tercihler)> kaynak)

@@ -21,6 +21,7 @@
 #include "features/shell/sure_doldu.h"
 #include "platform/ses_calar.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -463,3 +464,20 @@ TEST_F(HesapKapanis, TheLockedTimeUpPageTakesNoInput)
     h->geriDugmesi()->click();
     EXPECT_TRUE(kapandi);
 }
+
+namespace {
+
+// When the program ends the store may go before an open bill page does; the
+// page's running clock must not reach into it meanwhile.
+TEST_F(HesapKapanis, TheClockStopsReadingAStoreThatIsGone)
+{
+    dare_test::oturumAc(*d, "ps1", std::nullopt, 60);
+    ac(u"ps1"_s);
+    pencere->show();
+    isle();
+    d.reset();
+    QTest::qWait(1300);
+    ekran.reset();
+}
+
+} // namespace

@@ -260,6 +260,11 @@ void HesapScreen::ayril()
 
 void HesapScreen::tik()
 {
+    // The store may go first when the program ends.
+    if (!_dGozcu) {
+        _sayac->stop();
+        return;
+    }
     const Session* s = oturum();
     if (_ayrildi || !s || s->endedAt || s->oyunsuz || !isVisible())
         return;

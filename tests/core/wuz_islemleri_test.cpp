@@ -415,6 +415,43 @@ TEST_F(WuzIstekTest, ATableRequestOpensTheTableForTheMember)
     EXPECT_EQ(WuzIslemleri::wuzMasaTalebiOnayla(*d, w), u"PS 2 zaten açık."_s);
 }
 
+// The member may ask for another console on a table in a room that carries
+// a surcharge, of a kind the venue offers; anywhere else the table's own.
+TEST_F(WuzIstekTest, AnotherConsoleIsTakenOnlyInARoomWithASurcharge)
+{
+    const Station ps2 = *d->stationById(u"ps2"_s);
+    QString baska;
+    for (const QString& c : d->cihazlar())
+        if (c != ps2.psType)
+            baska = c;
+    ASSERT_FALSE(baska.isEmpty());
+    const struct
+    {
+        bool odali;
+        QString konsol;
+        QString beklenen;
+    } durumlar[]{
+        {true, baska, baska},
+        {false, baska, ps2.psType},
+        {true, u"Atari"_s, ps2.psType},
+        {true, u""_s, ps2.psType},
+    };
+    for (const auto& dr : durumlar) {
+        SCOPED_TRACE((dr.konsol + (dr.odali ? u" odalı"_s : u" odasız"_s)).toStdString());
+        kur();
+        PricingSettings f = d->engine->settings();
+        if (dr.odali)
+            f.alanFarklari.insert(ps2.alan, 2000);
+        d->fiyatlariGuncelle(d->engine->rules(), f, d->engine->specialDays());
+        const WuzIstek w = istek(u"w1"_s, u"masaBagla"_s, {{"masaId", "ps2"}, {"sureDk", 60}, {"konsol", json::str(dr.konsol)}});
+        d->wuzIstekleri.push_back(w);
+        ASSERT_EQ(WuzIslemleri::wuzMasaTalebiOnayla(*d, w), std::nullopt);
+        const Session* s = d->oturumlar.find(u"ps2"_s);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->config()->psType, dr.beklenen);
+    }
+}
+
 TEST_F(WuzIstekTest, AMembersCustomerIsLinkedByUidNeverByPhone)
 {
     Musteri kayitli;

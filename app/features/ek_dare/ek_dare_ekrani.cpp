@@ -18,6 +18,7 @@
 #include "features/shell/ses/konusma.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
 #include "features/shell/temel_dialog.h"
 #include "features/shell/zelvanto_isareti.h"
 #include "features/shell/zelvanto_logo.h"
@@ -86,31 +87,6 @@ QIcon cizimIkonu(PanelSimgesi s, const QColor& r)
     }
     return QIcon(p);
 }
-
-// A filled dot of the connection state.
-class Nokta final : public QWidget
-{
-public:
-    explicit Nokta(QRgb r) : _r(r) { setFixedSize(9, 9); }
-    void renkAyarla(QRgb r)
-    {
-        _r = r;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(_r));
-        p.drawEllipse(rect());
-    }
-
-private:
-    QRgb _r;
-};
 
 // A column at most `genislik` wide, centred and scrollable.
 QScrollArea* ortaSutun(QWidget* icerik, int genislik = 460)
@@ -821,7 +797,7 @@ QWidget* _SalonEkrani::baslikYap()
     ad->setObjectName(u"kasaAdi"_s);
     ad->setWordWrap(false);
     l->addWidget(ad);
-    auto* nokta = new Nokta(_istemci.bagli() ? r.basari : r.hata);
+    auto* nokta = new DurumNoktasi(_istemci.bagli() ? r.basari : r.hata, 9);
     nokta->setObjectName(u"baglantiNoktasi"_s);
     l->addWidget(nokta);
     const auto masalar = json::jMaps(json::Okuyucu(durum())["masalar"]);

@@ -19,26 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A small round dot in the state's colour.
-class Nokta final : public QWidget
-{
-public:
-    explicit Nokta(QRgb renk) : _renk(renk) { setFixedSize(8, 8); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(DareRenk::c(_renk));
-        p.drawEllipse(rect());
-    }
-
-private:
-    QRgb _renk;
-};
-
 } // namespace
 
 _JovaPaneli::_JovaPaneli(DareStore& d, std::unique_ptr<AjanBaglantilari> ajan, QWidget* parent)
@@ -152,7 +132,7 @@ void _JovaPaneli::yenile()
         auto* dl = new QHBoxLayout(durumKutusu);
         dl->setContentsMargins(0, 0, 0, 0);
         dl->setSpacing(6);
-        dl->addWidget(new Nokta(durumRengi));
+        dl->addWidget(new DurumNoktasi(durumRengi));
         auto* durumYazi = duzYazi(durum, 13, 600, durumRengi);
         durumYazi->setObjectName(u"jovaDurumu"_s);
         dl->addWidget(durumYazi);

@@ -69,26 +69,6 @@ QIcon donenIkon(QRgb renkDegeri)
     return QIcon(pm);
 }
 
-// A small round dot in the state's colour.
-class Nokta final : public QWidget
-{
-public:
-    explicit Nokta(QRgb renkDegeri) : _renk(renkDegeri) { setFixedSize(8, 8); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(DareRenk::c(_renk));
-        p.drawEllipse(rect());
-    }
-
-private:
-    QRgb _renk;
-};
-
 void temizle(QVBoxLayout* l, QWidget* kalan = nullptr)
 {
     while (QLayoutItem* o = l->takeAt(0)) {
@@ -489,7 +469,7 @@ void _TvAyarPenceresi::yenile()
                 durum += u" · "_s + cihaz;
         }
         const QRgb durumRengi = uygulama ? r.basari : r.yaziSoluk;
-        kodSatiri->addWidget(new Nokta(durumRengi));
+        kodSatiri->addWidget(new DurumNoktasi(durumRengi));
         auto* durumYazi = duzYazi(durum, 13, 600, durumRengi);
         durumYazi->setObjectName(u"uygulamaDurumu"_s);
         kodSatiri->addWidget(durumYazi);

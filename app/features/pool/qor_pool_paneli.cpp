@@ -21,26 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A small round dot in the state's colour.
-class Nokta final : public QWidget
-{
-public:
-    explicit Nokta(QRgb renkDegeri) : _renk(renkDegeri) { setFixedSize(8, 8); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(DareRenk::c(_renk));
-        p.drawEllipse(rect());
-    }
-
-private:
-    QRgb _renk;
-};
-
 } // namespace
 
 // --- the QR picture ----------------------------------------------------------
@@ -189,7 +169,7 @@ void QorPoolPaneli::yenile()
         auto* dl = new QHBoxLayout(durumKutusu);
         dl->setContentsMargins(0, 0, 0, 0);
         dl->setSpacing(6);
-        dl->addWidget(new Nokta(durumRengi));
+        dl->addWidget(new DurumNoktasi(durumRengi));
         auto* durum = duzYazi(bagli ? u"Tablet bağlı"_s : u"Bağlı değil"_s, 13, 600, durumRengi);
         durum->setObjectName(u"poolDurumu"_s);
         dl->addWidget(durum);

@@ -144,6 +144,20 @@ Etiket::Etiket(const QString& metin, QRgb yaziRengi, QRgb dolgu, QWidget* parent
 
 // --- BosDurum --------------------------------------------------------------
 
+DurumNoktasi::DurumNoktasi(QRgb renk, int cap, QWidget* parent) : QWidget(parent), _renk(renk)
+{
+    setFixedSize(cap, cap);
+}
+
+void DurumNoktasi::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(_renk));
+    p.drawEllipse(rect());
+}
+
 BosDurum::BosDurum(const QString& metin, QWidget* parent) : QLabel(metin, parent)
 {
     setTextFormat(Qt::PlainText);

@@ -111,6 +111,22 @@ public:
     Etiket(const QString& metin, QRgb yaziRengi, QRgb dolgu, QWidget* parent = nullptr);
 };
 
+// A small round dot in a state's colour (connected, waiting, refused).
+class DurumNoktasi final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DurumNoktasi)
+
+public:
+    explicit DurumNoktasi(QRgb renk, int cap = 8, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QRgb _renk;
+};
+
 // The line shown where a list has nothing to show.
 class BosDurum final : public QLabel
 {

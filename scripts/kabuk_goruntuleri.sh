@@ -242,3 +242,12 @@ mkdir -p "$KLASOR/jova"
 DARE_GORUNTU_KLASORU="$KLASOR/jova" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*JovaGoruntu*' > /dev/null
 echo "Kiralık makine görüntüleri: $KLASOR/jova ($(ls "$KLASOR/jova" | wc -l) dosya)"
+
+# The device screens: the television panel and its set dialog, the
+# pool-tablet panel and its QR code, the speed panel and its dialogs, the PC
+# control screen, the screen viewer and the wall, light and dark.
+mkdir -p "$KLASOR/cihaz_ekranlari"
+DARE_GORUNTU_KLASORU="$KLASOR/cihaz_ekranlari" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" \
+  --gtest_filter='*QorTvPaneliCizim*:*QorPoolPaneliCizim*:*HizPaneliCizim*:*PcKontrolCizim*:*PcEkranCizim*' > /dev/null
+echo "Cihaz ekranı görüntüleri: $KLASOR/cihaz_ekranlari ($(ls "$KLASOR/cihaz_ekranlari" | wc -l) dosya)"

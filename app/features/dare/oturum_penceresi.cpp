@@ -48,7 +48,7 @@ void OturumPenceresi::ciz()
         l->addWidget(w);
     const int kayma = kaydirma()->verticalScrollBar()->value();
     if (_alan) {
-        govde()->replaceWidget(_alan, yeni);
+        delete govde()->replaceWidget(_alan, yeni);
         // The old drawing may be running the handler that asked for this one.
         _alan->hide();
         _alan->deleteLater();

@@ -530,7 +530,7 @@ void GunSonuRaporu::kartlariKur()
         akis->addWidget(w);
     }
     if (eski) {
-        _dis->replaceWidget(eski, _kartlar);
+        delete _dis->replaceWidget(eski, _kartlar);
         eski->hide();
         eski->deleteLater();
     } else {

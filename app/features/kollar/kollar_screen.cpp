@@ -373,7 +373,7 @@ void KollarScreen::yenile()
     }
     auto degistir = [](QWidget*& yer, QWidget* yeni) {
         auto* l = static_cast<QBoxLayout*>(yer->parentWidget()->layout());
-        l->replaceWidget(yer, yeni);
+        delete l->replaceWidget(yer, yeni);
         yer->hide();
         yer->setParent(nullptr);
         yer->deleteLater();

@@ -162,7 +162,7 @@ void StokScreen::yenile()
         // A chip keeps its label; the count's chip is made anew.
         auto* yeni = new Secim(sayimEtiketi, false, [this] { sekmeSec(Sekme::sayimlar); });
         const bool odak = _cipler[1]->hasFocus();
-        _cipDuzeni->replaceWidget(_cipler[1], yeni);
+        delete _cipDuzeni->replaceWidget(_cipler[1], yeni);
         _cipler[1]->deleteLater();
         _cipler[1] = yeni;
         if (odak)

@@ -83,9 +83,11 @@ TEST_P(HesapGoruntu, BillsAndDialogs)
         // fits its width, nothing cut at its right edge.
         ekran->odemePaneli()->modCipi(PayMode::tamami)->click();
         isle();
-        for (QScrollArea* k : ekran->findChildren<QScrollArea*>())
-            if (k->isVisible() && k->widget())
+        for (QScrollArea* k : ekran->findChildren<QScrollArea*>()) {
+            if (k->isVisible() && k->widget()) {
                 EXPECT_LE(k->widget()->width(), k->viewport()->width()) << ek.toStdString();
+            }
+        }
         ac(hizli, boyut);
         ekran->odemePaneli()->modCipi(PayMode::kalem)->click();
         ekran->odemePaneli()->yontemCipi(PayMethod::kart)->click();

@@ -137,11 +137,9 @@ ZiyaretOnbellegi& ziyaretOnbellegi(const DareStore& d)
     return *o;
 }
 
-} // namespace
-
-bool wuzSonZiyaretleriIlerlet(const DareStore& d, qsizetype enCok)
+// Takes at most `enCok` closed bills not yet seen into `o`.
+bool ilerlet(ZiyaretOnbellegi& o, const DareStore& d, qsizetype enCok)
 {
-    ZiyaretOnbellegi& o = ziyaretOnbellegi(d);
     const qsizetype n = d.hesaplar.size();
     const qsizetype son = std::min(n, o.islenen + std::max<qsizetype>(enCok, 0));
     // Most closed bills have no customer: they are passed over on the raw
@@ -166,10 +164,18 @@ bool wuzSonZiyaretleriIlerlet(const DareStore& d, qsizetype enCok)
     return son == n;
 }
 
+} // namespace
+
+bool wuzSonZiyaretleriIlerlet(const DareStore& d, qsizetype enCok)
+{
+    return ilerlet(ziyaretOnbellegi(d), d, enCok);
+}
+
 QHash<QString, Tarih> wuzSonZiyaretler(const DareStore& d)
 {
-    wuzSonZiyaretleriIlerlet(d, d.hesaplar.size());
-    return ziyaretOnbellegi(d).son;
+    ZiyaretOnbellegi& o = ziyaretOnbellegi(d);
+    ilerlet(o, d, d.hesaplar.size());
+    return o.son;
 }
 
 void olanakKaynagiAyarla(std::function<json::Object(const json::Object& tercihler)> kaynak)

@@ -12,6 +12,9 @@ bash "$KOK/scripts/kurulum.sh"
 KLASOR="${DARE_BUILD:-$KOK/build}"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths under the source folder are hashed relative to it, so a second
+# checkout of the tree (a worktree) reuses the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$KOK}"
 
 # The progress lines of the build tool become one line that rewrites itself
 # on a terminal (and nothing elsewhere); every other line is a message of the

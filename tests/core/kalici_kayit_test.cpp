@@ -945,7 +945,7 @@ TEST_F(KaliciKayitTest, HasarliGunlukSaglamKisimlaAcilir)
         {"uzunluğun ortasında", saglam.substr(0, std::size_t(sonlar[2]) + 2), 4, true},
         {"ikinci kayıttan sonra kesik", saglam.substr(0, std::size_t(sonlar[1]) + 9), 3, true},
         {"bayt çevrilmiş", cevrik, 3, true},
-        {"başı bozuk", basiBozuk, 1, true},
+        {"başı bozuk", basiBozuk, 5, true}, // its records' checks still name the document
         {"yalnız baş", saglam.substr(0, kayit_gunlugu::baslikBoyu), 1, false},
     };
     for (const Durum& d : durumlar) {

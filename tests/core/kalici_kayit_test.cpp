@@ -950,6 +950,9 @@ TEST_F(KaliciKayitTest, HasarliGunlukSaglamKisimlaAcilir)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
+        // A row whose save wrote the document anew left the old one as the
+        // previous copy; each row starts from the document and its log alone.
+        QFile::remove(yol(u"veri.onceki.json"_s));
         yazDosya(yol(u"veri.json"_s), belge);
         yazDosya(yol(u"veri.gunluk"_s), d.gunluk);
         auto k = KaliciKayit::ac(klasor);

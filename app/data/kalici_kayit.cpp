@@ -264,26 +264,6 @@ QString yazmaHatasi(const QFile& f)
     return f.error() != QFileDevice::NoError ? f.errorString() : QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// The identity of a file read straight through, without decoding it.
-std::optional<kayit_gunlugu::Kimlik> kimlikOku(const QString& yol)
-{
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    kayit_gunlugu::Kimlik k;
-    std::vector<char> tampon(std::size_t(1) << 20);
-    for (;;) {
-        const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        k.boyut += std::uint64_t(n);
-        k.crc = std::uint32_t(::crc32(k.crc, reinterpret_cast<const Bytef*>(tampon.data()), uInt(n)));
-    }
-    return k;
-}
-
 // Keeps the 60 newest daily backups; manual and other backups never match.
 void gunlukleriBuda(const QString& klasor)
 {
@@ -999,6 +979,7 @@ struct OkunanBelge
     std::map<std::string, std::size_t> koken;
     bool gunlukBunun = false;
     std::uint64_t saglamBoy = 0;
+    std::size_t atilan = 0; // whole records of its log not applied
     QString gunlukNotu;
 };
 
@@ -1074,18 +1055,34 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
     }
     if (uygulanan > 0)
         o.saglamBoy = sonlar[uygulanan - 1];
-    const std::size_t atilan = gunlukOkunan->kayitlar.size() - uygulanan;
+    const std::size_t atilan = gunlukOkunan->kayitlar.size() - uygulanan + gunlukOkunan->kesilen;
+    o.atilan = atilan;
     if (o.saglamBoy < gunlukOkunan->dosyaBoyu) {
         o.gunlukNotu = u"veri.gunluk: %1 kayıt okundu; sonu kesildi (%2, %3 bayt, %4 kayıt atıldı)"_s
                            .arg(uygulanan)
                            .arg(neden)
                            .arg(gunlukOkunan->dosyaBoyu - o.saglamBoy)
                            .arg(atilan);
-        gunluk::yaz(u"kayit", o.gunlukNotu);
+    } else if (gunlukOkunan->basBozuk) {
+        o.gunlukNotu = u"veri.gunluk: başı bozuk; %1 kayıt, sağlamaları bu veri dosyasını tuttuğu için okundu"_s
+                           .arg(uygulanan);
     }
+    if (!o.gunlukNotu.isEmpty())
+        gunluk::yaz(u"kayit", o.gunlukNotu);
     if (!belgeMi(o.belge))
         return std::nullopt;
     return o;
+}
+
+// What the manager is told of a log whose records were not all applied.
+QString gunlukUyarisi(std::size_t atilan, bool bunun, const std::optional<QString>& kopya)
+{
+    QString m = bunun ? u"Değişiklik günlüğü (veri.gunluk) hasarlı: son %1 kayıt uygulanamadı. "_s
+                      : u"Değişiklik günlüğü (veri.gunluk) açılan veri dosyasına ait değil: içindeki %1 kayıt "
+                        u"uygulanamadı. "_s;
+    m = m.arg(atilan) + u"Son işlemleri kontrol et. "_s;
+    return m + (kopya ? u"Günlüğün kopyası: "_s + QDir::toNativeSeparators(*kopya)
+                      : u"Günlüğün kopyası alınamadı."_s);
 }
 
 } // namespace
@@ -1093,8 +1090,10 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
 std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurMu,
                                                       kayit_gunlugu::ListeToplayici* toplayici)
 {
+    // A log whose head is damaged is still tied to its document by its
+    // records' checks.
     const std::optional<kayit_gunlugu::Okunan> gunlukOkunan =
-        QFileInfo::exists(gunluk()) ? kayit_gunlugu::oku(gunluk()) : std::nullopt;
+        QFileInfo::exists(gunluk()) ? kayit_gunlugu::oku(gunluk(), {dosya(), onceki()}) : std::nullopt;
     const bool gunlukVar = gunlukOkunan && gunlukOkunan->kimlik;
     if (QFileInfo::exists(gunluk()) && !gunlukVar)
         gunluk::yaz(u"kayit", u"veri.gunluk okunamadı; atlandı"_s);
@@ -1103,7 +1102,7 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
     // the log is the newest data.
     bool onceliOnceki = false;
     if (gunlukVar && QFileInfo::exists(onceki()) && QFileInfo(onceki()).size() == qint64(gunlukOkunan->kimlik->boyut)) {
-        const auto k = kimlikOku(onceki());
+        const auto k = kayit_gunlugu::kimlikOku(onceki());
         onceliOnceki = k && *k == *gunlukOkunan->kimlik;
     }
 
@@ -1146,7 +1145,16 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
             gunluk::yaz(u"kayit", ad + u" okunamadı: "_s + (neden.isEmpty() ? u"veriler kurulamadı"_s : neden));
             continue;
         }
-        Yukleme y{ad, std::move(*o->belge), std::nullopt, o->gunlukNotu};
+        Yukleme y{ad, std::move(*o->belge), std::nullopt, o->gunlukNotu, std::nullopt};
+        // Records of the log the data did not take are confirmed saves: the
+        // log is kept aside before anything cuts or replaces it, and the
+        // manager is told.
+        const std::size_t atilan = o->gunlukBunun ? o->atilan
+            : gunlukOkunan                        ? gunlukOkunan->kayitlar.size() + gunlukOkunan->kesilen
+                                                  : 0;
+        if (atilan > 0)
+            y.gunlukUyarisi = gunlukUyarisi(atilan, o->gunlukBunun,
+                                            kayit_gunlugu::kenaraKoy(gunluk(), QString::number(saat::simdi().ms())));
         if (!anaMi && !(oncekiMi && onceliOnceki)) {
             y.kurtarmaNotu = u"Ana kayıt dosyası okunamadı; veriler "_s + ad
                 + u" dosyasından açıldı. Son işlemleri kontrol et."_s;
@@ -1166,8 +1174,11 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
         _ekleyici->saglamBoy = o->gunlukBunun ? qint64(o->saglamBoy) : -1;
         _gunlukBoyu = o->gunlukBunun ? qint64(o->saglamBoy) : 0;
         // A backup loaded in place of the data file is not kept appending
-        // to: the first save writes "veri.json" anew.
-        _gunlukHazir = anaMi || oncekiMi;
+        // to: the first save writes "veri.json" anew; so is a log whose
+        // head is damaged.
+        _gunlukHazir = (anaMi || oncekiMi) && !(o->gunlukBunun && gunlukOkunan->basBozuk);
+        if (!_gunlukHazir)
+            _ekleyici->saglamBoy = -1;
         return y;
     }
     return std::nullopt;

@@ -166,6 +166,9 @@ public:
                                              // it is an object
         std::optional<QString> kurtarmaNotu; // when it is not "veri.json"
         QString gunlukNotu;                  // what was dropped of the log, if anything
+        // When records of the log were not applied: how many, and where the
+        // copy of the log is kept, for the manager.
+        std::optional<QString> gunlukUyarisi;
     };
     // The first candidate that decodes to an object with a "dare" object that
     // kurulurMu accepts, with the records of the log that belongs to it. With

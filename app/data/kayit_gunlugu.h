@@ -22,6 +22,7 @@
 #include "data/kayit_listesi.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -47,8 +48,10 @@ constexpr std::size_t baslikBoyu = 24;
 std::string baslik(const Kimlik& k);
 std::string cerceve(const Kimlik& k, std::string_view kayit);
 
-// A log as read: the records that are sound, in order, and where the sound
-// part ends. sorun says what was cut off, if anything.
+// A log as read: the records that are sound, in order, up to the first
+// damage, and where that sound part ends. sorun says what was cut off, if
+// anything. A tail that an interrupted append left half written is no
+// damage: that save was never confirmed.
 struct Okunan
 {
     std::optional<Kimlik> kimlik;
@@ -56,9 +59,27 @@ struct Okunan
     std::uint64_t saglamBoy = 0;
     std::uint64_t dosyaBoyu = 0;
     QString sorun;
+    // The head did not read. With a kimlik, the records passed their checks
+    // for that document, so the log is still that document's.
+    bool basBozuk = false;
+    // Whole records the damage cost: the damaged ones and the sound ones
+    // after them (never applied: each record holds only what changed since
+    // the one before). Without a kimlik, every record the log holds.
+    std::size_t kesilen = 0;
+    std::size_t sonrakiler = 0; // the sound ones among them
 };
-std::optional<Okunan> oku(const QString& yol);
-Okunan cozumle(std::string_view metin);
+// belge: the identity of the document to try when the head is damaged.
+Okunan cozumle(std::string_view metin, const std::optional<Kimlik>& belge = std::nullopt);
+// Reads a log; when its head is damaged, ties it to the first of belgeler
+// (document files) its records were written for.
+std::optional<Okunan> oku(const QString& yol, const QStringList& belgeler = {});
+
+// The identity of a file read straight through.
+std::optional<Kimlik> kimlikOku(const QString& yol);
+
+// Keeps a copy of a damaged log under a name of its own that nothing
+// overwrites (yol + ".bozuk-" + an); its path, nothing when it failed.
+std::optional<QString> kenaraKoy(const QString& yol, const QString& an);
 
 // --- building a record on the event loop -----------------------------------
 

@@ -4,6 +4,8 @@
 #include "data/dare_store.h"
 #include "data/uzun_listeler.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -96,6 +98,20 @@ std::optional<QString> kullanicilariTamamla(const KaliciKayit& kayit, const Kali
     ayarlar.kullanicilariKoy({}, anahtar);
     return u"Kayıttaki kullanıcı listesi okunamadı ve hiçbir kopyada bulunamadı; kasa yeni bir yönetici "
            u"tanımlanana kadar kilitli."_s;
+}
+
+QStringList yazmaArtiklariniSil(const QString& klasor)
+{
+    QStringList silinen;
+    for (const QString& yer : {klasor, klasor + u"/yedekler"_s}) {
+        const QDir d(yer);
+        const QStringList adlar =
+            d.entryList({u"*.yaziliyor"_s, u"veri.gunluk.yeni"_s}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& ad : adlar)
+            if (QFile::remove(d.filePath(ad)))
+                silinen << d.filePath(ad);
+    }
+    return silinen;
 }
 
 } // namespace kayit_kurtarma

@@ -9,6 +9,7 @@
 #include "data/kalici_kayit.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -40,5 +41,11 @@ std::optional<Acilis> yukle(KaliciKayit& kayit);
 // record; nothing when the document had its own users.
 std::optional<QString> kullanicilariTamamla(const KaliciKayit& kayit, const KaliciKayit::Yukleme& yukleme,
                                             AppSettings& ayarlar);
+
+// Removes the writing copies a stopped run left in the data folder and its
+// backups ("….yaziliyor", "veri.gunluk.yeni"): a file only ever takes its
+// place by a rename, so a copy that did not get there is never needed. Only
+// while no other program uses the folder. The names removed.
+QStringList yazmaArtiklariniSil(const QString& klasor);
 
 } // namespace kayit_kurtarma

@@ -945,11 +945,14 @@ TEST_F(KaliciKayitTest, HasarliGunlukSaglamKisimlaAcilir)
         {"uzunluğun ortasında", saglam.substr(0, std::size_t(sonlar[2]) + 2), 4, true},
         {"ikinci kayıttan sonra kesik", saglam.substr(0, std::size_t(sonlar[1]) + 9), 3, true},
         {"bayt çevrilmiş", cevrik, 3, true},
-        {"başı bozuk", basiBozuk, 1, true},
+        {"başı bozuk", basiBozuk, 5, true}, // its records' checks still name the document
         {"yalnız baş", saglam.substr(0, kayit_gunlugu::baslikBoyu), 1, false},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
+        // A row whose save wrote the document anew left the old one as the
+        // previous copy; each row starts from the document and its log alone.
+        QFile::remove(yol(u"veri.onceki.json"_s));
         yazDosya(yol(u"veri.json"_s), belge);
         yazDosya(yol(u"veri.gunluk"_s), d.gunluk);
         auto k = KaliciKayit::ac(klasor);

@@ -681,7 +681,10 @@ TEST(KaliciKayitDoluDisk, DISABLED_Cocuk)
     // A new day: the day's backup would want the document written whole.
     saat::ilerletDk(24 * 60);
     for (int i = 1; i <= 5; ++i) {
-        dare.degistir(i);
+        // Larger than a page, so that it cannot hide in the log's last one.
+        ++dare.sayac;
+        dare.hesaplar.degistir(i, SahteDare::hesap(i, std::string(6000, char('a' + i))));
+        dare.bildir();
         const auto hata = kaydet();
         ASSERT_TRUE(hata) << i;
         EXPECT_EQ(*hata, u"veri.gunluk yazılamadı: Diskte yer kalmadı"_s);

@@ -10,6 +10,10 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -82,13 +86,19 @@ QString yaziliyorAdi(const QString& yol)
     return yol + QStringLiteral(".yaziliyor");
 }
 
-std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::string_view>& parcalar)
+std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::string_view>& parcalar, int* kodu)
 {
+    int yedekKod = 0;
+    int& kod = kodu ? *kodu : yedekKod;
+    kod = 0;
     const QString gecici = yaziliyorAdi(yol);
     {
         QFile f(gecici);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        errno = 0;
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            kod = sonHataKodu();
             return adi(gecici) + QStringLiteral(" açılamadı: ") + f.errorString();
+        }
         // Many small pieces (one per bill) go out in large writes.
         constexpr std::size_t tamponBoyu = 1 << 20;
         std::string tampon;
@@ -96,11 +106,14 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
         // A short write is no error yet: the next one fails and says why
         // (a full disk, a file grown too large), where the short one would
         // only leave "Unknown error".
-        const auto yaz = [&f](std::string_view p) {
+        const auto yaz = [&f, &kod](std::string_view p) {
             while (!p.empty()) {
+                errno = 0;
                 const qint64 n = f.write(p.data(), qint64(p.size()));
-                if (n <= 0)
+                if (n <= 0) {
+                    kod = sonHataKodu();
                     return false;
+                }
                 p.remove_prefix(std::size_t(n));
             }
             return true;
@@ -121,14 +134,15 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
         if (tamam && !tampon.empty())
             tamam = yaz(tampon);
         if (!tamam) {
-            const QString hata = adi(gecici) + QStringLiteral(" yazılamadı: ")
-                + (f.error() != QFileDevice::NoError ? f.errorString() : QString::fromLocal8Bit(std::strerror(errno)));
+            const QString hata = adi(gecici) + QStringLiteral(" yazılamadı: ") + yazmaNedeni(kod, f);
             f.close();
             QFile::remove(gecici);
             return hata;
         }
+        errno = 0;
         if (!diskeIndir(f)) {
-            const QString hata = adi(gecici) + QStringLiteral(" diske yazılamadı: ") + QString::fromLocal8Bit(std::strerror(errno));
+            kod = sonHataKodu();
+            const QString hata = adi(gecici) + QStringLiteral(" diske yazılamadı: ") + yazmaNedeni(kod, f);
             f.close();
             QFile::remove(gecici);
             return hata;
@@ -142,9 +156,41 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
     return yerineKoy(gecici, yol);
 }
 
-std::optional<QString> guvenliYaz(const QString& yol, std::string_view metin)
+std::optional<QString> guvenliYaz(const QString& yol, std::string_view metin, int* kod)
 {
-    return guvenliYaz(yol, std::vector<std::string_view>{metin});
+    return guvenliYaz(yol, std::vector<std::string_view>{metin}, kod);
+}
+
+int sonHataKodu()
+{
+#ifdef Q_OS_WIN
+    const DWORD w = GetLastError();
+    if (w == ERROR_DISK_FULL || w == ERROR_HANDLE_DISK_FULL)
+        return ENOSPC;
+#endif
+    return errno;
+}
+
+bool yerYokMu(int kod)
+{
+    return kod == ENOSPC || kod == EFBIG
+#ifdef EDQUOT
+        || kod == EDQUOT
+#endif
+        ;
+}
+
+QString yazmaNedeni(int kod, const QFile& f)
+{
+    if (kod == ENOSPC
+#ifdef EDQUOT
+        || kod == EDQUOT
+#endif
+    )
+        return QStringLiteral("Diskte yer kalmadı");
+    if (kod != 0)
+        return QString::fromLocal8Bit(std::strerror(kod));
+    return f.error() != QFileDevice::NoError ? f.errorString() : QStringLiteral("bilinmeyen hata");
 }
 
 std::optional<std::string> oku(const QString& yol)

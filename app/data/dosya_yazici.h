@@ -18,9 +18,11 @@ namespace dosya {
 QString yaziliyorAdi(const QString& yol);
 
 // Writes the pieces one after the other through the writing copy. Empty on
-// success, else the error's text (the real file is then as it was).
-std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::string_view>& parcalar);
-std::optional<QString> guvenliYaz(const QString& yol, std::string_view metin);
+// success, else the error's text (the real file is then as it was); kod
+// gets the failure's error code.
+std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::string_view>& parcalar,
+                                  int* kod = nullptr);
+std::optional<QString> guvenliYaz(const QString& yol, std::string_view metin, int* kod = nullptr);
 
 // Copies a file over another through the other's writing copy.
 std::optional<QString> guvenliKopyala(const QString& kaynak, const QString& hedef);
@@ -38,6 +40,15 @@ bool indir(QFile& f);
 std::optional<QString> tasi(const QString& gecici, const QString& yol);
 // Makes the removal or rename of a file in yol's folder durable.
 void klasorunuIndir(const QString& yol);
+
+// The error code of the last failed file call of this thread.
+int sonHataKodu();
+// Whether a failed write's code says there is no room for it: a full disk,
+// a full quota, a file that may grow no further.
+bool yerYokMu(int kod);
+// Why a write failed, in words: "Diskte yer kalmadı" for a full disk,
+// else the system's own text (or the file's, when the code says nothing).
+QString yazmaNedeni(int kod, const QFile& f);
 
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> oku(const QString& yol);

@@ -10,12 +10,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QThreadPool>
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -45,6 +47,8 @@ BelgeMetni BelgeMetni::tek(std::string metin)
 
 std::size_t BelgeMetni::boyut() const
 {
+    if (uretici && parcalar.empty())
+        return birlesik().size();
     std::size_t n = 0;
     for (const auto& p : parcalar)
         n += p->size();
@@ -53,6 +57,8 @@ std::size_t BelgeMetni::boyut() const
 
 std::string BelgeMetni::birlesik() const
 {
+    if (uretici && parcalar.empty())
+        return uretici().value_or(std::string());
     std::string s;
     s.reserve(boyut());
     for (const auto& p : parcalar)
@@ -247,21 +253,20 @@ std::optional<json::Value> belgeyiOku(const QString& yol, kayit_gunlugu::Kimlik*
 }
 
 // A short write is no error yet: the next one fails and says why (a full
-// disk, a file grown too large).
-bool tamYaz(QFile& f, std::string_view p)
+// disk, a file grown too large). kod gets the failure's error code.
+bool tamYaz(QFile& f, std::string_view p, int* kod = nullptr)
 {
     while (!p.empty()) {
+        errno = 0;
         const qint64 n = f.write(p.data(), qint64(p.size()));
-        if (n <= 0)
+        if (n <= 0) {
+            if (kod)
+                *kod = dosya::sonHataKodu();
             return false;
+        }
         p.remove_prefix(std::size_t(n));
     }
     return true;
-}
-
-QString yazmaHatasi(const QFile& f)
-{
-    return f.error() != QFileDevice::NoError ? f.errorString() : QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // Keeps the 60 newest daily backups; manual and other backups never match.
@@ -294,19 +299,28 @@ struct KaliciKayit::Ekleyici
     bool bozuk = false;
     // Where the records written after a rewrite of the document began start.
     qint64 isaret = 0;
+    // Records that found no room on the disk, oldest first: they go out
+    // before anything newer, on the next append or the next try.
+    std::deque<std::string> bekleyen;
+    // How many of them the rewrite under way holds already.
+    std::size_t isaretOncesi = 0;
+    // The last append failed for lack of room (the log is sound up to
+    // saglamBoy and the records wait in bekleyen).
+    bool yerYok = false;
 
-    std::optional<QString> ac()
+    std::optional<QString> ac(int* kod)
     {
         if (saglamBoy < 0) {
             // A new log (or one that belonged to another document) starts
             // with its head through a writing copy, never half a head.
             const std::string b = kayit_gunlugu::baslik(kimlik);
-            if (auto hata = dosya::guvenliYaz(yol, b))
+            if (auto hata = dosya::guvenliYaz(yol, b, kod))
                 return hata;
             saglamBoy = qint64(b.size());
         }
         auto yeni = std::make_unique<QFile>(yol);
-        if (!yeni->open(QIODevice::ReadWrite))
+        // Unbuffered: a failed write says why at once, not at a flush.
+        if (!yeni->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
             return u"veri.gunluk açılamadı: "_s + yeni->errorString();
         // Shorter than what was written: someone else's doing; the records
         // are not all there, so the document must be written anew.
@@ -319,24 +333,57 @@ struct KaliciKayit::Ekleyici
         return std::nullopt;
     }
 
+    // Appends the waiting records and then this one (none: only the waiting
+    // ones). Without room the records wait, the log stays sound and yerYok
+    // is set; any other failure leaves the log unusable (bozuk).
     std::optional<QString> ekle(const std::string& kayit)
     {
         if (bozuk)
             return u"veri.gunluk yazılamıyor; veri dosyası yeniden yazılacak"_s;
-        if (!f)
-            if (auto hata = ac()) {
+        if (!kayit.empty())
+            bekleyen.push_back(kayit);
+        int kod = 0;
+        const auto basarisiz = [&](const QString& hata) {
+            yerYok = dosya::yerYokMu(kod);
+            if (!yerYok) {
+                // The document is written anew with every record; none waits.
                 bozuk = true;
-                return hata;
+                bekleyen.clear();
+                isaretOncesi = 0;
             }
-        const std::string c = kayit_gunlugu::cerceve(kimlik, kayit);
-        const bool tamam = f->seek(saglamBoy) && tamYaz(*f, c) && dosya::indir(*f);
-        if (!tamam) {
-            const QString hata = u"veri.gunluk yazılamadı: "_s + yazmaHatasi(*f);
-            f->resize(saglamBoy);
-            bozuk = true;
             return hata;
+        };
+        if (!f)
+            if (auto hata = ac(&kod))
+                return basarisiz(*hata);
+        while (!bekleyen.empty()) {
+            const std::string c = kayit_gunlugu::cerceve(kimlik, bekleyen.front());
+            kod = 0;
+            bool tamam = f->seek(saglamBoy) && tamYaz(*f, c, &kod);
+            if (tamam) {
+                errno = 0;
+                tamam = dosya::indir(*f);
+                if (!tamam)
+                    kod = dosya::sonHataKodu();
+            }
+            if (!tamam) {
+                const QString hata = u"veri.gunluk yazılamadı: "_s + dosya::yazmaNedeni(kod, *f);
+                // The torn part goes, so the log stays sound; a log that
+                // cannot even be cut back is given up.
+                if (!f->resize(saglamBoy))
+                    kod = 0;
+                return basarisiz(hata);
+            }
+            saglamBoy += qint64(c.size());
+            if (isaretOncesi > 0) {
+                // Held by the document under way already: not a record of
+                // the new log.
+                --isaretOncesi;
+                isaret = saglamBoy;
+            }
+            bekleyen.pop_front();
         }
-        saglamBoy += qint64(c.size());
+        yerYok = false;
         return std::nullopt;
     }
 
@@ -399,14 +446,19 @@ KaliciKayit::KaliciKayit(QString klasor)
     _canliZamanlayici = new QTimer(this);
     _canliZamanlayici->setInterval(canliAraligiMs);
     connect(_canliZamanlayici, &QTimer::timeout, this, [this] { _canliYaz(saat::simdi().iso()); });
+    _yerDenemesi = new QTimer(this);
+    _yerDenemesi->setSingleShot(true);
+    _yerDenemesi->setInterval(varsayilanYerDenemeMs);
+    connect(_yerDenemesi, &QTimer::timeout, this, [this] { _yerDene(); });
     _sessizlik = new QTimer(this);
     _sessizlik->setSingleShot(true);
     _sessizlik->setInterval(varsayilanSessizlikMs);
     connect(_sessizlik, &QTimer::timeout, this, [this] {
         // A quiet venue gets a current document, but a venue with many short
         // pauses not a 300 MB rewrite in each.
-        const bool vakti = !_sonSikistirma.isValid() || _sonSikistirma.elapsed() >= _sikistirmaAraligiMs;
-        if (!_katman.bosMu() && !_sikistirma && !_durdu && vakti)
+        const bool vakti = (!_sonSikistirma.isValid() || _sonSikistirma.elapsed() >= _sikistirmaAraligiMs)
+            && _gunlukBuyuk();
+        if (!_katman.bosMu() && !_sikistirma && !_durdu && vakti && !_gunlukYerYok && _yerVarMi())
             sikistir();
     });
 }
@@ -442,11 +494,57 @@ QString KaliciKayit::yedekKlasoru() const { return _klasor + u'/' + yedekKlasorA
 QString KaliciKayit::geriDonusOncesi() const { return _klasor + u"/veri.geri_donus_oncesi.json"_s; }
 QString KaliciKayit::canliDosyasi() const { return _klasor + u"/canli.txt"_s; }
 
-void KaliciKayit::sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 sikistirmaAraligiMs)
+void KaliciKayit::sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 sikistirmaAraligiMs,
+                                 qint64 sessizlikGunlukSiniri)
 {
+    _sessizlikGunlukSiniri = sessizlikGunlukSiniri >= 0 ? std::optional<qint64>(sessizlikGunlukSiniri) : std::nullopt;
     _gunlukSiniri = gunlukSiniri;
     _sessizlik->setInterval(sessizlikMs);
     _sikistirmaAraligiMs = sikistirmaAraligiMs;
+}
+
+void KaliciKayit::yerDenemesiAyarla(int denemeMs, int sikistirmaMs)
+{
+    _yerDenemesi->setInterval(denemeMs);
+    _yerIlkBeklemeMs = _yerBeklemeMs = sikistirmaMs;
+}
+
+bool KaliciKayit::_gunlukBuyuk() const
+{
+    const qint64 sinir = _sessizlikGunlukSiniri
+        ? *_sessizlikGunlukSiniri
+        : std::min<qint64>(varsayilanSessizlikGunlukTavani, qint64(_tabanKimligi.boyut / 8));
+    return _gunlukBoyu >= sinir;
+}
+
+bool KaliciKayit::_yerVarMi()
+{
+    if (!_sikistirmaYerYok)
+        return true;
+    if (_yerHatasiAni.isValid() && _yerHatasiAni.elapsed() < _yerBeklemeMs)
+        return false;
+    QStorageInfo disk(_klasor);
+    disk.refresh();
+    if (disk.isValid() && disk.bytesAvailable() < _yerGereken)
+        return false;
+    _sikistirmaYerYok = false;
+    return true;
+}
+
+void KaliciKayit::_yerDene()
+{
+    if (_durdu || _bitiyor || !bagliMi())
+        return;
+    if (_gunlukYerYok) {
+        // The records that waited go out first; a new change joins them.
+        simdiKaydet();
+    } else if (_sikistirmaYerYok && !_gunlukHazir && !_katman.bosMu() && !_sikistirma && _yerVarMi()) {
+        // Nothing to append to: the data is only in memory until the
+        // document is written anew.
+        sikistir();
+    }
+    if (_gunlukYerYok || (_sikistirmaYerYok && !_gunlukHazir))
+        _yerDenemesi->start();
 }
 
 void KaliciKayit::bagla(KayitKaynaklari kaynaklar)
@@ -488,12 +586,14 @@ void KaliciKayit::_planla()
 }
 
 std::optional<QString> KaliciKayit::_birlestir(const QString& taban, const kayit_gunlugu::Kimlik& tabanKimligi,
-                                               const kayit_gunlugu::Katman& katman, const kayit_gunlugu::Yazici& yaz)
+                                               const kayit_gunlugu::Katman& katman, const kayit_gunlugu::Yazici& yaz,
+                                               QFile* acik)
 {
-    QFile f(taban);
+    QFile yerel(taban);
+    QFile& f = acik ? *acik : yerel;
     std::string_view eski;
     if (!taban.isEmpty()) {
-        if (!f.open(QIODevice::ReadOnly))
+        if (!f.isOpen() && !f.open(QIODevice::ReadOnly))
             return dosyaAdi(taban) + u" açılamadı: "_s + f.errorString();
         if (quint64(f.size()) != tabanKimligi.boyut)
             return dosyaAdi(taban) + u" beklenmedik biçimde değişmiş"_s;
@@ -536,15 +636,27 @@ BelgeMetni KaliciKayit::veri()
                     gunluk::yaz(u"kayit", u"kaydedilemedi: "_s + *hata);
             });
     }
-    std::string metin;
-    if (const auto hata = _birlestir(_taban, _tabanKimligi, _katman, [&metin](std::string_view p) {
-            metin.append(p);
-            return true;
-        })) {
-        gunluk::yaz(u"kayit", u"veri birleştirilemedi: "_s + *hata);
+    // The document is opened now: a rewrite may put another in its place
+    // before the text is composed.
+    auto f = std::make_shared<QFile>(_taban);
+    if (!_taban.isEmpty() && !f->open(QIODevice::ReadOnly)) {
+        gunluk::yaz(u"kayit", u"veri birleştirilemedi: "_s + dosyaAdi(_taban) + u" açılamadı: "_s + f->errorString());
         return {};
     }
-    return BelgeMetni::tek(std::move(metin));
+    BelgeMetni b;
+    b.uretici = [taban = _taban, kimlik = _tabanKimligi, katman = std::make_shared<const kayit_gunlugu::Katman>(_katman),
+                 f]() -> std::optional<std::string> {
+        std::string metin;
+        if (const auto hata = _birlestir(taban, kimlik, *katman, [&metin](std::string_view p) {
+                metin.append(p);
+                return true;
+            }, f.get())) {
+            gunluk::yaz(u"kayit", u"veri birleştirilemedi: "_s + *hata);
+            return std::nullopt;
+        }
+        return metin;
+    };
+    return b;
 }
 
 void KaliciKayit::simdiKaydet(Bitince bitince)
@@ -567,10 +679,12 @@ void KaliciKayit::_baslat()
 {
     _kaydediliyor = true;
     const std::string kayit = kayit_gunlugu::kayitKur(_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni(), _son);
-    if (kayit.empty() && _gunlukHazir && _surenEkleme > 0) {
+    if (kayit.empty() && _gunlukHazir && (_surenEkleme > 0 || _gunlukYerYok)) {
         // Nothing new, but a record handed over elsewhere (veri) is still
-        // on its way: done once it is on the disk.
-        _ekle({}, [this](const std::optional<QString>& hata) { _bitti(hata, !hata); });
+        // on its way, or records wait for room: done once they are on the
+        // disk.
+        const bool bekleyenVar = _gunlukYerYok;
+        _ekle({}, [this, bekleyenVar](const std::optional<QString>& hata) { _bitti(hata, !hata && !bekleyenVar); });
         return;
     }
     if (kayit.empty() && (_gunlukHazir || _katman.bosMu())) {
@@ -594,6 +708,13 @@ void KaliciKayit::_ekle(const std::string& kayit, Bitince sonra)
         // a failed append): the document is written anew, records included.
         if (_sikistirma && !kayit.empty())
             _sikistirma->sonrasiHata = true;
+        if (!_sikistirma && !_yerVarMi()) {
+            // Not while the disk has no room for it: tried again when it has.
+            _yerDenemesi->start();
+            if (sonra)
+                sonra(_yerHatasi);
+            return;
+        }
         sikistir(std::move(sonra));
         return;
     }
@@ -601,18 +722,28 @@ void KaliciKayit::_ekle(const std::string& kayit, Bitince sonra)
     auto ekleyici = _ekleyici;
     _ekleyiciHavuzu->start([this, ekleyici, kayit, sonra = std::move(sonra)] {
         std::optional<QString> hata;
-        if (!kayit.empty())
+        if (!kayit.empty() || !ekleyici->bekleyen.empty())
             hata = ekleyici->ekle(kayit);
         else if (ekleyici->bozuk)
             hata = u"veri.gunluk yazılamıyor"_s;
+        const bool yerYok = hata && ekleyici->yerYok && !ekleyici->bozuk;
         const qint64 boy = ekleyici->saglamBoy;
-        QMetaObject::invokeMethod(this, [this, hata, boy, sonra] {
+        QMetaObject::invokeMethod(this, [this, hata, yerYok, boy, sonra] {
             --_surenEkleme;
             _gunlukBoyu = boy;
-            if (hata) {
+            if (yerYok) {
+                // The record waits in the appender and goes out with the
+                // next one or the next try; the log stays in use.
+                _gunlukYerYok = true;
+                _yerHatasi = *hata;
+                if (!_yerDenemesi->isActive())
+                    _yerDenemesi->start();
+            } else if (hata) {
                 _gunlukHazir = false;
                 if (_sikistirma)
                     _sikistirma->sonrasiHata = true;
+            } else {
+                _gunlukYerYok = false;
             }
             if (sonra)
                 sonra(hata);
@@ -645,7 +776,8 @@ void KaliciKayit::_bitti(const std::optional<QString>& hata, bool degismedi)
     // anyone hears that the save is done.
     if (!_durdu && !_bitiyor && !_sikistirma && !_katman.bosMu()) {
         const QString bugun = yedekKlasoru() + u'/' + tarihAdi(saat::simdi()) + u".json"_s;
-        if (_gunlukBoyu > _gunlukSiniri || !_gunlukHazir || !QFileInfo::exists(bugun))
+        if ((_gunlukBoyu > _gunlukSiniri || !_gunlukHazir || !QFileInfo::exists(bugun)) && !_gunlukYerYok
+            && _yerVarMi())
             sikistir();
     }
     const std::vector<Bitince> bekleyenler = std::exchange(_bekleyenler, {});
@@ -684,7 +816,10 @@ void KaliciKayit::_sikistirmayiBaslat()
 
     // Records handed over from here on are those of the new log.
     auto ekleyici = _ekleyici;
-    _ekleyiciHavuzu->start([ekleyici] { ekleyici->isaret = ekleyici->saglamBoy; });
+    _ekleyiciHavuzu->start([ekleyici] {
+        ekleyici->isaret = ekleyici->saglamBoy;
+        ekleyici->isaretOncesi = ekleyici->bekleyen.size();
+    });
 
     const QString taban = _taban;
     const kayit_gunlugu::Kimlik tabanKimligi = _tabanKimligi;
@@ -693,9 +828,11 @@ void KaliciKayit::_sikistirmayiBaslat()
     _sikistiriciHavuzu->start([this, taban, tabanKimligi, katman, gecici] {
         std::optional<QString> hata;
         kayit_gunlugu::Kimlik kimlik;
+        int kod = 0;
         {
             QFile f(gecici);
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                kod = dosya::sonHataKodu();
                 hata = dosyaAdi(gecici) + u" açılamadı: "_s + f.errorString();
             } else {
                 std::string tampon;
@@ -707,7 +844,7 @@ void KaliciKayit::_sikistirmayiBaslat()
                     kimlik.boyut += tampon.size();
                     kimlik.crc = std::uint32_t(
                         ::crc32(kimlik.crc, reinterpret_cast<const Bytef*>(tampon.data()), uInt(tampon.size())));
-                    yazildi = tamYaz(f, tampon);
+                    yazildi = tamYaz(f, tampon, &kod);
                     tampon.clear();
                     return yazildi;
                 };
@@ -721,15 +858,36 @@ void KaliciKayit::_sikistirmayiBaslat()
                     }
                     return true;
                 });
-                if (!hata && (!bosalt() || !dosya::indir(f)))
-                    hata = dosyaAdi(gecici) + u" yazılamadı: "_s + yazmaHatasi(f);
+                if (!hata && bosalt()) {
+                    errno = 0;
+                    if (!dosya::indir(f)) {
+                        kod = dosya::sonHataKodu();
+                        yazildi = false;
+                    }
+                }
+                if (!yazildi)
+                    hata = dosyaAdi(gecici) + u" yazılamadı: "_s + dosya::yazmaNedeni(kod, f);
                 f.close();
             }
         }
         if (hata)
             QFile::remove(gecici);
-        QMetaObject::invokeMethod(this, [this, hata, kimlik] { _sikistirmaYazildi(hata, kimlik); },
-                                  Qt::QueuedConnection);
+        const bool yerYok = hata && dosya::yerYokMu(kod);
+        QMetaObject::invokeMethod(this, [this, hata, kimlik, yerYok] {
+            if (yerYok) {
+                // Not again before the disk shows room for a document this
+                // large, and not soon.
+                _yerBeklemeMs = _sikistirmaYerYok ? std::min<qint64>(_yerBeklemeMs * 2, 60LL * 60 * 1000)
+                                                  : _yerIlkBeklemeMs;
+                _sikistirmaYerYok = true;
+                _yerHatasi = *hata;
+                _yerHatasiAni.start();
+                _yerGereken = qint64(_tabanKimligi.boyut + _katman.bayt) + (qint64(1) << 20);
+                if (!_gunlukHazir)
+                    _yerDenemesi->start();
+            }
+            _sikistirmaYazildi(hata, kimlik);
+        }, Qt::QueuedConnection);
     });
 }
 
@@ -775,8 +933,14 @@ void KaliciKayit::_sikistirmaYazildi(const std::optional<QString>& hata, const k
             ekleyici->kimlik = k;
             ekleyici->bozuk = false;
             ekleyici->isaret = 0;
+            // Records that waited for room since before the rewrite began
+            // are in the new document; those after it go to the new log.
+            ekleyici->bekleyen.erase(ekleyici->bekleyen.begin(),
+                                     ekleyici->bekleyen.begin() + std::ptrdiff_t(ekleyici->isaretOncesi));
+            ekleyici->isaretOncesi = 0;
             ekleyici->saglamBoy = gHata ? -1 : qint64(kuyruk.size());
-            gunlukTamam = !gHata && !ekleyici->ac();
+            int kod = 0;
+            gunlukTamam = !gHata && !ekleyici->ac(&kod);
             if (QDir().mkpath(yedekler)) {
                 if (!QFileInfo::exists(bugun)) {
                     // Nothing rewrites a file in place, so the day's backup
@@ -810,7 +974,13 @@ void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QSt
         _sonSikistirma.start();
         _taban = yeniTaban;
         _tabanKimligi = kimlik;
-        _katman = std::move(s.sonrasi);
+        // The records the new document holds are let go on the worker: a
+        // large log's texts take tens of milliseconds to free.
+        auto eski = std::make_shared<kayit_gunlugu::Katman>(std::exchange(_katman, std::move(s.sonrasi)));
+        _sikistiriciHavuzu->start([eski = std::move(eski), anlik = std::move(s.katman)]() mutable {
+            eski.reset();
+            anlik.reset();
+        });
         _gunlukHazir = gunlukBoyu >= 0 && !s.sonrasiHata;
         _gunlukBoyu = std::max<qint64>(gunlukBoyu, 0);
     }
@@ -821,6 +991,8 @@ void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QSt
         // Everything is on the disk now; the time of the last save stays
         // that of the saves (those waiting for this one set it).
         _sonHata.reset();
+        _sikistirmaYerYok = false;
+        _yerBeklemeMs = _yerIlkBeklemeMs;
     }
     for (const Bitince& b : s.bekleyenler)
         b(hata);
@@ -1232,7 +1404,7 @@ void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString
             gunluk::yaz(u"kayit", u"kapanışta kaydedilemedi: "_s + *hata);
         // The document is written anew while the program ends; the
         // keeper's end waits for it. The log alone already holds the data.
-        else if (!_katman.bosMu() && !_sikistirma && !_durdu)
+        else if (!_katman.bosMu() && !_sikistirma && !_durdu && _gunlukBuyuk() && _yerVarMi())
             sikistir();
         bitince(hata);
     };

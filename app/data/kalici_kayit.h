@@ -31,13 +31,16 @@
 #include <utility>
 #include <vector>
 
+class QFile;
 class QThreadPool;
 
 // A JSON text in pieces that are never changed once made. Written one after
-// the other they give the compact text of one value.
+// the other they give the compact text of one value. Or, with uretici, the
+// text made only when it is asked for (on whatever thread asks).
 struct BelgeMetni
 {
     std::vector<std::shared_ptr<const std::string>> parcalar;
+    std::function<std::optional<std::string>()> uretici;
 
     static BelgeMetni tek(std::string metin);
     std::size_t boyut() const;
@@ -92,8 +95,26 @@ public:
     QString geriDonusOncesi() const;
     QString canliDosyasi() const;
 
-    // Tests and the reliability run write the document more often.
-    void sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 sikistirmaAraligiMs = 0);
+    // A quiet spell or the close writes the document anew only when the log
+    // has grown enough to slow the next start: an eighth of the document,
+    // at most this much. A busy day's log stays under it, so a large store
+    // is written whole once a day (for the day's backup).
+    static constexpr qint64 varsayilanSessizlikGunlukTavani = 8LL * 1024 * 1024;
+
+    // Tests and the reliability run write the document more often
+    // (sessizlikGunlukSiniri: the log a quiet spell or the close needs;
+    // below zero: the rule above).
+    void sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 sikistirmaAraligiMs = 0,
+                        qint64 sessizlikGunlukSiniri = -1);
+    // Without room on the disk the records wait and are appended again
+    // every denemeMs; a whole rewrite that found no room is tried again only
+    // when the disk shows room for it, at the earliest after sikistirmaMs
+    // (doubled after every further failure, at most an hour).
+    static constexpr int varsayilanYerDenemeMs = 5000;
+    static constexpr int varsayilanYerSikistirmaMs = 60 * 1000;
+    void yerDenemesiAyarla(int denemeMs, int sikistirmaMs);
+    // The last append or rewrite found no room; nothing is rewritten whole.
+    bool yerYok() const { return _gunlukYerYok || _sikistirmaYerYok; }
 
     // --- saving ------------------------------------------------------------
 
@@ -114,8 +135,10 @@ public:
     // Bytes of the log on the disk, and of records since the document.
     qint64 gunlukBoyu() const { return _gunlukBoyu; }
 
-    // The whole data document as the disk holds it now (document and log
-    // composed), read on the calling thread.
+    // The whole data document as the disk holds it now (document and log):
+    // what is pending goes to the log, the document is opened and the
+    // records are taken here; the text is composed only when asked for
+    // (birlesik), best on a worker: it reads the whole document.
     BelgeMetni veri();
 
     const std::optional<Tarih>& sonKayit() const { return _sonKayit; }
@@ -239,10 +262,16 @@ private:
     void _sikistirmaBitti(const std::optional<QString>& hata, const QString& yeniTaban,
                           const kayit_gunlugu::Kimlik& kimlik, qint64 gunlukBoyu);
     void _degisimiBekle();
+    void _yerDene();
+    // Whether a whole rewrite may start: no room failure waits, or the
+    // disk shows room again for the rewrite that found none.
+    bool _yerVarMi();
     void _isleriBitir();
     void _canliYaz(const QString& metin);
+    // acik: the document already opened (it may have been renamed since).
     static std::optional<QString> _birlestir(const QString& taban, const kayit_gunlugu::Kimlik& tabanKimligi,
-                                             const kayit_gunlugu::Katman& katman, const kayit_gunlugu::Yazici& yaz);
+                                             const kayit_gunlugu::Katman& katman, const kayit_gunlugu::Yazici& yaz,
+                                             QFile* acik = nullptr);
 
     QString _klasor;
     KayitKaynaklari _kaynaklar;
@@ -252,11 +281,24 @@ private:
     QTimer* _sessizlik = nullptr;
     qint64 _gunlukSiniri = varsayilanGunlukSiniri;
     qint64 _sikistirmaAraligiMs = varsayilanSikistirmaAraligiMs;
+    std::optional<qint64> _sessizlikGunlukSiniri; // set: instead of the rule above
+    // Whether the log is large enough for a quiet spell's or the close's rewrite.
+    bool _gunlukBuyuk() const;
     QElapsedTimer _sonSikistirma;
     int _surenEkleme = 0; // appends handed to the worker, not yet back
     bool _kaydediliyor = false;
     bool _tekrar = false;
     bool _durdu = false; // restored: nothing more is written
+    // Room on the disk: records wait in the appender; a rewrite found none
+    // (it needed _yerGereken bytes; the next try not before _yerBekleme).
+    bool _gunlukYerYok = false;
+    bool _sikistirmaYerYok = false;
+    qint64 _yerGereken = 0;
+    QString _yerHatasi;
+    QElapsedTimer _yerHatasiAni;
+    qint64 _yerBeklemeMs = varsayilanYerSikistirmaMs;
+    qint64 _yerIlkBeklemeMs = varsayilanYerSikistirmaMs;
+    QTimer* _yerDenemesi = nullptr;
     bool _bitiyor = false; // the keeper is being destroyed
 
     // The document the log belongs to ("veri.json", or the file loaded

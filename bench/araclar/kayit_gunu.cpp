@@ -10,6 +10,14 @@
 //   dare_kayit_gunu acilis KLASOR      a bare Boost.JSON parse of veri.json
 //                                      and start-up's load (document and
 //                                      log), one after the other
+//   dare_kayit_gunu tetik KLASOR       a busy day with the keeper's own
+//                                      triggers (no backup of the day yet,
+//                                      quiet spells, the close), on a clock
+//                                      run 3,000 times faster: 150 bills in
+//                                      523 saves in four rushes with a quiet
+//                                      spell between them; bytes written,
+//                                      whole rewrites, the event loop's
+//                                      longest stall and memory
 // Run it on a copy: it changes the folder.
 
 #include "../hesap_kapama.h"
@@ -207,8 +215,81 @@ int main(int argc, char** argv)
     std::printf("yukleme %.0f ms; bellek yuklenince %.0f MB (%.2f x dosya), yukleme tepesi %.0f MB (%.2f x), "
                 "once %.0f MB, dosya %.0f MB\n",
                 a.ms, yuklendi, yuklendi / dosyaMb, yuklemeTepe, yuklemeTepe / dosyaMb, once, dosyaMb);
-    gununYedegi(*a.kayit);
     std::mt19937 rnd(20261214);
+
+    if (kip == QLatin1String("tetik")) {
+        // The keeper's own limits with the times divided by 3,000: a quiet
+        // spell of 5 min is 100 ms, the 2 h between quiet rewrites 2.4 s.
+        constexpr int olcek = 3000;
+        a.kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, KaliciKayit::varsayilanSessizlikMs / olcek,
+                                KaliciKayit::varsayilanSikistirmaAraligiMs / olcek);
+        int yeniden = 0;
+        QObject::connect(a.kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+        // The event loop's stalls, from the gaps of a 1 ms timer.
+        QElapsedTimer saatler;
+        saatler.start();
+        qint64 sonUs = 0, enUzunUs = 0;
+        QTimer bekci;
+        bekci.setInterval(1);
+        bekci.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&bekci, &QTimer::timeout, [&] {
+            const qint64 simdi = saatler.nsecsElapsed() / 1000;
+            if (sonUs > 0)
+                enUzunUs = std::max(enUzunUs, simdi - sonUs - 1000);
+            sonUs = simdi;
+        });
+        double tepe = simdikiMb();
+        QTimer izci;
+        QObject::connect(&izci, &QTimer::timeout, [&] { tepe = std::max(tepe, simdikiMb()); });
+        izci.start(20);
+        bekci.start();
+        const auto dongu = [](int ms) {
+            QEventLoop l;
+            QTimer::singleShot(ms, &l, &QEventLoop::quit);
+            l.exec();
+        };
+        const qint64 io0 = yazilanBayt();
+        constexpr int kayitSayisi = 523, hesapSayisi = 150;
+        int hesap = 0;
+        for (int i = 0; i < kayitSayisi; ++i) {
+            // 150 of the saves close a bill; the others change a little
+            // (an event: a session opened, a product added).
+            if (hesap < hesapSayisi && (i * hesapSayisi) / kayitSayisi >= hesap)
+                hesapKapat(*a.d, rnd, hesap++);
+            else
+                a.d->olayEkle(QStringLiteral("oturum"), QStringLiteral("Masa %1 açıldı").arg(i % 40 + 1));
+            kaydet(*a.kayit);
+            dongu(2); // the debounce's wait, shortened
+            if (i % 131 == 130)
+                dongu(3000); // a quiet hour
+        }
+        dongu(3000);
+        const qint64 io1 = yazilanBayt();
+        const int gunIci = yeniden;
+        const qint64 gunluk = a.kayit->gunlukBoyu();
+        // The close, as the program closes: the save, then the keeper's end.
+        QEventLoop kapanis;
+        a.kayit->kapanistaKaydet([&](const std::optional<QString>& hata) {
+            if (hata)
+                std::fprintf(stderr, "kapanis hatasi: %s\n", qPrintable(*hata));
+            kapanis.quit();
+        });
+        kapanis.exec();
+        bekci.stop();
+        izci.stop();
+        const bool kapanistaYeniden = a.kayit->sikistiriliyor();
+        a.kayit.reset();
+        const qint64 io2 = yazilanBayt();
+        std::printf("%d kayit, %d hesap: gun icinde %.0f MB yazildi, %d butun yeniden yazma; gunluk %.1f MB; "
+                    "kapanista %.1f MB (%s)\n",
+                    kayitSayisi, hesap, double(io1 - io0) / 1048576.0, gunIci, double(gunluk) / 1048576.0,
+                    double(io2 - io1) / 1048576.0, kapanistaYeniden ? "yeniden yazildi" : "yeniden yazma yok");
+        std::printf("olay dongusunun en uzun durusu %.1f ms; bellek tepesi %.0f MB (%.2f x dosya)\n",
+                    double(enUzunUs) / 1000.0, tepe, tepe / dosyaMb);
+        return 0;
+    }
+
+    gununYedegi(*a.kayit);
 
     if (kip == QLatin1String("gunluk")) {
         const qint64 hedef = qint64(argc > 3 ? std::atof(argv[3]) : 32.0) * 1048576;

@@ -22,12 +22,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <random>
 
+#include <cerrno>
+#include <cstring>
+
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -438,7 +443,7 @@ TEST_F(KaliciKayitTest, SessizlikteBelgeGuncellenirSikSikDegil)
     int yeniden = 0;
     QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
     // Quiet for 50 ms: the document alone is current again.
-    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 0);
+    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 0, 0);
     dare.degistir(1);
     ASSERT_EQ(kaydet(), std::nullopt);
     EXPECT_NE(sayacOf(*belgeOku(kayit->dosya())), 2);
@@ -446,12 +451,50 @@ TEST_F(KaliciKayitTest, SessizlikteBelgeGuncellenirSikSikDegil)
     EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 2);
     EXPECT_EQ(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu));
     // Another pause soon after the last rewrite leaves the log as it is.
-    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 60000);
+    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 60000, 0);
     dare.degistir(2);
     ASSERT_EQ(kaydet(), std::nullopt);
     dongu(300);
     EXPECT_EQ(yeniden, 1);
     EXPECT_EQ(diskSayaci(), 3);
+}
+
+// A large store is written whole about once a day: a quiet spell rewrites
+// the document only once the log is large enough to slow the next start
+// (an eighth of the document here), never for a few small saves.
+TEST_F(KaliciKayitTest, SessizlikteKucukGunlukIcinBelgeYenidenYazilmaz)
+{
+    SahteDare buyuk(400, 200);
+    KayitKaynaklari k;
+    k.dare = &buyuk;
+    k.ayarlar = &ayarlar;
+    k.dareDegisikligi = [&buyuk] { return buyuk.degisiklikAl(); };
+    k.ayarlarMetni = [this] { return ayarlar.metin(); };
+    kayit->bagla(std::move(k));
+    buyuk.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    const qint64 belgeBoyu = QFileInfo(kayit->dosya()).size();
+    int yeniden = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 0);
+
+    for (int i = 1; i <= 5; ++i) {
+        buyuk.degistir(i);
+        ASSERT_EQ(kaydet(), std::nullopt);
+        dongu(120); // a quiet spell after every save
+    }
+    EXPECT_EQ(yeniden, 0) << "log " << kayit->gunlukBoyu() << " of a document of " << belgeBoyu;
+    EXPECT_LT(kayit->gunlukBoyu(), belgeBoyu / 8);
+
+    // Saves until the log holds an eighth of the document: the next quiet
+    // spell writes it anew.
+    for (int i = 6; kayit->gunlukBoyu() < belgeBoyu / 8; ++i) {
+        buyuk.degistir(i % 400);
+        ASSERT_EQ(kaydet(), std::nullopt);
+    }
+    ASSERT_TRUE(bekle([&] { return yeniden == 1; }, 3000));
+    EXPECT_EQ(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu));
 }
 
 TEST_F(KaliciKayitTest, SurerkenIstenenKayitlarTekTekrarOlur)
@@ -532,44 +575,163 @@ TEST_F(KaliciKayitTest, GununIlkKaydiYedeklenirAltmisGunlukTutulur)
     EXPECT_FALSE(QFileInfo::exists(yedekler + u"/2024-12-02.json"_s));
 }
 
-TEST_F(KaliciKayitTest, YazilamayanGunlukteHataKalirSonraTamYazilir)
+TEST_F(KaliciKayitTest, YerKalmayincaKucukEklemeDenenirYerAcilincaKendiSurer)
 {
     saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    kayit->yerDenemesiAyarla(50, 200);
     bagla();
     dare.degistir(0);
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     const Tarih ilk = *kayit->sonKayit();
+    int yeniden = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
     {
-        // The disk is full: neither the log nor a new document can grow.
+        // No room: neither the log nor a new document can grow.
         BoyutSiniri sinir(rlim_t(QFileInfo(kayit->gunluk()).size()));
-        saat::ilerletDk(1);
-        dare.degistir(1);
-        const auto hata = kaydet();
-        ASSERT_TRUE(hata);
-        // The error stays up: the save's own, or that of the rewrite the
-        // failed save started, whichever came back last (a busy machine
-        // lets the rewrite finish first).
-        ASSERT_TRUE(kayit->sonHata());
-        EXPECT_TRUE(*kayit->sonHata() == *hata || kayit->sonHata()->startsWith(u"veri.json.yaziliyor yazılamadı"_s))
-            << kayit->sonHata()->toStdString();
+        for (int i = 1; i <= 4; ++i) {
+            saat::ilerletDk(1);
+            dare.degistir(i);
+            const auto hata = kaydet();
+            ASSERT_TRUE(hata) << i;
+            EXPECT_TRUE(hata->startsWith(u"veri.gunluk yazılamadı: "_s)) << hata->toStdString();
+            dongu(60); // the keeper's own tries come and fail too
+        }
+        EXPECT_EQ(kayit->sonHata(), std::optional<QString>(u"veri.gunluk yazılamadı: "_s
+                                                           + QString::fromLocal8Bit(std::strerror(EFBIG))));
+        EXPECT_TRUE(kayit->yerYok());
         EXPECT_EQ(kayit->sonKayit(), ilk);
-        ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+        EXPECT_EQ(yeniden, 0) << "no whole rewrite while there is no room";
+        EXPECT_FALSE(kayit->sikistiriliyor());
         EXPECT_EQ(QFileInfo(kayit->gunluk()).size(), qint64(kayit_gunlugu::baslikBoyu)) << "no torn record left";
         EXPECT_TRUE(dosyalar(klasor).filter(u".yaziliyor"_s).isEmpty());
     }
     EXPECT_EQ(diskSayaci(), 1);
 
-    // Room again: the next save writes the document in full, with the
-    // change that failed, and clears the error.
-    dare.bildir();
-    ASSERT_EQ(kaydet(), std::nullopt);
+    // Room again: without any new change the waiting records go out, in
+    // order, and the error is gone; still no whole rewrite.
+    ASSERT_TRUE(bekle([&] { return !kayit->yerYok(); }, 3000));
+    EXPECT_EQ(diskSayaci(), 5);
     EXPECT_EQ(kayit->sonHata(), std::nullopt);
-    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 2);
-    EXPECT_EQ(diskSayaci(), 2);
+    EXPECT_NE(kayit->sonKayit(), ilk);
+    const auto y = diskteki();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(json::yaz(json::Okuyucu(y->belge)["dare"]), dare.metin());
     dare.degistir(2);
     ASSERT_EQ(kaydet(), std::nullopt);
-    EXPECT_EQ(diskSayaci(), 3) << "appending again";
+    EXPECT_EQ(diskSayaci(), 6) << "appending again";
+    EXPECT_EQ(yeniden, 0);
+}
+
+namespace {
+const char* const doluDiskOrtami = "DARE_DOLU_DISK";
+}
+
+// Run only as the child of the test below, in a mount namespace of its own:
+// a small tmpfs is filled to the last byte, then emptied again.
+TEST(KaliciKayitDoluDisk, DISABLED_Cocuk)
+{
+    const QString klasor = qEnvironmentVariable(doluDiskOrtami);
+    if (klasor.isEmpty())
+        GTEST_SKIP();
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    if (::mount("tmpfs", QFile::encodeName(klasor).constData(), "tmpfs", 0, "size=512k") != 0) {
+        std::printf("ATLA %s\n", std::strerror(errno));
+        return;
+    }
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    SahteDare dare(200, 200);
+    SahteAyarlar ayarlar;
+    auto kayit = KaliciKayit::ac(klasor + u"/zelvanto"_s);
+    ASSERT_TRUE(kayit);
+    kayit->yerDenemesiAyarla(50, 200);
+    KayitKaynaklari k;
+    k.dare = &dare;
+    k.ayarlar = &ayarlar;
+    k.dareDegisikligi = [&dare] { return dare.degisiklikAl(); };
+    k.ayarlarMetni = [&ayarlar] { return ayarlar.metin(); };
+    kayit->bagla(std::move(k));
+    const auto kaydet = [&kayit] {
+        bool bitti = false;
+        std::optional<QString> hata;
+        kayit->simdiKaydet([&](const std::optional<QString>& h) {
+            bitti = true;
+            hata = h;
+        });
+        EXPECT_TRUE(bekle([&] { return bitti; }));
+        return hata;
+    };
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    int yeniden = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+
+    // Fill the disk to its last byte.
+    const QString dolgu = klasor + u"/dolgu"_s;
+    {
+        QFile f(dolgu);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray blok(4096, 'x');
+        while (f.write(blok) == blok.size()) {
+        }
+        while (f.write("x", 1) == 1) {
+        }
+    }
+    // A new day: the day's backup would want the document written whole.
+    saat::ilerletDk(24 * 60);
+    for (int i = 1; i <= 5; ++i) {
+        // Larger than a page, so that it cannot hide in the log's last one.
+        ++dare.sayac;
+        dare.hesaplar.degistir(i, SahteDare::hesap(i, std::string(6000, char('a' + i))));
+        dare.bildir();
+        const auto hata = kaydet();
+        ASSERT_TRUE(hata) << i;
+        EXPECT_EQ(*hata, u"veri.gunluk yazılamadı: Diskte yer kalmadı"_s);
+        dongu(60);
+    }
+    EXPECT_EQ(kayit->sonHata(), std::optional<QString>(u"veri.gunluk yazılamadı: Diskte yer kalmadı"_s));
+    EXPECT_EQ(yeniden, 0) << "no whole rewrite on a full disk";
+
+    // Room again: the keeper goes on by itself.
+    QFile::remove(dolgu);
+    ASSERT_TRUE(bekle([&] { return !kayit->yerYok() && kayit->sonHata() == std::nullopt; }, 5000));
+    auto okuyucu = KaliciKayit::ac(klasor + u"/zelvanto"_s);
+    const auto y = okuyucu->yukle([](const json::Object&) { return true; });
+    ASSERT_TRUE(y);
+    EXPECT_EQ(json::yaz(json::Okuyucu(y->belge)["dare"]), dare.metin());
+    // The day's backup comes with the next save, now that there is room.
+    dare.degistir(6);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return yeniden == 1 && !kayit->sikistiriliyor(); }, 5000));
+    EXPECT_TRUE(QFileInfo::exists(klasor + u"/zelvanto/yedekler/2025-03-02.json"_s));
+    kayit.reset();
+    ::umount(QFile::encodeName(klasor).constData());
+    std::printf("TAMAM\n");
+}
+
+// A full disk, for real: the save names it, only the small append is tried
+// while it lasts, and the keeper goes on by itself once room is back. The
+// child gets a tmpfs of its own through a user and mount namespace.
+TEST(KaliciKayitDoluDisk, DoluDiskAdiylaSoylenirYerAcilincaSurer)
+{
+    const QString unshare = QStandardPaths::findExecutable(u"unshare"_s);
+    if (unshare.isEmpty())
+        GTEST_SKIP() << "unshare yok";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess cocuk;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QString::fromLatin1(doluDiskOrtami), dir.path() + u"/disk"_s);
+    cocuk.setProcessEnvironment(ortam);
+    cocuk.start(unshare, {u"-rm"_s, QCoreApplication::applicationFilePath(),
+                          u"--gtest_filter=KaliciKayitDoluDisk.DISABLED_Cocuk"_s, u"--gtest_also_run_disabled_tests"_s});
+    ASSERT_TRUE(cocuk.waitForFinished(60000));
+    const QByteArray cikti = cocuk.readAllStandardOutput();
+    if (cikti.contains("ATLA") || (cocuk.exitCode() != 0 && !cikti.contains("[ RUN")))
+        GTEST_SKIP() << "tmpfs kurulamadı: " << cikti.toStdString() << cocuk.readAllStandardError().toStdString();
+    EXPECT_EQ(cocuk.exitCode(), 0) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains("TAMAM")) << cikti.toStdString();
 }
 
 TEST_F(KaliciKayitTest, ElleYedekGunlukDahilGuncelVeriyiTutar)
@@ -1226,11 +1388,14 @@ TEST_F(KaliciKayitTest, KapanisKaydiBasariliysaBildirilir)
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_EQ(*sonuc, std::nullopt);
     EXPECT_EQ(diskSayaci(), 2);
-    // The document is then written anew in the background.
-    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
-    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 2);
+    // A small log needs no rewrite of the document at the close.
+    EXPECT_FALSE(kayit->sikistiriliyor());
+    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 1);
 
-    // A running save is waited for, then the latest data saved.
+    // A running save is waited for, then the latest data saved; a log
+    // large enough for the start to feel has the document written anew.
+    kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, KaliciKayit::varsayilanSessizlikMs,
+                          KaliciKayit::varsayilanSikistirmaAraligiMs, 0);
     dare.degistir(2);
     kayit->simdiKaydet();
     dare.degistir(3);
@@ -1240,6 +1405,7 @@ TEST_F(KaliciKayitTest, KapanisKaydiBasariliysaBildirilir)
     EXPECT_EQ(*sonuc, std::nullopt);
     EXPECT_EQ(diskSayaci(), 4);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 4);
 
     // A failing final save is reported, so the caller leaves the mark open.
     BoyutSiniri sinir(rlim_t(QFileInfo(kayit->gunluk()).size()));
@@ -1364,7 +1530,7 @@ TEST(KaliciKayitOldurme, DISABLED_YaziciCocuk)
     k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
     kayit->bagla(std::move(k));
     // The document is written anew every few saves and in every pause.
-    kayit->sinirlarAyarla(48 * 1024, 20);
+    kayit->sinirlarAyarla(48 * 1024, 20, 0, 0);
     int no = int(d->hesaplar.size()) - ilkHesap;
     QElapsedTimer t;
     t.start();

@@ -511,4 +511,36 @@ TEST_F(BulutYedekTest, ABackupAskedForWhileOneRunsReturnsAtOnceAndIsPlannedAfter
     EXPECT_TRUE(planlar(*bulut).contains(30'000)) << "the listener planned the next backup";
 }
 
+// The account is switched while a backup's last batch waits for its answer:
+// the old account's finished job must leave the new account's digest and
+// time alone, so the new account gets its own backup of the same data.
+TEST_F(BulutYedekTest, ABackupThatEndsAfterTheAccountChangedLeavesTheNewAccountToBackUp)
+{
+    hesapla();
+    sunucu->hesapEkle(u"ikinci@ornek.com"_s, u"sifre456"_s, u"u2"_s);
+    std::optional<std::optional<QString>> eski;
+    bulut->yedekle(true, [&](const std::optional<QString>& s) { eski = s; });
+    // The device document has been read: the next answer is the commit's.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->sayi("GET", "/kasalar/kasa1") >= 1; }, 5000));
+    sunucu->gecBas(1500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->commitSayisi == 1; }, 10000));
+    ASSERT_FALSE(eski.has_value());
+
+    bulut->cikisYap();
+    ASSERT_EQ(girisYap(*bulut, u"ikinci@ornek.com"_s, u"sifre456"_s), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eski.has_value(); }, 10000));
+    EXPECT_TRUE(eski->has_value()) << "the old account's backup is not this account's";
+    EXPECT_FALSE(bulut->sonOzet) << "the old account's digest was taken for the new one";
+    EXPECT_FALSE(bulut->sonYedek);
+    EXPECT_TRUE(bulut->yedekBekliyor);
+    EXPECT_FALSE(bulut->yedekleniyor);
+    EXPECT_FALSE(planlar(*bulut).isEmpty()) << "the new account's backup is planned";
+
+    // The new account's own backup is not skipped as unchanged.
+    EXPECT_EQ(yedekle(), std::nullopt);
+    EXPECT_EQ(sunucu->commitSayisi, 2);
+    EXPECT_TRUE(sunucu->alanlar(u"isletmeler/u2/kasalar/kasa1"_s));
+    EXPECT_TRUE(bulut->sonOzet);
+}
+
 } // namespace

@@ -569,4 +569,7 @@ private:
     bool _yedekHazirlaniyor = false;
     // A backup was asked for while its snapshot was read.
     bool _hazirlikSirasindaIstendi = false;
+    // Counts sign-ins and sign-outs: a backup that began under another
+    // account changes nothing of the account signed in now.
+    quint64 _hesapNesli = 0;
 };

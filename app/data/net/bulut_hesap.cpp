@@ -53,6 +53,7 @@ void Bulut::_hesapIstegi(const QString& eposta_, const QString& sifre, Bitince b
             return;
         }
         const json::Okuyucu o(c.veri);
+        ++_hesapNesli;
         uid = json::jStr(o["localId"]);
         eposta = json::jStrN(o["email"]).value_or(temiz);
         idToken = json::jStr(o["idToken"]);
@@ -70,6 +71,7 @@ void Bulut::_hesapIstegi(const QString& eposta_, const QString& sifre, Bitince b
 
 void Bulut::cikisYap()
 {
+    ++_hesapNesli;
     eposta.reset();
     uid.reset();
     idToken.reset();

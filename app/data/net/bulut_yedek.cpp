@@ -30,6 +30,7 @@ const QString izinYok = u"Bulut izin vermedi (güvenlik kuralları yüklenmemiş
 const QString internetYok = u"İnternet yok; bağlantı gelince yedeklenecek."_s;
 const QString veriYok = u"Yedeklenecek veri okunamadı."_s;
 const QString bozukYedek = u"Yedek bozuk ya da eksik; geri yüklenemedi."_s;
+const QString hesapDegisti = u"Bulut hesabı yedek alınırken değişti; yedek yeni hesaba yeniden alınacak."_s;
 
 const QString birinciSet = u"parcalar"_s;
 const QString ikinciSet = u"parcalar2"_s;
@@ -228,6 +229,8 @@ struct Bulut::YedekIsi
     // The request bodies of the batches, in order.
     std::vector<QByteArray> govdeler;
     bool hazirlamaHatasi = false;
+    // The account it backs up (see _hesapNesli).
+    quint64 hesapNesli = 0;
 };
 
 void Bulut::yedekle(bool zorla, Bitince bitince)
@@ -267,6 +270,7 @@ void Bulut::yedekle(bool zorla, Bitince bitince)
                     return bitir(std::nullopt);
                 }
                 yedekleniyor = true;
+                is->hesapNesli = _hesapNesli;
                 // A request that came while the snapshot was read may be
                 // for changes after it.
                 yedekBekliyor = istendi;
@@ -279,7 +283,7 @@ void Bulut::yedekle(bool zorla, Bitince bitince)
 void Bulut::_yedekTokenla(std::shared_ptr<YedekIsi> is)
 {
     _token([this, is](const BulutCevap& t) {
-        if (!t.tamam())
+        if (!t.tamam() || is->hesapNesli != _hesapNesli)
             return _yedekBitti(is, t);
         is->token = t.metin;
         // Which part set the device document names now decides where this
@@ -287,7 +291,7 @@ void Bulut::_yedekTokenla(std::shared_ptr<YedekIsi> is)
         const QUrl adres = QUrl::fromEncoded(belgeTabani().toUtf8() + "/isletmeler/" + kesim(uid.value_or(QString()))
                                              + "/kasalar/" + kesim(cihazId));
         _getJson(adres, [this, is](const BulutCevap& c) {
-            if (!c.tamam() && c.hataKodu() != u"NOT_FOUND"_s)
+            if ((!c.tamam() && c.hataKodu() != u"NOT_FOUND"_s) || is->hesapNesli != _hesapNesli)
                 return _yedekBitti(is, c);
             const QString simdiki = c.tamam() ? _alanHam(c.veri, "parcaSeti", "stringValue") : QString();
             is->yazilacakSet = simdiki == ikinciSet ? birinciSet : ikinciSet;
@@ -358,6 +362,8 @@ void Bulut::_yedekTokenla(std::shared_ptr<YedekIsi> is)
                     kapat();
                 },
                 [this, is] {
+                    if (is->hesapNesli != _hesapNesli)
+                        return _yedekBitti(is, BulutCevap::basari({}));
                     if (is->hazirlamaHatasi)
                         return _yedekBitti(is, BulutCevap::ag(u"sıkıştırılamadı"_s));
                     _yedekGonder(is, 0);
@@ -368,7 +374,7 @@ void Bulut::_yedekTokenla(std::shared_ptr<YedekIsi> is)
 
 void Bulut::_yedekGonder(std::shared_ptr<YedekIsi> is, std::size_t sira)
 {
-    if (sira >= is->govdeler.size())
+    if (sira >= is->govdeler.size() || is->hesapNesli != _hesapNesli)
         return _yedekBitti(is, BulutCevap::basari({}));
     QByteArray govde = std::move(is->govdeler[sira]);
     _gonder("POST", QUrl::fromEncoded(commitAdresi().toUtf8()), govde, "application/json; charset=utf-8", is->token,
@@ -382,7 +388,15 @@ void Bulut::_yedekGonder(std::shared_ptr<YedekIsi> is, std::size_t sira)
 void Bulut::_yedekBitti(std::shared_ptr<YedekIsi> is, const BulutCevap& c)
 {
     std::optional<QString> sonuc;
-    if (c.tamam()) {
+    if (is->hesapNesli != _hesapNesli) {
+        // Signed out (or into another account) while it ran: what it did
+        // or did not send says nothing about the account of now, which
+        // gets a backup of its own.
+        sonuc = hesapDegisti;
+        gunluk::yaz(u"bulut", u"yedek bırakıldı: hesap değişti"_s);
+        if (girisYapildi())
+            yedekBekliyor = true;
+    } else if (c.tamam()) {
         sonYedek = saat::simdi();
         sonOzet = is->anlik->ozet;
         yedekHatasi.reset();

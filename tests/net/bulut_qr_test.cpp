@@ -249,7 +249,8 @@ TEST_F(BulutQrTest, AnOrderApprovedWhileAPollIsOnTheWayIsChargedOnceAndKeepsItsA
     ASSERT_EQ(QrIslemleri::qrSiparisOnayla(*d, ekrandaki), std::nullopt);
     bulut->gidenleriGonder();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bulut->gidenSayisi() == 0 && !bulut->gidenGonderiliyor(); }, 5000));
-    ASSERT_EQ(json::jStr(json::Okuyucu(sunucu->cozulmus(yol(u"s1"_s)))["durum"]), u"onaylandi"_s);
+    const json::Object onaylanan = sunucu->cozulmus(yol(u"s1"_s));
+    ASSERT_EQ(json::jStr(json::Okuyucu(onaylanan)["durum"]), u"onaylandi"_s);
     sunucu->birak();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->qrAliniyor; }, 5000));
     EXPECT_TRUE(bekleyenler().isEmpty()) << "an answered request is never listed again";

@@ -140,6 +140,11 @@ TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
     const auto uzun = [](qsizetype n) { return QString(n, u'x') + u"😀"_s + QString(600, u'y'); };
     const auto boy = [](const QString& s) { return s.size() - s.count(u"😀"_s); };
     ac("ps2");
+    // What the TV app said of itself, as the panel reads it.
+    const auto tvAlani = [&](const char* alan) {
+        const json::Object u = tvler.uygulamalar().value(u"222222"_s);
+        return json::jStr(json::Okuyucu(u)[alan]);
+    };
     // A guest's request document on table 1 as the poll reads it.
     const auto qrIstegi = [&](BulutAlanlari alanlar) {
         json::Object belge;
@@ -213,11 +218,11 @@ TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
                                                  {"cihaz", json::str(uzun(adSiniri - 1))},
                                                  {"surum", json::str(uzun(kimlikSiniri))}})));
          },
-         [&] { return json::jStr(json::Okuyucu(tvler.uygulamalar().value(u"222222"_s))["cihaz"]); }, adSiniri},
+         [&] { return tvAlani("cihaz"); }, adSiniri},
         {"TV app: device in the event", [] {},
          [&] { return olayIceren(u"QOR-TV bağlandı"_s).section(u'(', 1).chopped(1); }, adSiniri},
         {"TV app: version", [] {},
-         [&] { return json::jStr(json::Okuyucu(tvler.uygulamalar().value(u"222222"_s))["surum"]); }, kimlikSiniri},
+         [&] { return tvAlani("surum"); }, kimlikSiniri},
         {"cloud: guest's note", [] {},
          [&] {
              const auto b = qrIstegi(BulutAlanlari().ekle("tip", json::str(u"garson"_s)).ekle("not", json::str(uzun(metinSiniri))));

@@ -309,6 +309,37 @@ TEST_F(BulutKomutTest, YazilamayanSonucSonraYazilirKomutIkinciKezCalismaz)
         EXPECT_NE(json::jStr(json::Okuyucu(o)["tur"]), u"uzak_komut"_s);
 }
 
+TEST_F(BulutKomutTest, EskiSorguUygulananKomutuHataYapmaz)
+{
+    komutYaz(u"oda1"_s);
+    sunucu->hataVer(503, SahteBulutSunucusu::hataGovdesi(503, u"UNAVAILABLE"_s, u"x"_s), 1, ":commit");
+    const qsizetype once = d->odalar.size();
+    kontrol(*bulut);
+    ASSERT_TRUE(bulut->gidenBekliyor(Bulut::komutSonucAnahtari(u"oda1"_s)));
+    ASSERT_EQ(durum(u"oda1"_s), u"yeni"_s);
+
+    // The next check reads the command while it is still new; the reply
+    // comes only after the outbox wrote the outcome.
+    sunucu->tut("/isletmeler/u1:runQuery");
+    bulut->komutKontrol();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->tutulanSayisi() == 1; }, 5000));
+    saat::ilerletSn(10);
+    bulut->gidenleriGonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bulut->gidenSayisi() == 0 && !bulut->gidenGonderiliyor(); }, 5000));
+    ASSERT_EQ(durum(u"oda1"_s), u"uygulandi"_s);
+    sunucu->birak();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->komutBakiliyor; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bulut->gidenSayisi() == 0 && !bulut->gidenGonderiliyor(); }, 5000));
+
+    EXPECT_EQ(durum(u"oda1"_s), u"uygulandi"_s);
+    EXPECT_EQ(mesaj(u"oda1"_s), u"Kasada uygulandı."_s);
+    EXPECT_EQ(d->odalar.size(), once + 1);
+    for (const QString& satir : bulut->komutGecmisi)
+        EXPECT_FALSE(satir.startsWith(u"✗"_s)) << satir.toStdString();
+    for (const json::Object& o : d->olaylar)
+        EXPECT_NE(json::jStr(json::Okuyucu(o)["tur"]), u"uzak_komut"_s);
+}
+
 TEST_F(BulutKomutTest, KullaniciliAyarKomutununGovdesiSilinir)
 {
     Gonderim g;

@@ -233,6 +233,43 @@ TEST_F(BulutQrTest, AFailedAnswerWaitsInTheOutboxAndTheRequestIsTakenOnceAcrossA
     EXPECT_EQ(sunucu->istekler.size(), istekler);
 }
 
+TEST_F(BulutQrTest, AnOrderApprovedWhileAPollIsOnTheWayIsChargedOnceAndKeepsItsAnswer)
+{
+    koy(u"s1"_s, siparis("ps1", {{"cay", 1}}), 60);
+    yokla(*bulut);
+    ASSERT_EQ(bekleyenler(), QStringList{u"s1"_s});
+    const QrIstek ekrandaki = d->qrIstekleri.front();
+    const qsizetype satirlar = d->oturumlar.find(u"ps1"_s)->bill.lines().size();
+
+    // The next poll reads the request while it is still new; its reply
+    // arrives only after the approval reached the cloud.
+    sunucu->tut("/istekler");
+    bulut->qrKontrol();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->tutulanSayisi() == 1; }, 5000));
+    ASSERT_EQ(QrIslemleri::qrSiparisOnayla(*d, ekrandaki), std::nullopt);
+    bulut->gidenleriGonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bulut->gidenSayisi() == 0 && !bulut->gidenGonderiliyor(); }, 5000));
+    const json::Object onaylanan = sunucu->cozulmus(yol(u"s1"_s));
+    ASSERT_EQ(json::jStr(json::Okuyucu(onaylanan)["durum"]), u"onaylandi"_s);
+    sunucu->birak();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->qrAliniyor; }, 5000));
+    EXPECT_TRUE(bekleyenler().isEmpty()) << "an answered request is never listed again";
+
+    // The cashier works whatever is listed; a later answer to the request
+    // (a screen's stale copy refused) never replaces the guest's first one.
+    for (const QrIstek& i : std::vector<QrIstek>(d->qrIstekleri))
+        QrIslemleri::qrSiparisOnayla(*d, i);
+    QrIslemleri::qrIstekReddet(*d, ekrandaki);
+    EXPECT_EQ(bulut->gidenSayisi(), 0) << "no second answer";
+    bulut->gidenleriGonder();
+    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->gidenGonderiliyor(); }, 5000));
+    EXPECT_EQ(d->oturumlar.find(u"ps1"_s)->bill.lines().size(), satirlar + 1) << "one line on the bill";
+    const json::Object belge = sunucu->cozulmus(yol(u"s1"_s));
+    EXPECT_EQ(json::jStr(json::Okuyucu(belge)["durum"]), u"onaylandi"_s);
+    EXPECT_EQ(json::jStr(json::Okuyucu(belge)["mesaj"]), u"Siparişin onaylandı, hazırlanıyor."_s);
+}
+
 TEST_F(BulutQrTest, FailuresOfThePollAreKeptForTheScreen)
 {
     struct Durum

@@ -430,9 +430,26 @@ void SahteBulutSunucusu::isle(QTcpSocket* soket, const GelenIstek& istek)
         s->write(bas + y.govde);
         s->disconnectFromHost();
     };
-    if (gec > 0)
+    if (_tutulacakKez > 0 && istek.yol.contains(_tutulacakYol)) {
+        --_tutulacakKez;
+        _tutulanlar.append(yaz);
+    } else if (gec > 0) {
         QTimer::singleShot(gec, soket, yaz);
-    else
+    } else {
+        yaz();
+    }
+}
+
+void SahteBulutSunucusu::tut(const QByteArray& yolParcasi, int kez)
+{
+    _tutulacakYol = yolParcasi;
+    _tutulacakKez = kez;
+}
+
+void SahteBulutSunucusu::birak()
+{
+    const QList<std::function<void()>> l = std::exchange(_tutulanlar, {});
+    for (const auto& yaz : l)
         yaz();
 }
 

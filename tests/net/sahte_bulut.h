@@ -132,6 +132,12 @@ public:
     void commitReddet(int n, const QString& durum);
     // Requests on documents under this path are refused as not allowed.
     void izinYok(const QString& yolOneki) { _izinsizler << yolOneki; }
+    // The next `kez` replies to requests whose path contains `yolParcasi`
+    // are made at once, from the documents as they are then, and held back
+    // until birak(): a read that crosses a write.
+    void tut(const QByteArray& yolParcasi, int kez = 1);
+    void birak();
+    int tutulanSayisi() const { return int(_tutulanlar.size()); }
     // The fake's clock runs this far off (its timestamps, not the tokens).
     qint64 saatFarkiSn = 0;
     // Answers a route of its own; nothing: the fake's usual answer.
@@ -185,4 +191,7 @@ private:
     int _yaridaKez = 0;
     std::map<int, QString> _commitRetleri; // commit number → status
     QStringList _izinsizler;
+    QByteArray _tutulacakYol;
+    int _tutulacakKez = 0;
+    QList<std::function<void()>> _tutulanlar;
 };

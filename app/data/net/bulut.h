@@ -163,6 +163,11 @@ public:
     std::optional<QString> qrHatasi;
     bool qrAliniyor = false;
     std::optional<Tarih> sonQrKontrol;
+    // The guests' requests answered in this run, and when: a poll read
+    // before an answer reached the cloud brings the request back as new.
+    // Kept past the age at which the cloud drops a request nobody answered.
+    QHash<QString, Tarih> qrCevaplananlar;
+    static constexpr qint64 qrCevaplananOmruSn = 7 * 3'600;
     std::optional<Tarih> sonKomutKontrolu;
     std::optional<Tarih> sonWuzKontrol;
     // What the owner's app changed lately, newest first (at most 20).
@@ -202,6 +207,10 @@ public:
     void _eskiKomutlariSil(const QString& token, const Tarih& simdi, std::function<void()> bitince = {});
     // The outbox key of an accepted command's outcome.
     static QString komutSonucAnahtari(const QString& id);
+    // The outcome written for each command accepted in this run (the
+    // document's patch), kept while the id is in the store's applied window:
+    // a query read before that write landed brings the command back as new.
+    QHash<QString, json::Value> komutSonuclari;
     // A command document's path in the account.
     QString komutYolu(const QString& id) const;
 

@@ -8,10 +8,13 @@
 // is accepted, so an outcome lost to a failed request would otherwise come
 // back as "already applied" at the next check and mark an applied change as
 // failed. A command met again while its outcome still waits is left to the
-// outbox.
+// outbox; one met again after its outcome landed, by a query read before
+// that write, gets the same outcome written once more. An applied command
+// is never marked failed.
 
 #include "data/net/bulut.h"
 
+#include "core/es_girdisi.h"
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "core/vog_imza.h"
@@ -158,6 +161,8 @@ void Bulut::komutKontrol()
         return;
     komutBakiliyor = true;
     sonKomutKontrolu = saat::simdi();
+    komutSonuclari.removeIf(
+        [this](QHash<QString, json::Value>::iterator e) { return !store->uzakKomutUygulandiMi(e.key()); });
 
     struct Is
     {
@@ -188,8 +193,16 @@ void Bulut::komutKontrol()
         if (is->sira >= is->komutlar.size())
             return (*bitir)(std::nullopt);
         const Komut& k = is->komutlar[is->sira];
-        // Accepted before, its outcome still on the way: the outbox writes it.
-        if (store->uzakKomutUygulandiMi(k.id) && gidenBekliyor(komutSonucAnahtari(k.id))) {
+        // Accepted before: never marked failed. An outcome still on the way
+        // is the outbox's; one that landed already (this read came before
+        // it) is written again; one this run never saw is left alone.
+        if (store->uzakKomutUygulandiMi(k.id)) {
+            const QString anahtar = komutSonucAnahtari(k.id);
+            const auto sonuc = komutSonuclari.constFind(k.id);
+            if (!gidenBekliyor(anahtar) && sonuc != komutSonuclari.constEnd()) {
+                gidenEkle(anahtar, json::Array{*sonuc});
+                gidenleriGonder();
+            }
             ++is->sira;
             return (*devam)();
         }
@@ -207,8 +220,12 @@ void Bulut::komutKontrol()
             const VogImza::Karar karar = VogImza::komutDogrula(
                 anahtar, k.alanlar, k.id, cihazId, [d](const QString& id) { return d->uzakKomutUygulandiMi(id); },
                 simdi);
-            const QString tur = karar.kabul() ? json::jStr(json::Okuyucu(*karar.govde)["tur"]) : json::jStr(a["tur"]);
-            const QString ozet = a["ozet"].is_string() ? json::jStr(a["ozet"]) : tur;
+            // The kind and summary reach the event log and the history lines.
+            const QString tur = es_girdisi::kes(
+                karar.kabul() ? json::jStr(json::Okuyucu(*karar.govde)["tur"]) : json::jStr(a["tur"]),
+                es_girdisi::kimlikSiniri);
+            const QString ozet = a["ozet"].is_string() ? es_girdisi::kes(json::jStr(a["ozet"]), es_girdisi::adSiniri)
+                                                       : tur;
             std::optional<QString> sonuc;
             if (!karar.kabul()) {
                 sonuc = karar.ret;
@@ -239,6 +256,7 @@ void Bulut::komutKontrol()
             yazi["updateMask"] = json::Object{{"fieldPaths", std::move(maske)}};
             yazi["currentDocument"] = json::Object{{"exists", true}};
             if (karar.kabul()) {
+                komutSonuclari.insert(k.id, yazi);
                 gidenEkle(komutSonucAnahtari(k.id), json::Array{std::move(yazi)});
                 gidenleriGonder();
                 ++is->sira;

@@ -1,7 +1,8 @@
 // The guests' QR requests on the cloud link: the poll that reads the
 // request documents of the venue's code into the store's pending list, and
 // the answers, which go through the outbox so that none is lost to a
-// failed request or a restart.
+// failed request or a restart. An answered request is never listed again,
+// nor answered a second time.
 //
 // Clean-up ages are measured on the document store's own times against the
 // reply's Date: a guest's phone clock can be hours off, and only orders the
@@ -9,6 +10,7 @@
 
 #include "data/net/bulut.h"
 
+#include "core/es_girdisi.h"
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "data/bilardo.h"
@@ -126,13 +128,14 @@ Bulut::QrBelgesi Bulut::qrBelgesiOku(const DareStore& d, const json::Value& belg
 
     QrIstek istek;
     istek.id = sonuc.id;
-    istek.tip = a["tip"].is_string() ? json::jStr(a["tip"]) : QString();
+    istek.tip = a["tip"].is_string() ? es_girdisi::kes(json::jStr(a["tip"]), es_girdisi::kimlikSiniri) : QString();
     istek.masa = st->id;
     istek.masaAdi = st->name;
     if (a["kalemler"].is_object())
         for (const auto& kv : a["kalemler"].get_object()) {
             const qint64 adet = tamSayi(kv.value(), 0);
-            if (adet < 1 || adet > 50)
+            // A longer key names no product of ours; cut, it might name one.
+            if (adet < 1 || adet > 50 || kv.key().size() > std::size_t(es_girdisi::kimlikSiniri))
                 continue;
             istek.kalemler.insert(json::qstr(std::string_view(kv.key())), adet);
         }
@@ -169,7 +172,9 @@ Bulut::QrBelgesi Bulut::qrBelgesiOku(const DareStore& d, const json::Value& belg
         if (!detay.empty())
             istek.detay = std::move(detay);
     }
-    istek.notMetni = istek.detay ? qrDetayYazi(*istek.detay) : (a["not"].is_string() ? json::jStr(a["not"]) : QString());
+    istek.notMetni = istek.detay ? qrDetayYazi(*istek.detay)
+                                 : (a["not"].is_string() ? es_girdisi::kes(json::jStr(a["not"]), es_girdisi::metinSiniri)
+                                                         : QString());
     // The guest's time only orders the list.
     Tarih zaman = simdi;
     if (!zamanOku(a["zaman"], zaman) && olusturma)
@@ -215,8 +220,10 @@ void Bulut::qrKontrol()
                     QrBelgesi b = qrBelgesiOku(*store, belge, sunucuSimdi, simdi);
                     if (b.is == QrBelgesi::Is::sil)
                         _sil(u"qr/"_s + kod + u"/istekler/"_s + b.id, token);
-                    // One whose answer waits in the outbox was taken already.
-                    if (b.is == QrBelgesi::Is::al && !gidenBekliyor(qrCevapAnahtari(b.id)))
+                    // One answered already, its answer in the outbox or
+                    // landed after this read, was taken before.
+                    if (b.is == QrBelgesi::Is::al && !gidenBekliyor(qrCevapAnahtari(b.id))
+                        && !qrCevaplananlar.contains(b.id))
                         istekler.push_back(std::move(*b.istek));
                 }
                 QrIslemleri::qrIstekleriniEkle(*store, istekler);
@@ -246,6 +253,17 @@ void Bulut::qrCevapGonder(const QrIstek& istek, const QString& durum, const QStr
         gunluk::yaz(u"bulut", u"QR cevabı gönderilemedi: geçersiz istek adı"_s);
         return;
     }
+    // The guest keeps the first answer: a later one (for a request listed
+    // again) never replaces it.
+    const Tarih simdi = saat::simdi();
+    qrCevaplananlar.removeIf([&simdi](QHash<QString, Tarih>::iterator e) {
+        return e.value().usTo(simdi) > qrCevaplananOmruSn * Tarih::usSaniye;
+    });
+    if (qrCevaplananlar.contains(istek.id)) {
+        gunluk::yaz(u"bulut", u"QR isteği zaten cevaplandı, ikinci cevap gönderilmedi: "_s + istek.id);
+        return;
+    }
+    qrCevaplananlar.insert(istek.id, simdi);
     const QString kod = QrIslemleri::qrKoduAl(*store);
     json::Object guncel;
     guncel["name"] = json::str(belgeAdi(u"qr/"_s + kod + u"/istekler/"_s + istek.id));

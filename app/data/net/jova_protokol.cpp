@@ -1,6 +1,7 @@
 // The agent's messages after pairing, the update push that keeps each
 // agent's lock screen current, the salts and the salted staff check.
 
+#include "core/es_girdisi.h"
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -206,11 +207,12 @@ void JovaSunucu::dagit(const BaglantiP& b, const json::Object& m)
     } else if (tip == u"usbCikarildi"_s) {
         istemciUsbCikarildi(_d, masaId, json::jStr(j["neden"]));
     } else if (tip == u"performans"_s) {
+        // The readings are kept with the station: names and count bounded.
         SiraliHarita<QString, qint64> olcum;
         for (const auto& [k, v] : m)
-            if (k != "tip")
+            if (k != "tip" && olcum.size() < es_girdisi::ogeSiniri)
                 if (const auto n = tamsayi(v))
-                    olcum.insert(json::qstr(std::string_view(k)), *n);
+                    olcum.insert(es_girdisi::kes(json::qstr(std::string_view(k)), es_girdisi::kimlikSiniri), *n);
         istemciPerformans(_d, masaId, olcum);
     } else if (tip == u"ekran"_s) {
         if (KareTutucu* tutucu = _kareler.value(masaId)) {
@@ -278,7 +280,8 @@ void JovaSunucu::yetkili(const BaglantiP& b, const json::Object& m)
 {
     const QString masaId = *b->masaId;
     const json::Okuyucu j(m);
-    const QString islem = json::jStr(j["islem"]);
+    // The label reaches the owner's notices.
+    const QString islem = es_girdisi::kes(json::jStr(j["islem"]), es_girdisi::adSiniri);
     const QString etiket = islemYazisi(islem);
     const auto cevapla = [this, b, islem](const std::optional<QString>& r) {
         yaz(b, json::Object{{"tip", "yetkiliSonuc"}, {"ok", !r.has_value()}, {"islem", json::str(islem)},

@@ -1,5 +1,6 @@
 #include "data/net/jova_sunucu.h"
 
+#include "core/es_girdisi.h"
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -289,7 +290,7 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
     hizUygula(masaId);
     _kodlar.insert(masaId, kira.isEmpty() ? kod : _d.simKodu(masaId));
     _cihazlar.insert(masaId, cihaz);
-    _surumler.insert(masaId, json::jStr(j["surum"]));
+    _surumler.insert(masaId, es_girdisi::kes(json::jStr(j["surum"]), es_girdisi::kimlikSiniri));
     _kopmalar.remove(masaId);
     _bildirilenKopmalar.remove(masaId);
     _sonDurumlar.remove(masaId);

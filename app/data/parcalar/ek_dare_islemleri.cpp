@@ -416,6 +416,9 @@ json::Object ekDareKomut(DareStore& d, const QString& tur, const json::Object& v
     const QString istekNo = json::jStr(json::Okuyucu(veri)["istekNo"]);
     if (istekNo.isEmpty())
         return _ekDareKomut(d, tur, veri, kasa);
+    // The number is kept with the reply; cut, two requests could share one.
+    if (istekNo.size() > es_girdisi::kimlikSiniri)
+        return hata(u"İstek numarası geçersiz."_s);
     if (const auto* l = d.ekDareCevaplari.find(kasa.id))
         if (const json::Object* c = l->find(istekNo))
             return *c;

@@ -3,6 +3,7 @@
 // command with its register, user, table and start time, the reply shapes
 // and the readers of the command's fields.
 
+#include "core/es_girdisi.h"
 #include "data/parcalar/ek_dare_islemleri.h"
 
 #include <QString>
@@ -37,7 +38,11 @@ struct Komut
     void olayYaz(const QString& metin, const std::optional<QString>& masaId) const;
     OnaySonucu onay(Yetki yetki, const QString& islem, const OnaySecenekleri& secenek = {}) const;
 
-    QString metin(std::string_view anahtar) const { return json::jStr(veri[anahtar]); }
+    // Every text a register sends is held to the peer bound for free texts.
+    QString metin(std::string_view anahtar) const
+    {
+        return es_girdisi::kes(json::jStr(veri[anahtar]), es_girdisi::metinSiniri);
+    }
     qint64 sayi(std::string_view anahtar, qint64 varsayilan = 0) const { return json::jInt(veri[anahtar], varsayilan); }
     // A whole JSON number only; none for a text, a real or nothing.
     std::optional<qint64> tamSayi(std::string_view anahtar) const;

@@ -145,8 +145,16 @@ std::optional<QString> hizmetSat(DareStore& d, const QString& masaId, const QStr
     }
 
     // Built on a copy: more units can lower the tier price of the unpaid
-    // ones below what an amount already paid covers.
+    // ones below what an amount already paid covers. The units go on in one
+    // step, their ids checked against one set: a pass over the bill per unit
+    // would grow with both the count and the bill.
     Session yeni = *s;
+    QSet<QString> idler;
+    idler.reserve(yeni.bill.lines().size() + satis.adet);
+    for (const BillLine& l : yeni.bill.lines())
+        idler.insert(l.id);
+    QList<BillLine> birimler;
+    birimler.reserve(satis.adet);
     for (qint64 i = 0; i < satis.adet; ++i) {
         BillLine l;
         l.id = DareIslemleri::_satirId(d, u"hizmet"_s);
@@ -154,8 +162,12 @@ std::optional<QString> hizmetSat(DareStore& d, const QString& masaId, const QStr
         l.title = h.ad;
         l.amount = h.fiyat;
         l.grup = u"hizmet:"_s + h.id;
-        yeni.bill.addLine(l);
+        if (idler.contains(l.id))
+            throw BillException(u"Bu kalem zaten hesapta: "_s + l.id);
+        idler.insert(l.id);
+        birimler << l;
     }
+    yeni.bill.replaceLinesOfKind(LineKind::hizmet, birimler, [](const BillLine&) { return true; });
     _hizmetFiyatla(d, yeni, u"hizmet:"_s + h.id);
     if (const auto odenen = DareIslemleri::_odenenAltinda(d, *s, yeni.bill))
         return u"Kademe fiyatıyla hesap alınan ödemenin ("_s + money::formatTl(*odenen)
@@ -173,19 +185,23 @@ void _hizmetFiyatla(const DareStore& d, Session& s, const QString& grup)
     if (!h || h->kademeler.isEmpty())
         return;
     const qint64 birim = h->birimFiyat(grupAdedi(s.bill, grup));
-    QStringList yenilenecek;
+    if (s.bill.odemesiTamam())
+        return;
+    // One pass: the repriced lines move to the end, in their order.
+    QSet<QString> yenilenecek;
+    QList<BillLine> yeniler;
     for (const BillLine& l : s.bill.lines())
-        if (l.grup == grup && !DareIslemleri::birlesenSatiri(l) && l.amount != birim && !s.bill.isLinePaid(l.id))
-            yenilenecek << l.id;
-    for (const QString& id : yenilenecek) {
-        BillLine l;
-        for (const BillLine& x : s.bill.lines())
-            if (x.id == id)
-                l = x;
-        l.amount = birim;
-        s.bill.removeLine(id);
-        s.bill.addLine(l);
-    }
+        if (l.grup == grup && l.kind == LineKind::hizmet && !DareIslemleri::birlesenSatiri(l) && l.amount != birim
+            && !s.bill.paidBy().contains(l.id)) {
+            yenilenecek.insert(l.id);
+            BillLine y = l;
+            y.amount = birim;
+            yeniler << y;
+        }
+    if (yeniler.isEmpty())
+        return;
+    s.bill.replaceLinesOfKind(LineKind::hizmet, yeniler,
+                              [&yenilenecek](const BillLine& l) { return !yenilenecek.contains(l.id); });
 }
 
 void _ekHizmetArtir(DareStore& d, const QString& masaId, const QString& grup)

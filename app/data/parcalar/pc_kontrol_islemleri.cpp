@@ -1,5 +1,6 @@
 #include "data/parcalar/pc_kontrol_islemleri.h"
 
+#include "core/es_girdisi.h"
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -50,14 +51,15 @@ void istemciTemizlik(DareStore& d, const QString& masaId, const QStringList& yap
 {
     if (yapilanlar.isEmpty())
         return;
-    d.olayEkle(u"temizlik"_s, masaAdi(d, masaId) + u": oturum sonu temizlik · "_s + yapilanlar.join(u" · "_s),
-               std::nullopt, masaId);
+    const QString yapilan = es_girdisi::kes(yapilanlar.join(u" · "_s), es_girdisi::metinSiniri);
+    d.olayEkle(u"temizlik"_s, masaAdi(d, masaId) + u": oturum sonu temizlik · "_s + yapilan, std::nullopt, masaId);
 }
 
-void istemciYasakli(DareStore& d, const QString& masaId, const QString& program)
+void istemciYasakli(DareStore& d, const QString& masaId, const QString& bildirilen)
 {
-    if (program.trimmed().isEmpty())
+    if (bildirilen.trimmed().isEmpty())
         return;
+    const QString program = es_girdisi::kes(bildirilen, es_girdisi::adSiniri);
     d.olayEkle(u"yasakli"_s, masaAdi(d, masaId) + u": yasaklı program kapatıldı ("_s + program + u')', std::nullopt,
                masaId);
     d.yasakliUyarilari.insert(masaId, {program, saat::simdi()});
@@ -74,7 +76,15 @@ void istemciCikti(DareStore& d, const QString& masaId, const QString& yazici, qi
 {
     if (sayfa <= 0 || yazici.trimmed().isEmpty() || !d.modul(Modul::masadanCikti))
         return;
-    const QString ad = yazici.left(enUzunYaziciAdi);
+    const QString ad = es_girdisi::kes(yazici, enUzunYaziciAdi);
+    if (sayfa > enCokSayfa) {
+        d.olayEkle(u"cikti"_s,
+                   masaAdi(d, masaId) + u": "_s + QString::number(sayfa) + u" sayfa çıktı ("_s + ad
+                       + u") · ücret alınmadı (bir işte en çok "_s + QString::number(enCokSayfa) + u" sayfa)"_s,
+                   std::nullopt, masaId);
+        Q_EMIT d.degisti();
+        return;
+    }
     if (!d.ciktiYazicilari.contains(ad) && d.ciktiYazicilari.size() < enCokYazici)
         d.ciktiYazicilari.insert(ad, QString::fromLatin1(yeniYaziciHizmeti));
     const QString hizmetId = d.ciktiYazicilari.value(ad, QString());
@@ -208,7 +218,7 @@ void istemciUsbCikarildi(DareStore& d, const QString& masaId, const QString& ned
 void istemciMacKaydet(DareStore& d, const QString& masaId, const QStringList& macler)
 {
     QStringList yeni;
-    for (const QString& m : macler)
+    for (const QString& m : es_girdisi::kes(macler, es_girdisi::kimlikSiniri))
         yeni << m.toUpper();
     yeni.sort();
     if (const QStringList* eski = d.pcMacleri.find(masaId); eski && eski->join(u',') == yeni.join(u','))

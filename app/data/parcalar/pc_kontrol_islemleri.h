@@ -23,10 +23,15 @@ namespace PcKontrolIslemleri {
 // once this many are known: agents report printers into the saved data.
 inline constexpr qsizetype enUzunYaziciAdi = 200;
 inline constexpr qsizetype enCokYazici = 100;
+// No print job reaches more pages than this: a larger count is refused,
+// with the event saying so, and nothing is charged.
+inline constexpr qint64 enCokSayfa = 1'000;
 // The service that prices the pages of a newly reported printer.
 inline constexpr const char* yeniYaziciHizmeti = "yzc-sb";
 
 // --- what the agents report ---------------------------------------------------
+// The texts are cut to the peer bounds of core/es_girdisi (the printer name
+// to enUzunYaziciAdi) before they reach the store or an event.
 
 void istemciTemizlik(DareStore& d, const QString& masaId, const QStringList& yapilanlar);
 void istemciYasakli(DareStore& d, const QString& masaId, const QString& program);

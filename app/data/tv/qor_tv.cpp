@@ -1,5 +1,6 @@
 #include "data/tv/qor_tv.h"
 
+#include "core/es_girdisi.h"
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -405,14 +406,16 @@ void QorTv::merhaba(const BaglantiP& b, const json::Object& m)
         kapat(once);
     }
     _soketler[kod] = b;
-    _uygulamalar[kod] = json::Object{{"cihaz", json::str(json::jStr(j["cihaz"]))},
-                                     {"surum", json::str(json::jStr(j["surum"]))},
+    // What the app says of itself reaches the panel and the event log cut.
+    const QString bildirilen = es_girdisi::kes(json::jStr(j["cihaz"]), es_girdisi::adSiniri);
+    const QString cihaz = j["cihaz"].is_string() ? bildirilen : u"TV"_s;
+    _uygulamalar[kod] = json::Object{{"cihaz", json::str(bildirilen)},
+                                     {"surum", json::str(es_girdisi::kes(json::jStr(j["surum"]), es_girdisi::kimlikSiniri))},
                                      {"izin", j["izin"].is_bool() && j["izin"].get_bool()}};
     if (!b->adres.isEmpty() && TvIslemleri::ipYaz(_d, r.ip, b->adres))
         r.ip = b->adres;
     _sonImza.remove(kod);
     gonder(r, true);
-    const QString cihaz = j["cihaz"].is_string() ? json::jStr(j["cihaz"]) : u"TV"_s;
     _d.olayEkle(u"qor_tv"_s, masaAdi(r) + u": zelvanto QOR-TV bağlandı ("_s + cihaz + u")"_s, std::nullopt, r.masaId);
     Q_EMIT degisti();
     Q_EMIT _d.degisti();

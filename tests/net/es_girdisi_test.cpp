@@ -1,0 +1,256 @@
+// What peers send, held to its bounds before the store keeps it: an agent's
+// print job over a real WebSocket (a count no printer job reaches is
+// refused, a large one goes on the bill in one step however long the bill
+// is), and the texts that agents, TV apps, the cloud and secondary
+// registers put into records and events, cut to their stated lengths.
+
+#include "core/ek_dare_yardim.h"
+
+#include "ajan_yardim.h"
+#include "core/es_girdisi.h"
+#include "data/net/bulut.h"
+#include "data/net/jova_sunucu.h"
+#include "data/parcalar/pc_kontrol_islemleri.h"
+#include "data/tv/qor_tv.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using ek_dare_test::bayrak;
+using ek_dare_test::metin;
+
+class EsGirdisiTest : public ek_dare_test::EkDareTest
+{
+protected:
+    void SetUp() override
+    {
+        EkDareTest::SetUp();
+        for (const Modul m : {Modul::simulator, Modul::masadanCikti, Modul::yaziciTarayici, Modul::performansTakibi,
+                              Modul::qorTv, Modul::bekleme})
+            ayar.modulDegistir(m, true);
+        d->simKodlari.insert(u"pc1"_s, u"111111"_s);
+        YaziciHizmeti sb;
+        sb.id = QString::fromLatin1(PcKontrolIslemleri::yeniYaziciHizmeti);
+        sb.ad = u"Siyah beyaz"_s;
+        sb.fiyat = 100;
+        sb.kademeler = {{10, 90}};
+        d->yaziciHizmetleri.ekle(sb);
+        ajanlar = std::make_unique<JovaSunucu>(*d);
+    }
+    void TearDown() override
+    {
+        ajanlar.reset();
+        EkDareTest::TearDown();
+    }
+
+    // A frame of the paired agent of pc1 (none: before the hello); what the
+    // server answers.
+    QStringList ajandan(const json::Object& m, bool eslesmis = true)
+    {
+        QStringList giden;
+        ajanlar->cerceveDene(eslesmis ? std::optional<QString>(u"pc1"_s) : std::nullopt,
+                             QString::fromStdString(json::yaz(m)), [&](const QString& s) { giden << s; });
+        return giden;
+    }
+
+    QString sonOlay() const { return olayIceren(QString()); }
+    // The newest event whose text holds `parca`.
+    QString olayIceren(const QString& parca) const
+    {
+        QString bulunan;
+        for (const json::Object& o : d->olaylar)
+            if (metin(o, "aciklama").contains(parca))
+                bulunan = metin(o, "aciklama");
+        return bulunan;
+    }
+
+    std::unique_ptr<JovaSunucu> ajanlar;
+};
+
+TEST_F(EsGirdisiTest, APrintJobBeyondAnyPrinterIsRefusedAndALargeOneGoesOnTheBillInOneStep)
+{
+    JovaSunucu::Ag ag;
+    ag.adres = QHostAddress::LocalHost;
+    ag.port = 0;
+    ag.duyuruHedefi = QHostAddress::LocalHost;
+    ag.tik = std::chrono::hours(1);
+    ajanlar->agAyarla(ag);
+    ASSERT_TRUE(ajanlar->baslat());
+    ac("pc1", std::nullopt);
+    // A long evening's bill: a pass over it per page would show.
+    QList<BillLine> eski;
+    for (int i = 0; i < 40'000; ++i) {
+        BillLine l;
+        l.id = u"hizmet-"_s + QString::number(saat::simdi().us() - 1) + u'-' + QString::number(i + 1);
+        l.kind = LineKind::urun;
+        l.title = u"Çay"_s;
+        l.amount = 1500;
+        eski << l;
+    }
+    oturumu("pc1").bill.replaceLinesOfKind(LineKind::urun, eski, [](const BillLine&) { return true; });
+    const qsizetype satirlar = oturumu("pc1").bill.lines().size();
+
+    ajan_test::Ajan a(ajanlar->dinlenenPort());
+    ASSERT_TRUE(a.baglandi);
+    a.merhaba(u"111111"_s);
+    ASSERT_TRUE(a.bekle(u"tuz"_s));
+    const auto ciktiOlaylari = [this] {
+        qsizetype n = 0;
+        for (const json::Object& o : d->olaylar)
+            n += metin(o, "tur") == u"cikti"_s;
+        return n;
+    };
+
+    a.gonder(json::Object{{"tip", "cikti"}, {"sayfa", 60'000}, {"yazici", "HP"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ciktiOlaylari() == 1; }, 5000));
+    EXPECT_EQ(sonOlay(), u"PC 1: 60000 sayfa çıktı (HP) · ücret alınmadı (bir işte en çok 1000 sayfa)"_s);
+    EXPECT_EQ(oturumu("pc1").bill.lines().size(), satirlar);
+    EXPECT_FALSE(d->ciktiYazicilari.contains(u"HP"_s)) << "a refused job registers no printer";
+
+    QElapsedTimer sure;
+    sure.start();
+    a.gonder(json::Object{{"tip", "cikti"}, {"sayfa", PcKontrolIslemleri::enCokSayfa}, {"yazici", "HP"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ciktiOlaylari() == 2; }, 10'000));
+    const qint64 ms = sure.elapsed();
+    EXPECT_EQ(sonOlay(), u"PC 1: 1000 sayfa çıktı (HP) · Siyah beyaz hesaba eklendi"_s);
+    const Bill& b = oturumu("pc1").bill;
+    ASSERT_EQ(b.lines().size(), satirlar + PcKontrolIslemleri::enCokSayfa);
+    for (qsizetype i = satirlar; i < b.lines().size(); ++i)
+        ASSERT_EQ(b.lines().at(i).amount, 90) << "every page at the tier the job reached";
+    EXPECT_LT(ms, 400) << "1000 pages onto a bill of 40,000 lines took " << ms << " ms";
+}
+
+TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
+{
+    using namespace es_girdisi;
+    AgCihazKaydi tv;
+    tv.ip = u"10.0.0.11"_s;
+    tv.masaId = u"ps1"_s;
+    tv.tvMarka = u"diger"_s;
+    tv.tvKod = u"222222"_s;
+    d->agCihazlari.ekle(tv);
+    QorTv tvler(*d, ayar);
+    const Tarih simdi = saat::simdi();
+    // A character outside the basic plane counts one and is never split;
+    // every frame stays within the servers' frame limits.
+    const auto uzun = [](qsizetype n) { return QString(n, u'x') + u"😀"_s + QString(600, u'y'); };
+    const auto boy = [](const QString& s) { return s.size() - s.count(u"😀"_s); };
+    ac("ps2");
+    // What the TV app said of itself, as the panel reads it.
+    const auto tvAlani = [&](const char* alan) {
+        const json::Object u = tvler.uygulamalar().value(u"222222"_s);
+        return json::jStr(json::Okuyucu(u)[alan]);
+    };
+    // A guest's request document on table 1 as the poll reads it.
+    const auto qrIstegi = [&](BulutAlanlari alanlar) {
+        json::Object belge;
+        belge["name"] = "x/istekler/q1";
+        belge["createTime"] = json::str(simdi.toUtc().iso());
+        belge["fields"] = alanlar.ekle("durum", json::str(u"yeni"_s)).ekle("masa", json::str(u"ps1"_s)).alanlar();
+        return Bulut::qrBelgesiOku(*d, belge, simdi, simdi).istek;
+    };
+
+    struct Durum
+    {
+        const char* ad;
+        std::function<void()> gonder;
+        std::function<QString()> saklanan;
+        qsizetype sinir;
+    };
+    const std::vector<Durum> durumlar{
+        {"agent: banned program",
+         [&] { ajandan(json::Object{{"tip", "yasakli"}, {"program", json::str(uzun(adSiniri - 1))}}); },
+         [&] { return d->yasakliUyarilari.find(u"pc1"_s)->first; }, adSiniri},
+        {"agent: banned program in the event", [] {},
+         [&] { return olayIceren(u"yasaklı program"_s).section(u'(', 1).chopped(1); }, adSiniri},
+        {"agent: clean-up in the event",
+         [&] {
+             json::Array l;
+             for (int i = 0; i < 40; ++i)
+                 l.push_back(json::str(uzun(10)));
+             ajandan(json::Object{{"tip", "temizlik"}, {"yapilan", std::move(l)}});
+         },
+         [&] { return olayIceren(u"oturum sonu temizlik · "_s).section(u"temizlik · "_s, 1); }, metinSiniri},
+        {"agent: printer",
+         [&] { ajandan(json::Object{{"tip", "cikti"}, {"sayfa", 1}, {"yazici", json::str(uzun(PcKontrolIslemleri::enUzunYaziciAdi - 1))}}); },
+         [&] { return d->ciktiYazicilari.begin()->first; }, PcKontrolIslemleri::enUzunYaziciAdi},
+        {"agent: MAC address",
+         [&] {
+             json::Array l;
+             for (int i = 0; i < 40; ++i)
+                 l.push_back(json::str(QString::number(i) + uzun(kimlikSiniri)));
+             ajandan(json::Object{{"tip", "mac"}, {"liste", std::move(l)}});
+         },
+         [&] { return d->pcMacleri.find(u"pc1"_s)->front(); }, kimlikSiniri},
+        {"agent: MAC addresses kept", [] {},
+         [&] { return QString(d->pcMacleri.find(u"pc1"_s)->size(), u'm'); }, ogeSiniri},
+        {"agent: reading name",
+         [&] {
+             json::Object m{{"tip", "performans"}};
+             for (int i = 0; i < 40; ++i)
+                 m[json::str(QString::number(i) + uzun(kimlikSiniri)).get_string()] = 40;
+             ajandan(m);
+         },
+         [&] { return d->performansOlcumleri.find(u"pc1"_s)->first.keys().front(); }, kimlikSiniri},
+        {"agent: readings kept", [] {},
+         [&] { return QString(d->performansOlcumleri.find(u"pc1"_s)->first.size(), u'o'); }, ogeSiniri},
+        {"agent: staff action label",
+         [&] {
+             const QStringList giden =
+                 ajandan(json::Object{{"tip", "yetkili"}, {"islem", json::str(uzun(adSiniri))}, {"sifre", "1111"}});
+             ASSERT_FALSE(giden.isEmpty());
+         },
+         [&] { return metin(d->bildirimler.back(), "islem"); }, adSiniri},
+        {"agent: version",
+         [&] {
+             ajandan(json::Object{{"tip", "merhaba"}, {"kod", "111111"}, {"surum", json::str(uzun(kimlikSiniri))}},
+                     false);
+         },
+         [&] { return ajanlar->surumler().value(u"pc1"_s); }, kimlikSiniri},
+        {"TV app: device",
+         [&] {
+             tvler.cerceveDene(std::nullopt, QString::fromStdString(json::yaz(json::Object{
+                                                 {"tip", "merhaba"}, {"kod", "222222"},
+                                                 {"cihaz", json::str(uzun(adSiniri - 1))},
+                                                 {"surum", json::str(uzun(kimlikSiniri))}})));
+         },
+         [&] { return tvAlani("cihaz"); }, adSiniri},
+        {"TV app: device in the event", [] {},
+         [&] { return olayIceren(u"QOR-TV bağlandı"_s).section(u'(', 1).chopped(1); }, adSiniri},
+        {"TV app: version", [] {},
+         [&] { return tvAlani("surum"); }, kimlikSiniri},
+        {"cloud: guest's note", [] {},
+         [&] {
+             const auto b = qrIstegi(BulutAlanlari().ekle("tip", json::str(u"garson"_s)).ekle("not", json::str(uzun(metinSiniri))));
+             return b ? b->notMetni : QString();
+         },
+         metinSiniri},
+        {"cloud: guest's request kind", [] {},
+         [&] {
+             const auto b = qrIstegi(BulutAlanlari().ekle("tip", json::str(uzun(kimlikSiniri))));
+             return b ? b->tip : QString();
+         },
+         kimlikSiniri},
+        {"secondary register: waiting guest's note",
+         [&] {
+             const json::Object c = komut(u"bekleyenEkle"_s, json::Object{{"ad", json::str(uzun(metinSiniri))},
+                                                                          {"not", json::str(uzun(metinSiniri))}});
+             ASSERT_TRUE(bayrak(c, "ok")) << metin(c, "hata").toStdString();
+         },
+         [&] { return d->bekleyenler.back().not_; }, metinSiniri},
+        {"secondary register: waiting guest's name", [] {}, [&] { return d->bekleyenler.back().ad; }, metinSiniri},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        c.gonder();
+        const QString s = c.saklanan();
+        EXPECT_EQ(boy(s), c.sinir);
+        EXPECT_FALSE(!s.isEmpty() && s.back().isHighSurrogate()) << "a character split in two";
+    }
+}
+
+} // namespace

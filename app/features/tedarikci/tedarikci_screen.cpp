@@ -559,7 +559,8 @@ QWidget* TedarikciScreen::siparisSekmesi()
             for (const auto& [id, n] : siparisAdetleri())
                 m.insert(id, n);
             const QString metin = ti::siparisMetni(_d, tid, m);
-            sonra([this, baslik, metin, tel] { whatsapp::whatsappMesajiAc(this, baslik, metin, tel); });
+            // The window holds the dialog: the screen may go while it is open.
+            sonra([this, baslik, metin, tel] { whatsapp::whatsappMesajiAc(window(), baslik, metin, tel); });
         });
         alt->addWidget(wa);
         _toplamDugmeleri << wa;

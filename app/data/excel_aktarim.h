@@ -61,8 +61,20 @@ using OkunanSatirlar = QList<QList<Hucre>>;
 
 // The rows of the first sheet (in workbook order) of .xlsx bytes, placed by
 // their references, so that row i of the list is spreadsheet row i + 1.
-// Gives the reason when the bytes are no workbook this can read.
+// Gives the reason when the bytes are no workbook this can read. What the
+// package unpacks to, all parts together, is bounded by `enFazlaAcilan`.
 std::optional<QString> excelOku(const QByteArray& bayt, OkunanSatirlar& satirlar);
+
+// The largest workbook file the import reads, and what its parts may
+// unpack to altogether: a product, customer or station list of tens of
+// thousands of rows stays far below both.
+inline constexpr qint64 enBuyukExcelDosyasi = 8LL * 1024 * 1024;
+inline constexpr qint64 enFazlaAcilan = 32LL * 1024 * 1024;
+
+// The file at the path read as excelOku reads bytes; a file larger than
+// `enBuyukExcelDosyasi` is refused before any of it is read. Touches no
+// store, so it may run on a worker thread.
+std::optional<QString> excelDosyasiOku(const QString& yol, OkunanSatirlar& satirlar);
 
 // --- import --------------------------------------------------------------------
 

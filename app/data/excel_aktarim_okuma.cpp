@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -21,10 +22,9 @@ namespace excel_aktarim {
 
 namespace {
 
-// What one part may unpack to, and how many cells (blank ones placed to
-// keep the columns included) a sheet may hold.
-constexpr qint64 enBuyukParca = 256LL * 1024 * 1024;
-constexpr qint64 enFazlaHucre = 4'000'000;
+// How many cells (blank ones placed to keep the columns included) a sheet
+// may hold, and how many texts its shared-strings part.
+constexpr qint64 enFazlaHucre = 1'000'000;
 constexpr int enFazlaSatir = 1'048'576;
 constexpr int enFazlaSutun = 16'384;
 
@@ -96,10 +96,13 @@ public:
             }
             if (n == 0)
                 break;
-            if (b.size() + n > enBuyukParca) {
+            // All parts together: a package of many parts unpacks no
+            // further than one large part would.
+            if (_acilan + n > enFazlaAcilan) {
                 unzCloseCurrentFile(_zip);
                 throw Hata{ad + u" çok büyük"_s};
             }
+            _acilan += n;
             b.append(tampon, n);
         }
         if (unzCloseCurrentFile(_zip) != UNZ_OK)
@@ -110,6 +113,7 @@ public:
 private:
     QByteArray _bayt;
     qint64 _konum = 0;
+    qint64 _acilan = 0; // bytes unpacked so far, all parts together
     unzFile _zip = nullptr;
 };
 
@@ -250,8 +254,11 @@ QStringList paylasilanMetinler(Paket& p, const QString& ad)
         return l;
     Xml x(*b, ad);
     while (x.sonraki())
-        if (x.basla(u"si"))
+        if (x.basla(u"si")) {
+            if (l.size() >= enFazlaHucre)
+                throw Hata{ad + u": metin sayısı çok fazla"_s};
             l.append(x.metin(u"si", true));
+        }
     return l;
 }
 
@@ -507,6 +514,25 @@ std::optional<QString> excelOku(const QByteArray& bayt, OkunanSatirlar& satirlar
         return e.metin;
     }
     return std::nullopt;
+}
+
+std::optional<QString> excelDosyasiOku(const QString& yol, OkunanSatirlar& satirlar)
+{
+    satirlar.clear();
+    const QString sinir = u"dosya "_s + QString::number(enBuyukExcelDosyasi / (1024 * 1024)) + u" MB'tan büyük"_s;
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    // The size before the bytes: a file too large is never read. One byte
+    // more than the bound is read, for a file that grows meanwhile.
+    if (f.size() > enBuyukExcelDosyasi)
+        return sinir;
+    const QByteArray bayt = f.read(enBuyukExcelDosyasi + 1);
+    if (bayt.size() > enBuyukExcelDosyasi)
+        return sinir;
+    if (f.error() != QFileDevice::NoError)
+        return f.errorString();
+    return excelOku(bayt, satirlar);
 }
 
 } // namespace excel_aktarim

@@ -103,6 +103,10 @@ TEST(ExcelOkuma, BozukDosyalarNedenVerir)
                       {u"xl/_rels/workbook.xml.rels"_s, R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
                       {u"xl/worksheets/sheet1.xml"_s, xml}});
     };
+    // Blanks that pack to little and unpack past the bound: in one part,
+    // and in two parts each below it.
+    const QByteArray bos33(33 * 1024 * 1024, ' ');
+    const QByteArray bos17(17 * 1024 * 1024, ' ');
     // Far cells on every row: billions of blanks to place.
     QByteArray genis;
     for (int i = 1; i <= 300; ++i)
@@ -133,6 +137,8 @@ TEST(ExcelOkuma, BozukDosyalarNedenVerir)
          u"xl/worksheets/sheet1.xml: hücre başvurusu geçersiz (XFE1)"_s},
         {"cok hucre", sayfali(sayfa + genis + "</sheetData></worksheet>"),
          u"xl/worksheets/sheet1.xml: sayfa çok büyük"_s},
+        {"acilinca buyuk", sayfali(sayfa + bos33 + "</sheetData></worksheet>"), u"xl/worksheets/sheet1.xml çok büyük"_s},
+        {"parcalar birlikte buyuk", tekSayfa(bos17, "<si><t>a</t></si>" + bos17), u"xl/sharedStrings.xml çok büyük"_s},
     };
     for (const auto& dr : durumlar) {
         OkunanSatirlar s{{Hucre(u"eski"_s)}};

@@ -12,6 +12,7 @@
 #include "features/shell/aralik_secici.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -81,10 +82,21 @@ protected:
         return l.value(0);
     }
 
+    // Clicks and lets a file chosen by it be read to the end.
     void tikla(QPushButton* b)
     {
         ASSERT_TRUE(b);
         b->click();
+        bekle();
+        okunmasiniBekle();
+    }
+
+    void okunmasiniBekle()
+    {
+        QElapsedTimer gecen;
+        gecen.start();
+        while (ekran && ekran->okuyor() && gecen.elapsed() < 10000)
+            bekle();
         bekle();
     }
 
@@ -281,6 +293,63 @@ TEST_F(ExcelEkranTest, OkunamayanDosya)
         bekle();
     }
     EXPECT_EQ(d->urunler.size(), 6);
+}
+
+// A file larger than any list to import is refused before it is read.
+TEST_F(ExcelEkranTest, BuyukDosyaOkunmadanReddedilir)
+{
+    ac();
+    QFile f(yol(u"buyuk.xlsx"_s));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Sparse: the size is there, the bytes are never written.
+    ASSERT_TRUE(f.resize(enBuyukExcelDosyasi + 1));
+    f.close();
+    dosya->yanitlar = {f.fileName()};
+    tikla(ekran->secDugmesi(ExcelTuru::urun));
+    EXPECT_EQ(tekBildirim(), u"Dosya okunamadı. Dosyanın .xlsx olduğundan emin ol. (dosya 8 MB'tan büyük)"_s);
+    EXPECT_EQ(d->urunler.size(), 6);
+}
+
+// The file is read on a worker: "Dosya seç" returns at once and the window
+// answers while the file is read; the preview follows. A file that comes
+// back after the page went is dropped.
+TEST_F(ExcelEkranTest, DosyaIscideOkunur)
+{
+    ac();
+    Sayfalar s;
+    s.insert(u"Ürünler"_s, {{u"Ad"_s, u"Fiyat"_s}, {u"Simit"_s, 12.5}});
+    const QString yeri = yaz(u"urunler.xlsx"_s, *excelYaz(s));
+    dosya->yanitlar = {yeri};
+    bool onizlendi = false;
+    dialogda<OnizlemePenceresi>([&](OnizlemePenceresi* p) {
+        onizlendi = true;
+        p->iceAktarDugmesi()->click();
+    });
+    ekran->_ice(ExcelTuru::urun);
+    EXPECT_FALSE(onizlendi);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(ekran->secDugmesi(ExcelTuru::musteri)->isEnabled());
+    okunmasiniBekle();
+    EXPECT_TRUE(onizlendi);
+    EXPECT_TRUE(ekran->secDugmesi(ExcelTuru::musteri)->isEnabled());
+    EXPECT_EQ(tekBildirim(), u"1 kayıt alındı."_s);
+    EXPECT_EQ(d->urunler.size(), 7);
+    BildirimKutusu::pencereninki(pencere.get())->deleteLater();
+    bekle();
+
+    const qsizetype musteri = d->musteriler.size();
+    dosya->yanitlar = {yeri};
+    ekran->_ice(ExcelTuru::musteri);
+    pencere->layout()->removeWidget(ekran);
+    delete ekran;
+    ekran = nullptr;
+    QElapsedTimer gecen;
+    gecen.start();
+    while (gecen.elapsed() < 300)
+        bekle();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(bildirimler().isEmpty());
+    EXPECT_EQ(d->musteriler.size(), musteri);
 }
 
 TEST_F(ExcelEkranTest, DonemSayfanindir)

@@ -14,6 +14,8 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace gun_sonu_test;
@@ -222,6 +224,34 @@ TEST_F(LisanslarEkrani, DeletingAsksFirst)
             bekle();
         EXPECT_EQ(a.lisanslar.size(), evet ? 3 : 4);
     }
+}
+
+// The shell drops the screen while an entry's dialog is open (a forced
+// deferred delete): the dialog, held by the window, stays whole, and what
+// is saved in it afterwards is dropped.
+TEST_F(LisanslarEkrani, AnEntrySavedAfterTheScreenWentIsDropped)
+{
+    QWidget pencere;
+    pencere.resize(1400, 900);
+    auto* duzen = new QVBoxLayout(&pencere);
+    QPointer<LisanslarScreen> g = new LisanslarScreen(a);
+    duzen->addWidget(g);
+    pencere.show();
+    bekle();
+    bool kaldi = false;
+    cevapla<LisansPenceresi>([&](LisansPenceresi* p) {
+        g->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kaldi = g.isNull() && p->isVisible();
+        temizleVeYaz(p->findChild<MetinKutusu*>(u"ad"_s)->satirAlani(), u"Windows 12"_s);
+        p->kaydetDugmesi()->click();
+    });
+    tikla(g->findChild<QWidget*>(u"lisans_l1"_s));
+    for (int i = 0; i < 20; ++i)
+        bekle();
+    EXPECT_TRUE(kaldi);
+    ASSERT_EQ(a.lisanslar.size(), 4);
+    EXPECT_EQ(a.lisanslar[0].ad, u"Windows 11"_s);
 }
 
 class LisanslarGoruntu : public LisanslarEkrani, public ::testing::WithParamInterface<bool>

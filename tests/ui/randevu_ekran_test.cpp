@@ -317,6 +317,67 @@ TEST_F(RandevuEkran, PlaceChipsAndTheDepositOfAnEditedOne)
     EXPECT_FALSE(r.kaporaYontem);
 }
 
+// A deposit on record without a payment method was never taken at the till:
+// changing the appointment's note must not book it as cash.
+TEST_F(RandevuEkran, EditingADepositWithoutAMethodBooksNothing)
+{
+    Randevu r = randevu("r1", "Ali", gun(14, 18), 60, q("ps1"));
+    r.kapora = 20000;
+    d->randevular.degistir(0, r);
+    auto* s = ekran<RandevuScreen>();
+    pencerede<RandevuPenceresi>([](RandevuPenceresi* p) {
+        EXPECT_FALSE(p->yontemSecici()->isVisibleTo(p));
+        alanaYaz(p->findChild<MetinKutusu*>(u"not"_s)->satirAlani(), u"pencere kenarı"_s);
+        p->kaydetDugmesi()->click();
+    });
+    s->_duzenle(r);
+    bekle();
+    const Randevu kayit = SalonIslemleri::randevu(*d, q("r1")).value();
+    EXPECT_EQ(kayit.not_, u"pencere kenarı"_s);
+    EXPECT_EQ(kayit.kapora, 20000);
+    EXPECT_EQ(kayit.kaporaYontem, std::nullopt);
+    EXPECT_TRUE(d->dareHareketleri.isEmpty());
+    EXPECT_EQ(SalonIslemleri::tutulanKapora(*d, q("r1")), 0);
+    EXPECT_EQ(bildirimler(), QStringList{u"Randevu kaydedildi."_s});
+}
+
+// The appointment is cancelled from the member app or seated by another
+// register while its dialog is open: the dialog's save leaves it as it is
+// now and says why.
+TEST_F(RandevuEkran, AnEditDoesNotUndoAStatusSetMeanwhile)
+{
+    struct Durum
+    {
+        RandevuDurumu durum;
+        const char* bildirim;
+    };
+    const QList<Durum> durumlar{
+        {RandevuDurumu::iptal, "Ali randevusu bu arada iptal edildi; değişiklik kaydedilmedi."},
+        {RandevuDurumu::geldi, "Ali randevusu bu arada masaya alındı; değişiklik kaydedilmedi."},
+    };
+    auto* s = ekran<RandevuScreen>();
+    int n = 0;
+    for (const Durum& c : durumlar) {
+        const QString id = u"r"_s + QString::number(++n);
+        const Randevu r = randevu(qPrintable(id), "Ali", gun(14, 16 + 2 * n), 60, q("ps1"));
+        pencerede<RandevuPenceresi>([&](RandevuPenceresi* p) {
+            ASSERT_FALSE(SalonIslemleri::randevuDurumu(*d, id, c.durum, {.musteriyeBildir = false}));
+            alanaYaz(p->adKutusu()->satirAlani(), u"Ali Can"_s);
+            p->sureSec(120);
+            p->kaydetDugmesi()->click();
+        });
+        s->_duzenle(r);
+        bekle();
+        const Randevu kayit = SalonIslemleri::randevu(*d, id).value();
+        EXPECT_EQ(kayit.durum, c.durum) << c.bildirim;
+        EXPECT_EQ(kayit.ad, u"Ali"_s);
+        EXPECT_EQ(kayit.sureDk, 60);
+        EXPECT_EQ(bildirimler().value(0), QString::fromUtf8(c.bildirim));
+        BildirimKutusu::pencereninki(&pencere)->deleteLater();
+        bekle();
+    }
+}
+
 TEST_F(RandevuEkran, ClashNamesTheFirstStored)
 {
     randevu("r1", "Ali", gun(14, 18), 60, q("ps1"));

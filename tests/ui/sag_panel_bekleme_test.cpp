@@ -151,6 +151,32 @@ TEST_F(SagPanelTest, WaitingGuestButtonsByBillLines)
     EXPECT_TRUE(d->bekleyenler.size() == 0);
 }
 
+// The guest leaves from another register while the product picker is open,
+// and the panel drops the row under the picker: the late choice is dropped
+// with a notice, read from nothing that went with the row.
+TEST_F(SagPanelTest, AProductChosenAfterTheGuestLeftIsDropped)
+{
+    moduller({Modul::bekleme});
+    const Bekleyen b = ekle(*d, "Ali", 5);
+    ciz();
+    panel->show();
+    QPointer<_BekleyenSatiri> satir0 = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    ASSERT_FALSE(satir0.isNull());
+    Cevaplayici c;
+    c.sonra<SiparisSecDialog>([&](SiparisSecDialog* p) {
+        SalonIslemleri::bekleyenGitti(*d, b.id);
+        ciz();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(satir0.isNull());
+        p->ekle(q("kola"), 2);
+        p->onayDugmesi()->click();
+    });
+    satir0->dugmeler().first()->click();
+    EXPECT_TRUE(c.bitti());
+    EXPECT_TRUE(d->bekleyenler.size() == 0);
+    EXPECT_EQ(bildirim(), u"Ali artık sırada değil; ürün eklenmedi."_s);
+}
+
 TEST_F(SagPanelTest, WaitingGuestSeatedAndToldThroughTheirDialogs)
 {
     moduller({Modul::bekleme, Modul::whatsapp});

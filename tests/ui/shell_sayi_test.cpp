@@ -271,38 +271,52 @@ TEST(ShellParaAlani, AlanMetniGeriOkunur)
     EXPECT_EQ(k->ipucu(), u"12,50 TL");
 }
 
-// A count field takes no key that would make the count larger than a venue
-// counts; what it shows is always what it reported, and so the cash count's
-// total is exact however many digits are typed.
+// A banknote count is taken up to the bound a venue counts to, so that the
+// cash count's total is exact; a count beyond it is refused, not cut: the
+// field keeps what was typed, its row says why, the total leaves it out and
+// the owner can tell, as with an amount that does not read.
 TEST(ShellParaAlani, NakitSayimSinirlari)
 {
     qint64 son = -1;
     NakitSayim n(NakitSayim::kupur, [&](qint64 t, const NakitSayim::Sayilar&, const QString&) { son = t; }, {});
-    shell_test::yaz(n.banknotKutusu(200)->alan(), QStringLiteral("999999999999999"));
-    EXPECT_EQ(n.banknotKutusu(200)->metin(), u"99999");
-    EXPECT_EQ(son, qint64(99999) * 20000);
-    EXPECT_EQ(n.toplamMetni(), u"19.999.800 TL");
-    EXPECT_EQ(n.sayilar(), (NakitSayim::Sayilar{{QStringLiteral("200"), 99999}}));
-
-    // Nineteen digits: the note stays in the count, with the digits taken.
-    shell_test::yaz(n.banknotKutusu(100)->alan(), QStringLiteral("9223372036854775807"));
-    EXPECT_EQ(n.banknotKutusu(100)->metin(), u"92233");
-    EXPECT_EQ(n.sayilar().last(), (std::pair<QString, qint64>{QStringLiteral("100"), 92233}));
-    EXPECT_EQ(son, qint64(99999) * 20000 + qint64(92233) * 10000);
-
     for (const int b : NakitSayim::banknotlar)
-        shell_test::temizleVeYaz(n.banknotKutusu(b)->alan(), QStringLiteral("99999999999999999999"));
+        shell_test::temizleVeYaz(n.banknotKutusu(b)->alan(), QStringLiteral("99999"));
     shell_test::yaz(n.bozukKutusu()->alan(), QStringLiteral("999.999.999,99"));
     const qint64 beklenen = qint64(99999) * (200 + 100 + 50 + 20 + 10 + 5) * 100 + money::enBuyukTutar;
     EXPECT_EQ(son, beklenen);
     EXPECT_EQ(n.toplamMetni(), money::formatTl(beklenen));
+    EXPECT_EQ(n.satirMetni(200), u"19.999.800 TL");
     for (const auto& [banknot, adet] : n.sayilar())
         EXPECT_EQ(adet, 99999) << banknot.toStdString();
     EXPECT_TRUE(n.okunuyor());
 
+    const struct
+    {
+        const char* yazilan;
+        const char* neden;
+    } durumlar[] = {
+        {"100000", "Adet çok büyük"},
+        {"100000000000000000000", "Adet çok büyük"},
+        {"9223372036854775807", "Adet çok büyük"},
+        {"99999,5", "Adet çok büyük"},
+        {"12a", "Adet okunamadı"},
+    };
+    for (const auto& c : durumlar) {
+        shell_test::temizleVeYaz(n.banknotKutusu(200)->alan(), QString::fromUtf8(c.yazilan));
+        EXPECT_EQ(n.banknotKutusu(200)->metin(), QString::fromUtf8(c.yazilan));
+        EXPECT_EQ(n.satirMetni(200), QString::fromUtf8(c.neden)) << c.yazilan;
+        EXPECT_EQ(son, beklenen - qint64(99999) * 20000) << c.yazilan;
+        EXPECT_FALSE(n.okunuyor()) << c.yazilan;
+        EXPECT_EQ(n.sayilar().size(), 5) << c.yazilan;
+    }
+    shell_test::temizleVeYaz(n.banknotKutusu(200)->alan(), QStringLiteral("3"));
+    EXPECT_EQ(n.satirMetni(200), u"600 TL");
+    EXPECT_EQ(son, beklenen - qint64(99996) * 20000);
+    EXPECT_TRUE(n.okunuyor());
+
     // Coins that do not read count as none, and the owner can tell.
     shell_test::yaz(n.bozukKutusu()->alan(), QStringLiteral("9"));
-    EXPECT_EQ(son, beklenen - money::enBuyukTutar);
+    EXPECT_EQ(son, beklenen - qint64(99996) * 20000 - money::enBuyukTutar);
     EXPECT_FALSE(n.okunuyor());
     EXPECT_EQ(n.bozukKutusu()->ipucu(), u"Tutar çok büyük");
 

@@ -20,6 +20,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace gun_sonu_test;
@@ -419,6 +421,38 @@ TEST_F(TedarikciEkrani, ReceivingShortAndOverAndAClosedOrderRefused)
     EXPECT_EQ(DareIslemleri::urun(*d, u"cips"_s)->stok, 50);
     EXPECT_EQ(bul<Secim>(u"sekme1"_s)->etiket(), u"Bekleyen teslimatlar (0)"_s);
     EXPECT_TRUE(yazilar(bul(u"bekleyenlerSekmesi"_s)).contains(u"Bekleyen teslimat yok."_s));
+}
+
+// The shell drops the screen while "Teslim al" is open (a forced deferred
+// delete): the dialog, held by the window, stays whole, and the delivery
+// confirmed in it afterwards books nothing.
+TEST_F(TedarikciEkrani, ADeliveryConfirmedAfterTheScreenWentIsDropped)
+{
+    ASSERT_EQ(ti::siparisVer(*d, u"t1"_s, {{u"kola"_s, 24}}), std::nullopt);
+    const QString id = d->tedarikciSiparisleri[0].id;
+    QWidget pencere;
+    pencere.resize(1400, 900);
+    auto* duzen = new QVBoxLayout(&pencere);
+    QPointer<TedarikciScreen> g = new TedarikciScreen(*d, a);
+    duzen->addWidget(g);
+    pencere.show();
+    bekle();
+    g->findChild<QAbstractButton*>(u"sekme1"_s)->click();
+    bekle();
+    bool kaldi = false;
+    cevapla<TeslimAlPenceresi>([&](TeslimAlPenceresi* p) {
+        g->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kaldi = g.isNull() && p->isVisible();
+        p->ekleDugmesi()->click();
+    });
+    g->findChild<QAbstractButton*>(u"teslimAl_"_s + id)->click();
+    for (int i = 0; i < 10; ++i)
+        bekle();
+    EXPECT_TRUE(kaldi);
+    EXPECT_EQ(DareIslemleri::urun(*d, u"kola"_s)->stok, 6);
+    EXPECT_NE(d->tedarikciSiparisleri[0].durum, TedarikciSiparisi::durumTeslim);
+    EXPECT_TRUE(BildirimKutusu::pencereninki(&pencere)->gorunen().isEmpty());
 }
 
 TEST_F(TedarikciEkrani, CancellingAsksAndLateOrdersAreWarned)

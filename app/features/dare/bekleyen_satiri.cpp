@@ -250,9 +250,14 @@ void _BekleyenSatiri::paintEvent(QPaintEvent*)
 
 void _BekleyenSatiri::urunSat()
 {
+    // Everything the sale needs is taken now: the row may be dropped, and
+    // freed, while the picker is open (the guest left or was seated).
+    DareStore& d = _d;
+    const QString id = _bekleyen.id;
+    const QString ad = _bekleyen.ad;
     QList<UrunOzeti> urunler;
     QStringList kategoriler;
-    for (const Product& p : std::as_const(_d.urunler)) {
+    for (const Product& p : std::as_const(d.urunler)) {
         if (!p.aktif)
             continue;
         UrunOzeti u;
@@ -261,29 +266,35 @@ void _BekleyenSatiri::urunSat()
         u.kategori = p.kategori;
         u.fiyat = p.price;
         u.barkodlar = p.barkodlar();
-        u.satilabilir = StokIslemleri::satilabilirAdet(_d, p);
+        u.satilabilir = StokIslemleri::satilabilirAdet(d, p);
         urunler << u;
         if (!kategoriler.contains(p.kategori))
             kategoriler << p.kategori;
     }
-    const QString id = _bekleyen.id;
     QPointer<_BekleyenSatiri> ben(this);
-    QWidget* panel = parentWidget();
-    QPointer<QWidget> gozcu(panel);
-    const auto secilen = ortak::siparisPenceresi(window(), _bekleyen.ad + u" · ürün"_s, urunler, kategoriler);
+    QPointer<QWidget> panel(parentWidget());
+    QPointer<QWidget> pencere(window());
+    const auto secilen = ortak::siparisPenceresi(pencere, ad + u" · ürün"_s, urunler, kategoriler);
     if (!secilen)
         return;
-    DareStore& d = _d;
+    // Notices go to what is still on screen: the row, else its panel, else
+    // the window.
+    const auto bildir = [&](const QString& metin) {
+        QWidget* baglam = ben ? static_cast<QWidget*>(ben) : panel ? panel.data() : pencere.data();
+        if (baglam && baglam->isVisible())
+            widgets::bildir(baglam, metin);
+    };
+    if (!SalonIslemleri::bekleyen(d, id)) {
+        bildir(ad + u" artık sırada değil; ürün eklenmedi."_s);
+        return;
+    }
     for (const auto& [urunId, adet] : *secilen) {
         const Product* p = DareIslemleri::urun(d, urunId);
         if (!p)
             continue;
         const Product urun = *p;
-        const auto red = SalonIslemleri::bekleyeneUrunEkle(d, id, urun, adet);
-        // Refusals only while the panel is still on screen.
-        QWidget* baglam = ben ? static_cast<QWidget*>(ben) : gozcu.data();
-        if (red && baglam && baglam->isVisible())
-            widgets::bildir(baglam, *red);
+        if (const auto red = SalonIslemleri::bekleyeneUrunEkle(d, id, urun, adet))
+            bildir(*red);
     }
 }
 

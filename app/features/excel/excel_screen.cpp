@@ -8,7 +8,6 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -214,26 +214,42 @@ std::optional<QString> ExcelScreen::dosyayaYaz(const QString& yol, const QByteAr
 
 void ExcelScreen::_ice(ExcelTuru tur)
 {
+    if (_okuyor)
+        return;
     QPointer<ExcelScreen> gozcu(this);
     const std::shared_ptr<DosyaPenceresi> dosya = _dosya;
     const QString yol = dosya->acilacak(window());
     if (!gozcu || yol.isEmpty())
         return;
-    const auto okunamadi = [this](const QString& neden) {
-        widgets::bildir(this, u"Dosya okunamadı. Dosyanın .xlsx olduğundan emin ol. ("_s + neden + u")"_s);
+    // Read on a worker: a large file must not stop the window. The worker
+    // touches only the file; the store is read when its rows come back.
+    struct Okunan
+    {
+        std::optional<QString> hata;
+        OkunanSatirlar satirlar;
     };
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly)) {
-        okunamadi(f.errorString());
+    auto okunan = std::make_shared<Okunan>();
+    QThread* isci = QThread::create([yol, okunan] { okunan->hata = excelDosyasiOku(yol, okunan->satirlar); });
+    // The thread goes when it is done, whether the page is still there or
+    // not; the page hears of it only while it lives.
+    connect(isci, &QThread::finished, isci, &QObject::deleteLater);
+    connect(isci, &QThread::finished, this, [this, tur, okunan] { okundu(tur, okunan->hata, okunan->satirlar); });
+    _okuyor = true;
+    for (const ExcelTuru t : excelTurleri)
+        secDugmesi(t)->setEnabled(false);
+    isci->start();
+}
+
+void ExcelScreen::okundu(ExcelTuru tur, const std::optional<QString>& hata, const OkunanSatirlar& satirlar)
+{
+    _okuyor = false;
+    for (const ExcelTuru t : excelTurleri)
+        secDugmesi(t)->setEnabled(true);
+    if (hata) {
+        widgets::bildir(this, u"Dosya okunamadı. Dosyanın .xlsx olduğundan emin ol. ("_s + *hata + u")"_s);
         return;
     }
-    const QByteArray bayt = f.readAll();
-    f.close();
-    OkunanSatirlar satirlar;
-    if (const std::optional<QString> hata = excelOku(bayt, satirlar)) {
-        okunamadi(*hata);
-        return;
-    }
+    QPointer<ExcelScreen> gozcu(this);
     const ExcelOnizleme onizleme = excelOnizle(_d, tur, satirlar);
 
     // The window, not the page, holds the dialog: the shell may drop the

@@ -36,8 +36,13 @@ public:
     // Writes the bytes as the file at the path; gives the system's reason
     // when it cannot.
     static std::optional<QString> dosyayaYaz(const QString& yol, const QByteArray& bayt);
-    // Asks for a file, previews its first sheet and imports on confirmation.
+    // Asks for a file and reads it on a worker thread, the window answering
+    // meanwhile; then previews its first sheet and imports on confirmation.
+    // Returns once the reading has started; a file read after the page went
+    // is dropped.
     void _ice(excel_aktarim::ExcelTuru tur);
+    // Whether a file is being read.
+    bool okuyor() const { return _okuyor; }
 
     // The period of the export as resolved at the last redraw.
     ortak::Aralik aralik() const { return _aralik; }
@@ -50,6 +55,8 @@ public:
 private:
     void yenile();
     void seciciyiKur();
+    void okundu(excel_aktarim::ExcelTuru tur, const std::optional<QString>& hata,
+                const excel_aktarim::OkunanSatirlar& satirlar);
 
     DareStore& _d;
     std::shared_ptr<DosyaPenceresi> _dosya;
@@ -59,4 +66,5 @@ private:
     QVBoxLayout* _aralikYeri = nullptr;
     AralikSecici* _secici = nullptr;
     QPushButton* _kaydetDugmesi = nullptr;
+    bool _okuyor = false;
 };

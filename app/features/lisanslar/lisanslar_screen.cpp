@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -172,8 +173,10 @@ void LisansPenceresi::bitisAyarla(const std::optional<QDate>& gun)
 
 void LisansPenceresi::tarihSec()
 {
+    QPointer<LisansPenceresi> bekci(this);
     const QDate ilk = _bitis.value_or(saat::simdi().toLocal().tarihKismi().addDays(365));
-    if (const auto gun = ortak::gunSec(this, ilk, QDate(2020, 1, 1), QDate(2100, 1, 1)))
+    const auto gun = ortak::gunSec(this, ilk, QDate(2020, 1, 1), QDate(2100, 1, 1));
+    if (bekci && gun)
         bitisAyarla(*gun);
 }
 
@@ -440,19 +443,29 @@ void LisanslarScreen::yenile()
 
 void LisanslarScreen::pencere(const std::optional<YazilimLisansi>& l)
 {
-    LisansPenceresi p(_a, l, _filtre.value_or(LisansTuru::oyun), this);
-    p.exec();
-    if (!isVisible())
+    // The window, not the screen, holds the dialog: the shell may drop the
+    // screen while it is open, and then its answer is dropped too.
+    QPointer<LisanslarScreen> bekci(this);
+    QPointer<LisansPenceresi> p = new LisansPenceresi(_a, l, _filtre.value_or(LisansTuru::oyun), window());
+    p->exec();
+    const LisansPenceresi::Sonuc sonuc = p ? p->sonuc() : LisansPenceresi::Sonuc::yok;
+    const std::optional<YazilimLisansi> kayit =
+        p && sonuc == LisansPenceresi::Sonuc::kaydet ? std::optional(p->kayit(saat::simdi())) : std::nullopt;
+    delete p;
+    if (!bekci || !isVisible())
         return;
-    switch (p.sonuc()) {
+    switch (sonuc) {
     case LisansPenceresi::Sonuc::yok:
         return;
-    case LisansPenceresi::Sonuc::sil:
-        if (widgets::onayIste(this, l->ad + u" silinsin mi?"_s, u"Sil"_s))
+    case LisansPenceresi::Sonuc::sil: {
+        const bool evet = widgets::onayIste(window(), l->ad + u" silinsin mi?"_s, u"Sil"_s);
+        if (bekci && evet)
             _a.lisansSil(l->id);
         return;
+    }
     case LisansPenceresi::Sonuc::kaydet:
-        _a.lisansKaydet(p.kayit(saat::simdi()));
+        if (kayit)
+            _a.lisansKaydet(*kayit);
         return;
     }
 }

@@ -342,10 +342,10 @@ Randevu RandevuPenceresi::sonuc() const
     r.sureDk = std::clamp<qint64>(_sure ? std::llround(*_sure) : 60, enKisaSure, enUzunSure);
     r.kisi = _kisi ? std::llround(*_kisi) : 1;
     if (_eski) {
+        // The deposit field is closed on edit: a deposit taken without a
+        // method stays without one, and so books nothing.
         r.kapora = _eski->kapora;
         r.kaporaYontem = _eski->kaporaYontem;
-        if (!r.kaporaYontem && r.kapora > 0)
-            r.kaporaYontem = _yontem;
         r.durum = _eski->durum;
         r.kasiyer = _eski->kasiyer;
     } else {
@@ -356,6 +356,20 @@ Randevu RandevuPenceresi::sonuc() const
         r.kasiyer = _d.cashier();
     }
     return r;
+}
+
+Randevu RandevuPenceresi::uzerineYaz(const Randevu& girilen, Randevu simdiki)
+{
+    simdiki.ad = girilen.ad;
+    simdiki.telefon = girilen.telefon;
+    simdiki.not_ = girilen.not_;
+    simdiki.musteriId = girilen.musteriId;
+    simdiki.baslangic = girilen.baslangic;
+    simdiki.masaId = girilen.masaId;
+    simdiki.alan = girilen.alan;
+    simdiki.sureDk = girilen.sureDk;
+    simdiki.kisi = girilen.kisi;
+    return simdiki;
 }
 
 // --- cancel --------------------------------------------------------------------

@@ -35,6 +35,10 @@ public:
 
     // The record "Kaydet" saves.
     Randevu sonuc() const;
+    // What the dialog edits (name, phone, note, member, time, place,
+    // persons) put onto the appointment as stored now; its deposit, status
+    // and cashier stay as they are there.
+    static Randevu uzerineYaz(const Randevu& girilen, Randevu simdiki);
 
     // The date and the time as the pickers would set them.
     void tarihAyarla(const QDate& gun);

@@ -75,6 +75,18 @@ QToolButton* okDugmesi(const QString& metin, const QString& ipucu, const QString
     return b;
 }
 
+// What happened to an appointment, as "<ad> randevusu bu arada …" says it.
+QString durumDegisimi(RandevuDurumu d)
+{
+    switch (d) {
+    case RandevuDurumu::bekliyor: return u"yeniden açıldı"_s;
+    case RandevuDurumu::geldi: return u"masaya alındı"_s;
+    case RandevuDurumu::gelmedi: return u"gelmedi diye kapatıldı"_s;
+    case RandevuDurumu::iptal: return u"iptal edildi"_s;
+    }
+    return QString();
+}
+
 } // namespace
 
 RandevuScreen::RandevuScreen(DareStore& d, AppSettings& a, QWidget* parent)
@@ -438,6 +450,21 @@ void RandevuScreen::_duzenle(const std::optional<Randevu>& r, const std::optiona
     delete p;
     if (!gozcu || !yeni)
         return;
+    if (r) {
+        // The edit goes onto the appointment as stored now. One cancelled,
+        // seated or closed while the dialog was open is left as it is.
+        const std::optional<Randevu> simdiki = SalonIslemleri::randevu(_d, r->id);
+        if (!simdiki) {
+            widgets::bildir(this, u"Randevu bulunamadı."_s);
+            return;
+        }
+        if (simdiki->durum != r->durum) {
+            widgets::bildir(this, r->ad + u" randevusu bu arada "_s + durumDegisimi(simdiki->durum) +
+                                      u"; değişiklik kaydedilmedi."_s);
+            return;
+        }
+        yeni = RandevuPenceresi::uzerineYaz(*yeni, *simdiki);
+    }
     if (const auto red = SalonIslemleri::randevuKaydet(_d, *yeni)) {
         widgets::bildir(this, *red);
         return;

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, YontemKaydi yontemKaydi, QWidget* parent)
     : QWidget(parent), _yontem(kayitliYontem == toplam ? toplam : kupur), _degisince(std::move(degisince)),
       _yontemKaydi(std::move(yontemKaydi))
@@ -44,15 +46,11 @@ NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, Yontem
         a.sonek = QStringLiteral("adet");
         a.ondalikOlur = false;
         a.genislik = 130;
-        // Bounded, so that the total of the six rows stays exact.
-        a.enFazla = SayiKutusu::enFazlaAdet;
-        auto* kutu = new SayiKutusu(std::nullopt, [this, b](std::optional<double> v) {
-            const qint64 adet = v ? qint64(*v) : 0;
-            _adet[b] = adet;
-            if (!_giris.contains(b))
-                _giris << b;
-            degisti();
-        }, a);
+        // Every key is taken, so that the field shows what was typed; a
+        // count beyond the bound is refused below, with its row marked.
+        a.enFazla = std::numeric_limits<double>::infinity();
+        auto* kutu = new SayiKutusu(std::nullopt, {}, a);
+        connect(kutu->alan(), &QLineEdit::textEdited, this, [this, b] { adetOku(b); });
         _banknotKutulari[b] = kutu;
         izgara->addWidget(kutu, satir, 1);
         auto* tutar = duzYazi(money::formatTl(0), 14, 600, r.yazi);
@@ -119,6 +117,26 @@ qint64 NakitSayim::toplamKurus() const
     return t + _bozuk.value_or(0);
 }
 
+void NakitSayim::adetOku(int banknot)
+{
+    const QString metin = _banknotKutulari[banknot]->metin();
+    const auto v = SayiKutusu::duzenlemeSonucu(metin, false, false);
+    const auto sayi = SayiKutusu::sayiOku(metin);
+    _adetHatasi.remove(banknot);
+    qint64 adet = 0;
+    if (!v)
+        _adetHatasi[banknot] = sayi && *sayi > 0 ? QStringLiteral("Adet çok büyük") : QStringLiteral("Adet okunamadı");
+    else if (*v && **v > SayiKutusu::enFazlaAdet)
+        _adetHatasi[banknot] = QStringLiteral("Adet çok büyük");
+    else if (*v)
+        adet = qint64(**v);
+    // Counts are bounded, so that the total of the six rows stays exact.
+    _adet[banknot] = adet;
+    if (!_giris.contains(banknot))
+        _giris << banknot;
+    degisti();
+}
+
 qint64 NakitSayim::satirTutari(int banknot) const
 {
     return qint64(banknot) * 100 * _adet.value(banknot, 0);
@@ -128,7 +146,7 @@ bool NakitSayim::okunuyor() const
 {
     if (_yontem == toplam)
         return _toplamKutusu->okunuyor();
-    return _bozukKutusu->okunuyor();
+    return _adetHatasi.isEmpty() && _bozukKutusu->okunuyor();
 }
 
 NakitSayim::Sayilar NakitSayim::sayilar() const
@@ -160,10 +178,21 @@ void NakitSayim::yontemSec(const QString& yontem)
     degisti();
 }
 
+QString NakitSayim::satirMetni(int banknot) const
+{
+    return _satirTutarlari.value(banknot) ? _satirTutarlari.value(banknot)->text() : QString();
+}
+
 void NakitSayim::degisti()
 {
-    for (const int b : banknotlar)
-        _satirTutarlari[b]->setText(money::formatTl(satirTutari(b)));
+    const DareRenk& r = renk();
+    for (const int b : banknotlar) {
+        // Marked as a money field marks a sum it will not take.
+        const QString hata = _adetHatasi.value(b);
+        QLabel* l = _satirTutarlari[b];
+        l->setText(hata.isEmpty() ? money::formatTl(satirTutari(b)) : hata);
+        yaziRengiAyarla(l, hata.isEmpty() ? r.yazi : r.hata);
+    }
     _toplam->setText(money::formatTl(toplamKurus()));
     if (_degisince)
         _degisince(toplamKurus(), sayilar(), _yontem);

@@ -42,8 +42,9 @@ public:
 
     QString yontem() const { return _yontem; }
     qint64 toplamKurus() const;
-    // Whether every amount typed in the current method reads; while one does
-    // not, the total leaves it out and the owner does not take the count.
+    // Whether every amount and count typed in the current method reads; while
+    // one does not (a count beyond SayiKutusu::enFazlaAdet included), the
+    // total leaves it out and the owner does not take the count.
     bool okunuyor() const;
     Sayilar sayilar() const;
 
@@ -54,13 +55,18 @@ public:
     Secim* kupurCipi() const { return _kupurCip; }
     Secim* toplamCipi() const { return _toplamCip; }
     QString toplamMetni() const;
+    // What the row of a banknote says at its right end: its amount, or why
+    // its count is left out.
+    QString satirMetni(int banknot) const;
 
 private:
     void degisti();
+    void adetOku(int banknot);
     qint64 satirTutari(int banknot) const;
 
     QString _yontem;
     QMap<int, qint64> _adet;
+    QMap<int, QString> _adetHatasi; // counts typed that do not read, and why
     QList<int> _giris; // denominations in the order first entered
     std::optional<qint64> _bozuk;         // kuruş
     std::optional<qint64> _yazilanToplam; // kuruş

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -240,7 +241,9 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
         _sil->setObjectName(u"sil"_s);
         _sil->setStyleSheet(u"color: %1;"_s.arg(DareRenk::c(r.uyari).name()));
         connect(_sil, &QPushButton::clicked, this, [this] {
-            if (!widgets::onayIste(this, _eski->ad + u" silinsin mi? Geçmiş siparişler kalır."_s, u"Sil"_s))
+            QPointer<TedarikciPenceresi> bekci(this);
+            const bool evet = widgets::onayIste(this, _eski->ad + u" silinsin mi? Geçmiş siparişler kalır."_s, u"Sil"_s);
+            if (!bekci || !evet)
                 return;
             Tedarikci s;
             s.id = silIstegi;
@@ -556,7 +559,8 @@ QWidget* TedarikciScreen::siparisSekmesi()
             for (const auto& [id, n] : siparisAdetleri())
                 m.insert(id, n);
             const QString metin = ti::siparisMetni(_d, tid, m);
-            sonra([this, baslik, metin, tel] { whatsapp::whatsappMesajiAc(this, baslik, metin, tel); });
+            // The window holds the dialog: the screen may go while it is open.
+            sonra([this, baslik, metin, tel] { whatsapp::whatsappMesajiAc(window(), baslik, metin, tel); });
         });
         alt->addWidget(wa);
         _toplamDugmeleri << wa;
@@ -704,7 +708,9 @@ QWidget* TedarikciScreen::bekleyenlerSekmesi()
 
 void TedarikciScreen::iptal(const QString& siparisId)
 {
-    if (!widgets::onayIste(this, u"Bu sipariş iptal edilsin mi?"_s, u"İptal et"_s))
+    QPointer<TedarikciScreen> bekci(this);
+    const bool evet = widgets::onayIste(window(), u"Bu sipariş iptal edilsin mi?"_s, u"İptal et"_s);
+    if (!bekci || !evet)
         return;
     ti::siparisIptal(_d, siparisId);
 }
@@ -715,10 +721,16 @@ void TedarikciScreen::teslimAl(const QString& siparisId)
                                  [&](const TedarikciSiparisi& s) { return s.id == siparisId; });
     if (it == _d.tedarikciSiparisleri.end())
         return;
-    TeslimAlPenceresi p(_d, *it, this);
-    if (p.exec() != QDialog::Accepted)
+    // The window, not the screen, holds the dialog: the shell may drop the
+    // screen while it is open, and then its answer is dropped too.
+    QPointer<TedarikciScreen> bekci(this);
+    QPointer<TeslimAlPenceresi> p = new TeslimAlPenceresi(_d, *it, window());
+    const bool tamam = p->exec() == QDialog::Accepted;
+    const std::optional<QMap<QString, qint64>> gelen = p && tamam ? std::optional(p->gelen()) : std::nullopt;
+    delete p;
+    if (!bekci || !gelen)
         return;
-    const auto red = ti::siparisTeslimAl(_d, siparisId, p.gelen());
+    const auto red = ti::siparisTeslimAl(_d, siparisId, *gelen);
     widgets::bildir(this, red.value_or(u"Teslimat stoğa girdi."_s));
 }
 
@@ -774,10 +786,12 @@ QWidget* TedarikciScreen::listeSekmesi()
 
 void TedarikciScreen::duzenle(const std::optional<Tedarikci>& t)
 {
-    TedarikciPenceresi p(_d, t, this);
-    p.exec();
-    const auto& s = p.sonuc();
-    if (!s)
+    QPointer<TedarikciScreen> bekci(this);
+    QPointer<TedarikciPenceresi> p = new TedarikciPenceresi(_d, t, window());
+    p->exec();
+    const std::optional<Tedarikci> s = p ? p->sonuc() : std::nullopt;
+    delete p;
+    if (!bekci || !s)
         return;
     if (s->id == TedarikciPenceresi::silIstegi) {
         if (t)

@@ -257,7 +257,7 @@ int main(int argc, char** argv)
     waitpid(cocuk, nullptr, 0);
 
     int bildirim = 0;
-    for (const json::Object& o : d->olaylar)
+    for (const auto& o : d->olaylar)
         bildirim += json::jStr(json::Okuyucu(o)["aciklama"]).contains(QStringLiteral("geri çeviriyor")) ? 1 : 0;
 
     std::printf("tanıtıcı sınırı: %lld; bağlantı: kapı başına %d, %d s\n", static_cast<long long>(sinir), adet,

@@ -161,7 +161,7 @@ TEST_F(HttpSiniriTest, AServerThatAnswersEveryRequestAlikeAnswersHandshakesAndBo
     sunucu.digerleri([](const http::Istek&, const QHostAddress&) { return http::Yanit::metin(200, "herkese"); });
     sunucu.yolEkle("GET", "/onbellek", [](const http::Istek&, const QHostAddress&) {
         http::Yanit y = http::Yanit::metin(200, "x");
-        y.basliklar.append({"Cache-Control", "max-age=60"});
+        y.basliklar.append(qMakePair(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("max-age=60")));
         return y;
     });
     struct Durum

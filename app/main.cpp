@@ -2,6 +2,7 @@
 // after it has made the application object and the window.
 
 #include "core/izleme.h"
+#include "data/net/http_sunucusu.h"
 #include "features/baslangic/baslangic.h"
 #include "platform/host_arayuzu.h"
 
@@ -16,6 +17,9 @@ extern "C" __attribute__((visibility("default"))) int dare_uygulama(DareHost* ho
         return 1;
     // The error reporter first, so that whatever follows is watched.
     Izleme::baslat();
+    // The local-network servers may hold many connections; the descriptors
+    // the data file needs stay free beside them.
+    (void)http::Sunucu::taniticiSiniriniYukselt();
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     auto* ceviri = new QTranslator(qApp);
     if (ceviri->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -48,7 +48,7 @@ json::Object EkDareCihazi::toJson() const
     json::Object o;
     o["id"] = json::str(id);
     o["ad"] = json::str(ad);
-    o["tokenOzeti"] = json::str(tokenOzeti);
+    o["token"] = json::str(tokenOzeti);
     o["eklenme"] = json::tarihYaz(eklenme);
     if (masalar)
         o["masalar"] = json::strsYaz(*masalar);
@@ -61,13 +61,16 @@ EkDareCihazi EkDareCihazi::fromJson(const json::Object& o)
     EkDareCihazi c;
     c.id = json::jStr(j["id"]);
     c.ad = json::jStr(j["ad"], u"Ek kasa"_s);
-    c.tokenOzeti = json::jStr(j["tokenOzeti"]);
-    if (c.tokenOzeti.isEmpty()) {
-        // Earlier versions kept the token itself; only its digest stays.
-        const QString token = json::jStr(j["token"]);
-        if (!token.isEmpty())
-            c.tokenOzeti = tokenOzetiYap(token);
-    }
+    // "token" holds the digest (64 characters), or, in records of earlier
+    // versions, the token itself, of which only the digest stays. A few
+    // records were written with the digest under "tokenOzeti".
+    const QString token = json::jStr(j["token"]);
+    if (token.size() == 64)
+        c.tokenOzeti = token;
+    else if (!token.isEmpty())
+        c.tokenOzeti = tokenOzetiYap(token);
+    else
+        c.tokenOzeti = json::jStr(j["tokenOzeti"]);
     c.eklenme = json::jTarih(j["eklenme"]);
     if (j["masalar"].is_array()) {
         QStringList l;

@@ -82,8 +82,10 @@ TEST(AyarIslemleri, EkKasaTokenYalnizOzetIle)
     EXPECT_FALSE(eski.tokenEslesir(u"ab13"_s));
     EXPECT_FALSE(eski.tokenEslesir(QString()));
     EXPECT_EQ(eski.tokenOzeti, u"59d937723564937cd1441370c7c7cd9f669f93253dcfab8c50affad3b18d645e"_s);
+    // Written back as the digest, under "token".
     const std::string yazilan = json::yaz(eski.toJson());
-    EXPECT_EQ(yazilan.find("\"token\""), std::string::npos);
+    EXPECT_NE(yazilan.find("\"token\":\"59d937723564937cd1441370c7c7cd9f669f93253dcfab8c50affad3b18d645e\""),
+              std::string::npos);
     EXPECT_EQ(yazilan.find("ab12"), std::string::npos);
     EXPECT_EQ(yazilan.find("masalar"), std::string::npos);
 

@@ -108,9 +108,14 @@ TEST_F(EkDareSunucusuTest, RoutesAnswerByTokenPathAndMethod)
         {"unknown path, no token", "GET", u"/"_s, yok, {}, 401, taninmadi},
         {"command with empty body", "POST", u"/ekkasa/komut"_s, gecerli, {}, 200, u"Oturum"_s},
         {"command body not an object", "POST", u"/ekkasa/komut"_s, gecerli, "[1,2]", 200, u"Oturum"_s},
-        {"command body not JSON", "POST", u"/ekkasa/komut"_s, gecerli, "{bozuk", 500, u"Ana kasada hata: "_s},
-        {"command body not UTF-8", "POST", u"/ekkasa/komut"_s, gecerli, "{\"tur\":\"\xff\"}", 500,
-         u"Ana kasada hata: "_s},
+        // A body the register cannot read is the sender's fault, not the
+        // main register's.
+        {"command body not JSON", "POST", u"/ekkasa/komut"_s, gecerli, "{bozuk", 400,
+         u"İstek okunamadı: gövde JSON değil."_s},
+        {"command body not UTF-8", "POST", u"/ekkasa/komut"_s, gecerli, "{\"tur\":\"\xff\"}", 400,
+         u"İstek okunamadı: gövde UTF-8 değil."_s},
+        {"pairing body not JSON", "POST", u"/ekkasa/eslestir"_s, yok, "{\"kod\":", 400,
+         u"İstek okunamadı: gövde JSON değil."_s},
     };
     for (const Satir& s : satirlar) {
         SCOPED_TRACE(s.ad);
@@ -176,14 +181,13 @@ TEST_F(EkDareSunucusuTest, BodyLimitIsExactly64KiB)
     const HttpCevap tam = gonder("POST", u"/ekkasa/komut"_s, token, govde(65536));
     EXPECT_EQ(tam.durum, 200);
     const HttpCevap fazla = gonder("POST", u"/ekkasa/komut"_s, token, govde(65537));
-    EXPECT_EQ(fazla.durum, 500);
-    const QString h = metin(fazla.govde, "hata");
-    EXPECT_TRUE(h.startsWith(u"Ana kasada hata: "_s)) << h.toStdString();
-    EXPECT_TRUE(h.contains(u"İstek çok büyük."_s)) << h.toStdString();
+    EXPECT_EQ(fazla.durum, 413);
+    EXPECT_EQ(metin(fazla.govde, "hata"), u"İstek çok büyük."_s);
     // The same limit holds for pairing; it is refused before any code is
     // compared.
     const HttpCevap eslesme = gonder("POST", u"/ekkasa/eslestir"_s, std::nullopt, govde(65537));
-    EXPECT_EQ(eslesme.durum, 500);
+    EXPECT_EQ(eslesme.durum, 413);
+    EXPECT_EQ(metin(eslesme.govde, "hata"), u"İstek çok büyük."_s);
     EXPECT_EQ(ayar.ekKasalar.size(), 1);
 }
 
@@ -334,7 +338,7 @@ TEST_F(EkDareSunucusuTest, FourWrongCodesThenTheRightOnePairs)
     EXPECT_EQ(eslestir(kod).at("ok"), json::Value(true));
 }
 
-TEST_F(EkDareSunucusuTest, TenWrongCodesFromAnywhereRenewTheCodeAndStopAllPairing)
+TEST_F(EkDareSunucusuTest, TenWrongCodesFromAnywhereRenewTheCodeOnceForEveryTenAndARightCodeStillPairs)
 {
     for (int i = 1; i <= 9; ++i)
         (void)eslestir(u"000000"_s, {}, u"10.0.1."_s + QString::number(i));
@@ -342,15 +346,24 @@ TEST_F(EkDareSunucusuTest, TenWrongCodesFromAnywhereRenewTheCodeAndStopAllPairin
     EXPECT_TRUE(olaylar().isEmpty());
     (void)eslestir(u"000000"_s, {}, u"10.0.1.10"_s);
     EXPECT_NE(ayar.ekDareKodu, u"123456"_s);
-    EXPECT_EQ(olaylar(), QStringList{u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi (10.0.1.10)"_s});
+    const QString yenilendi = u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi (10.0.1.10)"_s;
+    EXPECT_EQ(olaylar(), QStringList{yenilendi});
 
+    // Further wrong codes within the window are told of the flood but
+    // leave the new code alone until ten more came; the manager reads it
+    // and pairs with it, flood or not.
     const QString kod = ayar.ekDareKodu;
     const QString dur = u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
-    EXPECT_EQ(metin(eslestir(kod, {}, u"10.0.2.1"_s), "hata"), dur);
-    saat::ilerletSn(600);
-    EXPECT_EQ(metin(eslestir(kod, {}, u"10.0.2.1"_s), "hata"), dur);
-    saat::ilerletSn(1);
+    for (int i = 11; i <= 19; ++i)
+        EXPECT_EQ(metin(eslestir(u"000000"_s, {}, u"10.0.1."_s + QString::number(i)), "hata"), dur);
+    EXPECT_EQ(ayar.ekDareKodu, kod);
+    EXPECT_EQ(olaylar().size(), 1);
     EXPECT_EQ(eslestir(kod, {}, u"10.0.2.1"_s).at("ok"), json::Value(true));
+
+    const QString sonraki = ayar.ekDareKodu;
+    (void)eslestir(u"000000"_s, {}, u"10.0.1.20"_s);
+    EXPECT_NE(ayar.ekDareKodu, sonraki);
+    EXPECT_EQ(olaylar().size(), 2);
     // The paired register kept working throughout.
     EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
 }
@@ -453,6 +466,29 @@ TEST_F(EkDareSunucusuTest, PlainTokenOfOlderSettingsStillServes)
     EXPECT_EQ(c.durum, 200);
     EXPECT_EQ(metin(c.govde, "cihaz"), u"Eski"_s);
     EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, QByteArray("eskitoke")).durum, 401);
+}
+
+// The record keeps the token's digest under "token"; records written with
+// it under "tokenOzeti" are read too, and every form is written back as
+// the documented one.
+TEST_F(EkDareSunucusuTest, StoredTokenFormsAreReadAndTheDigestIsWrittenUnderToken)
+{
+    const QString ozet = EkDareCihazi::tokenOzetiYap(u"yenitoken"_s);
+    const QList<json::Object> kayitlar{
+        json::Object{{"id", "e7"}, {"ad", "Belgeli"}, {"token", json::str(ozet)}},
+        json::Object{{"id", "e7"}, {"ad", "Ara surum"}, {"tokenOzeti", json::str(ozet)}},
+    };
+    for (const json::Object& k : kayitlar) {
+        SCOPED_TRACE(json::yaz(k));
+        json::Object kayit = ayar.toJson();
+        kayit["ekKasalar"] = json::Array{k};
+        ayar.yukle(kayit);
+        EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, QByteArray("yenitoken")).durum, 200);
+        EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, ozet.toLatin1()).durum, 401);
+        const json::Object yazilan = ayar.ekKasalar.at(0).toJson();
+        EXPECT_EQ(metin(yazilan, "token"), ozet);
+        EXPECT_FALSE(yazilan.contains("tokenOzeti"));
+    }
 }
 
 } // namespace

@@ -68,14 +68,14 @@ TEST_F(EslesmeSiniriTest, WindowOverAllAddressesAsATable)
         ag::EslesmeSiniri::Ayar ayar;
         int yanlis;        // wrong codes, each from its own address, one second apart
         qint64 sonraSn;    // then the clock moves on
-        Izin beklenen;     // for a fresh address
+        bool dolu;         // the window is full
     } const durumlar[] = {
-        {"29 yanlis", {}, 29, 0, Izin::var},
-        {"30 yanlis", {}, 30, 0, Izin::cokYanlis},
-        {"en eskisi pencerede", {}, 30, 600 - 30, Izin::cokYanlis},
-        {"en eskisi dustu", {}, 30, 600 - 28, Izin::var},
-        {"ek kasa 10", {5, 600, 10, 600}, 10, 0, Izin::cokYanlis},
-        {"ek kasa 9", {5, 600, 10, 600}, 9, 0, Izin::var},
+        {"29 yanlis", {}, 29, 0, false},
+        {"30 yanlis", {}, 30, 0, true},
+        {"en eskisi pencerede", {}, 30, 600 - 30, true},
+        {"en eskisi dustu", {}, 30, 600 - 28, false},
+        {"ek kasa 10", {5, 600, 10, 600}, 10, 0, true},
+        {"ek kasa 9", {5, 600, 10, 600}, 9, 0, false},
     };
     for (const Durum& d : durumlar) {
         saat::sabitle(Tarih::yerel(2026, 5, 2, 20, 0));
@@ -85,7 +85,9 @@ TEST_F(EslesmeSiniriTest, WindowOverAllAddressesAsATable)
             saat::ilerletSn(1);
         }
         saat::ilerletSn(d.sonraSn);
-        EXPECT_EQ(s.izin(u"10.0.2.1"_s), d.beklenen) << d.ad;
+        EXPECT_EQ(s.pencereDolu(), d.dolu) << d.ad;
+        // A full window never refuses an address of its own.
+        EXPECT_EQ(s.izin(u"10.0.2.1"_s), Izin::var) << d.ad;
     }
 }
 

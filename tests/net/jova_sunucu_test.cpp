@@ -5,6 +5,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/net/http_sunucusu.h"
 #include "data/net/jova_sunucu.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "ajan_yardim.h"
@@ -177,7 +178,7 @@ TEST_F(JovaSunucuTest, PairingsAsATable)
     EXPECT_EQ(sunucu->eslesmeSiniri().pencerede(), 3);
 }
 
-TEST_F(JovaSunucuTest, WrongCodesLockTheAddressAndTheWindowStopsEveryPairing)
+TEST_F(JovaSunucuTest, WrongCodesLockTheAddressAndAFloodNeverStopsARightCode)
 {
     const QString cokYanlis = u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
     const auto dene = [this](const QString& kod) {
@@ -198,13 +199,26 @@ TEST_F(JovaSunucuTest, WrongCodesLockTheAddressAndTheWindowStopsEveryPairing)
     saat::ilerletSn(600);
     EXPECT_EQ(dene(u"111111"_s), u"eşleşti"_s);
 
-    // Thirty wrong codes of other addresses within the window stop every
-    // pairing, a right code too, until the oldest falls out.
+    // Thirty wrong codes of other addresses within the window: a wrong code
+    // is told of the flood, a right one still pairs.
     for (int i = 0; i < 30; ++i)
         sunucu->eslesmeSiniri().yanlis(u"10.1.1."_s + QString::number(i));
-    EXPECT_EQ(dene(u"222222"_s), cokYanlis);
-    saat::ilerletSn(601);
+    EXPECT_EQ(dene(u"000000"_s), cokYanlis);
     EXPECT_EQ(dene(u"222222"_s), u"eşleşti"_s);
+}
+
+TEST_F(JovaSunucuTest, AnAgentThatDoesNotPairInTimeIsClosedAPairedOneStays)
+{
+    http::Sunucu::Zamanlar z = sunucu->webSunucusu()->zamanlar();
+    z.eslesme = std::chrono::milliseconds(300);
+    sunucu->webSunucusu()->zamanlariAyarla(z);
+    Ajan sessiz(port);
+    ASSERT_TRUE(sessiz.baglandi);
+    auto eslesen = eslesmis(u"111111"_s, u"pc1"_s);
+    EXPECT_TRUE(sessiz.kapanmasiniBekle(2000));
+    QTest::qWait(400);
+    EXPECT_FALSE(eslesen->kapandi);
+    EXPECT_TRUE(sunucu->bagli(u"pc1"_s));
 }
 
 TEST_F(JovaSunucuTest, FirstPushOrderAndTheStateEveryFifthSecond)
@@ -469,9 +483,13 @@ TEST_F(JovaSunucuTest, ProbeAndAnnouncement)
 {
     // Whatever the path or method, an agent at a typed-in address learns
     // that a register answers there.
-    for (const QByteArray& istek : {QByteArray("GET / HTTP/1.1\r\nHost: kasa\r\n\r\n"),
-                                   QByteArray("GET /durum?x=1 HTTP/1.1\r\nHost: kasa\r\n\r\n"),
-                                   QByteArray("DELETE /baska HTTP/1.1\r\nHost: kasa\r\n\r\n")}) {
+    for (const QByteArray& istek :
+         {QByteArray("GET / HTTP/1.1\r\nHost: kasa\r\n\r\n"), QByteArray("GET /durum?x=1 HTTP/1.1\r\nHost: kasa\r\n\r\n"),
+          QByteArray("DELETE /baska HTTP/1.1\r\nHost: kasa\r\n\r\n"),
+          // A handshake on another path, and a body, get the same answer.
+          QByteArray("GET /baska HTTP/1.1\r\nHost: kasa\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"),
+          QByteArray("POST /jova HTTP/1.1\r\nHost: kasa\r\nContent-Length: 2000\r\n\r\n") + QByteArray(2000, 'x')}) {
         QTcpSocket t;
         t.connectToHost(QHostAddress::LocalHost, port);
         ASSERT_TRUE(t.waitForConnected(3000));

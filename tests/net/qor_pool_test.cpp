@@ -6,6 +6,7 @@
 #include "http_yardim.h"
 #include "qor_pool_yardim.h"
 
+#include "data/net/http_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 
 #include <QSignalSpy>
@@ -122,6 +123,19 @@ TEST_F(QorPoolTest, TwoTabletsOnOneTableBothGetEveryDocumentUntilOneLeaves)
     const auto durum = b.bekle(u"durum"_s);
     ASSERT_TRUE(durum);
     EXPECT_EQ(json::jInt(json::Okuyucu(*durum)["gecen"]), 1);
+}
+
+TEST_F(QorPoolTest, ATabletThatDoesNotSayHelloInTimeIsClosedAPairedOneStays)
+{
+    http::Sunucu::Zamanlar z = sunucu->webSunucusu()->zamanlar();
+    z.eslesme = std::chrono::milliseconds(300);
+    sunucu->webSunucusu()->zamanlariAyarla(z);
+    Tablet sessiz(port);
+    ASSERT_TRUE(sessiz.baglandi);
+    Tablet& eslesen = eslesmis("111111");
+    EXPECT_TRUE(sessiz.kapanmasiniBekle(2000));
+    QTest::qWait(400);
+    EXPECT_FALSE(eslesen.kapandi);
 }
 
 TEST_F(QorPoolTest, TheTickSendsOnlyDocumentsThatChanged)
@@ -269,12 +283,14 @@ TEST_F(QorPoolTest, WrongCodesLockTheAddressWithoutTheRefusalThatErasesAGoodCode
     saat::ilerletSn(600);
     EXPECT_EQ(dene(u"111111"_s), u"eşleşti"_s);
 
-    // A flood of wrong codes from everywhere stops every pairing.
+    // A flood of wrong codes from everywhere keeps no tablet with a right
+    // code out; a wrong one is refused as ever.
     saat::ilerletSn(601);
     ag::EslesmeSiniri& sinir = sunucu->eslesmeSiniri();
     for (int i = 0; i < 30; ++i)
         (void)sinir.yanlis(u"10.0.0."_s + QString::number(i));
-    EXPECT_EQ(dene(u"111111"_s), u"sessizce kapandı"_s);
+    EXPECT_EQ(dene(u"111111"_s), u"eşleşti"_s);
+    EXPECT_EQ(dene(u"000000"_s), kodYok);
 }
 
 TEST_F(QorPoolTest, TheStatusDocumentByTheTablesState)
@@ -362,9 +378,12 @@ TEST_F(QorPoolTest, EveryOtherRequestGetsThePageUncached)
     for (const QByteArray& istek :
          {QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n"), QByteArray("GET /a/b?kod=123456 HTTP/1.1\r\nHost: x\r\n\r\n"),
           QByteArray("POST /pool HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}"),
-          QByteArray("GET /pool HTTP/1.1\r\nHost: x\r\n\r\n")}) {
+          QByteArray("GET /pool HTTP/1.1\r\nHost: x\r\n\r\n"),
+          QByteArray("GET /baska HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n")}) {
         const auto [bas, govde] = httpIste(port, istek);
         const QByteArray kucuk = bas.toLower();
+        EXPECT_EQ(kucuk.count("cache-control"), 1) << bas.toStdString();
         EXPECT_TRUE(bas.startsWith("HTTP/1.1 200")) << istek.toStdString() << bas.toStdString();
         EXPECT_TRUE(kucuk.contains("content-type: text/html; charset=utf-8")) << bas.toStdString();
         EXPECT_TRUE(kucuk.contains("cache-control: no-store")) << bas.toStdString();

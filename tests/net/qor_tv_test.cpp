@@ -7,6 +7,7 @@
 #include "http_yardim.h"
 #include "qor_tv_yardim.h"
 
+#include "data/net/http_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 
 #include <QSignalSpy>
@@ -106,6 +107,26 @@ TEST_F(QorTvTest, WrongCodesLockTheAddressWithoutMakingARightAppForgetItsCode)
     Uygulama u(sunucu->dinlenenPort());
     u.merhaba("111111");
     EXPECT_TRUE(u.bekle(q("durum")));
+
+    // A flood of wrong codes from everywhere does not keep a right app out.
+    for (int i = 0; i < 30; ++i)
+        (void)sunucu->eslesmeSiniri().yanlis(u"10.0.0."_s + QString::number(i));
+    Uygulama yeniden(sunucu->dinlenenPort());
+    yeniden.merhaba("111111");
+    EXPECT_TRUE(yeniden.bekle(q("durum")));
+}
+
+TEST_F(QorTvTest, AnAppThatDoesNotSayHelloInTimeIsClosedAPairedOneStays)
+{
+    http::Sunucu::Zamanlar z = sunucu->webSunucusu()->zamanlar();
+    z.eslesme = std::chrono::milliseconds(300);
+    sunucu->webSunucusu()->zamanlariAyarla(z);
+    Uygulama sessiz(sunucu->dinlenenPort());
+    ASSERT_TRUE(sessiz.baglandi);
+    auto eslesen = bagla("111111");
+    EXPECT_TRUE(sessiz.kapanmasiniBekle(2000));
+    QTest::qWait(400);
+    EXPECT_FALSE(eslesen->kapandi);
 }
 
 TEST_F(QorTvTest, StatusGoesOutOnEveryChangeOfItsSignatureAndEveryFifthTick)
@@ -227,6 +248,7 @@ TEST_F(QorTvTest, PortServesThePageTheTextAndTheAppSocket)
         {"GET /dene HTTP/1.1\r\nHost: x\r\n\r\n", true},
         {"GET /baska HTTP/1.1\r\nHost: x\r\n\r\n", false},
         {"POST /dene HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc", true},
+        // A handshake on a path other than the app's gets the text.
         {"GET / HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: "
          "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
          false},
@@ -234,8 +256,8 @@ TEST_F(QorTvTest, PortServesThePageTheTextAndTheAppSocket)
     for (const Durum& durum : durumlar) {
         SCOPED_TRACE(durum.istek);
         const auto [bas, govde] = httpIste(sunucu->dinlenenPort(), durum.istek);
-        const bool yukseltme = QByteArray(durum.istek).contains("Upgrade");
-        EXPECT_TRUE(yukseltme || bas.startsWith("HTTP/1.1 200"));
+        EXPECT_TRUE(bas.startsWith("HTTP/1.1 200")) << bas.toStdString();
+        EXPECT_EQ(bas.toLower().count("cache-control"), 1);
         if (durum.sayfa) {
             EXPECT_TRUE(bas.toLower().contains("content-type: text/html; charset=utf-8"));
             EXPECT_TRUE(bas.toLower().contains("cache-control: no-store"));
@@ -243,7 +265,7 @@ TEST_F(QorTvTest, PortServesThePageTheTextAndTheAppSocket)
         } else {
             EXPECT_NE(govde, QorTv::sayfa());
         }
-        if (!durum.sayfa && !yukseltme) {
+        if (!durum.sayfa) {
             EXPECT_TRUE(bas.toLower().contains("access-control-allow-origin: *"));
             EXPECT_EQ(QString::fromUtf8(govde), u"zelvanto kasa · QOR-TV"_s);
         }

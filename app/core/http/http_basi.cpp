@@ -220,9 +220,14 @@ QByteArray Yanit::yaz() const
     s += "Content-Type: " + tur + "\r\n";
     s += "Content-Length: " + QByteArray::number(govde.size()) + "\r\n";
     s += "Connection: close\r\n";
-    s += "Cache-Control: no-store\r\n";
-    for (const auto& [ad, deger] : basliklar)
+    bool onbellek = false;
+    for (const auto& [ad, deger] : basliklar) {
         s += ad + ": " + deger + "\r\n";
+        onbellek = onbellek || ad.compare("Cache-Control", Qt::CaseInsensitive) == 0;
+    }
+    // Nothing is cached unless the answer says otherwise, and it is said once.
+    if (!onbellek)
+        s += "Cache-Control: no-store\r\n";
     s += "\r\n";
     s += govde;
     return s;

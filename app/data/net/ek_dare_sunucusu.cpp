@@ -38,6 +38,14 @@ struct IstekHatasi : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+// A request the register cannot take as sent: answered with its status and
+// the text alone, the register itself having no fault in it.
+struct GecersizIstek : std::runtime_error
+{
+    GecersizIstek(int d, const QString& metin) : std::runtime_error(metin.toStdString()), durum(d) {}
+    int durum;
+};
+
 http::Yanit jsonYanit(int durum, const json::Object& o)
 {
     return http::Yanit::json(durum, QByteArray::fromStdString(json::yaz(o)));
@@ -106,7 +114,13 @@ bool EkDareSunucusu::baslat()
     sinir.govdeEnFazla = okunanEnFazla;
     auto* web = new http::Sunucu(sinir, this);
     web->fazlasiOkunur(true);
-    web->zamanlariAyarla({_ag.sessizlik, _ag.sessizlik});
+    http::Sunucu::Zamanlar z;
+    z.bas = _ag.sessizlik;
+    z.parca = _ag.sessizlik;
+    web->zamanlariAyarla(z);
+    web->reddiBildir([this](const QString& neden) {
+        _d.olayEkle(u"ekkasa"_s, u"Ek kasa bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
+    });
     const auto isle = [this](const http::Istek& i, const QHostAddress& a) { return istek(i, a); };
     web->yolEkle("POST", "/ekkasa/eslestir", isle, govdeSiniri);
     web->yolEkle("POST", "/ekkasa/komut", isle, govdeSiniri);
@@ -210,14 +224,14 @@ const EkDareCihazi* EkDareSunucusu::tokenla(const QByteArray& token) const
 json::Object EkDareSunucusu::govdeOku(const QByteArray& govde, bool tasti)
 {
     if (tasti || govde.size() > govdeSiniri)
-        throw IstekHatasi(cokBuyuk.toStdString());
+        throw GecersizIstek(413, cokBuyuk);
     if (govde.isEmpty())
         return {};
     if (!QUtf8StringView(govde).isValidUtf8())
-        throw IstekHatasi("gövde UTF-8 değil");
+        throw GecersizIstek(400, u"İstek okunamadı: gövde UTF-8 değil."_s);
     const auto v = json::coz(std::string_view(govde.constData(), std::size_t(govde.size())));
     if (!v)
-        throw IstekHatasi("gövde JSON değil");
+        throw GecersizIstek(400, u"İstek okunamadı: gövde JSON değil."_s);
     return v->is_object() ? v->get_object() : json::Object{};
 }
 
@@ -244,6 +258,10 @@ http::Yanit EkDareSunucusu::istek(const http::Istek& istek, const QHostAddress& 
             return jsonYanit(200, EkDareIslemleri::ekDareKomut(_d, tur, veri, k));
         }
         return jsonYanit(404, hataNesnesi(u"Bulunamadı"_s));
+    } catch (const GecersizIstek& e) {
+        const QString neden = QString::fromUtf8(e.what());
+        gunluk::yaz(u"ekkasa", u"istek hatası: "_s + neden);
+        return jsonYanit(e.durum, hataNesnesi(neden));
     } catch (const std::exception& e) {
         const QString neden = QString::fromUtf8(e.what());
         gunluk::yaz(u"ekkasa", u"istek hatası: "_s + neden);
@@ -286,27 +304,28 @@ json::Object EkDareSunucusu::eslestir(const json::Object& govde, const QString& 
     const json::Okuyucu j(govde);
     const Tarih simdi = saat::simdi();
 
-    switch (_sinir.izin(adres)) {
-    case ag::EslesmeSiniri::Izin::adresKilitli: {
+    if (_sinir.izin(adres) == ag::EslesmeSiniri::Izin::adresKilitli) {
         const qint64 dakika = _sinir.kilitKalanUs(adres) / Tarih::usDakika + 1;
         return hataNesnesi(u"Çok sayıda yanlış kod denendi. "_s + QString::number(dakika)
                            + u" dakika sonra yeniden dene."_s);
     }
-    case ag::EslesmeSiniri::Izin::cokYanlis:
-        return hataNesnesi(cokYanlis);
-    case ag::EslesmeSiniri::Izin::var:
-        break;
-    }
 
     const QString kod = json::jStr(j["kod"]);
     if (!sabitSureliEsit(kod, _ayarlar.ekDareKoduAl())) {
-        const ag::EslesmeSiniri::Yanlis y = _sinir.yanlis(adres);
-        if (y.pencerede >= _sinir.ayar().pencereEnFazla) {
+        const bool sel = _sinir.pencereDolu();
+        (void)_sinir.yanlis(adres);
+        ++_yanlislar;
+        // A flood of guesses from everywhere is met by a new code, since a
+        // right code passes even then. The code changes once for every so
+        // many wrong ones, not with each, so that the manager, told by the
+        // event, can still read it and pair.
+        if (_sinir.pencereDolu() && _yanlislar - _yenilemedeYanlislar >= _sinir.ayar().pencereEnFazla) {
+            _yenilemedeYanlislar = _yanlislar;
             _ayarlar.ekDareKoduYenile();
             _d.olayEkle(u"ekkasa"_s, u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi ("_s + adres
                                          + u")"_s);
         }
-        return hataNesnesi(yanlisKod);
+        return hataNesnesi(sel ? cokYanlis : yanlisKod);
     }
 
     _sinir.dogru(adres);

@@ -4,8 +4,9 @@
 // commands), a UDP announcement every 2 s so that an unpaired register
 // finds it, and the registry of paired registers kept in the settings.
 // A register proves itself by its token, of which only the SHA-256 digest
-// is kept. Wrong pairing codes are limited per address and for all
-// addresses together. It switches itself on and off with its module.
+// is kept. Wrong pairing codes are limited per address; a flood of them
+// from every address renews the code. It switches itself on and off with
+// its module.
 
 #include "core/json.h"
 #include "core/tarih.h"
@@ -80,6 +81,8 @@ public:
     void durdur();
     bool calisiyor() const { return _web != nullptr; }
     quint16 dinlenenPort() const;
+    // The HTTP server while it runs; tests shorten its limits.
+    http::Sunucu* webSunucusu() const { return _web; }
 
     const std::optional<QString>& hata() const { return _hata; }
     const QMap<QString, Tarih>& sonGorulme() const { return _sonGorulme; }
@@ -122,5 +125,9 @@ private:
     QPointer<JovaSunucu> _jova;
     QMap<QString, Tarih> _sonGorulme;
     ag::EslesmeSiniri _sinir;
+    // Wrong codes since the start, and their number at the last renewal of
+    // the code they caused.
+    qint64 _yanlislar = 0;
+    qint64 _yenilemedeYanlislar = 0;
     std::optional<QString> _hata;
 };

@@ -50,12 +50,13 @@ void EslesmeSiniri::buda(const Tarih& simdi)
 
 EslesmeSiniri::Izin EslesmeSiniri::izin(const QString& adres)
 {
+    return _adresler.kalanUs(anahtar(adres)) > 0 ? Izin::adresKilitli : Izin::var;
+}
+
+bool EslesmeSiniri::pencereDolu()
+{
     buda(saat::simdi());
-    if (_adresler.kalanUs(anahtar(adres)) > 0)
-        return Izin::adresKilitli;
-    if (_ayar.pencereEnFazla > 0 && pencerede() >= _ayar.pencereEnFazla)
-        return Izin::cokYanlis;
-    return Izin::var;
+    return _ayar.pencereEnFazla > 0 && pencerede() >= _ayar.pencereEnFazla;
 }
 
 qint64 EslesmeSiniri::kilitKalanUs(const QString& adres) const

@@ -1,10 +1,12 @@
 #pragma once
 // How many wrong pairing codes the local-network servers take. Each address
 // has a run of free tries, after which it is locked for a while; beside it
-// a window over every address together refuses all pairing once too many
-// wrong codes came in lately, so a peer that keeps changing its address
-// gains nothing. The per-address count is the register's wrong-try service
-// (PinDenemeSiniri); kept in memory only.
+// a window over every address together counts the wrong codes that came in
+// lately, so that a server can answer a flood of guesses from changing
+// addresses (the secondary-register server renews its code). The window
+// never refuses a right code: a flood from elsewhere must not keep the
+// venue's own devices out. The per-address count is the register's
+// wrong-try service (PinDenemeSiniri); kept in memory only.
 
 #include "core/tarih.h"
 #include "data/pin_deneme_siniri.h"
@@ -28,11 +30,11 @@ public:
     {
         int adresBasina = 5;      // wrong codes in a row that lock an address
         qint64 kilitSn = 600;     // how long the address stays locked
-        int pencereEnFazla = 30;  // wrong codes of all addresses that stop every pairing
+        int pencereEnFazla = 30;  // wrong codes of all addresses that fill the window
         qint64 pencereSn = 600;   // how far back that count looks
     };
 
-    enum class Izin { var, adresKilitli, cokYanlis };
+    enum class Izin { var, adresKilitli };
 
     // What a wrong code did.
     struct Yanlis
@@ -47,9 +49,12 @@ public:
 
     const Ayar& ayar() const { return _ayar; }
 
-    // Whether the address may try a code now. Old wrong codes leave the
-    // window first; a refusal here is never counted.
+    // Whether the address may try a code now; a refusal here is never
+    // counted.
     Izin izin(const QString& adres);
+    // Whether the window over every address holds its most wrong codes
+    // (old ones leave it first).
+    bool pencereDolu();
     // How long the address stays locked, 0 when it is not.
     qint64 kilitKalanUs(const QString& adres) const;
     // A right code forgets the address's run; the window keeps its count.

@@ -9,9 +9,32 @@
 #include <algorithm>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace http {
+
+namespace {
+
+// Open connections of every server together.
+int hepsi = 0;
+
+// The timer that closes a WebSocket which has not paired in time.
+const QString eslesmeSaati = u"eslesmeSaati"_s;
+
+// The peer's address as one key whether it came as IPv4 or as IPv4 mapped
+// into IPv6.
+QHostAddress adresAnahtari(const QHostAddress& a)
+{
+    bool v4 = false;
+    const quint32 ip4 = a.toIPv4Address(&v4);
+    return v4 ? QHostAddress(ip4) : a;
+}
+
+} // namespace
 
 // One connection from its first byte to the answer: reads the head by
 // peeking, so that a WebSocket handshake can be handed over unread, then
@@ -19,10 +42,14 @@ namespace http {
 class Sunucu::Baglanti final : public QObject
 {
 public:
-    Baglanti(Sunucu& sunucu, QTcpSocket* soket) : QObject(soket), _sunucu(sunucu), _soket(soket), _saat(new QTimer(this))
+    Baglanti(Sunucu& sunucu, QTcpSocket* soket)
+        : QObject(soket), _sunucu(sunucu), _soket(soket), _saat(new QTimer(this)), _govdeSaati(new QTimer(this))
     {
         _saat->setSingleShot(true);
+        _govdeSaati->setSingleShot(true);
         connect(_saat, &QTimer::timeout, this, [this] { bitir(Yanit::metin(408, "Request Timeout")); });
+        // However it trickles in, a body has one deadline as a whole.
+        connect(_govdeSaati, &QTimer::timeout, this, [this] { bitir(Yanit::metin(408, "Request Timeout")); });
         _saat->start(_sunucu._zaman.bas);
         connect(_soket, &QTcpSocket::readyRead, this, &Baglanti::oku);
         connect(_soket, &QTcpSocket::disconnected, _soket, &QObject::deleteLater);
@@ -48,11 +75,15 @@ private:
                     devret();
                     return;
                 }
-                bitir(Yanit::metin(404, "Not Found"));
+                // A handshake elsewhere is a request like any other.
+                bitir(_sunucu._diger ? _sunucu._diger(b.istek, _soket->peerAddress()) : Yanit::metin(404, "Not Found"));
                 return;
             }
             _tutulur = _sunucu.govdeSiniri(b.istek);
-            if (b.govdeBoyu > _tutulur && !_sunucu._fazlasiOkunur) {
+            // A body that no route takes, on a server that answers every
+            // request alike, is read through and dropped.
+            const bool digerine = _sunucu._diger && !_sunucu.yolVar(b.istek);
+            if (b.govdeBoyu > _tutulur && !_sunucu._fazlasiOkunur && !digerine) {
                 bitir(hataYaniti(Okuma::govdeBuyuk));
                 return;
             }
@@ -62,6 +93,8 @@ private:
             _basOkundu = true;
             _istek.govde.reserve(qsizetype(std::min(_kalan, _tutulur)));
             _saat->start(_sunucu._zaman.parca);
+            if (_kalan > 0)
+                _govdeSaati->start(_sunucu._zaman.govde);
         }
         bool geldi = false;
         while (_kalan > 0) {
@@ -87,6 +120,7 @@ private:
     {
         _bitti = true;
         _saat->stop();
+        _govdeSaati->stop();
         disconnect(_soket, nullptr, this, nullptr);
         disconnect(_soket, &QTcpSocket::disconnected, _soket, &QObject::deleteLater);
         QTcpSocket* soket = _soket;
@@ -101,6 +135,7 @@ private:
             return;
         _bitti = true;
         _saat->stop();
+        _govdeSaati->stop();
         disconnect(_soket, &QTcpSocket::readyRead, this, nullptr);
         _soket->write(y.yaz());
         _soket->disconnectFromHost();
@@ -114,6 +149,7 @@ private:
     Sunucu& _sunucu;
     QTcpSocket* _soket;
     QTimer* _saat;
+    QTimer* _govdeSaati;
     bool _basOkundu = false;
     bool _bitti = false;
     Istek _istek;
@@ -122,21 +158,76 @@ private:
 };
 
 Sunucu::Sunucu(const Sinirlar& sinir, QObject* parent)
-    : QObject(parent), _sinir(sinir), _tcp(new QTcpServer(this)),
+    : QObject(parent), _sinir(sinir), _dinlenme(new QTimer(this)), _tcp(new QTcpServer(this)),
       _ws(new QWebSocketServer(u"Dare"_s, QWebSocketServer::NonSecureMode, this))
 {
     qRegisterMetaType<QWebSocket*>();
+    _dinlenme->setSingleShot(true);
+    connect(_dinlenme, &QTimer::timeout, this, [this] {
+        if (_tcp->isListening())
+            _tcp->resumeAccepting();
+    });
     connect(_tcp, &QTcpServer::newConnection, this, &Sunucu::yeni);
+    connect(_tcp, &QTcpServer::acceptError, this, &Sunucu::kabulHatasi);
     connect(_ws, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* ws = _ws->nextPendingConnection()) {
             const QByteArray yol = ws->requestUrl().path().toUtf8();
             nabizTut(ws, _nabiz);
+            auto* saat = new QTimer(ws);
+            saat->setObjectName(eslesmeSaati);
+            saat->setSingleShot(true);
+            connect(saat, &QTimer::timeout, ws, &QWebSocket::abort);
+            saat->start(_zaman.eslesme);
             Q_EMIT yeniBaglanti(ws, yol);
         }
     });
 }
 
-Sunucu::~Sunucu() = default;
+Sunucu::~Sunucu()
+{
+    // Connections that outlive the server (WebSockets handed on) are no
+    // longer counted.
+    hepsi -= _acik;
+}
+
+void Sunucu::tanindi(QWebSocket* ws)
+{
+    if (ws)
+        delete ws->findChild<QTimer*>(eslesmeSaati, Qt::FindDirectChildrenOnly);
+}
+
+int Sunucu::hepsininAcigi()
+{
+    return hepsi;
+}
+
+int Sunucu::programTavani()
+{
+#ifdef Q_OS_UNIX
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur != RLIM_INFINITY)
+        return int(std::clamp<qint64>(qint64(r.rlim_cur) - ayrilanTanitici, 0, 1'000'000));
+#endif
+    return 4096;
+}
+
+qint64 Sunucu::taniticiSiniriniYukselt()
+{
+#ifdef Q_OS_UNIX
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0)
+        return -1;
+    if (r.rlim_cur < r.rlim_max) {
+        rlimit yeni = r;
+        yeni.rlim_cur = r.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &yeni) == 0)
+            r = yeni;
+    }
+    return r.rlim_cur == RLIM_INFINITY ? -1 : qint64(r.rlim_cur);
+#else
+    return -1;
+#endif
+}
 
 void Sunucu::yolEkle(const QByteArray& yontem, const QByteArray& yol, Isleyici isleyici,
                      std::optional<qint64> govdeEnFazla)
@@ -183,7 +274,70 @@ QString Sunucu::hata() const
 void Sunucu::yeni()
 {
     while (QTcpSocket* s = _tcp->nextPendingConnection())
-        new Baglanti(*this, s);
+        if (say(s))
+            new Baglanti(*this, s);
+}
+
+bool Sunucu::say(QTcpSocket* soket)
+{
+    const QHostAddress adres = adresAnahtari(soket->peerAddress());
+    const int adresteki = _adresler.value(adres);
+    QString neden;
+    if (hepsi >= programTavani())
+        neden = u"programın açık bağlantı sınırı ("_s + QString::number(programTavani()) + u") doldu"_s;
+    else if (_acik >= _tavan.portBasina)
+        neden = QString::number(_tavan.portBasina) + u" açık bağlantı sınırı doldu"_s;
+    else if (adresteki >= _tavan.adresBasina)
+        neden = adres.toString() + u" adresinden "_s + QString::number(_tavan.adresBasina)
+                + u" açık bağlantı sınırı doldu"_s;
+    if (!neden.isEmpty()) {
+        soket->abort();
+        soket->deleteLater();
+        reddet(neden);
+        return false;
+    }
+    ++_acik;
+    ++_adresler[adres];
+    ++hepsi;
+    connect(soket, &QObject::destroyed, this, [this, adres] {
+        --_acik;
+        --hepsi;
+        if (const auto it = _adresler.find(adres); it != _adresler.end() && --*it <= 0)
+            _adresler.erase(it);
+        // A descriptor came free: accepting may go on.
+        if (_dinlenme->isActive()) {
+            _dinlenme->stop();
+            if (_tcp->isListening())
+                _tcp->resumeAccepting();
+        }
+    });
+    return true;
+}
+
+void Sunucu::kabulHatasi()
+{
+    // Out of descriptors (or another failure that a retry would only
+    // repeat): rest instead of trying again at once.
+    _tcp->pauseAccepting();
+    _dinlenme->start(_zaman.dinlenme);
+    reddet(u"sistemde boş dosya tanıtıcısı kalmadı ("_s + _tcp->errorString() + u')');
+}
+
+void Sunucu::reddet(const QString& neden)
+{
+    if (!_bildir)
+        return;
+    const auto simdi = std::chrono::steady_clock::now();
+    if (_sonBildirim && simdi - *_sonBildirim < _zaman.bildirimAraligi)
+        return;
+    _sonBildirim = simdi;
+    _bildir(neden);
+}
+
+bool Sunucu::yolVar(const Istek& istek) const
+{
+    const auto yol = _yollar.constFind(istek.yol);
+    return yol != _yollar.cend() && yol->contains(istek.yontem);
 }
 
 void Sunucu::devret(QTcpSocket* soket)

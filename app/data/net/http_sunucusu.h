@@ -6,6 +6,14 @@
 // on a path given for it is handed over unread to Qt's WebSocket server,
 // so the same port serves both; the connections it makes are watched with
 // pings, so that a peer that was switched off shows as gone.
+//
+// A peer on the venue's network is not trusted to hold the register's
+// resources: every request has a deadline for its head and for its whole
+// body, a WebSocket that does not pair within its time is closed, open
+// connections are capped per address, per port and for the whole program
+// (so that the data file's writes always find a descriptor), and when the
+// system runs out of descriptors the port stops accepting for a moment
+// instead of spinning. A refusal is told once per spell to the owner.
 
 #include "core/http/http_basi.h"
 
@@ -16,6 +24,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -38,6 +47,22 @@ public:
     {
         std::chrono::milliseconds bas{10'000};  // the whole head
         std::chrono::milliseconds parca{10'000}; // between pieces of the body
+        std::chrono::milliseconds govde{30'000}; // the whole body
+        // A WebSocket that has not paired (see `tanindi`) by then is closed.
+        std::chrono::milliseconds eslesme{30'000};
+        // Accepting rests this long after the system ran out of descriptors
+        // (or until one of this port's connections ends).
+        std::chrono::milliseconds dinlenme{500};
+        // After a refusal has been told, the next is told no sooner.
+        std::chrono::milliseconds bildirimAraligi{600'000};
+    };
+
+    // Open connections (requests and WebSockets) taken at once; beyond them
+    // a new connection is closed as soon as it is accepted.
+    struct Tavanlar
+    {
+        int adresBasina = 64;
+        int portBasina = 256;
     };
 
     explicit Sunucu(const Sinirlar& sinir = {}, QObject* parent = nullptr);
@@ -57,6 +82,10 @@ public:
     // A path on which WebSocket handshakes are taken.
     void webSocketYolu(const QByteArray& yol);
     void zamanlariAyarla(const Zamanlar& z) { _zaman = z; }
+    const Zamanlar& zamanlar() const { return _zaman; }
+    void tavanlariAyarla(const Tavanlar& t) { _tavan = t; }
+    // Told, in Turkish, when this port starts refusing connections.
+    void reddiBildir(std::function<void(const QString& neden)> bildir) { _bildir = std::move(bildir); }
     void nabizAraligiAyarla(std::chrono::milliseconds aralik) { _nabiz = aralik; }
 
     bool dinle(const QHostAddress& adres = QHostAddress::Any, quint16 port = 0);
@@ -64,6 +93,22 @@ public:
     bool dinliyor() const;
     quint16 port() const;
     QString hata() const;
+    // Connections of this port open now.
+    int acikBaglanti() const { return _acik; }
+
+    // The WebSocket paired or said hello: its pairing deadline is lifted.
+    static void tanindi(QWebSocket* ws);
+
+    // Open connections of every server of the program together, and the
+    // most it takes: the descriptor limit less what the rest of the
+    // program (the data file, its backups, the cloud link) keeps for itself.
+    static int hepsininAcigi();
+    static int programTavani();
+    // Descriptors kept out of the servers' reach.
+    static constexpr int ayrilanTanitici = 192;
+    // Raises the process's soft descriptor limit to its hard limit; the
+    // new soft limit.
+    static qint64 taniticiSiniriniYukselt();
 
     // How often the WebSocket connections are pinged; a connection whose
     // previous ping got no answer by the next is closed.
@@ -84,14 +129,24 @@ private:
     class Baglanti;
 
     void yeni();
+    void kabulHatasi();
+    void reddet(const QString& neden);
+    bool say(QTcpSocket* soket);
     void devret(QTcpSocket* soket);
     Yanit yonlendir(const Istek& istek, const QHostAddress& adres) const;
     // The body limit of the route a head names; none when there is no such
     // route (its answer needs no body).
     qint64 govdeSiniri(const Istek& istek) const;
+    bool yolVar(const Istek& istek) const;
 
     Sinirlar _sinir;
     Zamanlar _zaman;
+    Tavanlar _tavan;
+    int _acik = 0;
+    QHash<QHostAddress, int> _adresler; // open connections per peer address
+    QTimer* _dinlenme;
+    std::function<void(const QString&)> _bildir;
+    std::optional<std::chrono::steady_clock::time_point> _sonBildirim;
     std::chrono::milliseconds _nabiz = nabizAraligi;
     QTcpServer* _tcp;
     QWebSocketServer* _ws;

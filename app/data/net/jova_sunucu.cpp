@@ -105,6 +105,9 @@ bool JovaSunucu::baslat()
     // Every request but the agents' upgrade gets the same answer, whatever
     // its path or method.
     web->digerleri(tanit);
+    web->reddiBildir([this](const QString& neden) {
+        _d.olayEkle(u"qor"_s, u"zelvanto QOR bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
+    });
     if (!web->dinle(_ag.adres, _ag.port)) {
         delete web;
         _hata = u"zelvanto QOR bağlantısı açılamadı ("_s + QString::number(_ag.port)
@@ -267,15 +270,20 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
         return;
     }
     if (!st) {
+        // A flood of wrong codes from everywhere is named as such; a right
+        // code still passes it.
+        const bool sel = _sinir.pencereDolu();
         const ag::EslesmeSiniri::Yanlis y = _sinir.yanlis(b->adres);
         if (y.kilitlendi)
             _d.olayEkle(u"qor"_s, u"zelvanto QOR: "_s + b->adres + u" adresinden "_s
                                       + QString::number(_sinir.ayar().adresBasina)
                                       + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
-        reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(kodYok)}});
+        reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(sel ? cokYanlis : kodYok)}});
         return;
     }
 
+    if (b->ws)
+        http::Sunucu::tanindi(b->ws);
     const QString masaId = st->id;
     const QString masaAdi = st->name;
     _sinir.dogru(b->adres);

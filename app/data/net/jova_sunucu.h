@@ -116,6 +116,8 @@ public:
     bool calisiyor() const { return _web != nullptr; }
     // The port actually bound (the configured one, or the system's pick).
     quint16 dinlenenPort() const;
+    // The HTTP server while it runs; tests shorten its limits.
+    http::Sunucu* webSunucusu() const { return _web; }
     // Why the last start failed; start-up then leaves the server off.
     const std::optional<QString>& hata() const { return _hata; }
 

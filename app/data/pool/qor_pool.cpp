@@ -155,8 +155,10 @@ bool QorPool::baslat()
         y.durum = 200;
         y.tur = "text/html; charset=utf-8";
         y.govde = sayfa();
-        y.basliklar.append(qMakePair(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store")));
         return y;
+    });
+    web->reddiBildir([this](const QString& neden) {
+        _d.olayEkle(u"qor_pool"_s, u"zelvanto QOR-POOL bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
     });
     if (!web->dinle(_ag.adres, _ag.port)) {
         delete web;
@@ -269,9 +271,9 @@ void QorPool::cerceve(const BaglantiP& b, const QString& m)
 
 void QorPool::merhaba(const BaglantiP& b, const json::Object& m)
 {
-    // An address that tried too many wrong codes, or a flood of them from
-    // everywhere: closed without a word. The page forgets its code only on
-    // a refusal, so a tablet whose code is right keeps it and comes back.
+    // An address that tried too many wrong codes: closed without a word.
+    // The page forgets its code only on a refusal, so a tablet whose code
+    // is right keeps it and comes back.
     if (_sinir.izin(b->adres) != ag::EslesmeSiniri::Izin::var) {
         kapat(b);
         return;
@@ -296,6 +298,8 @@ void QorPool::merhaba(const BaglantiP& b, const json::Object& m)
         return;
     }
     _sinir.dogru(b->adres);
+    if (b->ws)
+        http::Sunucu::tanindi(b->ws);
     const QString id = *masaId;
     b->masaId = id;
     _soketler[id].push_back(b);

@@ -7,8 +7,8 @@
 // time) comes back as messages. Every other request on the port gets the
 // tablet page itself, so a tablet needs nothing but a browser.
 //
-// Wrong codes are limited per address and for all addresses together, so
-// that the six digits cannot be walked from the venue's network.
+// Wrong codes are limited per address, so that the six digits cannot be
+// walked from the venue's network.
 
 #include "core/json.h"
 #include "core/sirali_harita.h"
@@ -83,6 +83,8 @@ public:
     void durdur() override;
     bool dinliyor() const { return _web != nullptr; }
     quint16 dinlenenPort() const;
+    // The HTTP server while it runs; tests shorten its limits.
+    http::Sunucu* webSunucusu() const { return _web; }
     // Why the start failed, in Turkish; kept for the rest of the run.
     const std::optional<QString>& hata() const { return _hata; }
 

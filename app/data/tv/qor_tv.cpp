@@ -108,12 +108,14 @@ bool QorTv::baslat()
         if ((istek.yol == "/" || istek.yol == "/dene") && !istek.yukseltme()) {
             y.tur = "text/html; charset=utf-8";
             y.govde = sayfa();
-            y.basliklar.append(qMakePair(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store")));
             return y;
         }
         y.govde = u"zelvanto kasa · QOR-TV"_s.toUtf8();
         y.basliklar.append(qMakePair(QByteArrayLiteral("Access-Control-Allow-Origin"), QByteArrayLiteral("*")));
         return y;
+    });
+    web->reddiBildir([this](const QString& neden) {
+        _d.olayEkle(u"qor_tv"_s, u"zelvanto QOR-TV bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
     });
     if (!web->dinle(_ag.adres, _ag.port)) {
         delete web;
@@ -366,9 +368,8 @@ void QorTv::cerceve(const BaglantiP& b, const QString& m)
 
 void QorTv::merhaba(const BaglantiP& b, const json::Object& m)
 {
-    // An address that tried too many wrong codes, or a flood of them from
-    // everywhere: closed without a word, so that an app whose code is right
-    // keeps it and comes back after the lock.
+    // An address that tried too many wrong codes: closed without a word, so
+    // that an app whose code is right keeps it and comes back after the lock.
     const QString adres = b->adres.isEmpty() ? u"?"_s : b->adres;
     if (_sinir.izin(adres) != ag::EslesmeSiniri::Izin::var) {
         kapat(b);
@@ -398,6 +399,8 @@ void QorTv::merhaba(const BaglantiP& b, const json::Object& m)
         return;
     }
     _sinir.dogru(adres);
+    if (b->ws)
+        http::Sunucu::tanindi(b->ws);
     AgCihazKaydi r = *kayitBulunan;
     kod = r.tvKod;
     b->kod = kod;

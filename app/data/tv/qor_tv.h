@@ -8,8 +8,8 @@
 // or only the app's warning), back on and to the console's input when play
 // resumes, and the app launched or brought back to the front.
 //
-// Wrong codes are limited per address and for all addresses together, so
-// that the six digits cannot be walked from the venue's network.
+// Wrong codes are limited per address, so that the six digits cannot be
+// walked from the venue's network.
 
 #include "core/json.h"
 #include "core/tarih.h"
@@ -88,6 +88,8 @@ public:
     void durdur() override;
     bool dinliyor() const { return _web != nullptr; }
     quint16 dinlenenPort() const;
+    // The HTTP server while it runs; tests shorten its limits.
+    http::Sunucu* webSunucusu() const { return _web; }
     const std::optional<QString>& hata() const { return _hata; }
 
     // The televisions: TV records bound to a table, in the store's order.

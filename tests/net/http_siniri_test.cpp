@@ -1,0 +1,270 @@
+// What a hostile peer on the venue's network cannot take from the register
+// through the local-network HTTP layer: a body's time, connections beyond
+// the caps, WebSockets that never pair, the descriptors the data file needs,
+// and the event loop when the system runs out of descriptors. Raw sockets on
+// loopback; other loopback addresses (127.0.0.x) stand for other peers.
+
+#include "data/net/http_sunucusu.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using SoketP = std::unique_ptr<QTcpSocket>;
+
+// A connection from the loopback address `kaynak`.
+SoketP baglan(quint16 port, const QString& kaynak = u"127.0.0.1"_s)
+{
+    auto s = std::make_unique<QTcpSocket>();
+    s->bind(QHostAddress(kaynak), 0);
+    s->connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(s->waitForConnected(2000)) << kaynak.toStdString();
+    return s;
+}
+
+// Whether the server closed the connection within `ms`.
+bool kapandi(QTcpSocket& s, int ms)
+{
+    return QTest::qWaitFor([&] { return s.state() != QAbstractSocket::ConnectedState; }, ms);
+}
+
+// What came back on `s` by the time the server closed it.
+QByteArray cevap(QTcpSocket& s, int ms = 3000)
+{
+    QByteArray c;
+    (void)QTest::qWaitFor(
+        [&] {
+            c += s.readAll();
+            return s.state() != QAbstractSocket::ConnectedState;
+        },
+        ms);
+    return c + s.readAll();
+}
+
+class HttpSiniriTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sunucu.yolEkle("GET", "/durum", [](const http::Istek&, const QHostAddress&) {
+            return http::Yanit::json(200, R"({"tamam":true})");
+        });
+        sunucu.yolEkle("POST", "/sonuc", [](const http::Istek& i, const QHostAddress&) {
+            return http::Yanit::metin(200, QByteArray::number(i.govde.size()));
+        });
+        sunucu.webSocketYolu("/ws");
+        http::Sunucu::Zamanlar z;
+        z.bas = 5s;
+        z.parca = 300ms;
+        z.govde = 600ms;
+        z.eslesme = 300ms;
+        z.dinlenme = 200ms;
+        sunucu.zamanlariAyarla(z);
+        sunucu.tavanlariAyarla({3, 5});
+        sunucu.reddiBildir([this](const QString& neden) { bildirimler << neden; });
+        ASSERT_TRUE(sunucu.dinle(QHostAddress::LocalHost, 0));
+    }
+
+    http::Sunucu sunucu;
+    QStringList bildirimler;
+};
+
+TEST_F(HttpSiniriTest, ABodyThatTricklesInMeetsTheWholeBodyDeadline)
+{
+    // One byte every 100 ms never leaves 300 ms of silence, but the whole
+    // body has 600 ms.
+    SoketP s = baglan(sunucu.port());
+    s->write("POST /sonuc HTTP/1.1\r\nContent-Length: 40\r\n\r\n");
+    QElapsedTimer t;
+    t.start();
+    QByteArray c;
+    for (int i = 0; i < 40 && s->state() == QAbstractSocket::ConnectedState; ++i) {
+        s->write("x");
+        s->flush();
+        QTest::qWait(100);
+        c += s->readAll();
+    }
+    c += cevap(*s);
+    EXPECT_TRUE(c.startsWith("HTTP/1.1 408 ")) << c.toStdString();
+    EXPECT_LT(t.elapsed(), 2000);
+}
+
+TEST_F(HttpSiniriTest, ConnectionsBeyondTheCapsAreRefusedAtOnceAndToldOnce)
+{
+    std::vector<SoketP> acik;
+    for (int i = 0; i < 3; ++i)
+        acik.push_back(baglan(sunucu.port(), u"127.0.0.2"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 3; }, 2000));
+
+    // A fourth from the same address is closed long before the head's 5 s.
+    SoketP fazla = baglan(sunucu.port(), u"127.0.0.2"_s);
+    EXPECT_TRUE(kapandi(*fazla, 1000));
+    EXPECT_EQ(bildirimler.size(), 1);
+    EXPECT_TRUE(bildirimler.value(0).contains(u"127.0.0.2"_s)) << bildirimler.value(0).toStdString();
+
+    // Other addresses fill the port; the next is refused, and not told again.
+    acik.push_back(baglan(sunucu.port(), u"127.0.0.3"_s));
+    acik.push_back(baglan(sunucu.port(), u"127.0.0.4"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 5; }, 2000));
+    SoketP portFazla = baglan(sunucu.port(), u"127.0.0.5"_s);
+    EXPECT_TRUE(kapandi(*portFazla, 1000));
+    EXPECT_EQ(bildirimler.size(), 1);
+    for (const SoketP& s : acik)
+        EXPECT_EQ(s->state(), QAbstractSocket::ConnectedState);
+
+    // One goes; a new peer is served again.
+    acik.front()->abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 4; }, 2000));
+    SoketP yeni = baglan(sunucu.port(), u"127.0.0.5"_s);
+    yeni->write("GET /durum HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(cevap(*yeni).startsWith("HTTP/1.1 200 "));
+}
+
+TEST_F(HttpSiniriTest, AWebSocketThatDoesNotPairInTimeIsClosed)
+{
+    QSignalSpy yeni(&sunucu, &http::Sunucu::yeniBaglanti);
+    QWebSocket bekleyen;
+    QWebSocket eslesen;
+    bekleyen.open(QUrl(u"ws://127.0.0.1:%1/ws"_s.arg(sunucu.port())));
+    ASSERT_TRUE(yeni.wait(3000));
+    eslesen.open(QUrl(u"ws://127.0.0.1:%1/ws"_s.arg(sunucu.port())));
+    ASSERT_TRUE(yeni.wait(3000));
+    // The second one pairs at once.
+    http::Sunucu::tanindi(yeni.at(1).at(0).value<QWebSocket*>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eslesen.state() == QAbstractSocket::ConnectedState; }, 2000));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bekleyen.state() == QAbstractSocket::UnconnectedState; }, 2000));
+    QTest::qWait(400);
+    EXPECT_EQ(eslesen.state(), QAbstractSocket::ConnectedState);
+}
+
+TEST_F(HttpSiniriTest, AServerThatAnswersEveryRequestAlikeAnswersHandshakesAndBodiesToo)
+{
+    sunucu.digerleri([](const http::Istek&, const QHostAddress&) { return http::Yanit::metin(200, "herkese"); });
+    sunucu.yolEkle("GET", "/onbellek", [](const http::Istek&, const QHostAddress&) {
+        http::Yanit y = http::Yanit::metin(200, "x");
+        y.basliklar.append(qMakePair(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("max-age=60")));
+        return y;
+    });
+    struct Durum
+    {
+        const char* ad;
+        QByteArray istek;
+        QByteArray bas;      // how the answer starts
+        QByteArray govde;    // its body
+        QByteArray onbellek; // its one Cache-Control line
+    } const durumlar[] = {
+        {"baska yolda el sikisma",
+         "GET /baska HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+         "HTTP/1.1 200 ", "herkese", "Cache-Control: no-store\r\n"},
+        {"govdeli post", "POST /neresi HTTP/1.1\r\nContent-Length: 1000\r\n\r\n" + QByteArray(1000, 'a'),
+         "HTTP/1.1 200 ", "herkese", "Cache-Control: no-store\r\n"},
+        {"kendi onbellegi", "GET /onbellek HTTP/1.1\r\n\r\n", "HTTP/1.1 200 ", "x", "Cache-Control: max-age=60\r\n"},
+    };
+    for (const Durum& d : durumlar) {
+        SoketP s = baglan(sunucu.port());
+        s->write(d.istek);
+        const QByteArray c = cevap(*s);
+        EXPECT_TRUE(c.startsWith(d.bas)) << d.ad << ": " << c.toStdString();
+        EXPECT_TRUE(c.endsWith("\r\n\r\n" + d.govde)) << d.ad;
+        EXPECT_EQ(c.count("Cache-Control"), 1) << d.ad;
+        EXPECT_TRUE(c.contains(d.onbellek)) << d.ad;
+    }
+}
+
+// The process's descriptor limit, lowered for a test and put back after it.
+class TaniticiSiniri
+{
+public:
+    explicit TaniticiSiniri(rlim_t yumusak)
+    {
+        getrlimit(RLIMIT_NOFILE, &_eski);
+        rlimit r = _eski;
+        r.rlim_cur = yumusak;
+        setrlimit(RLIMIT_NOFILE, &r);
+    }
+    ~TaniticiSiniri() { setrlimit(RLIMIT_NOFILE, &_eski); }
+
+private:
+    rlimit _eski{};
+};
+
+// The highest descriptor open now.
+int enBuyukTanitici()
+{
+    const int d = ::open("/dev/null", O_RDONLY);
+    ::close(d);
+    return d;
+}
+
+double islemciMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0
+           + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+}
+
+TEST_F(HttpSiniriTest, TheServersLeaveTheProgramItsOwnDescriptors)
+{
+    // Room for two connections of the servers beside the ones kept back.
+    const TaniticiSiniri sinir(rlim_t(http::Sunucu::hepsininAcigi() + 2 + http::Sunucu::ayrilanTanitici));
+    ASSERT_GE(rlim_t(http::Sunucu::ayrilanTanitici), rlim_t(enBuyukTanitici() + 16));
+    SoketP a = baglan(sunucu.port(), u"127.0.0.2"_s);
+    SoketP b = baglan(sunucu.port(), u"127.0.0.3"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 2; }, 2000));
+    SoketP c = baglan(sunucu.port(), u"127.0.0.4"_s);
+    EXPECT_TRUE(kapandi(*c, 1000));
+    EXPECT_EQ(sunucu.acikBaglanti(), 2);
+    EXPECT_EQ(bildirimler.size(), 1);
+}
+
+TEST_F(HttpSiniriTest, OutOfDescriptorsTheServerRestsAndComesBack)
+{
+    // Every descriptor of a lowered limit is taken but one, which the
+    // client's socket takes: the server's accept then finds none.
+    const TaniticiSiniri sinir(rlim_t(enBuyukTanitici() + 40));
+    std::vector<int> dolu;
+    for (int d; (d = ::open("/dev/null", O_RDONLY)) >= 0;)
+        dolu.push_back(d);
+    ASSERT_FALSE(dolu.empty());
+    ::close(dolu.back());
+    dolu.pop_back();
+    SoketP s = baglan(sunucu.port(), u"127.0.0.2"_s);
+    s->write("GET /durum HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
+
+    // Not spinning on the failed accept: the loop stays idle.
+    const double once = islemciMs();
+    QTest::qWait(500);
+    EXPECT_LT(islemciMs() - once, 150.0);
+
+    // A descriptor comes free: the waiting peer is served.
+    for (const int d : dolu)
+        ::close(d);
+    dolu.clear();
+    const QByteArray c = cevap(*s);
+    EXPECT_TRUE(c.startsWith("HTTP/1.1 200 ")) << c.toStdString();
+    EXPECT_EQ(bildirimler.size(), 1);
+}
+
+} // namespace

@@ -43,10 +43,12 @@ public:
 
     struct Zamanlar
     {
-        // From the start of a request until its reply's head: connecting
-        // (3 s), opening the request (4 s) and waiting for the head (6 s).
-        std::chrono::milliseconds bas{13'000};
-        std::chrono::milliseconds govde{6'000}; // reading the reply's body
+        // Each step of a request has its own limit, so a main register
+        // that went silent is noticed after at most one of them.
+        std::chrono::milliseconds baglanti{3'000}; // connecting
+        std::chrono::milliseconds acilis{4'000};   // from the start until the request is sent
+        std::chrono::milliseconds bas{6'000};      // from the request sent until the reply's head
+        std::chrono::milliseconds govde{6'000};    // reading the reply's body
         std::chrono::milliseconds tekrar{1'000}; // before a command's second try
         std::chrono::milliseconds yoklama{1'000};
     };

@@ -1023,7 +1023,12 @@ void _SalonEkrani::duyuruGoster(const QString& m)
     k->move(width() - k->width() - 16, y - k->height());
     k->show();
     k->raise();
-    QTimer::singleShot(duyuruMs, k, &QObject::deleteLater);
+    // The box's own clock, so that it goes with the box.
+    auto* sure = new QTimer(k);
+    sure->setObjectName(u"duyuruSuresi"_s);
+    sure->setSingleShot(true);
+    connect(sure, &QTimer::timeout, k, &QObject::deleteLater);
+    sure->start(duyuruMs);
 }
 
 void _SalonEkrani::sesKontrol()

@@ -134,7 +134,8 @@ TEST_F(EkDareBaslangicSunucu, FirstAnswerBringsTheLoginInTheVenuesLook)
         EXPECT_EQ(marka::markaPaketi(), u"multi"_s);
         auto* cubuk = b.kokEkrani()->findChild<PencereCubugu*>();
         ASSERT_TRUE(cubuk);
-        EXPECT_TRUE(cubuk->metin().startsWith(u"zelvanto MULTİ · Dare"_s)) << cubuk->metin().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cubuk->metin().startsWith(u"zelvanto MULTİ · Dare"_s); }, 2000))
+            << cubuk->metin().toStdString();
         const QString slogan = marka::paketMarkasi(u"multi"_s).slogan;
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {

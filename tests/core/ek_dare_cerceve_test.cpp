@@ -146,6 +146,7 @@ TEST_F(EkDareCerceve, SignInAndItsLock)
     EXPECT_EQ(olaylar(), (QStringList{u"Kasa 2: Kerem giriş yaptı"_s,
                                       u"Kasa 2: 5 kez yanlış PIN girildi, giriş 5 dakika kilitlendi"_s,
                                       u"Kasa 2: Selim giriş yaptı"_s}));
+    EXPECT_EQ(olaylar("yanlis_pin"), QStringList()) << "the lock is the secondary register's, not this PC's lock screen's";
 }
 
 TEST_F(EkDareCerceve, SessionLivesTwelveHoursFromItsLastUse)
@@ -284,6 +285,7 @@ TEST_F(EkDareCerceve, WrongApprovalPinsLockTheApprover)
     EXPECT_TRUE(metin(besinci, "hata").startsWith(u"Çok sayıda yanlış PIN girildi. "_s)) << qPrintable(metin(besinci, "hata"));
     EXPECT_EQ(olaylar().size(), 1);
     EXPECT_TRUE(olaylar().value(0).startsWith(u"Kasa 2: Deniz için 5 kez yanlış onay PIN'i girildi"_s));
+    EXPECT_EQ(olaylar("yanlis_pin"), QStringList());
 
     saat::ilerletSn(10);
     EXPECT_EQ(metin(onayla(k1, "1111"), "hata"), u"Çok sayıda yanlış PIN girildi. 5 dakika sonra yeniden dene."_s)

@@ -252,6 +252,43 @@ TEST_F(EkDareIstemciTest, MainRegisterGoneKeepsTheDocumentAndTheCashier)
     EXPECT_EQ(metin(komut(*i, u"urun"_s, {}), "hata"), EkDareIstemci::cevapYokMetni);
 }
 
+// The main register's PC stops answering while its connection stays open:
+// with the limits a real secondary register uses, the poll gives up after
+// the six seconds of waiting for a head, not after all steps added up.
+TEST_F(EkDareIstemciTest, SilentMainRegisterIsToldWithinOneStepsLimit)
+{
+    QTcpServer ana;
+    ASSERT_TRUE(ana.listen(QHostAddress::LocalHost, 0));
+    bool sessiz = false;
+    QObject::connect(&ana, &QTcpServer::newConnection, &ana, [&] {
+        while (QTcpSocket* s = ana.nextPendingConnection()) {
+            auto gelen = std::make_shared<QByteArray>();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, gelen, &sessiz] {
+                *gelen += s->readAll();
+                for (qsizetype son; (son = gelen->indexOf("\r\n\r\n")) >= 0;) {
+                    gelen->remove(0, son + 4);
+                    if (!sessiz)
+                        s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}");
+                }
+            });
+        }
+    });
+    EkDareAyari a;
+    a.adres = u"127.0.0.1:"_s + QString::number(ana.serverPort());
+    a.token = QString(32, u'a');
+    EkDareIstemci i(a, klasor.path());
+    i.korumaAyarla(koruma);
+    i.baslat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return i.bagli(); }, 3000));
+
+    sessiz = true;
+    QElapsedTimer sure;
+    sure.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !i.bagli(); }, 11000)) << "still shown as connected";
+    EXPECT_LT(sure.elapsed(), 9000) << "a second to the next poll, six for its reply's head";
+    EXPECT_EQ(i.hata(), EkDareIstemci::ulasilamiyorMetni);
+}
+
 TEST_F(EkDareIstemciTest, LostReplyIsRetriedWithTheSameNumberAndRunsOnce)
 {
     ac("ps1");

@@ -10,10 +10,12 @@
 // full run under bench/.
 
 #include "core/json.h"
+#include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/ek_dare_istemci.h"
 #include "data/net/ek_dare_sunucusu.h"
+#include "data/parcalar/rapor_islemleri.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -129,6 +131,8 @@ struct Sonuc
     qint64 yoklama = 0;
     qint64 enYavasUs = 0;
     double saniye = 0;
+    qint64 nakit = 0; // taken in cash and by card, as the registers were told
+    qint64 kart = 0;
     QStringList sorunlar; // what the store's check found
 };
 
@@ -189,6 +193,12 @@ inline Sonuc calistir(DareStore& d, AppSettings& a, const QString& klasor, const
         ayarlar.push_back(EkDareAyari{QString(), token, c.ad, QString()});
     }
     const qsizetype hesapOnce = d.hesaplar.size();
+    // The cash ledger over a day on either side of the run: what the drawer
+    // and the card slip should hold before it.
+    const Tarih defterBasi = saat::simdi().addUs(-Tarih::usGun);
+    const Tarih defterSonu = saat::simdi().addUs(Tarih::usGun);
+    const qint64 nakitOnce = RaporIslemleri::yontemGirisi(d, PayMethod::nakit, defterBasi, defterSonu);
+    const qint64 kartOnce = RaporIslemleri::yontemGirisi(d, PayMethod::kart, defterBasi, defterSonu);
 
     EkDareSunucusu sunucu(d, a);
     EkDareSunucusu::Ag ag;
@@ -212,6 +222,8 @@ inline Sonuc calistir(DareStore& d, AppSettings& a, const QString& klasor, const
         bool girdi = false;
         bool bitti = false;
         qint64 odenen = 0;
+        qint64 nakit = 0;
+        qint64 kart = 0;
         qint64 ziyaret = 0;
     };
     std::vector<Kasa> kasalar(std::size_t(ayar.kasa));
@@ -239,7 +251,9 @@ inline Sonuc calistir(DareStore& d, AppSettings& a, const QString& klasor, const
                                      sonuc.sorunlar << k.masa + QStringLiteral(" ") + QString::fromLatin1(ic::adimlar[adim])
                                                            + QStringLiteral(": ") + QString::fromStdString(json::yaz(c));
                              } else if (adim == 4) {
-                                 k.odenen += json::jInt(json::Okuyucu(c)["tutar"]);
+                                 const qint64 tutar = json::jInt(json::Okuyucu(c)["tutar"]);
+                                 k.odenen += tutar;
+                                 (k.ziyaret % 2 ? k.kart : k.nakit) += tutar;
                                  ++k.ziyaret;
                              }
                              ++k.adim;
@@ -301,6 +315,19 @@ inline Sonuc calistir(DareStore& d, AppSettings& a, const QString& klasor, const
         odemeler[kasa] += odenen;
         ++hesapSayisi[kasa];
     }
+    // Each payment reached the ledger once, by the method the register sent.
+    qint64 nakit = 0;
+    qint64 kart = 0;
+    for (const Kasa& k : kasalar) {
+        nakit += k.nakit;
+        kart += k.kart;
+    }
+    if (RaporIslemleri::yontemGirisi(d, PayMethod::nakit, defterBasi, defterSonu) - nakitOnce != nakit)
+        sonuc.sorunlar << QStringLiteral("kasa defterindeki nakit, kasaların aldığıyla tutmuyor");
+    if (RaporIslemleri::yontemGirisi(d, PayMethod::kart, defterBasi, defterSonu) - kartOnce != kart)
+        sonuc.sorunlar << QStringLiteral("kasa defterindeki kart, kasaların aldığıyla tutmuyor");
+    sonuc.nakit = nakit;
+    sonuc.kart = kart;
     for (int i = 0; i < ayar.kasa; ++i) {
         const Kasa& k = kasalar[std::size_t(i)];
         const QString ad = a.ekKasalar[a.ekKasalar.size() - ayar.kasa + i].ad;

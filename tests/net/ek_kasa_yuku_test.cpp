@@ -34,6 +34,9 @@ TEST_F(EkKasaYukuTest, TwentyRegistersWithLostRepliesLeaveAConsistentStore)
     EXPECT_GT(s.yoklama, 20);
     EXPECT_TRUE(s.sorunlar.isEmpty()) << s.sorunlar.join(QStringLiteral("\n")).toStdString();
     EXPECT_EQ(d->hesaplar.size(), 20 * 5);
+    // Half the visits paid in cash: the ledger was checked against both.
+    EXPECT_GT(s.nakit, 0);
+    EXPECT_GT(s.kart, 0);
 }
 
 } // namespace

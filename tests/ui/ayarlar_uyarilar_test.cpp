@@ -135,6 +135,16 @@ TEST_F(AyarlarUyarilar, ThemeTextAndScreenChips)
     EXPECT_EQ(secililer(b()->ekranCipleri()), QStringList{u"Ekran: otomatik"_s});
 }
 
+TEST_F(AyarlarUyarilar, BoardViewAndShortcutButtons)
+{
+    QStringList dugmeler;
+    for (const QPushButton* p : b()->findChildren<QPushButton*>())
+        if (p->isVisible())
+            dugmeler << p->text();
+    EXPECT_TRUE(dugmeler.contains(u"Dare ekranı görünümü"_s)) << dugmeler.join(u" | "_s).toStdString();
+    EXPECT_TRUE(dugmeler.contains(u"Kısayol tuşları"_s)) << dugmeler.join(u" | "_s).toStdString();
+}
+
 TEST_F(AyarlarUyarilar, LoginSection)
 {
     e->bolumSec(4);

@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
+#include <QPointer>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -498,6 +500,21 @@ TEST_F(EkDareSalonGorunumu, AnnouncementShowsForTenSeconds)
         return l;
     };
     EXPECT_EQ(kutular(), QStringList{u"Kasa kapanıyor"_s});
+
+    // Ten seconds on the box's clock, and the box goes when they are up.
+    QPointer<QFrame> kutu = salon->findChild<QFrame*>(u"duyuruKutusu"_s);
+    ASSERT_FALSE(kutu.isNull());
+    auto* sure = kutu->findChild<QTimer*>(u"duyuruSuresi"_s);
+    ASSERT_TRUE(sure);
+    EXPECT_TRUE(sure->isActive());
+    EXPECT_TRUE(sure->isSingleShot());
+    EXPECT_EQ(sure->interval(), 10'000);
+    EXPECT_GT(sure->remainingTime(), 9'000);
+    QTest::qWait(300);
+    EXPECT_FALSE(kutu.isNull()) << "gone before its time";
+    sure->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kutu.isNull(); }, 2000));
+    EXPECT_TRUE(kutular().isEmpty());
 }
 
 TEST_F(EkDareSalonGorunumu, FloorPlanShowsOnlyItemsWithAPairOfIntegers)

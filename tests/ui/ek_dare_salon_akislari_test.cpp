@@ -65,17 +65,29 @@ TEST_F(EkDareSalonAkislari, DepositsAreAddedFromAChipOrTheFieldAndReturned)
 TEST_F(EkDareSalonAkislari, GiftTimeNeedsAnApproverAndACancelShowsNothing)
 {
     ac("ps1");
+    const std::string once = json::yaz(d->toJson());
+    int bildirim = 0;
+    QObject::connect(d.get(), &DareStore::degisti, ekran.get(), [&bildirim] { ++bildirim; });
+    QString ikinci;
     yanitla({
         [](QWidget* p) {
             for (Secim* c : p->findChildren<Secim*>())
                 if (c->etiket() == u"15 dk"_s)
                     c->click();
         },
-        [](QWidget* p) { bas(p, u"Vazgeç"_s); },
+        // Kerem may not give time away: the main register asks for an approver.
+        [&ikinci](QWidget* p) {
+            ikinci = p->objectName();
+            bas(p, u"Vazgeç"_s);
+        },
     });
     hediyeSure(ekran.get(), *istemci, masa1(), kaydedici());
-    QTest::qWait(800);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ikinci.isEmpty(); }, 10000)) << "no approval was asked for";
+    EXPECT_EQ(ikinci, u"onayPenceresi"_s);
+    QTest::qWait(500);
     EXPECT_TRUE(sonuclar.isEmpty());
+    EXPECT_EQ(json::yaz(d->toJson()), once) << "a cancelled approval changed the store";
+    EXPECT_EQ(bildirim, 0);
 }
 
 TEST_F(EkDareSalonAkislari, ControllersAndGameChangeTheRunningSession)

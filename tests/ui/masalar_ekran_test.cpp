@@ -127,7 +127,7 @@ TEST_F(MasalarTest, ASeriesIsAddedAndTold)
         EXPECT_EQ(p->adEtiketi()->text(), u"MASA ADI"_s);
         shell_test::temizleVeYaz(p->adAlani()->satirAlani(), u"PS 9"_s);
         shell_test::temizleVeYaz(p->adetAlani()->alan(), u"3"_s);
-        EXPECT_EQ(p->adEtiketi()->text(), u"İLK MASANIN ADI (SONRAKILER SIRAYLA)"_s.toUpper());
+        EXPECT_EQ(p->adEtiketi()->text(), u"İLK MASANIN ADI (SONRAKİLER SIRAYLA)"_s);
         p->cip(u"VIP"_s)->click();
         p->kaydetDugmesi()->click();
     });

@@ -475,6 +475,7 @@ TEST_F(RandevuEkran, ArrivalAtABusyTableAndARefusedOpening)
     });
     s->_geldi(r);
     EXPECT_TRUE(bildirimler().contains(u"PS 1 dolu. Başka masa seç."_s));
+    EXPECT_EQ(pickerBaslik, u"Ali hangi masaya?"_s);
     EXPECT_EQ(SalonIslemleri::randevu(*d, q("r1"))->durum, RandevuDurumu::bekliyor);
 
     // A free table this time: the session opens and the appointment arrives.

@@ -193,8 +193,7 @@ TEST_F(SagPanelTest, LicencesForACashierAndAfterSeen)
     }
     EXPECT_EQ(satirlar(u"Lisans ve belgeler"_s),
               (QStringList{u"Windows · yazılım | Süresi doldu"_s, u"Steam · yazılım | Bugün bitiyor"_s,
-                           // Lower case without the Turkish locale, as everywhere.
-                           u"Ruhsat · "_s + etiket(LisansTuru::belge).toLower() + u" | 15 gün kaldı"_s}));
+                           u"Ruhsat · izin belgesi / ruhsat | 15 gün kaldı"_s}));
     EXPECT_EQ(bolum(u"Lisans ve belgeler"_s)->sayi, 3);
 
     // "Gördüm" hides the section for the rest of the day, even when a

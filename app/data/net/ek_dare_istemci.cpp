@@ -104,10 +104,17 @@ void EkDareIstemci::istek(const QByteArray& yontem, const QString& adres, const 
     const QByteArray veri = govde ? QByteArray::fromStdString(json::yaz(*govde)) : QByteArray();
     QNetworkReply* cevap = _ag->sendCustomRequest(r, yontem, veri);
 
+    // One clock, put forward at each step: opening (connecting inside it
+    // has the shorter limit), then the reply's head, then its body.
     auto* saat = new QTimer(cevap);
     saat->setSingleShot(true);
     connect(saat, &QTimer::timeout, cevap, [cevap] { cevap->abort(); });
-    saat->start(_zaman.bas);
+    saat->start(_zaman.acilis);
+    connect(cevap, &QNetworkReply::socketStartedConnecting, saat, [saat, this] {
+        if (saat->remainingTimeAsDuration() > _zaman.baglanti)
+            saat->start(_zaman.baglanti);
+    });
+    connect(cevap, &QNetworkReply::requestSent, saat, [saat, this] { saat->start(_zaman.bas); });
     connect(cevap, &QNetworkReply::metaDataChanged, saat, [saat, this] { saat->start(_zaman.govde); });
     connect(cevap, &QNetworkReply::finished, this, [this, cevap, sonuc = std::move(sonuc)] {
         cevap->deleteLater();
@@ -253,6 +260,13 @@ void EkDareIstemci::durumIsle(const Cevap& c)
         _hata.reset();
         _durum = c.govde;
         const json::Okuyucu j(c.govde);
+        constexpr auto& paketler = json::EnumAdlari<Paket>::adlar;
+        // Only a name of a venue type counts; anything else keeps the look.
+        if (const int p = json::jEnumIndex(j["paket"], paketler.data(), paketler.size(), -1);
+            p >= 0 && _paket != Paket(p)) {
+            _paket = Paket(p);
+            Q_EMIT paketDegisti(*_paket);
+        }
         if (const std::optional<Tarih> ana = json::jTarihN(j["saat"]))
             _saatFarkiUs = saat::simdi().usTo(*ana);
         for (const QString& m : duyurulariAyikla(j["duyurular"]))

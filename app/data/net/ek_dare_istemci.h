@@ -9,6 +9,7 @@
 #include "core/json.h"
 #include "core/tarih.h"
 #include "data/ek_dare_ayari.h"
+#include "data/moduller.h"
 #include "platform/veri_koruma.h"
 
 #include <QHostAddress>
@@ -43,10 +44,12 @@ public:
 
     struct Zamanlar
     {
-        // From the start of a request until its reply's head: connecting
-        // (3 s), opening the request (4 s) and waiting for the head (6 s).
-        std::chrono::milliseconds bas{13'000};
-        std::chrono::milliseconds govde{6'000}; // reading the reply's body
+        // Each step of a request has its own limit, so a main register
+        // that went silent is noticed after at most one of them.
+        std::chrono::milliseconds baglanti{3'000}; // connecting
+        std::chrono::milliseconds acilis{4'000};   // from the start until the request is sent
+        std::chrono::milliseconds bas{6'000};      // from the request sent until the reply's head
+        std::chrono::milliseconds govde{6'000};    // reading the reply's body
         std::chrono::milliseconds tekrar{1'000}; // before a command's second try
         std::chrono::milliseconds yoklama{1'000};
     };
@@ -80,6 +83,8 @@ public:
     qint64 saatFarkiUs() const { return _saatFarkiUs; }
     // The main register's clock.
     Tarih simdi() const;
+    // The venue type the main register last announced, none before.
+    const std::optional<Paket>& paket() const { return _paket; }
 
     // Listens `sure` for main registers' announcements on `dinlenen` and
     // hands over what it heard, each main register once, in the order first
@@ -119,6 +124,9 @@ public:
 
 Q_SIGNALS:
     void degisti();
+    // The main register announced another venue type; told before the
+    // poll's degisti, so the brand is set when the screens redraw.
+    void paketDegisti(Paket paket);
     void duyuru(const QString& metin);
 
 private:
@@ -141,6 +149,7 @@ private:
     std::optional<QString> _oturum;
     QString _kullaniciAdi;
     qint64 _saatFarkiUs = 0;
+    std::optional<Paket> _paket;
     qint64 _sayac = 0;
     std::optional<qint64> _sonDuyuru;
     bool _mesgul = false;

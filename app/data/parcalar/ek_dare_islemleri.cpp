@@ -145,7 +145,7 @@ void kurallariKur(PinDenemeSiniri& s)
 void unut(DareStore& d, const PinAnahtari& a)
 {
     // A right try is the limiter's only way to forget a key.
-    d.ekDarePinKilitleri.dene(d, a, QString(), [] { return true; });
+    d.ekDarePinKilitleri.say(a, true);
 }
 
 std::optional<QString> kilitMetni(DareStore& d, const PinAnahtari& a)
@@ -154,7 +154,9 @@ std::optional<QString> kilitMetni(DareStore& d, const PinAnahtari& a)
     return d.ekDarePinKilitleri.beklemeMetni(a);
 }
 
-PinSonucu pinDene(DareStore& d, const PinAnahtari& a, const QString& ad, const std::function<bool()>& dogru)
+// Counted without the limiter's own event, which would name this PC's lock
+// screen: the caller writes the secondary register's event itself.
+PinSonucu pinDene(DareStore& d, const PinAnahtari& a, const std::function<bool()>& dogru)
 {
     PinDenemeSiniri& s = d.ekDarePinKilitleri;
     kurallariKur(s);
@@ -162,7 +164,7 @@ PinSonucu pinDene(DareStore& d, const PinAnahtari& a, const QString& ad, const s
         return PinSonucu::kilitli;
     if (s.yanlisSayisi(a) >= pinSiniri)
         unut(d, a);
-    switch (s.dene(d, a, ad, dogru)) {
+    switch (s.say(a, dogru()).sonuc) {
     case PinDenemeSiniri::Sonuc::dogru:
         return PinSonucu::dogru;
     case PinDenemeSiniri::Sonuc::beklemede:
@@ -185,7 +187,7 @@ json::Object giris(DareStore& d, const json::Okuyucu& veri, const EkDareCihazi& 
         return hata(u"Kullanıcı bulunamadı."_s);
     if (k->pinVar()) {
         const QString pin = json::jStr(veri["pin"]);
-        switch (pinDene(d, a, kasa.ad, [&] { return k->pinDogru(pin); })) {
+        switch (pinDene(d, a, [&] { return k->pinDogru(pin); })) {
         case PinSonucu::dogru:
             break;
         case PinSonucu::yanlis:
@@ -360,7 +362,7 @@ OnaySonucu _ekDareOnay(DareStore& d, const EkDareCihazi& kasa, const Kullanici& 
         return cevap(yanlis);
     const PinAnahtari a = onayAnahtari(kasa, *onaylayan);
     const QString pin = json::jStr(j["pin"]);
-    switch (pinDene(d, a, onaylayan->ad + u" ("_s + kasa.ad + u")"_s, [&] { return onaylayan->pinDogru(pin); })) {
+    switch (pinDene(d, a, [&] { return onaylayan->pinDogru(pin); })) {
     case PinSonucu::dogru:
         return {onaylayan->ad, std::nullopt};
     case PinSonucu::yanlis:

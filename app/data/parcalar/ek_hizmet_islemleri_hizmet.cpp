@@ -5,6 +5,7 @@
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri_ic.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -350,7 +351,7 @@ std::optional<QString> usbSat(DareStore& d, const QString& masaId, qint64 mb)
     if (s->bill.odemesiTamam())
         return u"Hesap ödendi."_s;
     if (s->plannedMinutes)
-        return u"Süreli oturumda USB ücreti alınmaz ("_s + etiket(tarife(d).sureliKural).toLower() + u")."_s;
+        return u"Süreli oturumda USB ücreti alınmaz ("_s + QLocale(QLocale::Turkish).toLower(etiket(tarife(d).sureliKural)) + u")."_s;
     if (mb < 1)
         return u"MB gir."_s;
 

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <openssl/crypto.h>
+
 using namespace Qt::StringLiterals;
 
 // The months of the income list that can no longer change, kept beside the
@@ -417,7 +419,13 @@ bool jovaKiralik(const DareStore& d, const QString& masaId)
 const Station* jovaKiraMasasi(const DareStore& d, const QString& kiraId, const QString& ozet)
 {
     const JovaKira* kira = d.jovaKiralar.find(kiraId);
-    if (!kira || !canli(*kira) || kira->qorOzet.isEmpty() || kira->qorOzet != ozet)
+    if (!kira || !canli(*kira) || kira->qorOzet.isEmpty())
+        return nullptr;
+    // A key's digest, compared in a time that does not tell where it differs.
+    const QByteArray kayitli = kira->qorOzet.toUtf8();
+    const QByteArray gelen = ozet.toUtf8();
+    if (kayitli.size() != gelen.size()
+        || CRYPTO_memcmp(kayitli.constData(), gelen.constData(), std::size_t(kayitli.size())) != 0)
         return nullptr;
     const Station* st = d.stationById(kira->masaId());
     if (!st || !DareStore::istemciMasasi(*st) || !d.istemciKullanilir(*st))

@@ -10,6 +10,7 @@
 #include "data/parcalar/qr_islemleri.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -591,7 +592,7 @@ void QorPool::sureIstegi(const QString& masaId, const json::Object& m, const Bag
                                 : dakika % 60 == 0 ? QString::number(dakika / 60) + u" saat"_s
                                                    : QString::number(dakika) + u" dk"_s;
     istekEkle(*st, u"sure"_s, {},
-              QStringList{oyunParcasi, oyuncular.join(u", "_s), sureParcasi, etiket(ucret).toLower()}.join(u" · "_s),
+              QStringList{oyunParcasi, oyuncular.join(u", "_s), sureParcasi, QLocale(QLocale::Turkish).toLower(etiket(ucret))}.join(u" · "_s),
               std::move(detay));
     cevap(u"Talebin kasaya gitti. Onaylanınca masa açılır."_s);
 }

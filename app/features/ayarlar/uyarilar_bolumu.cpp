@@ -168,7 +168,7 @@ UyarilarBolumu::UyarilarBolumu(AppSettings& a, QWidget* parent) : AyarBolumu(par
         for (Secim* c : grup)
             g->addWidget(c);
     auto* kartGorunumu = new QPushButton(cerceveSimgesi(CerceveSimgesi::ayar, DareRenk::c(r.yazi)),
-                                         u"Görünüm ayarları"_s);
+                                         u"Dare ekranı görünümü"_s);
     kartGorunumu->setObjectName(u"kartGorunumuDugmesi"_s);
     connect(kartGorunumu, &QPushButton::clicked, this, [this] {
         GorunumPenceresi p(_a, this);

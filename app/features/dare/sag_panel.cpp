@@ -19,6 +19,7 @@
 #include "features/shell/tema.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -130,7 +131,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
                                       : kalan == 0 ? u"Bugün bitiyor"_s
                                                    : QString::number(kalan) + u" gün kaldı"_s;
                 b.satirlar << PanelSatiri::istek(u"lisans:"_s + y.id, PanelSimgesi::takvimCarpi,
-                                    y.ad + u" · "_s + etiket(y.tur).toLower(), detay, u"Gördüm"_s,
+                                    y.ad + u" · "_s + QLocale(QLocale::Turkish).toLower(etiket(y.tur)), detay, u"Gördüm"_s,
                                     [&d, now](QWidget*) { d.lisansUyarisiGor(now); });
             }
             l << b;

@@ -12,6 +12,7 @@
 #include "features/ek_dare/ek_dare_salon_akislari.h"
 #include "features/ek_dare/ek_dare_talepler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/marka.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
@@ -1022,7 +1023,12 @@ void _SalonEkrani::duyuruGoster(const QString& m)
     k->move(width() - k->width() - 16, y - k->height());
     k->show();
     k->raise();
-    QTimer::singleShot(duyuruMs, k, &QObject::deleteLater);
+    // The box's own clock, so that it goes with the box.
+    auto* sure = new QTimer(k);
+    sure->setObjectName(u"duyuruSuresi"_s);
+    sure->setSingleShot(true);
+    connect(sure, &QTimer::timeout, k, &QObject::deleteLater);
+    sure->start(duyuruMs);
 }
 
 void _SalonEkrani::sesKontrol()
@@ -1510,6 +1516,7 @@ EkDareKok::EkDareKok(EkDareIstemci& istemci, KokAyari ayar, QWidget* parent)
     _duzen = new QVBoxLayout(this);
     _duzen->setContentsMargins(0, 0, 0, 0);
     connect(&istemci, &EkDareIstemci::degisti, this, &EkDareKok::tazele);
+    connect(&istemci, &EkDareIstemci::paketDegisti, this, &EkDareKok::paketUygula);
     _ekran = secim(istemci);
     tazele();
     if (!istemci.ayar().adres.isEmpty() && !istemci.ayar().token.isEmpty())
@@ -1523,6 +1530,21 @@ EkDareKok::Ekran EkDareKok::secim(const EkDareIstemci& istemci)
     if (!istemci.kullanici())
         return Ekran::giris;
     return Ekran::salon;
+}
+
+void EkDareKok::paketUygula(Paket paket)
+{
+    marka::markaPaketiAyarla(paket);
+    marka::paketSimgesiniUygula(window(), paket);
+    // Queued: the theme of the venue type is applied on the same poll.
+    QTimer::singleShot(0, this, [this] {
+        if (!_gorunen || _ekran == Ekran::salon)
+            return;
+        _gorunen->hide();
+        _gorunen->deleteLater();
+        _gorunen = nullptr;
+        tazele();
+    });
 }
 
 void EkDareKok::tazele()

@@ -11,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -93,7 +94,7 @@ void UsbSatiri::yenile()
         return;
     const UsbTarifesi t = tarifesi(_d);
     if (sureli) {
-        _sureli->setText(u"Süreli oturumda USB ücreti alınmaz: "_s + etiket(t.sureliKural).toLower() + u"."_s);
+        _sureli->setText(u"Süreli oturumda USB ücreti alınmaz: "_s + QLocale(QLocale::Turkish).toLower(etiket(t.sureliKural)) + u"."_s);
         return;
     }
     const qint64 alinan = EkHizmetIslemleri::usbMb(_d, _masaId);

@@ -7,6 +7,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -33,7 +34,7 @@ QString usbKuralYazisi(const UsbTarifesi& t)
     if (t.yuvarlama > 0)
         p << money::formatTl(t.yuvarlama) + u" katına yuvarlanır"_s;
     p << (t.ustSinir < 1 ? u"Üst sınır yok"_s : u"Bir oturumda en fazla "_s + money::formatTl(t.ustSinir));
-    p << u"Süreli oturumda: "_s + etiket(t.sureliKural).toLower();
+    p << u"Süreli oturumda: "_s + QLocale(QLocale::Turkish).toLower(etiket(t.sureliKural));
     return p.join(u" · "_s);
 }
 

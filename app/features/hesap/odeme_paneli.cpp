@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -343,7 +344,7 @@ QString OdemePaneli::modEtiketi(PayMode m)
 
 QString OdemePaneli::modListeEtiketi(PayMode m)
 {
-    return modEtiketi(m).toLower();
+    return QLocale(QLocale::Turkish).toLower(modEtiketi(m));
 }
 
 QList<std::pair<QString, qint64>> OdemePaneli::kisiOzeti(const Bill& b)

@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -208,10 +209,10 @@ void MasaPenceresi::ciz()
         odakta = s->etiket();
 
     const bool cok = _yeni && _c.adet > 1;
-    _adEtiketi->setText((cok ? (_b.net ? u"İlk PC'nin adı (sonrakiler sırayla)"_s
-                                       : u"İlk masanın adı (sonrakiler sırayla)"_s)
-                             : (_b.net ? u"PC adı"_s : u"Masa adı"_s))
-                            .toUpper());
+    _adEtiketi->setText(QLocale(QLocale::Turkish)
+                            .toUpper(cok ? (_b.net ? u"İlk PC'nin adı (sonrakiler sırayla)"_s
+                                                   : u"İlk masanın adı (sonrakiler sırayla)"_s)
+                                         : (_b.net ? u"PC adı"_s : u"Masa adı"_s)));
 
     while (QLayoutItem* o = _degiskenDuzeni->takeAt(0)) {
         if (QWidget* w = o->widget()) {

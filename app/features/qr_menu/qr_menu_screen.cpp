@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -154,7 +155,7 @@ void _QrKarti::paintEvent(QPaintEvent*)
     if (!_alan.isEmpty()) {
         const QFont f = Tema::yazi(10, 700, 1.5);
         p.setFont(f);
-        const QString metin = _alan.toUpper();
+        const QString metin = QLocale(QLocale::Turkish).toUpper(_alan);
         const qreal g = QFontMetricsF(f).horizontalAdvance(metin) + 20;
         const QRectF hap((kartGen - g) / 2, y, g, 20);
         p.setPen(Qt::NoPen);

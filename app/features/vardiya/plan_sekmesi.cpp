@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTime>
@@ -203,7 +204,7 @@ void PlanSekmesi::yenile()
     };
     baslik(u"PERSONEL"_s, 0);
     for (int gun = 1; gun <= 7; ++gun)
-        baslik(VardiyaScreen::gunKisa(gun).toUpper(), gun);
+        baslik(QLocale(QLocale::Turkish).toUpper(VardiyaScreen::gunKisa(gun)), gun);
     baslik(u"HAFTALIK"_s, 8);
 
     const QString doluStil = u"QPushButton, QLabel { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"

@@ -15,8 +15,12 @@
 #include "features/shell/yapi_taslari.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -158,6 +162,9 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     connect(_cizimZamanlayici, &QTimer::timeout, this, &HesapScreen::ciz);
     connect(&_d, &DareStore::degisti, this, &HesapScreen::durumDegisti);
     connect(&_a, &AppSettings::degisti, this, &HesapScreen::durumDegisti);
+    // Focus events go only to the widget itself: the screen watches them
+    // for its children at the application.
+    qApp->installEventFilter(this);
 
     if (_veresiyeModu) {
         if (const Session* s = oturum())
@@ -284,6 +291,91 @@ void HesapScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), DareRenk::c(renk().arka));
+}
+
+void HesapScreen::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (_ilkOdakVerildi)
+        return;
+    _ilkOdakVerildi = true;
+    // A scanner's code and Enter go to the search field from the start, not
+    // to the back arrow.
+    QPointer<HesapScreen> gozcu(this);
+    QTimer::singleShot(0, this, [gozcu] {
+        if (gozcu && !gozcu->_ayrildi)
+            gozcu->aramayaOdaklan();
+    });
+}
+
+void HesapScreen::aramayaOdaklan()
+{
+    QLineEdit* arama = _hizliEkle->aramaKutusu();
+    if (arama->isVisible() && arama->isEnabled())
+        arama->setFocus(Qt::OtherFocusReason);
+}
+
+bool HesapScreen::kendiliginden(const QWidget* w) const
+{
+    if (w == _geri)
+        return true;
+    if (!qobject_cast<const QAbstractButton*>(w))
+        return false;
+    return w->objectName().startsWith(u"karo:"_s) || _kalemler->isAncestorOf(w);
+}
+
+bool HesapScreen::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        _tabla = tus == Qt::Key_Tab || tus == Qt::Key_Backtab;
+    } else if (olay->type() == QEvent::FocusIn && nesne->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(nesne);
+        if (isAncestorOf(w))
+            odakGeldi(w, static_cast<QFocusEvent*>(olay)->reason());
+    }
+    return false;
+}
+
+void HesapScreen::odakGeldi(QWidget* w, Qt::FocusReason neden)
+{
+    // The cashier's own choice: a click, Tab or a shortcut.
+    const bool istendi = neden == Qt::MouseFocusReason || neden == Qt::ShortcutFocusReason
+                         || ((neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason) && _tabla);
+    _tabla = false;
+    if (istendi || !kendiliginden(w)) {
+        _sonOdak = w;
+        return;
+    }
+    // Qt handed the focus on by itself (a dialog closed, the focused button
+    // went away or was disabled): give it back on the next turn, when the
+    // redraw is over.
+    QPointer<HesapScreen> gozcu(this);
+    QTimer::singleShot(0, this, [gozcu] {
+        if (gozcu && !gozcu->_ayrildi)
+            gozcu->odagiGeriVer();
+    });
+}
+
+void HesapScreen::odagiGeriVer()
+{
+    QWidget* simdiki = QApplication::focusWidget();
+    if (simdiki && (!isAncestorOf(simdiki) || !kendiliginden(simdiki)))
+        return;
+    QWidget* hedef = _sonOdak;
+    if (hedef && (!hedef->isVisible() || !hedef->isEnabled() || hedef->focusPolicy() == Qt::NoFocus
+                  || kendiliginden(hedef) || !isAncestorOf(hedef)))
+        hedef = nullptr;
+    QLineEdit* arama = _hizliEkle->aramaKutusu();
+    if (!hedef && arama->isVisible() && arama->isEnabled())
+        hedef = arama;
+    for (QPushButton* b : {_odeme->odeDugmesi(), _odeme->kapatDugmesi()})
+        if (!hedef && b->isVisible() && b->isEnabled())
+            hedef = b;
+    if (hedef)
+        hedef->setFocus(Qt::OtherFocusReason);
+    else if (simdiki)
+        simdiki->clearFocus();
 }
 
 void HesapScreen::yerlesimiKur(bool genis)
@@ -417,7 +509,7 @@ void HesapScreen::basligiCiz(const Session& s)
         const qint64 bakiye = puan - MusteriIslemleri::acikHesaplardaKullanilanPuan(_d, m->id);
         const qint64 kullanilir = MusteriIslemleri::kullanilabilirPuan(_d, _stationId);
         _puan->setText(u"Puan "_s + money::formatTl(std::max<qint64>(0, bakiye))
-                       + (puan < 5000 ? u" · 50 puanda açılır"_s : QString()));
+                       + (puan < 5000 ? u" · 50 puan birikince açılır"_s : QString()));
         _puan->setEnabled(kullanilir > 0);
     }
     _devam->setVisible(b.payments().isEmpty() && !s.oyunsuz && s.endedAt);

@@ -340,19 +340,23 @@ bool HesapScreen::eventFilter(QObject* nesne, QEvent* olay)
 void HesapScreen::odakGeldi(QWidget* w, Qt::FocusReason neden)
 {
     // The cashier's own choice: a click, Tab or a shortcut.
-    const bool istendi = neden == Qt::MouseFocusReason || neden == Qt::ShortcutFocusReason
-                         || ((neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason) && _tabla);
+    const bool tab = neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason;
+    const bool istendi = neden == Qt::MouseFocusReason || neden == Qt::ShortcutFocusReason || (tab && _tabla);
     _tabla = false;
-    if (istendi || !kendiliginden(w)) {
-        _sonOdak = w;
+    // Qt hands the focus on to the next control when the focused one is
+    // hidden or disabled (the time stopped, a payment taken), and back to
+    // the window's last one when a dialog closes.
+    const bool kendi = (tab && !istendi) || (neden == Qt::ActiveWindowFocusReason && kendiliginden(w));
+    if (istendi || !kendi) {
+        if (!kendiliginden(w) || istendi)
+            _sonOdak = w;
         return;
     }
-    // Qt handed the focus on by itself (a dialog closed, the focused button
-    // went away or was disabled): give it back on the next turn, when the
-    // redraw is over.
+    // Given back on the next turn, when the redraw is over.
     QPointer<HesapScreen> gozcu(this);
-    QTimer::singleShot(0, this, [gozcu] {
-        if (gozcu && !gozcu->_ayrildi)
+    QPointer<QWidget> alan(w);
+    QTimer::singleShot(0, this, [gozcu, alan] {
+        if (gozcu && !gozcu->_ayrildi && alan && QApplication::focusWidget() == alan)
             gozcu->odagiGeriVer();
     });
 }
@@ -360,8 +364,6 @@ void HesapScreen::odakGeldi(QWidget* w, Qt::FocusReason neden)
 void HesapScreen::odagiGeriVer()
 {
     QWidget* simdiki = QApplication::focusWidget();
-    if (simdiki && (!isAncestorOf(simdiki) || !kendiliginden(simdiki)))
-        return;
     QWidget* hedef = _sonOdak;
     if (hedef && (!hedef->isVisible() || !hedef->isEnabled() || hedef->focusPolicy() == Qt::NoFocus
                   || kendiliginden(hedef) || !isAncestorOf(hedef)))
@@ -372,9 +374,9 @@ void HesapScreen::odagiGeriVer()
     for (QPushButton* b : {_odeme->odeDugmesi(), _odeme->kapatDugmesi()})
         if (!hedef && b->isVisible() && b->isEnabled())
             hedef = b;
-    if (hedef)
+    if (hedef && hedef != simdiki)
         hedef->setFocus(Qt::OtherFocusReason);
-    else if (simdiki)
+    else if (!hedef && simdiki && kendiliginden(simdiki))
         simdiki->clearFocus();
 }
 

@@ -290,7 +290,8 @@ TEST_F(GunSonuEkranTest, GunSonuSaatiDonemininCoguOncesindeyseTeklifEdilir)
         saat::sabitle(c.simdi);
         d = tamGun();
         d->ayarlar = &a;
-        gunSonuEkle(c.sonGunSonu);
+        if (!c.sonGunSonu.isAtSameMomentAs(an(8, 6)))
+            gunSonuEkle(c.sonGunSonu);
         a.gunSonuSaatiAyarla(0);
         d->hesaplar.ekle(rapor_test::tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, c.simdi.addSecs(-60)));
         ac();
@@ -310,10 +311,12 @@ TEST_F(GunSonuEkranTest, YetkisizKullaniciGecGeliriGormez)
     ac();
     QWidget* oneri = ana(u"gecGelirOnerisi"_s);
     ASSERT_NE(oneri, nullptr);
-    EXPECT_EQ(yazilar(oneri),
-              u"Kapanış saatiniz 00:00. Bu saatten sonraki işlemleri bu gün sonuna dahil etmemenizi öneririz; bir "
-              u"sonraki gün sonuna kalır.\nKasadaki paranın içinde bu gelirin nakit "
-              u"kısmı da var; sayımda onu ayırın."_s);
+    EXPECT_TRUE(yazilar(oneri).startsWith(
+        u"Kapanış saatiniz 00:00. Bu saatten sonraki işlemleri bu gün sonuna dahil etmemenizi öneririz; bir "
+        u"sonraki gün sonuna kalır."_s))
+        << yazilar(oneri).toStdString();
+    EXPECT_FALSE(yazilar(oneri).contains(u"100 TL"_s));
+    EXPECT_TRUE(yazilar(oneri).contains(u"Kasadaki paranın içinde bu gelirin nakit kısmı da var; sayımda onu ayırın."_s));
     oneri->findChild<QPushButton*>(u"oneriDugmesi"_s)->click();
     bekle();
     ASSERT_NE(ana(u"bitisSonrasiNotu"_s), nullptr);

@@ -60,12 +60,11 @@ TEST(ShellUstCubuk, EveryJobStaysInViewAtBothSizes)
         }
         // The search field and the key settings still fit beside the row.
         EXPECT_LE(ust->kisayolDugmesi()->geometry().right(), ust->width());
-        // A click in the middle of the last job reaches it.
-        IsDugmesi* son = dugmeler.last();
-        bool tiklandi = false;
-        QObject::connect(son, &QAbstractButton::clicked, [&] { tiklandi = true; });
-        QTest::mouseClick(son, Qt::LeftButton, {}, son->rect().center());
-        EXPECT_TRUE(tiklandi);
+        // The pointer in the middle of each job lands on that job.
+        for (IsDugmesi* dugme : dugmeler) {
+            const QPoint orta = dugme->mapTo(ust->window(), dugme->rect().center());
+            EXPECT_EQ(ust->window()->childAt(orta), dugme) << dugme->yazi().toStdString();
+        }
     }
     Tema::sifirla();
 }

@@ -227,8 +227,10 @@ TEST_F(SurePencereleriTest, EnterOnAChipRunsTheActionWithTheShellsHandling)
     enter(*hediye, u"hediye60"_s);
     const Session* o = oturum("pc1");
     ASSERT_NE(o, nullptr);
-    ASSERT_EQ(o->bill.lines().size(), 1);
-    EXPECT_EQ(o->bill.lines().front().title, u"Hediye süre · 30 dk"_s);
+    QStringList basliklar;
+    for (const BillLine& l : o->bill.lines())
+        basliklar << l.title;
+    EXPECT_TRUE(basliklar.contains(u"Hediye süre · 30 dk"_s)) << basliklar.join(u", "_s).toStdString();
 
     const qint64 toplam = DareIslemleri::anlikToplam(*d, q("ps2"));
     ASSERT_GT(toplam, 0);

@@ -162,9 +162,6 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     connect(_cizimZamanlayici, &QTimer::timeout, this, &HesapScreen::ciz);
     connect(&_d, &DareStore::degisti, this, &HesapScreen::durumDegisti);
     connect(&_a, &AppSettings::degisti, this, &HesapScreen::durumDegisti);
-    // Focus events go only to the widget itself: the screen watches them
-    // for its children at the application.
-    qApp->installEventFilter(this);
 
     if (_veresiyeModu) {
         if (const Session* s = oturum())
@@ -296,6 +293,9 @@ void HesapScreen::paintEvent(QPaintEvent*)
 void HesapScreen::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
+    // Focus events go only to the widget itself: the screen watches them
+    // for its children at the application, and only while it is shown.
+    qApp->installEventFilter(this);
     if (_ilkOdakVerildi)
         return;
     _ilkOdakVerildi = true;
@@ -306,6 +306,12 @@ void HesapScreen::showEvent(QShowEvent* olay)
         if (gozcu && !gozcu->_ayrildi)
             gozcu->aramayaOdaklan();
     });
+}
+
+void HesapScreen::hideEvent(QHideEvent* olay)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(olay);
 }
 
 void HesapScreen::aramayaOdaklan()

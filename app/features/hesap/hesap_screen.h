@@ -140,6 +140,7 @@ protected:
     void resizeEvent(QResizeEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
     void showEvent(QShowEvent* olay) override;
+    void hideEvent(QHideEvent* olay) override;
     // Watches where the focus lands on this screen (see odakGeldi).
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 

@@ -10,11 +10,13 @@
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bulut_hesabi.h"
 #include "features/ayarlar/tercihler_bolumu.h"
+#include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -150,6 +152,35 @@ TEST_P(AyarlarResimleri, EverySectionOnTwoScreens)
     e.resize(1024, 640);
     e.show();
     ciz(&e, u"ayarlar_kasiyer_1024"_s);
+}
+
+// Signed out, the cloud section is a sign-in form: each box is at least as
+// tall as a line of its text and "Şifremi unuttum" shows whole, on a small
+// and a large screen.
+TEST_P(AyarlarResimleri, TheCloudSignInFormIsReadableOnTwoScreens)
+{
+    Bulut cikisli(QString(), {});
+    k.bulut = &cikisli;
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        AyarlarScreen e(*d, a, k);
+        e.resize(boyut);
+        e.show();
+        e.bolumSec(5);
+        dongu(8);
+        auto* bh = qobject_cast<BulutHesabi*>(e.bolum());
+        ASSERT_NE(bh, nullptr);
+        ASSERT_TRUE(bh->girisFormu());
+        ciz(&e, u"ayarlar_bulut_giris_"_s + QString::number(boyut.width()));
+        for (MetinKutusu* m : {bh->epostaKutusu(), bh->sifreKutusu()}) {
+            QLineEdit* alan = m->satirAlani();
+            EXPECT_GE(alan->height(), alan->fontMetrics().height() + 8) << boyut.width();
+            EXPECT_GE(alan->height(), alan->minimumSizeHint().height()) << boyut.width();
+        }
+        QPushButton* u = bh->unuttumDugmesi();
+        EXPECT_GE(u->height(), u->minimumSizeHint().height()) << boyut.width();
+        EXPECT_GE(u->width(), u->fontMetrics().horizontalAdvance(u->text())) << boyut.width();
+        EXPECT_GE(u->width(), u->minimumSizeHint().width()) << boyut.width();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, AyarlarResimleri, ::testing::Values(false, true),

@@ -267,6 +267,64 @@ TEST_F(GunSonuEkranTest, KasayaParaKonurAlinir)
     EXPECT_EQ(d->dareHareketleri.size(), once + 2);
 }
 
+// The day-end hour is offered only to a venue that takes its day end after
+// most of the period has passed: one that takes it during the day would
+// close a day of nothing while the drawer holds the whole day's cash.
+TEST_F(GunSonuEkranTest, GunSonuSaatiDonemininCoguOncesindeyseTeklifEdilir)
+{
+    struct Durum
+    {
+        const char* ad;
+        Tarih sonGunSonu, simdi;
+        bool teklif;
+    };
+    const Durum durumlar[] = {
+        {"kapanıştan kısa süre sonra alan", an(8, 6), an(9, 2), true},
+        {"gün içinde alan", an(8, 20), an(9, 15), false},
+        {"gün içinde, dönem yarısı tam kapanışta", an(8, 12), an(9, 12), false},
+        {"kapanıştan az önce alınmış, ertesi sabah", an(8, 23), an(9, 0, 30), true},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        ekran.reset();
+        saat::sabitle(c.simdi);
+        d = tamGun();
+        d->ayarlar = &a;
+        if (!c.sonGunSonu.isAtSameMomentAs(an(8, 6)))
+            gunSonuEkle(c.sonGunSonu);
+        a.gunSonuSaatiAyarla(0);
+        d->hesaplar.ekle(rapor_test::tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, c.simdi.addSecs(-60)));
+        ac();
+        EXPECT_EQ(cip(u"gunSonuSaatiCipi"_s) != nullptr, c.teklif);
+        EXPECT_EQ(ana(u"gecGelirOnerisi"_s) != nullptr, c.teklif);
+    }
+    saat::sabitle(an(9, 2));
+}
+
+// Without the right to see figures the advice and the note after the chosen
+// end keep what the count needs (the cash to set aside) and name no income.
+TEST_F(GunSonuEkranTest, YetkisizKullaniciGecGeliriGormez)
+{
+    a.gunSonuSaatiAyarla(0);
+    d->hesaplar.ekle(rapor_test::tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, an(9, 1)));
+    a.secili = kasiyer;
+    ac();
+    QWidget* oneri = ana(u"gecGelirOnerisi"_s);
+    ASSERT_NE(oneri, nullptr);
+    EXPECT_TRUE(yazilar(oneri).startsWith(
+        u"Kapanış saatiniz 00:00. Bu saatten sonraki işlemleri bu gün sonuna dahil etmemenizi öneririz; bir "
+        u"sonraki gün sonuna kalır."_s))
+        << yazilar(oneri).toStdString();
+    EXPECT_FALSE(yazilar(oneri).contains(u"100 TL"_s));
+    EXPECT_TRUE(yazilar(oneri).contains(u"Kasadaki paranın içinde bu gelirin nakit kısmı da var; sayımda onu ayırın."_s));
+    oneri->findChild<QPushButton*>(u"oneriDugmesi"_s)->click();
+    bekle();
+    ASSERT_NE(ana(u"bitisSonrasiNotu"_s), nullptr);
+    EXPECT_EQ(yazilar(ana(u"bitisSonrasiNotu"_s)),
+              u"Bitişten sonraki işlemler bir sonraki gün sonuna kalacak. Bunun 100 TL kadarı nakit: kasayı sayarken "
+              u"bu tutarı ayırın."_s);
+}
+
 TEST_F(GunSonuEkranTest, YetkisizKullaniciRakamGormez)
 {
     a.secili = kasiyer;

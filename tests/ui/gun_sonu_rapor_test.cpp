@@ -157,3 +157,24 @@ TEST_F(GunSonuRaporTest, BosDonemVeTutmayanDenetim)
     ASSERT_NE(uyari, nullptr);
     EXPECT_EQ(uyari->text(), u"Uyarı: hesaplanan (40 TL) ile nakit hareketleri (0 TL) tutmuyor; yöneticiye bildir."_s);
 }
+
+// Points spent on a bill are named as points; only what is left of the
+// other lines (a damaged controller here) stays "Diğer hesap kalemleri".
+TEST_F(GunSonuRaporTest, PuanKullanimiKendiAdiylaGorunur)
+{
+    using namespace rapor_test;
+    d = DareStore::bos();
+    d->ayarlar = &a;
+    Bill b(u"A-9"_s, u"PS 6"_s);
+    b.addLine(oyun(10000));
+    b.addLine(satir(u"puan-1"_s, LineKind::diger, -3000));
+    b.addLine(satir(u"hasar-1"_s, LineKind::diger, 2000));
+    b.payAll(PayMethod::nakit, {.at = an(8, 20)});
+    d->hesaplar.ekle(kapat(b, {.masaId = u"ps6"_s, .masa = u"PS 6"_s, .bas = an(8, 19), .kapanis = an(8, 20)}));
+    ac();
+    const Satirlar s = satirlar(bolum(u"bolum1"_s));
+    EXPECT_TRUE(s.contains(std::pair(u"Puan kullanımı"_s, u"−30 TL"_s))) << yazilar(bolum(u"bolum1"_s)).toStdString();
+    EXPECT_TRUE(s.contains(std::pair(u"Diğer hesap kalemleri"_s, u"20 TL"_s)));
+    EXPECT_EQ(tutarOf(bolum(u"bolum1"_s), u"Satış cirosu (1 hesap)"_s), u"90 TL"_s);
+    EXPECT_TRUE(yazilar(bolum(u"bolum1"_s)).contains(u"Sadakat puanıyla düşülen"_s));
+}

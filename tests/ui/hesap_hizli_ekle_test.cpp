@@ -202,7 +202,7 @@ TEST_F(HizliEkle, LinkingACustomerAndSpendingPoints)
     // 4999 points: the hint and a disabled button.
     ASSERT_EQ(MusteriIslemleri::puanDuzelt(*d, u"ali"_s, -1001), std::nullopt);
     isle();
-    EXPECT_TRUE(ekran->puanDugmesi()->text().endsWith(u" · 50 puanda açılır"_s));
+    EXPECT_TRUE(ekran->puanDugmesi()->text().endsWith(u" · 50 puan birikince açılır"_s));
     EXPECT_FALSE(ekran->puanDugmesi()->isEnabled());
 }
 

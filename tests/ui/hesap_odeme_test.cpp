@@ -149,7 +149,7 @@ TEST_F(HesapOdeme, PartialAmountsWithChipsAndTooMuch)
               u"Kalan 150 TL; fazlası ödeme değil para üstüdür. Tutara kalanı yaz, para üstünü aşağıda hesapla."_s);
     EXPECT_EQ(panel()->odeDugmesi()->text(), u"Önce ödeme türünü seç"_s);
     yontem(PayMethod::kart);
-    EXPECT_EQ(panel()->odeDugmesi()->text(), u"Önce kalem seç"_s);
+    EXPECT_EQ(panel()->odeDugmesi()->text(), u"Tutar kalandan büyük olamaz"_s);
     EXPECT_FALSE(panel()->odeDugmesi()->isEnabled());
 
     shell_test::temizleVeYaz(panel()->tutarKutusu()->alan(), u"100"_s);
@@ -268,9 +268,10 @@ TEST_F(HesapOdeme, CashDiscountShowsWhatIsBooked)
     EXPECT_EQ(panel()->tutarYazisi()->text(), u"135 TL"_s);
 }
 
-// A payment refused after the discount line would have been added leaves no
-// discount behind, and the screen hears of it.
-TEST_F(HesapOdeme, RefusedCashPaymentLeavesNoDiscountLine)
+// A cash discount that would leave nothing to pay on an unpaid bill is not
+// offered: the panel shows the remainder, and the payment books it, with no
+// discount line left behind.
+TEST_F(HesapOdeme, CashDiscountThatLeavesNothingToPayIsNotOffered)
 {
     a.modulDegistir(Modul::nakitIndirim, true);
     a.nakitIndirimYuzde = 50;
@@ -286,16 +287,19 @@ TEST_F(HesapOdeme, RefusedCashPaymentLeavesNoDiscountLine)
     ASSERT_EQ(MusteriIslemleri::puanKullan(*d, id, 2000), std::nullopt);
     ac(id);
     yontem(PayMethod::nakit);
-    int bildirimler = 0;
-    QObject::connect(d.get(), &DareStore::degisti, [&] { ++bildirimler; });
+    EXPECT_FALSE(panel()->indirimYazisi()->isVisibleTo(panel()));
+    EXPECT_EQ(panel()->tutarYazisi()->text(), u"5 TL"_s);
+    EXPECT_EQ(panel()->odeDugmesi()->text(), u"Ödemeyi al · 5 TL · Nakit"_s);
+    ASSERT_TRUE(panel()->odeDugmesi()->isEnabled());
     panel()->odeDugmesi()->click();
     isle();
     const Bill& b = oturum(id)->bill;
-    EXPECT_TRUE(b.payments().isEmpty());
+    ASSERT_EQ(b.payments().size(), 1);
+    EXPECT_EQ(b.payments()[0].amount, 500);
+    EXPECT_EQ(b.payments()[0].method, PayMethod::nakit);
+    EXPECT_TRUE(b.isFullyPaid());
     EXPECT_FALSE(std::any_of(b.lines().cbegin(), b.lines().cend(),
                              [](const BillLine& l) { return l.title == u"Nakit indirimi"_s; }));
-    EXPECT_EQ(bildirim(), u"Hesabın tamamı ödendi"_s);
-    EXPECT_GE(bildirimler, 1);
 }
 
 TEST_F(HesapOdeme, PcStationOffersNoSharesAndRunningTimeStopsFirst)

@@ -144,7 +144,8 @@ TEST(Karsilastirma, Hucreler)
         {{u"Gider"_s, 3000, 2000, B::para, true}, u"+"_s + money::formatTl(1000), u"+%50"_s, false},
         {{u"Gider"_s, 1000, 2000, B::para, true}, money::formatTl(-1000), u"%-50"_s, true},
         {{u"Hesap sayısı"_s, 3, 8, B::sayi}, u"-5"_s, u"%-63"_s, false},
-        {{u"Oynanan"_s, 5.5, 2.0, B::saat}, u"+3.5 sa"_s, u"+%175"_s, true},
+        {{u"Oynanan"_s, 5.5, 2.0, B::saat}, u"+3,5 sa"_s, u"+%175"_s, true},
+        {{u"Oynanan"_s, 1.4, 2.0, B::saat}, u"-0,6 sa"_s, u"%-30"_s, false},
     };
     for (const auto& c : durumlar) {
         EXPECT_EQ(c.s.farkHucresi(), c.fark) << c.s.etiket.toStdString();

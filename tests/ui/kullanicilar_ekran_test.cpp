@@ -219,7 +219,7 @@ TEST_F(KullanicilarEkrani, ListAndAddingAUser)
             l << e->text();
         return l;
     }();
-    EXPECT_TRUE(yazilar.contains(u"Deniz  (şu an)"_s));
+    EXPECT_TRUE(yazilar.contains(u"Deniz (şu an)"_s));
 
     ASSERT_NE(ekran->ekleDugmesi(), nullptr);
     ekran->ekleDugmesi()->click();

@@ -267,6 +267,12 @@ TEST_F(RandevuEkran, SavingANewAppointment)
         Tarih bas;
         pencerede<RandevuPenceresi>([&](RandevuPenceresi* p) {
             bas = p->baslangic();
+            if (i == 0) {
+                QStringList sureler;
+                for (const char* ad : {"sure30", "sure60", "sure90", "sure120", "sure180", "sure240"})
+                    sureler << p->findChild<Secim*>(q(ad))->etiket();
+                EXPECT_EQ(sureler, (QStringList{u"30 dk"_s, u"1 sa"_s, u"1,5 sa"_s, u"2 sa"_s, u"3 sa"_s, u"4 sa"_s}));
+            }
             EXPECT_FALSE(p->kaydetDugmesi()->isEnabled());
             alanaYaz(p->adKutusu()->satirAlani(), u"   "_s);
             EXPECT_FALSE(p->kaydetDugmesi()->isEnabled());

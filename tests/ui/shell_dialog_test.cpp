@@ -39,6 +39,16 @@ TEST(ShellDialog, OnayEscapeIleHayirDer)
     EXPECT_EQ(evet.result(), QDialog::Accepted);
 }
 
+// The window's title bar names what the question does, never the program.
+TEST(ShellDialog, OnayPenceresininBasligiNeYaptiginiSoyler)
+{
+    EXPECT_EQ(OnayDialog(nullptr, QStringLiteral("Masa silinsin mi?"), QStringLiteral("Sil")).windowTitle(), u"Sil");
+    EXPECT_EQ(OnayDialog(nullptr, QStringLiteral("Günü kapat?"), QStringLiteral("Günü kapat")).windowTitle(),
+              u"Günü kapat");
+    EXPECT_EQ(OnayDialog(nullptr, QStringLiteral("Yeni kod üretilsin mi?")).windowTitle(), u"Onay");
+    EXPECT_EQ(OnayDialog(nullptr, QStringLiteral("Bu satış silinsin mi?"), QStringLiteral("Evet")).windowTitle(), u"Onay");
+}
+
 TEST(ShellDialog, UyariTamamIleKapanir)
 {
     UyariDialog d(nullptr, QStringLiteral("Hata"), QStringLiteral("<b>Ali</b> bulunamadı."));

@@ -2,6 +2,8 @@
 // taking time off, through the dialogs as the cashier uses them.
 
 #include "features/dare/sure_pencereleri.h"
+#include "features/dare/ucret_pencereleri.h"
+#include "features/shell/enter_tusu.h"
 #include "oturum_pencereleri_yardim.h"
 
 using namespace oturum_test;
@@ -191,6 +193,56 @@ TEST_F(SurePencereleriTest, KeyboardAlone)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(oturum("ps1")->plannedMinutes, 75);
+}
+
+// With the program's Enter handling in place (any earlier screen may have
+// installed it), Enter on a chip that is not chosen runs the dialog's
+// action with what is chosen; it does not choose the chip.
+TEST_F(SurePencereleriTest, EnterOnAChipRunsTheActionWithTheShellsHandling)
+{
+    enter_tusu::kur();
+    auto enter = [](OturumPenceresi& p, const QString& cip) {
+        Secim* c = bul<Secim>(p, cip);
+        ASSERT_NE(c, nullptr) << cip.toStdString();
+        c->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c);
+        QTest::keyClick(c, Qt::Key_Return);
+        EXPECT_FALSE(p.isVisible()) << cip.toStdString();
+    };
+
+    ac("ps1", 60);
+    auto ekle = pencere_<SureEklePenceresi>("ps1");
+    enter(*ekle, u"ekle15"_s);
+    EXPECT_EQ(oturum("ps1")->plannedMinutes, 90);
+
+    ac("ps2");
+    saat::sabitle(saat1530(25));
+    auto sureli = pencere_<SureliYapPenceresi>("ps2");
+    tikla(*sureli, u"toplam60"_s);
+    enter(*sureli, u"toplam120"_s);
+    EXPECT_EQ(oturum("ps2")->plannedMinutes, 60);
+
+    ac("pc1");
+    auto hediye = pencere_<_HediyeSurePenceresi>("pc1");
+    enter(*hediye, u"hediye60"_s);
+    const Session* o = oturum("pc1");
+    ASSERT_NE(o, nullptr);
+    QStringList basliklar;
+    for (const BillLine& l : o->bill.lines())
+        basliklar << l.title;
+    EXPECT_TRUE(basliklar.contains(u"Hediye süre · 30 dk"_s)) << basliklar.join(u", "_s).toStdString();
+
+    const qint64 toplam = DareIslemleri::anlikToplam(*d, q("ps2"));
+    ASSERT_GT(toplam, 0);
+    auto indirim = pencere_<_IndirimPenceresi>("ps2");
+    enter(*indirim, u"yuzde50"_s);
+    bool bulundu = false;
+    for (const BillLine& l : oturum("ps2")->bill.lines())
+        if (l.title == u"İndirim"_s) {
+            bulundu = true;
+            EXPECT_EQ(l.amount, -_IndirimPenceresi::yuzdeIndirimi(toplam, 10));
+        }
+    EXPECT_TRUE(bulundu);
 }
 
 } // namespace

@@ -129,6 +129,70 @@ TEST_F(UcretPencereleriTest, PermanentRateNeedsAManagerAndNoRoomSurcharge)
     EXPECT_TRUE(kural);
 }
 
+// The permanent box says a manager must approve only to a user who will be
+// asked; a cashier who holds the right changes the rule at once.
+TEST_F(UcretPencereleriTest, PermanentRateNoteSaysWhatWillHappen)
+{
+    ac("ps2");
+    const struct
+    {
+        const char* ad;
+        QList<Yetki> yetkiler;
+        QString not_;
+        bool onaySorulur;
+    } durumlar[] = {
+        {"without the right", {}, u"Fiyat ekranındaki masa fiyatı da değişir. Yönetici onayı gerekir."_s, true},
+        {"holding the right", {Yetki::fiyatDegistirme}, u"Fiyat ekranındaki masa fiyatı da değişir."_s, false},
+    };
+    int ucret = 70;
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        a.kullanicilar[1].yetkiler = c.yetkiler;
+        a.secili = a.kullanicilar[1];
+        auto p = pencere_<_FiyatPenceresi>("ps2");
+        bul<QCheckBox>(*p, u"kalici"_s)->click();
+        EXPECT_EQ(yazi(*p, u"kaliciNotu"_s), c.not_);
+        yaz(*p, u"ucretAlani"_s, QString::number(++ucret));
+        bool acildi = false;
+        onayiYanitla(true, &acildi);
+        p->eylemDugmesi()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(acildi, c.onaySorulur);
+        EXPECT_EQ(oturum("ps2")->config()->ozelUcret, ucret * 100);
+    }
+}
+
+// Text a whole-number field cannot read marks the field and keeps the
+// action off; the dialog never acts on the value it no longer shows.
+TEST_F(UcretPencereleriTest, UnreadableMinutesMarkTheFieldAndStopTheAction)
+{
+    ac("ps1");
+    auto p = pencere_<_HediyeSurePenceresi>("ps1");
+    yaz(*p, u"dakika"_s, u"x"_s);
+    auto* kutu = bul<SayiKutusu>(*p, u"dakika"_s);
+    ASSERT_NE(kutu, nullptr);
+    EXPECT_EQ(kutu->metin(), u"30x"_s);
+    EXPECT_FALSE(kutu->okunuyor());
+    EXPECT_EQ(kutu->alan()->toolTip(), u"Sayı okunamadı"_s);
+    EXPECT_FALSE(p->eylemDugmesi()->isEnabled());
+    QTest::keyClick(kutu->alan(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(satir("ps1", u"Hediye süre"_s), nullptr);
+
+    // Readable again: the mark goes and the action takes what is shown.
+    QTest::keyClick(kutu->alan(), Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    kutu = bul<SayiKutusu>(*p, u"dakika"_s);
+    EXPECT_TRUE(kutu->okunuyor());
+    EXPECT_TRUE(kutu->alan()->toolTip().isEmpty());
+    ASSERT_TRUE(p->eylemDugmesi()->isEnabled());
+    p->eylemDugmesi()->click();
+    const BillLine* l = satir("ps1", u"Hediye süre"_s);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->title, u"Hediye süre · 30 dk"_s);
+}
+
 TEST_F(UcretPencereleriTest, DiscountByPercentOrAmount)
 {
     struct Durum

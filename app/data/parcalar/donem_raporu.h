@@ -122,6 +122,8 @@ struct DonemRaporu
     SiraliHarita<QString, qint64> urunTutarlari;
     qint64 indirimToplami = 0;
     qint64 hediyeToplami = 0;
+    // Loyalty points spent on bills; positive. Part of `digerCiro`.
+    qint64 puanToplami = 0;
     qint64 ucretsizOturumSayisi = 0;
     // "-" for play without a game.
     SiraliHarita<QString, qint64> oyunDakikalari;

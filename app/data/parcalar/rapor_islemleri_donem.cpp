@@ -477,6 +477,8 @@ void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Objec
                 r.indirimToplami -= tutar;
             if (id.sv().starts_with("hediye-"))
                 r.hediyeToplami -= tutar;
+            if (id.sv().starts_with("puan-"))
+                r.puanToplami -= tutar;
             kalem = &kalemler.diger;
         }
         // Lines that came in with a merged bill belong to that bill's table.

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -148,6 +149,15 @@ void BulutHesabi::kur()
         });
         l->addWidget(_unuttum, 0, Qt::AlignLeft);
         l->addWidget(_cubuk);
+        // On a short page the form is squeezed: the boxes keep a whole line
+        // of text and the button its whole label, and the page scrolls.
+        for (MetinKutusu* m : {_eposta, _sifre}) {
+            QLineEdit* alan = m->satirAlani();
+            alan->ensurePolished();
+            alan->setMinimumHeight(qMax(alan->sizeHint().height(), alan->fontMetrics().height() + 16));
+        }
+        _unuttum->ensurePolished();
+        _unuttum->setMinimumSize(_unuttum->sizeHint());
         govde->setMaximumWidth(420 - 32);
     } else {
         altBaslik = u"Veri değiştikçe en fazla dakikada bir buluta yedeklenir. İnternet yoksa bağlantı gelince "

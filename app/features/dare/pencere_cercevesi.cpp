@@ -1,5 +1,7 @@
 #include "features/dare/pencere_cercevesi.h"
 
+#include "features/shell/enter_tusu.h"
+#include "features/shell/sayi_kutusu.h"
 #include "features/shell/tema.h"
 
 #include <QHBoxLayout>
@@ -15,6 +17,9 @@ _Pencere::_Pencere(QWidget* parent, const QString& baslik, const QList<QWidget*>
     : TemelDialog(parent, baslik)
 {
     setObjectName(u"pencere"_s);
+    // Enter on a chip runs the action, as in any dialog; the chip is chosen
+    // with Space.
+    enter_tusu::eylemeBirak(this);
     auto* alan = new QWidget;
     alan->setObjectName(u"pencereGovdesi"_s);
     _govde = new QVBoxLayout(alan);
@@ -40,7 +45,7 @@ _Pencere::_Pencere(QWidget* parent, const QString& baslik, const QList<QWidget*>
     _eylem = dugmeEkle(eylemEtiketi, true);
     connect(_vazgec, &QPushButton::clicked, this, &QDialog::reject);
     connect(_eylem, &QPushButton::clicked, this, [this] {
-        if (_yap)
+        if (_yap && alanlarOkunuyor())
             _yap();
     });
     eylemAyarla(std::move(eylem));
@@ -49,7 +54,25 @@ _Pencere::_Pencere(QWidget* parent, const QString& baslik, const QList<QWidget*>
 void _Pencere::eylemAyarla(std::function<void()> eylem)
 {
     _yap = std::move(eylem);
-    _eylem->setEnabled(bool(_yap));
+    // A number field of the body that shows text it cannot read holds a
+    // value the user no longer sees: the action waits until it reads.
+    for (SayiKutusu* k : _kaydirma->widget()->findChildren<SayiKutusu*>())
+        connect(k, &SayiKutusu::okunurlukDegisti, this, &_Pencere::eylemiDenetle, Qt::UniqueConnection);
+    eylemiDenetle();
+}
+
+bool _Pencere::alanlarOkunuyor() const
+{
+    const QWidget* alan = _kaydirma->widget();
+    for (const SayiKutusu* k : alan->findChildren<SayiKutusu*>())
+        if (k->isVisibleTo(alan) && !k->okunuyor())
+            return false;
+    return true;
+}
+
+void _Pencere::eylemiDenetle()
+{
+    _eylem->setEnabled(bool(_yap) && alanlarOkunuyor());
 }
 
 void _Pencere::showEvent(QShowEvent* olay)

@@ -27,12 +27,16 @@ public:
     QPushButton* eylemDugmesi() const { return _eylem; }
     // A new action, or none to disable the button.
     void eylemAyarla(std::function<void()> eylem);
+    // Every number field of the body reads its text.
+    bool alanlarOkunuyor() const;
 
 protected:
     // The body takes the height it needs, up to what the window leaves.
     void showEvent(QShowEvent* olay) override;
 
 private:
+    void eylemiDenetle();
+
     QVBoxLayout* _govde;
     QScrollArea* _kaydirma;
     QPushButton* _vazgec;

@@ -202,7 +202,13 @@ QList<QWidget*> _FiyatPenceresi::govdeYap()
             ciz();
         });
         l->addWidget(isaret);
-        QLabel* alt = notYazisi(u"Fiyat ekranındaki masa fiyatı da değişir. Yönetici onayı gerekir."_s);
+        // A user who holds the right passes the approval at once: no word
+        // of a manager for him.
+        const bool hemen =
+            onay_penceresi::hemenOnay(_d.ayarlar, _d, Yetki::fiyatDegistirme, std::nullopt, true).has_value();
+        QLabel* alt = notYazisi(hemen ? u"Fiyat ekranındaki masa fiyatı da değişir."_s
+                                      : u"Fiyat ekranındaki masa fiyatı da değişir. Yönetici onayı gerekir."_s);
+        alt->setObjectName(u"kaliciNotu"_s);
         alt->setContentsMargins(26, 0, 0, 0);
         l->addWidget(alt);
         g << k;

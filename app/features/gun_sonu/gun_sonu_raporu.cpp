@@ -209,8 +209,12 @@ GunSonuRaporu::Tarif GunSonuRaporu::tarif(const DareStore& d, const AppSettings*
         const qint64 indirimHediye = r.indirimToplami + r.hediyeToplami;
         if (indirimHediye != 0)
             b.ekle(satir(u"İndirim ve hediye süre"_s, indirimHediye, u"Hesaplardan düşülen"_s, true, false, rk.uyari));
-        if (r.digerCiro + indirimHediye != 0)
-            b.ekle(satir(u"Diğer hesap kalemleri"_s, r.digerCiro + indirimHediye, u"Kol hasarı vb."_s));
+        if (r.puanToplami != 0)
+            b.ekle(satir(u"Puan kullanımı"_s, r.puanToplami, u"Sadakat puanıyla düşülen"_s, true, false, rk.uyari));
+        // Points are named on their own row, so they are not an "other" line.
+        const qint64 digerKalemler = r.digerCiro + indirimHediye + r.puanToplami;
+        if (digerKalemler != 0)
+            b.ekle(satir(u"Diğer hesap kalemleri"_s, digerKalemler, u"Kol hasarı vb."_s));
         if (r.yuvarlama != 0)
             b.ekle(satir(u"Yuvarlama"_s, r.yuvarlama, u"Hesaplar 5 TL'ye yukarı yuvarlanır"_s));
         if (r.ucretsizTutar - r.eksikTutar > 0)

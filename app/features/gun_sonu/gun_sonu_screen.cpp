@@ -75,13 +75,18 @@ struct BitisBilgisi
 
 namespace {
 
-BitisBilgisi bitisBilgisi(const DareStore& d, const Tarih& simdi)
+// `gorur`: the user may see income figures; without the right only the
+// cash that the count must set aside is named.
+BitisBilgisi bitisBilgisi(const DareStore& d, const Tarih& simdi, bool gorur)
 {
     BitisBilgisi b;
     const Tarih bas = d.donemBaslangici();
     b.secilen = d.gunSonuBitisi();
     b.B = ortak::isGunuBasi(simdi);
-    b.teklif = b.B.isAfter(bas) && b.B.isBefore(simdi);
+    // The day-end hour is offered only when most of the period lies before
+    // it: a venue that takes its day end shortly after closing. One that
+    // takes it during the day would otherwise close a day of nothing.
+    b.teklif = b.B.isAfter(bas) && b.B.isBefore(simdi) && bas.usTo(b.B) > b.B.usTo(simdi);
     b.BSecili = b.secilen && b.teklif && b.secilen->isAtSameMomentAs(b.B);
     b.kapanisSaati = ortak::dakikaSaat(ortak::gunSonuSaati());
     b.baslangic = gunSonuVar(bas) ? u"Başlangıç: son gün sonu ("_s + tarihSaat(bas)
@@ -89,20 +94,27 @@ BitisBilgisi bitisBilgisi(const DareStore& d, const Tarih& simdi)
                                   : u"Başlangıç: ilk kayıt."_s;
     if (b.teklif && !b.secilen) {
         const DonemRaporu gec = RaporIslemleri::rapor(d, b.B, simdi.addSecs(1));
-        if (gec.toplamGelir() != 0)
+        if (gec.toplamGelir() != 0 && gorur)
             b.oneri = u"Kapanış saatiniz "_s + b.kapanisSaati + u". Bu saatten sonra "_s
                       + money::formatTl(gec.toplamGelir()) + u" daha gelir elde ettiniz ("_s
                       + QString::number(gec.hesapSayisi)
                       + u" hesap). Bu geliri bu gün sonuna dahil etmemenizi öneririz; bir sonraki gün sonuna kalır."_s;
+        else if (gec.toplamGelir() != 0)
+            b.oneri = u"Kapanış saatiniz "_s + b.kapanisSaati
+                      + u". Bu saatten sonraki işlemleri bu gün sonuna dahil etmemenizi öneririz; bir sonraki gün "
+                        u"sonuna kalır."_s;
     }
     if (b.secilen && b.secilen->isBefore(simdi)) {
         const DonemRaporu sonra = RaporIslemleri::rapor(d, *b.secilen, simdi.addSecs(1));
-        b.sonraki = sonra.toplamGelir() != 0 || sonra.nakit() != 0
-                        ? u"Bitişten sonraki "_s + money::formatTl(sonra.toplamGelir()) + u" gelir ("_s
-                              + QString::number(sonra.hesapSayisi)
-                              + u" hesap) bir sonraki gün sonuna kalacak. Bunun "_s + money::formatTl(sonra.nakit())
-                              + u" kadarı nakit: kasayı sayarken bu tutarı ayırın."_s
-                        : u"Seçilen bitişten sonra işlem yok."_s;
+        const QString nakit = u" Bunun "_s + money::formatTl(sonra.nakit())
+                              + u" kadarı nakit: kasayı sayarken bu tutarı ayırın."_s;
+        if (sonra.toplamGelir() == 0 && sonra.nakit() == 0)
+            b.sonraki = u"Seçilen bitişten sonra işlem yok."_s;
+        else if (gorur)
+            b.sonraki = u"Bitişten sonraki "_s + money::formatTl(sonra.toplamGelir()) + u" gelir ("_s
+                        + QString::number(sonra.hesapSayisi) + u" hesap) bir sonraki gün sonuna kalacak."_s + nakit;
+        else
+            b.sonraki = u"Bitişten sonraki işlemler bir sonraki gün sonuna kalacak."_s + nakit;
     }
     return b;
 }
@@ -229,7 +241,7 @@ void GunSonuScreen::yenile()
 
     _altBaslik->setText(gunSonuAciklama(_d));
 
-    const BitisBilgisi bitis = bitisBilgisi(_d, simdi);
+    const BitisBilgisi bitis = bitisBilgisi(_d, simdi, gorur);
     parcaKoy(_bitis, bitis.imza(), [&] { return bitisSecici(bitis); });
 
     parcaKoy(_acik, QString::number(acik), [acik]() -> QWidget* {

@@ -87,6 +87,11 @@ EksikPenceresi::EksikPenceresi(QWidget* parent, qint64 borc, std::optional<PayMe
             DareRenk::c(r.uyari).name()));
         connect(_eksik, &QPushButton::clicked, this, [this] { bitir(false); });
     }
+    // The window grows with the summary and the warning instead of
+    // squeezing the amount field to a sliver.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    _tutar->setMinimumHeight(_tutar->sizeHint().height());
+    _tutar->alan()->setMinimumHeight(_tutar->alan()->sizeHint().height());
     _tutar->alan()->setFocus();
     guncelle();
 }

@@ -27,6 +27,9 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -257,7 +260,8 @@ void HesapScreen::puanKullan()
     a.notSor = false;
     a.yontemSor = false;
     const auto sonuc = ortak::tutarPenceresi(
-        this, u"Puanı "_s + money::formatTl(bakiye) + u". En az 10 puan, 5'er 5'er kullanılır: 10, 15, 20, 25…"_s,
+        this, u"Puanı "_s + money::formatTl(bakiye)
+            + u". 50 puan birikince açılır; bir seferde en az 10 puan, 5'er 5'er kullanılır: 10, 15, 20, 25…"_s,
         m->ad + u" · puan kullan"_s, u"Puanı kullan"_s, a);
     if (!gozcu || _ayrildi || !sonuc)
         return;
@@ -360,7 +364,9 @@ void HesapScreen::odemeAl()
             break;
         case PayMode::kisiye: o->bill.payShare(_durum.kisiSayisi, yontem, kimin); break;
         case PayMode::tamami:
-            if (yontem == PayMethod::nakit)
+            // The discount only while something is left to pay after it, as
+            // the panel shows.
+            if (yontem == PayMethod::nakit && DareIslemleri::nakitOdemeTutari(_d, _stationId) >= 1)
                 DareIslemleri::nakitIndirimliOde(_d, _stationId, sec);
             else
                 o->bill.payAll(yontem, sec);
@@ -378,8 +384,30 @@ void HesapScreen::odemeAl()
         _durum.yontemSecildi = false;
     durumDegisti();
     const Session* sonra = oturum();
-    if (yontem == PayMethod::veresiye && sonra && sonra->oyunsuz && sonra->bill.isFullyPaid())
+    if (yontem == PayMethod::veresiye && sonra && sonra->oyunsuz && sonra->bill.isFullyPaid()) {
         hesabiKapat();
+        return;
+    }
+    // Paid in full: the close button comes into view with the focus, so
+    // Enter closes the bill.
+    if (sonra && sonra->bill.isFullyPaid())
+        QTimer::singleShot(0, this, [gozcu] {
+            if (gozcu && !gozcu->_ayrildi)
+                gozcu->kapatmayaOdaklan();
+        });
+}
+
+void HesapScreen::kapatmayaOdaklan()
+{
+    ciz();
+    QPushButton* kapat = _odeme->kapatDugmesi();
+    if (!kapat->isVisible())
+        return;
+    for (QScrollArea* k : {_sagKaydirma, _tekKaydirma})
+        if (k && k->isAncestorOf(kapat))
+            k->ensureWidgetVisible(kapat, 0, 16);
+    if (kapat->isEnabled())
+        kapat->setFocus(Qt::OtherFocusReason);
 }
 
 // --- undoing and moving --------------------------------------------------------

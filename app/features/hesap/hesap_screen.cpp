@@ -15,8 +15,12 @@
 #include "features/shell/yapi_taslari.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -286,6 +290,102 @@ void HesapScreen::paintEvent(QPaintEvent*)
     p.fillRect(rect(), DareRenk::c(renk().arka));
 }
 
+void HesapScreen::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    // Focus events go only to the widget itself: the screen watches them
+    // for its children at the application, and only while it is shown.
+    qApp->installEventFilter(this);
+    if (_ilkOdakVerildi)
+        return;
+    _ilkOdakVerildi = true;
+    // A scanner's code and Enter go to the search field from the start, not
+    // to the back arrow.
+    QPointer<HesapScreen> gozcu(this);
+    QTimer::singleShot(0, this, [gozcu] {
+        if (gozcu && !gozcu->_ayrildi)
+            gozcu->aramayaOdaklan();
+    });
+}
+
+void HesapScreen::hideEvent(QHideEvent* olay)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(olay);
+}
+
+void HesapScreen::aramayaOdaklan()
+{
+    QLineEdit* arama = _hizliEkle->aramaKutusu();
+    if (arama->isVisible() && arama->isEnabled())
+        arama->setFocus(Qt::OtherFocusReason);
+}
+
+bool HesapScreen::kendiliginden(const QWidget* w) const
+{
+    if (w == _geri)
+        return true;
+    if (!qobject_cast<const QAbstractButton*>(w))
+        return false;
+    return w->objectName().startsWith(u"karo:"_s) || _kalemler->isAncestorOf(w);
+}
+
+bool HesapScreen::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        _tabla = tus == Qt::Key_Tab || tus == Qt::Key_Backtab;
+    } else if (olay->type() == QEvent::FocusIn && nesne->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(nesne);
+        if (isAncestorOf(w))
+            odakGeldi(w, static_cast<QFocusEvent*>(olay)->reason());
+    }
+    return false;
+}
+
+void HesapScreen::odakGeldi(QWidget* w, Qt::FocusReason neden)
+{
+    // The cashier's own choice: a click, Tab or a shortcut.
+    const bool tab = neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason;
+    const bool istendi = neden == Qt::MouseFocusReason || neden == Qt::ShortcutFocusReason || (tab && _tabla);
+    _tabla = false;
+    // Qt hands the focus on to the next control when the focused one is
+    // hidden or disabled (the time stopped, a payment taken), and back to
+    // the window's last one when a dialog closes.
+    const bool kendi = (tab && !istendi) || (neden == Qt::ActiveWindowFocusReason && kendiliginden(w));
+    if (istendi || !kendi) {
+        if (!kendiliginden(w) || istendi)
+            _sonOdak = w;
+        return;
+    }
+    // Given back on the next turn, when the redraw is over.
+    QPointer<HesapScreen> gozcu(this);
+    QPointer<QWidget> alan(w);
+    QTimer::singleShot(0, this, [gozcu, alan] {
+        if (gozcu && !gozcu->_ayrildi && alan && QApplication::focusWidget() == alan)
+            gozcu->odagiGeriVer();
+    });
+}
+
+void HesapScreen::odagiGeriVer()
+{
+    QWidget* simdiki = QApplication::focusWidget();
+    QWidget* hedef = _sonOdak;
+    if (hedef && (!hedef->isVisible() || !hedef->isEnabled() || hedef->focusPolicy() == Qt::NoFocus
+                  || kendiliginden(hedef) || !isAncestorOf(hedef)))
+        hedef = nullptr;
+    QLineEdit* arama = _hizliEkle->aramaKutusu();
+    if (!hedef && arama->isVisible() && arama->isEnabled())
+        hedef = arama;
+    for (QPushButton* b : {_odeme->odeDugmesi(), _odeme->kapatDugmesi()})
+        if (!hedef && b->isVisible() && b->isEnabled())
+            hedef = b;
+    if (hedef && hedef != simdiki)
+        hedef->setFocus(Qt::OtherFocusReason);
+    else if (!hedef && simdiki && kendiliginden(simdiki))
+        simdiki->clearFocus();
+}
+
 void HesapScreen::yerlesimiKur(bool genis)
 {
     _genis = genis;
@@ -417,7 +517,7 @@ void HesapScreen::basligiCiz(const Session& s)
         const qint64 bakiye = puan - MusteriIslemleri::acikHesaplardaKullanilanPuan(_d, m->id);
         const qint64 kullanilir = MusteriIslemleri::kullanilabilirPuan(_d, _stationId);
         _puan->setText(u"Puan "_s + money::formatTl(std::max<qint64>(0, bakiye))
-                       + (puan < 5000 ? u" · 50 puanda açılır"_s : QString()));
+                       + (puan < 5000 ? u" · 50 puan birikince açılır"_s : QString()));
         _puan->setEnabled(kullanilir > 0);
     }
     _devam->setVisible(b.payments().isEmpty() && !s.oyunsuz && s.endedAt);

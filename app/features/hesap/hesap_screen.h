@@ -108,6 +108,11 @@ public:
     void hesaptanCikar(const QString& grup, const QString& baslik);
     void ekHizmetAc();
 
+    // The search field takes the focus, when the screen shows it.
+    void aramayaOdaklan();
+    // "Hesabı kapat" scrolled into view with the focus, once all is paid.
+    void kapatmayaOdaklan();
+
     // Widgets the tests drive.
     HesapKalemPaneli* kalemPaneli() const { return _kalemler; }
     HizliEklePaneli* hizliEklePaneli() const { return _hizliEkle; }
@@ -134,8 +139,18 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+    void hideEvent(QHideEvent* olay) override;
+    // Watches where the focus lands on this screen (see odakGeldi).
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    // A widget that must not take the focus by itself: a tile or a line's
+    // button would sell or remove on a stray Space, the back arrow leave.
+    bool kendiliginden(const QWidget* w) const;
+    void odakGeldi(QWidget* w, Qt::FocusReason neden);
+    // The focus back where the cashier had it, else on the search field.
+    void odagiGeriVer();
     void basligiCiz(const Session& s);
     void yerlesimiKur(bool genis);
 
@@ -173,4 +188,7 @@ private:
     QWidget* _solSutun = nullptr;
     QScrollArea* _sagKaydirma = nullptr;
     QScrollArea* _tekKaydirma = nullptr;
+    QPointer<QWidget> _sonOdak;
+    bool _tabla = false;
+    bool _ilkOdakVerildi = false;
 };

@@ -121,8 +121,15 @@ void HizliEklePaneli::ciz(bool kilitli)
             k->setObjectName(u"karo:"_s + u.id);
             const QString id = u.id;
             connect(k, &QPushButton::clicked, this, [this, id] {
-                if (const Product* p = DareIslemleri::urun(_ekran.store(), id))
-                    urunEkle(*p, adet(), u"adisyonda ürün düğmesi"_s);
+                const Product* p = DareIslemleri::urun(_ekran.store(), id);
+                if (!p)
+                    return;
+                QPointer<HizliEklePaneli> gozcu(this);
+                urunEkle(*p, adet(), u"adisyonda ürün düğmesi"_s);
+                // The next scan goes to the search field, and a stray Space
+                // does not sell the tile again.
+                if (gozcu)
+                    _ekran.aramayaOdaklan();
             });
             _karoDuzeni->addWidget(k);
             // Polished now, with the screen, not at the keystroke that

@@ -315,7 +315,7 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
 
     _kapat = dugme(QString(), u"hesabiKapat"_s);
     _kapat->setMinimumHeight(44);
-    renkliDugme(_kapat, Qt::white | 0xFF000000u, r.basari, r.basari);
+    renkliDugme(_kapat, 0xFFFFFFFFu, r.basari, r.basari);
     connect(_kapat, &QPushButton::clicked, this, [this] { _ekran.hesabiKapat(); });
     l->addWidget(_kapat);
     _ucretsiz = dugme(u"Ücretsiz kapat · memnuniyetsiz müşteri"_s, u"ucretsizKapat"_s);
@@ -387,9 +387,16 @@ OdemeHesabi OdemePaneli::hesapla(const Session& s) const
     if (du.odemeModu == PayMode::tamami && du.yontemSecildi && du.odemeYontemi == PayMethod::nakit) {
         h.nakitIndirimi = DareIslemleri::nakitIndirimTutari(_ekran.store(), _ekran.stationId());
         // What will be booked: the remainder after the discount line, rounded
-        // to the bill's step, not the remainder less the discount.
-        if (h.nakitIndirimi > 0)
-            h.buOdeme = DareIslemleri::nakitOdemeTutari(_ekran.store(), _ekran.stationId());
+        // to the bill's step, not the remainder less the discount. A discount
+        // that would leave nothing to pay on an unpaid bill is not given (see
+        // HesapScreen::odemeAl): the payment is the remainder.
+        if (h.nakitIndirimi > 0) {
+            const qint64 indirimli = DareIslemleri::nakitOdemeTutari(_ekran.store(), _ekran.stationId());
+            if (indirimli >= 1)
+                h.buOdeme = indirimli;
+            else
+                h.nakitIndirimi = 0;
+        }
     }
     return h;
 }
@@ -657,6 +664,12 @@ void OdemePaneli::ciz(const Session& s)
         if (!_paraUstu) {
             _paraUstu = new ParaUstu(h.buOdeme);
             _paraUstu->setObjectName(u"paraUstu"_s + QString::number(anahtar));
+            // Enter after the amount handed over takes the payment, as the
+            // button does.
+            connect(_paraUstu->alan(), &QLineEdit::returnPressed, this, [this] {
+                if (_ode->isEnabled() && _ode->isVisible())
+                    _ode->click();
+            });
             _paraUstuYeri->addWidget(_paraUstu);
             _paraUstuAnahtari = anahtar;
         } else {
@@ -674,12 +687,20 @@ void OdemePaneli::ciz(const Session& s)
             const auto m = MusteriIslemleri::musteri(d, du.odemeMusterisi);
             ode += u" ("_s + (m ? m->ad : QString()) + u")"_s;
         }
+    } else if (b.lines().isEmpty()) {
+        ode = u"Hesap boş · önce ürün ekle"_s;
     } else if (acik) {
-        if (du.yontemSecildi || h.buOdeme < 1)
-            ode = h.musteriGerek && !du.odemeMusterisi && h.buOdeme > 0 ? u"Önce müşteri seç"_s
-                                                                         : u"Önce kalem seç"_s;
-        else
+        if (du.yontemSecildi || h.buOdeme < 1) {
+            if (h.musteriGerek && !du.odemeMusterisi && h.buOdeme > 0)
+                ode = u"Önce müşteri seç"_s;
+            // In "Parçalı" it is the amount that is missing or too large.
+            else if (du.odemeModu == PayMode::tutar)
+                ode = h.tutarFazla ? u"Tutar kalandan büyük olamaz"_s : u"Önce tutar yaz"_s;
+            else
+                ode = u"Önce kalem seç"_s;
+        } else {
             ode = u"Önce ödeme türünü seç"_s;
+        }
     } else {
         ode = u"Hesabın tamamı ödendi"_s;
     }
@@ -701,7 +722,10 @@ void OdemePaneli::ciz(const Session& s)
     _aktar->setVisible(h.kalanTutar >= 1 && !b.aktarimHedefi() && !s.oyunsuz);
     _aktar->setText(u"Kalanı başka masaya aktar · "_s + money::formatTl(h.kalanTutar));
 
-    if (b.isFullyPaid()) {
+    if (b.lines().isEmpty()) {
+        _durumYazi->setText(u"Hesapta kalem yok · ürün ekleyince ödeme alınır."_s);
+        yaziRengiAyarla(_durumYazi, r.yaziSoluk);
+    } else if (b.isFullyPaid()) {
         _durumYazi->setText(u"✓ Ödemeler toplamı = hesap toplamı. Hesap kapanınca tek kayıt olarak yazılır."_s);
         yaziRengiAyarla(_durumYazi, r.basari);
     } else {

@@ -384,7 +384,7 @@ void KullanicilarScreen::yenile()
                                  agirlik, true));
     const QString simdiki = _a.secili.anahtar();
     for (const Kullanici& k : _a.kullanicilar) {
-        auto* ad = duzYazi(k.ad + (k.anahtar() == simdiki ? u"  (şu an)"_s : QString()), 13, 700, r.yazi);
+        auto* ad = duzYazi(k.ad + (k.anahtar() == simdiki ? u" (şu an)"_s : QString()), 13, 700, r.yazi);
         auto* rol = TabloSatiri::hucre(etiket(k.rol));
         auto* durum = new QWidget;
         auto* dl = new QHBoxLayout(durum);

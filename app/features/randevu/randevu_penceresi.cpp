@@ -36,7 +36,7 @@ QString sureEtiketi(qint64 dk)
         return QString::number(dk) + u" dk"_s;
     if (dk % 60 == 0)
         return QString::number(dk / 60) + u" sa"_s;
-    return QString::number(dk / 60) + u".5 sa"_s;
+    return QString::number(dk / 60) + u",5 sa"_s;
 }
 
 PayMethod yontemAdi(const QString& ad)

@@ -84,7 +84,7 @@ QString KarsilastirmaSatiri::yaz(double v) const
     switch (bicim) {
     case Bicim::para: return money::formatTl(std::llround(v));
     case Bicim::sayi: return QString::number(std::llround(v));
-    case Bicim::saat: return QString::number(v, 'f', 1) + u" sa"_s;
+    case Bicim::saat: return QString::number(v, 'f', 1).replace(u'.', u',') + u" sa"_s;
     }
     return QString();
 }

@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QWidget>
 
 namespace {
+
+constexpr const char* eylemOzelligi = "enterEylemde";
 
 class EnterFiltresi final : public QObject
 {
@@ -25,6 +29,8 @@ protected:
         auto* dugme = qobject_cast<QAbstractButton*>(nesne);
         if (!dugme || dugme->window()->focusWidget() != dugme || !dugme->isEnabled() || !dugme->isVisible())
             return false;
+        if (!qobject_cast<QPushButton*>(dugme) && dugme->window()->property(eylemOzelligi).toBool())
+            return false;
         dugme->click();
         return true;
     }
@@ -41,6 +47,11 @@ void kur()
         return;
     filtre = new EnterFiltresi(qApp);
     qApp->installEventFilter(filtre);
+}
+
+void eylemeBirak(QWidget* pencere)
+{
+    pencere->setProperty(eylemOzelligi, true);
 }
 
 } // namespace enter_tusu

@@ -16,6 +16,9 @@ OnayDialog::OnayDialog(QWidget* parent, const QString& soru, const QString& evet
     _evet = dugmeEkle(evet, true);
     connect(_hayir, &QPushButton::clicked, this, &QDialog::reject);
     connect(_evet, &QPushButton::clicked, this, &QDialog::accept);
+    // No heading in the dialog, but the title bar names what it does: the
+    // confirming button's action, or "Onay" for a plain yes.
+    setWindowTitle(evet == QStringLiteral("Evet") ? QStringLiteral("Onay") : evet);
 }
 
 UyariDialog::UyariDialog(QWidget* parent, const QString& baslik, const QString& metin)

@@ -5,8 +5,9 @@
 
 class QPushButton;
 
-// A question without a title: the refusing text button first, the
-// confirming filled button second. Anything but the confirming button
+// A question without a heading (the title bar names the confirming
+// action): the refusing text button first, the confirming filled button
+// second. Anything but the confirming button
 // (Escape, closing) answers no.
 class OnayDialog final : public TemelDialog
 {

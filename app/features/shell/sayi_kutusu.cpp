@@ -90,6 +90,7 @@ SayiKutusu::SayiKutusu(bool para, const QString& metin, const Ayar& ayar, QWidge
         connect(_alan, &QLineEdit::textChanged, this, &SayiKutusu::ipucuGuncelle);
         ipucuGuncelle();
     }
+    connect(_alan, &QLineEdit::textChanged, this, &SayiKutusu::isaretGuncelle);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     if (ayar.genislik > 0)
         setFixedWidth(ayar.genislik);
@@ -180,6 +181,25 @@ QString SayiKutusu::ipucuMetni(const money::Okuma& okuma)
         return QStringLiteral("Tutar çok büyük");
     }
     return QString();
+}
+
+void SayiKutusu::isaretGuncelle()
+{
+    const bool okunur = okunuyor();
+    if (okunur == _okunuyor)
+        return;
+    _okunuyor = okunur;
+    if (!_para) {
+        const DareRenk& r = renk();
+        QString stil = QStringLiteral("QLineEdit { font-size: 14px; font-weight: 600; color: %1; }")
+                           .arg(DareRenk::c(okunur ? r.yazi : r.hata).name());
+        if (!okunur)
+            stil += QStringLiteral(" QLineEdit { border: 2px solid %1; border-radius: 6px; }")
+                        .arg(DareRenk::c(r.hata).name());
+        _alan->setStyleSheet(stil);
+        _alan->setToolTip(okunur ? QString() : QStringLiteral("Sayı okunamadı"));
+    }
+    Q_EMIT okunurlukDegisti(okunur);
 }
 
 void SayiKutusu::ipucuGuncelle()

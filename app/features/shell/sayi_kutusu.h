@@ -75,7 +75,16 @@ public:
     // The line under a money field for a reading.
     static QString ipucuMetni(const money::Okuma& okuma);
 
+Q_SIGNALS:
+    // The text began or stopped meaning a value (see okunuyor); the owner
+    // keeps its action off while it does not.
+    void okunurlukDegisti(bool okunuyor);
+
 private:
+    // A number field whose text does not read is marked, as a money field
+    // is by its line.
+    void isaretGuncelle();
+
     SayiKutusu(bool para, const QString& metin, const Ayar& ayar, QWidget* parent);
     void duzenlendi(const QString& metin);
     void ipucuGuncelle();
@@ -90,4 +99,5 @@ private:
     QLineEdit* _alan;
     QLabel* _sonek = nullptr;
     QLabel* _ipucu = nullptr;
+    bool _okunuyor = true;
 };

@@ -70,7 +70,9 @@ void Secim::paintEvent(QPaintEvent*)
     p.setBrush(dolgu);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     if (hasFocus() && etkin) {
-        p.setPen(QPen(DareRenk::c(r.anaKoyu), 1, Qt::DotLine));
+        // On the accent fill of a chosen chip the ring is drawn in the
+        // chip's text colour, or it would not show.
+        p.setPen(QPen(_secili ? yazi : DareRenk::c(r.anaKoyu), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 5, 5);
     }

@@ -38,11 +38,24 @@ IsDugmesi::IsDugmesi(DareIs is, const QString& yazi, std::optional<int> tus, boo
     // label sits in the button; the label's own sheet does not.
     yaziRengiAyarla(etiket, on.rgba());
     l->addWidget(etiket);
+    _etiket = etiket;
     if (tus)
         l->addWidget(new Tus(kisayollar::kisayolAdi(*tus), ana));
     for (QWidget* c : findChildren<QWidget*>())
         c->setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedHeight(38);
+    _tamGenislik = l->sizeHint().width();
+    setAccessibleName(yazi);
+}
+
+void IsDugmesi::kisaAyarla(bool kisa)
+{
+    if (kisa == _kisa)
+        return;
+    _kisa = kisa;
+    _etiket->setVisible(!kisa);
+    setToolTip(kisa ? duzIpucu(_yazi) : QString());
+    updateGeometry();
 }
 
 QSize IsDugmesi::sizeHint() const
@@ -96,14 +109,14 @@ UstCubuk::UstCubuk(QWidget* parent) : QWidget(parent)
 
     _arama = new QLineEdit;
     _arama->setObjectName(u"arama"_s);
-    _arama->setFixedSize(280, 34);
+    _arama->setFixedSize(aramaGenisligi, 34);
     _arama->addAction(cerceveSimgesi(CerceveSimgesi::ara, DareRenk::c(r.yaziSoluk), 18), QLineEdit::LeadingPosition);
     auto* ek = new QLabel(u"Ctrl+K"_s, _arama);
     ek->setObjectName(u"aramaEki"_s);
     ek->setFont(Tema::yazi(11, 600));
     ek->setStyleSheet(u"color: %1; background: transparent;"_s.arg(DareRenk::c(r.yaziSoluk).name()));
     ek->adjustSize();
-    ek->move(280 - ek->width() - 10, (34 - ek->height()) / 2);
+    ek->move(aramaGenisligi - ek->width() - 10, (34 - ek->height()) / 2);
     ek->setAttribute(Qt::WA_TransparentForMouseEvents);
     _arama->setTextMargins(0, 0, ek->width() + 8, 0);
     l->addWidget(_arama);
@@ -205,6 +218,35 @@ void UstCubuk::guncelle(const UstCubukGirdisi& g)
         _dugmeler.append(d);
     }
     _satirDuzeni->addStretch(1);
+    sigdir();
+}
+
+void UstCubuk::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    sigdir();
+}
+
+void UstCubuk::sigdir()
+{
+    const QMargins m = layout()->contentsMargins();
+    const int ara = layout()->spacing();
+    const int yer = width() - m.left() - m.right() - 2 * ara - aramaGenisligi - _kisayol->width();
+    int tam = 0;
+    for (const IsDugmesi* d : std::as_const(_dugmeler))
+        tam += d->tamGenislik();
+    tam += _satirDuzeni->spacing() * std::max<int>(0, int(_dugmeler.size()) - 1);
+    // The main job keeps its label; the others show their icons, and the
+    // search field gives up some of its width.
+    const bool kisa = tam > yer;
+    for (IsDugmesi* d : std::as_const(_dugmeler))
+        d->kisaAyarla(kisa && !d->ana());
+    const int genislik = kisa ? darAramaGenisligi : aramaGenisligi;
+    if (_arama->width() != genislik) {
+        _arama->setFixedWidth(genislik);
+        if (auto* ek = _arama->findChild<QLabel*>(u"aramaEki"_s))
+            ek->move(genislik - ek->width() - 10, ek->y());
+    }
 }
 
 bool UstCubuk::eventFilter(QObject* nesne, QEvent* olay)

@@ -37,7 +37,14 @@ public:
     DareIs is() const { return _is; }
     QString yazi() const { return _yazi; }
     std::optional<int> tus() const { return _tus; }
+    bool ana() const { return _ana; }
     QSize sizeHint() const override;
+    // The width with the label shown.
+    int tamGenislik() const { return _tamGenislik; }
+    // Icon (and key cap) alone, the label in the tooltip: the row of a
+    // narrow window keeps every job in view.
+    void kisaAyarla(bool kisa);
+    bool kisa() const { return _kisa; }
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
@@ -47,6 +54,9 @@ private:
     QString _yazi;
     std::optional<int> _tus;
     bool _ana;
+    QWidget* _etiket;
+    int _tamGenislik = 0;
+    bool _kisa = false;
 };
 
 class UstCubuk final : public QWidget
@@ -56,6 +66,8 @@ class UstCubuk final : public QWidget
 
 public:
     static constexpr int yukseklik = 56;
+    static constexpr int aramaGenisligi = 280;
+    static constexpr int darAramaGenisligi = 190;
 
     explicit UstCubuk(QWidget* parent = nullptr);
 
@@ -73,9 +85,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    // Labels give way to icons when the row does not fit beside the search.
+    void sigdir();
+
     QAbstractScrollArea* _kaydirma;
     QWidget* _satir;
     QHBoxLayout* _satirDuzeni;

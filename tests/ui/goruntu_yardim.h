@@ -21,19 +21,55 @@ inline QString klasor()
     return k;
 }
 
+// Lets pending layouts and deletions run.
+inline void bekle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Writes a picture already taken as <dosya>.png when there is a folder.
+inline void resimKaydet(const QImage& resim, const QString& dosya)
+{
+    ASSERT_FALSE(resim.isNull()) << dosya.toStdString();
+    if (const QString k = klasor(); !k.isEmpty()) {
+        EXPECT_TRUE(resim.save(QDir(k).filePath(dosya + QStringLiteral(".png")))) << dosya.toStdString();
+    }
+}
+
+// The ending of a picture's name for the theme it is drawn in.
+inline QString tema(bool koyu)
+{
+    return koyu ? QStringLiteral("_koyu") : QStringLiteral("_acik");
+}
+
+// Lets pending layouts and deletions run, grabs the widget and writes it as
+// <dosya>.png.
+inline void kaydetAdiyla(QWidget* w, const QString& dosya)
+{
+    bekle();
+    resimKaydet(w->grab().toImage(), dosya);
+}
+
 // Lets pending layouts and deletions run, grabs the widget and writes it as
 // <ad>_acik.png or <ad>_koyu.png.
 inline void kaydet(QWidget* w, const QString& ad, bool koyu)
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    const QImage resim = w->grab().toImage();
-    ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-    if (const QString k = klasor(); !k.isEmpty()) {
-        EXPECT_TRUE(resim.save(QDir(k).filePath(ad + (koyu ? QStringLiteral("_koyu.png") : QStringLiteral("_acik.png")))));
-    }
+    kaydetAdiyla(w, ad + tema(koyu));
+}
+
+// Gives the widget the window size (or its own size when none is given),
+// shows it and writes it as kaydet() does.
+inline void ciz(QWidget* w, const QString& ad, bool koyu, QSize boyut = QSize())
+{
+    if (boyut.isValid())
+        w->resize(boyut);
+    else
+        w->adjustSize();
+    w->show();
+    kaydet(w, ad, koyu);
 }
 
 } // namespace goruntu

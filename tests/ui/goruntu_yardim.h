@@ -1,7 +1,10 @@
 #pragma once
 // Pictures of screens for a person to look at: with DARE_GORUNTU_KLASORU
 // set, each grab is written there as a PNG; otherwise it is only drawn, so
-// that the drawing itself is still exercised.
+// that the drawing itself is still exercised. With DARE_DENETIM_DOKUMU set,
+// the faults goruntu_denetimi.h finds in each picture are printed too.
+
+#include "goruntu_denetimi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +12,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace goruntu {
 
@@ -58,6 +63,9 @@ inline void kaydetAdiyla(QWidget* w, const QString& dosya)
 inline void kaydet(QWidget* w, const QString& ad, bool koyu)
 {
     kaydetAdiyla(w, ad + tema(koyu));
+    if (qEnvironmentVariableIsSet("DARE_DENETIM_DOKUMU"))
+        for (const QString& k : kusurlar(w, koyu))
+            fprintf(stderr, "KUSUR %s%s | %s\n", qPrintable(ad), qPrintable(tema(koyu)), qPrintable(k));
 }
 
 // Gives the widget the window size (or its own size when none is given),
@@ -70,6 +78,14 @@ inline void ciz(QWidget* w, const QString& ad, bool koyu, QSize boyut = QSize())
         w->adjustSize();
     w->show();
     kaydet(w, ad, koyu);
+}
+
+// Draws as ciz() does, then fails the test on every fault a person would see
+// in it; a window given a size must also fit it.
+inline void cizVeDenetle(QWidget* w, const QString& ad, bool koyu, QSize boyut = QSize())
+{
+    ciz(w, ad, koyu, boyut);
+    denetle(w, ad, koyu, w->isWindow() ? boyut : QSize());
 }
 
 } // namespace goruntu

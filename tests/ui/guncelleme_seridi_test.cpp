@@ -132,6 +132,11 @@ TEST_P(GuncellemeSeridiResmi, Drawn)
     d.bekleyen(YeniSurum{u"1.5.0"_s, u"https://zelvanto.com/indir/dare.exe"_s});
     QTest::qWait(20);
     goruntu::kaydet(&s, u"guncelleme_seridi"_s, GetParam());
+    // Nothing cut off, covered or faint, on the smallest and on a large screen.
+    goruntu::denetle(&s, u"guncelleme_seridi"_s, GetParam(), QSize(1024, 640));
+    s.resize(1920, 1080);
+    goruntu::bekle();
+    goruntu::denetle(&s, u"guncelleme_seridi_1920"_s, GetParam(), QSize(1920, 1080));
     Tema::sifirla();
 }
 

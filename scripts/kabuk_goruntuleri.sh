@@ -2,13 +2,16 @@
 # Renders every dialog and widget of the shell kit offscreen, in light and
 # dark, into PNG files for a person to look at (not committed).
 #   bash scripts/kabuk_goruntuleri.sh [KLASOR]   (default: build/goruntuler)
+# With DARE_DENETIM_DOKUMU=1 every picture's faults (text cut off, widgets on
+# top of each other, fields lower than their text, faint dark-theme text) are
+# printed as "KUSUR <picture> | <fault>" lines.
 set -euo pipefail
 KOK="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$KOK/scripts/derle.sh"
 KLASOR="${1:-$KOK/build/goruntuler}"
 mkdir -p "$KLASOR"
 DARE_GORUNTU_KLASORU="$KLASOR" QT_QPA_PLATFORM=offscreen \
-  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*:*KollarGoruntu*:*SagPanelGoruntu*:*QrMenuGoruntu*:*JovaGoruntu*' > /dev/null
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*Goruntu*:*Gorunum*:-*HesapGoruntu*:*GunSonuGoruntu*:*TedarikciGoruntu*:*LisanslarGoruntu*:*KartMenusuGoruntu*:*RaporGoruntu*:*ExcelGoruntu*:*RandevuGoruntu*:*EkHizmetGoruntu*:*KollarGoruntu*:*SagPanelGoruntu*:*QrMenuGoruntu*:*JovaGoruntu*:*GoruntuDenetimi*' > /dev/null
 echo "Görüntüler: $KLASOR ($(ls "$KLASOR" | wc -l) dosya)"
 
 # The cashier floor: the sample floors of a console hall, a billiard hall,

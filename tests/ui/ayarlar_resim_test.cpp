@@ -3,6 +3,7 @@
 // pictures are written there for a person to look at.
 
 #include "ayarlar_yardim.h"
+#include "goruntu_yardim.h"
 
 #include "core/saat.h"
 #include "data/net/izleme.h"
@@ -64,9 +65,6 @@ protected:
     void SetUp() override
     {
         saat::sabitle(Tarih::yerel(2026, 3, 3, 14, 5));
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
         d = DareStore::demo();
         d->ayarlar = &a;
@@ -100,14 +98,9 @@ protected:
     void ciz(QWidget* w, const QString& ad)
     {
         dongu(8);
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::kaydet(w, ad, GetParam());
     }
 
-    QString _klasor;
     QTemporaryDir dir;
     std::unique_ptr<DareStore> d;
     AppSettings a;

@@ -1,3 +1,5 @@
+#include "goruntu_yardim.h"
+
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
@@ -264,21 +266,12 @@ TEST_P(BaslangicGoruntu, OpenBillsKeptAsideAreShownAtStart)
     EXPECT_EQ(serit->metin(), b.dare()->okumaUyarisi());
     EXPECT_TRUE(serit->metin().contains(QStringLiteral("PS 9 (süre kaydı yok)")));
 
-    const QString klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
     QWidget* w = _pencere.pencere();
     for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
         w->resize(boyut);
         b.kokEkrani()->resize(boyut);
         w->show();
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull());
-        if (!klasor.isEmpty()) {
-            QDir().mkpath(klasor);
-            EXPECT_TRUE(resim.save(QDir(klasor).filePath(QStringLiteral("okuma_uyarisi_") + QString::number(boyut.width())
-                                                         + (GetParam() ? QStringLiteral("_koyu.png") : QStringLiteral("_acik.png")))));
-        }
+        goruntu::kaydet(w, QStringLiteral("okuma_uyarisi_") + QString::number(boyut.width()), GetParam());
     }
 
     // "Tamam" puts it away, from the keyboard too.
@@ -568,11 +561,7 @@ TEST(KayitHatasiGoruntu, WholeTextShowsAtTheSmallestWindow)
         KayitHatasiEkrani e(klasor, u"destek@zelvanto.com"_s);
         e.resize(boyut);
         e.show();
-        QCoreApplication::processEvents();
-        const QImage resim = e.grab().toImage();
-        const QString goruntu = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!goruntu.isEmpty())
-            resim.save(goruntu + u"/kayit_hatasi_"_s + QString::number(boyut.width()) + u".png"_s);
+        goruntu::kaydetAdiyla(&e, u"kayit_hatasi_"_s + QString::number(boyut.width()));
         const QList<QLabel*> etiketler = e.findChildren<QLabel*>();
         ASSERT_EQ(etiketler.size(), 3);
         for (const QLabel* l : etiketler) {

@@ -5,6 +5,7 @@
 // person to look at (scripts/kabuk_goruntuleri.sh); otherwise only drawn.
 
 #include "dare_zemin_yardim.h"
+#include "goruntu_yardim.h"
 
 #include "features/dare/bilardo_widgetlari.h"
 #include "features/dare/dare_screen.h"
@@ -13,7 +14,6 @@
 #include "features/shell/marka.h"
 #include "features/shell/tema.h"
 
-#include <QDir>
 
 using namespace Qt::StringLiterals;
 using namespace dare_zemin;
@@ -26,9 +26,6 @@ protected:
     void SetUp() override
     {
         saat::sabitle(saat1530());
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
     }
     void TearDown() override
     {
@@ -37,23 +34,7 @@ protected:
         saat::serbest();
     }
 
-    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
-    {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
-    }
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize()) { goruntu::ciz(w, ad, GetParam(), boyut); }
 
     void salonCiz(const QString& ad, const std::function<std::unique_ptr<DareStore>(AppSettings&)>& kur)
     {
@@ -70,8 +51,6 @@ protected:
             EXPECT_FALSE(zemin->kartlar().isEmpty());
         }
     }
-
-    QString _klasor;
 };
 
 } // namespace

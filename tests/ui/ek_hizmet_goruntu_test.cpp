@@ -4,6 +4,7 @@
 // pictures are written there for a person to look at.
 
 #include "ek_hizmet_yardim.h"
+#include "goruntu_yardim.h"
 
 #include "features/ek_hizmet/ek_hizmet_penceresi.h"
 #include "features/ek_hizmet/ek_hizmet_screen.h"
@@ -12,7 +13,6 @@
 #include "features/ek_hizmet/usb_tarife_penceresi.h"
 #include "features/shell/sayi_kutusu.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -34,9 +34,6 @@ protected:
     void SetUp() override
     {
         EkHizmetFixture::SetUp();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         zelvantoTheme(GetParam().koyu ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::psNet))
             .uygula();
         pencere->resize(GetParam().pencere);
@@ -60,31 +57,17 @@ protected:
         Tema::sifirla();
     }
 
-    QString ek() const
-    {
-        return u"_"_s + QString::number(GetParam().pencere.width()) + (GetParam().koyu ? u"_koyu.png"_s : u"_acik.png"_s);
-    }
+    // <ad>_<window width>, then the theme's ending.
+    QString ek() const { return u"_"_s + QString::number(GetParam().pencere.width()); }
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        bekle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        goruntu::ciz(w, u"ek_hizmet_"_s + ad + ek(), GetParam().koyu, boyut);
         // A dialog must fit the window it opens over.
         if (!boyut.isValid()) {
-            EXPECT_LE(resim.height() / resim.devicePixelRatio(), GetParam().pencere.height()) << ad.toStdString();
-        }
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"ek_hizmet_"_s + ad + ek())));
+            EXPECT_LE(w->height(), GetParam().pencere.height()) << ad.toStdString();
         }
     }
-
-    QString _klasor;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // and a list of errors. With DARE_GORUNTU_KLASORU=/some/dir the pictures
 // are written there for a person to look at.
 
+#include "goruntu_yardim.h"
 #include "stok_yardimci.h"
 
 #include "data/excel_aktarim.h"
@@ -10,7 +11,6 @@
 #include "features/excel/onizleme_penceresi.h"
 #include "features/shell/tema.h"
 
-#include <QDir>
 
 using namespace Qt::StringLiterals;
 using namespace stok_test;
@@ -24,9 +24,6 @@ protected:
     void SetUp() override
     {
         StokFixture::SetUp();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
     }
     void TearDown() override
@@ -37,21 +34,8 @@ protected:
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        bekle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(
-                QDir(_klasor).filePath(u"excel_"_s + ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::ciz(w, u"excel_"_s + ad, GetParam(), boyut);
     }
-
-    QString _klasor;
 };
 
 } // namespace

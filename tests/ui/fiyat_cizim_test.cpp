@@ -6,6 +6,7 @@
 // length; otherwise they are only drawn.
 
 #include "dare_zemin_yardim.h"
+#include "goruntu_yardim.h"
 
 #include "features/fiyat/fiyat_screen.h"
 #include "features/shell/app_shell.h"
@@ -14,7 +15,6 @@
 #include "features/shell/tema.h"
 #include "features/shell/yonetici_kilidi.h"
 
-#include <QDir>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -101,9 +101,6 @@ protected:
     void SetUp() override
     {
         saat::sabitle(saat1530());
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
     }
     void TearDown() override
     {
@@ -112,21 +109,9 @@ protected:
         saat::serbest();
     }
 
-    static void bekle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void bekle() { goruntu::bekle(); }
 
-    void kaydet(const QImage& resim, const QString& ad)
-    {
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
-    }
+    void kaydet(const QImage& resim, const QString& ad) { goruntu::resimKaydet(resim, ad + goruntu::tema(GetParam())); }
 
     // Every tab the venue offers, in the shell, at both sizes.
     void salonCiz(const QString& ad, const std::function<std::unique_ptr<DareStore>(AppSettings&)>& kur)
@@ -154,7 +139,7 @@ protected:
                 const QString dosya = u"fiyat_"_s + ad + u"_"_s + QString::number(sekme) + ek;
                 kaydet(shell.grab().toImage(), dosya);
                 // The whole tab, for reading what lies below the fold.
-                if (auto* k = e->findChild<QScrollArea*>(); k && !_klasor.isEmpty())
+                if (auto* k = e->findChild<QScrollArea*>(); k && !goruntu::klasor().isEmpty())
                     kaydet(k->widget()->grab().toImage(), dosya + u"_tam"_s);
             }
             // An unsaved edit: "Vazgeç" appears, "Kaydet" is enabled.
@@ -166,8 +151,6 @@ protected:
             kaydet(shell.grab().toImage(), u"fiyat_"_s + ad + u"_degisti"_s + ek);
         }
     }
-
-    QString _klasor;
 };
 
 } // namespace

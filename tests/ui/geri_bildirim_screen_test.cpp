@@ -5,6 +5,7 @@
 // the screen is drawn there, light and dark.
 
 #include "../net/sahte_bulut.h"
+#include "goruntu_yardim.h"
 
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -14,7 +15,6 @@
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -231,14 +231,7 @@ TEST_P(GeriBildirimResmi, Drawn)
         e.show();
         e.turSec(u"Hata"_s);
         QTest::qWait(30);
-        const QImage resim = e.grab().toImage();
-        ASSERT_FALSE(resim.isNull());
-        const QString klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!klasor.isEmpty()) {
-            QDir().mkpath(klasor);
-            EXPECT_TRUE(resim.save(QDir(klasor).filePath(GetParam() ? u"geri_bildirim_koyu.png"_s
-                                                                     : u"geri_bildirim_acik.png"_s)));
-        }
+        goruntu::kaydet(&e, u"geri_bildirim"_s, GetParam());
     }
     QTest::qWait(50);
     geri_bildirim::baglanti() = eski;

@@ -1,7 +1,10 @@
 #pragma once
 // Pictures of screens for a person to look at: with DARE_GORUNTU_KLASORU
 // set, each grab is written there as a PNG; otherwise it is only drawn, so
-// that the drawing itself is still exercised.
+// that the drawing itself is still exercised. With DARE_DENETIM_DOKUMU set,
+// the faults goruntu_denetimi.h finds in each picture are printed too.
+
+#include "goruntu_denetimi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +12,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace goruntu {
 
@@ -21,19 +26,66 @@ inline QString klasor()
     return k;
 }
 
+// Lets pending layouts and deletions run.
+inline void bekle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Writes a picture already taken as <dosya>.png when there is a folder.
+inline void resimKaydet(const QImage& resim, const QString& dosya)
+{
+    ASSERT_FALSE(resim.isNull()) << dosya.toStdString();
+    if (const QString k = klasor(); !k.isEmpty()) {
+        EXPECT_TRUE(resim.save(QDir(k).filePath(dosya + QStringLiteral(".png")))) << dosya.toStdString();
+    }
+}
+
+// The ending of a picture's name for the theme it is drawn in.
+inline QString tema(bool koyu)
+{
+    return koyu ? QStringLiteral("_koyu") : QStringLiteral("_acik");
+}
+
+// Lets pending layouts and deletions run, grabs the widget and writes it as
+// <dosya>.png.
+inline void kaydetAdiyla(QWidget* w, const QString& dosya)
+{
+    bekle();
+    resimKaydet(w->grab().toImage(), dosya);
+}
+
 // Lets pending layouts and deletions run, grabs the widget and writes it as
 // <ad>_acik.png or <ad>_koyu.png.
 inline void kaydet(QWidget* w, const QString& ad, bool koyu)
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    const QImage resim = w->grab().toImage();
-    ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-    if (const QString k = klasor(); !k.isEmpty()) {
-        EXPECT_TRUE(resim.save(QDir(k).filePath(ad + (koyu ? QStringLiteral("_koyu.png") : QStringLiteral("_acik.png")))));
-    }
+    kaydetAdiyla(w, ad + tema(koyu));
+    if (qEnvironmentVariableIsSet("DARE_DENETIM_DOKUMU"))
+        for (const QString& k : kusurlar(w, koyu))
+            fprintf(stderr, "KUSUR %s%s | %s\n", qPrintable(ad), qPrintable(tema(koyu)), qPrintable(k));
+}
+
+// Gives the widget the window size (or its own size when none is given),
+// shows it and writes it as kaydet() does.
+inline void ciz(QWidget* w, const QString& ad, bool koyu, QSize boyut = QSize())
+{
+    if (boyut.isValid())
+        w->resize(boyut);
+    else
+        w->adjustSize();
+    w->show();
+    kaydet(w, ad, koyu);
+}
+
+// Draws as ciz() does, then fails the test on every fault a person would see
+// in it; a window given a size must also fit it.
+inline void cizVeDenetle(QWidget* w, const QString& ad, bool koyu, QSize boyut = QSize())
+{
+    ciz(w, ad, koyu, boyut);
+    denetle(w, ad, koyu, w->isWindow() ? boyut : QSize());
 }
 
 } // namespace goruntu

@@ -4,6 +4,7 @@
 // height and the detail of a past close. With DARE_GORUNTU_KLASORU=/some/dir
 // the pictures are written there for a person to look at.
 
+#include "goruntu_yardim.h"
 #include "gun_sonu_yardim.h"
 
 #include "features/gun_sonu/gecmis_gun_sonlari.h"
@@ -12,7 +13,6 @@
 #include "features/shell/tema.h"
 #include "features/shell/yontem_sayim_satiri.h"
 
-#include <QDir>
 
 using namespace gun_sonu_test;
 using namespace Qt::StringLiterals;
@@ -25,9 +25,6 @@ protected:
     void SetUp() override
     {
         GunSonuOrtami::SetUp();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
         a.fisTakibi = true;
         // Two closes before yesterday's, one with differences.
@@ -63,18 +60,7 @@ protected:
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        bekle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"gun_sonu_"_s + ad
-                                                          + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::ciz(w, u"gun_sonu_"_s + ad, GetParam(), boyut);
     }
 
     void yarimSayim()
@@ -89,8 +75,6 @@ protected:
         shell_test::yaz(p->zKutusu()->alan(), u"520"_s);
         bekle();
     }
-
-    QString _klasor;
 };
 
 } // namespace
@@ -113,17 +97,15 @@ TEST_P(GunSonuGoruntu, YoneticiVeKasiyer)
         }
         // The panel and the main column at their full height.
         SayimPaneli* p = ekran->sayimPaneli();
-        if (!_klasor.isEmpty()) {
+        if (!goruntu::klasor().isEmpty()) {
             const QSize eski = p->size();
             p->resize(p->width(), p->sizeHint().height());
             bekle();
-            p->grab().save(QDir(_klasor).filePath(u"gun_sonu_panel_"_s + kim
-                                                  + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s)));
+            goruntu::resimKaydet(p->grab().toImage(), u"gun_sonu_panel_"_s + kim + goruntu::tema(GetParam()));
             QWidget* ana = ekran->anaSutun();
             ana->resize(ana->width(), ana->sizeHint().height());
             bekle();
-            ana->grab().save(QDir(_klasor).filePath(u"gun_sonu_ana_"_s + kim
-                                                    + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s)));
+            goruntu::resimKaydet(ana->grab().toImage(), u"gun_sonu_ana_"_s + kim + goruntu::tema(GetParam()));
             p->resize(eski);
         }
     }

@@ -3,11 +3,12 @@
 // the next finding, and its checks (at once, then every three hours).
 // With DARE_GORUNTU_KLASORU=/some/dir the strip is drawn there, light and dark.
 
+#include "goruntu_yardim.h"
+
 #include "core/izleme.h"
 #include "features/shell/guncelleme_seridi.h"
 #include "features/shell/tema.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -130,14 +131,12 @@ TEST_P(GuncellemeSeridiResmi, Drawn)
     s.show();
     d.bekleyen(YeniSurum{u"1.5.0"_s, u"https://zelvanto.com/indir/dare.exe"_s});
     QTest::qWait(20);
-    const QImage resim = s.grab().toImage();
-    ASSERT_FALSE(resim.isNull());
-    const QString klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-    if (!klasor.isEmpty()) {
-        QDir().mkpath(klasor);
-        EXPECT_TRUE(resim.save(QDir(klasor).filePath(GetParam() ? u"guncelleme_seridi_koyu.png"_s
-                                                                 : u"guncelleme_seridi_acik.png"_s)));
-    }
+    goruntu::kaydet(&s, u"guncelleme_seridi"_s, GetParam());
+    // Nothing cut off, covered or faint, on the smallest and on a large screen.
+    goruntu::denetle(&s, u"guncelleme_seridi"_s, GetParam(), QSize(1024, 640));
+    s.resize(1920, 1080);
+    goruntu::bekle();
+    goruntu::denetle(&s, u"guncelleme_seridi_1920"_s, GetParam(), QSize(1920, 1080));
     Tema::sifirla();
 }
 

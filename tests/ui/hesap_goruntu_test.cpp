@@ -3,6 +3,7 @@
 // narrow layout, and the short-payment and free-close dialogs. With
 // DARE_GORUNTU_KLASORU=/some/dir the pictures are written there.
 
+#include "goruntu_yardim.h"
 #include "hesap_yardim.h"
 
 #include "features/hesap/eksik_penceresi.h"
@@ -11,7 +12,6 @@
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QScrollArea>
 
@@ -27,9 +27,6 @@ protected:
     {
         HesapTest::SetUp();
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
     }
     void TearDown() override
     {
@@ -39,14 +36,8 @@ protected:
     void ciz(QWidget* w, const QString& ad)
     {
         isle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            const QString dosya = u"hesap_"_s + ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s);
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(dosya)));
-        }
+        goruntu::kaydet(w, u"hesap_"_s + ad, GetParam());
     }
-    QString _klasor;
 };
 
 } // namespace

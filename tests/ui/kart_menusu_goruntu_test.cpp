@@ -4,13 +4,13 @@
 // two window sizes. With DARE_GORUNTU_KLASORU=/some/dir the pictures are
 // written there.
 
+#include "goruntu_yardim.h"
 #include "kart_menusu_yardim.h"
 
 #include "data/lisanslar.h"
 #include "features/dare/masa_aktar_dialog.h"
 #include "features/dare/oturum_degistir_dialog.h"
 
-#include <QDir>
 #include <QMenu>
 
 using namespace kart_menusu_test;
@@ -24,9 +24,6 @@ protected:
     {
         KartMenusuTest::SetUp();
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
     }
     void TearDown() override
     {
@@ -35,17 +32,8 @@ protected:
     }
     void ciz(QWidget* w, const QString& ad)
     {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        EXPECT_GT(resim.width(), 100) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"kart_menusu_"_s + ad
-                                                         + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::kaydet(w, u"kart_menusu_"_s + ad, GetParam());
+        EXPECT_GT(w->width(), 100) << ad.toStdString();
     }
     void menu(const char* id, const QString& ad)
     {
@@ -67,7 +55,6 @@ protected:
         ac();
         EXPECT_TRUE(c.bitti()) << ad.toStdString();
     }
-    QString _klasor;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The licence register on a set clock: the status texts and row colours at
 // the edges of the warning fortnight, the filter and the entry dialog.
 
+#include "goruntu_yardim.h"
 #include "ui/gun_sonu_yardim.h"
 
 #include "core/money/money.h"
@@ -12,7 +13,6 @@
 #include "features/shell/tema.h"
 
 #include <QCalendarWidget>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -260,9 +260,6 @@ protected:
     void SetUp() override
     {
         LisanslarEkrani::SetUp();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
     }
     void TearDown() override
@@ -272,20 +269,8 @@ protected:
     }
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        bekle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"lisanslar_"_s + ad
-                                                          + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::ciz(w, u"lisanslar_"_s + ad, GetParam(), boyut);
     }
-    QString _klasor;
 };
 
 TEST_P(LisanslarGoruntu, EkranVePencere)

@@ -4,6 +4,7 @@
 // the pictures are written there for a person to look at.
 
 #include "giderler_yardimci.h"
+#include "goruntu_yardim.h"
 
 #include "core/money/money.h"
 #include "core/saat.h"
@@ -24,7 +25,6 @@
 #include "features/shell/tutar_dialoglari.h"
 #include "features/veresiye/veresiye_screen.h"
 
-#include <QDir>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -40,9 +40,6 @@ protected:
     void SetUp() override
     {
         saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         d = DareStore::demo();
         d->ayarlar = &a;
         a.tema = GetParam() ? u"dark"_s : u"light"_s;
@@ -125,11 +122,7 @@ protected:
         w->show();
         for (int i = 0; i < 4; ++i)
             giderler_test::bekle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::kaydet(w, ad, GetParam());
     }
 
     std::unique_ptr<QWidget> pencere(AppShell*& shell)
@@ -144,7 +137,6 @@ protected:
         return w;
     }
 
-    QString _klasor;
     AppSettings a;
     std::unique_ptr<DareStore> d;
 };

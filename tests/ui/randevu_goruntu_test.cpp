@@ -3,6 +3,7 @@
 // 1920 × 1080, on a busy day, and their dialogs. With DARE_GORUNTU_KLASORU
 // set, the pictures are written there for a person to look at.
 
+#include "goruntu_yardim.h"
 #include "randevu_yardim.h"
 
 #include "data/parcalar/bekleme_islemleri_ek.h"
@@ -14,7 +15,6 @@
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/tema.h"
 
-#include <QDir>
 
 using namespace Qt::StringLiterals;
 using namespace randevu_test;
@@ -29,9 +29,6 @@ protected:
     {
         EkranTest::SetUp();
         pencere.hide();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::multi)).uygula();
         a.modulDegistir(Modul::whatsapp, true);
         a.modulDegistir(Modul::musteriKaydi, true);
@@ -107,22 +104,8 @@ protected:
 
     QString boyutAdi(QSize s) const { return QString::number(s.width()) + u'x' + QString::number(s.height()); }
 
-    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
-    {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        bekle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
-    }
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize()) { goruntu::ciz(w, ad, GetParam(), boyut); }
 
-    QString _klasor;
 };
 
 const QList<QSize> boyutlar{{1024, 640}, {1920, 1080}};

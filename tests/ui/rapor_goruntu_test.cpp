@@ -3,6 +3,7 @@
 // sizes, and the refusal page. With DARE_GORUNTU_KLASORU=/some/dir the
 // pictures are written there for a person to look at.
 
+#include "goruntu_yardim.h"
 #include "rapor_yardim.h"
 
 #include "features/rapor/islem_detayi.h"
@@ -10,7 +11,6 @@
 #include "features/rapor/istatistik_screen.h"
 #include "features/shell/tema.h"
 
-#include <QDir>
 #include <QImage>
 #include <QScrollArea>
 
@@ -25,9 +25,6 @@ protected:
     void SetUp() override
     {
         RaporOrtami::SetUp();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
         for (Modul m : {Modul::donemKarsilastirma, Modul::masaGeliri, Modul::kesintiRaporu, Modul::oyunTakibi,
                         Modul::giderler, Modul::ekipman})
@@ -53,19 +50,8 @@ protected:
         Tema::sifirla();
     }
 
-    void ciz(QWidget* w, const QString& ad, QSize boyut)
-    {
-        w->resize(boyut);
-        w->show();
-        bekle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
-    }
+    void ciz(QWidget* w, const QString& ad, QSize boyut) { goruntu::ciz(w, ad, GetParam(), boyut); }
 
-    QString _klasor;
 };
 
 TEST_P(RaporGoruntu, IslemDokumu)
@@ -93,11 +79,8 @@ TEST_P(RaporGoruntu, Istatistik)
         QWidget* govde = e->icerik()->parentWidget();
         ciz(e, u"istatistik_"_s + QString::number(boyut.width()), boyut);
         govde->adjustSize();
-        const QImage tam = govde->grab().toImage();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(tam.save(QDir(_klasor).filePath(u"istatistik_tam_"_s + QString::number(boyut.width()) +
-                                                        (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::resimKaydet(govde->grab().toImage(),
+                             u"istatistik_tam_"_s + QString::number(boyut.width()) + goruntu::tema(GetParam()));
     }
 }
 

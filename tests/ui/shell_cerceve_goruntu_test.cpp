@@ -3,6 +3,8 @@
 // dialogs. With DARE_GORUNTU_KLASORU=/some/dir the pictures are written
 // there for a person to look at; otherwise they are only drawn.
 
+#include "goruntu_yardim.h"
+
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
@@ -20,7 +22,6 @@
 #include "features/shell/whatsapp.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -36,9 +37,6 @@ protected:
     void SetUp() override
     {
         saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         d = DareStore::demo();
         d->ornekVeri = true;
         d->ayarlar = &a;
@@ -52,23 +50,7 @@ protected:
         saat::serbest();
     }
 
-    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
-    {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
-    }
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize()) { goruntu::ciz(w, ad, GetParam(), boyut); }
 
     // The window as the program shows it: title bar on top, shell below.
     std::unique_ptr<QWidget> pencere(AppShell*& shell)
@@ -83,7 +65,6 @@ protected:
         return w;
     }
 
-    QString _klasor;
     AppSettings a;
     std::unique_ptr<DareStore> d;
 };
@@ -127,9 +108,7 @@ TEST_P(CerceveGoruntu, LockScreenAndFrame)
         if (auto* durum = shell->findChild<DurumCubugu*>()) {
             QApplication::setActiveWindow(w.get());
             durum->kullaniciEtiketi()->setFocus(Qt::TabFocusReason);
-            const QImage resim = durum->grab().toImage();
-            if (!_klasor.isEmpty())
-                resim.save(QDir(_klasor).filePath(u"durum_odakli"_s + ek + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s)));
+            goruntu::resimKaydet(durum->grab().toImage(), u"durum_odakli"_s + ek + goruntu::tema(GetParam()));
         }
     }
 }

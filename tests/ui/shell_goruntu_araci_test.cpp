@@ -27,6 +27,7 @@
 #include "features/shell/yontem_sayim_satiri.h"
 #include "features/shell/yontem_secici.h"
 #include "features/shell/zelvanto_logo.h"
+#include "goruntu_yardim.h"
 #include "shell_yardimci.h"
 
 #include <QCoreApplication>
@@ -53,9 +54,6 @@ protected:
     {
         saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
         zelvantoTheme(GetParam()).uygula();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
     }
     void TearDown() override
     {
@@ -69,21 +67,8 @@ protected:
     {
         std::unique_ptr<QWidget> sahip(w);
         w->setAutoFillBackground(true);
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        EXPECT_GT(resim.width(), 10) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            const QString ek = GetParam() == Parlaklik::acik ? QStringLiteral("_acik") : QStringLiteral("_koyu");
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + ek + QStringLiteral(".png"))));
-        }
+        goruntu::ciz(w, ad, GetParam() == Parlaklik::koyu, boyut);
+        EXPECT_GT(w->width(), 10) << ad.toStdString();
     }
 
     static QWidget* sutun(const QList<QWidget*>& ogeler, int ara = 12)
@@ -96,8 +81,6 @@ protected:
             d->addWidget(o);
         return w;
     }
-
-    QString _klasor;
 };
 
 } // namespace

@@ -12,10 +12,10 @@
 #include "features/shell/kesinti_sorusu.h"
 #include "features/shell/sure_doldu.h"
 #include "features/shell/tema.h"
+#include "goruntu_yardim.h"
 #include "shell_yardimci.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -52,9 +52,6 @@ protected:
     {
         saat::sabitle(t0);
         zelvantoTheme(GetParam()).uygula();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         d = DareStore::bos();
         d->ayarlar = &a;
         a.kilitli = false;
@@ -85,21 +82,8 @@ protected:
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        EXPECT_GT(resim.width(), 10) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            const QString ek = GetParam() == Parlaklik::acik ? u"_acik"_s : u"_koyu"_s;
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + ek + u".png"_s)));
-        }
+        goruntu::ciz(w, ad, GetParam() == Parlaklik::koyu, boyut);
+        EXPECT_GT(w->width(), 10) << ad.toStdString();
     }
 
     Kullanici kullanici(Rol rol, QList<Yetki> yetkiler = {})
@@ -115,7 +99,6 @@ protected:
     const Tarih t0 = Tarih::yerel(2026, 12, 14, 15, 30);
     AppSettings a;
     std::unique_ptr<DareStore> d;
-    QString _klasor;
 };
 
 } // namespace
@@ -280,7 +263,7 @@ TEST_P(UyariGorunumu, YenidenGiris)
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* p = qobject_cast<YenidenGirisDialog*>(w); p && p->isVisible()) {
                     EXPECT_TRUE(p->sifreAlani()->echoMode() == QLineEdit::Password);
-                    if (!_klasor.isEmpty())
+                    if (!goruntu::klasor().isEmpty())
                         ciz(p, u"yeniden_giris"_s);
                     shell_test::yaz(p->sifreAlani(), sifre);
                     (giris ? p->girisDugmesi() : p->vazgecDugmesi())->click();

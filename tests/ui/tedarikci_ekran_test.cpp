@@ -2,6 +2,7 @@
 // dialog's case sizes and deletion, the order tab's suggestions, text and
 // placing, and receiving a delivery.
 
+#include "goruntu_yardim.h"
 #include "ui/gun_sonu_yardim.h"
 
 #include "data/parcalar/dare_islemleri.h"
@@ -16,7 +17,6 @@
 #include "features/tedarikci/tedarikci_screen.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -491,9 +491,6 @@ protected:
     void SetUp() override
     {
         TedarikciEkrani::SetUp();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
     }
     void TearDown() override
@@ -503,20 +500,8 @@ protected:
     }
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        bekle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"tedarikci_"_s + ad
-                                                          + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
+        goruntu::ciz(w, u"tedarikci_"_s + ad, GetParam(), boyut);
     }
-    QString _klasor;
 };
 
 TEST_P(TedarikciGoruntu, SekmelerVePencereler)

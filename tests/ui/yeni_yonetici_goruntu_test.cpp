@@ -2,6 +2,8 @@
 // and at the smallest and a large window. With DARE_GORUNTU_KLASORU set the
 // pictures are written there for a person to look at.
 
+#include "goruntu_yardim.h"
+
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
@@ -10,7 +12,6 @@
 #include "features/shell/yonetici_formu.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,8 +34,6 @@ protected:
 
 TEST_P(YeniYoneticiGoruntu, FormFitsAndWorksFromTheKeyboard)
 {
-    const QString klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-    const QString ek = GetParam() == Parlaklik::koyu ? u"_koyu"_s : u"_acik"_s;
     for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
         auto d = DareStore::bos();
         AppSettings a;
@@ -63,12 +62,7 @@ TEST_P(YeniYoneticiGoruntu, FormFitsAndWorksFromTheKeyboard)
             const QRect r(w->mapTo(&e, QPoint(0, 0)), w->size());
             EXPECT_TRUE(e.rect().contains(r)) << boyut.width();
         }
-        const QImage resim = e.grab().toImage();
-        ASSERT_FALSE(resim.isNull());
-        if (!klasor.isEmpty()) {
-            QDir().mkpath(klasor);
-            resim.save(klasor + u"/yeni_yonetici_"_s + QString::number(boyut.width()) + ek + u".png"_s);
-        }
+        goruntu::kaydet(&e, u"yeni_yonetici_"_s + QString::number(boyut.width()), GetParam() == Parlaklik::koyu);
     }
 }
 

@@ -6,6 +6,7 @@
 // to look at (scripts/kabuk_goruntuleri.sh); otherwise only drawn.
 
 #include "dare_zemin_yardim.h"
+#include "goruntu_yardim.h"
 
 #include "data/parcalar/salon_islemleri.h"
 #include "features/dare/dare_screen.h"
@@ -16,7 +17,6 @@
 #include "features/shell/marka.h"
 #include "features/shell/tema.h"
 
-#include <QDir>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -30,9 +30,6 @@ protected:
     void SetUp() override
     {
         saat::sabitle(saat1530());
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
     }
     void TearDown() override
     {
@@ -41,22 +38,9 @@ protected:
         saat::serbest();
     }
 
-    static void bekle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void bekle() { goruntu::bekle(); }
 
-    void kaydet(QWidget* w, const QString& ad)
-    {
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(ad + (GetParam() ? u"_koyu.png"_s : u"_acik.png"_s))));
-        }
-    }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
 
     static void makineler(DareStore& d, AppSettings& a)
     {
@@ -97,8 +81,6 @@ protected:
             kaydet(&shell, u"zemin_"_s + ad + u"_"_s + QString::number(boyut.width()));
         }
     }
-
-    QString _klasor;
 };
 
 } // namespace

@@ -3,13 +3,13 @@
 // set, the pictures are written there for a person to look at.
 
 #include "kollar_yardim.h"
+#include "ui/goruntu_yardim.h"
 
 #include "features/kollar/kol_pencereleri.h"
 #include "features/kollar/kol_testi_penceresi.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/tema.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -31,9 +31,6 @@ protected:
     void SetUp() override
     {
         KollarFixture::SetUp();
-        _klasor = qEnvironmentVariable("DARE_GORUNTU_KLASORU");
-        if (!_klasor.isEmpty())
-            QDir().mkpath(_klasor);
         zelvantoTheme(GetParam().koyu ? Parlaklik::koyu : Parlaklik::acik, TemaBayraklari::paketten(Paket::ps))
             .uygula();
         pencere->resize(GetParam().pencere);
@@ -53,27 +50,15 @@ protected:
         Tema::sifirla();
     }
 
-    QString ek() const
-    {
-        return u"_"_s + QString::number(GetParam().pencere.width()) + (GetParam().koyu ? u"_koyu.png"_s : u"_acik.png"_s);
-    }
+    // <ad>_<window width>, then the theme's ending.
+    QString ek() const { return u"_"_s + QString::number(GetParam().pencere.width()); }
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        if (boyut.isValid())
-            w->resize(boyut);
-        else
-            w->adjustSize();
-        w->show();
-        bekle();
-        const QImage resim = w->grab().toImage();
-        ASSERT_FALSE(resim.isNull()) << ad.toStdString();
+        goruntu::ciz(w, u"kollar_"_s + ad + ek(), GetParam().koyu, boyut);
+        // A dialog must fit the window it opens over.
         if (!boyut.isValid()) {
-            // A dialog must fit the window it opens over.
-            EXPECT_LE(resim.height() / resim.devicePixelRatio(), GetParam().pencere.height()) << ad.toStdString();
-        }
-        if (!_klasor.isEmpty()) {
-            EXPECT_TRUE(resim.save(QDir(_klasor).filePath(u"kollar_"_s + ad + ek())));
+            EXPECT_LE(w->height(), GetParam().pencere.height()) << ad.toStdString();
         }
     }
 
@@ -91,8 +76,6 @@ protected:
         bekle();
         EXPECT_TRUE(cizildi) << ad.toStdString();
     }
-
-    QString _klasor;
 };
 
 } // namespace

@@ -1,0 +1,185 @@
+// The picture check finds what a person would see is wrong (text cut off,
+// a field too low for its text, widgets on top of each other, a window too
+// large for the screen, faint text in the dark theme) and stays quiet on a
+// form laid out as it should be.
+
+#include "goruntu_denetimi.h"
+#include "goruntu_yardim.h"
+
+#include "features/shell/tema.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GoruntuDenetimi : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override { zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula(); }
+    void TearDown() override { Tema::sifirla(); }
+
+    // The faults of a small window built by `kur`, drawn at its own size.
+    QStringList kusurlari(const std::function<void(QWidget*, QVBoxLayout*)>& kur)
+    {
+        auto w = std::make_unique<QWidget>();
+        auto* l = new QVBoxLayout(w.get());
+        kur(w.get(), l);
+        w->adjustSize();
+        w->show();
+        goruntu::bekle();
+        return goruntu::kusurlar(w.get(), GetParam());
+    }
+};
+
+// One line of a kind of fault, about the widget with this text.
+bool var(const QStringList& k, const QString& tur, const QString& metin)
+{
+    for (const QString& s : k)
+        if (s.startsWith(tur) && s.contains(metin))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_P(GoruntuDenetimi, AFormLaidOutAsItShouldBeHasNoFault)
+{
+    const QStringList k = kusurlari([](QWidget*, QVBoxLayout* l) {
+        auto* f = new QFormLayout;
+        f->addRow(u"E-posta"_s, new QLineEdit(u"kasa@salon.com"_s));
+        f->addRow(u"Şifre"_s, new QLineEdit);
+        auto* c = new QComboBox;
+        c->addItems({u"Nakit"_s, u"Kart"_s});
+        f->addRow(u"Ödeme şekli"_s, c);
+        l->addLayout(f);
+        auto* uzun = new QLabel(u"Bu hesap bulut yedeğinin ve müşteri uygulamasının hesabıdır; şifrenizi "
+                                u"unuttuysanız aşağıdaki bağlantıdan yenisini isteyebilirsiniz."_s);
+        uzun->setWordWrap(true);
+        l->addWidget(uzun);
+        auto* d = new QHBoxLayout;
+        d->addWidget(new QPushButton(u"Şifremi unuttum"_s));
+        d->addWidget(new QPushButton(u"Giriş yap"_s));
+        l->addLayout(d);
+    });
+    EXPECT_TRUE(k.isEmpty()) << k.join(u'\n').toStdString();
+}
+
+TEST_P(GoruntuDenetimi, TextThatDoesNotFitItsWidget)
+{
+    const QStringList k = kusurlari([](QWidget*, QVBoxLayout* l) {
+        auto* e = new QLabel(u"Şifremi unuttum"_s);
+        e->setFixedWidth(50);
+        l->addWidget(e);
+        auto* sarili = new QLabel(u"200 TL hesap, 150 TL alındı, 50 TL eksik"_s);
+        sarili->setWordWrap(true);
+        sarili->setFixedSize(120, 20);
+        l->addWidget(sarili);
+        auto* b = new QPushButton(u"Hesabı kapat"_s);
+        b->setFixedWidth(50);
+        l->addWidget(b);
+    });
+    EXPECT_TRUE(var(k, u"text cut"_s, u"Şifremi unuttum"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"text cut"_s, u"50 TL eksik"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"text cut"_s, u"Hesabı kapat"_s)) << k.join(u'\n').toStdString();
+}
+
+// The short-payment dialog's amount field squeezed to a sliver under its
+// summary, and the cloud account's boxes 18 px tall.
+TEST_P(GoruntuDenetimi, AFieldLowerThanItsText)
+{
+    const QStringList k = kusurlari([](QWidget*, QVBoxLayout* l) {
+        auto* tutar = new QLineEdit(u"50"_s);
+        tutar->setObjectName(u"tutar"_s);
+        tutar->setFixedHeight(6);
+        l->addWidget(tutar);
+        auto* eposta = new QLineEdit(u"kasa@salon.com"_s);
+        eposta->setObjectName(u"eposta"_s);
+        eposta->setFixedHeight(18);
+        l->addWidget(eposta);
+        auto* c = new QComboBox;
+        c->setObjectName(u"yontem"_s);
+        c->addItem(u"Nakit"_s);
+        c->setFixedHeight(12);
+        l->addWidget(c);
+        l->addWidget(new QLineEdit(u"yerinde"_s));
+    });
+    EXPECT_TRUE(var(k, u"field lower"_s, u"#tutar"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"field lower"_s, u"#eposta"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"field lower"_s, u"#yontem"_s)) << k.join(u'\n').toStdString();
+    EXPECT_EQ(k.filter(u"field lower"_s).size(), 3) << k.join(u'\n').toStdString();
+}
+
+TEST_P(GoruntuDenetimi, WidgetsOnTopOfEachOtherOrOutOfTheirParent)
+{
+    const QStringList k = kusurlari([](QWidget*, QVBoxLayout* l) {
+        auto* kutu = new QWidget;
+        kutu->setFixedSize(300, 40);
+        auto* g = new QGridLayout(kutu);
+        g->addWidget(new QLabel(u"Kalan"_s), 0, 0);
+        g->addWidget(new QLabel(u"Ödenen"_s), 0, 0);
+        l->addWidget(kutu);
+    });
+    EXPECT_TRUE(var(k, u"overlap"_s, u"Kalan"_s)) << k.join(u'\n').toStdString();
+
+    // A bar of actions wider than the room it is given: the last ones run
+    // into each other or past its edge.
+    const QStringList c = kusurlari([](QWidget*, QVBoxLayout* l) {
+        auto* cubuk = new QWidget;
+        cubuk->setFixedSize(200, 40);
+        auto* d = new QHBoxLayout(cubuk);
+        for (const QString& ad : {u"Masa aktar"_s, u"Bekleme"_s, u"Gün sonu"_s}) {
+            auto* b = new QLabel(ad);
+            b->setMinimumWidth(100);
+            d->addWidget(b);
+        }
+        l->addWidget(cubuk);
+    });
+    EXPECT_TRUE(var(c, u"overlap"_s, u"Gün sonu"_s) || var(c, u"out of its parent"_s, u"Gün sonu"_s))
+        << c.join(u'\n').toStdString();
+
+    // A window that cannot be made as small as the screen.
+    QWidget genis;
+    auto* l = new QHBoxLayout(&genis);
+    auto* b = new QLabel(u"Masa aktar"_s);
+    b->setMinimumWidth(1100);
+    l->addWidget(b);
+    genis.resize(1024, 640);
+    genis.show();
+    goruntu::bekle();
+    const QStringList p = goruntu::kusurlar(&genis, GetParam(), QSize(1024, 640));
+    EXPECT_TRUE(var(p, u"window"_s, u"1024 × 640"_s)) << p.join(u'\n').toStdString();
+}
+
+// Grey body text on the dark panel is too faint; the same text in the
+// theme's own colour is not. Contrast is judged in the dark theme only.
+TEST_P(GoruntuDenetimi, FaintTextInTheDarkTheme)
+{
+    const QStringList k = kusurlari([](QWidget* w, QVBoxLayout* l) {
+        w->setAutoFillBackground(true);
+        auto* soluk = new QLabel(u"Kalan süre 45 dk"_s);
+        soluk->setStyleSheet(u"color: #4a4f57;"_s);
+        l->addWidget(soluk);
+        l->addWidget(new QLabel(u"Toplam 1.250 TL"_s));
+        auto* b = new QPushButton(u"Hesabı kapat"_s);
+        b->setStyleSheet(u"QPushButton { color: #000003; background: #0F7A4A; border: none; padding: 6px 12px; }"_s);
+        l->addWidget(b);
+    });
+    EXPECT_EQ(var(k, u"low contrast"_s, u"Kalan süre"_s), GetParam()) << k.join(u'\n').toStdString();
+    EXPECT_EQ(var(k, u"low contrast"_s, u"Hesabı kapat"_s), GetParam()) << k.join(u'\n').toStdString();
+    EXPECT_FALSE(var(k, u"low contrast"_s, u"Toplam"_s)) << k.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Parlaklik, GoruntuDenetimi, ::testing::Values(false, true),
+                         [](const auto& bilgi) { return bilgi.param ? "koyu" : "acik"; });

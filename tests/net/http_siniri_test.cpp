@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -234,7 +235,8 @@ TEST_F(HttpSiniriTest, OutOfDescriptorsTheServerRestsAndComesBack)
 {
     // Every descriptor of a lowered limit is taken but one, which the
     // client's socket takes: the server's accept then finds none.
-    const TaniticiSiniri sinir(rlim_t(enBuyukTanitici() + 40));
+    std::optional<TaniticiSiniri> sinir;
+    sinir.emplace(rlim_t(enBuyukTanitici() + 40));
     std::vector<int> dolu;
     for (int d; (d = ::open("/dev/null", O_RDONLY)) >= 0;)
         dolu.push_back(d);
@@ -254,9 +256,12 @@ TEST_F(HttpSiniriTest, OutOfDescriptorsTheServerRestsAndComesBack)
     EXPECT_LE(basarisiz.size(), 10);
 
     // A descriptor comes free: the waiting peer is served.
+    // (The limit goes back up too: under the lowered one the program's own
+    // cap leaves the servers nothing.)
     for (const int d : dolu)
         ::close(d);
     dolu.clear();
+    sinir.reset();
     const QByteArray c = cevap(*s);
     EXPECT_TRUE(c.startsWith("HTTP/1.1 200 ")) << c.toStdString();
     EXPECT_EQ(bildirimler.size(), 1);

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
@@ -16,11 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <sys/time.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -216,14 +217,6 @@ int enBuyukTanitici()
     return d;
 }
 
-double islemciMs()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0
-           + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
-}
-
 TEST_F(HttpSiniriTest, TheServersLeaveTheProgramItsOwnDescriptors)
 {
     // Room for two connections of the servers beside the ones kept back.
@@ -242,7 +235,8 @@ TEST_F(HttpSiniriTest, OutOfDescriptorsTheServerRestsAndComesBack)
 {
     // Every descriptor of a lowered limit is taken but one, which the
     // client's socket takes: the server's accept then finds none.
-    const TaniticiSiniri sinir(rlim_t(enBuyukTanitici() + 40));
+    std::optional<TaniticiSiniri> sinir;
+    sinir.emplace(rlim_t(enBuyukTanitici() + 40));
     std::vector<int> dolu;
     for (int d; (d = ::open("/dev/null", O_RDONLY)) >= 0;)
         dolu.push_back(d);
@@ -253,15 +247,21 @@ TEST_F(HttpSiniriTest, OutOfDescriptorsTheServerRestsAndComesBack)
     s->write("GET /durum HTTP/1.1\r\n\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
 
-    // Not spinning on the failed accept: the loop stays idle.
-    const double once = islemciMs();
-    QTest::qWait(500);
-    EXPECT_LT(islemciMs() - once, 150.0);
+    // Not spinning on the failed accept: it is tried again once a rest is
+    // over (200 ms here), not as fast as the loop turns.
+    const QList<QTcpServer*> dinleyen = sunucu.findChildren<QTcpServer*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(dinleyen.size(), 1);
+    QSignalSpy basarisiz(dinleyen.front(), &QTcpServer::acceptError);
+    QTest::qWait(1000);
+    EXPECT_LE(basarisiz.size(), 10);
 
     // A descriptor comes free: the waiting peer is served.
+    // (The limit goes back up too: under the lowered one the program's own
+    // cap leaves the servers nothing.)
     for (const int d : dolu)
         ::close(d);
     dolu.clear();
+    sinir.reset();
     const QByteArray c = cevap(*s);
     EXPECT_TRUE(c.startsWith("HTTP/1.1 200 ")) << c.toStdString();
     EXPECT_EQ(bildirimler.size(), 1);

@@ -43,15 +43,6 @@ QString ozetHex(const QString& metin)
     return QString::fromLatin1(QCryptographicHash::hash(metin.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-// The first characters of a text; a character outside the basic plane is one.
-QString basi(const QString& s, qsizetype karakter)
-{
-    qsizetype i = 0;
-    for (qsizetype n = 0; i < s.size() && n < karakter; ++n)
-        i += s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
-    return s.left(i);
-}
-
 // A client station's own pairing code, compared in constant time against
 // every code so that the answer's timing tells nothing about the codes.
 const Station* kodunMasasi(const DareStore& d, const QString& kod)
@@ -236,7 +227,7 @@ void JovaSunucu::reddet(const BaglantiP& b, const json::Object& hata)
 void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
 {
     const json::Okuyucu j(m);
-    const QString cihaz = basi(json::jStr(j["cihaz"]), enUzunCihazAdi);
+    const QString cihaz = es_girdisi::kes(json::jStr(j["cihaz"]), enUzunCihazAdi);
     gunluk::yaz(u"jova", u"merhaba geldi: cihaz="_s + cihaz);
     if (b->masaId) {
         kapat(b);

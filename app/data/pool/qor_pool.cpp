@@ -1,5 +1,6 @@
 #include "data/pool/qor_pool.h"
 
+#include "core/es_girdisi.h"
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -32,15 +33,6 @@ qsizetype karakterSayisi(const QString& s)
         if (c.isLowSurrogate())
             --n;
     return n;
-}
-
-// The first characters of a text; a character outside the basic plane is one.
-QString basi(const QString& s, qsizetype karakter)
-{
-    qsizetype i = 0;
-    for (qsizetype n = 0; i < s.size() && n < karakter; ++n)
-        i += s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
-    return s.left(i);
 }
 
 // A number of a tablet's message as a whole number, cut toward zero and
@@ -561,7 +553,7 @@ void QorPool::sureIstegi(const QString& masaId, const json::Object& m, const Bag
             if (adlar.size() == 12)
                 break;
             const QString ad = v.is_string() ? json::jStr(v) : QString::fromStdString(json::yaz(v));
-            adlar << basi(ad.trimmed(), 30);
+            adlar << es_girdisi::kes(ad.trimmed(), 30);
             adVar = true;
         }
     }

@@ -5,8 +5,6 @@
 #include "data/net/ek_dare_istemci.h"
 #include "features/baslangic/baslangic.h"
 #include "features/ek_dare/ek_dare_ekrani.h"
-#include "features/shell/baslik_cubugu.h"
-#include "features/shell/marka.h"
 #include "features/shell/tema.h"
 #include "platform/host_arayuzu.h"
 #include "ui/ek_dare_ortak_yardim.h"
@@ -130,26 +128,8 @@ TEST_F(EkDareBaslangicSunucu, FirstAnswerBringsTheLoginInTheVenuesLook)
         EXPECT_EQ(kok->ekran(), ek_dare::EkDareKok::Ekran::giris);
         EXPECT_EQ(Tema::gecerli(), temaPaleti(Parlaklik::acik, TemaBayraklari::paketten(Paket::multi)));
         EXPECT_NE(Tema::gecerli(), temaPaleti(Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)));
-        // The brand mark follows as well: the title bar and the login's logo.
-        EXPECT_EQ(marka::markaPaketi(), u"multi"_s);
-        auto* cubuk = b.kokEkrani()->findChild<PencereCubugu*>();
-        ASSERT_TRUE(cubuk);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return cubuk->metin().startsWith(u"zelvanto MULTİ · Dare"_s); }, 2000))
-            << cubuk->metin().toStdString();
-        const QString slogan = marka::paketMarkasi(u"multi"_s).slogan;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const QLabel* l : kok->findChildren<QLabel*>())
-                    if (l->text() == slogan && l->isVisible())
-                        return true;
-                return false;
-            },
-            2000))
-            << "the login still shows another venue type's logo";
         pencere.dinleyici();
     }
-    marka::markaPaketiAyarla(u"ps"_s);
-    marka::uygulananiUnut();
     Tema::sifirla();
     qunsetenv("XDG_CONFIG_HOME");
 }

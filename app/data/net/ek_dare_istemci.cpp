@@ -260,13 +260,6 @@ void EkDareIstemci::durumIsle(const Cevap& c)
         _hata.reset();
         _durum = c.govde;
         const json::Okuyucu j(c.govde);
-        constexpr auto& paketler = json::EnumAdlari<Paket>::adlar;
-        // Only a name of a venue type counts; anything else keeps the look.
-        if (const int p = json::jEnumIndex(j["paket"], paketler.data(), paketler.size(), -1);
-            p >= 0 && _paket != Paket(p)) {
-            _paket = Paket(p);
-            Q_EMIT paketDegisti(*_paket);
-        }
         if (const std::optional<Tarih> ana = json::jTarihN(j["saat"]))
             _saatFarkiUs = saat::simdi().usTo(*ana);
         for (const QString& m : duyurulariAyikla(j["duyurular"]))

@@ -9,7 +9,6 @@
 #include "core/json.h"
 #include "core/tarih.h"
 #include "data/ek_dare_ayari.h"
-#include "data/moduller.h"
 #include "platform/veri_koruma.h"
 
 #include <QHostAddress>
@@ -83,8 +82,6 @@ public:
     qint64 saatFarkiUs() const { return _saatFarkiUs; }
     // The main register's clock.
     Tarih simdi() const;
-    // The venue type the main register last announced, none before.
-    const std::optional<Paket>& paket() const { return _paket; }
 
     // Listens `sure` for main registers' announcements on `dinlenen` and
     // hands over what it heard, each main register once, in the order first
@@ -124,9 +121,6 @@ public:
 
 Q_SIGNALS:
     void degisti();
-    // The main register announced another venue type; told before the
-    // poll's degisti, so the brand is set when the screens redraw.
-    void paketDegisti(Paket paket);
     void duyuru(const QString& metin);
 
 private:
@@ -149,7 +143,6 @@ private:
     std::optional<QString> _oturum;
     QString _kullaniciAdi;
     qint64 _saatFarkiUs = 0;
-    std::optional<Paket> _paket;
     qint64 _sayac = 0;
     std::optional<qint64> _sonDuyuru;
     bool _mesgul = false;

@@ -12,7 +12,6 @@
 #include "features/ek_dare/ek_dare_salon_akislari.h"
 #include "features/ek_dare/ek_dare_talepler.h"
 #include "features/shell/bildirim_kutusu.h"
-#include "features/shell/marka.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
@@ -1516,7 +1515,6 @@ EkDareKok::EkDareKok(EkDareIstemci& istemci, KokAyari ayar, QWidget* parent)
     _duzen = new QVBoxLayout(this);
     _duzen->setContentsMargins(0, 0, 0, 0);
     connect(&istemci, &EkDareIstemci::degisti, this, &EkDareKok::tazele);
-    connect(&istemci, &EkDareIstemci::paketDegisti, this, &EkDareKok::paketUygula);
     _ekran = secim(istemci);
     tazele();
     if (!istemci.ayar().adres.isEmpty() && !istemci.ayar().token.isEmpty())
@@ -1530,21 +1528,6 @@ EkDareKok::Ekran EkDareKok::secim(const EkDareIstemci& istemci)
     if (!istemci.kullanici())
         return Ekran::giris;
     return Ekran::salon;
-}
-
-void EkDareKok::paketUygula(Paket paket)
-{
-    marka::markaPaketiAyarla(paket);
-    marka::paketSimgesiniUygula(window(), paket);
-    // Queued: the theme of the venue type is applied on the same poll.
-    QTimer::singleShot(0, this, [this] {
-        if (!_gorunen || _ekran == Ekran::salon)
-            return;
-        _gorunen->hide();
-        _gorunen->deleteLater();
-        _gorunen = nullptr;
-        tazele();
-    });
 }
 
 void EkDareKok::tazele()

@@ -7,7 +7,6 @@
 
 #include "core/json.h"
 #include "core/tarih.h"
-#include "data/moduller.h"
 #include "features/ek_dare/ek_dare_salon_hesabi.h"
 #include "features/shell/ses/ses_bekcisi.h"
 
@@ -269,10 +268,6 @@ public:
 
 private:
     void tazele();
-    // The brand mark and the program's icon of the main register's venue
-    // type; the pairing and sign-in screens, which show the mark, are
-    // drawn again once the new look is in force.
-    void paketUygula(Paket paket);
 
     EkDareIstemci& _istemci;
     KokAyari _ayar;

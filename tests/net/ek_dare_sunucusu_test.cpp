@@ -363,7 +363,8 @@ TEST_F(EkDareSunucusuTest, TenWrongCodesFromAnywhereRenewTheCodeOnceForEveryTenA
     const QString sonraki = ayar.ekDareKodu;
     (void)eslestir(u"000000"_s, {}, u"10.0.1.20"_s);
     EXPECT_NE(ayar.ekDareKodu, sonraki);
-    EXPECT_EQ(olaylar().size(), 2);
+    // The pairing in between wrote its own event; the renewals are two.
+    EXPECT_EQ(olaylar().filter(u"kod yenilendi"_s).size(), 2);
     // The paired register kept working throughout.
     EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
 }

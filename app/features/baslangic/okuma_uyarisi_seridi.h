@@ -1,8 +1,7 @@
 #pragma once
 // The banner start-up shows above the shell when open bills could not be
-// taken from the data file (they are kept in the file, but the cashier must
-// know that those tables are not on the floor), or when saves of a damaged
-// change log could not be applied.
+// taken from the data file: they are kept in the file, but the cashier must
+// know that those tables are not on the floor.
 
 #include <QString>
 #include <QWidget>

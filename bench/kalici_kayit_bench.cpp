@@ -37,16 +37,9 @@ void BM_KaliciKayitHesapKapatip(benchmark::State& state)
     QTemporaryDir dir;
     const QString klasor = dir.path() + QStringLiteral("/zelvanto");
     QDir().mkpath(klasor);
-    {
-        auto uretilen = ucYillikStore();
-        json::Object belge;
-        belge["program"] = "zelvanto PS Dare";
-        belge["dare"] = uretilen->toJson();
-        belge["ayarlar"] = AppSettings().toJson();
-        if (dosya::guvenliYaz(klasor + QStringLiteral("/veri.json"), json::yaz(belge))) {
-            state.SkipWithError("veri.json yazılamadı");
-            return;
-        }
+    if (ucYillikVeriYaz(klasor)) {
+        state.SkipWithError("veri.json yazılamadı");
+        return;
     }
     auto kayit = KaliciKayit::ac(klasor);
     std::unique_ptr<DareStore> d;

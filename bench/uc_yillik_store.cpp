@@ -1,6 +1,8 @@
 #include "uc_yillik_store.h"
 
 #include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dosya_yazici.h"
 
 #include <random>
 
@@ -110,4 +112,14 @@ std::unique_ptr<DareStore> ucYillikStore(int gunSayisi)
     for (int i = 0; i < DareStore::olayLimiti; ++i)
         d->olayEkle(QStringLiteral("kayit"), QStringLiteral("Masa açıldı · PS %1").arg(i % 40 + 1));
     return d;
+}
+
+std::optional<QString> ucYillikVeriYaz(const QString& klasor)
+{
+    auto uretilen = ucYillikStore();
+    json::Object belge;
+    belge["program"] = "zelvanto PS Dare";
+    belge["dare"] = uretilen->toJson();
+    belge["ayarlar"] = AppSettings().toJson();
+    return dosya::guvenliYaz(klasor + QStringLiteral("/veri.json"), json::yaz(belge));
 }

@@ -7,9 +7,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 std::unique_ptr<DareStore> ucYillikStore(int gunSayisi = 1100);
+
+// Writes the three-year store with default settings as `veri.json` in
+// `klasor`, as the program saves it; the writer's error, if any.
+std::optional<QString> ucYillikVeriYaz(const QString& klasor);
 
 // One closed bill as the generator writes it: the play line and 1–7 product
 // lines, paid in full by what `tamYontem` gives or half in cash, half by

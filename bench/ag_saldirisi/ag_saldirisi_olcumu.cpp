@@ -129,15 +129,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString klasor = dir.path() + QStringLiteral("/zelvanto");
     QDir().mkpath(klasor);
-    {
-        auto uretilen = ucYillikStore();
-        json::Object belge;
-        belge["program"] = "zelvanto PS Dare";
-        belge["dare"] = uretilen->toJson();
-        belge["ayarlar"] = AppSettings().toJson();
-        if (dosya::guvenliYaz(klasor + QStringLiteral("/veri.json"), json::yaz(belge)))
-            return 1;
-    }
+    if (ucYillikVeriYaz(klasor))
+        return 1;
     auto kayit = KaliciKayit::ac(klasor);
     std::unique_ptr<DareStore> d;
     if (!kayit->yukle([&d](json::Object& dare) {

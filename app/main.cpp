@@ -4,12 +4,42 @@
 #include "core/izleme.h"
 #include "data/net/http_sunucusu.h"
 #include "features/baslangic/baslangic.h"
+#include "features/baslangic/yeni_yonetici_ekrani.h"
+#include "features/shell/giris_ekrani.h"
 #include "platform/host_arayuzu.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+// Without a screen nobody sees the window: the console says which screen
+// the program came up on, once the event loop runs.
+void ekransizsaNeAcildiginiSoyle(const Baslangic& baslangic)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    QTimer::singleShot(0, &baslangic, [&baslangic] {
+        const QWidget* kok = baslangic.kokEkrani();
+        const char* satir = "Program açıldı.";
+        if (baslangic.kok() == Baslangic::Kok::kayitHatasi)
+            satir = "Veri klasörü açılamadı: program hata ekranında bekliyor.";
+        else if (baslangic.kok() == Baslangic::Kok::ekKasa)
+            satir = "Program açıldı: ek kasa ekranı hazır.";
+        else if (kok && kok->findChild<YeniYoneticiEkrani*>())
+            satir = "Program açıldı: ilk yönetici hesabı bekleniyor.";
+        else if (kok && kok->findChild<GirisEkrani*>())
+            satir = "Program açıldı: kilit ekranı hazır, PIN bekleniyor.";
+        std::fprintf(stderr, "%s\n", satir);
+    });
+}
+
+} // namespace
 
 extern "C" __attribute__((visibility("default"))) int dare_uygulama(DareHost* host)
 {
@@ -29,5 +59,6 @@ extern "C" __attribute__((visibility("default"))) int dare_uygulama(DareHost* ho
     Baslangic::ureticiHizmetleri = true;
     auto* baslangic = new Baslangic(*host->pencere, QString(), qApp);
     baslangic->calistir();
+    ekransizsaNeAcildiginiSoyle(*baslangic);
     return 0;
 }

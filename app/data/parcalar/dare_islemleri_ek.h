@@ -99,6 +99,39 @@ qint64 nakitOdemeTutari(const DareStore& d, const QString& masaId);
 // BillException and leaves the store as it was.
 Payment nakitIndirimliOde(DareStore& d, const QString& masaId, const OdemeSecenekleri& secenek = {});
 
+// --- taking a payment --------------------------------------------------------
+
+// One payment on an open bill, in any of the ways the bill offers.
+struct OdemeIstegi
+{
+    PayMode mod = PayMode::tamami;
+    PayMethod yontem = PayMethod::nakit;
+    qint64 tutar = 0;                            // PayMode::tutar
+    QStringList kalemler;                        // PayMode::kalem
+    int kisi = 2;                                // PayMode::kisiye: into how many shares
+    std::optional<QString> odeyen = std::nullopt; // who paid a part, as written on it
+    // Whose credit account or member balance carries a veresiye or bakiye
+    // payment; ignored for the other methods.
+    std::optional<QString> musteriId = std::nullopt;
+    // A whole payment in cash takes the cash discount when one applies and
+    // something is left to pay after it.
+    bool nakitIndirimi = false;
+    std::optional<Tarih> at = std::nullopt;
+    std::optional<QString> dare = std::nullopt; // the register that took it
+};
+
+struct OdemeReddi
+{
+    enum class Neden { hesap, veresiyeLimiti, bakiye };
+    QString metin;
+    Neden neden = Neden::hesap; // the bill, the customer's credit limit or balance
+};
+
+// Takes the payment: checks the customer's credit limit or balance, pays on
+// a copy of the bill, binds the customer to the session and notifies once.
+// A refusal changes nothing and notifies nothing.
+std::optional<OdemeReddi> odemeAl(DareStore& d, const QString& masaId, const OdemeIstegi& istek);
+
 // --- short-paid and free closing ---------------------------------------------
 
 struct EksikOdemeSecenekleri

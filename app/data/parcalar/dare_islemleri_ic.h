@@ -65,4 +65,9 @@ inline void kollariBagla(DareStore& d, const QStringList& kolIds, const QString&
             }
 }
 
+// The cash discount line the bill would take now; none when no discount applies.
+std::optional<BillLine> nakitIndirimKalemi(DareStore& d, qint64 tutar);
+// The event of a cash discount given on a payment.
+void nakitIndirimOlayi(DareStore& d, const Session& s, const QString& masaId, qint64 tutar);
+
 } // namespace DareIslemleri

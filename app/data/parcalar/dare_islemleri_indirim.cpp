@@ -134,9 +134,6 @@ qint64 nakitIndirimTutari(const DareStore& d, const QString& masaId)
     return yuzde * kalan / 100 / 100 * 100;
 }
 
-namespace {
-
-// The cash discount line the bill would take now; none when no discount applies.
 std::optional<BillLine> nakitIndirimKalemi(DareStore& d, qint64 tutar)
 {
     if (tutar <= 0)
@@ -155,8 +152,6 @@ void nakitIndirimOlayi(DareStore& d, const Session& s, const QString& masaId, qi
     d.olayEkle(u"nakit_indirim"_s, s.station.name + u": nakit ödemede "_s + money::formatTl(tutar) + u" indirim"_s,
                std::nullopt, masaId);
 }
-
-} // namespace
 
 void nakitIndirimiUygula(DareStore& d, const QString& masaId)
 {

@@ -291,44 +291,25 @@ json::Object odemeAl(Komut& k)
         musteriId = musteriAlani(k);
         if (!musteriId)
             return hesapliHata(u"Önce müşteri seç."_s, k);
-        const std::optional<QString> red = yontem == PayMethod::veresiye
-                                               ? MusteriIslemleri::veresiyeKontrol(k.d, *musteriId, tutar)
-                                               : DareIslemleri::bakiyeKontrol(k.d, *musteriId, tutar, s->bill);
-        if (red) {
-            json::Object o = hata(*red);
-            o["limitAsildi"] = yontem == PayMethod::veresiye;
-            return hesapla(std::move(o), k);
-        }
     }
 
-    const OdemeYeri yer{k.simdi, k.kasa.ad};
-    try {
-        Bill yeni = s->bill;
-        switch (mod) {
-        case PayMode::tutar: {
-            const QString kisiAdi = k.metin("kisiAdi");
-            yeni.payPart(tutar, yontem, kisiAdi.isEmpty() ? std::nullopt : std::optional<QString>(kisiAdi),
-                         musteriId, yer);
-            break;
-        }
-        case PayMode::kalem:
-            yeni.payLines(kalemler, yontem, OdemeSecenekleri{k.simdi, k.kasa.ad, musteriId});
-            break;
-        case PayMode::kisiye:
-            yeni.payShare(kisi, yontem, musteriId, yer);
-            break;
-        case PayMode::tamami:
-            yeni.payAll(yontem, OdemeSecenekleri{k.simdi, k.kasa.ad, musteriId});
-            break;
-        }
-        s->bill = std::move(yeni);
-    } catch (const BillException& e) {
-        return hesapliHata(e.metin(), k);
+    DareIslemleri::OdemeIstegi istek;
+    istek.mod = mod;
+    istek.yontem = yontem;
+    istek.tutar = tutar;
+    istek.kalemler = kalemler;
+    istek.kisi = kisi;
+    if (const QString kisiAdi = k.metin("kisiAdi"); !kisiAdi.isEmpty())
+        istek.odeyen = kisiAdi;
+    istek.musteriId = musteriId;
+    istek.at = k.simdi;
+    istek.dare = k.kasa.ad;
+    if (const auto red = DareIslemleri::odemeAl(k.d, k.masa, istek)) {
+        json::Object o = hata(red->metin);
+        if (red->neden != DareIslemleri::OdemeReddi::Neden::hesap)
+            o["limitAsildi"] = red->neden == DareIslemleri::OdemeReddi::Neden::veresiyeLimiti;
+        return hesapla(std::move(o), k);
     }
-    // Only a payment the bill took binds its customer to the session.
-    if (musteriId && !s->musteriId)
-        DareIslemleri::hesabaMusteriBagla(k.d, k.masa, musteriId);
-    Q_EMIT k.d.degisti();
     return hesapliTamam(k);
 }
 

@@ -248,7 +248,9 @@ public:
             std::vector<int> soketler;
             const char yarim[] = "GET / HTTP/1.1\r\nHost: kasa\r\n";
             for (int i = 0; i < adet; ++i) {
-                const int s = socket(AF_INET, SOCK_STREAM, 0);
+                // Not waiting on a port that rests: the connections are
+                // made as the listening queue takes them.
+                const int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
                 if (s < 0)
                     break;
                 sockaddr_in kaynak{};
@@ -259,13 +261,16 @@ public:
                 hedef.sin_family = AF_INET;
                 hedef.sin_port = htons(port);
                 hedef.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-                if (connect(s, reinterpret_cast<sockaddr*>(&hedef), sizeof hedef) == 0)
-                    (void)send(s, yarim, sizeof yarim - 1, MSG_NOSIGNAL);
+                (void)connect(s, reinterpret_cast<sockaddr*>(&hedef), sizeof hedef);
                 soketler.push_back(s);
                 // In steps, so that the listening queue keeps up.
                 if (i % 40 == 39)
                     usleep(20'000);
             }
+            // Half a head on each that is open by now.
+            usleep(200'000);
+            for (const int s : soketler)
+                (void)send(s, yarim, sizeof yarim - 1, MSG_NOSIGNAL);
             char c;
             (void)read(boru[0], &c, 1);
             _exit(0);
@@ -307,7 +312,8 @@ TEST_F(HttpSeliTest, WithTheDescriptorTableFilledByConnectionsTheDataFileIsStill
     // More connections than the whole table holds.
     Saldirgan saldirgan(s->port(), taban + http::Sunucu::ayrilanTanitici + 200);
     ASSERT_TRUE(saldirgan.calisiyor());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !olaylar(geriCeviriyor).isEmpty(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !olaylar(geriCeviriyor).isEmpty(); }, 10'000))
+        << s->acikBaglanti() << " / " << tavan;
     QTest::qWait(300);
     EXPECT_LE(s->acikBaglanti(), tavan);
 

@@ -6,6 +6,7 @@
 
 #include "data/net/http_sunucusu.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -137,6 +138,20 @@ TEST_F(HttpSiniriTest, ConnectionsBeyondTheCapsAreRefusedAtOnceAndToldOnce)
     SoketP yeni = baglan(sunucu.port(), u"127.0.0.5"_s);
     yeni->write("GET /durum HTTP/1.1\r\n\r\n");
     EXPECT_TRUE(cevap(*yeni).startsWith("HTTP/1.1 200 "));
+}
+
+TEST_F(HttpSiniriTest, AFloodOfConnectionsIsTakenAFewPerTurnOfTheLoop)
+{
+    // Forty-five connections wait in the listening queue (which holds 50)
+    // before the loop turns once.
+    sunucu.tavanlariAyarla({1000, 1000});
+    std::vector<SoketP> bekleyen;
+    for (int i = 0; i < 45; ++i)
+        bekleyen.push_back(baglan(sunucu.port()));
+    QCoreApplication::processEvents();
+    EXPECT_LE(sunucu.acikBaglanti(), 30);
+    // They are all taken over the next turns.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 45; }, 3000)) << sunucu.acikBaglanti();
 }
 
 TEST_F(HttpSiniriTest, AWebSocketThatDoesNotPairInTimeIsClosed)

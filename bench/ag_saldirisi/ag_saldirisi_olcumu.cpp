@@ -264,7 +264,10 @@ int main(int argc, char** argv)
     enUzun = 0;
     const qint64 gunluk2 = kayit->gunlukBoyu();
     const int kayit2 = kayitlar;
-    // The connections go as the server reads their ends; how long that takes.
+    // The connections go as the server reads their ends, or at the head's
+    // deadline (10 s) and the abort after it (10 s more) for those that the
+    // system handed over only once the peer was gone: how long until the
+    // last went (none seen for a second).
     QElapsedTimer gidis;
     gidis.start();
     const auto acik = [&] {
@@ -273,10 +276,12 @@ int main(int argc, char** argv)
             n += s->acikBaglanti();
         return n;
     };
-    while (acik() > 0 && gidis.elapsed() < 30'000)
+    qint64 gitti = 0;
+    while (gidis.elapsed() < 3000 || (gidis.elapsed() - gitti < 1000 && gidis.elapsed() < 40'000)) {
+        if (acik() > 0)
+            gitti = gidis.elapsed();
         bekle(10);
-    const qint64 gitti = gidis.elapsed();
-    bekle(std::max<qint64>(0, 3000 - gitti));
+    }
     const double kapanis = enUzun;
     const double saldiriEnUzun = std::max({acilis, tutma, kapanis});
     const double rss2 = rssMb();
@@ -296,8 +301,9 @@ int main(int argc, char** argv)
     std::printf("değişiklik günlüğü: önce %lld B, saldırıda %lld B, sonunda %lld B\n",
                 static_cast<long long>(gunluk0), static_cast<long long>(gunluk1), static_cast<long long>(gunluk2));
     std::printf("saldırıda biten kayıt: ilk saniyede %d, bütününde %d\n", kayit1 - kayit0, kayit2 - kayit0);
-    std::printf("tutulan bağlantı (ajan, tv, pool, ek kasa): %d %d %d %d; %lld ms sonra kalan %d\n", tutulan[0],
-                tutulan[1], tutulan[2], tutulan[3], static_cast<long long>(gitti), kalan);
+    std::printf("tutulan bağlantı (ajan, tv, pool, ek kasa): %d %d %d %d; sonuncusu saldırıdan %lld ms sonra gitti, "
+                "kalan %d\n",
+                tutulan[0], tutulan[1], tutulan[2], tutulan[3], static_cast<long long>(gitti), kalan);
     std::printf("yazılan bildirim olayı: %d\n", bildirim);
     std::printf("bellek (RSS): önce %.1f MB, saldırıda %.1f MB, sonra %.1f MB\n", rss0, rss1, rss2);
     const bool tamam = saldiriEnUzun <= 100.0 && kayit2 - kayit0 >= saniye - 1 && kalan == 0;

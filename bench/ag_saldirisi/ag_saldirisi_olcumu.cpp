@@ -5,7 +5,7 @@
 // opens the given number of connections to each port, each from its own
 // loopback address (127.x.y.z), sends half a request head on each and holds
 // them, then closes them all. Meanwhile the register changes its store every
-// 100 ms. Printed: the event loop's longest stall (how late a 5 ms timer
+// second. Printed: the event loop's longest stall (how late a 5 ms timer
 // fired), whether the change log kept growing during the attack, the
 // connections the servers held, the notices they wrote, and the resident
 // memory before, during and after the attack.
@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
@@ -187,15 +188,22 @@ int main(int argc, char** argv)
     for (int i = 0; i < portSayisi; ++i)
         portlar[std::size_t(i)] = sunucular[std::size_t(i)]->port();
 
-    // The loop's lateness, and a change at the register every 100 ms.
+    // The loop's lateness, and a change at the register every second.
     double enUzun = 0;
     QElapsedTimer nabiz;
     nabiz.start();
     QTimer olcer;
     olcer.setTimerType(Qt::PreciseTimer);
+    // Saves the keeper finished (its last save's time moved on).
+    int kayitlar = 0;
+    std::optional<Tarih> sonKayit = kayit->sonKayit();
     QObject::connect(&olcer, &QTimer::timeout, [&] {
         enUzun = std::max(enUzun, double(nabiz.nsecsElapsed()) / 1e6 - 5.0);
         nabiz.restart();
+        if (kayit->sonKayit() != sonKayit) {
+            sonKayit = kayit->sonKayit();
+            ++kayitlar;
+        }
     });
     int degisiklik = 0;
     QTimer degistir;
@@ -223,7 +231,16 @@ int main(int argc, char** argv)
     };
 
     olcer.start(5);
-    degistir.start(100);
+    // A change every second: the keeper saves once a change has stood for
+    // its debounce (0.7 s), so changes closer together than that are saved
+    // only when they pause.
+    degistir.start(1000);
+    // The first save of the day writes the document anew (for the day's
+    // backup) on a worker; the attack starts once that is done.
+    bekle(3000);
+    while (kayit->sikistiriliyor())
+        bekle(100);
+    enUzun = 0;
     bekle(3000);
     const double sakin = enUzun;
     const double rss0 = rssMb();
@@ -231,21 +248,44 @@ int main(int argc, char** argv)
 
     (void)write(ileri[1], portlar.data(), sizeof portlar);
     enUzun = 0;
+    const int kayit0 = kayitlar;
     isaretBekle('A');
+    const double acilis = enUzun;
+    enUzun = 0;
     bekle(1000);
     const qint64 gunluk1 = kayit->gunlukBoyu();
+    const int kayit1 = kayitlar;
     std::array<int, portSayisi> tutulan{};
     for (int i = 0; i < portSayisi; ++i)
         tutulan[std::size_t(i)] = sunucular[std::size_t(i)]->acikBaglanti();
     const double rss1 = rssMb();
     isaretBekle('B');
-    const double saldiriEnUzun = enUzun;
+    const double tutma = enUzun;
+    enUzun = 0;
     const qint64 gunluk2 = kayit->gunlukBoyu();
-    bekle(3000);
+    const int kayit2 = kayitlar;
+    // The connections go as the server reads their ends, or at the head's
+    // deadline (10 s) and the abort after it (10 s more) for those that the
+    // system handed over only once the peer was gone: how long until the
+    // last went (none seen for a second).
+    QElapsedTimer gidis;
+    gidis.start();
+    const auto acik = [&] {
+        int n = 0;
+        for (http::Sunucu* s : sunucular)
+            n += s->acikBaglanti();
+        return n;
+    };
+    qint64 gitti = 0;
+    while (gidis.elapsed() < 3000 || (gidis.elapsed() - gitti < 1000 && gidis.elapsed() < 40'000)) {
+        if (acik() > 0)
+            gitti = gidis.elapsed();
+        bekle(10);
+    }
+    const double kapanis = enUzun;
+    const double saldiriEnUzun = std::max({acilis, tutma, kapanis});
     const double rss2 = rssMb();
-    int kalan = 0;
-    for (http::Sunucu* s : sunucular)
-        kalan += s->acikBaglanti();
+    const int kalan = acik();
     (void)write(ileri[1], "x", 1);
     waitpid(cocuk, nullptr, 0);
 
@@ -255,14 +295,18 @@ int main(int argc, char** argv)
 
     std::printf("tanıtıcı sınırı: %lld; bağlantı: kapı başına %d, %d s\n", static_cast<long long>(sinir), adet,
                 saniye);
-    std::printf("olay döngüsü en uzun gecikme: saldırıdan önce %.1f ms, saldırıda %.1f ms\n", sakin, saldiriEnUzun);
+    std::printf("olay döngüsü en uzun gecikme: saldırıdan önce %.1f ms, saldırıda %.1f ms (açılırken %.1f, tutulurken "
+                "%.1f, kapanırken %.1f)\n",
+                sakin, saldiriEnUzun, acilis, tutma, kapanis);
     std::printf("değişiklik günlüğü: önce %lld B, saldırıda %lld B, sonunda %lld B\n",
                 static_cast<long long>(gunluk0), static_cast<long long>(gunluk1), static_cast<long long>(gunluk2));
-    std::printf("tutulan bağlantı (ajan, tv, pool, ek kasa): %d %d %d %d; saldırıdan 3 s sonra %d\n", tutulan[0],
-                tutulan[1], tutulan[2], tutulan[3], kalan);
+    std::printf("saldırıda biten kayıt: ilk saniyede %d, bütününde %d\n", kayit1 - kayit0, kayit2 - kayit0);
+    std::printf("tutulan bağlantı (ajan, tv, pool, ek kasa): %d %d %d %d; sonuncusu saldırıdan %lld ms sonra gitti, "
+                "kalan %d\n",
+                tutulan[0], tutulan[1], tutulan[2], tutulan[3], static_cast<long long>(gitti), kalan);
     std::printf("yazılan bildirim olayı: %d\n", bildirim);
     std::printf("bellek (RSS): önce %.1f MB, saldırıda %.1f MB, sonra %.1f MB\n", rss0, rss1, rss2);
-    const bool tamam = saldiriEnUzun <= 100.0 && gunluk2 > gunluk0 && gunluk1 > gunluk0 && kalan == 0;
+    const bool tamam = saldiriEnUzun <= 100.0 && kayit2 - kayit0 >= saniye - 1 && kalan == 0;
     std::printf("%s\n", tamam ? "TAMAM" : "OLMADI");
     return tamam ? 0 : 2;
 }

@@ -369,6 +369,63 @@ TEST_F(EkDareSunucusuTest, TenWrongCodesFromAnywhereRenewTheCodeOnceForEveryTenA
     EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
 }
 
+TEST_F(EkDareSunucusuTest, AFloodOfWrongCodesFromOtherAddressesNeverUnpairsAndTellsTheManagerOfEachRenewal)
+{
+    // A pairing request over the port from the loopback address `kaynak`:
+    // the status and the error text.
+    const auto esle = [this](const QString& kaynak, const QByteArray& kod) {
+        QTcpSocket s;
+        s.bind(QHostAddress(kaynak), 0);
+        s.connectToHost(QHostAddress::LocalHost, sunucu->dinlenenPort());
+        EXPECT_TRUE(s.waitForConnected(2000));
+        const QByteArray govde = R"({"kod":")" + kod + R"(","ad":"Kapı"})";
+        s.write("POST /ekkasa/eslestir HTTP/1.1\r\nHost: kasa\r\nContent-Type: application/json\r\nContent-Length: "
+                + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
+        QByteArray c;
+        (void)QTest::qWaitFor(
+            [&] {
+                c += s.readAll();
+                return s.state() != QAbstractSocket::ConnectedState;
+            },
+            3000);
+        c += s.readAll();
+        const qsizetype bas = c.indexOf("\r\n\r\n");
+        const auto v = json::coz(c.mid(bas + 4).toStdString());
+        const json::Object o = v && v->is_object() ? v->get_object() : json::Object{};
+        return std::make_pair(c.mid(9, 3).toInt(), o.contains("ok") ? u"eşleşti"_s : metin(o, "hata"));
+    };
+    const auto adres = [](int i) { return u"127.0.3."_s + QString::number(i); };
+    const QString yanlis = u"Eşleştirme kodu yanlış. Kodu ana kasada Ayarlar → Ek kasa bölümünde görürsün."_s;
+    const QString dur = u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
+    QSignalSpy kaydedilecek(d.get(), &DareStore::degisti);
+    QSignalSpy ayarlar(&ayar, &AppSettings::degisti);
+
+    // Nine wrong codes from nine addresses leave the code alone.
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(esle(adres(i), "000000"), std::make_pair(200, yanlis)) << i;
+    EXPECT_EQ(ayar.ekDareKodu, u"123456"_s);
+    EXPECT_EQ(kaydedilecek.size(), 0);
+    // The tenth renews it, and the manager is told: the event, saved at once,
+    // and the settings panel shows the new code.
+    EXPECT_EQ(esle(adres(10), "000000"), std::make_pair(200, yanlis));
+    const QString kod = ayar.ekDareKodu;
+    EXPECT_NE(kod, u"123456"_s);
+    EXPECT_EQ(olaylar(), QStringList{u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi (127.0.3.10)"_s});
+    EXPECT_EQ(kaydedilecek.size(), 1);
+    EXPECT_GE(ayarlar.size(), 1);
+
+    // Nine more change nothing; the paired register is served throughout,
+    // and the manager pairs the next one with the code the panel shows.
+    for (int i = 11; i <= 19; ++i)
+        EXPECT_EQ(esle(adres(i), "000000"), std::make_pair(200, dur)) << i;
+    EXPECT_EQ(ayar.ekDareKodu, kod);
+    EXPECT_EQ(olaylar().size(), 1);
+    EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
+    EXPECT_EQ(esle(adres(40), kod.toLatin1()), std::make_pair(200, u"eşleşti"_s));
+    EXPECT_EQ(ayar.ekKasalar.size(), 2);
+    EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
+}
+
 TEST_F(EkDareSunucusuTest, RenameAndTablesChangeTheRecordAndNotify)
 {
     QSignalSpy ayarlar(&ayar, &AppSettings::degisti);

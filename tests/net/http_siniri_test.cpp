@@ -6,6 +6,7 @@
 
 #include "data/net/http_sunucusu.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -139,6 +140,20 @@ TEST_F(HttpSiniriTest, ConnectionsBeyondTheCapsAreRefusedAtOnceAndToldOnce)
     EXPECT_TRUE(cevap(*yeni).startsWith("HTTP/1.1 200 "));
 }
 
+TEST_F(HttpSiniriTest, AFloodOfConnectionsIsTakenAFewPerTurnOfTheLoop)
+{
+    // Forty-five connections wait in the listening queue (which holds 50)
+    // before the loop turns once.
+    sunucu.tavanlariAyarla({1000, 1000});
+    std::vector<SoketP> bekleyen;
+    for (int i = 0; i < 45; ++i)
+        bekleyen.push_back(baglan(sunucu.port()));
+    QCoreApplication::processEvents();
+    EXPECT_LE(sunucu.acikBaglanti(), 30);
+    // They are all taken over the next turns.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 45; }, 3000)) << sunucu.acikBaglanti();
+}
+
 TEST_F(HttpSiniriTest, AWebSocketThatDoesNotPairInTimeIsClosed)
 {
     QSignalSpy yeni(&sunucu, &http::Sunucu::yeniBaglanti);
@@ -231,23 +246,38 @@ TEST_F(HttpSiniriTest, TheServersLeaveTheProgramItsOwnDescriptors)
     EXPECT_EQ(bildirimler.size(), 1);
 }
 
-// Disabled: in the full suite the client cannot connect once the limit
-// is lowered; to be mended before it is switched back on.
-TEST_F(HttpSiniriTest, DISABLED_OutOfDescriptorsTheServerRestsAndComesBack)
+// Descriptors taken to fill the table, closed however the test ends.
+struct DoluTanitici : std::vector<int>
 {
-    // Every descriptor of a lowered limit is taken but one, which the
-    // client's socket takes: the server's accept then finds none.
+    ~DoluTanitici() { bosalt(); }
+    void bosalt()
+    {
+        for (const int d : *this)
+            ::close(d);
+        clear();
+    }
+};
+
+TEST_F(HttpSiniriTest, OutOfDescriptorsTheServerRestsAndComesBack)
+{
+    // The client's socket is made first; then every descriptor of a
+    // lowered limit is taken, so that the server's accept finds none. (Had
+    // the client to take the last free one, anything that opened a file in
+    // between would leave it unable to connect at all.)
+    auto s = std::make_unique<QTcpSocket>();
+    ASSERT_TRUE(s->bind(QHostAddress(u"127.0.0.2"_s), 0));
     std::optional<TaniticiSiniri> sinir;
     sinir.emplace(rlim_t(enBuyukTanitici() + 40));
-    std::vector<int> dolu;
+    DoluTanitici dolu;
     for (int d; (d = ::open("/dev/null", O_RDONLY)) >= 0;)
         dolu.push_back(d);
     ASSERT_FALSE(dolu.empty());
-    ::close(dolu.back());
-    dolu.pop_back();
-    SoketP s = baglan(sunucu.port(), u"127.0.0.2"_s);
+    s->connectToHost(QHostAddress::LocalHost, sunucu.port());
+    ASSERT_TRUE(s->waitForConnected(2000));
     s->write("GET /durum HTTP/1.1\r\n\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
+    EXPECT_TRUE(bildirimler.front().startsWith(u"sistemde boş dosya tanıtıcısı kalmadı"_s))
+        << bildirimler.front().toStdString();
 
     // Not spinning on the failed accept: it is tried again once a rest is
     // over (200 ms here), not as fast as the loop turns.
@@ -260,9 +290,7 @@ TEST_F(HttpSiniriTest, DISABLED_OutOfDescriptorsTheServerRestsAndComesBack)
     // A descriptor comes free: the waiting peer is served.
     // (The limit goes back up too: under the lowered one the program's own
     // cap leaves the servers nothing.)
-    for (const int d : dolu)
-        ::close(d);
-    dolu.clear();
+    dolu.bosalt();
     sinir.reset();
     const QByteArray c = cevap(*s);
     EXPECT_TRUE(c.startsWith("HTTP/1.1 200 ")) << c.toStdString();

@@ -120,6 +120,8 @@ bool EkDareSunucusu::baslat()
     web->zamanlariAyarla(z);
     web->reddiBildir([this](const QString& neden) {
         _d.olayEkle(u"ekkasa"_s, u"Ek kasa bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
+        // Saved and shown now, not with the next change at the register.
+        Q_EMIT _d.degisti();
     });
     const auto isle = [this](const http::Istek& i, const QHostAddress& a) { return istek(i, a); };
     web->yolEkle("POST", "/ekkasa/eslestir", isle, govdeSiniri);
@@ -324,6 +326,7 @@ json::Object EkDareSunucusu::eslestir(const json::Object& govde, const QString& 
             _ayarlar.ekDareKoduYenile();
             _d.olayEkle(u"ekkasa"_s, u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi ("_s + adres
                                          + u")"_s);
+            Q_EMIT _d.degisti();
         }
         return hataNesnesi(sel ? cokYanlis : yanlisKod);
     }

@@ -167,7 +167,11 @@ Sunucu::Sunucu(const Sinirlar& sinir, QObject* parent)
         if (_tcp->isListening())
             _tcp->resumeAccepting();
     });
-    connect(_tcp, &QTcpServer::newConnection, this, &Sunucu::yeni);
+    // Taken on a later turn of the loop: the listening socket stops
+    // accepting once its pending connections reach their most (30), so a
+    // flood of connections is taken a handful per turn, not thousands in
+    // one go while the register waits.
+    connect(_tcp, &QTcpServer::newConnection, this, &Sunucu::yeni, Qt::QueuedConnection);
     connect(_tcp, &QTcpServer::acceptError, this, &Sunucu::kabulHatasi);
     connect(_ws, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* ws = _ws->nextPendingConnection()) {

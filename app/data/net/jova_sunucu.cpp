@@ -98,6 +98,8 @@ bool JovaSunucu::baslat()
     web->digerleri(tanit);
     web->reddiBildir([this](const QString& neden) {
         _d.olayEkle(u"qor"_s, u"zelvanto QOR bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
+        // Saved and shown now, not with the next change at the register.
+        Q_EMIT _d.degisti();
     });
     if (!web->dinle(_ag.adres, _ag.port)) {
         delete web;

@@ -152,6 +152,8 @@ bool QorPool::baslat()
     });
     web->reddiBildir([this](const QString& neden) {
         _d.olayEkle(u"qor_pool"_s, u"zelvanto QOR-POOL bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
+        // Saved and shown now, not with the next change at the register.
+        Q_EMIT _d.degisti();
     });
     if (!web->dinle(_ag.adres, _ag.port)) {
         delete web;

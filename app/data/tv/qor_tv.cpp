@@ -116,6 +116,8 @@ bool QorTv::baslat()
     });
     web->reddiBildir([this](const QString& neden) {
         _d.olayEkle(u"qor_tv"_s, u"zelvanto QOR-TV bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
+        // Saved and shown now, not with the next change at the register.
+        Q_EMIT _d.degisti();
     });
     if (!web->dinle(_ag.adres, _ag.port)) {
         delete web;

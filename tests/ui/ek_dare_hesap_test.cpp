@@ -707,7 +707,15 @@ public:
         EkDareHesap::TearDown();
         Tema::sifirla();
     }
-    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
+    // Not mended yet: a customer's row in the picker cuts its name and
+    // phone, and the approver's PIN box, added once a name is chosen, is
+    // squeezed to a sliver.
+    void kaydet(QWidget* w, const QString& ad)
+    {
+        goruntu::kaydetVeDenetle(w, ad, GetParam(),
+                                 {u"ek_dare::MusteriPenceresi#musteriPenceresi > QPushButton#musteri"_s,
+                                  u"ek_dare::OnayPenceresi#onayPenceresi > MetinKutusu#pin"_s});
+    }
     // A dialog answer that takes the picture and dismisses the dialog.
     std::function<void(QWidget*)> cek(const QString& ad, std::function<void(QWidget*)> hazirla = {})
     {

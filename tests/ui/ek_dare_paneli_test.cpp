@@ -136,7 +136,7 @@ TEST_F(EkDarePaneliTest, ConnectedWhileHeardFromWithinSixSeconds)
     ayar.bildir();
     ASSERT_EQ(p->satirlar().size(), 2);
     EXPECT_EQ(p->satirlar()[1].durum->text(), u"Bağlı değil · bütün masalar"_s);
-    goruntu::kaydet(p.get(), u"ek_dare_paneli"_s, false);
+    goruntu::kaydetVeDenetle(p.get(), u"ek_dare_paneli"_s, false);
 }
 
 TEST_F(EkDarePaneliTest, AllowedTablesRead)
@@ -171,7 +171,7 @@ TEST_F(EkDarePaneliTest, AllowedTablesDialogChoosesByRoom)
     ASSERT_EQ(p.masaSecimleri().size(), 3);
     EXPECT_EQ(p.masaSecimleri()[2]->altEtiket(), u"PC"_s);
     EXPECT_TRUE(p.masaSecimleri()[2]->secili());
-    goruntu::kaydet(&p, u"ek_dare_masalar"_s, false);
+    goruntu::kaydetVeDenetle(&p, u"ek_dare_masalar"_s, false);
 
     p.butunSecimi()->click();
     EXPECT_TRUE(p.butun());

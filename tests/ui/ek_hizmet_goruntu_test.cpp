@@ -62,7 +62,7 @@ protected:
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        goruntu::ciz(w, u"ek_hizmet_"_s + ad + ek(), GetParam().koyu, boyut);
+        goruntu::cizVeDenetle(w, u"ek_hizmet_"_s + ad + ek(), GetParam().koyu, boyut);
         // A dialog must fit the window it opens over.
         if (!boyut.isValid()) {
             EXPECT_LE(w->height(), GetParam().pencere.height()) << ad.toStdString();

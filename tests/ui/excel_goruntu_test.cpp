@@ -34,7 +34,7 @@ protected:
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        goruntu::ciz(w, u"excel_"_s + ad, GetParam(), boyut);
+        goruntu::cizVeDenetle(w, u"excel_"_s + ad, GetParam(), boyut);
     }
 };
 

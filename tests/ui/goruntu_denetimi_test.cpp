@@ -95,6 +95,27 @@ TEST_P(GoruntuDenetimi, TextThatDoesNotFitItsWidget)
     EXPECT_TRUE(var(k, u"text cut"_s, u"Hesabı kapat"_s)) << k.join(u'\n').toStdString();
 }
 
+// A known fault named by the widget it is about is left out; the same kind
+// of fault on another widget is still found.
+TEST_P(GoruntuDenetimi, AKnownFaultIsLeftOutAndOnlyIt)
+{
+    const QStringList k = kusurlari([](QWidget*, QVBoxLayout* l) {
+        auto* bilinen = new QLabel(u"Eksik kapat"_s);
+        bilinen->setObjectName(u"eksikKapat"_s);
+        bilinen->setFixedWidth(30);
+        l->addWidget(bilinen);
+        auto* diger = new QLabel(u"Hesabı kapat"_s);
+        diger->setObjectName(u"hesabiKapat"_s);
+        diger->setFixedWidth(30);
+        l->addWidget(diger);
+    });
+    ASSERT_TRUE(var(k, u"text cut"_s, u"#eksikKapat"_s)) << k.join(u'\n').toStdString();
+    const QStringList kalan = goruntu::bilinenlerDisinda(k, {u"QLabel#eksikKapat"_s});
+    EXPECT_FALSE(var(kalan, u"text cut"_s, u"#eksikKapat"_s)) << kalan.join(u'\n').toStdString();
+    EXPECT_TRUE(var(kalan, u"text cut"_s, u"#hesabiKapat"_s)) << kalan.join(u'\n').toStdString();
+    EXPECT_EQ(goruntu::bilinenlerDisinda(k, {}), k);
+}
+
 // The short-payment dialog's amount field squeezed to a sliver under its
 // summary, and the cloud account's boxes 18 px tall.
 TEST_P(GoruntuDenetimi, AFieldLowerThanItsText)

@@ -50,7 +50,7 @@ protected:
         w->resize(boyut);
         w->show();
         bekle(6);
-        goruntu::kaydet(w, ad, GetParam());
+        goruntu::kaydetVeDenetle(w, ad, GetParam());
     }
 };
 

@@ -83,7 +83,7 @@ protected:
             w->adjustSize();
         w->show();
         bekle(3);
-        goruntu::kaydet(w, ad, GetParam());
+        goruntu::kaydetVeDenetle(w, ad, GetParam());
     }
     // Draws the dialog that `ac` opens, then closes it.
     template <typename D>

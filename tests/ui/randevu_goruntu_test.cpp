@@ -104,7 +104,7 @@ protected:
 
     QString boyutAdi(QSize s) const { return QString::number(s.width()) + u'x' + QString::number(s.height()); }
 
-    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize()) { goruntu::ciz(w, ad, GetParam(), boyut); }
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize()) { goruntu::cizVeDenetle(w, ad, GetParam(), boyut); }
 
 };
 

@@ -50,7 +50,7 @@ protected:
         Tema::sifirla();
     }
 
-    void ciz(QWidget* w, const QString& ad, QSize boyut) { goruntu::ciz(w, ad, GetParam(), boyut); }
+    void ciz(QWidget* w, const QString& ad, QSize boyut) { goruntu::cizVeDenetle(w, ad, GetParam(), boyut); }
 
 };
 
@@ -89,7 +89,8 @@ TEST_P(RaporGoruntu, OdemeSekliPenceresi)
     QWidget sahip;
     OdemeSekliPenceresi p(&sahip, u"PS 2"_s, 1, 26500, PayMethod::havale);
     p.adjustSize();
-    ciz(&p, u"odeme_sekli_penceresi"_s, p.sizeHint());
+    // At the size it opens at: its hint, but never below its minimum.
+    ciz(&p, u"odeme_sekli_penceresi"_s, p.sizeHint().expandedTo(p.minimumSize()));
 }
 
 TEST_P(RaporGoruntu, YetkiYok)

@@ -134,7 +134,7 @@ TEST_P(SagPanelGoruntu, FloorWithEveryPanelSection)
         AppShell shell(*d, a);
         shell.resize(boyut);
         shell.show();
-        goruntu::kaydet(&shell, u"sag_panel_zemin_"_s + QString::number(boyut.width()), koyu());
+        goruntu::kaydetVeDenetle(&shell, u"sag_panel_zemin_"_s + QString::number(boyut.width()), koyu());
         auto* zemin = shell.findChild<DareScreen*>();
         ASSERT_NE(zemin, nullptr);
         EXPECT_EQ(zemin->sagPanel() != nullptr, boyut.width() >= 1050);
@@ -168,7 +168,7 @@ TEST_P(SagPanelGoruntu, PanelAloneFilledAndEmpty)
         p.show();
         QCoreApplication::processEvents();
         p.resize(300, std::max(400, ic->sizeHint().height() + 4));
-        goruntu::kaydet(&p, dolu ? u"sag_panel_dolu"_s : u"sag_panel_bos"_s, koyu());
+        goruntu::kaydetVeDenetle(&p, dolu ? u"sag_panel_dolu"_s : u"sag_panel_bos"_s, koyu());
     }
 }
 
@@ -198,13 +198,13 @@ TEST_P(SagPanelGoruntu, ClientStationCardsAndQuickAdd)
         l->addWidget(k);
     }
     kap.show();
-    goruntu::kaydet(&kap, u"sag_panel_kartlar"_s, koyu());
+    goruntu::kaydetVeDenetle(&kap, u"sag_panel_kartlar"_s, koyu());
 
     for (Paket p : {Paket::multi, Paket::net}) {
         a.paket = p;
         HizliBekleyenPenceresi dlg(*d);
         dlg.show();
-        goruntu::kaydet(&dlg, u"sag_panel_bekleyen_ekle_"_s + json::enumAdi(p), koyu());
+        goruntu::kaydetVeDenetle(&dlg, u"sag_panel_bekleyen_ekle_"_s + json::enumAdi(p), koyu());
     }
 }
 

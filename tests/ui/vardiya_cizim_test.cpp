@@ -103,7 +103,7 @@ protected:
         saat::serbest();
     }
 
-    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydetVeDenetle(w, ad, GetParam()); }
 
     // The window as the program shows it, on a menu entry.
     std::unique_ptr<QWidget> pencere(AppShell*& shell, const QString& menu, QSize boyut)

@@ -62,7 +62,7 @@ TEST_P(YeniYoneticiGoruntu, FormFitsAndWorksFromTheKeyboard)
             const QRect r(w->mapTo(&e, QPoint(0, 0)), w->size());
             EXPECT_TRUE(e.rect().contains(r)) << boyut.width();
         }
-        goruntu::kaydet(&e, u"yeni_yonetici_"_s + QString::number(boyut.width()), GetParam() == Parlaklik::koyu);
+        goruntu::kaydetVeDenetle(&e, u"yeni_yonetici_"_s + QString::number(boyut.width()), GetParam() == Parlaklik::koyu);
     }
 }
 

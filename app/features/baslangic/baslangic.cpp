@@ -161,21 +161,27 @@ void Baslangic::calistir()
         // nothing to save when the program ends, only requests to drop.
         auto* istemci = new EkDareIstemci(*ek, _klasor, this);
         connect(this, &Baslangic::kapandi, istemci, &EkDareIstemci::kapat);
-        // The look follows the venue type the main register announces.
+        // The look, the brand marks and the program's icon follow the venue
+        // type the main register announces. Connected before the client's
+        // root exists, so the root's screens are drawn after the new look is
+        // in force; the title bar takes the new mark with the theme.
         auto paket = std::make_shared<std::optional<Paket>>();
-        const auto temaUygula = [istemci, paket] {
-            const std::optional<Paket> p =
-                istemci->durum() ? std::optional<Paket>(json::jEnum(json::Okuyucu(*istemci->durum())["paket"], Paket::ps))
-                                 : std::nullopt;
-            if (!p || *paket == p)
+        const auto gorunumUygula = [this, istemci, paket] {
+            if (!istemci->durum())
+                return;
+            const Paket p = json::jEnum(json::Okuyucu(*istemci->durum())["paket"], Paket::ps);
+            if (*paket == p)
                 return;
             *paket = p;
-            zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(*p)).uygula();
+            marka::markaPaketiAyarla(p);
+            marka::paketSimgesiniUygula(_pencere.pencere(), p);
+            zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(p)).uygula();
+            _pencere.baslikAyarla(QStringLiteral("zelvanto ") + etiket(p) + QStringLiteral(" · Ek kasa"));
         };
-        connect(istemci, &EkDareIstemci::degisti, this, temaUygula);
+        connect(istemci, &EkDareIstemci::degisti, this, gorunumUygula);
         l->addWidget(new EkKasaKoku(*istemci, _klasor), 1);
         kokuGoster(kok);
-        _pencere.baslikAyarla(QStringLiteral("zelvanto PS · Ek kasa"));
+        _pencere.baslikAyarla(QStringLiteral("zelvanto ") + etiket(Paket::ps) + QStringLiteral(" · Ek kasa"));
         return;
     }
     anaKasa();

@@ -12,6 +12,7 @@
 #include "features/ek_dare/ek_dare_salon_akislari.h"
 #include "features/ek_dare/ek_dare_talepler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/marka.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
@@ -203,6 +204,39 @@ std::optional<int> cipSor(QWidget* baglam, const QString& baslik, const QString&
     return secilen;
 }
 
+// What a logo was drawn with: the venue type the marks show and the theme's
+// two colours it uses.
+QString logoImzasi()
+{
+    const DareRenk& r = renk();
+    return marka::markaPaketi() + u' ' + QString::number(r.yazi) + u' ' + QString::number(r.ana);
+}
+
+// The logo of the pairing and login screens.
+QWidget* markaLogosu()
+{
+    const DareRenk& r = renk();
+    auto* logo = new ZelvantoLogo(r.yazi, r.ana, 1.0);
+    logo->setObjectName(u"markaLogosu"_s);
+    logo->setProperty("imza", logoImzasi());
+    return logo;
+}
+
+// A logo drawn before the main register announced its venue type is drawn
+// again in place; the rest of the screen, and what was typed in it, stays.
+void logolariYenile(QWidget* ekran)
+{
+    const QString imza = logoImzasi();
+    for (QWidget* eski : ekran->findChildren<QWidget*>(u"markaLogosu"_s)) {
+        QWidget* ust = eski->parentWidget();
+        if (eski->property("imza").toString() == imza || !ust || !ust->layout())
+            continue;
+        QWidget* yeni = markaLogosu();
+        delete ust->layout()->replaceWidget(eski, yeni);
+        delete eski;
+    }
+}
+
 } // namespace
 
 // --- returning to the main register ------------------------------------------------
@@ -299,7 +333,7 @@ void _EslestirmeEkrani::ciz()
     auto* l = new QVBoxLayout(sutun);
     l->setSpacing(10);
     l->addSpacing(24);
-    l->addWidget(new ZelvantoLogo(r.yazi, r.ana, 1.0), 0, Qt::AlignHCenter);
+    l->addWidget(markaLogosu(), 0, Qt::AlignHCenter);
     l->addWidget(yazi(u"Ek kasa kurulumu"_s, 22, 800, r.yazi));
     const bool tanimiyor = _istemci.taninmadi();
     _not = yazi(tanimiyor ? u"Ana kasa bu bilgisayarı tanımıyor (listeden silinmiş olabilir). Yeniden eşleştir."_s
@@ -456,7 +490,7 @@ _GirisEkrani::_GirisEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget
     auto* l = new QVBoxLayout(sutun);
     l->setSpacing(10);
     l->addSpacing(24);
-    l->addWidget(new ZelvantoLogo(r.yazi, r.ana, 1.0), 0, Qt::AlignHCenter);
+    l->addWidget(markaLogosu(), 0, Qt::AlignHCenter);
     auto* b = yazi(istemci.ayar().ad + u" · giriş"_s, 22, 800, r.yazi);
     b->setObjectName(u"girisBasligi"_s);
     l->addWidget(b);
@@ -1533,8 +1567,10 @@ EkDareKok::Ekran EkDareKok::secim(const EkDareIstemci& istemci)
 void EkDareKok::tazele()
 {
     const Ekran yeni = secim(_istemci);
-    if (_gorunen && yeni == _ekran)
+    if (_gorunen && yeni == _ekran) {
+        logolariYenile(_gorunen);
         return;
+    }
     _ekran = yeni;
     if (_gorunen) {
         _gorunen->hide();

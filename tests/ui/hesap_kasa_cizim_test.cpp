@@ -70,6 +70,10 @@ TEST_P(HesapKasaCizim, TheEndOfABill)
         isle();
         ASSERT_TRUE(oturum(q(masa))->bill.isFullyPaid());
         ciz(ekran.get(), u"odendi"_s + ek);
+        // The close button reads in both themes: no fault is found on it.
+        for (const QString& k : goruntu::kusurlar(ekran.get(), GetParam())) {
+            EXPECT_FALSE(k.contains(u"#hesabiKapat"_s)) << k.toStdString();
+        }
 
         // An empty quick sale, and "Parçalı" with no amount written.
         ac(DareIslemleri::hizliSatisAc(*d), boyut);

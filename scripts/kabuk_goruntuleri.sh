@@ -107,6 +107,15 @@ DARE_GORUNTU_KLASORU="$KLASOR/hesap" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*HesapGoruntu*' > /dev/null
 echo "Adisyon görüntüleri: $KLASOR/hesap ($(ls "$KLASOR/hesap" | wc -l) dosya)"
 
+# The end of a bill as the cashier meets it: a table paid in cash with the
+# change shown and then with the close button in view, an empty quick sale,
+# "Parçalı" without an amount, and the short-payment dialog with its summary
+# over a window of each size, at 1024 × 640 and 1920 × 1080.
+mkdir -p "$KLASOR/hesap_kasa"
+DARE_GORUNTU_KLASORU="$KLASOR/hesap_kasa" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*HesapKasaCizim*' > /dev/null
+echo "Hesap sonu görüntüleri: $KLASOR/hesap_kasa ($(ls "$KLASOR/hesap_kasa" | wc -l) dosya)"
+
 # Staff and users: the four tabs of "Vardiya ve mesai" (and a cashier's
 # wages tab), the users list, the user dialog, the plan's cell dialog and the
 # user switch with its PIN.

@@ -301,6 +301,58 @@ TEST_F(GunSonuEkranTest, GunSonuSaatiDonemininCoguOncesindeyseTeklifEdilir)
     saat::sabitle(an(9, 2));
 }
 
+// Before the first day end the period begins with the first thing recorded,
+// whichever list holds it and wherever it stands in that list; the
+// business-day start is offered when most of that period lies before it.
+TEST_F(GunSonuEkranTest, IlkGunSonundanOnceDonemIlkKayitlaBaslar)
+{
+    using T = DareHareketTuru;
+    auto hareket = [](const Tarih& t) {
+        return [t](DareStore& s) { s.dareHareketleri.ekle(rapor_test::hareket(T::nakitGiris, 5000, PayMethod::nakit, t)); };
+    };
+    auto hesap = [](const Tarih& t) {
+        return [t](DareStore& s) { s.hesaplar.ekle(rapor_test::tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, t)); };
+    };
+    struct Durum
+    {
+        const char* ad;
+        Tarih simdi;
+        std::vector<std::function<void(DareStore&)>> kayitlar;
+        bool teklif;
+    };
+    const Durum durumlar[] = {
+        {"kayıt yok, gün içinde", an(9, 20), {}, false},
+        {"ilk kayıt bu sabah, gün içinde alınan", an(9, 20), {hareket(an(9, 9)), hesap(an(9, 19))}, false},
+        {"ilk kayıt dün öğleden, kapanıştan kısa süre sonra", an(9, 0, 40), {hareket(an(8, 14)), hesap(an(9, 0, 30))},
+         true},
+        {"en eski hesap listenin sonunda", an(9, 1), {hesap(an(9, 0, 50)), hesap(an(8, 16))}, true},
+        {"yalnız bir gider dün akşam", an(9, 1),
+         {[](DareStore& s) {
+             Gider g;
+             g.id = u"g1"_s;
+             g.tarih = an(8, 21);
+             g.tutar = 2000;
+             s.giderler.ekle(g);
+         }},
+         true},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        ekran.reset();
+        saat::sabitle(c.simdi);
+        d = DareStore::bos();
+        d->ayarlar = &a;
+        a.gunSonuSaatiAyarla(0);
+        for (const auto& ekle : c.kayitlar)
+            ekle(*d);
+        ac();
+        EXPECT_EQ(yazilar(ana(u"baslangicSatiri"_s)), u"Başlangıç: ilk kayıt."_s);
+        EXPECT_EQ(cip(u"gunSonuSaatiCipi"_s) != nullptr, c.teklif);
+        EXPECT_EQ(ana(u"gecGelirOnerisi"_s) != nullptr, c.teklif && c.kayitlar.size() > 1);
+    }
+    saat::sabitle(an(9, 2));
+}
+
 // Without the right to see figures the advice and the note after the chosen
 // end keep what the count needs (the cash to set aside) and name no income.
 TEST_F(GunSonuEkranTest, YetkisizKullaniciGecGeliriGormez)

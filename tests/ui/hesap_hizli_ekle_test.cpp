@@ -185,6 +185,9 @@ TEST_F(HizliEkle, LinkingACustomerAndSpendingPoints)
 
     // Starts at 20 TL; 17,50 is off the 5-point step.
     c.sonra<TutarPenceresi>([](TutarPenceresi* t) {
+        // The dialog states the same rule as the button: opens at 50 points.
+        EXPECT_TRUE(yazilar(t).contains(u"50 puan birikince açılır; bir seferde en az 10 puan, 5'er 5'er"_s))
+            << yazilar(t).toStdString();
         EXPECT_EQ(t->tutarKutusu()->alan()->text(), u"20"_s);
         shell_test::temizleVeYaz(t->tutarKutusu()->alan(), u"17,50"_s);
         t->onayDugmesi()->click();

@@ -14,6 +14,7 @@
 #include "features/shell/para_ustu.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
+#include "features/shell/tema.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -149,6 +150,9 @@ TEST_F(HesapKlavye, TheFocusNeverFallsOnATileALineButtonOrBack)
         isle();
         isle();
         ASSERT_TRUE(oturum(q(masa))->bill.isFullyPaid());
+        // On a table's bill too, with the time controls above it, the close
+        // button is in view once all is paid.
+        EXPECT_TRUE(gorunuyor(panel()->kapatDugmesi()));
         w = odak();
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->objectName().startsWith(u"karo:"_s)) << w->objectName().toStdString();
@@ -158,11 +162,14 @@ TEST_F(HesapKlavye, TheFocusNeverFallsOnATileALineButtonOrBack)
 }
 
 // The short-payment dialog keeps its amount field whole once the summary
-// line appears under it, in the smallest and a large window.
+// line appears under it, in the smallest and a large window, light and dark.
 TEST_F(HesapKlavye, TheShortPaymentAmountFieldKeepsItsHeight)
 {
-    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+    for (const auto& [boyut, koyu] : {std::pair{QSize(1024, 640), false}, std::pair{QSize(1920, 1080), false},
+                                      std::pair{QSize(1024, 640), true}, std::pair{QSize(1920, 1080), true}}) {
         SCOPED_TRACE(boyut.width());
+        SCOPED_TRACE(koyu ? "koyu" : "acik");
+        zelvantoTheme(koyu ? Parlaklik::koyu : Parlaklik::acik).uygula();
         pencere = std::make_unique<QWidget>();
         pencere->resize(boyut);
         pencere->show();
@@ -180,4 +187,5 @@ TEST_F(HesapKlavye, TheShortPaymentAmountFieldKeepsItsHeight)
         EXPECT_GE(p.ozetYazisi()->height(), p.ozetYazisi()->heightForWidth(p.ozetYazisi()->width()));
         EXPECT_TRUE(p.eksikDugmesi()->isEnabled());
     }
+    Tema::sifirla();
 }

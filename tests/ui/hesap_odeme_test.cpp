@@ -131,6 +131,51 @@ TEST_F(HesapOdeme, LinesOfAPartlySelectedGroupArePaidAndMarked)
     EXPECT_EQ(panel()->tutarYazisi()->text(), u"135 TL"_s);
 }
 
+// The pay button names what is missing, and an empty bill says so instead
+// of calling itself paid.
+TEST_F(HesapOdeme, TheButtonSaysWhatIsMissing)
+{
+    struct Durum
+    {
+        const char* ad;
+        QList<std::pair<const char*, int>> kalemler;
+        PayMode mod;
+        std::optional<PayMethod> yontem;
+        QString tutar;
+        QString dugme;
+        QString durum; // empty: not checked
+    };
+    const Durum durumlar[] = {
+        {"boş hesap", {}, PayMode::tamami, std::nullopt, {}, u"Hesap boş · önce ürün ekle"_s,
+         u"Hesapta kalem yok · ürün ekleyince ödeme alınır."_s},
+        {"boş hesap, tür seçili", {}, PayMode::tamami, PayMethod::nakit, {}, u"Hesap boş · önce ürün ekle"_s,
+         u"Hesapta kalem yok · ürün ekleyince ödeme alınır."_s},
+        {"parçalı, tutar yazılmadı", {{"tost", 1}}, PayMode::tutar, PayMethod::kart, {}, u"Önce tutar yaz"_s, {}},
+        {"parçalı, tutar kalandan büyük", {{"tost", 1}}, PayMode::tutar, PayMethod::kart, u"500"_s,
+         u"Tutar kalandan büyük olamaz"_s, {}},
+        {"parçalı, tutar yazıldı", {{"tost", 1}}, PayMode::tutar, PayMethod::kart, u"50"_s,
+         u"Ödemeyi al · 50 TL · Kart"_s, {}},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        const QString id = hizliSatis(c.kalemler);
+        ac(id);
+        mod(c.mod);
+        if (c.yontem)
+            yontem(*c.yontem);
+        if (!c.tutar.isEmpty()) {
+            shell_test::temizleVeYaz(panel()->tutarKutusu()->alan(), c.tutar);
+            isle();
+        }
+        EXPECT_EQ(panel()->odeDugmesi()->text(), c.dugme);
+        if (!c.durum.isEmpty()) {
+            EXPECT_EQ(panel()->durumYazisi()->text(), c.durum);
+        }
+        EXPECT_FALSE(panel()->durumYazisi()->text().contains(u"ödendi"_s)) << panel()->durumYazisi()->text().toStdString();
+        EXPECT_NE(panel()->odeDugmesi()->text(), u"Hesabın tamamı ödendi"_s);
+    }
+}
+
 TEST_F(HesapOdeme, PartialAmountsWithChipsAndTooMuch)
 {
     const QString id = hizliSatis({{"menu", 1}, {"kolazero", 1}});

@@ -51,6 +51,32 @@ qsizetype acikHesapSayisi(const DareStore& d)
     return n;
 }
 
+// Something was recorded before `an`: a bill (opened or closed), an open
+// session, a drawer movement, an income or an expense. The lists are not
+// kept in time order, so each is looked through until one is found.
+bool oncesindeKayitVar(const DareStore& d, const Tarih& an)
+{
+    for (const json::Object& h : d.hesaplar) {
+        const json::Okuyucu o(h);
+        for (const char* alan : {"closedAt", "baslangic"})
+            if (const auto t = json::jTarihN(o[alan]); t && t->isBefore(an))
+                return true;
+    }
+    for (const auto& [id, s] : d.oturumlar)
+        if (s.startedAt.isBefore(an))
+            return true;
+    for (const DareHareketi& h : d.dareHareketleri)
+        if (h.tarih.isBefore(an))
+            return true;
+    for (const Gelir& g : d.gelirler)
+        if (g.tarih.isBefore(an))
+            return true;
+    for (const Gider& g : d.giderler)
+        if (g.tarih.isBefore(an))
+            return true;
+    return false;
+}
+
 } // namespace
 
 // What the end-of-period box shows, worked out before it is drawn.
@@ -86,7 +112,12 @@ BitisBilgisi bitisBilgisi(const DareStore& d, const Tarih& simdi, bool gorur)
     // The day-end hour is offered only when most of the period lies before
     // it: a venue that takes its day end shortly after closing. One that
     // takes it during the day would otherwise close a day of nothing.
-    b.teklif = b.B.isAfter(bas) && b.B.isBefore(simdi) && bas.usTo(b.B) > b.B.usTo(simdi);
+    // Before the first day end the period begins with the first record, not
+    // in 2000: a new venue taking its first day end during the day is not
+    // offered the hour that would close it empty.
+    b.teklif = b.B.isAfter(bas) && b.B.isBefore(simdi)
+               && (gunSonuVar(bas) ? bas.usTo(b.B) > b.B.usTo(simdi)
+                                   : oncesindeKayitVar(d, b.B.addUs(-b.B.usTo(simdi))));
     b.BSecili = b.secilen && b.teklif && b.secilen->isAtSameMomentAs(b.B);
     b.kapanisSaati = ortak::dakikaSaat(ortak::gunSonuSaati());
     b.baslangic = gunSonuVar(bas) ? u"Başlangıç: son gün sonu ("_s + tarihSaat(bas)

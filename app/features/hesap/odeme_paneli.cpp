@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +78,24 @@ void renkliDugme(QPushButton* b, QRgb yazi, QRgb arka, QRgb kenar)
                      u"border-color: %6; }"_s.arg(DareRenk::c(yazi).name(), DareRenk::c(arka).name(),
                                                    DareRenk::c(kenar).name(), DareRenk::c(renk().silik).name(),
                                                    DareRenk::c(renk().dolgu).name(), DareRenk::c(renk().kenar).name()));
+}
+
+// The text colour that reads on a filled button: white on a dark fill, a
+// near black on a light one (the success green of the dark theme).
+QRgb okunurYazi(QRgb zemin)
+{
+    auto parlaklik = [](const QColor& c) {
+        auto kanal = [](int v) {
+            const double d = v / 255.0;
+            return d <= 0.03928 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
+    };
+    const QColor koyu(0x10, 0x14, 0x18);
+    const double z = parlaklik(DareRenk::c(zemin));
+    const double beyazla = 1.05 / (z + 0.05);
+    const double koyuyla = (z + 0.05) / (parlaklik(koyu) + 0.05);
+    return beyazla >= koyuyla ? 0xFFFFFFFFu : koyu.rgba();
 }
 
 QString tlTam(qint64 kurus)
@@ -315,7 +334,7 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
 
     _kapat = dugme(QString(), u"hesabiKapat"_s);
     _kapat->setMinimumHeight(44);
-    renkliDugme(_kapat, 0xFFFFFFFFu, r.basari, r.basari);
+    renkliDugme(_kapat, okunurYazi(r.basari), r.basari, r.basari);
     connect(_kapat, &QPushButton::clicked, this, [this] { _ekran.hesabiKapat(); });
     l->addWidget(_kapat);
     _ucretsiz = dugme(u"Ücretsiz kapat · memnuniyetsiz müşteri"_s, u"ucretsizKapat"_s);

@@ -1,0 +1,97 @@
+// Draws what the cashier meets at the end of a bill, light and dark, in the
+// smallest and a large window: a table's bill paid in cash with the close
+// button scrolled into view, an empty quick sale, "Parçalı" without an
+// amount, and the short-payment dialog with its summary line over a window
+// of each size. With DARE_GORUNTU_KLASORU=/some/dir the pictures are
+// written there.
+
+#include "goruntu_yardim.h"
+#include "hesap_yardim.h"
+
+#include "features/hesap/eksik_penceresi.h"
+#include "features/hesap/odeme_paneli.h"
+#include "features/shell/para_ustu.h"
+#include "features/shell/sayi_kutusu.h"
+#include "features/shell/secim.h"
+#include "features/shell/tema.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace hesap_test;
+
+namespace {
+
+class HesapKasaCizim : public HesapTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        HesapTest::SetUp();
+        zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    }
+    void TearDown() override
+    {
+        HesapTest::TearDown();
+        Tema::sifirla();
+    }
+    void ciz(QWidget* w, const QString& ad)
+    {
+        isle();
+        goruntu::kaydet(w, u"hesap_kasa_"_s + ad, GetParam());
+    }
+};
+
+} // namespace
+
+TEST_P(HesapKasaCizim, TheEndOfABill)
+{
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        const QString ek = u"_"_s + QString::number(boyut.width());
+        SCOPED_TRACE(ek.toStdString());
+        // A table with products, stopped and paid in cash with change.
+        const char* masa = boyut.width() < 1500 ? "ps1" : "ps2";
+        durmusOturum(masa, 70);
+        for (const char* u : {"kola", "kola", "tost", "cips"})
+            DareIslemleri::urunEkle(*d, q(masa), *DareIslemleri::urun(*d, q(u)), u"test"_s);
+        ac(q(masa), boyut);
+        ekran->odemePaneli()->yontemCipi(PayMethod::nakit)->click();
+        isle();
+        ASSERT_NE(ekran->odemePaneli()->paraUstu(), nullptr);
+        QLineEdit* verilen = ekran->odemePaneli()->paraUstu()->alan();
+        verilen->setFocus();
+        QTest::keyClicks(verilen, u"500"_s);
+        isle();
+        ciz(ekran.get(), u"para_ustu"_s + ek);
+        QTest::keyClick(verilen, Qt::Key_Return);
+        isle();
+        isle();
+        ASSERT_TRUE(oturum(q(masa))->bill.isFullyPaid());
+        ciz(ekran.get(), u"odendi"_s + ek);
+        // The close button reads in both themes: no fault is found on it.
+        for (const QString& k : goruntu::kusurlar(ekran.get(), GetParam())) {
+            EXPECT_FALSE(k.contains(u"#hesabiKapat"_s)) << k.toStdString();
+        }
+
+        // An empty quick sale, and "Parçalı" with no amount written.
+        ac(DareIslemleri::hizliSatisAc(*d), boyut);
+        ciz(ekran.get(), u"bos_hizli_satis"_s + ek);
+        ac(hizliSatis({{"menu", 1}, {"kola", 1}}), boyut);
+        ekran->odemePaneli()->modCipi(PayMode::tutar)->click();
+        ekran->odemePaneli()->yontemCipi(PayMethod::kart)->click();
+        isle();
+        ciz(ekran.get(), u"parcali_tutarsiz"_s + ek);
+
+        // The short-payment dialog over a window of this size.
+        EksikPenceresi eksik(pencere.get(), 20000, PayMethod::nakit, true, true);
+        eksik.show();
+        QTest::keyClicks(eksik.tutarKutusu()->alan(), u"150"_s);
+        isle();
+        ciz(&eksik, u"eksik"_s + ek);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Temalar, HesapKasaCizim, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "koyu" : "acik"; });

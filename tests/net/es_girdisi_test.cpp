@@ -11,6 +11,7 @@
 #include "core/es_girdisi.h"
 #include "data/net/bulut.h"
 #include "data/net/jova_sunucu.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
 #include "data/tv/qor_tv.h"
 
@@ -33,12 +34,10 @@ protected:
                               Modul::qorTv, Modul::bekleme})
             ayar.modulDegistir(m, true);
         d->simKodlari.insert(u"pc1"_s, u"111111"_s);
-        YaziciHizmeti sb;
-        sb.id = QString::fromLatin1(PcKontrolIslemleri::yeniYaziciHizmeti);
-        sb.ad = u"Siyah beyaz"_s;
-        sb.fiyat = 100;
-        sb.kademeler = {{10, 90}};
-        d->yaziciHizmetleri.ekle(sb);
+        // The service a new printer's jobs go to, priced (the store has it
+        // from the start, without a price).
+        EkHizmetIslemleri::yaziciHizmetiKaydet(*d, u"Siyah beyaz"_s, 100,
+                                               QString::fromLatin1(PcKontrolIslemleri::yeniYaziciHizmeti), {{10, 90}});
         ajanlar = std::make_unique<JovaSunucu>(*d);
     }
     void TearDown() override
@@ -71,9 +70,7 @@ protected:
     std::unique_ptr<JovaSunucu> ajanlar;
 };
 
-// Disabled: on a bill of 40,000 lines the 1,000-page job is refused
-// ("hesaba eklenemedi"); to be mended before it is switched back on.
-TEST_F(EsGirdisiTest, DISABLED_APrintJobBeyondAnyPrinterIsRefusedAndALargeOneGoesOnTheBillInOneStep)
+TEST_F(EsGirdisiTest, APrintJobBeyondAnyPrinterIsRefusedAndALargeOneGoesOnTheBillInOneStep)
 {
     JovaSunucu::Ag ag;
     ag.adres = QHostAddress::LocalHost;
@@ -120,7 +117,7 @@ TEST_F(EsGirdisiTest, DISABLED_APrintJobBeyondAnyPrinterIsRefusedAndALargeOneGoe
 
     a.gonder(json::Object{{"tip", "cikti"}, {"sayfa", PcKontrolIslemleri::enCokSayfa}, {"yazici", "HP"}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return ciktiOlaylari() == olaylar + 1; }, 30'000));
-    EXPECT_EQ(sonOlay(), u"PC 1: 1000 sayfa çıktı (HP) · Siyah beyaz hesaba eklendi"_s);
+    EXPECT_EQ(sonOlay(), u"PC 1: 1000 sayfa çıktı (HP) · Siyah beyaz hesaba eklendi"_s) << sonOlay().toStdString();
     const Bill& b = oturumu("pc1").bill;
     ASSERT_EQ(b.lines().size(), satirlar + PcKontrolIslemleri::enCokSayfa);
     for (qsizetype i = satirlar; i < b.lines().size(); ++i)

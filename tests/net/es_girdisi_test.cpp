@@ -2,8 +2,8 @@
 // print job over a real WebSocket (a count no printer job reaches is
 // refused with its event, a large one goes on a long bill whole, every page
 // at the tier the job reached), and the texts that agents, TV apps, the
-// cloud and secondary registers put into records and events, cut to their
-// stated lengths.
+// cloud (guests' orders, members' requests) and secondary registers put
+// into records and events, cut to their stated lengths.
 
 #include "core/ek_dare_yardim.h"
 
@@ -153,6 +153,25 @@ TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
         belge["fields"] = alanlar.ekle("durum", json::str(u"yeni"_s)).ekle("masa", json::str(u"ps1"_s)).alanlar();
         return Bulut::qrBelgesiOku(*d, belge, simdi, simdi).istek;
     };
+    // A member's request as the poll reads it; its `veri` holds the given
+    // keys and forty more with long names and texts.
+    const auto uyeIstegi = [&](BulutAlanlari alanlar, json::Object veri = {}) {
+        for (int i = 0; i < 40; ++i)
+            veri[(u"ek"_s + QString::number(i)).toStdString()] = json::str(uzun(metinSiniri));
+        veri[uzun(kimlikSiniri).toStdString()] = 1;
+        json::Object belge;
+        belge["name"] = "x/istekler/w1";
+        belge["fields"] =
+            alanlar.ekle("musteriUid", json::str(u"uye1"_s)).ekle("veri", json::Value(std::move(veri))).alanlar();
+        const std::optional<WuzIstek> w = Bulut::wuzBelgesiOku(belge, simdi);
+        EXPECT_TRUE(w);
+        return w.value_or(WuzIstek());
+    };
+    const auto uyeVerisi = [&](const char* anahtar) {
+        const json::Object veri{{anahtar, json::str(uzun(metinSiniri * 4))}};
+        const WuzIstek w = uyeIstegi(BulutAlanlari(), veri);
+        return json::jStr(json::Okuyucu(w.veri)[anahtar]);
+    };
 
     struct Durum
     {
@@ -235,6 +254,19 @@ TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
              return b ? b->tip : QString();
          },
          kimlikSiniri},
+        {"member app: request kind", [] {},
+         [&] { return uyeIstegi(BulutAlanlari().ekle("tip", json::str(uzun(kimlikSiniri)))).tip; }, kimlikSiniri},
+        {"member app: name", [] {},
+         [&] { return uyeIstegi(BulutAlanlari().ekle("ad", json::str(uzun(adSiniri)))).ad; }, adSiniri},
+        {"member app: phone", [] {},
+         [&] { return uyeIstegi(BulutAlanlari().ekle("telefon", json::str(uzun(kimlikSiniri)))).telefon; },
+         kimlikSiniri},
+        {"member app: age group", [] {},
+         [&] { return uyeIstegi(BulutAlanlari().ekle("yas", json::str(uzun(kimlikSiniri)))).yas; }, kimlikSiniri},
+        {"member app: note", [] {}, [&] { return uyeVerisi("not"); }, metinSiniri},
+        {"member app: table", [] {}, [&] { return uyeVerisi("masaId"); }, kimlikSiniri},
+        {"member app: keys of a request", [] {},
+         [&] { return QString(qsizetype(uyeIstegi(BulutAlanlari()).veri.size()), u'k'); }, ogeSiniri},
         {"secondary register: waiting guest's note",
          [&] {
              const json::Object c = komut(u"bekleyenEkle"_s, json::Object{{"ad", json::str(uzun(metinSiniri))},
@@ -251,6 +283,18 @@ TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
         EXPECT_EQ(boy(s), c.sinir);
         EXPECT_FALSE(!s.isEmpty() && s.back().isHighSurrogate()) << "a character split in two";
     }
+
+    // A member's numbers are small counts: one out of range, and lists
+    // nested in lists, are dropped, so the request reads its default.
+    const WuzIstek w = uyeIstegi(BulutAlanlari(), json::Object{{"kisi", std::int64_t(1'000'000'000'000)},
+                                                               {"gun", 1e300},
+                                                               {"sureDk", 90},
+                                                               {"ic", json::Array{json::Array{json::Array{1}}}}});
+    const json::Okuyucu v(w.veri);
+    EXPECT_FALSE(v.varMi("kisi"));
+    EXPECT_FALSE(v.varMi("gun"));
+    EXPECT_EQ(json::jInt(v["sureDk"]), 90);
+    EXPECT_EQ(json::yaz(v["ic"]), "[[]]");
 }
 
 } // namespace

@@ -28,7 +28,7 @@ namespace {
 
 qsizetype metinSiniriOf(std::string_view anahtar, bool idListesi, qsizetype serbest)
 {
-    if (idListesi || anahtar == "id" || (anahtar.size() > 2 && anahtar.ends_with("Id")))
+    if (idListesi || anahtar == "id" || (anahtar.size() > 2 && anahtar.ends_with("Id")) || anahtar == "telefon")
         return kimlikSiniri;
     if (anahtar == "ad" || anahtar == "name" || anahtar == "yapan" || anahtar == "yazan" || anahtar == "baslik")
         return adSiniri;

@@ -45,7 +45,8 @@ struct BelgeSinirlari
 };
 
 // Holds a document a peer sent to its bounds, in place. Every text is cut
-// by its key: ids ("id", "…Id", the items of "ids") to kimlikSiniri, names
+// by its key: ids ("id", "…Id", the items of "ids") and phone numbers
+// ("telefon") to kimlikSiniri, names
 // ("ad", "name", "yapan", "yazan", "baslik") to adSiniri, "kodlar" to
 // topluMetinSiniri, every other text to the bounds' `metin`; a key longer than
 // kimlikSiniri goes with its value. Items beyond the count, numbers out of

@@ -1,10 +1,17 @@
 // Reading the first sheet of workbooks that other programs write: shared
 // and inline strings, booleans, numbers, gaps, sheets listed out of file
-// order, dates; and damaged files, which give a reason and never crash.
+// order, dates; and damaged files, which give a reason and never crash; a
+// file over the bound is refused unread.
 
 #include "excel_yardim.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace excel_aktarim;
@@ -149,4 +156,25 @@ TEST(ExcelOkuma, BozukDosyalarNedenVerir)
         }
         EXPECT_TRUE(s.isEmpty()) << dr.ad;
     }
+}
+
+// A file over the bound is refused by its size, before a byte of it is
+// read, and the reason names the bound.
+TEST(ExcelOkuma, SinirdanBuyukDosyaOkunmadanReddedilir)
+{
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    QFile f(klasor.filePath(u"buyuk.xlsx"_s));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Sparse: the size is there, the bytes are never written.
+    ASSERT_TRUE(f.resize(enBuyukExcelDosyasi + 1));
+    f.close();
+    const int izleyici = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(izleyici, 0);
+    ASSERT_GE(inotify_add_watch(izleyici, QFile::encodeName(f.fileName()).constData(), IN_ACCESS), 0);
+    OkunanSatirlar satirlar;
+    EXPECT_EQ(excelDosyasiOku(f.fileName(), satirlar), u"dosya 8 MB'tan büyük"_s);
+    char olay[4096];
+    EXPECT_LT(::read(izleyici, olay, sizeof olay), 1) << "the bytes of a file too large were read";
+    ::close(izleyici);
 }

@@ -171,6 +171,72 @@ TEST_F(UzakKomutTest, TurlerinRetVeEtkileri)
     }
 }
 
+// What the phone sends is held to bounds as any peer's is: its texts are cut
+// by their kind (ids, names, free texts), and a list, number, nesting or key
+// beyond the bounds refuses the command with nothing changed.
+TEST_F(UzakKomutTest, KomutunIcerigiSinirlarinaTutulur)
+{
+    const auto uzun = [](qsizetype n, QChar c) { return QString(n, c); };
+    const auto jsonMetni = [](const json::Object& o) { return QString::fromStdString(json::yaz(o)); };
+    const QString reddi = u"Komut kasanın sınırlarını aşıyor: "_s;
+
+    // Texts: the customer's id, name, phone and note; a product's name; an
+    // expense's description.
+    json::Object musteri{{"id", json::str(uzun(300, u'i'))},
+                         {"ad", json::str(uzun(5'000, u'a'))},
+                         {"telefon", json::str(uzun(5'000, u'5'))},
+                         {"not", json::str(uzun(50'000, u'n'))}};
+    ASSERT_EQ(uygula(u"musteriKaydet"_s, jsonMetni(json::Object{{"musteri", musteri}})), std::nullopt);
+    const Musteri& m = d->musteriler.back();
+    EXPECT_EQ(m.id.size(), 64);
+    EXPECT_EQ(m.ad.size(), 100);
+    EXPECT_EQ(m.telefon.size(), 64);
+    EXPECT_EQ(m.not_.size(), 2'000);
+    EXPECT_LE(json::jStr(json::Okuyucu(d->olaylar.back())["aciklama"]).size(), 100 + 20);
+    ASSERT_EQ(uygula(u"urunKaydet"_s, jsonMetni(json::Object{{"urun", json::Object{{"id", "u2"},
+                                                                                {"name", json::str(uzun(5'000, u'k'))},
+                                                                                {"price", 1000}}}})),
+              std::nullopt);
+    EXPECT_EQ(d->urunler.back().name.size(), 100);
+
+    struct Ret
+    {
+        const char* ad;
+        QString tur;
+        json::Object veri;
+        QString neden;
+    };
+    json::Array cokMasa;
+    for (int i = 0; i < 5'001; ++i)
+        cokMasa.push_back("c");
+    json::Value derin = json::Array{1};
+    for (int i = 0; i < 10; ++i)
+        derin = json::Array{std::move(derin)};
+    json::Object uzunAnahtar{{"urunId", "u1"}, {"adet", 5}};
+    uzunAnahtar[uzun(65, u'k').toStdString()] = 1;
+    const std::vector<Ret> retler{
+        {"a stock count past any sum", u"stokGirisi"_s,
+         json::Object{{"urunId", "u1"}, {"adet", std::int64_t(1'000'000'000'000'001)}}, u"bir sayı sınırın dışında"_s},
+        {"an amount that is no number", u"gider"_s, json::Object{{"tutar", 1e300}, {"aciklama", "x"}},
+         u"bir sayı sınırın dışında"_s},
+        {"a list longer than any venue's", u"masaSirasi"_s, json::Object{{"ids", std::move(cokMasa)}},
+         u"bir liste 5000 öğeden uzun"_s},
+        {"nesting too deep", u"gider"_s, json::Object{{"tutar", 100}, {"aciklama", "x"}, {"ek", std::move(derin)}},
+         u"iç içe 10 kattan derin"_s},
+        {"a key longer than an id", u"stokGirisi"_s, std::move(uzunAnahtar), u"bir alan adı 64 karakterden uzun"_s},
+    };
+    const QStringList masalar = masaIdleri();
+    for (const Ret& r : retler) {
+        SCOPED_TRACE(r.ad);
+        const qsizetype olaylar = d->olaylar.size();
+        EXPECT_EQ(d->uzakKomutUygula(r.tur, r.veri), reddi + r.neden + u'.');
+        EXPECT_EQ(urun().stok, 10);
+        EXPECT_EQ(masaIdleri(), masalar);
+        EXPECT_EQ(d->olaylar.size(), olaylar) << "a refused command changes nothing";
+        EXPECT_FALSE(d->islemYapan);
+    }
+}
+
 // The kinds' accepted paths, applied in order on the one store: each leaves
 // its mark where the register's own screens would.
 TEST_F(UzakKomutTest, TurlerinKabulYollari)

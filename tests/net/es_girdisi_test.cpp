@@ -2,8 +2,8 @@
 // print job over a real WebSocket (a count no printer job reaches is
 // refused with its event, a large one goes on a long bill whole, every page
 // at the tier the job reached), and the texts that agents, TV apps, the
-// cloud and secondary registers put into records and events, cut to their
-// stated lengths.
+// cloud (guests' orders, members' requests) and secondary registers put
+// into records and events, cut to their stated lengths.
 
 #include "core/ek_dare_yardim.h"
 
@@ -11,6 +11,7 @@
 #include "core/es_girdisi.h"
 #include "data/net/bulut.h"
 #include "data/net/jova_sunucu.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
 #include "data/tv/qor_tv.h"
 
@@ -33,12 +34,10 @@ protected:
                               Modul::qorTv, Modul::bekleme})
             ayar.modulDegistir(m, true);
         d->simKodlari.insert(u"pc1"_s, u"111111"_s);
-        YaziciHizmeti sb;
-        sb.id = QString::fromLatin1(PcKontrolIslemleri::yeniYaziciHizmeti);
-        sb.ad = u"Siyah beyaz"_s;
-        sb.fiyat = 100;
-        sb.kademeler = {{10, 90}};
-        d->yaziciHizmetleri.ekle(sb);
+        // The service a new printer's jobs go to, priced (the store has it
+        // from the start, without a price).
+        EkHizmetIslemleri::yaziciHizmetiKaydet(*d, u"Siyah beyaz"_s, 100,
+                                               QString::fromLatin1(PcKontrolIslemleri::yeniYaziciHizmeti), {{10, 90}});
         ajanlar = std::make_unique<JovaSunucu>(*d);
     }
     void TearDown() override
@@ -71,9 +70,7 @@ protected:
     std::unique_ptr<JovaSunucu> ajanlar;
 };
 
-// Disabled: on a bill of 40,000 lines the 1,000-page job is refused
-// ("hesaba eklenemedi"); to be mended before it is switched back on.
-TEST_F(EsGirdisiTest, DISABLED_APrintJobBeyondAnyPrinterIsRefusedAndALargeOneGoesOnTheBillInOneStep)
+TEST_F(EsGirdisiTest, APrintJobBeyondAnyPrinterIsRefusedAndALargeOneGoesOnTheBillInOneStep)
 {
     JovaSunucu::Ag ag;
     ag.adres = QHostAddress::LocalHost;
@@ -120,7 +117,7 @@ TEST_F(EsGirdisiTest, DISABLED_APrintJobBeyondAnyPrinterIsRefusedAndALargeOneGoe
 
     a.gonder(json::Object{{"tip", "cikti"}, {"sayfa", PcKontrolIslemleri::enCokSayfa}, {"yazici", "HP"}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return ciktiOlaylari() == olaylar + 1; }, 30'000));
-    EXPECT_EQ(sonOlay(), u"PC 1: 1000 sayfa çıktı (HP) · Siyah beyaz hesaba eklendi"_s);
+    EXPECT_EQ(sonOlay(), u"PC 1: 1000 sayfa çıktı (HP) · Siyah beyaz hesaba eklendi"_s) << sonOlay().toStdString();
     const Bill& b = oturumu("pc1").bill;
     ASSERT_EQ(b.lines().size(), satirlar + PcKontrolIslemleri::enCokSayfa);
     for (qsizetype i = satirlar; i < b.lines().size(); ++i)
@@ -155,6 +152,25 @@ TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
         belge["createTime"] = json::str(simdi.toUtc().iso());
         belge["fields"] = alanlar.ekle("durum", json::str(u"yeni"_s)).ekle("masa", json::str(u"ps1"_s)).alanlar();
         return Bulut::qrBelgesiOku(*d, belge, simdi, simdi).istek;
+    };
+    // A member's request as the poll reads it; its `veri` holds the given
+    // keys and forty more with long names and texts.
+    const auto uyeIstegi = [&](BulutAlanlari alanlar, json::Object veri = {}) {
+        for (int i = 0; i < 40; ++i)
+            veri[(u"ek"_s + QString::number(i)).toStdString()] = json::str(uzun(metinSiniri));
+        veri[uzun(kimlikSiniri).toStdString()] = 1;
+        json::Object belge;
+        belge["name"] = "x/istekler/w1";
+        belge["fields"] =
+            alanlar.ekle("musteriUid", json::str(u"uye1"_s)).ekle("veri", json::Value(std::move(veri))).alanlar();
+        const std::optional<WuzIstek> w = Bulut::wuzBelgesiOku(belge, simdi);
+        EXPECT_TRUE(w);
+        return w.value_or(WuzIstek());
+    };
+    const auto uyeVerisi = [&](const char* anahtar) {
+        const json::Object veri{{anahtar, json::str(uzun(metinSiniri * 4))}};
+        const WuzIstek w = uyeIstegi(BulutAlanlari(), veri);
+        return json::jStr(json::Okuyucu(w.veri)[anahtar]);
     };
 
     struct Durum
@@ -238,6 +254,19 @@ TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
              return b ? b->tip : QString();
          },
          kimlikSiniri},
+        {"member app: request kind", [] {},
+         [&] { return uyeIstegi(BulutAlanlari().ekle("tip", json::str(uzun(kimlikSiniri)))).tip; }, kimlikSiniri},
+        {"member app: name", [] {},
+         [&] { return uyeIstegi(BulutAlanlari().ekle("ad", json::str(uzun(adSiniri)))).ad; }, adSiniri},
+        {"member app: phone", [] {},
+         [&] { return uyeIstegi(BulutAlanlari().ekle("telefon", json::str(uzun(kimlikSiniri)))).telefon; },
+         kimlikSiniri},
+        {"member app: age group", [] {},
+         [&] { return uyeIstegi(BulutAlanlari().ekle("yas", json::str(uzun(kimlikSiniri)))).yas; }, kimlikSiniri},
+        {"member app: note", [] {}, [&] { return uyeVerisi("not"); }, metinSiniri},
+        {"member app: table", [] {}, [&] { return uyeVerisi("masaId"); }, kimlikSiniri},
+        {"member app: keys of a request", [] {},
+         [&] { return QString(qsizetype(uyeIstegi(BulutAlanlari()).veri.size()), u'k'); }, ogeSiniri},
         {"secondary register: waiting guest's note",
          [&] {
              const json::Object c = komut(u"bekleyenEkle"_s, json::Object{{"ad", json::str(uzun(metinSiniri))},
@@ -254,6 +283,18 @@ TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
         EXPECT_EQ(boy(s), c.sinir);
         EXPECT_FALSE(!s.isEmpty() && s.back().isHighSurrogate()) << "a character split in two";
     }
+
+    // A member's numbers are small counts: one out of range, and lists
+    // nested in lists, are dropped, so the request reads its default.
+    const WuzIstek w = uyeIstegi(BulutAlanlari(), json::Object{{"kisi", std::int64_t(1'000'000'000'000)},
+                                                               {"gun", 1e300},
+                                                               {"sureDk", 90},
+                                                               {"ic", json::Array{json::Array{json::Array{1}}}}});
+    const json::Okuyucu v(w.veri);
+    EXPECT_FALSE(v.varMi("kisi"));
+    EXPECT_FALSE(v.varMi("gun"));
+    EXPECT_EQ(json::jInt(v["sureDk"]), 90);
+    EXPECT_EQ(json::yaz(v["ic"]), "[[]]");
 }
 
 } // namespace

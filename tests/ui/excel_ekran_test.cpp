@@ -17,9 +17,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace stok_test;
@@ -304,10 +309,42 @@ TEST_F(ExcelEkranTest, BuyukDosyaOkunmadanReddedilir)
     // Sparse: the size is there, the bytes are never written.
     ASSERT_TRUE(f.resize(enBuyukExcelDosyasi + 1));
     f.close();
+    // Every read of the file's bytes is heard.
+    const int izleyici = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(izleyici, 0);
+    ASSERT_GE(inotify_add_watch(izleyici, QFile::encodeName(f.fileName()).constData(), IN_ACCESS), 0);
     dosya->yanitlar = {f.fileName()};
     tikla(ekran->secDugmesi(ExcelTuru::urun));
     EXPECT_EQ(tekBildirim(), u"Dosya okunamadı. Dosyanın .xlsx olduğundan emin ol. (dosya 8 MB'tan büyük)"_s);
     EXPECT_EQ(d->urunler.size(), 6);
+    char olay[4096];
+    EXPECT_LT(::read(izleyici, olay, sizeof olay), 1) << "the bytes of a file too large were read";
+    ::close(izleyici);
+}
+
+// The program asked to end while a file is read waits for the worker: the
+// reading ends before the program goes on to end.
+TEST_F(ExcelEkranTest, ProgramOkumaBitmedenKapanmaz)
+{
+    ac();
+    // A pipe: the worker waits in it until the test writes.
+    const QString boru = yol(u"boru.xlsx"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+    dosya->yanitlar = {boru};
+    ekran->_ice(ExcelTuru::urun);
+    ASSERT_TRUE(ekran->okuyor());
+    std::thread yazan([boru] {
+        QThread::msleep(300);
+        QFile f(boru);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("xlsx değil");
+    });
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ekran->okuyor()) << "the program went on to end while the worker read";
+    yazan.join();
+    okunmasiniBekle();
+    EXPECT_TRUE(tekBildirim().startsWith(u"Dosya okunamadı."_s));
 }
 
 // The file is read on a worker: "Dosya seç" returns at once and the window

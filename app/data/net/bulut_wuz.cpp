@@ -11,6 +11,7 @@
 
 #include "data/net/bulut.h"
 
+#include "core/es_girdisi.h"
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -27,6 +28,10 @@ namespace {
 
 const QString kapali = u"kapali"_s;
 constexpr qint64 ucustakiOmruSn = 120;
+
+// A member's request carries a few keys: ids, a note, and small counts
+// (people, pads, days, minutes).
+constexpr es_girdisi::BelgeSinirlari istekVerisiSinirlari{es_girdisi::ogeSiniri, 10'000, 2};
 
 QString metinHali(const json::Value& v)
 {
@@ -71,17 +76,21 @@ std::optional<WuzIstek> Bulut::wuzBelgesiOku(const json::Value& belge, const Tar
     const json::Okuyucu ham(b["fields"]);
     const json::Object alanlar = cozAlanlar(b["fields"]);
     const json::Okuyucu a(alanlar);
-    w.tip = metinHali(a["tip"]);
+    // What the member typed or the app filled in, held to its bounds before
+    // it reaches the waiting list, a record or a notice.
+    using es_girdisi::kes;
+    w.tip = kes(metinHali(a["tip"]), es_girdisi::kimlikSiniri);
     w.musteriUid = metinHali(a["musteriUid"]);
     if (!WuzIslemleri::uidUygun(w.musteriUid))
         return red(u"geçersiz üye kimliği ("_s + w.id + u')');
-    w.ad = metinHali(a["ad"]);
-    w.telefon = metinHali(a["telefon"]);
-    w.yas = metinHali(a["yas"]);
+    w.ad = kes(metinHali(a["ad"]), es_girdisi::adSiniri);
+    w.telefon = kes(metinHali(a["telefon"]), es_girdisi::kimlikSiniri);
+    w.yas = kes(metinHali(a["yas"]), es_girdisi::kimlikSiniri);
     const json::Okuyucu zaman(ham["zaman"]);
     const std::optional<Tarih> t = zaman.varMi("timestampValue") ? json::jTarihN(a["zaman"]) : std::nullopt;
     w.zaman = t.value_or(simdi);
     w.veri = a["veri"].is_object() ? a["veri"].get_object() : json::Object();
+    (void)es_girdisi::sinirla(w.veri, istekVerisiSinirlari);
     w.kvkk = a["kvkk"].is_bool() && a["kvkk"].get_bool() && json::Okuyucu(ham["kvkk"]).varMi("booleanValue");
     return w;
 }

@@ -1,5 +1,6 @@
 #include "data/parcalar/uzak_komutlar.h"
 
+#include "core/es_girdisi.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
@@ -22,6 +23,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString ayarYok = u"Kasada ayarlar yüklenmedi."_s;
+
+// A command carries at most a venue's lists (stations, products, a month's
+// shifts); no sum of one list's amounts can overflow; a free text may be as
+// long as a note.
+constexpr es_girdisi::BelgeSinirlari komutSinirlari{5'000, 1'000'000'000'000'000, 10, 2'000};
 
 // The built-in manager record: it acts for a command when the venue has no
 // active manager, and is never put among the users.
@@ -474,8 +480,14 @@ namespace UzakKomutlar {
 
 std::optional<QString> uzakKomutUygula(DareStore& d, const QString& tur, const json::Object& veri)
 {
+    // Signed or not, what the phone sends is held to bounds: its texts are
+    // cut, and a list, number or nesting beyond them refuses the command
+    // before anything changes.
+    json::Object sinirli = veri;
+    if (const std::optional<QString> asan = es_girdisi::sinirla(sinirli, komutSinirlari))
+        return u"Komut kasanın sınırlarını aşıyor: "_s + *asan + u'.';
     const YapanKoruyucu yapan(d);
-    return _uzakKomutUygula(d, tur, veri);
+    return _uzakKomutUygula(d, tur, sinirli);
 }
 
 std::optional<QString> _uzakKomutUygula(DareStore& d, const QString& tur, const json::Object& veri)

@@ -8,6 +8,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -234,6 +235,10 @@ void ExcelScreen::_ice(ExcelTuru tur)
     // not; the page hears of it only while it lives.
     connect(isci, &QThread::finished, isci, &QObject::deleteLater);
     connect(isci, &QThread::finished, this, [this, tur, okunan] { okundu(tur, okunan->hata, okunan->satirlar); });
+    // The program does not end under a reading worker: its code and the
+    // objects it uses go when the program ends. A bounded file is read in
+    // moments.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, isci, [isci] { isci->wait(); });
     _okuyor = true;
     for (const ExcelTuru t : excelTurleri)
         secDugmesi(t)->setEnabled(false);

@@ -233,14 +233,13 @@ void HesapScreen::veresiyeEkle()
                                         u"Veresiye yaz"_s, u"Vazgeç"_s);
     if (!gozcu || _ayrildi || !evet)
         return;
-    run([&] {
-        Session* o = DareIslemleri::sessionOf(_d, _stationId);
-        if (!o)
-            throw BillException(u"Açık oturum yok"_s);
-        OdemeSecenekleri sec;
-        sec.musteriId = musteriId;
-        o->bill.payAll(PayMethod::veresiye, sec);
-    });
+    DareIslemleri::OdemeIstegi istek;
+    istek.yontem = PayMethod::veresiye;
+    istek.musteriId = musteriId;
+    if (const auto red = DareIslemleri::odemeAl(_d, _stationId, istek)) {
+        widgets::bildir(this, red->metin, uyariMs);
+        return;
+    }
     const Session* sonra = oturum();
     if (gozcu && !_ayrildi && sonra && sonra->bill.isFullyPaid())
         hesabiKapat();
@@ -330,50 +329,22 @@ void HesapScreen::odemeAl()
     if (!h.odemeAlinir)
         return;
     const PayMethod yontem = _durum.odemeYontemi;
-    const std::optional<QString> musteriId = _durum.odemeMusterisi;
-    if (h.musteriGerek && musteriId && yontem == PayMethod::veresiye) {
-        if (const auto red = MusteriIslemleri::veresiyeKontrol(_d, *musteriId, h.buOdeme)) {
-            widgets::uyariGoster(this, u"Veresiye limiti aşıldı"_s, *red);
-            return;
-        }
-        if (!gozcu || _ayrildi)
-            return;
-    }
     const PayMode mod = _durum.odemeModu;
-    bool odendi = false;
-    run([&] {
-        Session* o = DareIslemleri::sessionOf(_d, _stationId);
-        if (!o)
-            throw BillException(u"Açık oturum yok"_s);
-        if (h.musteriGerek && musteriId) {
-            if (yontem == PayMethod::bakiye)
-                if (const auto red = DareIslemleri::bakiyeKontrol(_d, *musteriId, h.buOdeme, o->bill))
-                    throw BillException(*red);
-            DareIslemleri::hesabaMusteriBagla(_d, _stationId, o->musteriId ? o->musteriId : musteriId);
-            o = DareIslemleri::sessionOf(_d, _stationId);
-        }
-        const std::optional<QString> kimin = h.musteriGerek ? musteriId : std::nullopt;
-        OdemeSecenekleri sec;
-        sec.musteriId = kimin;
-        switch (mod) {
-        case PayMode::tutar:
-            o->bill.payPart(h.buOdeme, yontem, _odeme->odeyenKutusu()->text(), kimin);
-            break;
-        case PayMode::kalem:
-            o->bill.payLines(QStringList(_durum.seciliKalemler.cbegin(), _durum.seciliKalemler.cend()), yontem, sec);
-            break;
-        case PayMode::kisiye: o->bill.payShare(_durum.kisiSayisi, yontem, kimin); break;
-        case PayMode::tamami:
-            // The discount only while something is left to pay after it, as
-            // the panel shows.
-            if (yontem == PayMethod::nakit && DareIslemleri::nakitOdemeTutari(_d, _stationId) >= 1)
-                DareIslemleri::nakitIndirimliOde(_d, _stationId, sec);
-            else
-                o->bill.payAll(yontem, sec);
-            break;
-        }
-        odendi = true;
-    });
+    DareIslemleri::OdemeIstegi istek;
+    istek.mod = mod;
+    istek.yontem = yontem;
+    istek.tutar = h.buOdeme;
+    istek.kalemler = QStringList(_durum.seciliKalemler.cbegin(), _durum.seciliKalemler.cend());
+    istek.kisi = _durum.kisiSayisi;
+    istek.odeyen = _odeme->odeyenKutusu()->text();
+    istek.musteriId = h.musteriGerek ? _durum.odemeMusterisi : std::nullopt;
+    istek.nakitIndirimi = true;
+    const auto red = DareIslemleri::odemeAl(_d, _stationId, istek);
+    if (red && red->neden == DareIslemleri::OdemeReddi::Neden::veresiyeLimiti)
+        widgets::uyariGoster(this, u"Veresiye limiti aşıldı"_s, red->metin);
+    else if (red)
+        widgets::bildir(this, red->metin, uyariMs);
+    const bool odendi = !red;
     if (!gozcu || !odendi)
         return;
     if (mod == PayMode::tutar)

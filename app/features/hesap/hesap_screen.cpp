@@ -236,14 +236,15 @@ bool HesapScreen::modulAcik(Modul m) const
     return _d.modul(m);
 }
 
-void HesapScreen::run(const std::function<void()>& degisiklik)
+void HesapScreen::run(const std::function<void()>& islem)
 {
+    // The store's operations announce what they changed; a refusal changed
+    // nothing and announces nothing.
     try {
-        degisiklik();
+        islem();
     } catch (const BillException& e) {
         widgets::bildir(this, e.metin(), uyariMs);
     }
-    Q_EMIT _d.degisti();
 }
 
 void HesapScreen::durumDegisti()

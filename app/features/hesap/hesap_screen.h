@@ -81,7 +81,7 @@ public:
     // Runs a change of the bill or the store; a refused bill operation
     // becomes a notice. The listeners are told either way: a change may have
     // done part of its work before it was refused.
-    void run(const std::function<void()>& degisiklik);
+    void run(const std::function<void()>& islem);
     // The screen's own state changed: redraw on the next turn.
     void durumDegisti();
     // Redraws now (tests and the coalesced redraw).

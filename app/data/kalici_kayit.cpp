@@ -582,6 +582,10 @@ void KaliciKayit::_planla()
 {
     if (!bagliMi())
         return;
+    if (!_zamanlayici->isActive())
+        _ilkBekleyen.start();
+    else if (_ilkBekleyen.elapsed() + debounceMs > enUzunBeklemeMs)
+        return; // the pending save runs as planned
     _zamanlayici->start();
 }
 

@@ -69,6 +69,9 @@ class KaliciKayit final : public QObject
 
 public:
     static constexpr int debounceMs = 700;
+    // A steady stream of changes still gets saved: the wait restarts with
+    // each change, but never past this long after the first unsaved one.
+    static constexpr int enUzunBeklemeMs = 3000;
     static constexpr int canliAraligiMs = 30000;
     static constexpr int kapanisBeklemeMs = 3000;
     static constexpr int gunlukYedekSiniri = 60;
@@ -277,6 +280,7 @@ private:
     KayitKaynaklari _kaynaklar;
     std::vector<QMetaObject::Connection> _baglar;
     QTimer* _zamanlayici = nullptr;
+    QElapsedTimer _ilkBekleyen; // since the first change the pending save waits for
     QTimer* _canliZamanlayici = nullptr;
     QTimer* _sessizlik = nullptr;
     qint64 _gunlukSiniri = varsayilanGunlukSiniri;

@@ -401,6 +401,29 @@ TEST_F(KaliciKayitTest, OnDegisiklikSonuncudan700msSonraTekKayit)
     EXPECT_EQ(diskSayaci(), dare.sayac);
 }
 
+// A change every 100 ms without end (a busy floor, a peer that keeps
+// sending) must not hold the save back for ever: the first save comes at
+// most a few seconds after the first change, and saves keep coming.
+TEST_F(KaliciKayitTest, SurekliDegisiklikKaydiErtelemez)
+{
+    bagla();
+    int kayitSayisi = 0;
+    QElapsedTimer t;
+    qint64 ilkKayit = -1;
+    QObject::connect(kayit.get(), &KaliciKayit::kayitBitti, [&] {
+        if (++kayitSayisi == 1)
+            ilkKayit = t.elapsed();
+    });
+    t.start();
+    for (int i = 0; t.elapsed() < 7000; ++i) {
+        dare.degistir(i % 5);
+        dongu(100);
+    }
+    ASSERT_GT(kayitSayisi, 0) << "nothing saved in 7 s of changes";
+    EXPECT_LE(ilkKayit, KaliciKayit::enUzunBeklemeMs + 1000);
+    EXPECT_GE(kayitSayisi, 2);
+}
+
 TEST_F(KaliciKayitTest, DegismeyenVeriYazilmaz)
 {
     saat::sabitle(Tarih::yerel(2025, 3, 1, 10));

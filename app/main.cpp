@@ -27,7 +27,7 @@ extern "C" __attribute__((visibility("default"))) int dare_uygulama(DareHost* ho
         QCoreApplication::installTranslator(ceviri);
 
     Baslangic::ureticiHizmetleri = true;
-    auto* baslangic = new Baslangic(*host->pencere, QString(), qApp);
-    baslangic->calistir();
-    return 0;
+    // Nothing when another running program holds the data folder: it said
+    // so, and this one ends without touching the data.
+    return Baslangic::programiBaslat(*host->pencere) ? 0 : 1;
 }

@@ -55,8 +55,10 @@ void satir(const QString& s)
 } // namespace
 
 // Run by the tests below as a process of its own (DARE_COCUK_KLASOR, and
-// DARE_COCUK_IS: "bekle" runs until a signal ends it; "degistirKapat" makes
-// two changes, the second only in the log, then closes the window).
+// DARE_COCUK_IS: "bekle" makes one change, says "HAZIR" once it is on the
+// disk and runs until it is killed; "degistirKapat" makes two changes, the
+// second only in the log and large enough that the close writes the
+// document anew, then closes the window).
 TEST(BaslangicKlasor, DISABLED_Cocuk)
 {
     g_cocukKlasoru = qEnvironmentVariable("DARE_COCUK_KLASOR");
@@ -77,7 +79,23 @@ TEST(BaslangicKlasor, DISABLED_Cocuk)
 
     QTimer adim;
     int asama = 0;
-    if (is == u"degistirKapat"_s) {
+    if (is == u"bekle"_s) {
+        adim.setInterval(50);
+        QObject::connect(&adim, &QTimer::timeout, [&] {
+            if (!g_cocuk || !g_cocuk->kaliciKayit())
+                return;
+            KaliciKayit& k = *g_cocuk->kaliciKayit();
+            if (asama == 0) {
+                g_cocuk->dare()->olayEkle(u"t"_s, u"ilk değişiklik"_s);
+                Q_EMIT g_cocuk->dare()->degisti();
+                asama = 1;
+            } else if (asama == 1 && !k.kaydediliyor() && !k.sikistiriliyor() && QFile::exists(k.dosya())) {
+                satir(u"HAZIR"_s);
+                adim.stop();
+            }
+        });
+        adim.start();
+    } else if (is == u"degistirKapat"_s) {
         adim.setInterval(50);
         QObject::connect(&adim, &QTimer::timeout, [&] {
             if (!g_cocuk || !g_cocuk->kaliciKayit())
@@ -90,7 +108,10 @@ TEST(BaslangicKlasor, DISABLED_Cocuk)
                 Q_EMIT g_cocuk->dare()->degisti();
                 asama = 1;
             } else if (asama == 1 && bos && QFile::exists(k.dosya())) {
-                g_cocuk->dare()->olayEkle(u"t"_s, u"kapanıştan önce"_s);
+                // A log of a quarter of the document: more than the close
+                // leaves to the log alone.
+                const qint64 dolgu = QFileInfo(k.dosya()).size() / 4 + 1;
+                g_cocuk->dare()->olayEkle(u"t"_s, u"kapanıştan önce "_s + QString(dolgu, u'x'));
                 Q_EMIT g_cocuk->dare()->degisti();
                 asama = 2;
             } else if (asama == 2 && bos && QFileInfo(k.gunluk()).size() > qint64(kayit_gunlugu::baslikBoyu)) {
@@ -136,6 +157,19 @@ public:
         _cikti += QString::fromUtf8(_p.readAllStandardOutput());
         return true;
     }
+    // Waits for a line the child prints.
+    bool satirBekle(const QString& aranan, int ms = 30000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!_cikti.contains(aranan)) {
+            if (_p.state() == QProcess::NotRunning || t.elapsed() > ms)
+                return false;
+            _p.waitForReadyRead(50);
+            _cikti += QString::fromUtf8(_p.readAllStandardOutput());
+        }
+        return true;
+    }
     QString cikti() const { return _cikti; }
     QProcess& surec() { return _p; }
 
@@ -169,6 +203,19 @@ std::map<QString, QByteArray> icerik(const QString& klasor)
     return m;
 }
 
+// The names whose contents differ between two looks at a folder.
+std::string farklar(const std::map<QString, QByteArray>& a, const std::map<QString, QByteArray>& b)
+{
+    std::string s;
+    for (const auto& [ad, metin] : a)
+        if (!b.count(ad) || b.at(ad) != metin)
+            s += (b.count(ad) ? "changed " : "gone ") + ad.toStdString() + "\n";
+    for (const auto& [ad, metin] : b)
+        if (!a.count(ad))
+            s += "new " + ad.toStdString() + "\n";
+    return s;
+}
+
 } // namespace
 
 // A second start on a folder that a running program holds says so and ends
@@ -182,7 +229,7 @@ TEST(BaslangicKlasor, IkinciBaslangicKlasoreDokunmazOlenProgramınKilidiDevralin
     const QString ayar = tmp.filePath(u"ayar"_s);
 
     Cocuk ilk(klasor, u"bekle"_s, ayar);
-    ASSERT_TRUE(bekle([&] { return QFile::exists(klasor + u"/canli.txt"_s); })) << "the first run did not start";
+    ASSERT_TRUE(ilk.satirBekle(u"HAZIR"_s)) << "the first run did not start: " << ilk.cikti().toStdString();
     // A writing copy the first run could be in the middle of.
     {
         QFile f(klasor + u"/veri.json.yaziliyor"_s);
@@ -201,7 +248,7 @@ TEST(BaslangicKlasor, IkinciBaslangicKlasoreDokunmazOlenProgramınKilidiDevralin
     auto sonra = icerik(klasor);
     // The first run's heartbeat may have come round meanwhile.
     sonra[u"canli.txt"_s] = once.at(u"canli.txt"_s);
-    EXPECT_EQ(sonra, once);
+    EXPECT_EQ(farklar(once, sonra), "");
     EXPECT_EQ(ilk.surec().state(), QProcess::Running);
 
     // Killed, the first run leaves its lock behind.
@@ -231,6 +278,17 @@ TEST(BaslangicKlasor, KapanistakiYenidenYazimYerineKonur)
 
     EXPECT_FALSE(QFile::exists(klasor + u"/veri.json.yaziliyor"_s));
     EXPECT_FALSE(QFile::exists(klasor + u"/veri.gunluk.yeni"_s));
+    // Every confirmed change is in the data as the next start reads it.
+    {
+        auto k = KaliciKayit::ac(klasor);
+        ASSERT_TRUE(k);
+        const auto y = k->yukle([](const json::Object&) { return true; });
+        ASSERT_TRUE(y);
+        EXPECT_EQ(y->ad, u"veri.json"_s);
+        const std::string metin = json::yaz(json::Okuyucu(y->belge)["dare"]);
+        EXPECT_NE(metin.find("ilk değişiklik"), std::string::npos);
+        EXPECT_NE(metin.find("kapanıştan önce"), std::string::npos);
+    }
     // The document holds the last change itself; the log beside it is its
     // own and empty.
     QFile veri(klasor + u"/veri.json"_s);
@@ -331,4 +389,50 @@ TEST(BaslangicKlasor, HasarliGunlukYoneticiyeBildirilir)
     for (auto* s : bas.kokEkrani()->findChildren<OkumaUyarisiSeridi*>())
         seritler << s->metin();
     EXPECT_EQ(seritler, QStringList{beklenen});
+}
+
+// Writing copies that a stopped run left (a document, a log, a backup under
+// way) are removed as the program takes the folder, before any save could
+// write over them; the data beside them stays and opens.
+TEST(BaslangicKlasor, YarimKalanYazmaKopyalariAcilistaSilinir)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(u"ayar"_s).toUtf8());
+    const QString klasor = tmp.filePath(u"zelvanto"_s);
+    {
+        SahtePencere p;
+        Baslangic b(p, klasor);
+        ASSERT_TRUE(b.calistir());
+        KaliciKayit& k = *b.kaliciKayit();
+        b.dare()->olayEkle(u"t"_s, u"kaydedilen"_s);
+        bool bitti = false;
+        k.simdiKaydet([&](const std::optional<QString>&) { bitti = true; });
+        ASSERT_TRUE(bekle([&] { return bitti && !k.sikistiriliyor(); }));
+    }
+    const QStringList artiklar{u"veri.json.yaziliyor"_s, u"veri.gunluk.yeni"_s, u"yedekler/2026-12-15.json.yaziliyor"_s};
+    for (const QString& ad : artiklar) {
+        QFile f(klasor + u'/' + ad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << ad.toStdString();
+        f.write("{\"yarim");
+    }
+    const auto once = icerik(klasor);
+
+    SahtePencere p;
+    Baslangic bas(p, klasor);
+    ASSERT_TRUE(bas.calistir());
+    ASSERT_EQ(bas.kok(), Baslangic::Kok::anaKasa);
+    auto sonra = icerik(klasor);
+    for (const QString& ad : artiklar)
+        EXPECT_FALSE(sonra.count(ad)) << ad.toStdString();
+    sonra[u"canli.txt"_s] = once.at(u"canli.txt"_s);
+    auto beklenen = once;
+    for (const QString& ad : artiklar)
+        beklenen.erase(ad);
+    beklenen[Baslangic::kilitAdi()] = sonra[Baslangic::kilitAdi()];
+    EXPECT_EQ(farklar(beklenen, sonra), "");
+    QStringList olaylar;
+    for (const json::Object& o : bas.dare()->olaylar)
+        olaylar << json::jStr(json::Okuyucu(o)["aciklama"]);
+    EXPECT_TRUE(olaylar.contains(u"kaydedilen"_s));
 }

@@ -544,9 +544,15 @@ void Baslangic::kapanisIstendi()
     if (_kapaniyor)
         return;
     _kapaniyor = true;
+    // The request comes from the window's own close, which ignores a close
+    // asked for inside it: a close with nothing left to save (answered at
+    // once) would leave the window open. The window goes once that close
+    // is over.
     auto bitir = [this] {
-        Q_EMIT kapandi();
-        _pencere.yokEt();
+        QTimer::singleShot(0, this, [this] {
+            Q_EMIT kapandi();
+            _pencere.yokEt();
+        });
     };
     if (!_kayit) {
         bitir();

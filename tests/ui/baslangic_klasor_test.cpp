@@ -103,8 +103,11 @@ TEST(BaslangicKlasor, DISABLED_Cocuk)
             KaliciKayit& k = *g_cocuk->kaliciKayit();
             const bool bos = !k.kaydediliyor() && !k.sikistiriliyor();
             if (asama == 0) {
-                // The sample data is written whole on the first change.
-                g_cocuk->dare()->olayEkle(u"t"_s, u"ilk değişiklik"_s);
+                // The sample data is written whole on the first change;
+                // DARE_COCUK_MB makes it that much larger, so that a
+                // rewrite takes longer than the program's end.
+                const qsizetype mb = qEnvironmentVariableIntValue("DARE_COCUK_MB");
+                g_cocuk->dare()->olayEkle(u"t"_s, u"ilk değişiklik "_s + QString(mb * 1024 * 1024, u'y'));
                 Q_EMIT g_cocuk->dare()->degisti();
                 asama = 1;
             } else if (asama == 1 && bos && QFile::exists(k.dosya())) {
@@ -132,9 +135,10 @@ namespace {
 class Cocuk
 {
 public:
-    Cocuk(const QString& klasor, const QString& is, const QString& ayarKlasoru)
+    Cocuk(const QString& klasor, const QString& is, const QString& ayarKlasoru, int mb = 0)
     {
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(u"DARE_COCUK_MB"_s, QString::number(mb));
         ortam.insert(u"DARE_COCUK_KLASOR"_s, klasor);
         ortam.insert(u"DARE_COCUK_IS"_s, is);
         ortam.insert(u"XDG_CONFIG_HOME"_s, ayarKlasoru);
@@ -271,7 +275,9 @@ TEST(BaslangicKlasor, KapanistakiYenidenYazimYerineKonur)
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString klasor = tmp.filePath(u"zelvanto"_s);
-    Cocuk c(klasor, u"degistirKapat"_s, tmp.filePath(u"ayar"_s));
+    // A document of some 24 MB: its rewrite is still under way when the
+    // window has gone and the application ends.
+    Cocuk c(klasor, u"degistirKapat"_s, tmp.filePath(u"ayar"_s), 24);
     ASSERT_TRUE(c.bitir()) << c.cikti().toStdString();
     ASSERT_EQ(c.surec().exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(c.cikti().contains(u"SONUC 0"_s)) << c.cikti().toStdString();

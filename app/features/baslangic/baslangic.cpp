@@ -546,13 +546,17 @@ void Baslangic::kapanisIstendi()
     _kapaniyor = true;
     // The request comes from the window's own close, which ignores a close
     // asked for inside it: a close with nothing left to save (answered at
-    // once) would leave the window open. The window goes once that close
-    // is over.
+    // once) would leave the window open. The main register's window goes
+    // once that close is over.
     auto bitir = [this] {
-        QTimer::singleShot(0, this, [this] {
+        const auto son = [this] {
             Q_EMIT kapandi();
             _pencere.yokEt();
-        });
+        };
+        if (_kok == Kok::ekKasa)
+            son();
+        else
+            QTimer::singleShot(0, this, son);
     };
     if (!_kayit) {
         bitir();

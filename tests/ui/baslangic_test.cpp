@@ -201,7 +201,8 @@ TEST_F(BaslangicTest, UnreadableDataShowsTheErrorScreenAndWritesNothing)
     // Closing finds no keeper and only destroys the window, once the
     // window's own close is over.
     _pencere.dinleyici();
-    QTRY_COMPARE_WITH_TIMEOUT(_pencere.yokEdildi, 1, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return _pencere.yokEdildi > 0; }, 2000));
+    EXPECT_EQ(_pencere.yokEdildi, 1);
 }
 
 TEST_F(BaslangicTest, PairedSecondaryRegisterStartsOnlyItsClient)

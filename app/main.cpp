@@ -57,8 +57,11 @@ extern "C" __attribute__((visibility("default"))) int dare_uygulama(DareHost* ho
         QCoreApplication::installTranslator(ceviri);
 
     Baslangic::ureticiHizmetleri = true;
-    auto* baslangic = new Baslangic(*host->pencere, QString(), qApp);
-    baslangic->calistir();
+    // Nothing when another running program holds the data folder: it said
+    // so, and this one ends without touching the data.
+    Baslangic* baslangic = Baslangic::programiBaslat(*host->pencere);
+    if (!baslangic)
+        return 1;
     ekransizsaNeAcildiginiSoyle(*baslangic);
     return 0;
 }

@@ -268,13 +268,18 @@ int main(int argc, char** argv)
         const int gunIci = yeniden;
         const qint64 gunluk = a.kayit->gunlukBoyu();
         // The close, as the program closes: the save, then the keeper's end.
+        // With nothing left to save the answer comes at once, before the
+        // loop would run.
         QEventLoop kapanis;
+        bool kapandi = false;
         a.kayit->kapanistaKaydet([&](const std::optional<QString>& hata) {
             if (hata)
                 std::fprintf(stderr, "kapanis hatasi: %s\n", qPrintable(*hata));
+            kapandi = true;
             kapanis.quit();
         });
-        kapanis.exec();
+        if (!kapandi)
+            kapanis.exec();
         bekci.stop();
         izci.stop();
         const bool kapanistaYeniden = a.kayit->sikistiriliyor();

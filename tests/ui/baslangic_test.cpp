@@ -198,8 +198,10 @@ TEST_F(BaslangicTest, UnreadableDataShowsTheErrorScreenAndWritesNothing)
     QFile f(yol("veri.json"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{bozuk"));
-    // Closing finds no keeper and only destroys the window.
+    // Closing finds no keeper and only destroys the window, once the
+    // window's own close is over.
     _pencere.dinleyici();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return _pencere.yokEdildi > 0; }, 2000));
     EXPECT_EQ(_pencere.yokEdildi, 1);
 }
 

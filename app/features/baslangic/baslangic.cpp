@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QPointer>
@@ -87,6 +88,33 @@ Bulut* bulut() { return g_bulut; }
 Baslangic::Baslangic(PencereHizmeti& pencere, QString veriKlasoru, QObject* ust)
     : QObject(ust), _pencere(pencere), _klasor(veriKlasoru.isEmpty() ? varsayilanKlasor() : std::move(veriKlasoru))
 {
+    // Once the application is destroyed, its event queue delivers nothing
+    // more: a rewrite of the data file would stay a writing copy.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Baslangic::kayitBitir);
+}
+
+Baslangic* Baslangic::programiBaslat(PencereHizmeti& pencere, QString veriKlasoru)
+{
+    auto* b = new Baslangic(pencere, std::move(veriKlasoru), QCoreApplication::instance());
+    if (b->calistir())
+        return b;
+    delete b;
+    return nullptr;
+}
+
+QString Baslangic::kilitAdi()
+{
+    return QStringLiteral("program.kilit");
+}
+
+void Baslangic::kayitBitir()
+{
+    if (!_kayit)
+        return;
+    if (g_kaliciKayit == _kayit.get())
+        g_kaliciKayit = nullptr;
+    _kayit.reset();
 }
 
 Baslangic::~Baslangic()
@@ -114,7 +142,7 @@ Baslangic::~Baslangic()
     g_bekleyenKesinti.reset();
 }
 
-void Baslangic::calistir()
+bool Baslangic::calistir()
 {
     // The autostart entry is written in the background of the start.
     QTimer::singleShot(0, this, [] {
@@ -182,17 +210,53 @@ void Baslangic::calistir()
         l->addWidget(new EkKasaKoku(*istemci, _klasor), 1);
         kokuGoster(kok);
         _pencere.baslikAyarla(QStringLiteral("zelvanto ") + etiket(Paket::ps) + QStringLiteral(" · Ek kasa"));
-        return;
+        return true;
     }
-    anaKasa();
+    return anaKasa();
 }
 
-void Baslangic::anaKasa()
+bool Baslangic::klasoruAl()
 {
+    // One running program per data folder: two would append to one log and
+    // write the document over each other. The lock of a run that ended
+    // without letting go (a crash, a power cut) names a process that no
+    // longer runs and is taken over.
+    if (!QDir().mkpath(_klasor))
+        return true; // no folder: the run goes on without a keeper
+    _kilit = std::make_unique<QLockFile>(QDir(_klasor).filePath(kilitAdi()));
+    _kilit->setStaleLockTime(0);
+    if (_kilit->tryLock(0))
+        return true;
+    if (_kilit->error() != QLockFile::LockFailedError) {
+        gunluk::yaz(u"kayit", QStringLiteral("kayıt klasörü kilitlenemedi: ") + QDir::toNativeSeparators(_klasor));
+        _kilit.reset();
+        return true;
+    }
+    _kilit.reset();
+    _kok = Kok::zatenAcik;
+    const QString klasor = QDir::toNativeSeparators(_klasor);
+    gunluk::yaz(u"kasa", QStringLiteral("program bu kayıt klasörüyle zaten açık; ikinci kopya açılmadı: ") + klasor);
+    const QString metin = QStringLiteral("zelvanto Dare bu bilgisayarda zaten açık. Açık olan pencereyi kullan.\n\n"
+                                         "İkinci bir kopya açılmadı; kayıtlara dokunulmadı.\n\nKayıt klasörü: ")
+                          + klasor;
+    QMessageBox::warning(_pencere.pencere(), QStringLiteral("Program zaten açık"), metin);
+    return false;
+}
+
+bool Baslangic::anaKasa()
+{
+    if (!klasoruAl())
+        return false;
     _ayarlar = std::make_unique<AppSettings>();
+    // Writing copies of a run that stopped are never needed; only the
+    // program holding the folder may remove them.
+    if (_kilit)
+        for (const QString& yol : kayit_kurtarma::yazmaArtiklariniSil(_klasor))
+            gunluk::yaz(u"kayit", QStringLiteral("yarım kalmış yazma kopyası silindi: ") + QDir::toNativeSeparators(yol));
     _kayit = KaliciKayit::ac(_klasor);
 
     std::optional<QString> kurtarmaNotu;
+    std::optional<QString> gunlukUyarisi;
     std::optional<QString> kullaniciNotu;
     if (_kayit) {
         // The winner's store is the one built while choosing, so a large
@@ -203,21 +267,26 @@ void Baslangic::anaKasa()
             if (j["ayarlar"].is_object())
                 _ayarlar->yukle(j["ayarlar"].get_object());
             kurtarmaNotu = acilis->yukleme.kurtarmaNotu;
+            gunlukUyarisi = acilis->yukleme.gunlukUyarisi;
             kullaniciNotu = kayit_kurtarma::kullanicilariTamamla(*_kayit, acilis->yukleme, *_ayarlar);
         } else if (_kayit->kayitVar()) {
             _kok = Kok::kayitHatasi;
             kokuGoster(new KayitHatasiEkrani(_kayit->klasor(), destekEposta));
             _kayit.reset();
-            return;
+            return true;
         }
     }
     if (!_dare)
         _dare = DareStore::demo();
     _dare->ayarlar = _ayarlar.get();
 
-    if (kurtarmaNotu) {
-        _dare->olayEkle(QStringLiteral("kayit"), *kurtarmaNotu);
-        _dare->yoneticiyeBildir(QStringLiteral("kayit_kurtarma"), json::Object{{"mesaj", json::str(*kurtarmaNotu)}});
+    // The manager hears of data not read as saved: the event and the owner
+    // notification, each notice alone.
+    for (const auto& not_ : {kurtarmaNotu, gunlukUyarisi}) {
+        if (!not_)
+            continue;
+        _dare->olayEkle(QStringLiteral("kayit"), *not_);
+        _dare->yoneticiyeBildir(QStringLiteral("kayit_kurtarma"), json::Object{{"mesaj", json::str(*not_)}});
     }
     if (kullaniciNotu)
         _dare->olayEkle(QStringLiteral("kayit"), *kullaniciNotu);
@@ -268,8 +337,10 @@ void Baslangic::anaKasa()
     panel_baglantilari::bagla();
 
     if (_kayit) {
-        KaliciKayit* kayit = _kayit.get();
-        g_bulut = new Bulut(_kayit->klasor(), [kayit] { return kayit->veri(); }, BulutAdresleri::varsayilan(), this);
+        // The keeper ends before this run's other objects (kayitBitir).
+        QPointer<KaliciKayit> kayit(_kayit.get());
+        g_bulut = new Bulut(_kayit->klasor(), [kayit] { return kayit ? kayit->veri() : BelgeMetni(); },
+                            BulutAdresleri::varsayilan(), this);
         g_bulut->store = _dare.get();
         DareStore* d = _dare.get();
         g_bulut->qrAcik = [d] { return d->modul(Modul::qrMenu) || d->modul(Modul::musteriUygulamasi); };
@@ -348,6 +419,9 @@ void Baslangic::anaKasa()
     // Open bills the data file held but the store could not take.
     if (!_dare->okumaUyarisi().isEmpty())
         l->addWidget(new OkumaUyarisiSeridi(_dare->okumaUyarisi()));
+    // Saves of the change log that could not be applied.
+    if (gunlukUyarisi)
+        l->addWidget(new OkumaUyarisiSeridi(*gunlukUyarisi));
     auto kabuk = [this, l] {
         auto* icerik = new AppShell(*_dare, *_ayarlar);
         icerik->setObjectName(QStringLiteral("anaIcerik"));
@@ -377,6 +451,7 @@ void Baslangic::anaKasa()
     connect(_ayarlar.get(), &AppSettings::degisti, this, &Baslangic::baslikGuncelle);
     if (icerik)
         icerik->uyarilariBaslat(program::bekleyenKesintiAl());
+    return true;
 }
 
 void Baslangic::kayitBagla()
@@ -409,6 +484,21 @@ void Baslangic::kayitYeriniYenidenDene()
         if (serit)
             serit->mesajAyarla(QStringLiteral("Kayıt klasörü hâlâ açılamıyor: değişiklikler KAYDEDİLMİYOR. ") + _klasor);
         return;
+    }
+    // Opened now, the folder is this run's only while no other program
+    // holds it.
+    if (!_kilit) {
+        auto kilit = std::make_unique<QLockFile>(QDir(_klasor).filePath(kilitAdi()));
+        kilit->setStaleLockTime(0);
+        if (!kilit->tryLock(0) && kilit->error() == QLockFile::LockFailedError) {
+            if (serit)
+                serit->mesajAyarla(QStringLiteral("Kayıt klasörünü açık olan başka bir program kullanıyor: "
+                                                  "değişiklikler KAYDEDİLMİYOR. ")
+                                   + _klasor);
+            return;
+        }
+        if (kilit->isLocked())
+            _kilit = std::move(kilit);
     }
     if (kayit->kayitVar()) {
         // Saved data is there now: this run's sample data must not be
@@ -460,9 +550,19 @@ void Baslangic::kapanisIstendi()
     if (_kapaniyor)
         return;
     _kapaniyor = true;
+    // The request comes from the window's own close, which ignores a close
+    // asked for inside it: a close with nothing left to save (answered at
+    // once) would leave the window open. The main register's window goes
+    // once that close is over.
     auto bitir = [this] {
-        Q_EMIT kapandi();
-        _pencere.yokEt();
+        const auto son = [this] {
+            Q_EMIT kapandi();
+            _pencere.yokEt();
+        };
+        if (_kok == Kok::ekKasa)
+            son();
+        else
+            QTimer::singleShot(0, this, son);
     };
     if (!_kayit) {
         bitir();

@@ -25,6 +25,7 @@ class KaliciKayit;
 class PencereHizmeti;
 class QorPool;
 class QorTv;
+class QLockFile;
 class QTimer;
 #include <QWidget>
 
@@ -48,15 +49,28 @@ class Baslangic final : public QObject
     Q_DISABLE_COPY_MOVE(Baslangic)
 
 public:
-    enum class Kok { anaKasa, ekKasa, kayitHatasi };
+    // zatenAcik: another running program holds the data folder; this one
+    // said so and did not start.
+    enum class Kok { anaKasa, ekKasa, kayitHatasi, zatenAcik };
 
     // veriKlasoru: the data folder; empty for "zelvanto" beside the
     // application's own data folder (tests point it at a temporary one).
     explicit Baslangic(PencereHizmeti& pencere, QString veriKlasoru = QString(), QObject* ust = nullptr);
     ~Baslangic() override;
 
-    // Runs the start-up sequence; the window then shows the root.
-    void calistir();
+    // Runs the start-up sequence; the window then shows the root. False
+    // when the run did not start (another running program holds the data
+    // folder): the program ends then.
+    bool calistir();
+
+    // The program's own run: start-up as a child of the application, whose
+    // keeper ends while the application is still whole (see kayitBitir).
+    // Nothing when the run did not start.
+    static Baslangic* programiBaslat(PencereHizmeti& pencere, QString veriKlasoru = QString());
+
+    // The name of the lock file in the data folder that one running program
+    // holds.
+    static QString kilitAdi();
 
     // Whether this run talks to the maker's services: the update check
     // behind the strip above every page and the feedback exchange every
@@ -75,12 +89,18 @@ public:
     // Tries again to open the data folder after it could not be opened.
     void kayitYeriniYenidenDene();
 
+    // Ends the keeper: writes under way are finished and put in place.
+    // Runs when the application is about to quit, while its event queue
+    // still delivers the workers' results.
+    void kayitBitir();
+
 Q_SIGNALS:
     // The window is about to be destroyed (tests watch it).
     void kapandi();
 
 private:
-    void anaKasa();
+    bool anaKasa();
+    bool klasoruAl();
     void kokuGoster(QWidget* ekran);
     void baslikGuncelle();
     void kayitBagla();
@@ -91,6 +111,7 @@ private:
     std::unique_ptr<AppSettings> _ayarlar;
     std::unique_ptr<DareStore> _dare;
     std::unique_ptr<KaliciKayit> _kayit;
+    std::unique_ptr<QLockFile> _kilit;
     QPointer<QWidget> _kokEkrani;
     QTimer* _geriBildirimZamanlayici = nullptr;
     class QVBoxLayout* _kokDuzeni = nullptr;

@@ -3,8 +3,7 @@
 // narrow layout, and the short-payment and free-close dialogs. With
 // DARE_GORUNTU_KLASORU=/some/dir the pictures are written there.
 
-#include "goruntu_yardim.h"
-#include "hesap_yardim.h"
+#include "hesap_cizim_yardim.h"
 
 #include "features/hesap/eksik_penceresi.h"
 #include "features/hesap/odeme_paneli.h"
@@ -20,24 +19,10 @@ using namespace hesap_test;
 
 namespace {
 
-class HesapGoruntu : public HesapTest, public ::testing::WithParamInterface<bool>
+class HesapGoruntu : public HesapCizimTesti
 {
 protected:
-    void SetUp() override
-    {
-        HesapTest::SetUp();
-        zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
-    }
-    void TearDown() override
-    {
-        HesapTest::TearDown();
-        Tema::sifirla();
-    }
-    void ciz(QWidget* w, const QString& ad)
-    {
-        isle();
-        goruntu::kaydet(w, u"hesap_"_s + ad, GetParam());
-    }
+    HesapGoruntu() : HesapCizimTesti(u"hesap_"_s) {}
 };
 
 } // namespace

@@ -5,8 +5,7 @@
 // of each size. With DARE_GORUNTU_KLASORU=/some/dir the pictures are
 // written there.
 
-#include "goruntu_yardim.h"
-#include "hesap_yardim.h"
+#include "hesap_cizim_yardim.h"
 
 #include "features/hesap/eksik_penceresi.h"
 #include "features/hesap/odeme_paneli.h"
@@ -24,24 +23,10 @@ using namespace hesap_test;
 
 namespace {
 
-class HesapKasaCizim : public HesapTest, public ::testing::WithParamInterface<bool>
+class HesapKasaCizim : public HesapCizimTesti
 {
 protected:
-    void SetUp() override
-    {
-        HesapTest::SetUp();
-        zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
-    }
-    void TearDown() override
-    {
-        HesapTest::TearDown();
-        Tema::sifirla();
-    }
-    void ciz(QWidget* w, const QString& ad)
-    {
-        isle();
-        goruntu::kaydet(w, u"hesap_kasa_"_s + ad, GetParam());
-    }
+    HesapKasaCizim() : HesapCizimTesti(u"hesap_kasa_"_s) {}
 };
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The bill-screen tests drawn in the light and the dark theme: the theme of
+// the run's parameter, and the pictures saved under a prefix of their own.
+
+#include "goruntu_yardim.h"
+#include "hesap_yardim.h"
+
+#include "features/shell/tema.h"
+
+namespace hesap_test {
+
+class HesapCizimTesti : public HesapTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    explicit HesapCizimTesti(QString onEk) : _onEk(std::move(onEk)) {}
+    void SetUp() override
+    {
+        HesapTest::SetUp();
+        zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
+    }
+    void TearDown() override
+    {
+        HesapTest::TearDown();
+        Tema::sifirla();
+    }
+    void ciz(QWidget* w, const QString& ad)
+    {
+        isle();
+        goruntu::kaydet(w, _onEk + ad, GetParam());
+    }
+
+private:
+    QString _onEk;
+};
+
+} // namespace hesap_test

@@ -98,12 +98,8 @@ protected:
     void ciz(QWidget* w, const QString& ad)
     {
         dongu(8);
-        // Not mended yet: the cloud sign-in's boxes and "Şifremi unuttum"
-        // stick out of their rows, and the appointment deposit's label is cut.
-        goruntu::kaydetVeDenetle(w, ad, GetParam(),
-                                 {u"at 0,16 in MetinKutusu in AyarlarScreen#ayarlarEkrani"_s,
-                                  u"QPushButton «Şifremi unuttum» in AyarlarScreen#ayarlarEkrani"_s,
-                                  u"«Uygulamadan randevuda kapora (TL, boş: yok)»"_s});
+        // Not mended yet: the appointment deposit's label is cut.
+        goruntu::kaydetVeDenetle(w, ad, GetParam(), {u"«Uygulamadan randevuda kapora (TL, boş: yok)»"_s});
     }
 
     QTemporaryDir dir;

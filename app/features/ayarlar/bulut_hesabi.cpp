@@ -248,8 +248,14 @@ void BulutHesabi::kur()
         }
     }
     _icerik = new Panel(u"Bulut hesabı"_s, altBaslik, nullptr, govde);
-    if (_girisFormu)
+    if (_girisFormu) {
         _icerik->setMaximumWidth(420);
+        // Placed at its size hint, which knows nothing of the wrapped
+        // description: the form takes the height its width needs, so the
+        // boxes and the last button are not squeezed.
+        if (const int h = _icerik->heightForWidth(420); h > 0)
+            _icerik->setMinimumHeight(h);
+    }
     _duzen->addWidget(_icerik, 0, Qt::AlignLeft | Qt::AlignTop);
     mesajGuncelle();
 }

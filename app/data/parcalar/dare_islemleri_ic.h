@@ -6,6 +6,7 @@
 #include "data/dare_store.h"
 
 #include <optional>
+#include <utility>
 
 namespace DareIslemleri {
 
@@ -65,8 +66,11 @@ inline void kollariBagla(DareStore& d, const QStringList& kolIds, const QString&
             }
 }
 
-// The cash discount line the bill would take now; none when no discount applies.
-std::optional<BillLine> nakitIndirimKalemi(DareStore& d, qint64 tutar);
+// The cash discount and the whole payment in cash on a copy of the bill;
+// throws BillException. Gives the bill and the discount, for the caller to
+// put in place and record with nakitIndirimOlayi.
+std::pair<Bill, qint64> nakitIndirimliKopya(DareStore& d, const QString& masaId, const Bill& hesap,
+                                            const OdemeSecenekleri& secenek);
 // The event of a cash discount given on a payment.
 void nakitIndirimOlayi(DareStore& d, const Session& s, const QString& masaId, qint64 tutar);
 

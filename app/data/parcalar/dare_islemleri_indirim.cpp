@@ -134,6 +134,9 @@ qint64 nakitIndirimTutari(const DareStore& d, const QString& masaId)
     return yuzde * kalan / 100 / 100 * 100;
 }
 
+namespace {
+
+// The cash discount line the bill would take now; none when no discount applies.
 std::optional<BillLine> nakitIndirimKalemi(DareStore& d, qint64 tutar)
 {
     if (tutar <= 0)
@@ -145,6 +148,19 @@ std::optional<BillLine> nakitIndirimKalemi(DareStore& d, qint64 tutar)
     l.amount = -tutar;
     l.detail = u"%"_s + QString::number(nakitYuzdesi(d)) + u" · "_s + d.cashier();
     return l;
+}
+
+} // namespace
+
+std::pair<Bill, qint64> nakitIndirimliKopya(DareStore& d, const QString& masaId, const Bill& hesap,
+                                            const OdemeSecenekleri& secenek)
+{
+    const qint64 tutar = nakitIndirimTutari(d, masaId);
+    Bill b = hesap;
+    if (auto l = nakitIndirimKalemi(d, tutar))
+        b.addLine(*l);
+    b.payAll(PayMethod::nakit, secenek);
+    return {std::move(b), tutar};
 }
 
 void nakitIndirimOlayi(DareStore& d, const Session& s, const QString& masaId, qint64 tutar)
@@ -185,12 +201,9 @@ Payment nakitIndirimliOde(DareStore& d, const QString& masaId, const OdemeSecene
     Session* s = d.oturumlar.find(masaId);
     if (!s)
         throw BillException(u"Açık oturum yok"_s);
-    const qint64 tutar = nakitIndirimTutari(d, masaId);
     // Both on a copy: a refused payment leaves no discount behind.
-    Bill b = s->bill;
-    if (auto l = nakitIndirimKalemi(d, tutar))
-        b.addLine(*l);
-    const Payment p = b.payAll(PayMethod::nakit, secenek);
+    auto [b, tutar] = nakitIndirimliKopya(d, masaId, s->bill, secenek);
+    const Payment p = b.payments().back();
     s->bill = std::move(b);
     if (tutar > 0)
         nakitIndirimOlayi(d, *s, masaId, tutar);

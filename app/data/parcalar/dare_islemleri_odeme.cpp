@@ -7,6 +7,8 @@
 #include "data/parcalar/dare_islemleri_ic.h"
 #include "data/parcalar/musteri_islemleri.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace DareIslemleri {
@@ -60,12 +62,10 @@ std::optional<OdemeReddi> odemeAl(DareStore& d, const QString& masaId, const Ode
         case PayMode::kalem: yeni.payLines(i.kalemler, i.yontem, secenek); break;
         case PayMode::kisiye: yeni.payShare(i.kisi, i.yontem, musteriId, yer); break;
         case PayMode::tamami:
-            if (indirimli) {
-                indirim = nakitIndirimTutari(d, masaId);
-                if (auto l = nakitIndirimKalemi(d, indirim))
-                    yeni.addLine(*l);
-            }
-            yeni.payAll(i.yontem, secenek);
+            if (indirimli)
+                std::tie(yeni, indirim) = nakitIndirimliKopya(d, masaId, yeni, secenek);
+            else
+                yeni.payAll(i.yontem, secenek);
             break;
         }
         s->bill = std::move(yeni);

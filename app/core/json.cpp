@@ -843,6 +843,15 @@ void yaz(const Object& o, std::string& hedef)
     hedef.push_back('}');
 }
 
+QString metinHali(const Value& v)
+{
+    if (v.is_null())
+        return {};
+    if (v.is_string())
+        return jStr(v);
+    return QString::fromStdString(yaz(v));
+}
+
 std::string yaz(const Value& v, int girinti)
 {
     std::string h;

@@ -210,4 +210,8 @@ std::string yaz(const Value& v, int girinti = 0);
 void yaz(const Value& v, std::string& hedef, int girinti = 0);
 void yaz(const Object& o, std::string& hedef);
 
+// A value as a peer's document wants its texts: a text as it is, nothing
+// for null, anything else in its JSON form.
+QString metinHali(const Value& v);
+
 } // namespace json

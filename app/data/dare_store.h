@@ -195,6 +195,8 @@ public:
     static constexpr qint64 enCokSiparisAdedi = 50;
 
     // Minutes are held within 1 … 1440; none asks for an open-ended session.
+    // The longest session a station or a table may ask for.
+    static constexpr qint64 enUzunIstekDakikasi = 1440;
     void simTalepEkle(const QString& masaId, std::optional<qint64> dakika);
     void simTalepIptal(const QString& masaId);
     void simTalepReddet(const QString& masaId);

@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 enCokDakika = 1440;
 constexpr qsizetype enCokOyuncu = 12;
 
 // The planned length a guest asked for: none (open-ended) unless at least a
@@ -24,7 +23,7 @@ std::optional<qint64> istenenDakika(const json::Value& v)
     const qint64 dk = json::jInt(v, 0);
     if (dk < 1)
         return std::nullopt;
-    return std::min(dk, enCokDakika);
+    return std::min(dk, DareStore::enUzunIstekDakikasi);
 }
 
 QString metinHali(const json::Value& v)

@@ -15,8 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 enCokDakika = 1440;
-
 const Product* urunBul(const DareStore& d, const QString& id)
 {
     for (const Product& u : d.urunler)
@@ -37,7 +35,7 @@ void DareStore::simTalepEkle(const QString& masaId, std::optional<qint64> dakika
     // A station asks for at most a day; a wild number never reaches the
     // planned end of a session.
     if (dakika)
-        dakika = std::clamp<qint64>(*dakika, 1, enCokDakika);
+        dakika = std::clamp<qint64>(*dakika, 1, DareStore::enUzunIstekDakikasi);
     simTalepleri.insert(masaId, SimTalep{dakika, saat::simdi()});
     simTalepRedleri.remove(masaId);
     Q_EMIT degisti();

@@ -8,13 +8,12 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using ag_tarayici::AgCihazi;
 
 namespace {
 
-AgCihazi cihaz(const QString& ip)
+ag_tarayici::AgCihazi cihaz(const QString& ip)
 {
-    AgCihazi c;
+    ag_tarayici::AgCihazi c;
     c.ip = ip;
     return c;
 }
@@ -27,7 +26,7 @@ TEST(AgCihazi, KindTextTelevisionGuessAndHidingReason)
     struct Durum
     {
         const char* ad;
-        AgCihazi c;
+        ag_tarayici::AgCihazi c;
         bool tv;
         QString ozet;
         std::optional<QString> sebep;

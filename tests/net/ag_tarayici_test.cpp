@@ -12,13 +12,12 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using ag_tarayici::AgCihazi;
 
 namespace {
 
-AgCihazi cihaz(const QString& ip)
+ag_tarayici::AgCihazi cihaz(const QString& ip)
 {
-    AgCihazi c;
+    ag_tarayici::AgCihazi c;
     c.ip = ip;
     return c;
 }
@@ -110,7 +109,7 @@ TEST(AgTaramaOkuma, DescriptionsAndTelevisionAnswers)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        AgCihazi c = cihaz(u"10.0.0.9"_s);
+        ag_tarayici::AgCihazi c = cihaz(u"10.0.0.9"_s);
         c.cihazAdi = u"eski"_s;
         c.uretici = u"eski üretici"_s;
         c.model = u"eski model"_s;
@@ -125,20 +124,20 @@ TEST(AgTaramaOkuma, DescriptionsAndTelevisionAnswers)
 
 TEST(AgTaramaOkuma, EndOfAScanSortsAndRemembersNames)
 {
-    QHash<QString, AgCihazi> bilinen;
-    AgCihazi diger = cihaz(u"192.168.1.30"_s);
-    AgCihazi tv = cihaz(u"192.168.1.4"_s);
+    QHash<QString, ag_tarayici::AgCihazi> bilinen;
+    ag_tarayici::AgCihazi diger = cihaz(u"192.168.1.30"_s);
+    ag_tarayici::AgCihazi tv = cihaz(u"192.168.1.4"_s);
     tv.tvDurumu = u"acik"_s;
     tv.cihazAdi = u"Salon TV"_s;
     tv.uretici = u"LG"_s;
     tv.model = u"OLED"_s;
-    AgCihazi ps = cihaz(u"192.168.1.200"_s);
+    ag_tarayici::AgCihazi ps = cihaz(u"192.168.1.200"_s);
     ps.psDurumu = u"acik"_s;
-    AgCihazi eskiSamsung = cihaz(u"192.168.1.5"_s);
+    ag_tarayici::AgCihazi eskiSamsung = cihaz(u"192.168.1.5"_s);
     eskiSamsung.sunucu = u"SHP, UPnP/1.0, Samsung UPnP SDK/1.0"_s;
-    QList<AgCihazi> l = ag_tarayici::tamamla({diger, tv, ps, eskiSamsung}, bilinen);
+    QList<ag_tarayici::AgCihazi> l = ag_tarayici::tamamla({diger, tv, ps, eskiSamsung}, bilinen);
     QStringList sira;
-    for (const AgCihazi& c : l)
+    for (const ag_tarayici::AgCihazi& c : l)
         sira << c.ip;
     EXPECT_EQ(sira, (QStringList{u"192.168.1.200"_s, u"192.168.1.4"_s, u"192.168.1.5"_s, u"192.168.1.30"_s}));
     EXPECT_EQ(l[2].cihazAdi, u"Samsung TV"_s);
@@ -146,7 +145,7 @@ TEST(AgTaramaOkuma, EndOfAScanSortsAndRemembersNames)
 
     // The next scan finds the television nameless and in standby: the names
     // come back, its state and services are this scan's.
-    AgCihazi isimsiz = cihaz(u"192.168.1.4"_s);
+    ag_tarayici::AgCihazi isimsiz = cihaz(u"192.168.1.4"_s);
     isimsiz.tvDurumu = u"bekleme"_s;
     l = ag_tarayici::tamamla({isimsiz}, bilinen);
     EXPECT_EQ(l[0].cihazAdi, u"Salon TV"_s);
@@ -218,10 +217,10 @@ public:
         a.castPortu = web.port();
         return YerelAgTarayici(a);
     }
-    static std::optional<QList<AgCihazi>> tara(YerelAgTarayici& t)
+    static std::optional<QList<ag_tarayici::AgCihazi>> tara(YerelAgTarayici& t)
     {
-        std::optional<std::optional<QList<AgCihazi>>> sonuc;
-        t.tara(std::chrono::milliseconds(500), [&](std::optional<QList<AgCihazi>> l) { sonuc = l; });
+        std::optional<std::optional<QList<ag_tarayici::AgCihazi>>> sonuc;
+        t.tara(std::chrono::milliseconds(500), [&](std::optional<QList<ag_tarayici::AgCihazi>> l) { sonuc = l; });
         (void)QTest::qWaitFor([&] { return sonuc.has_value(); }, 20000);
         return sonuc.value_or(std::nullopt);
     }
@@ -265,7 +264,7 @@ TEST_F(AgTaramasiTest, ConsoleAnsweringBothProbesIsOneResult)
     const auto l = SahteCihaz::tara(t);
     ASSERT_TRUE(l);
     ASSERT_EQ(l->size(), 1);
-    const AgCihazi& ps = l->constFirst();
+    const ag_tarayici::AgCihazi& ps = l->constFirst();
     EXPECT_EQ(ps.ip, u"127.0.0.1"_s);
     EXPECT_EQ(ps.psDurumu, u"acik"_s);
     EXPECT_EQ(ps.cihazAdi, u"PS5-Salon"_s);
@@ -333,7 +332,7 @@ TEST_F(AgTaramasiTest, AScannerThatGoesTakesItsScansWithIt)
     c.psCevabi = "HTTP/1.1 200 Ok\nhost-name:PS5-Salon\n";
     auto t = std::make_unique<YerelAgTarayici>(c.tarayici());
     bool cevaplandi = false;
-    t->tara(std::chrono::milliseconds(300), [&](std::optional<QList<AgCihazi>>) { cevaplandi = true; });
+    t->tara(std::chrono::milliseconds(300), [&](std::optional<QList<ag_tarayici::AgCihazi>>) { cevaplandi = true; });
     QTest::qWait(50);
     t.reset();
     QTest::qWait(600);

@@ -13,7 +13,6 @@ json::Value intN(const std::optional<qint64>& v)
     return v ? json::Value(*v) : json::Value();
 }
 
-QString iki(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
 // Names to amounts in the document's order.
 SiraliHarita<QString, qint64> siraliTutarlar(const json::Value& v)
@@ -189,7 +188,7 @@ PriceRule PriceRule::fromJson(const json::Object& o)
 
 QString fiyatTarihi(const Tarih& t)
 {
-    return QString::number(t.yil()) + QLatin1Char('-') + iki(t.ay()) + QLatin1Char('-') + iki(t.gun());
+    return QString::asprintf("%d-%02d-%02d", t.yil(), t.ay(), t.gun());
 }
 
 // --- SpecialDay ------------------------------------------------------------------

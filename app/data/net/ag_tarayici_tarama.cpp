@@ -17,7 +17,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using ag_tarayici::AgCihazi;
 
 namespace {
 
@@ -55,15 +54,15 @@ struct Tarama
     YerelAgTarayici::Ayar ayar;
     std::chrono::milliseconds sure{};
     AgTarayici::Sonuc bitince;
-    QMap<QString, AgCihazi> sonuclar;
+    QMap<QString, ag_tarayici::AgCihazi> sonuclar;
     QMap<QString, QStringList> aciklamalar;
     int bekleyen = 0;
 
-    AgCihazi& sonuc(const QString& ip)
+    ag_tarayici::AgCihazi& sonuc(const QString& ip)
     {
         auto it = sonuclar.find(ip);
         if (it == sonuclar.end()) {
-            AgCihazi c;
+            ag_tarayici::AgCihazi c;
             c.ip = ip;
             it = sonuclar.insert(ip, c);
         }
@@ -77,7 +76,7 @@ void ssdp(const TaramaP& t, std::function<void()> bitti)
     auto* soket = new UdpSoketi(t->baglam);
     soket->gelince = [t](const QString& ip, const QByteArray& veri) {
         const QHash<QString, QString> b = ag_tarayici::ssdpBasliklari(veri);
-        AgCihazi& c = t->sonuc(ip);
+        ag_tarayici::AgCihazi& c = t->sonuc(ip);
         QString tur = b.value(u"st"_s);
         if (tur.isEmpty())
             tur = b.value(u"nt"_s);
@@ -113,7 +112,7 @@ void playstation(const TaramaP& t, const QStringList& kendi, std::function<void(
         const auto cevap = ag_tarayici::psCevabi(veri);
         if (!cevap)
             return;
-        AgCihazi& c = t->sonuc(ip);
+        ag_tarayici::AgCihazi& c = t->sonuc(ip);
         c.psDurumu = cevap->first;
         if (!cevap->second.isEmpty())
             c.cihazAdi = cevap->second;
@@ -153,7 +152,7 @@ void aciklamaDene(const TaramaP& t, const QString& ip, QStringList kalan, std::f
               if (govde) {
                   const QMap<QString, QString> a = ag_tarayici::aciklamaOku(*govde);
                   if (!a.value(u"friendlyName"_s).isEmpty() || !a.value(u"manufacturer"_s).isEmpty()) {
-                      AgCihazi& c = t->sonuc(ip);
+                      ag_tarayici::AgCihazi& c = t->sonuc(ip);
                       ag_tarayici::uygula(c, a);
                       c.aciklamaAdresi = adres;
                       return bitti();
@@ -201,14 +200,14 @@ void bitir(const TaramaP& t)
 {
     if (!t->baglam)
         return;
-    QList<AgCihazi> l = t->sonuclar.values();
+    QList<ag_tarayici::AgCihazi> l = t->sonuclar.values();
     t->bitince(ag_tarayici::tamamla(std::move(l), YerelAgTarayici::_bilinen()));
 }
 
 void tvAsamasi(const TaramaP& t)
 {
     QStringList sorulacak;
-    for (const AgCihazi& c : t->sonuclar)
+    for (const ag_tarayici::AgCihazi& c : t->sonuclar)
         if (!c.ps() && (c.cihazAdi.isEmpty() || c.uretici.isEmpty()))
             sorulacak.append(c.ip);
     hepsi(
@@ -244,9 +243,9 @@ YerelAgTarayici::YerelAgTarayici(YerelAgTarayici&& o) noexcept
 {
 }
 
-QHash<QString, AgCihazi>& YerelAgTarayici::_bilinen()
+QHash<QString, ag_tarayici::AgCihazi>& YerelAgTarayici::_bilinen()
 {
-    static QHash<QString, AgCihazi> b;
+    static QHash<QString, ag_tarayici::AgCihazi> b;
     return b;
 }
 

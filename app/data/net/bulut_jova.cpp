@@ -62,16 +62,6 @@ qint64 tamKismi(const json::Value& v)
     return 0;
 }
 
-// A value's text form, as the payment document wants its texts.
-QString metinHali(const json::Value& v)
-{
-    if (v.is_string())
-        return json::jStr(v);
-    if (v.is_null())
-        return QString();
-    return QString::fromStdString(json::yaz(v));
-}
-
 json::Value tipliYaz(const QString& ad, const BulutAlanlari& alanlar)
 {
     return json::Object{{"update", json::Object{{"name", json::str(ad)}, {"fields", alanlar.alanlar()}}}};
@@ -448,7 +438,7 @@ void Bulut::_jovaOdemeleriEsle(const QString& token, std::function<void()> bitin
                               });
         }
         const json::Okuyucu o(kuyruk[i]);
-        const QString id = metinHali(o["id"]);
+        const QString id = json::metinHali(o["id"]);
         if (!jovaIdUygun(id)) {
             gunluk::yaz(u"bulut", u"simülatör ödemesi gönderilemedi: geçersiz kimlik"_s);
             return (*gonder)(i + 1);
@@ -458,14 +448,14 @@ void Bulut::_jovaOdemeleriEsle(const QString& token, std::function<void()> bitin
         BulutAlanlari a;
         a.ekle("salonUid", json::str(uid.value_or(QString())))
             .ekle("salonAd", json::str(isletmeAdi(*store)))
-            .ekle("firmaUid", json::str(metinHali(o["firmaUid"])))
-            .ekle("firmaAd", json::str(metinHali(o["firma"])))
+            .ekle("firmaUid", json::str(json::metinHali(o["firmaUid"])))
+            .ekle("firmaAd", json::str(json::metinHali(o["firma"])))
             .ekle("kiraIds", json::strsYaz(json::jStrs(o["kiraIds"])))
             .ekle("makineler", json::strsYaz(json::jStrs(o["makineler"])))
             .ekle("tutar", tamKismi(o["tutar"]))
             .ekle("tarih", tarih.value_or(simdi))
-            .ekle("aciklama", json::str(metinHali(o["aciklama"])))
-            .ekle("kasiyer", json::str(metinHali(o["kasiyer"])))
+            .ekle("aciklama", json::str(json::metinHali(o["aciklama"])))
+            .ekle("kasiyer", json::str(json::metinHali(o["kasiyer"])))
             .ekle("toplamPay", tamKismi(o["toplamPay"]))
             .ekle("onceki", tamKismi(o["onceki"]))
             .ekle("durum", json::Value("bekliyor"))
@@ -512,7 +502,7 @@ void Bulut::_jovaDonemleriAl(const std::vector<json::Object>& kiralar, const QSt
         const QString durum = json::jStr(j["durum"]);
         const QString id = json::jStr(j["_id"]);
         if ((durum == u"aktif"_s || durum == u"geriAliniyor"_s || durum == u"bitti"_s)
-            && metinHali(j["salonKodu"]) == kod && jovaIdUygun(id))
+            && json::metinHali(j["salonKodu"]) == kod && jovaIdUygun(id))
             ids << id;
     }
     auto liste = std::make_shared<std::vector<json::Object>>();
@@ -599,7 +589,7 @@ void Bulut::jovaIslem(const QString& tur, const json::Object& veri, Bitince biti
         });
     } else if (tur == u"donem"_s) {
         const bool onay = json::jBool(v["onay"]);
-        const QString itiraz = onay ? QString() : metinHali(v["itiraz"]);
+        const QString itiraz = onay ? QString() : json::metinHali(v["itiraz"]);
         for (const json::Object& s : json::jMaps(v["grup"])) {
             const json::Okuyucu sj(s);
             const QString kira = json::jStr(sj["_kira"]), id = json::jStr(sj["_id"]);

@@ -33,15 +33,6 @@ constexpr qint64 ucustakiOmruSn = 120;
 // (people, pads, days, minutes).
 constexpr es_girdisi::BelgeSinirlari istekVerisiSinirlari{es_girdisi::ogeSiniri, 10'000, 2};
 
-QString metinHali(const json::Value& v)
-{
-    if (v.is_null())
-        return {};
-    if (v.is_string())
-        return json::jStr(v);
-    return QString::fromStdString(json::yaz(v));
-}
-
 json::Object guncelleme(const QString& ad, json::Object alanlar)
 {
     return json::Object{{"update", json::Object{{"name", json::str(ad)}, {"fields", std::move(alanlar)}}}};
@@ -79,13 +70,13 @@ std::optional<WuzIstek> Bulut::wuzBelgesiOku(const json::Value& belge, const Tar
     // What the member typed or the app filled in, held to its bounds before
     // it reaches the waiting list, a record or a notice.
     using es_girdisi::kes;
-    w.tip = kes(metinHali(a["tip"]), es_girdisi::kimlikSiniri);
-    w.musteriUid = metinHali(a["musteriUid"]);
+    w.tip = kes(json::metinHali(a["tip"]), es_girdisi::kimlikSiniri);
+    w.musteriUid = json::metinHali(a["musteriUid"]);
     if (!WuzIslemleri::uidUygun(w.musteriUid))
         return red(u"geçersiz üye kimliği ("_s + w.id + u')');
-    w.ad = kes(metinHali(a["ad"]), es_girdisi::adSiniri);
-    w.telefon = kes(metinHali(a["telefon"]), es_girdisi::kimlikSiniri);
-    w.yas = kes(metinHali(a["yas"]), es_girdisi::kimlikSiniri);
+    w.ad = kes(json::metinHali(a["ad"]), es_girdisi::adSiniri);
+    w.telefon = kes(json::metinHali(a["telefon"]), es_girdisi::kimlikSiniri);
+    w.yas = kes(json::metinHali(a["yas"]), es_girdisi::kimlikSiniri);
     const json::Okuyucu zaman(ham["zaman"]);
     const std::optional<Tarih> t = zaman.varMi("timestampValue") ? json::jTarihN(a["zaman"]) : std::nullopt;
     w.zaman = t.value_or(simdi);

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QUtf8StringView>
 
-#include <openssl/rand.h>
 
 #include <stdexcept>
 
@@ -26,17 +25,10 @@ namespace {
 
 const QString cokBuyuk = u"İstek çok büyük."_s;
 const QString yanlisKod = u"Eşleştirme kodu yanlış. Kodu ana kasada Ayarlar → Ek kasa bölümünde görürsün."_s;
-const QString cokYanlis = u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
 
 // Bodies longer than the limit are read through up to this and then
 // refused with the size text; a declared length above it is refused at once.
 constexpr qint64 okunanEnFazla = 1024 * 1024;
-
-// A failure while serving that the reply names.
-struct IstekHatasi : std::runtime_error
-{
-    using std::runtime_error::runtime_error;
-};
 
 // A request the register cannot take as sent: answered with its status and
 // the text alone, the register itself having no fault in it.
@@ -54,15 +46,6 @@ http::Yanit jsonYanit(int durum, const json::Object& o)
 json::Object hataNesnesi(const QString& metin)
 {
     return json::Object{{"hata", json::str(metin)}};
-}
-
-// 32 lower-case hex digits from the system's secure random source.
-QString yeniToken()
-{
-    unsigned char b[16];
-    if (RAND_bytes(b, int(sizeof b)) != 1)
-        throw IstekHatasi("güvenli rastgele sayı alınamadı");
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(b), int(sizeof b)).toHex());
 }
 
 QString adresYazisi(const QHostAddress& a)
@@ -328,11 +311,11 @@ json::Object EkDareSunucusu::eslestir(const json::Object& govde, const QString& 
                                          + u")"_s);
             Q_EMIT _d.degisti();
         }
-        return hataNesnesi(sel ? cokYanlis : yanlisKod);
+        return hataNesnesi(sel ? cokYanlisKodMetni() : yanlisKod);
     }
 
     _sinir.dogru(adres);
-    const QString token = yeniToken();
+    const QString token = rastgeleBelirtec();
     QString ad = json::jStr(j["ad"]).trimmed();
     if (ad.isEmpty())
         ad = varsayilanAd();

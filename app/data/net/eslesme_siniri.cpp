@@ -2,6 +2,8 @@
 
 #include "core/saat.h"
 
+#include <QRandomGenerator>
+
 #include <openssl/crypto.h>
 
 bool sabitSureliEsit(QByteArrayView a, QByteArrayView b)
@@ -14,6 +16,18 @@ bool sabitSureliEsit(QByteArrayView a, QByteArrayView b)
 bool sabitSureliEsit(const QString& a, const QString& b)
 {
     return sabitSureliEsit(QByteArrayView(a.toUtf8()), QByteArrayView(b.toUtf8()));
+}
+
+QString rastgeleBelirtec()
+{
+    quint32 b[4];
+    QRandomGenerator::system()->fillRange(b);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(b), sizeof b).toHex());
+}
+
+QString cokYanlisKodMetni()
+{
+    return QStringLiteral("Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene.");
 }
 
 namespace ag {

@@ -21,6 +21,13 @@
 bool sabitSureliEsit(QByteArrayView a, QByteArrayView b);
 bool sabitSureliEsit(const QString& a, const QString& b);
 
+// 32 lower-case hex digits from the system's secure random source: tokens
+// and salts the local-network servers hand out.
+QString rastgeleBelirtec();
+
+// What a pairing server answers once an address has used up its tries.
+QString cokYanlisKodMetni();
+
 namespace ag {
 
 class EslesmeSiniri

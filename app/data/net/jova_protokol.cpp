@@ -12,7 +12,6 @@
 #include "data/parcalar/pc_kontrol_islemleri.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <QThreadPool>
 
 #include <openssl/evp.h>
@@ -84,9 +83,7 @@ QString JovaSunucu::islemYazisi(const QString& islem)
 
 QString JovaSunucu::yeniTuz()
 {
-    quint32 b[4];
-    QRandomGenerator::system()->fillRange(b);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(b), sizeof b).toHex());
+    return rastgeleBelirtec();
 }
 
 QString JovaSunucu::tuzluOzet(const QString& tuz, const QString& pin)

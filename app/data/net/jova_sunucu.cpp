@@ -21,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString cokYanlis = u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
 const QString kodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar ekranından kodu kontrol et."_s;
 const QString kendiligindenBaglanir =
     u"Bu kiralık makine firmanın JOVA eşleşmesiyle kendiliğinden bağlanır; kod gerekmez."_s;
@@ -237,7 +236,7 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
     }
     using Izin = ag::EslesmeSiniri::Izin;
     if (_sinir.izin(b->adres) != Izin::var) {
-        reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(cokYanlis)}});
+        reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(cokYanlisKodMetni())}});
         return;
     }
 
@@ -271,7 +270,7 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
             _d.olayEkle(u"qor"_s, u"zelvanto QOR: "_s + b->adres + u" adresinden "_s
                                       + QString::number(_sinir.ayar().adresBasina)
                                       + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
-        reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(sel ? cokYanlis : kodYok)}});
+        reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(sel ? cokYanlisKodMetni() : kodYok)}});
         return;
     }
 

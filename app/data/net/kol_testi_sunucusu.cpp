@@ -2,6 +2,7 @@
 
 #include "core/gunluk.h"
 #include "core/saat.h"
+#include "data/net/eslesme_siniri.h"
 #include "data/net/http_sunucusu.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QStringDecoder>
 #include <QTimer>
@@ -20,14 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr auto bulunamadi = "Test bulunamadı. Kasadan yeniden aç.";
-
-QString yeniToken()
-{
-    quint32 sayilar[4];
-    QRandomGenerator::system()->fillRange(sayilar);
-    const QByteArray bayt(reinterpret_cast<const char*>(sayilar), sizeof sayilar);
-    return QString::fromLatin1(bayt.toHex());
-}
 
 // Strict UTF-8: a malformed byte is an error, never a replacement mark.
 std::optional<QString> utf8(const QByteArray& bayt)
@@ -129,7 +121,7 @@ quint16 KolTestiSunucusu::port() const
 void KolTestiSunucusu::testAc(const QString& kol, const QString& model, const QString& site,
                               std::function<void(Acilis)> bitti)
 {
-    const QString token = yeniToken();
+    const QString token = rastgeleBelirtec();
     const auto taban = siteAdresi(site);
     if (!taban) {
         yerelAc(token, kol, model, bitti);

@@ -14,12 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace EkDareIslemleri::ic {
 
-namespace {
-
 json::Object hesapYok()
 {
     return hata(u"Masada açık hesap yok."_s);
 }
+
+namespace {
 
 json::Object hesapliHata(const QString& metin, const Komut& k)
 {

@@ -51,6 +51,8 @@ struct Komut
 
 json::Object hata(const QString& metin);
 json::Object tamam();
+// The refusal when the command's table has no open bill.
+json::Object hesapYok();
 // The reply with the bill view of the command's table, while it has a session.
 json::Object hesapla(json::Object cevap, const Komut& k);
 

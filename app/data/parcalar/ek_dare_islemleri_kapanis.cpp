@@ -17,11 +17,6 @@ namespace EkDareIslemleri::ic {
 
 namespace {
 
-json::Object hesapYok()
-{
-    return hata(u"Masada açık hesap yok."_s);
-}
-
 QString tl(qint64 kurus)
 {
     return money::formatTl(kurus);

@@ -15,13 +15,6 @@ const QString LgSurucu::izinSorusu =
 
 namespace {
 
-QString metni(const json::Value& v)
-{
-    if (v.is_string())
-        return json::jStr(v);
-    return v.is_null() ? QString() : QString::fromStdString(json::yaz(v));
-}
-
 // What one exchange keeps while it runs.
 struct Oturum
 {
@@ -70,9 +63,9 @@ LgSurucu::Okunan LgSurucu::cerceveOku(const json::Object& f, qsizetype sira)
             return o;
         o.ilgili = true;
         if (tur == u"error"_s)
-            o.hata = u"TV izin vermedi: "_s + metni(j["error"]);
+            o.hata = u"TV izin vermedi: "_s + json::metinHali(j["error"]);
         else if (yuk.is_object())
-            o.anahtar = metni(json::Okuyucu(yuk.get_object())["client-key"]);
+            o.anahtar = json::metinHali(json::Okuyucu(yuk.get_object())["client-key"]);
         return o;
     }
     if (id != u"i"_s + QString::number(sira))
@@ -80,9 +73,9 @@ LgSurucu::Okunan LgSurucu::cerceveOku(const json::Object& f, qsizetype sira)
     o.ilgili = true;
     const json::Value donus = yuk.is_object() ? json::Okuyucu(yuk.get_object())["returnValue"] : json::Value();
     if (tur == u"error"_s || (donus.is_bool() && !donus.get_bool())) {
-        QString neden = metni(j["error"]);
+        QString neden = json::metinHali(j["error"]);
         if (neden.isEmpty() && yuk.is_object())
-            neden = metni(json::Okuyucu(yuk.get_object())["errorText"]);
+            neden = json::metinHali(json::Okuyucu(yuk.get_object())["errorText"]);
         o.hata = u"TV işlemi yapmadı: "_s + neden;
         return o;
     }
@@ -220,7 +213,7 @@ void LgSurucu::ondekiUygulama(std::function<void(const std::optional<QString>&)>
                    bitince(std::nullopt);
                    return;
                }
-               bitince(metni(json::Okuyucu(l.front().get_object())["appId"]));
+               bitince(json::metinHali(json::Okuyucu(l.front().get_object())["appId"]));
            });
 }
 

@@ -15,13 +15,6 @@ namespace {
 
 const QString uygulama = u"ZlvnQorTv0.QorTv"_s;
 
-QString metni(const json::Value& v)
-{
-    if (v.is_string())
-        return json::jStr(v);
-    return v.is_null() ? QString() : QString::fromStdString(json::yaz(v));
-}
-
 ag_istek::Istek rest(const QUrl& adres, const QString& ip)
 {
     ag_istek::Istek i;
@@ -183,7 +176,7 @@ void SamsungSurucu::tuslar(QStringList tuslar, QList<json::Object> mesajlar, std
             return;
         ham->baglandi = true;
         const json::Value& veri = j["data"];
-        const QString token = veri.is_object() ? metni(json::Okuyucu(veri.get_object())["token"]) : QString();
+        const QString token = veri.is_object() ? json::metinHali(json::Okuyucu(veri.get_object())["token"]) : QString();
         if (!token.isEmpty() && token != ham->surucu->anahtar)
             ham->surucu->yeniAnahtar = token;
         ham->saat->stop();
@@ -212,7 +205,7 @@ void SamsungSurucu::ac(tv::Sonuc bitince)
             agdanUyandir(ben->mac, ben->ip, bitince);
             return;
         }
-        const QString guc = metni(json::Okuyucu(*b)["PowerState"]).toLower();
+        const QString guc = json::metinHali(json::Okuyucu(*b)["PowerState"]).toLower();
         if (guc.isEmpty() || guc == u"on"_s)
             bitince(std::nullopt);
         else
@@ -224,7 +217,7 @@ void SamsungSurucu::kapat(tv::Sonuc bitince)
 {
     auto ben = std::static_pointer_cast<SamsungSurucu>(shared_from_this());
     bilgi([ben, bitince](const std::optional<json::Object>& b) {
-        const QString guc = b ? metni(json::Okuyucu(*b)["PowerState"]).toLower() : QString();
+        const QString guc = b ? json::metinHali(json::Okuyucu(*b)["PowerState"]).toLower() : QString();
         if (!b || (!guc.isEmpty() && guc != u"on"_s))
             bitince(std::nullopt);
         else
@@ -250,7 +243,7 @@ void SamsungSurucu::dene(tv::Sonuc bitince)
             bitince(ulasilamadi);
             return;
         }
-        const QString wifi = metni(json::Okuyucu(*b)["wifiMac"]);
+        const QString wifi = json::metinHali(json::Okuyucu(*b)["wifiMac"]);
         if (!wifi.isEmpty())
             ben->yeniMac = wifi;
         ben->tuslar({}, {}, tv::sureler().onayBekleme, bitince);

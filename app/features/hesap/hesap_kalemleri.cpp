@@ -174,9 +174,9 @@ QString HesapKalemPaneli::yontemSozu(PayMethod m)
     return label(m);
 }
 
-QList<_Grup> HesapKalemPaneli::grupla(const Bill& b, LineKind kind)
+QList<KalemGrubu> HesapKalemPaneli::grupla(const Bill& b, LineKind kind)
 {
-    QList<_Grup> gruplar;
+    QList<KalemGrubu> gruplar;
     QMap<QString, qsizetype> sira;
     for (const BillLine& l : b.lines()) {
         if (l.kind != kind)
@@ -187,7 +187,7 @@ QList<_Grup> HesapKalemPaneli::grupla(const Bill& b, LineKind kind)
         const auto it = sira.constFind(metin);
         if (it == sira.cend()) {
             sira.insert(metin, gruplar.size());
-            gruplar.append(_Grup{key, no, l.kind, {l}});
+            gruplar.append(KalemGrubu{key, no, l.kind, {l}});
         } else {
             gruplar[*it].lines.append(l);
         }
@@ -213,7 +213,7 @@ void HesapKalemPaneli::kendiKaydirmasi(bool var)
     }
 }
 
-void HesapKalemPaneli::seciliAdetiAyarla(const _Grup& g, int k)
+void HesapKalemPaneli::seciliAdetiAyarla(const KalemGrubu& g, int k)
 {
     HesapDurumu& du = _ekran.durum();
     for (const BillLine& l : g.lines)
@@ -248,14 +248,14 @@ void HesapKalemPaneli::ciz(const Bill& b)
     QList<QWidget*> yeni;
     QHash<QString, std::pair<QString, QWidget*>> kalan;
     for (LineKind kind : bolumler) {
-        const QList<_Grup> gruplar = grupla(b, kind);
+        const QList<KalemGrubu> gruplar = grupla(b, kind);
         if (gruplar.isEmpty())
             continue;
         Baslik*& baslik = _basliklar[int(kind)];
         if (!baslik)
             baslik = new Baslik(bolumBasligi(kind));
         yeni << baslik;
-        for (const _Grup& g : gruplar) {
+        for (const KalemGrubu& g : gruplar) {
             const QString anahtar = g.key + u'#' + QString::number(g.odemeNo);
             const QString imza = satirImzasi(b, g);
             const auto it = _onbellek.constFind(anahtar);
@@ -320,7 +320,7 @@ void HesapKalemPaneli::ciz(const Bill& b)
     _kaydirma->verticalScrollBar()->setValue(kaydirmaYeri);
 }
 
-QString HesapKalemPaneli::satirImzasi(const Bill& b, const _Grup& g) const
+QString HesapKalemPaneli::satirImzasi(const Bill& b, const KalemGrubu& g) const
 {
     const HesapDurumu& du = _ekran.durum();
     QString imza;
@@ -337,7 +337,7 @@ QString HesapKalemPaneli::satirImzasi(const Bill& b, const _Grup& g) const
     return imza;
 }
 
-QWidget* HesapKalemPaneli::grupSatiri(const Bill& b, const _Grup& g)
+QWidget* HesapKalemPaneli::grupSatiri(const Bill& b, const KalemGrubu& g)
 {
     const DareRenk& r = renk();
     const HesapDurumu& du = _ekran.durum();
@@ -376,7 +376,7 @@ QWidget* HesapKalemPaneli::grupSatiri(const Bill& b, const _Grup& g)
         kutu->setTristate(n > 1);
         kutu->setCheckState(s == 0 ? Qt::Unchecked : s == n ? Qt::Checked : Qt::PartiallyChecked);
         // The tap decides by the selection, not by the box's own cycle.
-        const _Grup grup = g;
+        const KalemGrubu grup = g;
         connect(kutu, &QCheckBox::clicked, this, [this, grup, s, n] {
             seciliAdetiAyarla(grup, s < n ? int(n) : 0);
         });
@@ -400,7 +400,7 @@ QWidget* HesapKalemPaneli::grupSatiri(const Bill& b, const _Grup& g)
     l->addLayout(metin, 1);
 
     if (secilir && n >= 2) {
-        const _Grup grup = g;
+        const KalemGrubu grup = g;
         auto* eksi = kucukDugme(Simge::eksi, u"Bir adet az seç"_s,
                                 s >= 1 ? std::function<void()>([this, grup, s] { seciliAdetiAyarla(grup, s - 1); })
                                        : std::function<void()>());

@@ -23,7 +23,7 @@ class QScrollArea;
 class QVBoxLayout;
 
 // One row of like lines.
-struct _Grup
+struct KalemGrubu
 {
     QString key;
     int odemeNo = 0;
@@ -39,7 +39,7 @@ class HesapKalemPaneli final : public QWidget
 public:
     explicit HesapKalemPaneli(HesapScreen& ekran, QWidget* parent = nullptr);
 
-    static QList<_Grup> grupla(const Bill& b, LineKind kind);
+    static QList<KalemGrubu> grupla(const Bill& b, LineKind kind);
     static QString yontemSozu(PayMethod m);
     static QString bolumBasligi(LineKind kind);
 
@@ -50,7 +50,7 @@ public:
     // Scrolls to the end when lines were added since the last drawing.
     void enAltaKaydir(int kalemSayisi);
     // Selects the group's first k lines.
-    void seciliAdetiAyarla(const _Grup& g, int k);
+    void seciliAdetiAyarla(const KalemGrubu& g, int k);
 
     QScrollArea* kaydirma() const { return _kaydirma; }
     QWidget* satirlar() const { return _satirlar; }
@@ -60,9 +60,9 @@ public:
     QWidget* satir(const QString& anahtar) const;
 
 private:
-    QWidget* grupSatiri(const Bill& b, const _Grup& g);
+    QWidget* grupSatiri(const Bill& b, const KalemGrubu& g);
     // Everything a row shows, so that an unchanged row can be kept.
-    QString satirImzasi(const Bill& b, const _Grup& g) const;
+    QString satirImzasi(const Bill& b, const KalemGrubu& g) const;
     QWidget* sumRow(const QString& etiket, const QString& tutar, bool big, bool bold, std::optional<QRgb> renk,
                      bool muted);
 

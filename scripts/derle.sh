@@ -39,19 +39,17 @@ ilerleme() {
 }
 
 bas=$(date +%s)
-# Configured on every build: new source files are found before the build
-# starts, so Qt's code generation sees them in the same run.
-ayar=$(mktemp)
-trap 'rm -f "$ayar"' EXIT
-if ! cmake -S "$KOK" -B "$KLASOR" -G Ninja -DCMAKE_BUILD_TYPE=Release ${DARE_CMAKE_ARGS:-} > "$ayar" 2>&1; then
-  cat "$ayar" >&2
-  echo "Yapılandırma başarısız." >&2
-  exit 1
+# Configured when the folder is new or extra settings are given; later
+# builds re-configure by themselves when a CMakeLists changes.
+if [ ! -f "$KLASOR/build.ninja" ] || [ -n "${DARE_CMAKE_ARGS:-}" ]; then
+  ayar=$(mktemp)
+  trap 'rm -f "$ayar"' EXIT
+  if ! cmake -S "$KOK" -B "$KLASOR" -G Ninja -DCMAKE_BUILD_TYPE=Release ${DARE_CMAKE_ARGS:-} > "$ayar" 2>&1; then
+    cat "$ayar" >&2
+    echo "Yapılandırma başarısız." >&2
+    exit 1
+  fi
 fi
-# Qt's moc step keeps a timestamp that does not notice headers added since
-# its last run; dropping it makes the step look again (it regenerates only
-# what changed).
-find "$KLASOR" -path '*_autogen/timestamp' -delete 2>/dev/null || true
 if ! cmake --build "$KLASOR" --parallel "${DARE_JOBS:-$(nproc)}" 2>&1 | ilerleme; then
   echo "Derleme başarısız." >&2
   exit 1

@@ -458,7 +458,7 @@ KaliciKayit::KaliciKayit(QString klasor)
         // pauses not a 300 MB rewrite in each.
         const bool vakti = (!_sonSikistirma.isValid() || _sonSikistirma.elapsed() >= _sikistirmaAraligiMs)
             && _gunlukBuyuk();
-        if (!_katman.bosMu() && !_sikistirma && !_durdu && vakti && !_gunlukYerYok && _yerVarMi())
+        if (!_katmanBos() && !_sikistirma && !_durdu && vakti && !_gunlukYerYok && _yerVarMi())
             sikistir();
     });
 }
@@ -538,7 +538,7 @@ void KaliciKayit::_yerDene()
     if (_gunlukYerYok) {
         // The records that waited go out first; a new change joins them.
         simdiKaydet();
-    } else if (_sikistirmaYerYok && !_gunlukHazir && !_katman.bosMu() && !_sikistirma && _yerVarMi()) {
+    } else if (_sikistirmaYerYok && !_gunlukHazir && !_katmanBos() && !_sikistirma && _yerVarMi()) {
         // Nothing to append to: the data is only in memory until the
         // document is written anew.
         sikistir();
@@ -648,8 +648,8 @@ BelgeMetni KaliciKayit::veri()
         return {};
     }
     BelgeMetni b;
-    b.uretici = [taban = _taban, kimlik = _tabanKimligi, katman = std::make_shared<const kayit_gunlugu::Katman>(_katman),
-                 f]() -> std::optional<std::string> {
+    b.uretici = [taban = _taban, kimlik = _tabanKimligi, parcalar = _dondur(), f]() -> std::optional<std::string> {
+        const auto katman = kayit_gunlugu::katla(parcalar);
         std::string metin;
         if (const auto hata = _birlestir(taban, kimlik, *katman, [&metin](std::string_view p) {
                 metin.append(p);
@@ -691,7 +691,7 @@ void KaliciKayit::_baslat()
         _ekle({}, [this, bekleyenVar](const std::optional<QString>& hata) { _bitti(hata, !hata && !bekleyenVar); });
         return;
     }
-    if (kayit.empty() && (_gunlukHazir || _katman.bosMu())) {
+    if (kayit.empty() && (_gunlukHazir || _katmanBos())) {
         _bitti(std::nullopt, true);
         return;
     }
@@ -703,8 +703,6 @@ void KaliciKayit::_ekle(const std::string& kayit, Bitince sonra)
     if (!kayit.empty()) {
         if (const auto hata = _katman.uygula(kayit))
             gunluk::yaz(u"kayit", u"kayıt katmana uymadı: "_s + *hata);
-        if (_sikistirma)
-            _sikistirma->sonrasi.uygula(kayit);
         _sessizlik->start();
     }
     if (!_gunlukHazir) {
@@ -778,7 +776,7 @@ void KaliciKayit::_bitti(const std::optional<QString>& hata, bool degismedi)
     // When the document is due to be written anew (a long log, a failed
     // append, no backup yet of the day), the rewrite is under way before
     // anyone hears that the save is done.
-    if (!_durdu && !_bitiyor && !_sikistirma && !_katman.bosMu()) {
+    if (!_durdu && !_bitiyor && !_sikistirma && !_katmanBos()) {
         const QString bugun = yedekKlasoru() + u'/' + tarihAdi(saat::simdi()) + u".json"_s;
         if ((_gunlukBoyu > _gunlukSiniri || !_gunlukHazir || !QFileInfo::exists(bugun)) && !_gunlukYerYok
             && _yerVarMi())
@@ -812,7 +810,10 @@ void KaliciKayit::_sikistirmayiBaslat()
     _sikistirmaTekrar = false;
     _sessizlik->stop();
     Sikistirma s;
-    s.katman = std::make_shared<const kayit_gunlugu::Katman>(_katman);
+    // The records so far are read on the worker, not copied here: a large
+    // log's take tens of milliseconds to copy.
+    const auto parcalar = _dondur();
+    s.parcaSayisi = parcalar.size();
     if (_bekleyenElleYedek)
         s.elleYedek = *std::exchange(_bekleyenElleYedek, std::nullopt);
     s.bekleyenler = std::exchange(_sikistirmaBekleyenler, {});
@@ -827,9 +828,9 @@ void KaliciKayit::_sikistirmayiBaslat()
 
     const QString taban = _taban;
     const kayit_gunlugu::Kimlik tabanKimligi = _tabanKimligi;
-    const auto katman = _sikistirma->katman;
     const QString gecici = dosya::yaziliyorAdi(dosya());
-    _sikistiriciHavuzu->start([this, taban, tabanKimligi, katman, gecici] {
+    _sikistiriciHavuzu->start([this, taban, tabanKimligi, parcalar, gecici] {
+        const auto katman = kayit_gunlugu::katla(parcalar);
         std::optional<QString> hata;
         kayit_gunlugu::Kimlik kimlik;
         int kod = 0;
@@ -886,7 +887,10 @@ void KaliciKayit::_sikistirmayiBaslat()
                 _sikistirmaYerYok = true;
                 _yerHatasi = *hata;
                 _yerHatasiAni.start();
-                _yerGereken = qint64(_tabanKimligi.boyut + _katman.bayt) + (qint64(1) << 20);
+                qint64 bayt = qint64(_katman.bayt);
+                for (const auto& p : _donuk)
+                    bayt += qint64(p->bayt);
+                _yerGereken = qint64(_tabanKimligi.boyut) + bayt + (qint64(1) << 20);
                 if (!_gunlukHazir)
                     _yerDenemesi->start();
             }
@@ -980,11 +984,10 @@ void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QSt
         _tabanKimligi = kimlik;
         // The records the new document holds are let go on the worker: a
         // large log's texts take tens of milliseconds to free.
-        auto eski = std::make_shared<kayit_gunlugu::Katman>(std::exchange(_katman, std::move(s.sonrasi)));
-        _sikistiriciHavuzu->start([eski = std::move(eski), anlik = std::move(s.katman)]() mutable {
-            eski.reset();
-            anlik.reset();
-        });
+        const auto son = _donuk.begin() + std::ptrdiff_t(std::min(s.parcaSayisi, _donuk.size()));
+        auto eski = std::make_shared<std::vector<std::shared_ptr<const kayit_gunlugu::Katman>>>(_donuk.begin(), son);
+        _donuk.erase(_donuk.begin(), son);
+        _sikistiriciHavuzu->start([eski = std::move(eski)]() mutable { eski.reset(); });
         _gunlukHazir = gunlukBoyu >= 0 && !s.sonrasiHata;
         _gunlukBoyu = std::max<qint64>(gunlukBoyu, 0);
     }
@@ -1003,7 +1006,7 @@ void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QSt
     Q_EMIT sikistirmaBitti();
     if (_durdu || _bitiyor || _sikistirma)
         return;
-    if (_sikistirmaTekrar || (!hata && !_gunlukHazir && !_katman.bosMu()))
+    if (_sikistirmaTekrar || (!hata && !_gunlukHazir && !_katmanBos()))
         _sikistirmayiBaslat();
 }
 
@@ -1015,6 +1018,13 @@ void KaliciKayit::_degisimiBekle()
         _ekleyiciHavuzu->waitForDone();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
+}
+
+const std::vector<std::shared_ptr<const kayit_gunlugu::Katman>>& KaliciKayit::_dondur()
+{
+    if (!_katman.bosMu())
+        _donuk.push_back(std::make_shared<const kayit_gunlugu::Katman>(std::exchange(_katman, {})));
+    return _donuk;
 }
 
 // --- backups ------------------------------------------------------------------
@@ -1087,9 +1097,10 @@ std::optional<QString> KaliciKayit::yedektenDon(const QString& yedek, const Kuru
             _gunlukHazir = false;
         }
     }
-    if (!_katman.bosMu() || (_taban != dosya() && !_taban.isEmpty())) {
+    if (!_katmanBos() || (_taban != dosya() && !_taban.isEmpty())) {
         std::string birlesik;
-        if (auto hata = _birlestir(_taban, _tabanKimligi, _katman, [&birlesik](std::string_view p) {
+        const auto katman = kayit_gunlugu::katla(_dondur());
+        if (auto hata = _birlestir(_taban, _tabanKimligi, *katman, [&birlesik](std::string_view p) {
                 birlesik.append(p);
                 return true;
             })) {
@@ -1121,6 +1132,7 @@ std::optional<QString> KaliciKayit::yedektenDon(const QString& yedek, const Kuru
     }
     _durdu = true;
     _kaynaklar = {};
+    _donuk.clear();
     _katman = {};
     _taban.clear();
     _gunlukHazir = false;
@@ -1340,6 +1352,7 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
         // The document the log belongs to from now on, and what it holds.
         _taban = yol;
         _tabanKimligi = o->kimlik;
+        _donuk.clear();
         _katman = std::move(o->katman);
         // The store counts from the first item it read; the log's records
         // go on from where they left each list.
@@ -1408,7 +1421,7 @@ void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString
             gunluk::yaz(u"kayit", u"kapanışta kaydedilemedi: "_s + *hata);
         // The document is written anew while the program ends; the
         // keeper's end waits for it. The log alone already holds the data.
-        else if (!_katman.bosMu() && !_sikistirma && !_durdu && _gunlukBuyuk() && _yerVarMi())
+        else if (!_katmanBos() && !_sikistirma && !_durdu && _gunlukBuyuk() && _yerVarMi())
             sikistir();
         bitince(hata);
     };

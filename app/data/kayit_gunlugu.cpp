@@ -679,6 +679,46 @@ std::optional<QString> Katman::uygula(std::string_view kayit)
     return std::nullopt;
 }
 
+void Katman::ustuneKoy(const Katman& sonra)
+{
+    for (const auto& [anahtar, d] : sonra.dare) {
+        // A value set whole there starts afresh: what came before is gone.
+        if (d.butun || !d.liste) {
+            dare[anahtar] = d;
+            continue;
+        }
+        KatmanDegeri& h = dare[anahtar];
+        if (!h.liste) {
+            h.liste = d.liste;
+            continue;
+        }
+        // Its records went on from where these left the list.
+        KatmanListesi& kl = *h.liste;
+        kl.taban = d.liste->taban;
+        kl.ogeler.erase(kl.ogeler.begin(), kl.ogeler.lower_bound(kl.taban));
+        for (const auto& [konum, oge] : d.liste->ogeler)
+            kl.ogeler[konum] = oge;
+    }
+    if (sonra.sira)
+        sira = sonra.sira;
+    if (sonra.ayarlar)
+        ayarlar = sonra.ayarlar;
+    kayitSayisi += sonra.kayitSayisi;
+    bayt += sonra.bayt;
+}
+
+std::shared_ptr<const Katman> katla(const std::vector<std::shared_ptr<const Katman>>& katmanlar)
+{
+    if (katmanlar.empty())
+        return std::make_shared<const Katman>();
+    if (katmanlar.size() == 1)
+        return katmanlar.front();
+    auto k = std::make_shared<Katman>(*katmanlar.front());
+    for (std::size_t i = 1; i < katmanlar.size(); ++i)
+        k->ustuneKoy(*katmanlar[i]);
+    return k;
+}
+
 std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& kayit,
                                      std::map<std::string, std::size_t>& koken, ListeToplayici* toplayici)
 {

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -169,5 +172,54 @@ TEST(KayitGunlugu, BelgeninAldigiKayitBirlestirmedeAyniCikar)
         kayit_gunlugu::Katman katman;
         EXPECT_NE(katman.uygula(kayit), std::nullopt) << kayit;
         EXPECT_TRUE(katman.bosMu()) << kayit;
+    }
+}
+
+// Records folded in parts that follow one another and the parts folded
+// together give what folding the records one by one gives, wherever the
+// parts are cut: on no document and on one that holds the list already.
+TEST(KayitGunlugu, ArdisikKatmanlarKatlanincaTekKatmanGibidir)
+{
+    const auto kayitlar = ornekKayitlar();
+    const QString an = QStringLiteral("2025-03-01T09:00:00.000");
+    const auto yaz = [&an](std::string_view eski, const kayit_gunlugu::Katman& k) {
+        std::string m;
+        EXPECT_EQ(kayit_gunlugu::birlestir(eski, k, an, [&m](std::string_view p) {
+            m += p;
+            return true;
+        }),
+                  std::nullopt);
+        return m;
+    };
+    kayit_gunlugu::Katman ilk;
+    ASSERT_EQ(ilk.uygula(kayitlar[0]), std::nullopt);
+    const std::string ilkBelge = yaz({}, ilk);
+    for (const std::size_t bas : {std::size_t(0), std::size_t(1)}) {
+        SCOPED_TRACE(bas);
+        const std::string eski = bas == 0 ? std::string() : ilkBelge;
+        kayit_gunlugu::Katman tek;
+        for (std::size_t i = bas; i < kayitlar.size(); ++i)
+            ASSERT_EQ(tek.uygula(kayitlar[i]), std::nullopt);
+        const std::string beklenen = yaz(eski, tek);
+        const std::size_t n = kayitlar.size() - bas;
+        // Every way to cut the records into parts.
+        for (unsigned kesim = 0; kesim < (1U << (n - 1)); ++kesim) {
+            std::vector<std::shared_ptr<const kayit_gunlugu::Katman>> parcalar;
+            auto p = std::make_shared<kayit_gunlugu::Katman>();
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_EQ(p->uygula(kayitlar[bas + i]), std::nullopt);
+                if (i + 1 < n && ((kesim >> i) & 1U))
+                    parcalar.push_back(std::exchange(p, std::make_shared<kayit_gunlugu::Katman>()));
+            }
+            parcalar.push_back(p);
+            const auto katli = kayit_gunlugu::katla(parcalar);
+            EXPECT_EQ(yaz(eski, *katli), beklenen) << "cut " << kesim;
+            EXPECT_EQ(katli->kayitSayisi, tek.kayitSayisi);
+            EXPECT_EQ(katli->bayt, tek.bayt);
+            // The parts stay as they were: others may be reading them.
+            if (parcalar.size() > 1) {
+                EXPECT_LT(parcalar.front()->kayitSayisi, tek.kayitSayisi);
+            }
+        }
     }
 }

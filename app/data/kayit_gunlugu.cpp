@@ -986,10 +986,16 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
                                            ? std::size_t(kaynak.data() - eski.data())
                                            : yok;
         if (kd == katman.dare.end() || !kd->second.liste) {
-            if (!yaz(kaynak))
-                return u"yazılamadı"_s;
-            if (okundu && kaynakBasi != yok)
-                okundu(kaynakBasi + kaynak.size());
+            // In pieces, the old text's pages given back after each: a long
+            // value no record changed is not held whole in memory.
+            constexpr std::size_t parca = std::size_t(8) << 20;
+            for (std::size_t i = 0; i < kaynak.size(); i += parca) {
+                const std::string_view p = kaynak.substr(i, parca);
+                if (!yaz(p))
+                    return u"yazılamadı"_s;
+                if (okundu && kaynakBasi != yok)
+                    okundu(kaynakBasi + i + p.size());
+            }
             continue;
         }
         const KatmanListesi& l = *kd->second.liste;

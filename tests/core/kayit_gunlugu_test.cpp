@@ -223,3 +223,42 @@ TEST(KayitGunlugu, ArdisikKatmanlarKatlanincaTekKatmanGibidir)
         }
     }
 }
+
+// A rewrite gives the old document's pages back as it reads them, through a
+// long value that no record changed too: never more than a few megabytes
+// written between two notices, so the old text is never held whole.
+TEST(KayitGunlugu, DegismeyenUzunDegerOkundukcaBirakilir)
+{
+    std::string eski = R"({"dare":{"sayac":0,"liste":[)";
+    for (int i = 0; i < 400000; ++i) {
+        if (i > 0)
+            eski += ',';
+        eski += R"({"id":)" + std::to_string(i) + R"(,"not":"okunup bırakılan bir hesap"})";
+    }
+    eski += R"(]},"ayarlar":{"ad":"Salon"}})";
+    ASSERT_GT(eski.size(), std::size_t(16) << 20);
+    kayit_gunlugu::Katman katman;
+    ASSERT_EQ(katman.uygula(R"({"d":{"sayac":1}})"), std::nullopt);
+
+    std::string metin;
+    std::size_t sonBildirim = 0, enCok = 0, bildirilen = 0;
+    ASSERT_EQ(kayit_gunlugu::birlestir(
+                  eski, katman, QStringLiteral("2025-03-01T09:00:00.000"),
+                  [&](std::string_view p) {
+                      metin += p;
+                      enCok = std::max(enCok, metin.size() - sonBildirim);
+                      return true;
+                  },
+                  [&](std::size_t kadar) {
+                      EXPECT_LE(kadar, eski.size());
+                      bildirilen = std::max(bildirilen, kadar);
+                      sonBildirim = metin.size();
+                  }),
+              std::nullopt);
+    EXPECT_LE(enCok, std::size_t(9) << 20);
+    const auto b = json::coz(metin);
+    ASSERT_TRUE(b && b->is_object());
+    auto beklenen = json::coz(eski);
+    beklenen->get_object().at("dare").get_object()["sayac"] = 1;
+    EXPECT_EQ(b->get_object().at("dare"), beklenen->get_object().at("dare"));
+}

@@ -244,9 +244,9 @@ private:
     struct Ekleyici;
     struct Sikistirma
     {
-        std::shared_ptr<const kayit_gunlugu::Katman> katman;
-        kayit_gunlugu::Katman sonrasi; // records since it began
-        bool sonrasiHata = false;      // one of them did not reach the log
+        // The first parts of the records (see _donuk) the new document holds.
+        std::size_t parcaSayisi = 0;
+        bool sonrasiHata = false;      // a record since it began did not reach the log
         QString elleYedek;             // also link the new document here
         std::vector<std::function<void(const std::optional<QString>&)>> bekleyenler;
     };
@@ -309,8 +309,15 @@ private:
     // in its stead; empty before the first write) and its identity.
     QString _taban;
     kayit_gunlugu::Kimlik _tabanKimligi;
-    // The records since that document, folded; what the log last holds.
+    // The records since that document, folded: parts that no longer
+    // change (handed to a rewrite or to veri, which read them on a worker:
+    // nothing of a large log is copied on the event loop), then those
+    // after them. What the log last holds.
+    std::vector<std::shared_ptr<const kayit_gunlugu::Katman>> _donuk;
     kayit_gunlugu::Katman _katman;
+    bool _katmanBos() const { return _donuk.empty() && _katman.bosMu(); }
+    // The records so far as parts that no longer change.
+    const std::vector<std::shared_ptr<const kayit_gunlugu::Katman>>& _dondur();
     kayit_gunlugu::SonDurum _son;
     // Each list's position in the log's count of the first item the store
     // read (see SonDurum::konumFarki).

@@ -679,6 +679,46 @@ std::optional<QString> Katman::uygula(std::string_view kayit)
     return std::nullopt;
 }
 
+void Katman::ustuneKoy(const Katman& sonra)
+{
+    for (const auto& [anahtar, d] : sonra.dare) {
+        // A value set whole there starts afresh: what came before is gone.
+        if (d.butun || !d.liste) {
+            dare[anahtar] = d;
+            continue;
+        }
+        KatmanDegeri& h = dare[anahtar];
+        if (!h.liste) {
+            h.liste = d.liste;
+            continue;
+        }
+        // Its records went on from where these left the list.
+        KatmanListesi& kl = *h.liste;
+        kl.taban = d.liste->taban;
+        kl.ogeler.erase(kl.ogeler.begin(), kl.ogeler.lower_bound(kl.taban));
+        for (const auto& [konum, oge] : d.liste->ogeler)
+            kl.ogeler[konum] = oge;
+    }
+    if (sonra.sira)
+        sira = sonra.sira;
+    if (sonra.ayarlar)
+        ayarlar = sonra.ayarlar;
+    kayitSayisi += sonra.kayitSayisi;
+    bayt += sonra.bayt;
+}
+
+std::shared_ptr<const Katman> katla(const std::vector<std::shared_ptr<const Katman>>& katmanlar)
+{
+    if (katmanlar.empty())
+        return std::make_shared<const Katman>();
+    if (katmanlar.size() == 1)
+        return katmanlar.front();
+    auto k = std::make_shared<Katman>(*katmanlar.front());
+    for (std::size_t i = 1; i < katmanlar.size(); ++i)
+        k->ustuneKoy(*katmanlar[i]);
+    return k;
+}
+
 std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& kayit,
                                      std::map<std::string, std::size_t>& koken, ListeToplayici* toplayici)
 {
@@ -946,10 +986,16 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
                                            ? std::size_t(kaynak.data() - eski.data())
                                            : yok;
         if (kd == katman.dare.end() || !kd->second.liste) {
-            if (!yaz(kaynak))
-                return u"yazılamadı"_s;
-            if (okundu && kaynakBasi != yok)
-                okundu(kaynakBasi + kaynak.size());
+            // In pieces, the old text's pages given back after each: a long
+            // value no record changed is not held whole in memory.
+            constexpr std::size_t parca = std::size_t(8) << 20;
+            for (std::size_t i = 0; i < kaynak.size(); i += parca) {
+                const std::string_view p = kaynak.substr(i, parca);
+                if (!yaz(p))
+                    return u"yazılamadı"_s;
+                if (okundu && kaynakBasi != yok)
+                    okundu(kaynakBasi + i + p.size());
+            }
             continue;
         }
         const KatmanListesi& l = *kd->second.liste;

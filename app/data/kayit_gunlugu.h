@@ -130,7 +130,14 @@ struct Katman
     // Folds one record in; the error when it does not fit (then nothing
     // of it is taken).
     std::optional<QString> uygula(std::string_view kayit);
+    // Folds in a layer of the records that came after this one's, as if
+    // they had been folded in here one by one.
+    void ustuneKoy(const Katman& sonra);
 };
+
+// Layers of records that follow one another, folded into one; the layer
+// itself when there is only one (nothing is copied then).
+std::shared_ptr<const Katman> katla(const std::vector<std::shared_ptr<const Katman>>& katmanlar);
 
 // A list of the store's part of the document held out of its tree: its
 // items were turned into records as the file was decoded (json::OgeAlici),

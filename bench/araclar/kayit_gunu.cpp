@@ -2,7 +2,9 @@
 // that memory and the bytes the kernel writes are the keeper's alone. The
 // folder holds "veri.json" of the generated three-year store
 // (dare_yukleme_olcumu uret KLASOR/veri.json).
-//   dare_kayit_gunu gun KLASOR [N]     load, N bills closed with a save after
+//   dare_kayit_gunu gun KLASOR [N] [olay]
+//                                      load, N bills closed (with "olay": N
+//                                      events, no bill) with a save after
 //                                      each (1000), then one rewrite of the
 //                                      document; figures of every step
 //   dare_kayit_gunu gunluk KLASOR MB   load and close bills until the log
@@ -18,6 +20,10 @@
 //                                      spell between them; bytes written,
 //                                      whole rewrites, the event loop's
 //                                      longest stall and memory
+//   dare_kayit_gunu bulut KLASOR       the cloud backup's snapshot of the
+//                                      data: the event loop's time and
+//                                      stalls while a worker composes and
+//                                      reads it, and memory
 // Run it on a copy: it changes the folder.
 
 #include "../hesap_kapama.h"
@@ -34,9 +40,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -82,6 +90,19 @@ QByteArray rssParcalari()
         if (satir.startsWith("RssAnon") || satir.startsWith("RssFile"))
             s += satir.simplified() + ' ';
     return s;
+}
+
+// This thread's time on a core and time waiting for one (runnable, but the
+// system ran others), in ms, from the scheduler's own count.
+std::pair<double, double> zamanlayiciMs()
+{
+    QFile f(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {0, 0};
+    const QList<QByteArray> alanlar = f.readAll().split(' ');
+    if (alanlar.size() < 2)
+        return {0, 0};
+    return {double(alanlar[0].toLongLong()) / 1e6, double(alanlar[1].toLongLong()) / 1e6};
 }
 
 double isParcacigiMs()
@@ -229,14 +250,33 @@ int main(int argc, char** argv)
         QElapsedTimer saatler;
         saatler.start();
         qint64 sonUs = 0, enUzunUs = 0;
+        // Each gap split by the scheduler's count: the loop's work (on a
+        // core), the time it waited for a core the system gave to others
+        // (the machine's load, not the program), and the rest, in which it
+        // slept (in a busy day on this bench: asleep in its poll, its timer
+        // woken late, as a watch of /proc/.../wchan showed, or waiting for
+        // a worker or the disk).
+        double sonCpu = 0, sonSira = 0, enUzunKendi = 0, enCokIs = 0;
+        int uzunDurus = 0, uzunKendi = 0, uzunIs = 0;
         QTimer bekci;
         bekci.setInterval(1);
         bekci.setTimerType(Qt::PreciseTimer);
         QObject::connect(&bekci, &QTimer::timeout, [&] {
             const qint64 simdi = saatler.nsecsElapsed() / 1000;
-            if (sonUs > 0)
+            const auto [cpu, sira] = zamanlayiciMs();
+            if (sonUs > 0) {
+                const double bosluk = double(simdi - sonUs - 1000) / 1000.0;
+                const double kendi = std::max(0.0, bosluk - (sira - sonSira));
                 enUzunUs = std::max(enUzunUs, simdi - sonUs - 1000);
+                enUzunKendi = std::max(enUzunKendi, kendi);
+                enCokIs = std::max(enCokIs, cpu - sonCpu);
+                uzunDurus += bosluk > 10;
+                uzunKendi += kendi > 10;
+                uzunIs += cpu - sonCpu > 10;
+            }
             sonUs = simdi;
+            sonCpu = cpu;
+            sonSira = sira;
         });
         double tepe = simdikiMb();
         QTimer izci;
@@ -289,8 +329,81 @@ int main(int argc, char** argv)
                     "kapanista %.1f MB (%s)\n",
                     kayitSayisi, hesap, double(io1 - io0) / 1048576.0, gunIci, double(gunluk) / 1048576.0,
                     double(io2 - io1) / 1048576.0, kapanistaYeniden ? "yeniden yazildi" : "yeniden yazma yok");
-        std::printf("olay dongusunun en uzun durusu %.1f ms; bellek tepesi %.0f MB (%.2f x dosya)\n",
-                    double(enUzunUs) / 1000.0, tepe, tepe / dosyaMb);
+        std::printf("olay dongusunun en uzun durusu %.1f ms (10 ms ustu %d kez); cekirdek sirasi haric en uzun %.1f ms "
+                    "(10 ms ustu %d kez); iki adim arasi en cok is %.1f ms (10 ms ustu %d kez); bellek tepesi %.0f MB "
+                    "(%.2f x dosya)\n",
+                    double(enUzunUs) / 1000.0, uzunDurus, enUzunKendi, uzunKendi, enCokIs, uzunIs, tepe, tepe / dosyaMb);
+        return 0;
+    }
+
+    if (kip == QLatin1String("bulut")) {
+        // The cloud backup's snapshot: veri() on the event loop, then on a
+        // worker the text composed and read as the backup reads it (decoded,
+        // its summary written, written again compact), while a 1 ms timer
+        // watches the loop and the memory is sampled.
+        double cpu0 = isParcacigiMs();
+        const BelgeMetni belge = a.kayit->veri();
+        const double veriMs = isParcacigiMs() - cpu0;
+        QElapsedTimer saatler;
+        saatler.start();
+        qint64 sonUs = 0, enUzunUs = 0;
+        double sonCpu = 0, sonSira = 0, enUzunKendi = 0, enCokIs = 0;
+        QTimer bekci;
+        bekci.setInterval(1);
+        bekci.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&bekci, &QTimer::timeout, [&] {
+            const qint64 simdi = saatler.nsecsElapsed() / 1000;
+            const auto [cpu, sira] = zamanlayiciMs();
+            if (sonUs > 0) {
+                const double bosluk = double(simdi - sonUs - 1000) / 1000.0;
+                enUzunUs = std::max(enUzunUs, simdi - sonUs - 1000);
+                enUzunKendi = std::max(enUzunKendi, std::max(0.0, bosluk - (sira - sonSira)));
+                enCokIs = std::max(enCokIs, cpu - sonCpu);
+            }
+            sonUs = simdi;
+            sonCpu = cpu;
+            sonSira = sira;
+        });
+        double tepe = simdikiMb();
+        QTimer izci;
+        QObject::connect(&izci, &QTimer::timeout, [&] { tepe = std::max(tepe, simdikiMb()); });
+        izci.start(20);
+        bekci.start();
+        cpu0 = isParcacigiMs();
+        std::atomic<bool> bitti{false};
+        std::size_t boy = 0;
+        QThreadPool havuz;
+        havuz.start([&] {
+            // As bulut_yedek.cpp's anlikOku does.
+            std::string metin = belge.birlesik();
+            if (const std::optional<json::Value> v = json::coz(metin); v && v->is_object()) {
+                const json::Okuyucu o(*v);
+                json::Object ozet;
+                ozet["dare"] = o["dare"];
+                ozet["ayarlar"] = o["ayarlar"];
+                const std::string ozetMetni = json::yaz(json::Value(std::move(ozet)));
+                metin = {};
+                metin = json::yaz(*v);
+            }
+            boy = metin.size();
+            bitti = true;
+        });
+        QElapsedTimer t;
+        t.start();
+        while (!bitti) {
+            QEventLoop l;
+            QTimer::singleShot(5, &l, &QEventLoop::quit);
+            l.exec();
+        }
+        havuz.waitForDone();
+        bekci.stop();
+        izci.stop();
+        tepe = std::max(tepe, simdikiMb());
+        std::printf("bulut anligi: veri() olay dongusunde %.2f ms; isci %.0f ms, %.0f MB metin; o sirada olay dongusunun "
+                    "en uzun durusu %.1f ms (cekirdek sirasi haric %.1f ms), toplam isi %.1f ms, iki adim arasi en cok "
+                    "%.1f ms; bellek tepesi %.0f MB (%.2f x dosya)\n",
+                    veriMs, double(t.nsecsElapsed()) / 1e6, double(boy) / 1048576.0, double(enUzunUs) / 1000.0,
+                    enUzunKendi, isParcacigiMs() - cpu0, enCokIs, tepe, tepe / dosyaMb);
         return 0;
     }
 
@@ -311,13 +424,19 @@ int main(int argc, char** argv)
         return 2;
 
     const int n = argc > 3 ? std::atoi(argv[3]) : 1000;
+    // "olay": each change an event, no bill: the rewrite copies the closed
+    // bills from the old document as they are.
+    const bool olaylar = argc > 4 && QLatin1String(argv[4]) == QLatin1String("olay");
     a.kayit->sinirlarAyarla(qint64(1) << 40, 1 << 30);
     const qint64 io0 = yazilanBayt();
     std::vector<double> dongu;
     double diskToplam = 0, enCokDongu = 0, ilkDongu = 0;
     qint64 enCokBayt = 0, gunlukOnce = a.kayit->gunlukBoyu();
     for (int i = 0; i < n; ++i) {
-        hesapKapat(*a.d, rnd, i);
+        if (olaylar)
+            a.d->olayEkle(QStringLiteral("oturum"), QStringLiteral("Masa %1 açıldı").arg(i % 40 + 1));
+        else
+            hesapKapat(*a.d, rnd, i);
         const qint64 b0 = yazilanBayt();
         const KayitOlcusu o = kaydet(*a.kayit);
         enCokBayt = std::max(enCokBayt, yazilanBayt() - b0);
@@ -356,6 +475,9 @@ int main(int argc, char** argv)
     });
     const double sikistirmaDongu0 = isParcacigiMs() - cpu0;
     bekle.exec();
+    // Everything the loop did meanwhile: the start, the end (the switch
+    // to the new document, the records it holds let go) and the watch.
+    const double sikistirmaDongu = isParcacigiMs() - cpu0;
     const double sikistirmaMs = double(t.nsecsElapsed()) / 1e6;
     const qint64 io2 = yazilanBayt();
 
@@ -364,8 +486,9 @@ int main(int argc, char** argv)
     std::printf("kayit basina: gunluk %.1f KB, cekirdegin yazdigi ortalama %.1f KB, en cok %.1f KB\n",
                 double(gunlukSonra - gunlukOnce) / n / 1024.0, double(io1 - io0) / n / 1024.0,
                 double(enCokBayt) / 1024.0);
-    std::printf("belgenin yeniden yazilmasi: %.0f ms (olay dongusunde baslatma %.2f ms), %.0f MB yazildi\n", sikistirmaMs,
-                sikistirmaDongu0, double(io2 - io1) / 1048576.0);
+    std::printf("belgenin yeniden yazilmasi: %.0f ms (olay dongusunde baslatma %.2f ms, bitene dek toplam %.2f ms), %.0f MB "
+                "yazildi\n",
+                sikistirmaMs, sikistirmaDongu0, sikistirmaDongu, double(io2 - io1) / 1048576.0);
     std::printf("gunun toplami: %.0f MB yazildi\n", double(io2 - io0) / 1048576.0);
     std::printf("yeniden yazilirken tepede: %s(kayitlardan sonra: %s)\n", tepeParcalari.constData(), oncekiParcalar.constData());
     std::printf("bellek: kayitlardan sonra %.0f MB (%.2f x; surecin o ana kadarki tepesi %.0f MB, %.2f x), yeniden "

@@ -889,6 +889,89 @@ TEST_F(KaliciKayitTest, SikistirmaSurerkenGelenDegisikliklerYeniGunlugeGecer)
     EXPECT_EQ(y->gunlukNotu, QString());
 }
 
+namespace {
+
+// CPU time of the calling thread: what the event loop itself spent, however
+// busy the machine.
+double dongununCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+// A long log's records are read by the worker that needs them: neither a
+// rewrite nor the data for the cloud copies them on the event loop (a copy
+// of a 32 MB log's took tens of milliseconds there).
+TEST_F(KaliciKayitTest, UzunGunlukOlayDongusundeKopyalanmaz)
+{
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    // Many bills in the log, none in the document yet.
+    constexpr int yeni = 60000;
+    for (int i = 0; i < yeni; ++i)
+        dare.hesaplar.ekle(SahteDare::hesap(1000 + i, "n"));
+    dare.degistir();
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_FALSE(kayit->sikistiriliyor());
+    const std::string veriMetni = dare.metin();
+
+    // What copying records as many as those costs here.
+    KayitListesi<json::Object> liste;
+    for (int i = 0; i < yeni; ++i)
+        liste.ekle(SahteDare::hesap(1000 + i, "n"));
+    liste.degisiklikAl();
+    for (int i = 0; i < yeni; ++i)
+        liste.ekle(SahteDare::hesap(1000 + yeni + i, "n"));
+    BelgeDegisikligi d;
+    d.anahtarlar = {"hesaplar"};
+    d.listeler.emplace_back("hesaplar", liste.degisiklikAl());
+    kayit_gunlugu::SonDurum son;
+    kayit_gunlugu::Katman ornek;
+    ASSERT_EQ(ornek.uygula(kayit_gunlugu::kayitKur(d, "{}", son)), std::nullopt);
+    double kopyaMs = dongununCpuMs();
+    {
+        const kayit_gunlugu::Katman kopya = ornek;
+        kopyaMs = dongununCpuMs() - kopyaMs;
+        ASSERT_EQ(kopya.kayitSayisi, 1U);
+    }
+
+    double veriMs = dongununCpuMs();
+    const BelgeMetni veri = kayit->veri();
+    veriMs = dongununCpuMs() - veriMs;
+    dare.degistir();
+    bool bitti = false;
+    double sikistirMs = dongununCpuMs();
+    kayit->sikistir([&](const std::optional<QString>& h) {
+        EXPECT_EQ(h, std::nullopt);
+        bitti = true;
+    });
+    sikistirMs = dongununCpuMs() - sikistirMs;
+    EXPECT_LT(veriMs * 5, kopyaMs) << veriMs << " ms for veri(), " << kopyaMs << " ms for a copy";
+    EXPECT_LT(sikistirMs * 5, kopyaMs) << sikistirMs << " ms to start the rewrite, " << kopyaMs << " ms for a copy";
+
+    // Each still holds what it was given.
+    const std::string yeniMetin = dare.metin();
+    const auto v = json::coz(veri.birlesik());
+    ASSERT_TRUE(v && v->is_object());
+    EXPECT_EQ(json::yaz(json::Okuyucu(*v)["dare"]), veriMetni);
+    ASSERT_TRUE(bekle([&] { return bitti && !kayit->sikistiriliyor(); }));
+    const auto yazilan = belgeOku(kayit->dosya());
+    ASSERT_TRUE(yazilan);
+    EXPECT_EQ(json::yaz(json::Okuyucu(*yazilan)["dare"]), veriMetni);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    const auto disk = diskteki();
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(json::yaz(json::Okuyucu(disk->belge)["dare"]), yeniMetin);
+    const auto simdi = json::coz(kayit->veri().birlesik());
+    ASSERT_TRUE(simdi);
+    EXPECT_EQ(json::yaz(json::Okuyucu(*simdi)["dare"]), yeniMetin);
+}
+
 // A random day of changes against the real store: what the disk holds,
 // replayed, builds the same store, and the document written anew is byte
 // for byte the store's own.

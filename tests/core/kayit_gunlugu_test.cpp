@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -170,4 +173,92 @@ TEST(KayitGunlugu, BelgeninAldigiKayitBirlestirmedeAyniCikar)
         EXPECT_NE(katman.uygula(kayit), std::nullopt) << kayit;
         EXPECT_TRUE(katman.bosMu()) << kayit;
     }
+}
+
+// Records folded in parts that follow one another and the parts folded
+// together give what folding the records one by one gives, wherever the
+// parts are cut: on no document and on one that holds the list already.
+TEST(KayitGunlugu, ArdisikKatmanlarKatlanincaTekKatmanGibidir)
+{
+    const auto kayitlar = ornekKayitlar();
+    const QString an = QStringLiteral("2025-03-01T09:00:00.000");
+    const auto yaz = [&an](std::string_view eski, const kayit_gunlugu::Katman& k) {
+        std::string m;
+        EXPECT_EQ(kayit_gunlugu::birlestir(eski, k, an, [&m](std::string_view p) {
+            m += p;
+            return true;
+        }),
+                  std::nullopt);
+        return m;
+    };
+    kayit_gunlugu::Katman ilk;
+    ASSERT_EQ(ilk.uygula(kayitlar[0]), std::nullopt);
+    const std::string ilkBelge = yaz({}, ilk);
+    for (const std::size_t bas : {std::size_t(0), std::size_t(1)}) {
+        SCOPED_TRACE(bas);
+        const std::string eski = bas == 0 ? std::string() : ilkBelge;
+        kayit_gunlugu::Katman tek;
+        for (std::size_t i = bas; i < kayitlar.size(); ++i)
+            ASSERT_EQ(tek.uygula(kayitlar[i]), std::nullopt);
+        const std::string beklenen = yaz(eski, tek);
+        const std::size_t n = kayitlar.size() - bas;
+        // Every way to cut the records into parts.
+        for (unsigned kesim = 0; kesim < (1U << (n - 1)); ++kesim) {
+            std::vector<std::shared_ptr<const kayit_gunlugu::Katman>> parcalar;
+            auto p = std::make_shared<kayit_gunlugu::Katman>();
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_EQ(p->uygula(kayitlar[bas + i]), std::nullopt);
+                if (i + 1 < n && ((kesim >> i) & 1U))
+                    parcalar.push_back(std::exchange(p, std::make_shared<kayit_gunlugu::Katman>()));
+            }
+            parcalar.push_back(p);
+            const auto katli = kayit_gunlugu::katla(parcalar);
+            EXPECT_EQ(yaz(eski, *katli), beklenen) << "cut " << kesim;
+            EXPECT_EQ(katli->kayitSayisi, tek.kayitSayisi);
+            EXPECT_EQ(katli->bayt, tek.bayt);
+            // The parts stay as they were: others may be reading them.
+            if (parcalar.size() > 1) {
+                EXPECT_LT(parcalar.front()->kayitSayisi, tek.kayitSayisi);
+            }
+        }
+    }
+}
+
+// A rewrite gives the old document's pages back as it reads them, through a
+// long value that no record changed too: never more than a few megabytes
+// written between two notices, so the old text is never held whole.
+TEST(KayitGunlugu, DegismeyenUzunDegerOkundukcaBirakilir)
+{
+    std::string eski = R"({"dare":{"sayac":0,"liste":[)";
+    for (int i = 0; i < 400000; ++i) {
+        if (i > 0)
+            eski += ',';
+        eski += R"({"id":)" + std::to_string(i) + R"(,"not":"okunup bırakılan bir hesap"})";
+    }
+    eski += R"(]},"ayarlar":{"ad":"Salon"}})";
+    ASSERT_GT(eski.size(), std::size_t(16) << 20);
+    kayit_gunlugu::Katman katman;
+    ASSERT_EQ(katman.uygula(R"({"d":{"sayac":1}})"), std::nullopt);
+
+    std::string metin;
+    std::size_t sonBildirim = 0, enCok = 0, bildirilen = 0;
+    ASSERT_EQ(kayit_gunlugu::birlestir(
+                  eski, katman, QStringLiteral("2025-03-01T09:00:00.000"),
+                  [&](std::string_view p) {
+                      metin += p;
+                      enCok = std::max(enCok, metin.size() - sonBildirim);
+                      return true;
+                  },
+                  [&](std::size_t kadar) {
+                      EXPECT_LE(kadar, eski.size());
+                      bildirilen = std::max(bildirilen, kadar);
+                      sonBildirim = metin.size();
+                  }),
+              std::nullopt);
+    EXPECT_LE(enCok, std::size_t(9) << 20);
+    const auto b = json::coz(metin);
+    ASSERT_TRUE(b && b->is_object());
+    auto beklenen = json::coz(eski);
+    beklenen->get_object().at("dare").get_object()["sayac"] = 1;
+    EXPECT_EQ(b->get_object().at("dare"), beklenen->get_object().at("dare"));
 }

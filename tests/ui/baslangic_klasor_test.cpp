@@ -1,5 +1,6 @@
 // Start-up and close as the program runs them, over one data folder: one
-// running program per folder (two real processes), the close's rewrite put
+// running program per folder (two real processes; a paired secondary
+// register too, whose window's close ends it), the close's rewrite put
 // in place when the application ends, writing copies of a stopped run
 // removed, and a damaged change log told to the manager.
 
@@ -126,6 +127,21 @@ TEST(BaslangicKlasor, DISABLED_Cocuk)
             }
         });
         adim.start();
+    } else if (is.startsWith(u"ekKasa"_s)) {
+        // A paired secondary register: says "HAZIR" once its root shows;
+        // "ekKasaKapat" then closes the window as its close button does.
+        adim.setInterval(50);
+        QObject::connect(&adim, &QTimer::timeout, [&] {
+            if (!g_cocuk || g_cocuk->kok() != Baslangic::Kok::ekKasa)
+                return;
+            satir(u"HAZIR"_s);
+            adim.stop();
+            if (is == u"ekKasaKapat"_s)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* p = dynamic_cast<HostPenceresi*>(w))
+                        p->close();
+        });
+        adim.start();
     }
     satir(u"SONUC "_s + QString::number(hostuCalistir(cocukGirisi, {QCoreApplication::applicationFilePath()})));
 }
@@ -141,6 +157,7 @@ public:
         ortam.insert(u"DARE_COCUK_MB"_s, QString::number(mb));
         ortam.insert(u"DARE_COCUK_KLASOR"_s, klasor);
         ortam.insert(u"DARE_COCUK_IS"_s, is);
+        ortam.remove(u"ZELVANTO_EK_DARE"_s);
         ortam.insert(u"XDG_CONFIG_HOME"_s, ayarKlasoru);
         ortam.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         _p.setProcessEnvironment(ortam);
@@ -264,6 +281,39 @@ TEST(BaslangicKlasor, IkinciBaslangicKlasoreDokunmazOlenProgramınKilidiDevralin
     EXPECT_TRUE(ucuncu.cikti().contains(u"SONUC 0"_s)) << ucuncu.cikti().toStdString();
     EXPECT_FALSE(ucuncu.cikti().contains(u"UYARI"_s)) << ucuncu.cikti().toStdString();
     EXPECT_FALSE(QFile::exists(klasor + u"/veri.json.yaziliyor"_s));
+    EXPECT_FALSE(QFile::exists(klasor + u'/' + Baslangic::kilitAdi())) << "let go at the end";
+}
+
+// A PC paired as a secondary register holds its data folder as the main
+// register does, and its window's own close ends the program.
+TEST(BaslangicKlasor, EkKasaKlasoruTutarPenceresiKapanincaBiter)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString klasor = tmp.filePath(u"zelvanto"_s);
+    const QString ayar = tmp.filePath(u"ayar"_s);
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    {
+        QFile f(klasor + u"/ek_dare.json"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Nothing listens on port 1: every poll is refused at once.
+        f.write(R"({"mod":"ek","adres":"127.0.0.1:1","token":"t","ad":"Bar"})");
+    }
+
+    Cocuk ilk(klasor, u"ekKasa"_s, ayar);
+    ASSERT_TRUE(ilk.satirBekle(u"HAZIR"_s)) << "the first run did not start: " << ilk.cikti().toStdString();
+    Cocuk ikinci(klasor, u"ekKasa"_s, ayar);
+    ASSERT_TRUE(ikinci.bitir(20000)) << "the second start did not end: " << ikinci.cikti().toStdString();
+    EXPECT_TRUE(ikinci.cikti().contains(u"UYARI Program zaten açık"_s)) << ikinci.cikti().toStdString();
+    EXPECT_FALSE(ikinci.cikti().contains(u"HAZIR"_s)) << ikinci.cikti().toStdString();
+    EXPECT_TRUE(ikinci.cikti().contains(u"SONUC 1"_s)) << ikinci.cikti().toStdString();
+    ilk.surec().kill();
+    ASSERT_TRUE(ilk.bitir());
+
+    Cocuk kapanan(klasor, u"ekKasaKapat"_s, ayar);
+    ASSERT_TRUE(kapanan.satirBekle(u"HAZIR"_s)) << kapanan.cikti().toStdString();
+    ASSERT_TRUE(kapanan.bitir(15000)) << "the window's close did not end the program";
+    EXPECT_TRUE(kapanan.cikti().contains(u"SONUC 0"_s)) << kapanan.cikti().toStdString();
     EXPECT_FALSE(QFile::exists(klasor + u'/' + Baslangic::kilitAdi())) << "let go at the end";
 }
 

@@ -87,6 +87,8 @@ TEST(EkDareBaslangic, PairedPcShowsTheClientsLoginUntilTheMainRegisterAnswers)
     // Closing the window lets the client go: no poll runs afterwards.
     ASSERT_TRUE(pencere.dinleyici);
     pencere.dinleyici();
+    // The window goes once its own close event is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pencere.yokEdildi > 0; }, 1000));
     EXPECT_EQ(pencere.yokEdildi, 1);
     int sonra = 0;
     QObject::connect(istemci, &EkDareIstemci::degisti, [&sonra] { ++sonra; });

@@ -177,6 +177,10 @@ bool Baslangic::calistir()
     _pencere.goster();
     _pencere.odakla();
 
+    // A secondary register holds the folder too: its pairing and its
+    // requests live there.
+    if (!klasoruAl())
+        return false;
     if (const auto ek = EkDareAyari::oku(_klasor)) {
         _kok = Kok::ekKasa;
         zelvantoTheme(Parlaklik::acik).uygula();
@@ -245,8 +249,6 @@ bool Baslangic::klasoruAl()
 
 bool Baslangic::anaKasa()
 {
-    if (!klasoruAl())
-        return false;
     _ayarlar = std::make_unique<AppSettings>();
     // Writing copies of a run that stopped are never needed; only the
     // program holding the folder may remove them.
@@ -552,17 +554,13 @@ void Baslangic::kapanisIstendi()
     _kapaniyor = true;
     // The request comes from the window's own close, which ignores a close
     // asked for inside it: a close with nothing left to save (answered at
-    // once) would leave the window open. The main register's window goes
-    // once that close is over.
+    // once) would leave the window open. The window goes once that close
+    // is over.
     auto bitir = [this] {
-        const auto son = [this] {
+        QTimer::singleShot(0, this, [this] {
             Q_EMIT kapandi();
             _pencere.yokEt();
-        };
-        if (_kok == Kok::ekKasa)
-            son();
-        else
-            QTimer::singleShot(0, this, son);
+        });
     };
     if (!_kayit) {
         bitir();

@@ -6,7 +6,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/http_sunucusu.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "ajan_yardim.h"
 

@@ -12,7 +12,7 @@
 
 #include "core/saat.h"
 #include "data/app_settings.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/jova_istemci_islemleri.h"
 

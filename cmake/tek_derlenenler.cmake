@@ -25,10 +25,6 @@ set(DARE_TEK_NET
   ${PROJECT_SOURCE_DIR}/app/data/net/ag_tarayici_okuma.cpp
   ${PROJECT_SOURCE_DIR}/app/data/net/ag_tarayici_tarama.cpp
   ${PROJECT_SOURCE_DIR}/app/data/net/bulut_deger.cpp
-  ${PROJECT_SOURCE_DIR}/app/data/net/jova_protokol.cpp
-  ${PROJECT_SOURCE_DIR}/app/data/net/jova_sunucu.cpp
-  ${PROJECT_SOURCE_DIR}/app/data/pool/qor_pool.cpp
-  ${PROJECT_SOURCE_DIR}/app/data/tv/qor_tv.cpp
   ${PROJECT_SOURCE_DIR}/app/data/tv/sony_surucu.cpp
 )
 
@@ -147,8 +143,8 @@ set(DARE_TEK_TESTS_NET
   ${PROJECT_SOURCE_DIR}/tests/net/ag_sifresi_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/net/ag_tarayici_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/net/http_siniri_test.cpp
-  ${PROJECT_SOURCE_DIR}/tests/net/jova_eylemleri_test.cpp
-  ${PROJECT_SOURCE_DIR}/tests/net/jova_sunucu_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/net/ajan_eylemleri_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/net/ajan_sunucusu_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/net/kol_testi_sunucusu_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/net/lg_surucu_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/net/qor_pool_test.cpp

@@ -10,7 +10,7 @@
 #include "ajan_yardim.h"
 #include "core/es_girdisi.h"
 #include "data/net/bulut.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
 #include "data/tv/qor_tv.h"

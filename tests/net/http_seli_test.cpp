@@ -10,7 +10,7 @@
 #include "data/kalici_kayit.h"
 #include "data/net/ek_dare_sunucusu.h"
 #include "data/net/http_sunucusu.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/pool/qor_pool.h"
 #include "data/tv/qor_tv.h"
 

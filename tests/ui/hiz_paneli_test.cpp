@@ -9,7 +9,7 @@
 #include "stok_yardimci.h"
 
 #include "data/net/ag_cihazi.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "features/pc_kontrol/hiz_paneli.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/sayi_kutusu.h"

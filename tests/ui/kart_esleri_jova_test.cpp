@@ -3,7 +3,7 @@
 // server is gone at the end of the run.
 
 #include "data/dare_store.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "features/dare/kart_esleri_jova.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "net/ajan_yardim.h"
 #include "stok_yardimci.h"
 
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "features/pc_kontrol/pc_ekran_penceresi.h"
 

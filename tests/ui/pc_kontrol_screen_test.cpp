@@ -7,7 +7,7 @@
 #include "net/ajan_yardim.h"
 #include "stok_yardimci.h"
 
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "features/ayarlar/ayar_bolumu.h"
 #include "features/pc_kontrol/hiz_paneli.h"
 #include "features/pc_kontrol/pc_kontrol_screen.h"

@@ -6,7 +6,7 @@
 #include "data/dare_store.h"
 #include "data/net/duyurucu.h"
 #include "data/net/http_sunucusu.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/ek_dare_islemleri.h"
 
 #include <QTimer>

@@ -20,7 +20,7 @@ namespace http {
 namespace {
 
 // Open connections of every server together.
-int hepsi = 0;
+int programdakiAcik = 0;
 
 // The timer that closes a WebSocket which has not paired in time.
 const QString eslesmeSaati = u"eslesmeSaati"_s;
@@ -191,7 +191,7 @@ Sunucu::~Sunucu()
 {
     // Connections that outlive the server (WebSockets handed on) are no
     // longer counted.
-    hepsi -= _acik;
+    programdakiAcik -= _acik;
 }
 
 void Sunucu::tanindi(QWebSocket* ws)
@@ -202,7 +202,7 @@ void Sunucu::tanindi(QWebSocket* ws)
 
 int Sunucu::hepsininAcigi()
 {
-    return hepsi;
+    return programdakiAcik;
 }
 
 int Sunucu::programTavani()
@@ -287,7 +287,7 @@ bool Sunucu::say(QTcpSocket* soket)
     const QHostAddress adres = adresAnahtari(soket->peerAddress());
     const int adresteki = _adresler.value(adres);
     QString neden;
-    if (hepsi >= programTavani())
+    if (programdakiAcik >= programTavani())
         neden = u"programın açık bağlantı sınırı ("_s + QString::number(programTavani()) + u") doldu"_s;
     else if (_acik >= _tavan.portBasina)
         neden = QString::number(_tavan.portBasina) + u" açık bağlantı sınırı doldu"_s;
@@ -302,10 +302,10 @@ bool Sunucu::say(QTcpSocket* soket)
     }
     ++_acik;
     ++_adresler[adres];
-    ++hepsi;
+    ++programdakiAcik;
     connect(soket, &QObject::destroyed, this, [this, adres] {
         --_acik;
-        --hepsi;
+        --programdakiAcik;
         if (const auto it = _adresler.find(adres); it != _adresler.end() && --*it <= 0)
             _adresler.erase(it);
         // A descriptor came free: accepting may go on.

@@ -6,14 +6,11 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/duyurucu.h"
-#include "data/net/http_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QTimer>
-#include <QWebSocket>
 
 #include <algorithm>
 #include <cmath>
@@ -24,16 +21,6 @@ namespace {
 
 const QString kodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar → zelvanto QOR-POOL bölümünden "
                        u"masanın kodunu kontrol et."_s;
-
-// Characters, not UTF-16 units: a character outside the basic plane counts once.
-qsizetype karakterSayisi(const QString& s)
-{
-    qsizetype n = s.size();
-    for (const QChar c : s)
-        if (c.isLowSurrogate())
-            --n;
-    return n;
-}
 
 // A number of a tablet's message as a whole number, cut toward zero and
 // held within the bounds; none for anything that is not a number. A real
@@ -62,13 +49,13 @@ std::optional<qint64> sayi(const json::Value& v, qint64 enAz, qint64 enCok)
 }
 
 // Without bounds beyond those of an int: player indexes.
-std::optional<int> tamSayi(const json::Value& v)
+std::optional<int> poolTamSayi(const json::Value& v)
 {
     const auto n = sayi(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     return n ? std::optional<int>(int(*n)) : std::nullopt;
 }
 
-QString metin(const json::Object& o)
+QString poolMetni(const json::Object& o)
 {
     return QString::fromStdString(json::yaz(o));
 }
@@ -81,7 +68,7 @@ bool sureBekliyor(const DareStore& d, const QString& masaId)
 
 // The table whose pool code this is: the first entry that holds it. Every
 // code is compared in full so that the answer's timing tells nothing.
-std::optional<QString> kodunMasasi(const DareStore& d, const QString& kod)
+std::optional<QString> poolKodunMasasi(const DareStore& d, const QString& kod)
 {
     std::optional<QString> bulunan;
     if (kod.isEmpty())
@@ -97,23 +84,38 @@ QString birimi(const BilardoOyunu& o)
     return o.frameOyunu() ? u"frame"_s : birim(o.mod);
 }
 
+// Any path and method but the tablets' upgrade gets the page: a tablet
+// opens the register's address, with or without a path or a code.
+http::Yanit poolSayfaYaniti(const http::Istek&, const QHostAddress&)
+{
+    http::Yanit y;
+    y.durum = 200;
+    y.tur = "text/html; charset=utf-8";
+    y.govde = QorPool::sayfa();
+    return y;
+}
+
 } // namespace
 
-QorPool::QorPool(DareStore& d, AppSettings& ayarlar, QObject* ust) : ModulluServis(d, ayarlar, Modul::qorPool, ust) {}
+QorPool::QorPool(DareStore& d, AppSettings& ayarlar, QObject* ust)
+    : ModulluServis(d, ayarlar, Modul::qorPool, ust),
+      _soket(d,
+             {.yol = "/pool",
+              .ad = u"zelvanto QOR-POOL"_s,
+              .olayTuru = u"qor_pool"_s,
+              .enUzunMetin = enUzunMetin,
+              // A body is read through and dropped: whatever is posted, the
+              // answer is the page.
+              .fazlasiOkunur = true,
+              .digerleri = poolSayfaYaniti},
+             http::SoketSunucusu::isleyiciler<Baglanti>([this](const BaglantiP& b, const json::Object& m) { mesaj(b, m); },
+                                                        [this](const BaglantiP& b, int) { bitti(b); }))
+{
+}
 
 QorPool::~QorPool()
 {
     durdur();
-    // The sockets go first, without reaching this half-destroyed server.
-    for (QWebSocket* ws : findChildren<QWebSocket*>()) {
-        disconnect(ws, nullptr, this, nullptr);
-        delete ws;
-    }
-}
-
-quint16 QorPool::dinlenenPort() const
-{
-    return _web ? _web->port() : 0;
 }
 
 qsizetype QorPool::tabletSayisi(const QString& masaId) const
@@ -133,40 +135,14 @@ const QByteArray& QorPool::sayfa()
 
 bool QorPool::baslat()
 {
-    if (_web)
+    if (_soket.acik())
         return true;
-    auto* web = new http::Sunucu({}, this);
-    web->nabizAraligiAyarla(_ag.nabiz);
-    web->webSocketYolu("/pool");
-    // A body is read through and dropped: whatever is posted, the answer is
-    // the page.
-    web->fazlasiOkunur(true);
-    // Any path and method but the tablets' upgrade gets the page: a tablet
-    // opens the register's address, with or without a path or a code.
-    web->digerleri([](const http::Istek&, const QHostAddress&) {
-        http::Yanit y;
-        y.durum = 200;
-        y.tur = "text/html; charset=utf-8";
-        y.govde = sayfa();
-        return y;
-    });
-    web->reddiBildir([this](const QString& neden) {
-        _d.olayEkle(u"qor_pool"_s, u"zelvanto QOR-POOL bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
-        // Saved and shown now, not with the next change at the register.
-        Q_EMIT _d.degisti();
-    });
-    if (!web->dinle(_ag.adres, _ag.port)) {
-        delete web;
-        _hata = u"zelvanto QOR-POOL bağlantısı açılamadı ("_s + QString::number(_ag.port)
-                + u" numaralı kapı kullanımda olabilir)."_s;
+    if (std::optional<QString> h =
+            _soket.ac(_ag.adres, _ag.port, _ag.port, _ag.nabiz, _ag.tik, [this] { herkeseGonder(); })) {
+        _hata = std::move(h);
         Q_EMIT degisti();
         return false;
     }
-    _web = web;
-    connect(_web, &http::Sunucu::yeniBaglanti, this, [this](QWebSocket* ws, const QByteArray&) { yeniBaglanti(ws); });
-    _zamanlayici = new QTimer(this);
-    connect(_zamanlayici, &QTimer::timeout, this, &QorPool::herkeseGonder);
-    _zamanlayici->start(_ag.tik);
     _dinleyici = connect(&_d, &DareStore::degisti, this, &QorPool::herkeseGonder);
     _hata.reset();
     Q_EMIT degisti();
@@ -175,11 +151,9 @@ bool QorPool::baslat()
 
 void QorPool::durdur()
 {
-    if (!_web)
+    if (!_soket.acik())
         return;
     disconnect(_dinleyici);
-    delete _zamanlayici;
-    _zamanlayici = nullptr;
     // Emptied before the first close, so that the ends find nothing to undo.
     std::vector<BaglantiP> hepsi;
     for (const std::vector<BaglantiP>& l : std::as_const(_soketler))
@@ -191,11 +165,7 @@ void QorPool::durdur()
         kapat(b);
     }
     // Connections still unpaired go too.
-    for (QWebSocket* ws : findChildren<QWebSocket*>())
-        ws->abort();
-    _web->kapat();
-    _web->deleteLater();
-    _web = nullptr;
+    _soket.kapat();
     Q_EMIT degisti();
 }
 
@@ -208,24 +178,6 @@ QStringList QorPool::adresler() const
     return l;
 }
 
-void QorPool::yeniBaglanti(QWebSocket* ws)
-{
-    ws->setParent(this);
-    http::metinSiniri(ws, enUzunMetin);
-    auto b = std::make_shared<Baglanti>();
-    b->ws = ws;
-    const QHostAddress a = ws->peerAddress();
-    bool v4 = false;
-    const quint32 ip4 = a.toIPv4Address(&v4);
-    b->adres = a.isNull() ? u"?"_s : v4 ? QHostAddress(ip4).toString() : a.toString();
-    connect(ws, &QWebSocket::textMessageReceived, this, [this, b](const QString& m) { cerceve(b, m); });
-    connect(ws, &QWebSocket::binaryMessageReceived, this, [this, b] { kapat(b); });
-    connect(ws, &QWebSocket::disconnected, this, [this, b, ws] {
-        bitti(b);
-        ws->deleteLater();
-    });
-}
-
 void QorPool::cerceveDene(const std::optional<QString>& masaId, const QString& m,
                           const std::function<void(const QString&)>& giden)
 {
@@ -235,7 +187,7 @@ void QorPool::cerceveDene(const std::optional<QString>& masaId, const QString& m
     b->masaId = masaId;
     if (masaId)
         _soketler[*masaId].push_back(b);
-    cerceve(b, m);
+    _soket.cerceve(b, m);
     // Leaves quietly: a connection without a socket never told anyone it came.
     b->kapandi = true;
     if (b->masaId)
@@ -243,18 +195,8 @@ void QorPool::cerceveDene(const std::optional<QString>& masaId, const QString& m
             std::erase(*it, b);
 }
 
-void QorPool::cerceve(const BaglantiP& b, const QString& m)
+void QorPool::mesaj(const BaglantiP& b, const json::Object& o)
 {
-    if (b->kapandi)
-        return;
-    if (karakterSayisi(m) > enUzunMetin) {
-        kapat(b);
-        return;
-    }
-    const std::optional<json::Value> v = json::coz(m.toStdString());
-    if (!v || !v->is_object())
-        return;
-    const json::Object& o = v->get_object();
     if (!b->masaId) {
         if (json::jStr(json::Okuyucu(o)["tip"]) == u"merhaba"_s)
             merhaba(b, o);
@@ -269,7 +211,7 @@ void QorPool::merhaba(const BaglantiP& b, const json::Object& m)
     // An address that tried too many wrong codes: closed without a word.
     // The page forgets its code only on a refusal, so a tablet whose code
     // is right keeps it and comes back.
-    if (_sinir.izin(b->adres) != ag::EslesmeSiniri::Izin::var) {
+    if (!_soket.denenebilir(b->adres)) {
         kapat(b);
         return;
     }
@@ -278,23 +220,16 @@ void QorPool::merhaba(const BaglantiP& b, const json::Object& m)
     if (k.is_int64() || k.is_uint64())
         kod = QString::fromStdString(json::yaz(k));
     kod = kod.trimmed();
-    const std::optional<QString> masaId = kodunMasasi(_d, kod);
+    const std::optional<QString> masaId = poolKodunMasasi(_d, kod);
     const Station* st = masaId ? _d.stationById(*masaId) : nullptr;
     if (!st || !st->bilardo() || !_ayarlar.modulAcik(Modul::qorPool)) {
-        if (!masaId) {
-            const ag::EslesmeSiniri::Yanlis y = _sinir.yanlis(b->adres);
-            if (y.kilitlendi)
-                _d.olayEkle(u"qor_pool"_s, u"zelvanto QOR-POOL: "_s + b->adres + u" adresinden "_s
-                                               + QString::number(_sinir.ayar().adresBasina)
-                                               + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
-        }
+        if (!masaId)
+            _soket.yanlisKod(b->adres);
         yaz(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(kodYok)}});
         kapat(b);
         return;
     }
-    _sinir.dogru(b->adres);
-    if (b->ws)
-        http::Sunucu::tanindi(b->ws);
+    _soket.eslesti(b, b->adres);
     const QString id = *masaId;
     b->masaId = id;
     _soketler[id].push_back(b);
@@ -325,36 +260,15 @@ void QorPool::bitti(const BaglantiP& b)
     Q_EMIT _d.degisti();
 }
 
-void QorPool::kapat(const BaglantiP& b)
-{
-    b->kapandi = true;
-    if (b->ws)
-        b->ws->close();
-}
-
-void QorPool::yaz(const BaglantiP& b, const json::Object& o)
-{
-    if (!b || b->kapandi)
-        return;
-    const QString m = metin(o);
-    if (b->giden)
-        b->giden(m);
-    else if (b->ws)
-        b->ws->sendTextMessage(m); // a failed send shows as the connection's end
-}
-
 void QorPool::gonder(const QString& masaId, const BaglantiP& b, bool zorla)
 {
     if (!b || b->kapandi)
         return;
-    QString m = metin(durum(masaId, saat::simdi()));
+    QString m = poolMetni(durum(masaId, saat::simdi()));
     if (!zorla && b->sonDurum == m)
         return;
     b->sonDurum = m;
-    if (b->giden)
-        b->giden(m);
-    else if (b->ws)
-        b->ws->sendTextMessage(m);
+    http::SoketSunucusu::yaz(b, m);
 }
 
 void QorPool::herkeseGonder()
@@ -467,7 +381,7 @@ void QorPool::skor(const QString& masaId, const json::Object& m)
     const json::Okuyucu j(m);
     const QString islem = json::jStr(j["islem"]);
     const int deger = int(sayi(j["deger"], 1, 20).value_or(1));
-    const int oyuncu = tamSayi(j["oyuncu"]).value_or(-1);
+    const int oyuncu = poolTamSayi(j["oyuncu"]).value_or(-1);
     BilardoMac& mac = *s->bilardo;
     const bool gecerli = oyuncu >= 0 && oyuncu < mac.oyuncular.size();
     if (islem == u"sayi"_s)

@@ -14,8 +14,8 @@
 #include "core/sirali_harita.h"
 #include "core/tarih.h"
 #include "data/modeller.h"
-#include "data/net/eslesme_siniri.h"
-#include "data/net/servisler.h"
+#include "data/net/modullu_servis.h"
+#include "data/net/soket_sunucusu.h"
 
 #include <QHostAddress>
 #include <QMap>
@@ -27,13 +27,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QTimer;
-class QWebSocket;
-
-namespace http {
-class Sunucu;
-}
 
 class QorPool final : public ModulluServis
 {
@@ -54,19 +47,14 @@ public:
         std::chrono::milliseconds tik{1000};
     };
 
-    // One tablet's connection.
-    struct Baglanti
+    // One tablet's connection; its address is "?" when the platform gives
+    // none.
+    struct Baglanti : http::SoketBaglantisi
     {
-        QPointer<QWebSocket> ws;
-        // The peer's address as text, "?" when the platform gives none.
-        QString adres;
         // The table it is paired with; none until a hello succeeds.
         std::optional<QString> masaId;
         // The last status document sent on it, to send only changes.
         std::optional<QString> sonDurum;
-        // Where sends go on a connection without a socket.
-        std::function<void(const QString&)> giden;
-        bool kapandi = false;
     };
     using BaglantiP = std::shared_ptr<Baglanti>;
 
@@ -81,10 +69,10 @@ public:
     bool baslat() override;
     // Closes every tablet's connection and the port.
     void durdur() override;
-    bool dinliyor() const { return _web != nullptr; }
-    quint16 dinlenenPort() const;
+    bool dinliyor() const { return _soket.acik(); }
+    quint16 dinlenenPort() const { return _soket.port(); }
     // The HTTP server while it runs; tests shorten its limits.
-    http::Sunucu* webSunucusu() const { return _web; }
+    http::Sunucu* webSunucusu() const { return _soket.web(); }
     // Why the start failed, in Turkish; kept for the rest of the run.
     const std::optional<QString>& hata() const { return _hata; }
 
@@ -111,11 +99,10 @@ public:
     void cerceveDene(const std::optional<QString>& masaId, const QString& metin,
                      const std::function<void(const QString&)>& giden = {});
 
-    ag::EslesmeSiniri& eslesmeSiniri() { return _sinir; }
+    ag::EslesmeSiniri& eslesmeSiniri() { return _soket.sinir(); }
 
 private:
-    void yeniBaglanti(QWebSocket* ws);
-    void cerceve(const BaglantiP& b, const QString& metin);
+    void mesaj(const BaglantiP& b, const json::Object& m);
     void merhaba(const BaglantiP& b, const json::Object& m);
     void komut(const QString& masaId, const json::Object& m, const BaglantiP& b);
     void skor(const QString& masaId, const json::Object& m);
@@ -123,18 +110,16 @@ private:
     void siparis(const QString& masaId, const json::Object& m, const BaglantiP& b);
     void bitti(const BaglantiP& b);
     void gonder(const QString& masaId, const BaglantiP& b, bool zorla = false);
-    void yaz(const BaglantiP& b, const json::Object& o);
-    void kapat(const BaglantiP& b);
+    void yaz(const BaglantiP& b, const json::Object& o) { http::SoketSunucusu::yaz(b, o); }
+    void kapat(const BaglantiP& b) { http::SoketSunucusu::kapat(b); }
     // A guest request of the table, handed to the store's pending list.
     void istekEkle(const Station& masa, const QString& tur, SiraliHarita<QString, qint64> kalemler = {},
                    const QString& notMetni = QStringLiteral("Masa tabletinden"),
                    std::optional<json::Object> detay = std::nullopt);
 
     Ag _ag;
-    http::Sunucu* _web = nullptr;
-    QTimer* _zamanlayici = nullptr;
     QMap<QString, std::vector<BaglantiP>> _soketler;
     std::optional<QString> _hata;
-    ag::EslesmeSiniri _sinir;
     QMetaObject::Connection _dinleyici;
+    http::SoketSunucusu _soket;
 };

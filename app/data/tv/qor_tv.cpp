@@ -5,14 +5,12 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
-#include "data/net/http_sunucusu.h"
 #include "data/net/udp_soketi.h"
 #include "data/tv/tv_islemleri.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QWebSocket>
 
 #include <cmath>
 
@@ -23,18 +21,8 @@ const QString QorTv::uygulamaId = u"com.zelvanto.qortv"_s;
 
 namespace {
 
-const QString kodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar → zelvanto QOR-TV bölümünden kodu "
+const QString tvKodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar → zelvanto QOR-TV bölümünden kodu "
                        u"kontrol edin."_s;
-
-// Characters, not UTF-16 units: a character outside the basic plane counts once.
-qsizetype karakterSayisi(const QString& s)
-{
-    qsizetype n = s.size();
-    for (const QChar c : s)
-        if (c.isLowSurrogate())
-            --n;
-    return n;
-}
 
 QString iki(int n)
 {
@@ -66,22 +54,41 @@ std::optional<qint64> saniyesi(const json::Value& v)
 
 const QString acik = u"acik"_s;
 
+// The test page on "/" and "/dene"; every other request gets a line that
+// names the register, readable from a page of another origin.
+http::Yanit tvSayfaYaniti(const http::Istek& istek, const QHostAddress&)
+{
+    http::Yanit y;
+    if ((istek.yol == "/" || istek.yol == "/dene") && !istek.yukseltme()) {
+        y.tur = "text/html; charset=utf-8";
+        y.govde = QorTv::sayfa();
+        return y;
+    }
+    y.govde = u"zelvanto kasa · QOR-TV"_s.toUtf8();
+    y.basliklar.append(qMakePair(QByteArrayLiteral("Access-Control-Allow-Origin"), QByteArrayLiteral("*")));
+    return y;
+}
+
 } // namespace
 
-QorTv::QorTv(DareStore& d, AppSettings& ayarlar, QObject* ust) : ModulluServis(d, ayarlar, Modul::qorTv, ust) {}
+QorTv::QorTv(DareStore& d, AppSettings& ayarlar, QObject* ust)
+    : ModulluServis(d, ayarlar, Modul::qorTv, ust),
+      _soket(d,
+             {.yol = "/tv",
+              .ad = u"zelvanto QOR-TV"_s,
+              .olayTuru = u"qor_tv"_s,
+              .enUzunMetin = enUzunMetin,
+              .fazlasiOkunur = true,
+              .bilinmeyenAdres = QString(),
+              .digerleri = tvSayfaYaniti},
+             http::SoketSunucusu::isleyiciler<Baglanti>([this](const BaglantiP& b, const json::Object& m) { mesaj(b, m); },
+                                                        [this](const BaglantiP& b, int) { bitti(b); }))
+{
+}
 
 QorTv::~QorTv()
 {
     durdur();
-    for (QWebSocket* ws : findChildren<QWebSocket*>()) {
-        disconnect(ws, nullptr, this, nullptr);
-        delete ws;
-    }
-}
-
-quint16 QorTv::dinlenenPort() const
-{
-    return _web ? _web->port() : 0;
 }
 
 const QByteArray& QorTv::sayfa()
@@ -97,45 +104,19 @@ const QByteArray& QorTv::sayfa()
 
 bool QorTv::baslat()
 {
-    if (_web)
+    if (_soket.acik())
         return true;
-    auto* web = new http::Sunucu({}, this);
-    web->nabizAraligiAyarla(_ag.nabiz);
-    web->webSocketYolu("/tv");
-    web->fazlasiOkunur(true);
-    web->digerleri([](const http::Istek& istek, const QHostAddress&) {
-        http::Yanit y;
-        if ((istek.yol == "/" || istek.yol == "/dene") && !istek.yukseltme()) {
-            y.tur = "text/html; charset=utf-8";
-            y.govde = sayfa();
-            return y;
-        }
-        y.govde = u"zelvanto kasa · QOR-TV"_s.toUtf8();
-        y.basliklar.append(qMakePair(QByteArrayLiteral("Access-Control-Allow-Origin"), QByteArrayLiteral("*")));
-        return y;
-    });
-    web->reddiBildir([this](const QString& neden) {
-        _d.olayEkle(u"qor_tv"_s, u"zelvanto QOR-TV bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
-        // Saved and shown now, not with the next change at the register.
-        Q_EMIT _d.degisti();
-    });
-    if (!web->dinle(_ag.adres, _ag.port)) {
-        delete web;
-        _hata = u"zelvanto QOR-TV bağlantısı açılamadı ("_s + QString::number(port)
-                + u" numaralı kapı kullanımda olabilir)."_s;
+    // The failure names the register's own port, wherever it was bound.
+    if (std::optional<QString> h = _soket.ac(_ag.adres, _ag.port, port, _ag.nabiz, _ag.tik, [this] { saniye(); })) {
+        _hata = std::move(h);
         Q_EMIT degisti();
         return false;
     }
-    _web = web;
-    connect(_web, &http::Sunucu::yeniBaglanti, this, [this](QWebSocket* ws, const QByteArray&) { yeniBaglanti(ws); });
     _duyuru = new UdpSoketi(this);
     if (!_duyuru->ac()) {
         delete _duyuru;
         _duyuru = nullptr;
     }
-    _zamanlayici = new QTimer(this);
-    connect(_zamanlayici, &QTimer::timeout, this, &QorTv::saniye);
-    _zamanlayici->start(_ag.tik);
     _hata.reset();
     Q_EMIT degisti();
     return true;
@@ -143,23 +124,17 @@ bool QorTv::baslat()
 
 void QorTv::durdur()
 {
-    if (!_web)
+    if (!_soket.acik())
         return;
-    delete _zamanlayici;
-    _zamanlayici = nullptr;
     // Emptied before the first close, so that the ends find nothing to undo.
     const QMap<QString, BaglantiP> hepsi = std::exchange(_soketler, {});
     for (const BaglantiP& b : hepsi) {
         b->kod.reset();
         kapat(b);
     }
-    for (QWebSocket* ws : findChildren<QWebSocket*>())
-        ws->abort();
+    _soket.kapat();
     delete _duyuru;
     _duyuru = nullptr;
-    _web->kapat();
-    _web->deleteLater();
-    _web = nullptr;
     _sonDurum.clear();
     Q_EMIT degisti();
 }
@@ -295,24 +270,6 @@ void QorTv::duyur()
 
 // --- the TV apps -----------------------------------------------------------------
 
-void QorTv::yeniBaglanti(QWebSocket* ws)
-{
-    ws->setParent(this);
-    http::metinSiniri(ws, enUzunMetin);
-    auto b = std::make_shared<Baglanti>();
-    b->ws = ws;
-    const QHostAddress a = ws->peerAddress();
-    bool v4 = false;
-    const quint32 ip4 = a.toIPv4Address(&v4);
-    b->adres = a.isNull() ? QString() : v4 ? QHostAddress(ip4).toString() : a.toString();
-    connect(ws, &QWebSocket::textMessageReceived, this, [this, b](const QString& m) { cerceve(b, m); });
-    connect(ws, &QWebSocket::binaryMessageReceived, this, [this, b] { kapat(b); });
-    connect(ws, &QWebSocket::disconnected, this, [this, b, ws] {
-        bitti(b);
-        ws->deleteLater();
-    });
-}
-
 void QorTv::cerceveDene(const std::optional<QString>& kod, const QString& m,
                         const std::function<void(const QString&)>& giden)
 {
@@ -323,7 +280,7 @@ void QorTv::cerceveDene(const std::optional<QString>& kod, const QString& m,
     const BaglantiP once = kod ? _soketler.value(*kod) : nullptr;
     if (kod)
         _soketler[*kod] = b;
-    cerceve(b, m);
+    _soket.cerceve(b, m);
     b->kapandi = true;
     // Leaves quietly: a connection without a socket never told anyone it came.
     for (auto it = _soketler.begin(); it != _soketler.end();)
@@ -332,18 +289,8 @@ void QorTv::cerceveDene(const std::optional<QString>& kod, const QString& m,
         _soketler[*kod] = once;
 }
 
-void QorTv::cerceve(const BaglantiP& b, const QString& m)
+void QorTv::mesaj(const BaglantiP& b, const json::Object& o)
 {
-    if (b->kapandi)
-        return;
-    if (karakterSayisi(m) > enUzunMetin) {
-        kapat(b);
-        return;
-    }
-    const std::optional<json::Value> v = json::coz(m.toStdString());
-    if (!v || !v->is_object())
-        return;
-    const json::Object& o = v->get_object();
     const json::Okuyucu j(o);
     const QString tip = json::jStr(j["tip"]);
     if (!b->kod) {
@@ -373,7 +320,7 @@ void QorTv::merhaba(const BaglantiP& b, const json::Object& m)
     // An address that tried too many wrong codes: closed without a word, so
     // that an app whose code is right keeps it and comes back after the lock.
     const QString adres = b->adres.isEmpty() ? u"?"_s : b->adres;
-    if (_sinir.izin(adres) != ag::EslesmeSiniri::Izin::var) {
+    if (!_soket.denenebilir(adres)) {
         kapat(b);
         return;
     }
@@ -389,20 +336,13 @@ void QorTv::merhaba(const BaglantiP& b, const json::Object& m)
             if (!r.ps() && !r.tvKod.isEmpty() && sabitSureliEsit(r.tvKod, kod) && !kayitBulunan)
                 kayitBulunan = r;
     if (!kayitBulunan || !_ayarlar.modulAcik(Modul::qorTv)) {
-        if (!kayitBulunan) {
-            const ag::EslesmeSiniri::Yanlis y = _sinir.yanlis(adres);
-            if (y.kilitlendi)
-                _d.olayEkle(u"qor_tv"_s, u"zelvanto QOR-TV: "_s + adres + u" adresinden "_s
-                                             + QString::number(_sinir.ayar().adresBasina)
-                                             + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
-        }
-        yaz(b, QString::fromStdString(json::yaz(json::Object{{"tip", "hata"}, {"mesaj", json::str(kodYok)}})));
+        if (!kayitBulunan)
+            _soket.yanlisKod(adres);
+        yaz(b, QString::fromStdString(json::yaz(json::Object{{"tip", "hata"}, {"mesaj", json::str(tvKodYok)}})));
         kapat(b);
         return;
     }
-    _sinir.dogru(adres);
-    if (b->ws)
-        http::Sunucu::tanindi(b->ws);
+    _soket.eslesti(b, adres);
     AgCihazKaydi r = *kayitBulunan;
     kod = r.tvKod;
     b->kod = kod;
@@ -440,25 +380,6 @@ void QorTv::bitti(const BaglantiP& b)
     _soketler.remove(kod);
     Q_EMIT degisti();
     Q_EMIT _d.degisti();
-}
-
-void QorTv::kapat(const BaglantiP& b)
-{
-    if (b->kapandi)
-        return;
-    b->kapandi = true;
-    if (b->ws)
-        b->ws->close();
-}
-
-void QorTv::yaz(const BaglantiP& b, const QString& m)
-{
-    if (!b || b->kapandi)
-        return;
-    if (b->giden)
-        b->giden(m);
-    else if (b->ws)
-        b->ws->sendTextMessage(m); // a failed send shows as the connection's end
 }
 
 // --- the tick --------------------------------------------------------------------

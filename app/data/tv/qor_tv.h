@@ -14,8 +14,8 @@
 #include "core/json.h"
 #include "core/tarih.h"
 #include "data/ag_cihazlari.h"
-#include "data/net/eslesme_siniri.h"
-#include "data/net/servisler.h"
+#include "data/net/modullu_servis.h"
+#include "data/net/soket_sunucusu.h"
 #include "data/tv/tv_surucu.h"
 
 #include <QHostAddress>
@@ -28,13 +28,7 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
-class QWebSocket;
 class UdpSoketi;
-
-namespace http {
-class Sunucu;
-}
 
 class QorTv final : public ModulluServis
 {
@@ -61,17 +55,12 @@ public:
         std::chrono::milliseconds tik{1000};
     };
 
-    // One TV app's connection.
-    struct Baglanti
+    // One TV app's connection; its address is empty when the platform
+    // gives none.
+    struct Baglanti : http::SoketBaglantisi
     {
-        QPointer<QWebSocket> ws;
-        // The peer's IPv4 address; empty when the platform gives none.
-        QString adres;
         // The pairing code it said hello with; none before.
         std::optional<QString> kod;
-        // Where sends go on a connection without a socket.
-        std::function<void(const QString&)> giden;
-        bool kapandi = false;
     };
     using BaglantiP = std::shared_ptr<Baglanti>;
 
@@ -86,10 +75,10 @@ public:
 
     bool baslat() override;
     void durdur() override;
-    bool dinliyor() const { return _web != nullptr; }
-    quint16 dinlenenPort() const;
+    bool dinliyor() const { return _soket.acik(); }
+    quint16 dinlenenPort() const { return _soket.port(); }
     // The HTTP server while it runs; tests shorten its limits.
-    http::Sunucu* webSunucusu() const { return _web; }
+    http::Sunucu* webSunucusu() const { return _soket.web(); }
     const std::optional<QString>& hata() const { return _hata; }
 
     // The televisions: TV records bound to a table, in the store's order.
@@ -125,15 +114,14 @@ public:
     void cerceveDene(const std::optional<QString>& kod, const QString& metin,
                      const std::function<void(const QString&)>& giden = {});
 
-    ag::EslesmeSiniri& eslesmeSiniri() { return _sinir; }
+    ag::EslesmeSiniri& eslesmeSiniri() { return _soket.sinir(); }
 
 private:
-    void yeniBaglanti(QWebSocket* ws);
-    void cerceve(const BaglantiP& b, const QString& metin);
+    void mesaj(const BaglantiP& b, const json::Object& m);
     void merhaba(const BaglantiP& b, const json::Object& m);
     void bitti(const BaglantiP& b);
-    void kapat(const BaglantiP& b);
-    void yaz(const BaglantiP& b, const QString& m);
+    void kapat(const BaglantiP& b) { http::SoketSunucusu::kapat(b); }
+    void yaz(const BaglantiP& b, const QString& m) { http::SoketSunucusu::yaz(b, m); }
     void gonder(const AgCihazKaydi& kayit, bool zorla = false);
     void duyur();
 
@@ -156,9 +144,7 @@ private:
 
     Ag _ag;
     SurucuYapici _surucuYapici;
-    http::Sunucu* _web = nullptr;
     UdpSoketi* _duyuru = nullptr;
-    QTimer* _zamanlayici = nullptr;
     qint64 _sayac = 0;
     QMap<QString, BaglantiP> _soketler; // pairing code → the app's connection
     QMap<QString, json::Object> _uygulamalar;
@@ -173,5 +159,5 @@ private:
     QSet<QString> _ondeKontrol;
     QMap<QString, Tarih> _sonIzin;
     std::optional<QString> _hata;
-    ag::EslesmeSiniri _sinir;
+    http::SoketSunucusu _soket;
 };

@@ -1,6 +1,6 @@
 #include "data/tv/tv_surucu.h"
 
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/net/udp_soketi.h"
 #include "data/tv/lg_surucu.h"
 #include "data/tv/samsung_surucu.h"

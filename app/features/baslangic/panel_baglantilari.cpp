@@ -2,7 +2,7 @@
 
 #include "data/dare_store.h"
 #include "data/net/bulut.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/jova_istemci_islemleri.h"
 #include "data/parcalar/kacak_islemleri.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"

@@ -1,6 +1,6 @@
 #include "features/dare/kart_esleri_jova.h"
 
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 
 using namespace Qt::StringLiterals;
 

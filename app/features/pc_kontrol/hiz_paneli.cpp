@@ -4,7 +4,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/ag_cihazi.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"

@@ -3,7 +3,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/tema.h"

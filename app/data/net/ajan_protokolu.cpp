@@ -6,8 +6,8 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
-#include "data/net/jova_sunucu.h"
-#include "data/net/jova_sunucu_baglanti.h"
+#include "data/net/ajan_sunucusu.h"
+#include "data/net/ajan_baglantisi.h"
 #include "data/parcalar/jova_istemci_islemleri.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
 
@@ -31,7 +31,7 @@ std::optional<qint64> tamsayi(const json::Value& v)
     return std::nullopt;
 }
 
-QString metin(const json::Object& o)
+QString ajanMetni(const json::Object& o)
 {
     return QString::fromStdString(json::yaz(o));
 }
@@ -126,17 +126,12 @@ std::optional<QString> JovaSunucu::pinBul(const QString& tuz, const QString& oze
 
 void JovaSunucu::yaz(const BaglantiP& b, const QString& m)
 {
-    if (!b || b->kapandi)
-        return;
-    if (b->giden)
-        b->giden(m);
-    else if (b->ws)
-        b->ws->sendTextMessage(m); // a failed send shows as the connection's end
+    http::SoketSunucusu::yaz(b, m);
 }
 
 void JovaSunucu::yaz(const BaglantiP& b, const json::Object& o)
 {
-    yaz(b, metin(o));
+    http::SoketSunucusu::yaz(b, o);
 }
 
 void JovaSunucu::tuzGonder(const BaglantiP& b, const QString& masaId)
@@ -159,12 +154,12 @@ void JovaSunucu::gonder(const QString& masaId, bool zorla)
             yaz(b, yeni);
         }
     };
-    parca(_sonMenuler, metin(json::Object{{"tip", "menu"}, {"urunler", _d.simMenu()}}));
+    parca(_sonMenuler, ajanMetni(json::Object{{"tip", "menu"}, {"urunler", _d.simMenu()}}));
     json::Object kurallar{{"tip", "kurallar"}};
     for (const auto& [k, v] : PcKontrolIslemleri::istemciKurallari(_d, masaId))
         kurallar[k] = v;
-    parca(_sonKurallar, metin(kurallar));
-    parca(_sonMesajlar, metin(json::Object{{"tip", "mesajlar"},
+    parca(_sonKurallar, ajanMetni(kurallar));
+    parca(_sonMesajlar, ajanMetni(json::Object{{"tip", "mesajlar"},
                                            {"liste", JovaIstemciIslemleri::simMesajlariJson(_d, masaId)}}));
 
     const json::Okuyucu j(durum);
@@ -177,7 +172,7 @@ void JovaSunucu::gonder(const QString& masaId, bool zorla)
     if (!zorla && _sonDurumlar.value(masaId) == ozet && _sonDurumlar.contains(masaId) && _sayac % 5 != 0)
         return;
     _sonDurumlar.insert(masaId, ozet);
-    const QString durumMetni = metin(durum);
+    const QString durumMetni = ajanMetni(durum);
     if (zorla)
         gunluk::yaz(u"jova", u"durum gönderiliyor: "_s + durumMetni);
     yaz(b, durumMetni);
@@ -241,7 +236,7 @@ void JovaSunucu::dagit(const BaglantiP& b, const json::Object& m)
                     kalemler.insert(json::qstr(std::string_view(k)), *n);
                     yazilan[k] = *n;
                 }
-        gunluk::yaz(u"jova", u"sipariş: "_s + masaId + u' ' + metin(yazilan));
+        gunluk::yaz(u"jova", u"sipariş: "_s + masaId + u' ' + ajanMetni(yazilan));
         _d.simSiparisEkle(masaId, kalemler);
     } else if (tip == u"cagri"_s) {
         gunluk::yaz(u"jova", u"yetkili çağrısı: "_s + masaId);

@@ -8,8 +8,8 @@
 #include "data/dare_store.h"
 #include "data/net/ag_cihazi.h"
 #include "data/net/ag_istek.h"
-#include "data/net/jova_sunucu.h"
-#include "data/net/jova_sunucu_baglanti.h"
+#include "data/net/ajan_sunucusu.h"
+#include "data/net/ajan_baglantisi.h"
 #include "data/net/udp_soketi.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "data/net/servisler.h"
+#include "data/net/modullu_servis.h"
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"

@@ -7,7 +7,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/ag_cihazi.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "ajan_yardim.h"
 #include "sahte_mikrotik.h"
 

@@ -14,7 +14,7 @@
 
 #include "core/json.h"
 #include "core/tarih.h"
-#include "data/net/eslesme_siniri.h"
+#include "data/net/soket_sunucusu.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -33,11 +33,7 @@
 class DareStore;
 class QThreadPool;
 class QTimer;
-class QWebSocket;
 
-namespace http {
-class Sunucu;
-}
 namespace ag {
 class Duyurucu;
 }
@@ -113,11 +109,11 @@ public:
     bool baslat();
     // Closes every connection without leaving drop warnings, then the port.
     void durdur();
-    bool calisiyor() const { return _web != nullptr; }
+    bool calisiyor() const { return _soket.acik(); }
     // The port actually bound (the configured one, or the system's pick).
-    quint16 dinlenenPort() const;
+    quint16 dinlenenPort() const { return _soket.port(); }
     // The HTTP server while it runs; tests shorten its limits.
-    http::Sunucu* webSunucusu() const { return _web; }
+    http::Sunucu* webSunucusu() const { return _soket.web(); }
     // Why the last start failed; start-up then leaves the server off.
     const std::optional<QString>& hata() const { return _hata; }
 
@@ -134,7 +130,7 @@ public:
     const QMap<QString, QString>& kodlar() const { return _kodlar; }
     const QMap<QString, QString>& tuzlar() const { return _tuzlar; }
     qint64 sayac() const { return _sayac; }
-    ag::EslesmeSiniri& eslesmeSiniri() { return _sinir; }
+    ag::EslesmeSiniri& eslesmeSiniri() { return _soket.sinir(); }
 
     // This PC's addresses for the panels, loopback and link-local left out.
     static QStringList adresler();
@@ -208,8 +204,7 @@ private:
     struct Baglanti;
     using BaglantiP = std::shared_ptr<Baglanti>;
 
-    void yeniBaglanti(QWebSocket* ws);
-    void cerceve(const BaglantiP& b, const QString& metin);
+    void mesaj(const BaglantiP& b, const json::Object& m);
     void merhaba(const BaglantiP& b, const json::Object& m);
     void dagit(const BaglantiP& b, const json::Object& m);
     void yetkili(const BaglantiP& b, const json::Object& m);
@@ -230,9 +225,7 @@ private:
 
     DareStore& _d;
     Ag _ag;
-    http::Sunucu* _web = nullptr;
     ag::Duyurucu* _duyurucu = nullptr;
-    QTimer* _zamanlayici = nullptr;
     QThreadPool* _isciler;
     qint64 _sayac = 0;
     QMap<QString, BaglantiP> _soketler;
@@ -254,8 +247,8 @@ private:
     QMap<QString, QString> _hizHatalari;
 
     std::optional<QString> _hata;
-    ag::EslesmeSiniri _sinir;
     QMetaObject::Connection _dinleyici;
     bool _bildirimBekliyor = false;
+    http::SoketSunucusu _soket;
 };
 

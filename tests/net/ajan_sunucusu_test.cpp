@@ -6,7 +6,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/http_sunucusu.h"
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "ajan_yardim.h"
 
@@ -477,6 +477,25 @@ TEST_F(JovaSunucuTest, FramesItDoesNotTrust)
     auto b = eslesmis(u"222222"_s, u"pc2"_s);
     b->ws.sendBinaryMessage("abc");
     EXPECT_TRUE(b->kapanmasiniBekle());
+}
+
+// A stopped server keeps no agent: one that had not paired yet is dropped
+// too, and cannot pair with the server after it stopped; the stop leaves
+// no drop warning.
+TEST_F(JovaSunucuTest, StoppingDropsAgentsThatHadNotPaired)
+{
+    auto eslesen = eslesmis(u"111111"_s, u"pc1"_s);
+    Ajan bekleyen(port);
+    ASSERT_TRUE(bekleyen.baglandi);
+    QTest::qWait(100);
+    sunucu->durdur();
+    EXPECT_TRUE(eslesen->kapanmasiniBekle());
+    EXPECT_TRUE(bekleyen.kapanmasiniBekle());
+    bekleyen.merhaba(u"222222"_s);
+    QTest::qWait(200);
+    EXPECT_FALSE(sunucu->bagli(u"pc2"_s));
+    EXPECT_TRUE(sunucu->bagliMasalar().isEmpty());
+    EXPECT_TRUE(sunucu->kopukUyarilari().isEmpty());
 }
 
 TEST_F(JovaSunucuTest, ProbeAndAnnouncement)

@@ -1,13 +1,12 @@
-#include "data/net/jova_sunucu.h"
+#include "data/net/ajan_sunucusu.h"
 
 #include "core/es_girdisi.h"
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/net/ajan_baglantisi.h"
 #include "data/net/duyurucu.h"
-#include "data/net/http_sunucusu.h"
-#include "data/net/jova_sunucu_baglanti.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
 
@@ -15,27 +14,16 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
-#include <QWebSocket>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar ekranından kodu kontrol et."_s;
+const QString ajanKodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar ekranından kodu kontrol et."_s;
 const QString kendiligindenBaglanir =
     u"Bu kiralık makine firmanın JOVA eşleşmesiyle kendiliğinden bağlanır; kod gerekmez."_s;
 const QString taninmadi = u"Bu kiralık makine bu kasada henüz tanınmadı. Kiralama onaylandıysa birkaç dakika "
                           u"içinde kendiliğinden bağlanır."_s;
-
-// Characters, not UTF-16 units: a character outside the basic plane counts once.
-qsizetype karakterSayisi(const QString& s)
-{
-    qsizetype n = s.size();
-    for (const QChar c : s)
-        if (c.isLowSurrogate())
-            --n;
-    return n;
-}
 
 QString ozetHex(const QString& metin)
 {
@@ -44,7 +32,7 @@ QString ozetHex(const QString& metin)
 
 // A client station's own pairing code, compared in constant time against
 // every code so that the answer's timing tells nothing about the codes.
-const Station* kodunMasasi(const DareStore& d, const QString& kod)
+const Station* ajanKodunMasasi(const DareStore& d, const QString& kod)
 {
     const QString aranan = kod.trimmed();
     if (aranan.isEmpty())
@@ -56,9 +44,27 @@ const Station* kodunMasasi(const DareStore& d, const QString& kod)
     return bulunan ? d.simKodundanMasa(aranan) : nullptr;
 }
 
+// An agent at a typed-in address asks what answers there.
+http::Yanit ajanTanitimi(const http::Istek&, const QHostAddress&)
+{
+    return http::Yanit::metin(200, "zelvanto kasa");
+}
+
 } // namespace
 
-JovaSunucu::JovaSunucu(DareStore& d, QObject* ust) : QObject(ust), _d(d), _isciler(new QThreadPool(this))
+JovaSunucu::JovaSunucu(DareStore& d, QObject* ust)
+    : QObject(ust), _d(d), _isciler(new QThreadPool(this)),
+      _soket(d,
+             {.yol = "/jova",
+              .ad = u"zelvanto QOR"_s,
+              .olayTuru = u"qor"_s,
+              .enUzunMetin = enUzunMetin,
+              .gunlukEtiketi = u"jova"_s,
+              // Every request but the agents' upgrade gets the same answer,
+              // whatever its path or method.
+              .digerleri = ajanTanitimi},
+             http::SoketSunucusu::isleyiciler<Baglanti>([this](const BaglantiP& b, const json::Object& m) { mesaj(b, m); },
+                                                        [this](const BaglantiP& b, int kod) { bitti(b, kod); }))
 {
     // One staff search at a time: each tries up to a million digests.
     _isciler->setMaxThreadCount(1);
@@ -69,46 +75,18 @@ JovaSunucu::~JovaSunucu()
     durdur();
     _isciler->clear();
     _isciler->waitForDone();
-    // The sockets go first, without reaching this half-destroyed server.
-    for (QWebSocket* ws : findChildren<QWebSocket*>()) {
-        disconnect(ws, nullptr, this, nullptr);
-        delete ws;
-    }
-}
-
-quint16 JovaSunucu::dinlenenPort() const
-{
-    return _web ? _web->port() : 0;
 }
 
 bool JovaSunucu::baslat()
 {
-    if (_web)
+    if (_soket.acik())
         return true;
-    auto* web = new http::Sunucu({}, this);
-    web->nabizAraligiAyarla(_ag.nabiz);
-    web->webSocketYolu("/jova");
-    // An agent at a typed-in address asks what answers there.
-    const auto tanit = [](const http::Istek&, const QHostAddress&) {
-        return http::Yanit::metin(200, "zelvanto kasa");
-    };
-    // Every request but the agents' upgrade gets the same answer, whatever
-    // its path or method.
-    web->digerleri(tanit);
-    web->reddiBildir([this](const QString& neden) {
-        _d.olayEkle(u"qor"_s, u"zelvanto QOR bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
-        // Saved and shown now, not with the next change at the register.
-        Q_EMIT _d.degisti();
-    });
-    if (!web->dinle(_ag.adres, _ag.port)) {
-        delete web;
-        _hata = u"zelvanto QOR bağlantısı açılamadı ("_s + QString::number(_ag.port)
-                + u" numaralı kapı kullanımda olabilir)."_s;
+    if (std::optional<QString> h =
+            _soket.ac(_ag.adres, _ag.port, _ag.port, _ag.nabiz, _ag.tik, [this] { saniye(); })) {
+        _hata = std::move(h);
         Q_EMIT degisti();
         return false;
     }
-    _web = web;
-    connect(_web, &http::Sunucu::yeniBaglanti, this, [this](QWebSocket* ws, const QByteArray&) { yeniBaglanti(ws); });
 
     _duyurucu = new ag::Duyurucu(this);
     _duyurucu->baslat(_ag.duyuruHedefi, _ag.duyuruPortu, _ag.duyuruAraligi,
@@ -122,9 +100,6 @@ bool JovaSunucu::baslat()
                       });
 
     _dinleyici = connect(&_d, &DareStore::degisti, this, &JovaSunucu::storeDegisti);
-    _zamanlayici = new QTimer(this);
-    connect(_zamanlayici, &QTimer::timeout, this, &JovaSunucu::saniye);
-    _zamanlayici->start(_ag.tik);
     _hata.reset();
     Q_EMIT degisti();
     return true;
@@ -132,11 +107,9 @@ bool JovaSunucu::baslat()
 
 void JovaSunucu::durdur()
 {
-    if (!_web)
+    if (!_soket.acik())
         return;
     disconnect(_dinleyici);
-    delete _zamanlayici;
-    _zamanlayici = nullptr;
     // Emptied first: these closes leave no drop times.
     const QList<BaglantiP> acik = _soketler.values();
     _soketler.clear();
@@ -145,9 +118,8 @@ void JovaSunucu::durdur()
         kapat(b);
     delete _duyurucu;
     _duyurucu = nullptr;
-    _web->kapat();
-    _web->deleteLater();
-    _web = nullptr;
+    // Agents not yet paired go too: none pairs with a stopped server.
+    _soket.kapat();
     Q_EMIT degisti();
 }
 
@@ -165,27 +137,6 @@ QStringList JovaSunucu::adresler()
     return ag::adresler(false);
 }
 
-void JovaSunucu::yeniBaglanti(QWebSocket* ws)
-{
-    ws->setParent(this);
-    http::metinSiniri(ws, enUzunMetin);
-    auto b = std::make_shared<Baglanti>();
-    b->ws = ws;
-    const QHostAddress a = ws->peerAddress();
-    bool v4 = false;
-    const quint32 ip4 = a.toIPv4Address(&v4);
-    b->adres = a.isNull() ? u"?"_s : v4 ? QHostAddress(ip4).toString() : a.toString();
-    connect(ws, &QWebSocket::textMessageReceived, this, [this, b](const QString& metin) { cerceve(b, metin); });
-    connect(ws, &QWebSocket::binaryMessageReceived, this, [this, b] { kapat(b); });
-    connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [ws](QAbstractSocket::SocketError) {
-        gunluk::yaz(u"jova", u"bağlantı hatası: "_s + ws->errorString());
-    });
-    connect(ws, &QWebSocket::disconnected, this, [this, b, ws] {
-        bitti(b, int(ws->closeCode()));
-        ws->deleteLater();
-    });
-}
-
 void JovaSunucu::cerceveDene(const std::optional<QString>& masaId, const QString& metin,
                              const std::function<void(const QString&)>& giden)
 {
@@ -195,7 +146,7 @@ void JovaSunucu::cerceveDene(const std::optional<QString>& masaId, const QString
     b->masaId = masaId;
     if (masaId && !_soketler.contains(*masaId))
         _soketler.insert(*masaId, b);
-    cerceve(b, metin);
+    _soket.cerceve(b, metin);
     if (b->masaId) {
         if (const auto it = _soketler.constFind(*b->masaId); it != _soketler.cend() && *it == b)
             _soketler.erase(it);
@@ -203,16 +154,8 @@ void JovaSunucu::cerceveDene(const std::optional<QString>& masaId, const QString
     }
 }
 
-void JovaSunucu::cerceve(const BaglantiP& b, const QString& metin)
+void JovaSunucu::mesaj(const BaglantiP& b, const json::Object& m)
 {
-    if (karakterSayisi(metin) > enUzunMetin) {
-        kapat(b);
-        return;
-    }
-    const std::optional<json::Value> v = json::coz(metin.toStdString());
-    if (!v || !v->is_object())
-        return;
-    const json::Object& m = v->get_object();
     if (json::jStr(json::Okuyucu(m)["tip"]) == u"merhaba"_s)
         merhaba(b, m);
     else
@@ -234,8 +177,7 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
         kapat(b);
         return;
     }
-    using Izin = ag::EslesmeSiniri::Izin;
-    if (_sinir.izin(b->adres) != Izin::var) {
+    if (!_soket.denenebilir(b->adres)) {
         reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(cokYanlisKodMetni())}});
         return;
     }
@@ -245,7 +187,7 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
     const Station* st = nullptr;
     bool kendiligindenMasa = false;
     if (kira.isEmpty()) {
-        st = kodunMasasi(_d, kod);
+        st = ajanKodunMasasi(_d, kod);
         if (st && JovaKiraIslemleri::jovaOtomatikKira(_d, st->id)) {
             st = nullptr;
             kendiligindenMasa = true;
@@ -264,21 +206,15 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
     if (!st) {
         // A flood of wrong codes from everywhere is named as such; a right
         // code still passes it.
-        const bool sel = _sinir.pencereDolu();
-        const ag::EslesmeSiniri::Yanlis y = _sinir.yanlis(b->adres);
-        if (y.kilitlendi)
-            _d.olayEkle(u"qor"_s, u"zelvanto QOR: "_s + b->adres + u" adresinden "_s
-                                      + QString::number(_sinir.ayar().adresBasina)
-                                      + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
-        reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(sel ? cokYanlisKodMetni() : kodYok)}});
+        const bool sel = _soket.sinir().pencereDolu();
+        _soket.yanlisKod(b->adres);
+        reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(sel ? cokYanlisKodMetni() : ajanKodYok)}});
         return;
     }
 
-    if (b->ws)
-        http::Sunucu::tanindi(b->ws);
+    _soket.eslesti(b, b->adres);
     const QString masaId = st->id;
     const QString masaAdi = st->name;
-    _sinir.dogru(b->adres);
     b->masaId = masaId;
     if (const BaglantiP eski = _soketler.value(masaId); eski && eski != b) {
         // The older connection of the station is replaced, not dropped.
@@ -333,9 +269,7 @@ void JovaSunucu::bitti(const BaglantiP& b, int kod)
 
 void JovaSunucu::kapat(const BaglantiP& b)
 {
-    b->kapandi = true;
-    if (b->ws)
-        b->ws->close();
+    http::SoketSunucusu::kapat(b);
 }
 
 void JovaSunucu::storeDegisti()

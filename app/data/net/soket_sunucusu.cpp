@@ -1,0 +1,165 @@
+#include "data/net/soket_sunucusu.h"
+
+#include "core/gunluk.h"
+#include "data/dare_store.h"
+
+#include <QTimer>
+#include <QWebSocket>
+
+using namespace Qt::StringLiterals;
+
+namespace http {
+
+namespace {
+
+// Characters, not UTF-16 units: a character outside the basic plane counts once.
+qsizetype soketKarakterSayisi(const QString& s)
+{
+    qsizetype n = s.size();
+    for (const QChar c : s)
+        if (c.isLowSurrogate())
+            --n;
+    return n;
+}
+
+} // namespace
+
+SoketSunucusu::SoketSunucusu(DareStore& d, Ayar ayar, Isleyiciler isleyiciler)
+    : _d(d), _ayar(std::move(ayar)), _is(std::move(isleyiciler))
+{
+}
+
+SoketSunucusu::~SoketSunucusu()
+{
+    // The sockets go first, without reaching a server that is going away.
+    for (QWebSocket* ws : findChildren<QWebSocket*>(Qt::FindDirectChildrenOnly)) {
+        disconnect(ws, nullptr, this, nullptr);
+        delete ws;
+    }
+}
+
+quint16 SoketSunucusu::port() const
+{
+    return _web ? _web->port() : 0;
+}
+
+std::optional<QString> SoketSunucusu::ac(const QHostAddress& adres, quint16 port, quint16 yazilanPort,
+                                         std::chrono::milliseconds nabiz, std::chrono::milliseconds tik,
+                                         std::function<void()> saniye)
+{
+    if (_web)
+        return std::nullopt;
+    auto* web = new Sunucu({}, this);
+    web->nabizAraligiAyarla(nabiz);
+    web->webSocketYolu(_ayar.yol);
+    web->fazlasiOkunur(_ayar.fazlasiOkunur);
+    web->digerleri(_ayar.digerleri);
+    web->reddiBildir([this](const QString& neden) {
+        _d.olayEkle(_ayar.olayTuru, _ayar.ad + u" bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
+        // Saved and shown now, not with the next change at the register.
+        Q_EMIT _d.degisti();
+    });
+    if (!web->dinle(adres, port)) {
+        delete web;
+        return _ayar.ad + u" bağlantısı açılamadı ("_s + QString::number(yazilanPort)
+               + u" numaralı kapı kullanımda olabilir)."_s;
+    }
+    _web = web;
+    connect(_web, &Sunucu::yeniBaglanti, this, [this](QWebSocket* ws, const QByteArray&) { yeniBaglanti(ws); });
+    _tik = new QTimer(this);
+    connect(_tik, &QTimer::timeout, this, std::move(saniye));
+    _tik->start(tik);
+    return std::nullopt;
+}
+
+void SoketSunucusu::kapat()
+{
+    if (!_web)
+        return;
+    delete _tik;
+    _tik = nullptr;
+    // Connections still open go too, paired or not.
+    for (QWebSocket* ws : findChildren<QWebSocket*>(Qt::FindDirectChildrenOnly))
+        ws->abort();
+    _web->kapat();
+    _web->deleteLater();
+    _web = nullptr;
+}
+
+void SoketSunucusu::yeniBaglanti(QWebSocket* ws)
+{
+    ws->setParent(this);
+    metinSiniri(ws, _ayar.enUzunMetin);
+    const BaglantiP b = _is.yeni();
+    b->ws = ws;
+    const QHostAddress a = ws->peerAddress();
+    bool v4 = false;
+    const quint32 ip4 = a.toIPv4Address(&v4);
+    b->adres = a.isNull() ? _ayar.bilinmeyenAdres : v4 ? QHostAddress(ip4).toString() : a.toString();
+    connect(ws, &QWebSocket::textMessageReceived, this, [this, b](const QString& m) { cerceve(b, m); });
+    connect(ws, &QWebSocket::binaryMessageReceived, this, [b] { kapat(b); });
+    if (!_ayar.gunlukEtiketi.isEmpty())
+        connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                [this, ws](QAbstractSocket::SocketError) {
+                    gunluk::yaz(_ayar.gunlukEtiketi, u"bağlantı hatası: "_s + ws->errorString());
+                });
+    connect(ws, &QWebSocket::disconnected, this, [this, b, ws] {
+        _is.bitti(b, int(ws->closeCode()));
+        ws->deleteLater();
+    });
+}
+
+void SoketSunucusu::cerceve(const BaglantiP& b, const QString& metin)
+{
+    if (b->kapandi)
+        return;
+    if (soketKarakterSayisi(metin) > _ayar.enUzunMetin) {
+        kapat(b);
+        return;
+    }
+    const std::optional<json::Value> v = json::coz(metin.toStdString());
+    if (!v || !v->is_object())
+        return;
+    _is.mesaj(b, v->get_object());
+}
+
+void SoketSunucusu::yaz(const BaglantiP& b, const QString& metin)
+{
+    if (!b || b->kapandi)
+        return;
+    if (b->giden)
+        b->giden(metin);
+    else if (b->ws)
+        b->ws->sendTextMessage(metin); // a failed send shows as the connection's end
+}
+
+void SoketSunucusu::yaz(const BaglantiP& b, const json::Object& o)
+{
+    yaz(b, QString::fromStdString(json::yaz(o)));
+}
+
+void SoketSunucusu::kapat(const BaglantiP& b)
+{
+    if (!b || b->kapandi)
+        return;
+    b->kapandi = true;
+    if (b->ws)
+        b->ws->close();
+}
+
+void SoketSunucusu::yanlisKod(const QString& adres)
+{
+    if (_sinir.yanlis(adres).kilitlendi)
+        _d.olayEkle(_ayar.olayTuru, _ayar.ad + u": "_s + adres + u" adresinden "_s
+                                        + QString::number(_sinir.ayar().adresBasina)
+                                        + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
+}
+
+void SoketSunucusu::eslesti(const BaglantiP& b, const QString& adres)
+{
+    _sinir.dogru(adres);
+    if (b && b->ws)
+        Sunucu::tanindi(b->ws);
+}
+
+} // namespace http

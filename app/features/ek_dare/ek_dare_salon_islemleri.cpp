@@ -47,6 +47,7 @@ using ekrani_ic::cizimIkonu;
 
 namespace {
 
+// A dialog of chips, one per choice; the index of the one tapped.
 std::optional<int> cipSor(QWidget* baglam, const QString& baslik, const QString& not_,
                           const QList<std::pair<QString, QString>>& secenekler, const QString& ad, int sutun = 3)
 {

@@ -16,7 +16,10 @@
 #include "data/parcalar/tedarikci_islemleri.h"
 #include "data/parcalar/vardiya_islemleri.h"
 
+#include <array>
 #include <exception>
+#include <string_view>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -258,219 +261,388 @@ std::optional<QString> ekDare(DareStore& d, const QString& tur, const json::Obje
     return std::nullopt;
 }
 
-std::optional<QString> uygula(DareStore& d, const QString& tur, const json::Object& veri)
+// --- one handler a command kind ----------------------------------------------
+
+std::optional<QString> fiyatKomutu(DareStore& d, const QString&, const json::Object& veri)
 {
     const json::Okuyucu v(veri);
-    if (tur == u"fiyat"_s) {
-        const json::Okuyucu f(v["fiyat"]);
-        if (!f["ayarlar"].is_object())
-            return u"Fiyat bilgisi eksik."_s;
-        QList<PriceRule> kurallar;
-        for (const json::Object& o : json::jMaps(f["satirlar"]))
-            kurallar << PriceRule::fromJson(o);
-        QList<SpecialDay> gunler;
-        for (const json::Object& o : json::jMaps(f["ozelGunler"])) {
-            const json::Okuyucu g(o);
-            gunler << SpecialDay{json::jTarih(g["date"]), json::jStr(g["name"])};
-        }
-        d.fiyatlariGuncelle(kurallar, PricingSettings::fromJson(f["ayarlar"].get_object()), gunler);
-        return std::nullopt;
+    const json::Okuyucu f(v["fiyat"]);
+    if (!f["ayarlar"].is_object())
+        return u"Fiyat bilgisi eksik."_s;
+    QList<PriceRule> kurallar;
+    for (const json::Object& o : json::jMaps(f["satirlar"]))
+        kurallar << PriceRule::fromJson(o);
+    QList<SpecialDay> gunler;
+    for (const json::Object& o : json::jMaps(f["ozelGunler"])) {
+        const json::Okuyucu g(o);
+        gunler << SpecialDay{json::jTarih(g["date"]), json::jStr(g["name"])};
     }
-    if (tur == u"kampanyaFiyat"_s)
-        return KampanyaFiyat::kampanyaFiyatUygula(d, json::jStr(v["tarih"]), json::jInt(v["indirim"]),
-                                                  json::jStr(v["bas"]), json::jStr(v["bitis"]));
-    if (tur == u"masaKaydet"_s)
-        return masaKaydet(d, veri);
-    if (tur == u"masaSil"_s)
-        return d.masaSil(json::jStr(v["id"]));
-    if (tur == u"masaSirasi"_s)
-        return masaSirasi(d, json::jStrs(v["ids"]));
-    if (tur == u"odaEkle"_s)
-        return d.odaEkle(json::jStr(v["ad"]));
-    if (tur == u"odaAdi"_s)
-        return d.odaAdiDegistir(json::jStr(v["eski"]), json::jStr(v["yeni"]));
-    if (tur == u"odaSil"_s)
-        return d.odaSil(json::jStr(v["ad"]));
-    if (tur == u"urunKaydet"_s)
-        return urunKaydet(d, veri);
-    if (tur == u"urunPasif"_s) {
-        StokIslemleri::urunPasifYap(d, json::jStr(v["id"]), bayrak(v["pasif"], true));
-        return std::nullopt;
-    }
-    if (tur == u"oyunKaydet"_s) {
-        const Game g = Game::fromJson(json::jMap(v["oyun"]));
-        if (g.id.isEmpty() || g.name.trimmed().isEmpty())
-            return u"Oyun adı boş olamaz."_s;
-        d.oyunKaydet(g);
-        return std::nullopt;
-    }
-    if (tur == u"oyunSil"_s)
-        return d.oyunSil(json::jStr(v["id"]));
-    if (tur == u"stokGirisi"_s || tur == u"fire"_s) {
-        const QString urunId = json::jStr(v["urunId"]);
-        const qint64 adet = json::jInt(v["adet"]);
-        const QString aciklama = json::jStr(v["aciklama"], u"Yöneticiden"_s);
-        bool var = false;
-        for (const Product& p : d.urunler)
-            var = var || p.id == urunId;
-        if (!var)
-            return u"Ürün bulunamadı."_s;
-        if (tur == u"fire"_s) {
-            if (adet < 1)
-                return u"Adet girilmedi."_s;
-            StokIslemleri::fireYaz(d, urunId, adet, aciklama);
-            return std::nullopt;
-        }
-        if (adet == 0)
+    d.fiyatlariGuncelle(kurallar, PricingSettings::fromJson(f["ayarlar"].get_object()), gunler);
+    return std::nullopt;
+}
+
+std::optional<QString> kampanyaFiyatKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    return KampanyaFiyat::kampanyaFiyatUygula(d, json::jStr(v["tarih"]), json::jInt(v["indirim"]),
+                                              json::jStr(v["bas"]), json::jStr(v["bitis"]));
+}
+
+std::optional<QString> masaKaydetKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    return masaKaydet(d, veri);
+}
+
+std::optional<QString> masaSilKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    return d.masaSil(json::jStr(v["id"]));
+}
+
+std::optional<QString> masaSirasiKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    return masaSirasi(d, json::jStrs(v["ids"]));
+}
+
+std::optional<QString> odaEkleKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    return d.odaEkle(json::jStr(v["ad"]));
+}
+
+std::optional<QString> odaAdiKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    return d.odaAdiDegistir(json::jStr(v["eski"]), json::jStr(v["yeni"]));
+}
+
+std::optional<QString> odaSilKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    return d.odaSil(json::jStr(v["ad"]));
+}
+
+std::optional<QString> urunKaydetKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    return urunKaydet(d, veri);
+}
+
+std::optional<QString> urunPasifKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    StokIslemleri::urunPasifYap(d, json::jStr(v["id"]), bayrak(v["pasif"], true));
+    return std::nullopt;
+}
+
+std::optional<QString> oyunKaydetKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const Game g = Game::fromJson(json::jMap(v["oyun"]));
+    if (g.id.isEmpty() || g.name.trimmed().isEmpty())
+        return u"Oyun adı boş olamaz."_s;
+    d.oyunKaydet(g);
+    return std::nullopt;
+}
+
+std::optional<QString> oyunSilKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    return d.oyunSil(json::jStr(v["id"]));
+}
+
+// "stokGirisi" and "fire".
+std::optional<QString> stokKomutu(DareStore& d, const QString& tur, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const QString urunId = json::jStr(v["urunId"]);
+    const qint64 adet = json::jInt(v["adet"]);
+    const QString aciklama = json::jStr(v["aciklama"], u"Yöneticiden"_s);
+    bool var = false;
+    for (const Product& p : d.urunler)
+        var = var || p.id == urunId;
+    if (!var)
+        return u"Ürün bulunamadı."_s;
+    if (tur == u"fire"_s) {
+        if (adet < 1)
             return u"Adet girilmedi."_s;
-        StokIslemleri::stokGirisi(d, urunId, adet, aciklama, json::jIntN(v["birimMaliyet"]));
+        StokIslemleri::fireYaz(d, urunId, adet, aciklama);
         return std::nullopt;
     }
-    if (tur == u"sayim"_s) {
-        const QMap<QString, qint64> sayilan = json::jStrIntMap(v["sayilanlar"]);
-        if (sayilan.isEmpty())
-            return u"Sayılan ürün yok."_s;
-        StokIslemleri::UrunAdetleri adetler;
-        for (auto it = sayilan.cbegin(); it != sayilan.cend(); ++it)
-            adetler.append({it.key(), it.value()});
-        StokIslemleri::sayimKaydet(d, adetler);
-        return std::nullopt;
-    }
-    if (tur == u"gider"_s) {
-        const qint64 tutar = json::jInt(v["tutar"]);
-        if (tutar < 1)
-            return u"Tutar girilmedi."_s;
-        return SalonIslemleri::giderEkle(d, json::jStr(v["aciklama"]), json::jStr(v["kategori"], u"Diğer"_s), tutar,
-                                         json::jEnum(v["yontem"], PayMethod::nakit));
-    }
-    if (tur == u"vardiyaPlani"_s) {
-        QList<VardiyaSatiri> satirlar;
-        for (const json::Object& o : json::jMaps(v["satirlar"]))
-            satirlar << VardiyaSatiri::fromJson(o);
-        VardiyaIslemleri::vardiyaPlaniKaydet(d, satirlar);
-        return std::nullopt;
-    }
-    if (tur == u"tedarikciKaydet"_s) {
-        const Tedarikci t = Tedarikci::fromJson(json::jMap(v["tedarikci"]));
-        if (t.id.isEmpty())
-            return u"Tedarikçi bilgisi eksik."_s;
-        return TedarikciIslemleri::tedarikciKaydet(d, t);
-    }
-    if (tur == u"tedarikciSil"_s) {
-        const QString id = json::jStr(v["id"]);
-        if (sirasi(d.tedarikciler, id) < 0)
-            return u"Tedarikçi bulunamadı."_s;
-        TedarikciIslemleri::tedarikciSil(d, id);
-        return std::nullopt;
-    }
-    if (tur == u"siparisVer"_s) {
-        TedarikciIslemleri::SiparisSecenekleri s;
-        if (v["id"].is_string())
-            s.id = json::jStr(v["id"]);
-        s.yapan = json::jStr(v["yapan"], UzakKomutlar::yoneticiAdi);
-        return TedarikciIslemleri::siparisVer(d, json::jStr(v["tedarikciId"]), json::jStrIntMap(v["kalemler"]), s);
-    }
-    if (tur == u"siparisTeslimAl"_s || tur == u"siparisIptal"_s) {
-        const QString id = json::jStr(v["id"]);
-        const qsizetype i = sirasi(d.tedarikciSiparisleri, id);
-        if (i < 0)
-            return u"Sipariş bulunamadı."_s;
-        const TedarikciSiparisi& s = d.tedarikciSiparisleri[i];
-        if (tur == u"siparisIptal"_s) {
-            if (!s.bekliyor())
-                return u"Bu sipariş zaten kapanmış."_s;
-            TedarikciIslemleri::siparisIptal(d, id);
-            return std::nullopt;
-        }
+    if (adet == 0)
+        return u"Adet girilmedi."_s;
+    StokIslemleri::stokGirisi(d, urunId, adet, aciklama, json::jIntN(v["birimMaliyet"]));
+    return std::nullopt;
+}
+
+std::optional<QString> sayimKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const QMap<QString, qint64> sayilan = json::jStrIntMap(v["sayilanlar"]);
+    if (sayilan.isEmpty())
+        return u"Sayılan ürün yok."_s;
+    StokIslemleri::UrunAdetleri adetler;
+    for (auto it = sayilan.cbegin(); it != sayilan.cend(); ++it)
+        adetler.append({it.key(), it.value()});
+    StokIslemleri::sayimKaydet(d, adetler);
+    return std::nullopt;
+}
+
+std::optional<QString> giderKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const qint64 tutar = json::jInt(v["tutar"]);
+    if (tutar < 1)
+        return u"Tutar girilmedi."_s;
+    return SalonIslemleri::giderEkle(d, json::jStr(v["aciklama"]), json::jStr(v["kategori"], u"Diğer"_s), tutar,
+                                     json::jEnum(v["yontem"], PayMethod::nakit));
+}
+
+std::optional<QString> vardiyaPlaniKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    QList<VardiyaSatiri> satirlar;
+    for (const json::Object& o : json::jMaps(v["satirlar"]))
+        satirlar << VardiyaSatiri::fromJson(o);
+    VardiyaIslemleri::vardiyaPlaniKaydet(d, satirlar);
+    return std::nullopt;
+}
+
+std::optional<QString> tedarikciKaydetKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const Tedarikci t = Tedarikci::fromJson(json::jMap(v["tedarikci"]));
+    if (t.id.isEmpty())
+        return u"Tedarikçi bilgisi eksik."_s;
+    return TedarikciIslemleri::tedarikciKaydet(d, t);
+}
+
+std::optional<QString> tedarikciSilKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const QString id = json::jStr(v["id"]);
+    if (sirasi(d.tedarikciler, id) < 0)
+        return u"Tedarikçi bulunamadı."_s;
+    TedarikciIslemleri::tedarikciSil(d, id);
+    return std::nullopt;
+}
+
+std::optional<QString> siparisVerKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    TedarikciIslemleri::SiparisSecenekleri s;
+    if (v["id"].is_string())
+        s.id = json::jStr(v["id"]);
+    s.yapan = json::jStr(v["yapan"], UzakKomutlar::yoneticiAdi);
+    return TedarikciIslemleri::siparisVer(d, json::jStr(v["tedarikciId"]), json::jStrIntMap(v["kalemler"]), s);
+}
+
+// "siparisTeslimAl" and "siparisIptal".
+std::optional<QString> siparisKapatKomutu(DareStore& d, const QString& tur, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const QString id = json::jStr(v["id"]);
+    const qsizetype i = sirasi(d.tedarikciSiparisleri, id);
+    if (i < 0)
+        return u"Sipariş bulunamadı."_s;
+    const TedarikciSiparisi& s = d.tedarikciSiparisleri[i];
+    if (tur == u"siparisIptal"_s) {
         if (!s.bekliyor())
-            return u"Bu sipariş kasada zaten "_s
-                   + (s.durum == TedarikciSiparisi::durumTeslim ? u"teslim alınmış"_s : u"iptal edilmiş"_s) + u"."_s;
-        return TedarikciIslemleri::siparisTeslimAl(d, id, json::jStrIntMap(v["gelen"]));
-    }
-    if (tur == u"ekipmanKaydet"_s) {
-        const Ekipman e = Ekipman::fromJson(veri);
-        if (e.id.isEmpty() || e.ad.trimmed().isEmpty() || e.fiyat < 1)
-            return u"Ad ve fiyat gir."_s;
-        EkHizmetIslemleri::ekipmanKaydet(d, e.ad, e.fiyat, e.saatlik, e.id);
+            return u"Bu sipariş zaten kapanmış."_s;
+        TedarikciIslemleri::siparisIptal(d, id);
         return std::nullopt;
     }
-    if (tur == u"ekipmanSil"_s) {
-        EkHizmetIslemleri::ekipmanSil(d, json::jStr(v["id"]));
-        return std::nullopt;
-    }
-    if (tur == u"yaziciHizmetiKaydet"_s) {
-        const YaziciHizmeti y = YaziciHizmeti::fromJson(veri);
-        if (y.id.isEmpty() || y.ad.trimmed().isEmpty() || y.fiyat < 1)
-            return u"Ad ve fiyat gir."_s;
-        EkHizmetIslemleri::yaziciHizmetiKaydet(d, y.ad, y.fiyat, y.id, y.kademeler);
-        return std::nullopt;
-    }
-    if (tur == u"yaziciHizmetiSil"_s) {
-        EkHizmetIslemleri::yaziciHizmetiSil(d, json::jStr(v["id"]));
-        return std::nullopt;
-    }
-    if (tur == u"wifiPaketiKaydet"_s) {
-        const WifiPaketi w = WifiPaketi::fromJson(veri);
-        if (w.id.isEmpty() || w.ad.trimmed().isEmpty() || w.fiyat < 1)
-            return u"Ad ve fiyat gir."_s;
-        EkHizmetIslemleri::wifiPaketiKaydet(d, w.ad, w.fiyat, w.id);
-        return std::nullopt;
-    }
-    if (tur == u"wifiPaketiSil"_s) {
-        EkHizmetIslemleri::wifiPaketiSil(d, json::jStr(v["id"]));
-        return std::nullopt;
-    }
-    if (tur == u"wifiKodEkle"_s) {
-        const QString paket = json::jStr(v["paket"]);
-        if (sirasi(d.wifiPaketleri, paket) < 0)
-            return u"Paket bulunamadı."_s;
-        EkHizmetIslemleri::wifiKodlariEkle(d, paket, json::jStr(v["kodlar"]));
-        return std::nullopt;
-    }
-    if (tur == u"kesintiDegistir"_s) {
-        const QString id = json::jStr(v["id"]);
-        if (sirasi(d.kesintiler, id) < 0)
-            return u"Kayıt bulunamadı."_s;
-        KesintiIslemleri::kesintiDegistir(d, id, json::jBool(v["kesinti"]));
-        return std::nullopt;
-    }
-    if (tur == u"notKaydet"_s || tur == u"notSil"_s) {
-        const QString id = json::jStr(v["id"]);
-        const qsizetype i = id.isEmpty() ? -1 : sirasi(d.notlar, id);
-        const bool kasiyerNotu = i >= 0 && !d.notlar[i].yonetici;
-        if (tur == u"notSil"_s) {
-            if (kasiyerNotu)
-                return u"Bu not telefondan silinemez."_s;
-            return NotIslemleri::notSil(d, id, yerlesikYonetici());
-        }
+    if (!s.bekliyor())
+        return u"Bu sipariş kasada zaten "_s
+               + (s.durum == TedarikciSiparisi::durumTeslim ? u"teslim alınmış"_s : u"iptal edilmiş"_s) + u"."_s;
+    return TedarikciIslemleri::siparisTeslimAl(d, id, json::jStrIntMap(v["gelen"]));
+}
+
+std::optional<QString> ekipmanKaydetKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const Ekipman e = Ekipman::fromJson(veri);
+    if (e.id.isEmpty() || e.ad.trimmed().isEmpty() || e.fiyat < 1)
+        return u"Ad ve fiyat gir."_s;
+    EkHizmetIslemleri::ekipmanKaydet(d, e.ad, e.fiyat, e.saatlik, e.id);
+    return std::nullopt;
+}
+
+std::optional<QString> ekipmanSilKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    EkHizmetIslemleri::ekipmanSil(d, json::jStr(v["id"]));
+    return std::nullopt;
+}
+
+std::optional<QString> yaziciHizmetiKaydetKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const YaziciHizmeti y = YaziciHizmeti::fromJson(veri);
+    if (y.id.isEmpty() || y.ad.trimmed().isEmpty() || y.fiyat < 1)
+        return u"Ad ve fiyat gir."_s;
+    EkHizmetIslemleri::yaziciHizmetiKaydet(d, y.ad, y.fiyat, y.id, y.kademeler);
+    return std::nullopt;
+}
+
+std::optional<QString> yaziciHizmetiSilKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    EkHizmetIslemleri::yaziciHizmetiSil(d, json::jStr(v["id"]));
+    return std::nullopt;
+}
+
+std::optional<QString> wifiPaketiKaydetKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const WifiPaketi w = WifiPaketi::fromJson(veri);
+    if (w.id.isEmpty() || w.ad.trimmed().isEmpty() || w.fiyat < 1)
+        return u"Ad ve fiyat gir."_s;
+    EkHizmetIslemleri::wifiPaketiKaydet(d, w.ad, w.fiyat, w.id);
+    return std::nullopt;
+}
+
+std::optional<QString> wifiPaketiSilKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    EkHizmetIslemleri::wifiPaketiSil(d, json::jStr(v["id"]));
+    return std::nullopt;
+}
+
+std::optional<QString> wifiKodEkleKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const QString paket = json::jStr(v["paket"]);
+    if (sirasi(d.wifiPaketleri, paket) < 0)
+        return u"Paket bulunamadı."_s;
+    EkHizmetIslemleri::wifiKodlariEkle(d, paket, json::jStr(v["kodlar"]));
+    return std::nullopt;
+}
+
+std::optional<QString> kesintiDegistirKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const QString id = json::jStr(v["id"]);
+    if (sirasi(d.kesintiler, id) < 0)
+        return u"Kayıt bulunamadı."_s;
+    KesintiIslemleri::kesintiDegistir(d, id, json::jBool(v["kesinti"]));
+    return std::nullopt;
+}
+
+// "notKaydet" and "notSil".
+std::optional<QString> notKomutu(DareStore& d, const QString& tur, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const QString id = json::jStr(v["id"]);
+    const qsizetype i = id.isEmpty() ? -1 : sirasi(d.notlar, id);
+    const bool kasiyerNotu = i >= 0 && !d.notlar[i].yonetici;
+    if (tur == u"notSil"_s) {
         if (kasiyerNotu)
-            return u"Bu not telefondan değiştirilemez."_s;
-        return NotIslemleri::notKaydet(d, bosDegilse(id), json::jBool(v["kasiyerGorsun"]),
-                                       yerlesikYonetici(json::jStr(v["yazan"], UzakKomutlar::yoneticiAdi)),
-                                       json::jStr(v["metin"]), true, false);
+            return u"Bu not telefondan silinemez."_s;
+        return NotIslemleri::notSil(d, id, yerlesikYonetici());
     }
-    if (tur == u"kolTesti"_s)
-        return kolTesti(d, veri);
-    if (tur == u"onay"_s)
-        return OnayIslemleri::onayCevapla(d, json::jStr(v["id"]), json::jBool(v["onay"]), json::jStr(v["yapan"]));
-    if (tur == u"musteriKaydet"_s)
-        return musteriKaydet(d, veri);
-    if (tur == u"jetonMakineKaydet"_s)
-        return jetonMakineKaydet(d, veri);
-    if (tur == u"jetonMakineSil"_s) {
-        const QString id = json::jStr(v["id"]);
-        if (sirasi(d.jetonMakineleri, id) < 0)
-            return u"Makine bulunamadı."_s;
-        SalonIslemleri::makineSil(d, id);
-        return std::nullopt;
-    }
-    if (tur == u"ayarlar"_s) {
-        if (!d.ayarlar)
-            return ayarYok;
-        return UzakKomutlar::ayarlariUygula(*d.ayarlar, json::jMap(v["ayarlar"]));
-    }
-    if (tur == u"ekDareMasalari"_s || tur == u"ekDareAdi"_s || tur == u"ekDareSil"_s)
-        return ekDare(d, tur, veri);
+    if (kasiyerNotu)
+        return u"Bu not telefondan değiştirilemez."_s;
+    return NotIslemleri::notKaydet(d, bosDegilse(id), json::jBool(v["kasiyerGorsun"]),
+                                   yerlesikYonetici(json::jStr(v["yazan"], UzakKomutlar::yoneticiAdi)),
+                                   json::jStr(v["metin"]), true, false);
+}
+
+std::optional<QString> kolTestiKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    return kolTesti(d, veri);
+}
+
+std::optional<QString> onayKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    return OnayIslemleri::onayCevapla(d, json::jStr(v["id"]), json::jBool(v["onay"]), json::jStr(v["yapan"]));
+}
+
+std::optional<QString> musteriKaydetKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    return musteriKaydet(d, veri);
+}
+
+std::optional<QString> jetonMakineKaydetKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    return jetonMakineKaydet(d, veri);
+}
+
+std::optional<QString> jetonMakineSilKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    const QString id = json::jStr(v["id"]);
+    if (sirasi(d.jetonMakineleri, id) < 0)
+        return u"Makine bulunamadı."_s;
+    SalonIslemleri::makineSil(d, id);
+    return std::nullopt;
+}
+
+std::optional<QString> ayarlarKomutu(DareStore& d, const QString&, const json::Object& veri)
+{
+    const json::Okuyucu v(veri);
+    if (!d.ayarlar)
+        return ayarYok;
+    return UzakKomutlar::ayarlariUygula(*d.ayarlar, json::jMap(v["ayarlar"]));
+}
+
+// "ekDareMasalari", "ekDareAdi" and "ekDareSil".
+std::optional<QString> ekDareKomutu(DareStore& d, const QString& tur, const json::Object& veri)
+{
+    return ekDare(d, tur, veri);
+}
+
+using TelefonIsleyicisi = std::optional<QString> (*)(DareStore& d, const QString& tur, const json::Object& veri);
+
+// Each command kind the phone may send, with its handler.
+constexpr std::array<std::pair<std::string_view, TelefonIsleyicisi>, 41> telefonKomutlari{{
+    {"fiyat", fiyatKomutu},
+    {"kampanyaFiyat", kampanyaFiyatKomutu},
+    {"masaKaydet", masaKaydetKomutu},
+    {"masaSil", masaSilKomutu},
+    {"masaSirasi", masaSirasiKomutu},
+    {"odaEkle", odaEkleKomutu},
+    {"odaAdi", odaAdiKomutu},
+    {"odaSil", odaSilKomutu},
+    {"urunKaydet", urunKaydetKomutu},
+    {"urunPasif", urunPasifKomutu},
+    {"oyunKaydet", oyunKaydetKomutu},
+    {"oyunSil", oyunSilKomutu},
+    {"stokGirisi", stokKomutu},
+    {"fire", stokKomutu},
+    {"sayim", sayimKomutu},
+    {"gider", giderKomutu},
+    {"vardiyaPlani", vardiyaPlaniKomutu},
+    {"tedarikciKaydet", tedarikciKaydetKomutu},
+    {"tedarikciSil", tedarikciSilKomutu},
+    {"siparisVer", siparisVerKomutu},
+    {"siparisTeslimAl", siparisKapatKomutu},
+    {"siparisIptal", siparisKapatKomutu},
+    {"ekipmanKaydet", ekipmanKaydetKomutu},
+    {"ekipmanSil", ekipmanSilKomutu},
+    {"yaziciHizmetiKaydet", yaziciHizmetiKaydetKomutu},
+    {"yaziciHizmetiSil", yaziciHizmetiSilKomutu},
+    {"wifiPaketiKaydet", wifiPaketiKaydetKomutu},
+    {"wifiPaketiSil", wifiPaketiSilKomutu},
+    {"wifiKodEkle", wifiKodEkleKomutu},
+    {"kesintiDegistir", kesintiDegistirKomutu},
+    {"notKaydet", notKomutu},
+    {"notSil", notKomutu},
+    {"kolTesti", kolTestiKomutu},
+    {"onay", onayKomutu},
+    {"musteriKaydet", musteriKaydetKomutu},
+    {"jetonMakineKaydet", jetonMakineKaydetKomutu},
+    {"jetonMakineSil", jetonMakineSilKomutu},
+    {"ayarlar", ayarlarKomutu},
+    {"ekDareMasalari", ekDareKomutu},
+    {"ekDareAdi", ekDareKomutu},
+    {"ekDareSil", ekDareKomutu},
+}};
+
+std::optional<QString> uygula(DareStore& d, const QString& tur, const json::Object& veri)
+{
+    const QByteArray ad = tur.toUtf8();
+    for (const auto& [isim, isle] : telefonKomutlari)
+        if (std::string_view(ad.constData(), std::size_t(ad.size())) == isim)
+            return isle(d, tur, veri);
     return u"Bu değişikliği kasa programı tanımıyor ("_s + tur + u"). Dare programını güncelle."_s;
 }
 

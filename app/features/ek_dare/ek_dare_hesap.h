@@ -14,11 +14,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class EkDareIstemci;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 class EkDareHesapEkrani final : public QWidget
 {
@@ -78,6 +80,12 @@ private:
     QWidget* grupSatiri(const json::Object& g, bool odemeVar);
     QWidget* sureIsliyorKutusu();
     QWidget* odemePaneli();
+    // The payment panel's parts, top to bottom.
+    void odemeModlari(QVBoxLayout* l, qint64 kalan, const std::vector<json::Object>& odemeler);
+    void modNotu(QVBoxLayout* l, qint64 kalan, qint64 tutar);
+    void odemeYontemi(QVBoxLayout* l, qint64 kalan, qint64 tutar, const json::Object& musteri);
+    void alinanOdemeler(QVBoxLayout* l, const std::vector<json::Object>& odemeler);
+    void kapanisDugmeleri(QVBoxLayout* l, qint64 kalan);
 
     void urunEkle();
     void musteriSec();

@@ -226,12 +226,27 @@ void KiralamaScreen::otomatigeDon()
 
 QWidget* KiralamaScreen::_form(bool onaylayabilir)
 {
-    const DareRenk& r = renk();
     auto* ic = new QWidget;
     auto* l = new QVBoxLayout(ic);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(12);
 
+    _formModlari(l);
+    _formKimi(l);
+    _formModeli(l);
+    _formSuresi(l);
+    _formFiyatlari(l);
+    _formAyrintilari(l);
+    _formAlti(l, onaylayabilir);
+    l->addStretch(1);
+    auto* panel = new Panel(u"Kiralama başlat"_s, QString(), nullptr, ic);
+    panel->setObjectName(u"kiralamaFormu"_s);
+    return panel;
+}
+
+// The mode chips: console and controllers or controllers only, a member or a guest.
+void KiralamaScreen::_formModlari(QVBoxLayout* l)
+{
     // 1. mode chips
     auto* modlar = new QWidget;
     auto* ml = new AkisDuzeni(modlar, 6, 6);
@@ -240,7 +255,12 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
     ml->addWidget(_kucukSecim(u"Kayıtlı"_s, !_f.misafir, [this] { misafirSec(false); }, u"kayitli"_s));
     ml->addWidget(_kucukSecim(u"Kayıtsız"_s, _f.misafir, [this] { misafirSec(true); }, u"kayitsiz"_s));
     l->addWidget(modlar);
+}
 
+// Who rents: the guest's name and phone, or the member with the trust score and consent.
+void KiralamaScreen::_formKimi(QVBoxLayout* l)
+{
+    const DareRenk& r = renk();
     // 2. who
     const auto musteri = (!_f.misafir && _f.musteriId) ? MusteriIslemleri::musteri(_d, *_f.musteriId) : std::nullopt;
     if (_f.misafir) {
@@ -328,7 +348,11 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
             l->addWidget(kvkk);
         }
     }
+}
 
+// The model and the number of controllers.
+void KiralamaScreen::_formModeli(QVBoxLayout* l)
+{
     // 4. model and count
     auto* modeller = new QWidget;
     auto* mdl = new AkisDuzeni(modeller, 6, 6);
@@ -340,7 +364,12 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
         mdl->addWidget(_kucukSecim(QString::number(n) + u" kol"_s, _f.kolSayisi == n, [this, n] { kolSec(n); },
                                    u"kol:"_s + QString::number(n)));
     l->addWidget(modeller);
+}
 
+// The length, and the planned return that a tap changes.
+void KiralamaScreen::_formSuresi(QVBoxLayout* l)
+{
+    const DareRenk& r = renk();
     // 5. length
     const qint64 gun = kiralama_hesap::gunler(_f, _simdi);
     auto* sureler = new QWidget;
@@ -369,7 +398,12 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
         });
     });
     l->addWidget(iade, 0, Qt::AlignLeft);
+}
 
+// The daily price and the deposit, where they came from, and the deposit's method.
+void KiralamaScreen::_formFiyatlari(QVBoxLayout* l)
+{
+    const DareRenk& r = renk();
     // 6. prices
     auto* fiyatlar = new QHBoxLayout;
     fiyatlar->setSpacing(12);
@@ -421,7 +455,11 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
                                     odemeYontemleri({u"nakit"_s, u"kart"_s, u"havale"_s}));
     _yontemAlani->setObjectName(u"depozitoYontemi"_s);
     l->addWidget(_yontemAlani);
+}
 
+// The details that open on a tap: serial number, games, note.
+void KiralamaScreen::_formAyrintilari(QVBoxLayout* l)
+{
     // 9. details
     auto* ayrinti = new QToolButton;
     ayrinti->setObjectName(u"ayrintilar"_s);
@@ -458,7 +496,12 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
         not_->satirAlani()->setObjectName(u"not"_s);
         l->addWidget(not_);
     }
+}
 
+// The summary strip and the buttons.
+void KiralamaScreen::_formAlti(QVBoxLayout* l, bool onaylayabilir)
+{
+    const DareRenk& r = renk();
     // 10. summary strip
     auto* serit = new QWidget;
     auto* srl = new QHBoxLayout(serit);
@@ -498,10 +541,6 @@ QWidget* KiralamaScreen::_form(bool onaylayabilir)
     });
     dugmeler->addWidget(_baslatDugme);
     l->addLayout(dugmeler);
-    l->addStretch(1);
-    auto* panel = new Panel(u"Kiralama başlat"_s, QString(), nullptr, ic);
-    panel->setObjectName(u"kiralamaFormu"_s);
-    return panel;
 }
 
 void KiralamaScreen::formGuncelle()

@@ -64,6 +64,14 @@ private:
     void ciz();
     void formGuncelle();
     QWidget* _form(bool onaylayabilir);
+    // The form's parts, top to bottom.
+    void _formModlari(QVBoxLayout* l);
+    void _formKimi(QVBoxLayout* l);
+    void _formModeli(QVBoxLayout* l);
+    void _formSuresi(QVBoxLayout* l);
+    void _formFiyatlari(QVBoxLayout* l);
+    void _formAyrintilari(QVBoxLayout* l);
+    void _formAlti(QVBoxLayout* l, bool onaylayabilir);
     QWidget* _kucukSecim(const QString& etiket, bool secili, std::function<void()> dokununca, const QString& ad);
     QWidget* _ana();
     QWidget* _kart(const Kiralama& k, const Tarih& simdi);

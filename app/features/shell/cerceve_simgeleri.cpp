@@ -37,10 +37,9 @@ void disliCiz(QPainter& p, P m, qreal r)
     p.drawPath(yol);
 }
 
-void ciz(QPainter& p, CerceveSimgesi s, const QColor& renk)
+// The menu rows of the venue: the floor, its services and its guests.
+bool salonSatiriCiz(QPainter& p, CerceveSimgesi s, const QColor& renk)
 {
-    p.setPen(QPen(renk, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
     switch (s) {
     case CerceveSimgesi::izgara:
         for (int i = 0; i < 2; ++i)
@@ -163,6 +162,16 @@ void ciz(QPainter& p, CerceveSimgesi s, const QColor& renk)
         p.drawPoint(P(16, 10));
         p.drawPoint(P(17.5, 12));
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The menu rows of the till, the reports and the settings.
+bool yonetimSatiriCiz(QPainter& p, CerceveSimgesi s)
+{
+    switch (s) {
     case CerceveSimgesi::masa:
         p.drawLine(P(3, 9), P(21, 9));
         p.drawLine(P(5, 6), P(19, 6));
@@ -252,6 +261,16 @@ void ciz(QPainter& p, CerceveSimgesi s, const QColor& renk)
         p.drawLine(P(9, 12), P(20, 12));
         p.drawPolyline(QPolygonF({P(16, 8), P(20, 12), P(16, 16)}));
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The register jobs and the frame's own marks.
+bool isSimgesiCiz(QPainter& p, CerceveSimgesi s, const QColor& renk)
+{
+    switch (s) {
     case CerceveSimgesi::zamanlayici:
         p.drawEllipse(P(12, 13.5), 7.5, 7.5);
         p.drawLine(P(10, 3), P(14, 3));
@@ -317,7 +336,18 @@ void ciz(QPainter& p, CerceveSimgesi s, const QColor& renk)
         p.drawEllipse(P(12, 11), 8.5, 7.5);
         p.drawPolyline(QPolygonF({P(7, 17), P(5, 21), P(10, 18.2)}));
         break;
+    default:
+        return false;
     }
+    return true;
+}
+
+void ciz(QPainter& p, CerceveSimgesi s, const QColor& renk)
+{
+    p.setPen(QPen(renk, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (!salonSatiriCiz(p, s, renk) && !yonetimSatiriCiz(p, s))
+        isSimgesiCiz(p, s, renk);
 }
 
 } // namespace

@@ -43,12 +43,18 @@ set(DARE_TEK_UI
   ${PROJECT_SOURCE_DIR}/app/features/dare/sure_pencereleri.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_ac.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_ekrani.cpp
+  ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_giris.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_hesap.cpp
+  ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_hesap_cizim.cpp
+  ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_hesap_eylemleri.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_hesap_hesabi.cpp
+  ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_hesap_odeme.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_kart.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_ortak.cpp
+  ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_salon.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_salon_akislari.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_salon_hesabi.cpp
+  ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_salon_islemleri.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_dare/ek_dare_talepler.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_hizmet/ek_hizmet_penceresi.cpp
   ${PROJECT_SOURCE_DIR}/app/features/ek_hizmet/ek_hizmet_screen.cpp

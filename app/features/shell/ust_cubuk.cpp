@@ -1,6 +1,7 @@
 #include "features/shell/ust_cubuk.h"
 
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -26,7 +27,7 @@ IsDugmesi::IsDugmesi(DareIs is, const QString& yazi, std::optional<int> tus, boo
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setText(yazi);
-    const QColor on = ana ? QColor(Qt::white) : DareRenk::c(r.yazi);
+    const QColor on = ana ? DareRenk::c(okunur_yazi::uzerinde(r.ana)) : DareRenk::c(r.yazi);
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(10, 0, 10, 0);
     l->setSpacing(6);

@@ -247,6 +247,14 @@ mkdir -p "$KLASOR/ek_dare_salon"
 DARE_GORUNTU_KLASORU="$KLASOR/ek_dare_salon" QT_QPA_PLATFORM=offscreen \
   "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='*EkDareSalonResimleri*' > /dev/null
 echo "Ek kasa salon görüntüleri: $KLASOR/ek_dare_salon ($(ls "$KLASOR/ek_dare_salon" | wc -l) dosya)"
+
+# A secondary register's pairing: the pairing form and, once paired, its
+# sign-in screen.
+mkdir -p "$KLASOR/ek_dare_eslestirme"
+DARE_GORUNTU_KLASORU="$KLASOR/ek_dare_eslestirme" QT_QPA_PLATFORM=offscreen \
+  "${DARE_BUILD:-$KOK/build}/tests/tests_ui" --gtest_filter='EkDareSalon.PairsLogsIn*' > /dev/null
+echo "Ek kasa eşleştirme görüntüleri: $KLASOR/ek_dare_eslestirme ($(ls "$KLASOR/ek_dare_eslestirme" | wc -l) dosya)"
+
 # The rental screens: the income screen with three firms, a table's detail
 # window and the payment dialog, the owner-service requests with every kind
 # of card above the rental panel, and the station chat.

@@ -98,8 +98,7 @@ protected:
     void ciz(QWidget* w, const QString& ad)
     {
         dongu(8);
-        // Not mended yet: the appointment deposit's label is cut.
-        goruntu::kaydetVeDenetle(w, ad, GetParam(), {u"«Uygulamadan randevuda kapora (TL, boş: yok)»"_s});
+        goruntu::kaydetVeDenetle(w, ad, GetParam());
     }
 
     QTemporaryDir dir;

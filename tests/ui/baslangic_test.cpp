@@ -273,7 +273,7 @@ TEST_P(BaslangicGoruntu, OpenBillsKeptAsideAreShownAtStart)
         w->resize(boyut);
         b.kokEkrani()->resize(boyut);
         w->show();
-        goruntu::kaydet(w, QStringLiteral("okuma_uyarisi_") + QString::number(boyut.width()), GetParam());
+        goruntu::kaydetVeDenetle(w, QStringLiteral("okuma_uyarisi_") + QString::number(boyut.width()), GetParam());
     }
 
     // "Tamam" puts it away, from the keyboard too.

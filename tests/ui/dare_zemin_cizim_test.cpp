@@ -34,7 +34,7 @@ protected:
         saat::serbest();
     }
 
-    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize()) { goruntu::ciz(w, ad, GetParam(), boyut); }
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize()) { goruntu::cizVeDenetle(w, ad, GetParam(), boyut); }
 
     void salonCiz(const QString& ad, const std::function<std::unique_ptr<DareStore>(AppSettings&)>& kur)
     {

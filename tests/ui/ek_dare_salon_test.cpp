@@ -512,7 +512,7 @@ TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)
     ASSERT_TRUE(e);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !e->araniyor(); }, 3000));
     EXPECT_TRUE(kok.findChild<QLabel*>(u"bulunamadi"_s));
-    goruntu::kaydet(&kok, u"ek_dare_eslestirme"_s, false);
+    goruntu::kaydetVeDenetle(&kok, u"ek_dare_eslestirme"_s, false);
 
     // A wrong code is shown under the fields, which keep their text.
     const QString adres = u"127.0.0.1:"_s + QString::number(sunucu->dinlenenPort());
@@ -546,7 +546,7 @@ TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)
     EXPECT_EQ(g->pin(), QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return g->pinKutusu() && g->pinKutusu()->metin().isEmpty(); }, 2000));
     QTest::keyClicks(g->pinKutusu()->satirAlani(), u"1234"_s);
-    goruntu::kaydet(&kok, u"ek_dare_giris"_s, false);
+    goruntu::kaydetVeDenetle(&kok, u"ek_dare_giris"_s, false);
     g->girisDugmesi()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return g->hata().has_value(); }, 8000));
     g->pinKutusu()->satirAlani()->clear();

@@ -231,7 +231,7 @@ TEST_P(GeriBildirimResmi, Drawn)
         e.show();
         e.turSec(u"Hata"_s);
         QTest::qWait(30);
-        goruntu::kaydet(&e, u"geri_bildirim"_s, GetParam());
+        goruntu::kaydetVeDenetle(&e, u"geri_bildirim"_s, GetParam());
     }
     QTest::qWait(50);
     geri_bildirim::baglanti() = eski;

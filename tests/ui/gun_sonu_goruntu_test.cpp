@@ -60,7 +60,7 @@ protected:
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        goruntu::ciz(w, u"gun_sonu_"_s + ad, GetParam(), boyut);
+        goruntu::cizVeDenetle(w, u"gun_sonu_"_s + ad, GetParam(), boyut);
     }
 
     void yarimSayim()

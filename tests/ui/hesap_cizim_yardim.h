@@ -26,7 +26,10 @@ protected:
     void ciz(QWidget* w, const QString& ad)
     {
         isle();
+        // No faint pair of the dark palette is left out here: the bill, its
+        // buttons and its dialogs read in both themes.
         goruntu::kaydet(w, _onEk + ad, GetParam());
+        goruntu::denetle(w, _onEk + ad, GetParam());
     }
 
 private:

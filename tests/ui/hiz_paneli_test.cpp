@@ -361,15 +361,15 @@ TEST_P(HizPaneliCizim, PanelAndDialogs)
     a.pcHiziAyarla(u"pc2"_s, u"oyun"_s);
     panelAc();
     pencere->resize(1000, 560);
-    goruntu::kaydet(pencere.get(), u"hiz_paneli"_s, GetParam());
+    goruntu::kaydetVeDenetle(pencere.get(), u"hiz_paneli"_s, GetParam());
     {
         _HizProfiliPenceresi p(a.hizProfilleri[3], pencere.get());
         p.show();
-        goruntu::kaydet(&p, u"hiz_profili_penceresi"_s, GetParam());
+        goruntu::kaydetVeDenetle(&p, u"hiz_profili_penceresi"_s, GetParam());
     }
     _PcHiziPenceresi p(a, u"PC 2"_s, u"oyun"_s, pencere.get());
     p.show();
-    goruntu::kaydet(&p, u"pc_hizi_penceresi"_s, GetParam());
+    goruntu::kaydetVeDenetle(&p, u"pc_hizi_penceresi"_s, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, HizPaneliCizim, ::testing::Bool());

@@ -42,7 +42,7 @@ protected:
         OturumPenceresiTest::TearDown();
     }
 
-    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydetVeDenetle(w, ad, GetParam()); }
 
     template <typename P>
     void ciz(const QString& ad, const char* masa, const std::function<void(P&)>& adimlar = {})

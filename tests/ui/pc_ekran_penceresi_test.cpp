@@ -390,7 +390,7 @@ TEST_P(PcEkranCizim, ViewerAndWall)
     kareGonder(a1, jpeg(QColor(0x33, 0x66, 0x99)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return p->gorunum()->kareVar(); }, 3000));
     p->_kayitBaslat();
-    goruntu::kaydet(p.get(), u"pc_ekran_penceresi"_s, GetParam());
+    goruntu::kaydetVeDenetle(p.get(), u"pc_ekran_penceresi"_s, GetParam());
     p.reset();
     // The recording's page is written before the store goes.
     ASSERT_TRUE(QTest::qWaitFor([&] { return olaylar().last().contains(u"ekran kaydı bitti"_s); }, 5000));
@@ -398,7 +398,7 @@ TEST_P(PcEkranCizim, ViewerAndWall)
     duvar.show();
     kareGonder(a1, jpeg(QColor(0x99, 0x33, 0x66)));
     QTest::qWait(100);
-    goruntu::kaydet(&duvar, u"toplu_ekran"_s, GetParam());
+    goruntu::kaydetVeDenetle(&duvar, u"toplu_ekran"_s, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, PcEkranCizim, ::testing::Bool());

@@ -410,9 +410,9 @@ TEST_P(PcKontrolCizim, WholeScreen)
     bagla(u"pc1"_s);
     ac();
     pencere->resize(1100, 2400);
-    goruntu::kaydet(pencere.get(), u"pc_kontrol_screen"_s, GetParam());
+    goruntu::kaydetVeDenetle(pencere.get(), u"pc_kontrol_screen"_s, GetParam());
     dialogda<_OyunPenceresi>([&](_OyunPenceresi* p) {
-        goruntu::kaydet(p, u"oyun_penceresi"_s, GetParam());
+        goruntu::kaydetVeDenetle(p, u"oyun_penceresi"_s, GetParam());
         p->reject();
     });
     ekran->_oyunPenceresi(o);

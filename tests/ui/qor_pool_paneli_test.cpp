@@ -227,10 +227,10 @@ TEST_P(QorPoolPaneliCizim, PanelAndQrDialog)
     panelAc();
     panel->adreslerGeldi({u"http://192.168.1.20:47806"_s});
     pencere->resize(1000, 420);
-    goruntu::kaydet(pencere.get(), u"qor_pool_paneli"_s, GetParam());
+    goruntu::kaydetVeDenetle(pencere.get(), u"qor_pool_paneli"_s, GetParam());
     _QrPenceresi p(u"Masa 1"_s, u"http://192.168.1.20:47806/?kod="_s + d->poolKodu(u"m1"_s), pencere.get());
     p.show();
-    goruntu::kaydet(&p, u"qr_penceresi"_s, GetParam());
+    goruntu::kaydetVeDenetle(&p, u"qr_penceresi"_s, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, QorPoolPaneliCizim, ::testing::Bool());

@@ -431,11 +431,11 @@ TEST_P(QorTvPaneliCizim, PanelAndDialog)
     sunucuKur();
     panelAc();
     pencere->resize(1100, 700);
-    goruntu::kaydet(pencere.get(), u"qor_tv_paneli"_s, GetParam());
+    goruntu::kaydetVeDenetle(pencere.get(), u"qor_tv_paneli"_s, GetParam());
     auto p = pencere_(u"10.0.0.11"_s);
     p->islemDugmeleri()[2]->click();
     bekle();
-    goruntu::kaydet(p.get(), u"tv_ayar_penceresi"_s, GetParam());
+    goruntu::kaydetVeDenetle(p.get(), u"tv_ayar_penceresi"_s, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, QorTvPaneliCizim, ::testing::Bool());

@@ -243,10 +243,10 @@ TEST_F(QrMenuGoruntu, LightAndDark)
         ekran->show();
         bulut->qrHatasi.reset();
         ekran->yenile();
-        goruntu::kaydet(ekran.get(), u"qr_menu"_s, koyu);
+        goruntu::kaydetVeDenetle(ekran.get(), u"qr_menu"_s, koyu);
         bulut->qrHatasi = u"QR menü izinleri yüklenmemiş (güvenlik kuralları)."_s;
         ekran->yenile();
-        goruntu::kaydet(ekran.get(), u"qr_menu_hata"_s, koyu);
+        goruntu::kaydetVeDenetle(ekran.get(), u"qr_menu_hata"_s, koyu);
     }
     Tema::sifirla();
 }

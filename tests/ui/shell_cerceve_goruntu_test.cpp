@@ -50,7 +50,15 @@ protected:
         saat::serbest();
     }
 
-    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize()) { goruntu::ciz(w, ad, GetParam(), boyut); }
+    // The dark palettes' faint pairs are left out but the menu's group
+    // headings, which the menu lifts to read on it.
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    {
+        QStringList bilinen = goruntu::koyuPaletKusurlari();
+        bilinen.removeAll(u"#5e6982 on #0a1024"_s);
+        goruntu::ciz(w, ad, GetParam(), boyut);
+        goruntu::denetle(w, ad, GetParam(), w->isWindow() ? boyut : QSize(), bilinen);
+    }
 
     // The window as the program shows it: title bar on top, shell below.
     std::unique_ptr<QWidget> pencere(AppShell*& shell)

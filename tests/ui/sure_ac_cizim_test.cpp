@@ -38,7 +38,7 @@ protected:
         SureAcTest::TearDown();
     }
 
-    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydetVeDenetle(w, ad, GetParam()); }
 
     // The dialog in a window of each size, after the given steps.
     void dialogCiz(const QString& ad, const char* masa, const SureAcGirdileri& g,

@@ -28,6 +28,11 @@ using namespace gun_sonu_test;
 using namespace shell_test;
 namespace ti = TedarikciIslemleri;
 
+// Known and not mended here: at 1024 the supplier list cuts a long firm name.
+const QStringList tedarikciListesiBilinen{
+    QStringLiteral("QLabel «Anadolu Su ve İçecek Dağıtım Ltd. Şti.» in TedarikciScreen#tedarikciScreen > QWidget#tedarikciListesi"),
+};
+
 namespace {
 
 void bekle()
@@ -500,7 +505,7 @@ protected:
     }
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        goruntu::ciz(w, u"tedarikci_"_s + ad, GetParam(), boyut);
+        goruntu::cizVeDenetle(w, u"tedarikci_"_s + ad, GetParam(), boyut, tedarikciListesiBilinen);
     }
 };
 

@@ -40,7 +40,7 @@ protected:
 
     static void bekle() { goruntu::bekle(); }
 
-    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydet(w, ad, GetParam()); }
+    void kaydet(QWidget* w, const QString& ad) { goruntu::kaydetVeDenetle(w, ad, GetParam()); }
 
     static void makineler(DareStore& d, AppSettings& a)
     {

@@ -8,6 +8,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QTimeEdit>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -99,8 +102,9 @@ IsletmeBolumu::IsletmeBolumu(AppSettings& a, const AyarlarKaynaklari& k, QWidget
     u->addWidget(ayarlar::aciklama(u"Salonun, zelvanto onayladıktan sonra müşteri uygulamasında görünür."_s));
     SayiKutusu::Ayar kaporaAyari;
     kaporaAyari.sonek = u"TL"_s;
-    kaporaAyari.genislik = 200;
     kaporaAyari.etiket = u"Uygulamadan randevuda kapora (TL, boş: yok)"_s;
+    // As wide as its label, which is longer than the amount needs.
+    kaporaAyari.genislik = std::max(200, QFontMetrics(Tema::yazi(12)).horizontalAdvance(kaporaAyari.etiket) + 4);
     _kapora = SayiKutusu::paraKutusu(a.randevuKapora > 0 ? std::optional<qint64>(a.randevuKapora) : std::nullopt,
                                      [this](std::optional<qint64> kurus) {
                                          // An empty field, or one that does not read, asks no deposit.

@@ -28,6 +28,8 @@ QLabel* sagaYasli(const QString& metin, int piksel, int kalinlik, QRgb renk)
 {
     QLabel* l = duzYazi(metin, piksel, kalinlik, renk);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // In a narrow column "TL" goes under the amount rather than being cut.
+    l->setWordWrap(true);
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -83,8 +84,8 @@ EksikPenceresi::EksikPenceresi(QWidget* parent, qint64 borc, std::optional<PayMe
     if (eksikSunulur) {
         _eksik = dugmeEkle(u"Eksik kapat"_s, true);
         _eksik->setObjectName(u"eksikKapat"_s);
-        _eksik->setStyleSheet(u"QPushButton { background: %1; border-color: %1; color: white; }"_s.arg(
-            DareRenk::c(r.uyari).name()));
+        _eksik->setStyleSheet(u"QPushButton { background: %1; border-color: %1; color: %2; }"_s.arg(
+            DareRenk::c(r.uyari).name(), DareRenk::c(okunur_yazi::uzerinde(r.uyari)).name()));
         connect(_eksik, &QPushButton::clicked, this, [this] { bitir(false); });
     }
     // The window grows with the summary and the warning instead of

@@ -11,6 +11,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/para_ustu.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
@@ -80,24 +81,6 @@ void renkliDugme(QPushButton* b, QRgb yazi, QRgb arka, QRgb kenar)
                                                    DareRenk::c(renk().dolgu).name(), DareRenk::c(renk().kenar).name()));
 }
 
-// The text colour that reads on a filled button: white on a dark fill, a
-// near black on a light one (the success green of the dark theme).
-QRgb okunurYazi(QRgb zemin)
-{
-    auto parlaklik = [](const QColor& c) {
-        auto kanal = [](int v) {
-            const double d = v / 255.0;
-            return d <= 0.03928 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
-    };
-    const QColor koyu(0x10, 0x14, 0x18);
-    const double z = parlaklik(DareRenk::c(zemin));
-    const double beyazla = 1.05 / (z + 0.05);
-    const double koyuyla = (z + 0.05) / (parlaklik(koyu) + 0.05);
-    return beyazla >= koyuyla ? 0xFFFFFFFFu : koyu.rgba();
-}
-
 QString tlTam(qint64 kurus)
 {
     if (kurus % 100 == 0)
@@ -140,7 +123,7 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     ipucu->setWordWrap(true);
     sl->addWidget(ipucu);
     _durdur = dugme(u"Süreyi durdur, ödeme al"_s, u"sureyiDurdur"_s, true);
-    _durdur->setIcon(simge(Simge::kapat, Qt::white, 18));
+    _durdur->setIcon(simge(Simge::kapat, DareRenk::c(okunur_yazi::uzerinde(r.ana)), 18));
     connect(_durdur, &QPushButton::clicked, this, [this] {
         DareIslemleri::stopForBill(_ekran.store(), _ekran.stationId());
     });
@@ -334,7 +317,7 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
 
     _kapat = dugme(QString(), u"hesabiKapat"_s);
     _kapat->setMinimumHeight(44);
-    renkliDugme(_kapat, okunurYazi(r.basari), r.basari, r.basari);
+    renkliDugme(_kapat, okunur_yazi::uzerinde(r.basari), r.basari, r.basari);
     connect(_kapat, &QPushButton::clicked, this, [this] { _ekran.hesabiKapat(); });
     l->addWidget(_kapat);
     _ucretsiz = dugme(u"Ücretsiz kapat · memnuniyetsiz müşteri"_s, u"ucretsizKapat"_s);
@@ -539,6 +522,8 @@ void OdemePaneli::odemeleriKur(const Bill& b)
         il->addWidget(duzYazi(money::formatTl(p.amount), 14, 800, r.basari));
         auto* geri = dugme(u"Geri al"_s, u"geriAl:"_s + QString::number(p.no));
         geri->setProperty("duz", true);
+        // The deep accent reads on the green of the payment's box in both themes.
+        geri->setStyleSheet(u"QPushButton { color: %1; }"_s.arg(DareRenk::c(r.anaKoyu).name()));
         const int no = p.no;
         connect(geri, &QPushButton::clicked, this, [this, no] { _ekran.odemeGeriAl(no); });
         il->addWidget(geri);

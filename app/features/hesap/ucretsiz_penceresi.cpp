@@ -4,6 +4,7 @@
 #include "data/app_settings.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -105,8 +106,8 @@ UcretsizPenceresi::UcretsizPenceresi(QWidget* parent, qint64 alinmayacak, qint64
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     _tamam = dugmeEkle(u"Ücretsiz kapat"_s, true);
     _tamam->setObjectName(u"ucretsizTamam"_s);
-    _tamam->setStyleSheet(
-        u"QPushButton { background: %1; border-color: %1; color: white; }"_s.arg(DareRenk::c(r.uyari).name()));
+    _tamam->setStyleSheet(u"QPushButton { background: %1; border-color: %1; color: %2; }"_s.arg(
+        DareRenk::c(r.uyari).name(), DareRenk::c(okunur_yazi::uzerinde(r.uyari)).name()));
     connect(_tamam, &QPushButton::clicked, this, &UcretsizPenceresi::tamam);
     guncelle();
 }

@@ -8,6 +8,7 @@
 #include "data/parcalar/rapor_islemleri.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -302,7 +303,7 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
     temaKutusu->addWidget(_tema);
     l->addLayout(temaKutusu);
 
-    _surum = yazi(renk().menuGrup);
+    _surum = yazi(okunur_yazi::yeterli(renk().menuGrup, renk().menu));
     _surum->setText(surum);
     l->addWidget(_surum);
 
@@ -369,7 +370,7 @@ void DurumCubugu::yenile()
     const bool koyu = _a.tema == u"dark"_s;
     _temaSimgesi->setPixmap(temaSimgesi(koyu, DareRenk::c(durum::acikGri)));
     yaziAyarla(_tema, koyu ? u"Açık tema"_s : u"Koyu tema"_s, durum::acikGri, 400);
-    yaziRengiAyarla(_surum, r.menuGrup);
+    yaziRengiAyarla(_surum, okunur_yazi::yeterli(r.menuGrup, r.menu));
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "data/dare_store.h"
 #include "features/shell/dama_serit.h"
 #include "features/shell/menu_tablosu.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 #include "data/parcalar/jova_kira_islemleri.h"
@@ -161,7 +162,8 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
             continue;
         if (satir.grup != oncekiGrup) {
             const QString baslik = satir.grup.toUpper();
-            auto* b = duzYazi(baslik, 11, 700, r.menuGrup, nullptr, 1.2);
+            // The muted group colour, lifted where it would be too faint on the menu.
+            auto* b = duzYazi(baslik, 11, 700, okunur_yazi::yeterli(r.menuGrup, r.menu), nullptr, 1.2);
             b->setContentsMargins(20, oncekiGrup.isEmpty() ? 6 : 14, 12, 4);
             _liste->addWidget(b);
             _ogeler.append(baslik);

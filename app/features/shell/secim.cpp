@@ -1,5 +1,6 @@
 #include "features/shell/secim.h"
 
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -58,7 +59,7 @@ void Secim::paintEvent(QPaintEvent*)
         yazi = DareRenk::c(r.yaziSoluk);
     } else if (_secili) {
         dolgu = kenar = DareRenk::c(r.ana);
-        yazi = Qt::white;
+        yazi = DareRenk::c(okunur_yazi::uzerinde(r.ana));
     } else {
         dolgu = DareRenk::c(r.panel);
         kenar = DareRenk::c(r.kenar);

@@ -1,5 +1,7 @@
 #include "features/shell/tema.h"
 
+#include "features/shell/okunur_yazi.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 
@@ -117,7 +119,7 @@ QPalette Tema::palet() const
         p.setColor(grup, QPalette::Button, c(_renk.panel));
         p.setColor(grup, QPalette::ButtonText, c(kapali ? _renk.yaziSoluk : _renk.yazi));
         p.setColor(grup, QPalette::Highlight, c(_renk.ana));
-        p.setColor(grup, QPalette::HighlightedText, Qt::white);
+        p.setColor(grup, QPalette::HighlightedText, c(okunur_yazi::uzerinde(_renk.ana)));
         p.setColor(grup, QPalette::ToolTipBase, c(_renk.menu));
         p.setColor(grup, QPalette::ToolTipText, Qt::white);
         p.setColor(grup, QPalette::Link, c(_renk.ana));
@@ -144,7 +146,7 @@ QString Tema::stilSayfasi() const
         "  font-size: 13px; font-weight: 600; }"
         "QPushButton:hover { background: %dolgu; }"
         "QPushButton:disabled { color: %silik; }"
-        "QPushButton[dolu=\"true\"] { min-height: 44px; background: %ana; color: white; border: none;"
+        "QPushButton[dolu=\"true\"] { min-height: 44px; background: %ana; color: %anaUstu; border: none;"
         "  font-size: 14px; font-weight: 700; }"
         "QPushButton[dolu=\"true\"]:hover { background: %anaKoyu; }"
         "QPushButton[dolu=\"true\"]:disabled { background: %dolgu; color: %silik; }"
@@ -163,11 +165,11 @@ QString Tema::stilSayfasi() const
         "QFrame[ayrac=\"true\"] { background: %kenar; border: none; max-height: 1px; min-height: 1px; }"
         "QCalendarWidget QWidget { alternate-background-color: %bar; }"
         "QCalendarWidget QToolButton { color: %yazi; background: transparent; font-weight: 600; }"
-        "QCalendarWidget QAbstractItemView { selection-background-color: %ana; selection-color: white; }");
+        "QCalendarWidget QAbstractItemView { selection-background-color: %ana; selection-color: %anaUstu; }");
     const std::pair<const char*, QRgb> yer[] = {
         {"%panel", r.panel}, {"%menu", r.menu}, {"%yaziSoluk", r.yaziSoluk}, {"%yazi", r.yazi},
         {"%kenar", r.kenar}, {"%dolgu", r.dolgu}, {"%silik", r.silik}, {"%anaKoyu", r.anaKoyu},
-        {"%anaAcik", r.anaAcik}, {"%ana", r.ana}, {"%bar", r.bar}};
+        {"%anaAcik", r.anaAcik}, {"%anaUstu", okunur_yazi::uzerinde(r.ana)}, {"%ana", r.ana}, {"%bar", r.bar}};
     for (const auto& [anahtar, deger] : yer)
         s.replace(QLatin1String(anahtar), css(deger));
     return s;

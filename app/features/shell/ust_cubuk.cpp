@@ -1,6 +1,7 @@
 #include "features/shell/ust_cubuk.h"
 
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -26,7 +27,12 @@ IsDugmesi::IsDugmesi(DareIs is, const QString& yazi, std::optional<int> tus, boo
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setText(yazi);
-    const QColor on = ana ? QColor(Qt::white) : DareRenk::c(r.yazi);
+    // The main job stays white on the accent, but where white is plainly
+    // unreadable (the bright accents of the dark billiard and café looks,
+    // under 3 : 1) it takes the near black.
+    const QColor on = !ana ? DareRenk::c(r.yazi)
+                      : okunur_yazi::karsitlik(0xFFFFFFFFu, r.ana) >= 3.0 ? QColor(Qt::white)
+                                                                          : DareRenk::c(okunur_yazi::koyu);
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(10, 0, 10, 0);
     l->setSpacing(6);

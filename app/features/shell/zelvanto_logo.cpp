@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,7 +69,10 @@ ZelvantoLogo::ZelvantoLogo(QRgb yaziRengi, QRgb ikinciRenk, qreal s, QWidget* pa
     auto* sutun = new QVBoxLayout;
     sutun->setSpacing(0);
     auto* kelime = duzYazi(QStringLiteral("zelvanto"), px(30), 900, yaziRengi, nullptr, -1 * s);
-    kelime->setFixedHeight(px(30) + 2);
+    // The whole line of the font: a tighter box clips the word's descent.
+    kelime->setFixedHeight(std::max(
+        px(30) + 2,
+        kelime->fontMetrics().boundingRect(QRect(0, 0, 4096, 4096), int(kelime->alignment()), kelime->text()).height()));
     sutun->addWidget(kelime);
     sutun->addSpacing(px(6));
     auto* alt = new QHBoxLayout;

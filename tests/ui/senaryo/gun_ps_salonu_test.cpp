@@ -22,6 +22,7 @@
 #include "features/dare/sure_pencereleri.h"
 #include "features/dare/ucret_pencereleri.h"
 #include "features/shell/para_ustu.h"
+#include "features/shell/secici_masa.h"
 #include "features/shell/ust_cubuk.h"
 
 using namespace senaryo;
@@ -346,4 +347,131 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadNeedsNoMouse)
     ASSERT_TRUE(okunan);
     EXPECT_EQ(kapananlar(*okunan), (QList<KapananHesap>{{u"PS 1"_s, 8500, 8500, {{u"nakit"_s, 8500}}}}));
     EXPECT_EQ(DareIslemleri::urun(*okunan, u"kola"_s)->stok, 19);
+}
+
+// The cashier's main road with the keys the screens give: the PIN, F2 for
+// "Süre aç" with Enter on the first free console and Enter for "Süreyi aç",
+// Enter on the card for its bill, a cola by the quick-add field, the time
+// stopped, cash taken with change and the bill closed, and F12 for the day
+// end, counted and closed. Tab is pressed only where no key of the screen
+// reaches the step; those steps are named at the end, each with why.
+TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
+{
+    saatAyarla(10, 0);
+    programiAc();
+    QStringList sekmeli;
+    // Where the focus does not already stand on the step's control, Tab
+    // brings it there and the step is noted.
+    const auto sekmeIle = [&sekmeli](const QString& adim, const std::function<bool(QWidget*)>& hedef) {
+        if (QWidget* w = QApplication::focusWidget(); w && hedef(w))
+            return true;
+        sekmeli << adim;
+        return sekmeyle(hedef);
+    };
+    const auto tus = [](Qt::Key k) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w)
+            w = QApplication::activeWindow();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, k);
+        isle();
+    };
+
+    for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
+        QTest::keyClick(kabuk->girisEkrani(), k);
+    isle();
+    ASSERT_FALSE(a().kilitli);
+
+    // F2: "Hangi PS?" stands on the first free console, Enter takes it;
+    // Enter in the session dialog opens the time it offers.
+    yanit->sonra<MasaSecDialog>([&sekmeIle](MasaSecDialog* p) {
+        QApplication::setActiveWindow(p);
+        ASSERT_FALSE(p->cipler().isEmpty());
+        ASSERT_TRUE(sekmeIle(u"Hangi PS?"_s, [p](QWidget* w) { return w == p->cipler().first(); }))
+            << odakAdi().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    yanit->sonra<SureAcDialog>([](SureAcDialog* p) {
+        QApplication::setActiveWindow(p);
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w && p->isAncestorOf(w) ? w : p, Qt::Key_Return);
+    });
+    tus(Qt::Key_F2);
+    isle();
+    ASSERT_TRUE(yanit->bitti());
+    ASSERT_NE(oturum("ps1"), nullptr);
+
+    // Enter on the console's card opens its bill.
+    QApplication::setActiveWindow(pencere.pencere());
+    ASSERT_TRUE(sekmeIle(u"PS 1 kartı"_s, [this](QWidget* w) { return w == kart("ps1"); })) << odakAdi().toStdString();
+    tus(Qt::Key_Return);
+    ASSERT_NE(hesap(), nullptr);
+
+    // The quick-add field holds the focus: "Kola" and Enter sell one.
+    ASSERT_TRUE(sekmeIle(u"Hızlı ekle"_s, [this](QWidget* w) { return w == hesap()->hizliEklePaneli()->aramaKutusu(); }))
+        << odakAdi().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), u"Kola"_s);
+    tus(Qt::Key_Return);
+    ASSERT_EQ(oturum("ps1")->bill.lines().size(), 1);
+
+    // 10:40 The time stops, cash is chosen, 100 TL handed over and Enter
+    // takes the payment (40 TL of time and 45 TL of cola), Enter closes.
+    saatAyarla(10, 40);
+    ASSERT_TRUE(sekmeIle(u"Süreyi durdur, ödeme al"_s, [this](QWidget* w) { return w == odeme()->durdurDugmesi(); }))
+        << odakAdi().toStdString();
+    tus(Qt::Key_Return);
+    ASSERT_TRUE(oturum("ps1")->endedAt.has_value());
+    if (!odeme()->paraUstu()) {
+        ASSERT_TRUE(sekmeIle(u"Nakit"_s, [this](QWidget* w) { return w == odeme()->yontemCipi(PayMethod::nakit); }))
+            << odakAdi().toStdString();
+        tus(Qt::Key_Return);
+    }
+    ASSERT_NE(odeme()->paraUstu(), nullptr);
+    EXPECT_EQ(odeme()->tutarYazisi()->text(), u"85 TL"_s);
+    ASSERT_TRUE(sekmeIle(u"Müşterinin verdiği para"_s,
+                         [this](QWidget* w) { return w == odeme()->paraUstu()->alan(); }))
+        << odakAdi().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), u"100"_s);
+    EXPECT_EQ(odeme()->paraUstu()->sonucTutari(), u"15 TL"_s);
+    tus(Qt::Key_Return);
+    ASSERT_TRUE(oturum("ps1")->bill.isFullyPaid());
+    ASSERT_TRUE(sekmeIle(u"Hesabı kapat"_s, [this](QWidget* w) { return w == odeme()->kapatDugmesi(); }))
+        << odakAdi().toStdString();
+    tus(Qt::Key_Return);
+    ASSERT_EQ(oturum("ps1"), nullptr);
+    ASSERT_EQ(hesap(), nullptr);
+
+    // F12: the day end; the cash counted as one total, and the close
+    // confirmed with Enter.
+    tus(Qt::Key_F12);
+    auto* g = kabuk->findChild<GunSonuScreen*>();
+    ASSERT_NE(g, nullptr);
+    SayimPaneli* p = g->sayimPaneli();
+    ASSERT_TRUE(sekmeIle(u"Toplam yaz"_s, [p](QWidget* w) { return w == p->nakitSayim()->toplamCipi(); }))
+        << odakAdi().toStdString();
+    tus(Qt::Key_Return);
+    ASSERT_TRUE(sekmeIle(u"Nakit toplamı"_s, [p](QWidget* w) { return w == p->nakitSayim()->toplamKutusu()->alan(); }))
+        << odakAdi().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), u"85"_s);
+    isle();
+    yanit->sonra<OnayDialog>([](OnayDialog* o) {
+        QApplication::setActiveWindow(o);
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w && o->isAncestorOf(w) ? w : o, Qt::Key_Return);
+    });
+    ASSERT_TRUE(sekmeIle(u"Günü kapat"_s, [p](QWidget* w) { return w == p->kapatDugmesi(); })) << odakAdi().toStdString();
+    tus(Qt::Key_Return);
+    isle();
+    ASSERT_TRUE(yanit->bitti());
+    EXPECT_EQ(d().gunSonlari.size(), 1);
+
+    // What still needs Tab, and why: the floor has no key that moves
+    // between cards (F2 opens a free console, nothing reaches a running
+    // one's bill); the bill offers no key for stopping the time, choosing
+    // cash or going to the amount handed over; the day end's count is a
+    // form whose boxes and close button are reached in their Tab order.
+    EXPECT_EQ(sekmeli, (QStringList{u"PS 1 kartı"_s, u"Süreyi durdur, ödeme al"_s, u"Nakit"_s,
+                                    u"Müşterinin verdiği para"_s, u"Toplam yaz"_s, u"Nakit toplamı"_s,
+                                    u"Günü kapat"_s}))
+        << sekmeli.join(u", "_s).toStdString();
 }

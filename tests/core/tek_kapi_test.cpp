@@ -85,7 +85,7 @@ QString tvKaydi(const KapiOrtami& o)
     return t;
 }
 
-QString ekKasalar(const KapiOrtami& o)
+QString ekKasaKayitlari(const KapiOrtami& o)
 {
     QString t;
     for (const EkDareCihazi& c : o.a.ekKasalar)
@@ -238,24 +238,24 @@ const KapiDurumu kapiDurumlari[] = {
          EXPECT_EQ(c.masalar, QStringList());
          return std::optional<QString>();
      },
-     false, ekKasalar, 1, 1},
+     false, ekKasaKayitlari, 1, 1},
     {"secondary register renamed", ekKasaEkle,
-     [](KapiOrtami& o) { return EkKasaIslemleri::adlandir(o.a, u"e1"_s, u" Teras "_s); }, false, ekKasalar, 0, 1},
+     [](KapiOrtami& o) { return EkKasaIslemleri::adlandir(o.a, u"e1"_s, u" Teras "_s); }, false, ekKasaKayitlari, 0, 1},
     // The settings screen shows the kept name again in the field emptied.
     {"secondary register named blank keeps its name", ekKasaEkle,
-     [](KapiOrtami& o) { return EkKasaIslemleri::adlandir(o.a, u"e1"_s, u"  "_s); }, true, ekKasalar, 0, 1},
+     [](KapiOrtami& o) { return EkKasaIslemleri::adlandir(o.a, u"e1"_s, u"  "_s); }, true, ekKasaKayitlari, 0, 1},
     {"unknown secondary register renamed", ekKasaEkle,
-     [](KapiOrtami& o) { return EkKasaIslemleri::adlandir(o.a, u"e9"_s, u"Teras"_s); }, true, ekKasalar, 0, 0},
+     [](KapiOrtami& o) { return EkKasaIslemleri::adlandir(o.a, u"e9"_s, u"Teras"_s); }, true, ekKasaKayitlari, 0, 0},
     {"secondary register's tables", ekKasaEkle,
      [](KapiOrtami& o) { return EkKasaIslemleri::masalariVer(o.a, u"e1"_s, QStringList{u"ps1"_s}); }, false,
-     ekKasalar, 0, 1},
+     ekKasaKayitlari, 0, 1},
     {"unknown secondary register's tables", ekKasaEkle,
      [](KapiOrtami& o) { return EkKasaIslemleri::masalariVer(o.a, u"e9"_s, QStringList{u"ps1"_s}); }, true,
-     ekKasalar, 0, 0},
+     ekKasaKayitlari, 0, 0},
     {"secondary register removed", ekKasaEkle, [](KapiOrtami& o) { return EkKasaIslemleri::sil(o.a, u"e1"_s); },
-     false, ekKasalar, 0, 1},
+     false, ekKasaKayitlari, 0, 1},
     {"unknown secondary register removed", ekKasaEkle,
-     [](KapiOrtami& o) { return EkKasaIslemleri::sil(o.a, u"e9"_s); }, true, ekKasalar, 0, 0},
+     [](KapiOrtami& o) { return EkKasaIslemleri::sil(o.a, u"e9"_s); }, true, ekKasaKayitlari, 0, 0},
 };
 
 QString kartAyari(const KapiOrtami& o)
@@ -268,7 +268,7 @@ QString fisAyari(const KapiOrtami& o)
     return QString::number(o.a.fisTakibi) + u'/' + QString::number(o.a.fisZorunlu);
 }
 
-QString okunmamis(const KapiOrtami& o)
+QString okunmamisCevaplar(const KapiOrtami& o)
 {
     return QString::number(o.a.okunmamisCevap());
 }
@@ -342,13 +342,13 @@ const KapiDurumu ayarDurumlari[] = {
          EXPECT_TRUE(AyarAlanlari::cevaplarOkundu(o.a));
          return std::optional<QString>();
      },
-     false, okunmamis, 0, 1},
+     false, okunmamisCevaplar, 0, 1},
     {"no answer to read", nullptr,
      [](KapiOrtami& o) {
          EXPECT_FALSE(AyarAlanlari::cevaplarOkundu(o.a));
          return std::optional<QString>();
      },
-     true, okunmamis, 0, 0},
+     true, okunmamisCevaplar, 0, 0},
 };
 
 class TekKapiTest : public ::testing::TestWithParam<KapiDurumu>

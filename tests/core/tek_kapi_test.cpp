@@ -22,6 +22,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +47,12 @@ struct KapiDurumu
     int dareBildirimi;
     int ayarBildirimi;
 };
+
+// A failing case is named by its text, not by its bytes.
+void PrintTo(const KapiDurumu& k, std::ostream* os)
+{
+    *os << k.ad;
+}
 
 void bilardoMasasiAc(KapiOrtami& o)
 {

@@ -75,14 +75,6 @@ void birak(const std::shared_ptr<std::function<F>>& f)
     QTimer::singleShot(0, [f] { *f = {}; });
 }
 
-QString kodAlfabesiyle(int uzunluk)
-{
-    QString k;
-    for (int i = 0; i < uzunluk; ++i)
-        k += J::jovaKodHarfi();
-    return k;
-}
-
 } // namespace
 
 // --- reading the owner service's documents ------------------------------------------
@@ -186,11 +178,10 @@ void Bulut::jovaKontrol(std::function<void()> bitince)
                         gunluk::yaz(u"bulut", u"kiralamalar alınamadı: "_s + hata);
                         return (*bitir)(std::nullopt);
                     }
-                    store->jovaServisKiralari = *belgeler;
+                    J::jovaServisKiralariYaz(*store, *belgeler);
                     auto devam = [this, bitir, token, belgeler] {
                         if (!store)
                             return (*bitir)(std::nullopt);
-                        Q_EMIT store->degisti();
                         const Tarih simdi = saat::simdi();
                         const QStringList biten = J::jovaKiralariUygula(*store, *belgeler);
                         // Taken-back rentals whose table is gone are marked
@@ -300,10 +291,8 @@ void Bulut::_jovaKoduYayinla(const QString& token, Bitince bitince)
             }
             if (!yayinla) {
                 // Another account holds the code: draw a new one.
-                if (store) {
-                    store->jovaSalonKodu = kodAlfabesiyle(6);
-                    Q_EMIT store->degisti();
-                }
+                if (store)
+                    J::jovaKoduYenile(*store);
                 return (*deneme)(n + 1);
             }
             birak(deneme);
@@ -510,10 +499,8 @@ void Bulut::_jovaDonemleriAl(const std::vector<json::Object>& kiralar, const QSt
     *oku = [this, ids, token, bitince, liste, oku](qsizetype i) {
         if (i >= ids.size()) {
             birak(oku);
-            if (store) {
-                store->jovaDonemKayitlari = std::move(*liste);
-                Q_EMIT store->degisti();
-            }
+            if (store)
+                J::jovaDonemKayitlariYaz(*store, std::move(*liste));
             return bitince();
         }
         const QString kiraId = ids[i];

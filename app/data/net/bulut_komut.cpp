@@ -19,6 +19,7 @@
 #include "core/saat.h"
 #include "core/vog_imza.h"
 #include "data/dare_store.h"
+#include "data/parcalar/olay_islemleri.h"
 
 #include <QUrl>
 
@@ -229,7 +230,8 @@ void Bulut::komutKontrol()
             std::optional<QString> sonuc;
             if (!karar.kabul()) {
                 sonuc = karar.ret;
-                store->olayEkle(u"uzak_komut"_s, u"Telefondan gelen komut reddedildi ("_s + ozet + u"): "_s + karar.ret);
+                OlayIslemleri::olayKaydet(*store, u"uzak_komut"_s,
+                                          u"Telefondan gelen komut reddedildi ("_s + ozet + u"): "_s + karar.ret);
             } else {
                 store->uzakKomutKaydet(k.id);
                 sonuc = store->uzakKomutUygula(tur, json::jMap(json::Okuyucu(*karar.govde)["veri"]));

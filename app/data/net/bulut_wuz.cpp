@@ -188,7 +188,7 @@ void Bulut::_wuzYayinla(const QString& token, const Tarih& simdi, HataBitince bi
 {
     if (!store)
         return bitince(std::nullopt);
-    store->bulutKullaniciId = uid;
+    WuzIslemleri::bulutHesabiYaz(*store, uid);
     if (!wuzAcik || !wuzAcik()) {
         if (sonWuzProfili != kapali && !store->qrKodu.isEmpty()) {
             sonWuzProfili = kapali;
@@ -431,10 +431,8 @@ void Bulut::_salonKoduKontrolEt(std::function<void()> bitince)
         return bitince();
     const QString hesap = *uid;
     auto onayla = [this, hesap, bitince] {
-        if (store && uid == hesap) {
-            store->qrSahip = hesap;
-            Q_EMIT store->degisti();
-        }
+        if (store && uid == hesap)
+            QrIslemleri::qrSahibiYaz(*store, hesap);
         bitince();
     };
     if (store->qrKodu.isEmpty())
@@ -456,8 +454,8 @@ void Bulut::_salonKoduKontrolEt(std::function<void()> bitince)
             const QString sahip = _alanHam(json::Value(c.veri), "sahip", "stringValue");
             if (!sahip.isEmpty() && sahip != hesap) {
                 gunluk::yaz(u"bulut", u"salon kodu başka hesabın, yeni kod üretiliyor"_s);
-                if (store && store->qrKodu == kod)
-                    store->qrKodu.clear();
+                if (store)
+                    QrIslemleri::qrKoduBirak(*store, kod);
                 sonQrMenu.reset();
                 sonWuzProfili.reset();
                 return onayla();

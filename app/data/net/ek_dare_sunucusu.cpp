@@ -8,6 +8,8 @@
 #include "data/net/http_sunucusu.h"
 #include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/ek_dare_islemleri.h"
+#include "data/parcalar/ek_kasa_islemleri.h"
+#include "data/parcalar/olay_islemleri.h"
 
 #include <QTimer>
 #include <QUtf8StringView>
@@ -102,9 +104,8 @@ bool EkDareSunucusu::baslat()
     z.parca = _ag.sessizlik;
     web->zamanlariAyarla(z);
     web->reddiBildir([this](const QString& neden) {
-        _d.olayEkle(u"ekkasa"_s, u"Ek kasa bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
         // Saved and shown now, not with the next change at the register.
-        Q_EMIT _d.degisti();
+        OlayIslemleri::olayKaydet(_d, u"ekkasa"_s, u"Ek kasa bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
     });
     const auto isle = [this](const http::Istek& i, const QHostAddress& a) { return istek(i, a); };
     web->yolEkle("POST", "/ekkasa/eslestir", isle, govdeSiniri);
@@ -157,29 +158,20 @@ void EkDareSunucusu::adresler(std::function<void(const QStringList&)> cevap) con
 
 void EkDareSunucusu::ekDareSil(const QString& id)
 {
-    _ayarlar.ekKasalar.removeIf([&id](const EkDareCihazi& c) { return c.id == id; });
+    (void)EkKasaIslemleri::sil(_ayarlar, id);
     _sonGorulme.remove(id);
-    _ayarlar.bildir();
     Q_EMIT degisti();
 }
 
 void EkDareSunucusu::ekDareAdlandir(const QString& id, const QString& ad)
 {
-    const QString yeni = ad.trimmed();
-    if (!yeni.isEmpty())
-        for (EkDareCihazi& c : _ayarlar.ekKasalar)
-            if (c.id == id)
-                c.ad = yeni;
-    _ayarlar.bildir();
+    (void)EkKasaIslemleri::adlandir(_ayarlar, id, ad);
     Q_EMIT degisti();
 }
 
 void EkDareSunucusu::ekDareMasalari(const QString& id, const std::optional<QStringList>& masalar)
 {
-    for (EkDareCihazi& c : _ayarlar.ekKasalar)
-        if (c.id == id)
-            c.masalar = masalar;
-    _ayarlar.bildir();
+    (void)EkKasaIslemleri::masalariVer(_ayarlar, id, masalar);
     Q_EMIT degisti();
 }
 
@@ -307,9 +299,9 @@ json::Object EkDareSunucusu::eslestir(const json::Object& govde, const QString& 
         if (_sinir.pencereDolu() && _yanlislar - _yenilemedeYanlislar >= _sinir.ayar().pencereEnFazla) {
             _yenilemedeYanlislar = _yanlislar;
             _ayarlar.ekDareKoduYenile();
-            _d.olayEkle(u"ekkasa"_s, u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi ("_s + adres
-                                         + u")"_s);
-            Q_EMIT _d.degisti();
+            OlayIslemleri::olayKaydet(_d, u"ekkasa"_s,
+                                      u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi ("_s + adres
+                                          + u")"_s);
         }
         return hataNesnesi(sel ? cokYanlisKodMetni() : yanlisKod);
     }
@@ -319,26 +311,9 @@ json::Object EkDareSunucusu::eslestir(const json::Object& govde, const QString& 
     QString ad = json::jStr(j["ad"]).trimmed();
     if (ad.isEmpty())
         ad = varsayilanAd();
-    EkDareCihazi c;
-    c.id = u"e"_s + QString::number(simdi.ms());
-    // Two pairings within one millisecond still get ids of their own.
-    for (bool var = true; var;) {
-        var = false;
-        for (const EkDareCihazi& e : _ayarlar.ekKasalar)
-            var = var || e.id == c.id;
-        if (var)
-            c.id += u'_';
-    }
-    c.ad = ad;
-    c.tokenOzeti = EkDareCihazi::tokenOzetiYap(token);
-    c.eklenme = simdi;
-    c.masalar = QStringList();
-    _ayarlar.ekKasalar.append(c);
-    _ayarlar.ekDareKoduYenile();
+    const EkDareCihazi c =
+        EkKasaIslemleri::eslestir(_ayarlar, _d, ad, EkDareCihazi::tokenOzetiYap(token), simdi, adres);
     _sonGorulme.insert(c.id, simdi);
-    _ayarlar.bildir();
-    _d.olayEkle(u"ekkasa"_s, ad + u" ana kasaya eşleştirildi ("_s + adres
-                                 + u"); masaları Ayarlar → Ek kasa bölümünden ver"_s);
     Q_EMIT degisti();
 
     json::Object o;

@@ -45,10 +45,7 @@ void KacakBekcisi::_ayarDegisti()
         delete _periyodik;
         _periyodik = nullptr;
         _izleniyor = false;
-        if (!_d.kacakUyarilari.isEmpty()) {
-            _d.kacakUyarilari = {};
-            Q_EMIT _d.degisti();
-        }
+        KacakIslemleri::kacakUyarilariniKaldir(_d);
     }
 }
 

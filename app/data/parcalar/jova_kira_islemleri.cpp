@@ -283,6 +283,24 @@ qint64 doygunTopla(qint64 a, qint64 b)
 
 // --- rentals and their tables -------------------------------------------------
 
+bool jovaServisKiralariYaz(DareStore& d, std::vector<json::Object> belgeler)
+{
+    if (d.jovaServisKiralari == belgeler)
+        return false;
+    d.jovaServisKiralari = std::move(belgeler);
+    Q_EMIT d.degisti();
+    return true;
+}
+
+bool jovaDonemKayitlariYaz(DareStore& d, std::vector<json::Object> kayitlar)
+{
+    if (d.jovaDonemKayitlari == kayitlar)
+        return false;
+    d.jovaDonemKayitlari = std::move(kayitlar);
+    Q_EMIT d.degisti();
+    return true;
+}
+
 QStringList jovaKiralariUygula(DareStore& d, const std::vector<json::Object>& belgeler)
 {
     // Only this venue's documents with an id of the expected shape take part.

@@ -23,6 +23,13 @@ namespace JovaKiraIslemleri {
 // back whose table is gone (the caller marks them ended).
 QStringList jovaKiralariUygula(DareStore& d, const std::vector<json::Object>& belgeler);
 
+// What the cloud link fetched from the owner service, kept as fetched: the
+// venue's rental documents, and the rentals of the month reports. Each
+// notifies when the list changed; false, and nothing announced, when it
+// was the same.
+bool jovaServisKiralariYaz(DareStore& d, std::vector<json::Object> belgeler);
+bool jovaDonemKayitlariYaz(DareStore& d, std::vector<json::Object> kayitlar);
+
 // The refusal when the table is a rented machine whose firm did not grant
 // the permission key ("indirim", "nakitIndirim", "hediye", "ucretsizAc",
 // "ucretsizKapat", "eksik", "veresiye"); none when allowed.

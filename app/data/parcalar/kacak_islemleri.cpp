@@ -65,6 +65,65 @@ void agCihaziSil(DareStore& d, const QString& ip)
     Q_EMIT d.degisti();
 }
 
+namespace {
+
+// The change without the notice: whether the record changed, or the refusal.
+std::optional<QString> tvKaydiniYaz(DareStore& d, const QString& ip, const std::function<void(AgCihazKaydi&)>& degisim,
+                                    bool& degisti)
+{
+    degisti = false;
+    for (qsizetype i = 0; i < d.agCihazlari.size(); ++i) {
+        if (d.agCihazlari[i].ip != ip || d.agCihazlari[i].ps())
+            continue;
+        AgCihazKaydi yeni = d.agCihazlari[i];
+        degisim(yeni);
+        // The address and the kind name the record: they stay.
+        yeni.ip = d.agCihazlari[i].ip;
+        yeni.tur = d.agCihazlari[i].tur;
+        if (yeni == d.agCihazlari[i])
+            return std::nullopt;
+        d.agCihazlari.degistir(i, std::move(yeni));
+        degisti = true;
+        return std::nullopt;
+    }
+    return u"Bu adreste kayıtlı televizyon yok."_s;
+}
+
+} // namespace
+
+std::optional<QString> tvKaydiDegistir(DareStore& d, const QString& ip,
+                                       const std::function<void(AgCihazKaydi&)>& degisim)
+{
+    bool degisti = false;
+    std::optional<QString> red = tvKaydiniYaz(d, ip, degisim, degisti);
+    if (degisti)
+        Q_EMIT d.degisti();
+    return red;
+}
+
+TvDuzenlemesi::~TvDuzenlemesi()
+{
+    if (_degisti)
+        Q_EMIT _d.degisti();
+}
+
+std::optional<QString> TvDuzenlemesi::degistir(const QString& ip, const std::function<void(AgCihazKaydi&)>& degisim)
+{
+    bool degisti = false;
+    std::optional<QString> red = tvKaydiniYaz(_d, ip, degisim, degisti);
+    _degisti = _degisti || degisti;
+    return red;
+}
+
+bool kacakUyarilariniKaldir(DareStore& d)
+{
+    if (d.kacakUyarilari.isEmpty())
+        return false;
+    d.kacakUyarilari = {};
+    Q_EMIT d.degisti();
+    return true;
+}
+
 } // namespace KacakIslemleri
 
 // --- the check -------------------------------------------------------------------

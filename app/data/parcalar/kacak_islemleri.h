@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // One device seen by a scan of the network.
@@ -53,5 +54,34 @@ void agCihaziKaydet(DareStore& d, const QString& cihazAdi, const QString& ip, co
 
 // Removes every record of the address and notifies.
 void agCihaziSil(DareStore& d, const QString& ip);
+
+// Changes the television record of the address (brand, HDMI input, pairing
+// key); its address and kind stay. Notifies when something changed.
+// Refused when the address holds no television.
+std::optional<QString> tvKaydiDegistir(DareStore& d, const QString& ip,
+                                       const std::function<void(AgCihazKaydi&)>& degisim);
+
+// The changes made one after another in a TV's settings dialog (a key is
+// typed a letter at a time): each is in the store at once, and the store is
+// told once, when the editing ends, if anything changed.
+class TvDuzenlemesi
+{
+public:
+    explicit TvDuzenlemesi(DareStore& d) : _d(d) {}
+    ~TvDuzenlemesi();
+    TvDuzenlemesi(const TvDuzenlemesi&) = delete;
+    TvDuzenlemesi& operator=(const TvDuzenlemesi&) = delete;
+
+    // As tvKaydiDegistir, without telling the store yet.
+    std::optional<QString> degistir(const QString& ip, const std::function<void(AgCihazKaydi&)>& degisim);
+
+private:
+    DareStore& _d;
+    bool _degisti = false;
+};
+
+// The watch stopped: its alerts go. Notifies when there were any; false
+// and nothing announced otherwise.
+bool kacakUyarilariniKaldir(DareStore& d);
 
 } // namespace KacakIslemleri

@@ -26,18 +26,51 @@ bool acikOturumVar(const DareStore& d, const QString& masaId)
     return d.oturumlar.contains(masaId);
 }
 
+QString yeniQrKodu()
+{
+    QString kod;
+    for (int i = 0; i < kodUzunlugu; ++i)
+        kod += kodHarfleri[QRandomGenerator::system()->bounded(int(kodHarfleri.size()))];
+    return kod;
+}
+
 } // namespace
 
 QString qrKoduAl(DareStore& d)
 {
     if (d.qrKodu.isEmpty()) {
-        QString kod;
-        for (int i = 0; i < kodUzunlugu; ++i)
-            kod += kodHarfleri[QRandomGenerator::system()->bounded(int(kodHarfleri.size()))];
-        d.qrKodu = kod;
+        d.qrKodu = yeniQrKodu();
         QMetaObject::invokeMethod(&d, [&d] { Q_EMIT d.degisti(); }, Qt::QueuedConnection);
     }
     return d.qrKodu;
+}
+
+QString qrKoduYenile(DareStore& d)
+{
+    QString kod = yeniQrKodu();
+    while (kod == d.qrKodu)
+        kod = yeniQrKodu();
+    d.qrKodu = kod;
+    Q_EMIT d.degisti();
+    return kod;
+}
+
+bool qrKoduBirak(DareStore& d, const QString& kod)
+{
+    if (kod.isEmpty() || d.qrKodu != kod)
+        return false;
+    d.qrKodu.clear();
+    Q_EMIT d.degisti();
+    return true;
+}
+
+bool qrSahibiYaz(DareStore& d, const QString& hesap)
+{
+    if (d.qrSahip == hesap)
+        return false;
+    d.qrSahip = hesap;
+    Q_EMIT d.degisti();
+    return true;
 }
 
 QString qrAdresi(DareStore& d, const Station& s, const QString& menuSitesi)

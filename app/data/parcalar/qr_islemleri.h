@@ -18,6 +18,16 @@ namespace QrIslemleri {
 // store is told on the next turn of the event loop, never at once: screens
 // ask for the code while they draw.
 QString qrKoduAl(DareStore& d);
+// A new code in place of the current one (every printed code stops
+// working); notifies once and gives the new code.
+QString qrKoduYenile(DareStore& d);
+// The code turned out to belong to another account: when the store still
+// holds `kod`, it is dropped (a new one is drawn when next needed) and the
+// store notified; otherwise nothing changes and false.
+bool qrKoduBirak(DareStore& d, const QString& kod);
+// The cloud account that owns the venue's code; notifies when it changed,
+// false (and nothing announced) when it was already that account.
+bool qrSahibiYaz(DareStore& d, const QString& hesap);
 
 // The guest's address of a table on the menu site whose base (scheme and
 // host) is given: base + "/m/?s=" + code + "&m=" + the table's id.

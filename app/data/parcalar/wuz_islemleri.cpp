@@ -548,6 +548,23 @@ void wuzBekleyenMasalariBagla(DareStore& d)
         Q_EMIT d.degisti();
 }
 
+void wuzMasaBagla(DareStore& d, const QString& masaId, const QString& musteriId)
+{
+    wuzMasaBaglaKaydet(d, masaId, musteriId);
+    wuzBekleyenMasalariBagla(d);
+    if (d.wuzBekleyenMasalar.contains(masaId))
+        Q_EMIT d.degisti();
+}
+
+bool bulutHesabiYaz(DareStore& d, const std::optional<QString>& uid)
+{
+    if (d.bulutKullaniciId == uid)
+        return false;
+    d.bulutKullaniciId = uid;
+    Q_EMIT d.degisti();
+    return true;
+}
+
 Musteri wuzMusteri(DareStore& d, const QString& ad, bool kvkk, const QString& telefon, const QString& uid)
 {
     if (!uid.isEmpty())

@@ -70,6 +70,13 @@ std::optional<QString> wuzMasaTalebiOnayla(DareStore& d, const WuzIstek& istek);
 // Records a member to bind to a table as soon as it has a session.
 void wuzMasaBaglaKaydet(DareStore& d, const QString& masaId, const QString& musteriId);
 void wuzBekleyenMasalariBagla(DareStore& d);
+// A member's table opened by hand from the member's request: the binding is
+// recorded and settled at once (the member is answered when the session is
+// there). The store is told even when the binding has to wait.
+void wuzMasaBagla(DareStore& d, const QString& masaId, const QString& musteriId);
+// The cloud account the member views are published under (none signed
+// out); notifies when it changed, false and nothing announced otherwise.
+bool bulutHesabiYaz(DareStore& d, const std::optional<QString>& uid);
 Musteri wuzMusteri(DareStore& d, const QString& ad, bool kvkk, const QString& telefon, const QString& uid);
 // "07.03 18:30".
 QString _gunSaat(const Tarih& t);

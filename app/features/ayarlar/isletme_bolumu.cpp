@@ -1,6 +1,7 @@
 #include "features/ayarlar/isletme_bolumu.h"
 
 #include "data/app_settings.h"
+#include "data/parcalar/ayar_alanlari.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/metin_kutusu.h"
@@ -58,17 +59,17 @@ IsletmeBolumu::IsletmeBolumu(AppSettings& a, const AyarlarKaynaklari& k, QWidget
     auto alan = [&](const QString& ilk, const QString& etiket, std::function<void(const QString&)> yaz) {
         MetinKutusu::Ayar ayar;
         ayar.etiket = etiket;
-        auto* m = new MetinKutusu(ilk, [this, yaz = std::move(yaz)](const QString& t) {
-            yaz(t);
-            _a.bildir();
-        }, ayar);
+        auto* m = new MetinKutusu(ilk, std::move(yaz), ayar);
         l->addWidget(m);
         return m;
     };
-    _ad = alan(a.isletmeAdi, u"İşletme adı"_s, [this](const QString& t) { _a.isletmeAdi = t; });
-    _telefon = alan(a.telefon, u"Telefon"_s, [this](const QString& t) { _a.telefon = t; });
-    _iban = alan(a.iban, u"IBAN (havale kaporası için)"_s, [this](const QString& t) { _a.iban = t; });
-    _adres = alan(a.adres, u"Adres"_s, [this](const QString& t) { _a.adres = t; });
+    const auto alana = [this](QString AppSettings::*uye) {
+        return [this, uye](const QString& t) { AyarAlanlari::yaz(_a, uye, t); };
+    };
+    _ad = alan(a.isletmeAdi, u"İşletme adı"_s, alana(&AppSettings::isletmeAdi));
+    _telefon = alan(a.telefon, u"Telefon"_s, alana(&AppSettings::telefon));
+    _iban = alan(a.iban, u"IBAN (havale kaporası için)"_s, alana(&AppSettings::iban));
+    _adres = alan(a.adres, u"Adres"_s, alana(&AppSettings::adres));
 
     l->addSpacing(4);
     l->addWidget(duzYazi(u"Gün sonu saati"_s, 14, 700, r.yazi));
@@ -108,8 +109,7 @@ IsletmeBolumu::IsletmeBolumu(AppSettings& a, const AyarlarKaynaklari& k, QWidget
     _kapora = SayiKutusu::paraKutusu(a.randevuKapora > 0 ? std::optional<qint64>(a.randevuKapora) : std::nullopt,
                                      [this](std::optional<qint64> kurus) {
                                          // An empty field, or one that does not read, asks no deposit.
-                                         _a.randevuKapora = kurus.value_or(0);
-                                         _a.bildir();
+                                         AyarAlanlari::yaz(_a, &AppSettings::randevuKapora, kurus.value_or(0));
                                      },
                                      kaporaAyari);
     u->addWidget(_kapora, 0, Qt::AlignLeft);
@@ -120,10 +120,8 @@ IsletmeBolumu::IsletmeBolumu(AppSettings& a, const AyarlarKaynaklari& k, QWidget
     f->setContentsMargins(0, 0, 0, 0);
     MetinKutusu::Ayar fisAyari;
     fisAyari.etiket = u"Bilgi fişi alt yazısı"_s;
-    _fisYazisi = new MetinKutusu(a.fisAltYazisi, [this](const QString& t) {
-        _a.fisAltYazisi = t;
-        _a.bildir();
-    }, fisAyari);
+    _fisYazisi = new MetinKutusu(
+        a.fisAltYazisi, [this](const QString& t) { AyarAlanlari::yaz(_a, &AppSettings::fisAltYazisi, t); }, fisAyari);
     f->addWidget(_fisYazisi);
     l->addWidget(_fis);
 
@@ -175,8 +173,7 @@ void IsletmeBolumu::gunSonuSec()
     SaatSecDialog p(this, u"Gün sonu saati"_s, simdiki / 60, simdiki % 60);
     if (p.exec() != QDialog::Accepted || !gozcu)
         return;
-    _a.gunSonuSaatiAyarla(p.secilen());
-    _a.bildir();
+    AyarAlanlari::gunSonuSaatiYaz(_a, p.secilen());
 }
 
 void IsletmeBolumu::konumDegisti(const QString& metin)
@@ -188,7 +185,5 @@ void IsletmeBolumu::konumDegisti(const QString& metin)
         yenile();
         return;
     }
-    _a.salonEnlem = okunan ? std::optional(okunan->first) : std::nullopt;
-    _a.salonBoylam = okunan ? std::optional(okunan->second) : std::nullopt;
-    _a.bildir();
+    AyarAlanlari::konumYaz(_a, okunan);
 }

@@ -1,6 +1,7 @@
 #include "features/ayarlar/uyarilar_bolumu.h"
 
 #include "data/app_settings.h"
+#include "data/parcalar/ayar_alanlari.h"
 #include "features/dare/gorunum_penceresi.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/cerceve_simgeleri.h"
@@ -66,18 +67,14 @@ UyarilarBolumu::UyarilarBolumu(AppSettings& a, QWidget* parent) : AyarBolumu(par
         // minus sign means nothing yet.
         if (!v && !_dakika->metin().trimmed().isEmpty())
             return;
-        _a.onUyariDakika = v ? int(std::llround(*v)) : 5;
-        _a.bildir();
+        AyarAlanlari::yaz(_a, &AppSettings::onUyariDakika, v ? int(std::llround(*v)) : 5);
     }, dk);
     soru->setBuddy(_dakika->alan());
     dakikaSatiri->addWidget(_dakika);
     l->addLayout(dakikaSatiri);
 
     auto anahtar = [this](const QString& baslik, const QString& alt, bool AppSettings::*alan) {
-        return new AyarAnahtari(baslik, alt, _a.*alan, [this, alan](bool acik) {
-            _a.*alan = acik;
-            _a.bildir();
-        });
+        return new AyarAnahtari(baslik, alt, _a.*alan, [this, alan](bool acik) { AyarAlanlari::yaz(_a, alan, acik); });
     };
     _ses = anahtar(u"Süre bitince ve siparişte ses çal"_s, QString(), &AppSettings::sesAcik);
     l->addWidget(_ses);
@@ -98,14 +95,8 @@ UyarilarBolumu::UyarilarBolumu(AppSettings& a, QWidget* parent) : AyarBolumu(par
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(8);
     cl->addWidget(duzYazi(u"Ses:"_s, 14, 600, r.yazi));
-    _erkek = new Secim(u"Erkek"_s, false, [this] {
-        _a.sesCinsi = u"erkek"_s;
-        _a.bildir();
-    });
-    _kadin = new Secim(u"Kadın"_s, false, [this] {
-        _a.sesCinsi = u"kadin"_s;
-        _a.bildir();
-    });
+    _erkek = new Secim(u"Erkek"_s, false, [this] { AyarAlanlari::yaz(_a, &AppSettings::sesCinsi, u"erkek"_s); });
+    _kadin = new Secim(u"Kadın"_s, false, [this] { AyarAlanlari::yaz(_a, &AppSettings::sesCinsi, u"kadin"_s); });
     cl->addWidget(_erkek);
     cl->addWidget(_kadin);
     cl->addStretch(1);
@@ -130,13 +121,7 @@ UyarilarBolumu::UyarilarBolumu(AppSettings& a, QWidget* parent) : AyarBolumu(par
         u"Fiş takibi"_s,
         u"Hesap kapanırken \"Fiş kesildi\" işaretlenir. Gün sonunda fişsiz hesaplar ve Z raporu farkı gösterilir, "
         u"yöneticiye bildirilir."_s,
-        a.fisTakibi, [this](bool acik) {
-            _a.fisTakibi = acik;
-            // A required receipt without tracking would stop every bill.
-            if (!acik)
-                _a.fisZorunlu = false;
-            _a.bildir();
-        });
+        a.fisTakibi, [this](bool acik) { AyarAlanlari::fisTakibiYaz(_a, acik); });
     l->addWidget(_fisTakibi);
     _fisZorunlu = anahtar(u"Fiş kesilmeden hesap kapanmasın"_s, QString(), &AppSettings::fisZorunlu);
     l->addWidget(girintili(_fisZorunlu, 28));
@@ -229,10 +214,7 @@ GirisBolumu::GirisBolumu(AppSettings& a, QWidget* parent) : AyarBolumu(parent), 
     l->setSpacing(8);
     _pin = new AyarAnahtari(u"Program açılınca PIN sorulmasın"_s,
                             u"Tek kişilik salonlar için. Açıkken program son kullanıcıyla açılır."_s, a.pinSorma,
-                            [this](bool acik) {
-                                _a.pinSorma = acik;
-                                _a.bildir();
-                            });
+                            [this](bool acik) { AyarAlanlari::yaz(_a, &AppSettings::pinSorma, acik); });
     l->addWidget(_pin);
     l->addSpacing(6);
     l->addWidget(duzYazi(u"Dokunulmayınca PIN ekranına dön"_s, 14, 700, r.yazi));
@@ -243,8 +225,7 @@ GirisBolumu::GirisBolumu(AppSettings& a, QWidget* parent) : AyarBolumu(parent), 
     c->setContentsMargins(0, 0, 0, 0);
     for (int dk : dakikalar) {
         auto* s = new Secim(dk == 0 ? u"Kapalı"_s : QString::number(dk) + u" dk"_s, false, [this, dk] {
-            _a.otomatikKilitDakika = dk;
-            _a.bildir();
+            AyarAlanlari::yaz(_a, &AppSettings::otomatikKilitDakika, dk);
         });
         _kilit << s;
         c->addWidget(s);

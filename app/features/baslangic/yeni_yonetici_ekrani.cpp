@@ -2,6 +2,8 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/ayar_alanlari.h"
+#include "data/parcalar/olay_islemleri.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -87,8 +89,7 @@ void YeniYoneticiEkrani::kaydet()
     yonetici.rol = Rol::yonetici;
     yonetici.pinAyarla(girdi->pin);
     yonetici.aktif = true;
-    _ayarlar.kullanicilariKoy({yonetici}, yonetici.anahtar());
-    _dare.olayEkle(u"kayit"_s, u"Yeni yönetici tanımlandı: "_s + yonetici.ad);
-    _ayarlar.bildir();
+    AyarAlanlari::kullanicilariKoy(_ayarlar, {yonetici}, yonetici.anahtar());
+    OlayIslemleri::olayKaydet(_dare, u"kayit"_s, u"Yeni yönetici tanımlandı: "_s + yonetici.ad);
     Q_EMIT tamamlandi();
 }

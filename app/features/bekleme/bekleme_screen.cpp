@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/ayar_alanlari.h"
 #include "data/parcalar/bekleme_islemleri_ek.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
@@ -763,7 +764,7 @@ void BeklemeScreen::_mesajiDuzenle()
     delete p;
     if (!g || !tamam)
         return;
-    _a.bekleyenMesaji = metin.isEmpty() ? AppSettings::varsayilanBekleyenMesaji() : metin;
-    _a.bildir();
+    AyarAlanlari::yaz(_a, &AppSettings::bekleyenMesaji,
+                      metin.isEmpty() ? AppSettings::varsayilanBekleyenMesaji() : metin);
     widgets::bildir(this, u"Mesaj kaydedildi."_s);
 }

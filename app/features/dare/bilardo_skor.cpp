@@ -1,6 +1,7 @@
 #include "features/dare/bilardo_skor.h"
 
 #include "data/dare_store.h"
+#include "data/parcalar/bilardo_islemleri.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/simgeler.h"
@@ -265,11 +266,8 @@ BilardoSkorPenceresi::BilardoSkorPenceresi(DareStore& d, const QString& masaId, 
 
 void BilardoSkorPenceresi::_yap(const std::function<void(BilardoMac&)>& adim)
 {
-    Session* s = DareIslemleri::sessionOf(_d, _masaId);
-    if (!s || !s->bilardo)
+    if (BilardoIslemleri::macAdimi(_d, _masaId, adim))
         return;
-    adim(*s->bilardo);
-    _d.bilardoDegisti(_masaId);
     ciz();
 }
 

@@ -1,6 +1,7 @@
 #include "features/dare/gorunum_penceresi.h"
 
 #include "data/app_settings.h"
+#include "data/parcalar/ayar_alanlari.h"
 #include "features/ayarlar/ayar_bolumu.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/secim.h"
@@ -49,15 +50,8 @@ GorunumPenceresi::GorunumPenceresi(AppSettings& a, QWidget* parent)
     l->addSpacing(6);
     l->addWidget(new Baslik(u"Kart boyutu"_s));
     for (KartBoyutu b : {KartBoyutu::kucuk, KartBoyutu::orta, KartBoyutu::buyuk})
-        _boyutlar << new Secim(etiket(b), false, [this, b] {
-            _a.kartBoyutu = b;
-            _a.kartOtomatik = false;
-            _a.bildir();
-        });
-    _boyutlar << new Secim(u"Otomatik"_s, false, [this] {
-        _a.kartOtomatik = true;
-        _a.bildir();
-    });
+        _boyutlar << new Secim(etiket(b), false, [this, b] { AyarAlanlari::kartBoyutuSec(_a, b); });
+    _boyutlar << new Secim(u"Otomatik"_s, false, [this] { AyarAlanlari::kartBoyutuSec(_a, std::nullopt); });
     l->addWidget(cipSatiri(_boyutlar));
     _otomatikNotu = ayarlar::aciklama(
         u"Otomatik: kartlar ekrana sığacak kadar büyük olur. Çok masa varsa en küçük boyutta ekran kayar."_s);
@@ -67,17 +61,12 @@ GorunumPenceresi::GorunumPenceresi(AppSettings& a, QWidget* parent)
     l->addSpacing(6);
     l->addWidget(new Baslik(u"Sıralama"_s));
     for (KartSirasi s : {KartSirasi::masa, KartSirasi::durum, KartSirasi::kalan})
-        _siralar << new Secim(etiket(s), false, [this, s] {
-            _a.kartSirasi = s;
-            _a.bildir();
-        });
+        _siralar << new Secim(etiket(s), false, [this, s] { AyarAlanlari::yaz(_a, &AppSettings::kartSirasi, s); });
     l->addWidget(cipSatiri(_siralar));
 
     const auto anahtarEkle = [&](const QString& baslik, const QString& alt, bool AppSettings::* alan) {
-        auto* w = new AyarAnahtari(baslik, alt, _a.*alan, [this, alan](bool acik) {
-            _a.*alan = acik;
-            _a.bildir();
-        });
+        auto* w = new AyarAnahtari(baslik, alt, _a.*alan,
+                                   [this, alan](bool acik) { AyarAlanlari::yaz(_a, alan, acik); });
         _anahtarlar << w;
         _alanlar << alan;
         l->addWidget(w);

@@ -32,6 +32,10 @@ public:
         return ::WuzIslemleri::wuzMasaTalebiOnayla(d, i);
     }
     void wuzBekleyenMasalariBagla(DareStore& d) override { ::WuzIslemleri::wuzBekleyenMasalariBagla(d); }
+    void wuzMasaBagla(DareStore& d, const QString& masaId, const QString& musteriId) override
+    {
+        ::WuzIslemleri::wuzMasaBagla(d, masaId, musteriId);
+    }
     std::optional<QString> wuzIstekOnayla(DareStore& d, const WuzIstek& i) override
     {
         return ::WuzIslemleri::wuzIstekOnayla(d, i);
@@ -99,6 +103,12 @@ bool bulutGirisYapildi()
 {
     const auto& f = kaynaklar().bulutGirisYapildi;
     return f && f();
+}
+
+void WuzIslemleri::wuzMasaBagla(DareStore& d, const QString& masaId, const QString& musteriId)
+{
+    ::WuzIslemleri::wuzMasaBaglaKaydet(d, masaId, musteriId);
+    wuzBekleyenMasalariBagla(d);
 }
 
 } // namespace panel_kaynaklari

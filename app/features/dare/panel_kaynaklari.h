@@ -57,6 +57,9 @@ public:
     virtual std::optional<QString> wuzMasaTalebiOnayla(DareStore& d, const WuzIstek& istek) = 0;
     // Settles the pending member-to-table bindings of tables now open.
     virtual void wuzBekleyenMasalariBagla(DareStore& d) = 0;
+    // Binds the member to a table opened by hand from the request: records
+    // the binding and settles the bindings.
+    virtual void wuzMasaBagla(DareStore& d, const QString& masaId, const QString& musteriId);
     virtual std::optional<QString> wuzIstekOnayla(DareStore& d, const WuzIstek& istek) = 0;
     virtual void wuzIstekReddet(DareStore& d, const WuzIstek& istek, const QString& mesaj) = 0;
 };

@@ -133,8 +133,9 @@ void masaTalebiSureAc(QWidget* baglam, DareStore& d, const WuzIstek& istek)
     if (!SureAcDialog::ac(baglam, d, masa, g) || !gozcu)
         return;
     if (musteriId)
-        d.wuzBekleyenMasalar.insert(masa.id, *musteriId);
-    panel_kaynaklari::wuz().wuzBekleyenMasalariBagla(d);
+        panel_kaynaklari::wuz().wuzMasaBagla(d, masa.id, *musteriId);
+    else
+        panel_kaynaklari::wuz().wuzBekleyenMasalariBagla(d);
 }
 
 void wuzOnayla(QWidget* baglam, DareStore& d, const QString& id)

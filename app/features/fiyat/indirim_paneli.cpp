@@ -2,6 +2,7 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/ayar_alanlari.h"
 #include "features/fiyat/fiyat_alanlari.h"
 #include "features/fiyat/fiyat_screen.h"
 #include "features/shell/sayi_kutusu.h"
@@ -31,8 +32,7 @@ IndirimPaneli::IndirimPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(pare
             [e, uye, sinir](std::optional<qint64> v) {
                 if (!e->_yonetici())
                     return;
-                e->ayarlar().*uye = int(std::clamp<qint64>(v.value_or(0), 0, sinir));
-                e->ayarlar().bildir();
+                AyarAlanlari::yaz(e->ayarlar(), uye, int(std::clamp<qint64>(v.value_or(0), 0, sinir)));
             },
             u"%"_s, 180, etiket);
         alan->setObjectName(ad);
@@ -63,8 +63,7 @@ IndirimPaneli::IndirimPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(pare
             [e](std::optional<qint64> kurus) {
                 if (!e->_yonetici())
                     return;
-                e->ayarlar().bakiyeHediyeAlt = kurus.value_or(0);
-                e->ayarlar().bildir();
+                AyarAlanlari::yaz(e->ayarlar(), &AppSettings::bakiyeHediyeAlt, kurus.value_or(0));
             },
             u"TL"_s, false, 180, u"En az yükleme"_s);
         alt->setObjectName(u"hediyeAlt"_s);

@@ -1,6 +1,7 @@
 #include "features/fiyat/kiralama_paneli.h"
 
 #include "data/app_settings.h"
+#include "data/parcalar/ayar_alanlari.h"
 #include "features/fiyat/fiyat_alanlari.h"
 #include "features/fiyat/fiyat_screen.h"
 #include "features/shell/sayi_kutusu.h"
@@ -68,8 +69,7 @@ KiralamaPaneli::KiralamaPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(pa
                     AppSettings& ay = e->ayarlar();
                     KiralamaFiyati f = ay.kiralamaFiyati(model);
                     fiyatOf(f, sutun) = kurus.value_or(0);
-                    ay.kiralamaFiyatlari.insert(model, f);
-                    ay.bildir();
+                    AyarAlanlari::kiralamaFiyatiYaz(ay, model, f);
                 },
                 u"TL"_s);
             alan->setObjectName(u"kira:"_s + model + u":"_s + QString::fromLatin1(sutunAdlari[sutun]));
@@ -87,8 +87,7 @@ KiralamaPaneli::KiralamaPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(pa
             [e, uye](std::optional<qint64> kurus) {
                 if (!e->_yonetici())
                     return;
-                e->ayarlar().*uye = kurus.value_or(0);
-                e->ayarlar().bildir();
+                AyarAlanlari::yaz(e->ayarlar(), uye, kurus.value_or(0));
             },
             u"TL"_s, false, 180, etiket);
         alan->setObjectName(ad);

@@ -3,6 +3,7 @@
 #include "data/app_settings.h"
 #include "core/saat.h"
 #include "data/geri_bildirim.h"
+#include "data/parcalar/ayar_alanlari.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -199,14 +200,7 @@ void GeriBildirimScreen::dugmeyiYenile()
 
 void GeriBildirimScreen::okunduIsaretle()
 {
-    bool degisti = false;
-    for (GeriBildirim& g : _a.geriBildirimler)
-        if (!g.cevap.isEmpty() && !g.cevapOkundu) {
-            g.cevapOkundu = true;
-            degisti = true;
-        }
-    if (degisti)
-        _a.bildir();
+    AyarAlanlari::cevaplarOkundu(_a);
 }
 
 void GeriBildirimScreen::gonder()
@@ -231,10 +225,8 @@ void GeriBildirimScreen::gonder()
     geriBildirimGonder(g, _a, [gozcu, ayarlar, g](const std::optional<QString>& hata) mutable {
         g.gonderildi = !hata;
         // Kept also when the screen was closed meanwhile.
-        if (ayarlar) {
-            ayarlar->geriBildirimler.prepend(g);
-            ayarlar->bildir();
-        }
+        if (ayarlar)
+            AyarAlanlari::geriBildirimEkle(*ayarlar, g);
         if (!gozcu)
             return;
         gozcu->_gonderiliyor = false;

@@ -9,6 +9,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/olay_islemleri.h"
 #include "features/ek_hizmet/ek_hizmet_penceresi.h"
 #include "features/hesap/eksik_penceresi.h"
 #include "features/hesap/hesap_screen.h"
@@ -221,9 +222,9 @@ void HesapScreen::veresiyeEkle()
             this, &_a, m->ad + u" veresiyesine "_s + money::formatTl(tutar) + u" yazmak"_s, _d, Yetki::veresiye);
         if (!gozcu || _ayrildi || !onay)
             return;
-        _d.olayEkle(u"veresiye"_s,
-                    masaAdi() + u": "_s + m->ad + u" veresiyesine yazıma onay verildi · onay: "_s + *onay,
-                    std::nullopt, _stationId);
+        OlayIslemleri::olayKaydet(_d, u"veresiye"_s,
+                                  masaAdi() + u": "_s + m->ad + u" veresiyesine yazıma onay verildi · onay: "_s + *onay,
+                                  _stationId);
     }
     if (const auto red = MusteriIslemleri::veresiyeKontrol(_d, musteriId, tutar)) {
         widgets::uyariGoster(this, u"Veresiye limiti aşıldı"_s, *red);
@@ -278,8 +279,8 @@ void HesapScreen::yontemSec(PayMethod yontem)
                                                      Yetki::veresiye);
         if (!gozcu || _ayrildi || !onay)
             return;
-        _d.olayEkle(u"veresiye"_s, masaAdi() + u": veresiye yazımına onay verildi · onay: "_s + *onay, std::nullopt,
-                    _stationId);
+        OlayIslemleri::olayKaydet(_d, u"veresiye"_s, masaAdi() + u": veresiye yazımına onay verildi · onay: "_s + *onay,
+                                  _stationId);
     }
     _durum.odemeYontemi = yontem;
     _durum.yontemSecildi = true;
@@ -493,8 +494,9 @@ void HesapScreen::eksikOdeme()
                 this, &_a, m->ad + u" veresiyesine "_s + money::formatTl(eksik) + u" yazmak"_s, _d, Yetki::veresiye);
             if (!gozcu || _ayrildi || !onay)
                 return;
-            _d.olayEkle(u"veresiye"_s, masa + u": "_s + m->ad + u" veresiyesine yazıma onay verildi · onay: "_s + *onay,
-                        std::nullopt, _stationId);
+            OlayIslemleri::olayKaydet(_d, u"veresiye"_s,
+                                      masa + u": "_s + m->ad + u" veresiyesine yazıma onay verildi · onay: "_s + *onay,
+                                      _stationId);
         }
         if (const auto red = MusteriIslemleri::veresiyeKontrol(_d, m->id, eksik)) {
             widgets::uyariGoster(this, u"Veresiye limiti aşıldı"_s, *red);

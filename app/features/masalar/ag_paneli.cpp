@@ -3,6 +3,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/kacak_islemleri.h"
+#include "data/parcalar/ayar_alanlari.h"
 #include "features/masalar/ag_cihaz_penceresi.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/dokunulan_satir.h"
@@ -153,10 +154,8 @@ QWidget* _AgPaneli::_kontrolAyari()
     auto* cipler = new QWidget;
     auto* cl = new AkisDuzeni(cipler, 6, 6);
     for (const int n : kontrolSecenekleri) {
-        auto* c = new Secim(QString::number(n) + u" dk"_s, _a.kacakKontrolDakika == n, [this, n] {
-            _a.kacakKontrolDakika = n;
-            _a.bildir();
-        });
+        auto* c = new Secim(QString::number(n) + u" dk"_s, _a.kacakKontrolDakika == n,
+                            [this, n] { AyarAlanlari::yaz(_a, &AppSettings::kacakKontrolDakika, n); });
         c->setProperty("dakika", n);
         cl->addWidget(c);
     }

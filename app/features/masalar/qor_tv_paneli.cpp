@@ -3,6 +3,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/servisler.h"
+#include "data/parcalar/ayar_alanlari.h"
 #include "features/masalar/ajan_baglantilari.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/metin_kutusu.h"
@@ -155,10 +156,8 @@ void QorTvPaneli::yenile()
     cipler->setSpacing(8);
     cipler->addWidget(duzYazi(u"Süre bitince TV'de:"_s, 13, 600, r.yazi));
     for (const BitisIslemi& b : bitisIslemleri()) {
-        auto* c = new Secim(b.etiket, _a.tvBitisIslemi == b.anahtar, [this, k = b.anahtar] {
-            _a.tvBitisIslemi = k;
-            _a.bildir();
-        });
+        auto* c = new Secim(b.etiket, _a.tvBitisIslemi == b.anahtar,
+                            [this, k = b.anahtar] { AyarAlanlari::yaz(_a, &AppSettings::tvBitisIslemi, k); });
         c->setObjectName(u"bitisCipi"_s);
         c->setProperty("anahtar", b.anahtar);
         cipler->addWidget(c);
@@ -249,20 +248,16 @@ void QorTvPaneli::yenile()
 
 void QorTvPaneli::_ayarla(const QString& ip)
 {
-    // The panel may be rebuilt, or closed, while the dialog is open; the
-    // store outlives both.
-    DareStore& d = _d;
-    {
-        _TvAyarPenceresi p(d, _tv, ip, window());
-        p.exec();
-    }
-    Q_EMIT d.degisti();
+    // The dialog tells the store of its changes as it goes; nothing runs
+    // here after it, since the panel may be rebuilt, or closed, meanwhile.
+    _TvAyarPenceresi p(_d, _tv, ip, window());
+    p.exec();
 }
 
 // --- the per-TV dialog -----------------------------------------------------
 
 _TvAyarPenceresi::_TvAyarPenceresi(DareStore& d, QorTv* tv, const QString& ip, QWidget* parent)
-    : TemelDialog(parent), _d(d), _tv(tv), _ip(ip)
+    : TemelDialog(parent), _d(d), _duzenleme(d), _tv(tv), _ip(ip)
 {
     setObjectName(u"tvAyarPenceresi"_s);
     setMinimumWidth(enAz);
@@ -295,13 +290,7 @@ const AgCihazKaydi& _TvAyarPenceresi::kayit()
 
 void _TvAyarPenceresi::kayitDegistir(const std::function<void(AgCihazKaydi&)>& degisim)
 {
-    for (qsizetype i = 0; i < _d.agCihazlari.size(); ++i)
-        if (_d.agCihazlari[i].ip == _ip && !_d.agCihazlari[i].ps()) {
-            // Changed in place; the panel tells the store when the dialog
-            // closes, which saves it.
-            degisim(_d.agCihazlari.duzenle(i));
-            break;
-        }
+    (void)_duzenleme.degistir(_ip, degisim);
     kayit();
 }
 

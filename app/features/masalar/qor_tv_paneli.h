@@ -5,6 +5,7 @@
 // input, the network pairing, the TV app's code and buttons that try each
 // action on the set at once.
 
+#include "data/parcalar/kacak_islemleri.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/temel_dialog.h"
 
@@ -80,6 +81,8 @@ private:
     void kayitDegistir(const std::function<void(AgCihazKaydi&)>& degisim);
 
     DareStore& _d;
+    // The store is told of the dialog's changes once, when it goes.
+    KacakIslemleri::TvDuzenlemesi _duzenleme;
     QPointer<QorTv> _tv;
     QString _ip;
     std::unique_ptr<AgCihazKaydi> _son;

@@ -5,6 +5,7 @@
 #include "data/dare_store.h"
 #include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/olay_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -321,7 +322,7 @@ void _PcEkranPenceresi::_bagla()
             _yeniKare();
             goruntuyuYenile();
         });
-    _d.olayEkle(u"ekran_izleme"_s, _ad(_id) + u" ekranı kasadan izlendi ("_s + _d.cashier() + u")"_s);
+    OlayIslemleri::olayKaydet(_d, u"ekran_izleme"_s, _ad(_id) + u" ekranı kasadan izlendi ("_s + _d.cashier() + u")"_s);
     _durum.reset();
     basligiYenile();
     goruntuyuYenile();
@@ -382,8 +383,8 @@ void _PcEkranPenceresi::_kayitBaslat()
         bildirHata(u"Kayıt başlatılamadı: "_s + klasor + u" klasörü oluşturulamadı."_s);
         return;
     }
-    _d.olayEkle(u"ekran_izleme"_s,
-                _ad(_id) + u" ekranı kaydedilmeye başlandı · bu bilgisayara ("_s + _d.cashier() + u")"_s);
+    OlayIslemleri::olayKaydet(_d, u"ekran_izleme"_s,
+                              _ad(_id) + u" ekranı kaydedilmeye başlandı · bu bilgisayara ("_s + _d.cashier() + u")"_s);
     _kayitKlasoru = klasor;
     _sayac = 0;
     basligiYenile();
@@ -422,8 +423,9 @@ void _PcEkranPenceresi::_kayitBitir(bool klasoruAc, std::function<void()> bitinc
         nullptr,
         [d, ad, klasor, kareler, yazildi, klasoruAc, bekci, bitince] {
             if (*yazildi && d) {
-                d->olayEkle(u"ekran_izleme"_s, ad + u" ekran kaydı bitti · "_s + QString::number(kareler.size())
-                                                   + u" görüntü · "_s + klasor);
+                OlayIslemleri::olayKaydet(*d, u"ekran_izleme"_s,
+                                          ad + u" ekran kaydı bitti · "_s + QString::number(kareler.size())
+                                              + u" görüntü · "_s + klasor);
                 if (klasoruAc && ekran_kaydi::platform().klasorAc)
                     (void)ekran_kaydi::platform().klasorAc(klasor);
             }
@@ -687,7 +689,7 @@ void pcEkraniniIzle(QWidget* baglam, DareStore& d, JovaSunucu* jova, const QStri
 
 void topluEkranIzle(QWidget* baglam, DareStore& d, JovaSunucu* jova)
 {
-    d.olayEkle(u"ekran_izleme"_s, u"Bütün PC ekranları kasadan izlendi ("_s + d.cashier() + u")"_s);
+    OlayIslemleri::olayKaydet(d, u"ekran_izleme"_s, u"Bütün PC ekranları kasadan izlendi ("_s + d.cashier() + u")"_s);
     _TopluEkran p(d, jova, baglam ? baglam->window() : nullptr);
     p.exec();
 }

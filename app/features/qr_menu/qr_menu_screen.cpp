@@ -419,8 +419,9 @@ void QrMenuScreen::kodlariYenile()
         return;
     if (!g)
         return;
-    _d.qrKodu.clear();
-    QrIslemleri::qrKoduAl(_d);
+    QrIslemleri::qrKoduYenile(_d);
+    if (!g)
+        return;
     if (bulut) {
         bulut->sonQrMenu.reset();
         bulut->canliGonder();

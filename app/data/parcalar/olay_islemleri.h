@@ -1,0 +1,25 @@
+#pragma once
+// The event log and the owner's notices as screens and servers write to
+// them: one entry, and the store told at once, so the data file keeps it
+// and the transaction log shows it without waiting for the next change at
+// the register.
+
+#include "core/json.h"
+
+#include <QString>
+
+#include <optional>
+
+class DareStore;
+
+namespace OlayIslemleri {
+
+// Appends the event (DareStore::olayEkle) and notifies once.
+void olayKaydet(DareStore& d, const QString& tur, const QString& aciklama,
+                const std::optional<QString>& masaId = std::nullopt);
+
+// Queues a notice for the owner's app (DareStore::yoneticiyeBildir) and
+// notifies once.
+void yoneticiyeBildir(DareStore& d, const QString& tur, const json::Object& yuk);
+
+} // namespace OlayIslemleri

@@ -139,6 +139,7 @@ set(DARE_TEK_TESTS_CORE
   ${PROJECT_SOURCE_DIR}/tests/core/rapor_gun_sonu_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/core/tedarikci_islemleri_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/core/tedarikci_modelleri_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/core/tek_kapi_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/core/usb_tarifesi_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/core/vardiya_islemleri_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/core/vardiya_modelleri_test.cpp

@@ -203,7 +203,7 @@ TEST_F(BeklemeEkran, ARefusedSeatingKeepsTheGuestWaiting)
 {
     auto* s = ekran<BeklemeScreen>();
     const Bekleyen b = S::bekleyenEkle(*d, u"Ayşe"_s, 2, {.tercih = u"PC"_s});
-    pencerede<_MasayaAlPenceresi>([&](_MasayaAlPenceresi* p) {
+    pencerede<MasayaAlPenceresi>([&](MasayaAlPenceresi* p) {
         pencerede<SureAcDialog>([&](SureAcDialog* sa) {
             // Someone else takes the station meanwhile.
             const Station st = sa->station();

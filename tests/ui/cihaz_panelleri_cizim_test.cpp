@@ -26,7 +26,7 @@ using Cihaz = ag_tarayici::AgCihazi;
 
 // Known and not mended here: the scan list cuts a device's state line at its width.
 const QStringList agPaneliBilinen{
-    u"QLabel «PlayStation · dinlenme modunda» in _AgPaneli#agPaneli > QWidget#taramaAlani > DokunulanSatir#cihazSatiri"_s,
+    u"QLabel «PlayStation · dinlenme modunda» in AgPaneli#agPaneli > QWidget#taramaAlani > DokunulanSatir#cihazSatiri"_s,
 };
 
 namespace {
@@ -124,12 +124,12 @@ protected:
         masalar::panelYapicilari()[masalar::CihazPaneli::ag] = [this](DareStore& d_, AppSettings& a_) -> QWidget* {
             masalar::AgPaneliKaynaklari k;
             k.tarayici = &t;
-            auto* p = new _AgPaneli(d_, a_, std::move(k));
+            auto* p = new AgPaneli(d_, a_, std::move(k));
             p->_tara();
             return p;
         };
         masalar::panelYapicilari()[masalar::CihazPaneli::ajanEslesme] = [](DareStore& d_, AppSettings&) -> QWidget* {
-            return new _JovaPaneli(d_, std::make_unique<BagliAjan>());
+            return new JovaPaneli(d_, std::make_unique<BagliAjan>());
         };
     }
     void TearDown() override
@@ -179,7 +179,7 @@ TEST_P(CihazPanelleriCizim, TheNetworkAndPairingPanels)
             ciz(&shell, ad + u"_"_s + boyutAdi(boyut), boyut);
         }
         if (boyut.width() > 1900) {
-            auto* ag = ekran->findChild<_AgPaneli*>();
+            auto* ag = ekran->findChild<AgPaneli*>();
             ASSERT_NE(ag, nullptr);
             dialogda<AgCihazPenceresi>([this](AgCihazPenceresi* p) {
                 if (Secim* c = p->cip(u"PS 1"_s))

@@ -92,12 +92,12 @@ protected:
         t.cihazlar = {ps, tv, tv2, kasa, gecit, bilinmez};
         t.kendi = {u"192.168.1.20"_s};
     }
-    _AgPaneli* panelAc()
+    AgPaneli* panelAc()
     {
         masalar::AgPaneliKaynaklari k;
         k.tarayici = &t;
         k.kontrolEt = [this] { ++kontroller; };
-        panel = goster(new _AgPaneli(*d, a, std::move(k)));
+        panel = goster(new AgPaneli(*d, a, std::move(k)));
         return panel;
     }
     void tara()
@@ -129,7 +129,7 @@ protected:
         return nullptr;
     }
     SahteTarayici t;
-    _AgPaneli* panel = nullptr;
+    AgPaneli* panel = nullptr;
     int kontroller = 0;
 };
 
@@ -321,7 +321,7 @@ protected:
                 return l->text();
         return {};
     }
-    _JovaPaneli* jova = nullptr;
+    JovaPaneli* jova = nullptr;
 };
 
 } // namespace
@@ -329,7 +329,7 @@ protected:
 TEST_F(JovaPaneliTest, WithoutAServerNothingIsFoundAndNothingIsConnected)
 {
     d->masalar << masa(u"pc1"_s, u"PC 1"_s, u"PC"_s); // not served in a console venue
-    jova = goster(new _JovaPaneli(*d, nullptr));
+    jova = goster(new JovaPaneli(*d, nullptr));
     bekle();
     EXPECT_EQ(adres(), u"Dare adresi: bulunamadı  (kapı 47800)"_s);
     EXPECT_EQ(jova->findChildren<QWidget*>(u"jovaSatiri"_s).size(), 2);
@@ -365,7 +365,7 @@ TEST_F(JovaPaneliTest, ConnectedAgentsShowTheirDeviceAndVersionAndARentalItsNote
     json::Object kira{{"id", "k7"}, {"durum", "aktif"}, {"qorOzet", std::string(64, 'a')}};
     d->jovaKiralar.insert(u"k7"_s, JovaKira::fromJson(kira));
     d->masalar << masa(u"jova_k7"_s, u"Kiralık SİM"_s, u"Simülatör"_s);
-    jova = goster(new _JovaPaneli(*d, std::move(ajan)));
+    jova = goster(new JovaPaneli(*d, std::move(ajan)));
     bekle();
     EXPECT_EQ(adres(), u"Dare adresi: 192.168.1.20  ·  10.0.0.5  (kapı 47800)"_s);
     EXPECT_EQ(satirYazisi(u"sim1"_s, u"jovaDurumu"_s)->text(), u"Bağlı · SIM-PC · eski sürüm"_s);
@@ -390,7 +390,7 @@ TEST_F(AgPaneliTest, APanelAndItsScanOutliveTheScreensRedraws)
         ++yapilan;
         masalar::AgPaneliKaynaklari k;
         k.tarayici = &t;
-        return panel = new _AgPaneli(d_, a_, std::move(k));
+        return panel = new AgPaneli(d_, a_, std::move(k));
     };
     auto* ekran = goster(new MasalarScreen(*d, a));
     ASSERT_TRUE(panel);

@@ -104,7 +104,7 @@ TEST(DareCihaz, ThreeLooks)
     ps.show();
     ASSERT_NE(ps.tvAyaklari(), nullptr);
     EXPECT_EQ(ps.icerik()->geometry(), QRect(0, 0, 250, 155));
-    const auto [sol, sag] = _TvAyakBoya::ayaklar(250, 9);
+    const auto [sol, sag] = TvAyakBoya::ayaklar(250, 9);
     EXPECT_DOUBLE_EQ(sol.first().x(), 40);  // 16 %
     EXPECT_DOUBLE_EQ(sag.first().x(), 210); // 84 %
     EXPECT_DOUBLE_EQ(sol.at(3).x(), 28);    // 12 further out at the bottom

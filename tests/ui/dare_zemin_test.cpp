@@ -38,7 +38,7 @@ protected:
     static QStringList sekmeYazisi(const DareScreen& z)
     {
         QStringList l;
-        for (const _Sekme* s : z.sekmeler())
+        for (const DareSekmesi* s : z.sekmeler())
             l << s->etiket() + u' ' + QString::number(s->sayi());
         return l;
     }

@@ -80,7 +80,7 @@ TEST(EkDareBaslangic, PairedPcShowsTheClientsLoginUntilTheMainRegisterAnswers)
     auto* bekleniyor = kok->findChild<QLabel*>(u"kullaniciYok"_s);
     ASSERT_TRUE(bekleniyor);
     EXPECT_EQ(bekleniyor->text(), u"Ana kasa bekleniyor…"_s);
-    auto* baglanti = kok->findChild<ek_dare::_BaglantiYazisi*>();
+    auto* baglanti = kok->findChild<ek_dare::BaglantiYazisi*>();
     ASSERT_TRUE(baglanti);
     EXPECT_EQ(baglanti->metin(), *istemci->hata());
 

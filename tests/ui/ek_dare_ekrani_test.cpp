@@ -263,7 +263,7 @@ public:
     }
     void ac(int genislik = 1280, int yukseklik = 800)
     {
-        salon = std::make_unique<_SalonEkrani>(*istemci, ayar);
+        salon = std::make_unique<SalonEkrani>(*istemci, ayar);
         salon->kelimeSoyle = [this](const QStringList& k, const std::optional<QString>& cins) {
             soylenen << k.join(u' ');
             cinsler << cins.value_or(QString());
@@ -275,7 +275,7 @@ public:
 
     QTemporaryDir klasor;
     std::unique_ptr<EkDareIstemci> istemci;
-    std::unique_ptr<_SalonEkrani> salon;
+    std::unique_ptr<SalonEkrani> salon;
     KokAyari ayar;
     QStringList soylenen;
     QStringList cinsler;
@@ -324,9 +324,9 @@ TEST_F(EkDareSalonGorunumu, CardsShowTheirStateFiguresAndRequests)
     ac();
     ASSERT_EQ(salon->kartlar().size(), 9);
     // Two rooms: the room line is on every card.
-    for (_MasaKarti* k : salon->kartlar())
+    for (MasaKarti* k : salon->kartlar())
         EXPECT_TRUE(k->findChild<QLabel*>(u"masaAlani"_s)) << json::yaz(k->masa());
-    _MasaKarti* ps2 = salon->kart(u"ps2"_s);
+    MasaKarti* ps2 = salon->kart(u"ps2"_s);
     EXPECT_EQ(ps2->cipMetni(), u"Süre doldu"_s);
     EXPECT_EQ(ps2->buyukSayi(), u"+0:05"_s);
     EXPECT_EQ(ps2->kolSimgeSayisi(), 3);
@@ -334,7 +334,7 @@ TEST_F(EkDareSalonGorunumu, CardsShowTheirStateFiguresAndRequests)
     EXPECT_EQ(salon->kart(u"ps4"_s)->ustSatir(), u"Ödeme bekliyor · Kasa 2"_s);
     // A simulator card: dark face, chequered strip, the agent line and the
     // staff call's bell.
-    _MasaKarti* sim1 = salon->kart(u"sim1"_s);
+    MasaKarti* sim1 = salon->kart(u"sim1"_s);
     ASSERT_TRUE(sim1->dama());
     EXPECT_EQ(sim1->dama()->kareRengi(0, 0), 0xFFDC2626u);
     EXPECT_EQ(sim1->dama()->kareRengi(0, 1), 0xFFFFFFFFu);
@@ -347,7 +347,7 @@ TEST_F(EkDareSalonGorunumu, CardsShowTheirStateFiguresAndRequests)
     EXPECT_TRUE(salon->kart(u"sim2"_s)->talepSatiri()->animasyon());
     // A free client PC shows its agent line; a busy one no controllers.
     EXPECT_EQ(salon->kart(u"pc1"_s)->simBaglanti()->metin(), u"QOR bağlı değil"_s);
-    _MasaKarti* pc2 = salon->kart(u"pc2"_s);
+    MasaKarti* pc2 = salon->kart(u"pc2"_s);
     EXPECT_EQ(pc2->kolSimgeSayisi(), 0);
     ASSERT_TRUE(pc2->talepSatiri());
     EXPECT_EQ(pc2->talepSatiri()->metin(), u"Devam etmek istiyor"_s);
@@ -376,15 +376,15 @@ TEST_F(EkDareSalonGorunumu, HeaderCountsTabsAndTheirFallback)
         sekmeAdlari << b->property("anahtar").toString();
     EXPECT_EQ(sekmeAdlari, (QStringList{u"Tümü"_s, u"oda:Salon"_s, u"oda:Bahçe"_s, u"tur:PS5"_s, u"tur:PS4"_s,
                                         u"tur:Simülatör"_s, u"tur:PC"_s, u"jeton"_s}));
-    EXPECT_EQ(salon->findChildren<_JetonKarti*>().size(), 1);
+    EXPECT_EQ(salon->findChildren<TalepJetonKarti*>().size(), 1);
 
     salon->sekmeSec(u"jeton"_s);
     EXPECT_TRUE(salon->kartlar().isEmpty());
-    EXPECT_EQ(salon->findChildren<_JetonKarti*>().size(), 1);
+    EXPECT_EQ(salon->findChildren<TalepJetonKarti*>().size(), 1);
     salon->sekmeSec(u"oda:Bahçe"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(salon->kartlar().size(), 5);
-    EXPECT_TRUE(salon->findChildren<_JetonKarti*>().isEmpty());
+    EXPECT_TRUE(salon->findChildren<TalepJetonKarti*>().isEmpty());
 
     // The room is renamed on the main register: back to "Tümü".
     std::string belge = doluBelge;
@@ -451,7 +451,7 @@ TEST_F(EkDareSalonGorunumu, DisconnectedHallKeepsTheLastDocumentButIsInert)
     QTest::qWait(50);
     EXPECT_FALSE(QApplication::activeModalWidget());
     // The token card still sells.
-    EXPECT_TRUE(salon->findChild<_JetonKarti*>()->arti()->isEnabled());
+    EXPECT_TRUE(salon->findChild<TalepJetonKarti*>()->arti()->isEnabled());
 }
 
 TEST_F(EkDareSalonGorunumu, AlertCheckSpeaksTheFirstThreeNewKeysAndRemembersWhileSilent)
@@ -526,8 +526,8 @@ TEST_F(EkDareSalonGorunumu, FloorPlanShowsOnlyItemsWithAPairOfIntegers)
     ac();
     ASSERT_TRUE(salon->findChild<KrokiAlani*>());
     EXPECT_EQ(salon->kartlar().size(), 1);
-    ASSERT_EQ(salon->findChildren<_JetonKarti*>().size(), 1);
-    EXPECT_FALSE(salon->findChild<_JetonKarti*>()->eksi()->isEnabled());
+    ASSERT_EQ(salon->findChildren<TalepJetonKarti*>().size(), 1);
+    EXPECT_FALSE(salon->findChild<TalepJetonKarti*>()->eksi()->isEnabled());
 }
 
 TEST_F(EkDareSalonGorunumu, TokenCardMethodFromTheVenueOrTheChips)
@@ -537,14 +537,14 @@ TEST_F(EkDareSalonGorunumu, TokenCardMethodFromTheVenueOrTheChips)
     const auto kayit = [&](const char* ne) {
         return [&gonderilen, ne](const QString& y) { gonderilen << QString::fromUtf8(ne) + u":"_s + y; };
     };
-    _JetonKarti secmeli(m, std::nullopt, kayit("sat"), kayit("geri"));
+    TalepJetonKarti secmeli(m, std::nullopt, kayit("sat"), kayit("geri"));
     EXPECT_TRUE(yazilar(&secmeli).contains(money::formatTl(2500)));
     EXPECT_TRUE(yazilar(&secmeli).contains(money::formatTl(1250) + u"/jeton"_s));
     ASSERT_EQ(secmeli.cipler().size(), 2);
     secmeli.arti()->click();
     secmeli.cipler()[1]->click();
     secmeli.eksi()->click();
-    _JetonKarti sabit(m, u"kart"_s, kayit("sat"), kayit("geri"));
+    TalepJetonKarti sabit(m, u"kart"_s, kayit("sat"), kayit("geri"));
     EXPECT_TRUE(sabit.cipler().isEmpty());
     EXPECT_EQ(sabit.yontemYazisi()->text(), u"Bu dönem · Kart"_s);
     sabit.arti()->click();
@@ -555,7 +555,7 @@ TEST_F(EkDareSalonGorunumu, ATableInAnUnknownStateOpensTheActionMenuOnATap)
 {
     besle(R"({"masalar":[{"id":"ps1","ad":"Masa 1","tur":"PS5","durum":"bakimda","tutar":0}]})");
     ac();
-    _MasaKarti* k = salon->kart(u"ps1"_s);
+    MasaKarti* k = salon->kart(u"ps1"_s);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->cipMetni(), u"Boş"_s);
     // Busy figures for a state the card does not know.
@@ -597,14 +597,14 @@ TEST_P(EkDareSalonResimleri, Pictures)
     // a card cuts its text, and in the dark theme the "Boş" chip (white on
     // green, 3.3 : 1), the awaiting-payment line (2.6 : 1) and the side
     // panel's count badges on their fills (1.7 to 2.8 : 1) are faint.
-    const QStringList bilinen{u"QLabel#masaAdi"_s, u"QLabel#ustSatir"_s, u"ek_dare::_TalepSatiri#talepSatiri"_s,
+    const QStringList bilinen{u"QLabel#masaAdi"_s, u"QLabel#ustSatir"_s, u"ek_dare::TalepSatiri#talepSatiri"_s,
                               u"QLabel#durumCipi"_s, u"QLabel#rozet"_s};
     besle(doluBelge);
     ac(1280, 820);
     goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_genis"_s, GetParam(), bilinen);
     salon->resize(900, 820);
     goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_dar"_s, GetParam(), bilinen);
-    for (_MasaKarti* k : salon->kartlar())
+    for (MasaKarti* k : salon->kartlar())
         goruntu::kaydetVeDenetle(k, u"ek_dare_kart_"_s + json::jStr(json::Okuyucu(k->masa())["id"]), GetParam(), bilinen);
 
     // Every dialog the hall opens, grabbed and closed as it comes.
@@ -636,7 +636,7 @@ TEST_P(EkDareSalonResimleri, Pictures)
     yakala(u"ek_dare_bos_masa"_s);
     salon->bosMasaSec(u"Can · hangi masaya?"_s);
     {
-        _SureAcPenceresi d(*istemci,
+        SureAcPenceresi d(*istemci,
                            nesne(R"({"id":"sim2","ad":"Sim 2","tur":"Simülatör","alan":"Salon","ist":true,
                                      "simTalep":{"dakika":45}})"),
                            nesne(R"({"sim":true,"ucretsizAcilabilir":true,"oyunlar":[{"id":"f1","ad":"F1 24","max":1}]})"));
@@ -645,7 +645,7 @@ TEST_P(EkDareSalonResimleri, Pictures)
         d.reject();
     }
     {
-        _SureAcPenceresi d(*istemci, nesne(R"({"id":"ps5","ad":"Masa 5","tur":"PS5","alan":"Bahçe"})"),
+        SureAcPenceresi d(*istemci, nesne(R"({"id":"ps5","ad":"Masa 5","tur":"PS5","alan":"Bahçe"})"),
                            nesne(R"({"oyunlar":[{"id":"fifa","ad":"FIFA","max":2},{"id":"pes","ad":"PES"}],
                                      "kollar":[{"id":"k1","kod":"K-01","bu":true},{"id":"k2","kod":"K-02","bu":true},
                                                {"id":"k3","kod":"K-07","kullanan":"Masa 2"}],
@@ -701,7 +701,7 @@ TEST_F(EkDareArama, OneRegisterFillsAnEmptyAddressTwoNamelessOnesAreAnaKasa)
     ayar.aramaPortu = bosPort();
     ayar.aramaSuresi = std::chrono::milliseconds(400);
     {
-        _EslestirmeEkrani e(bos, ayar);
+        EslestirmeEkrani e(bos, ayar);
         EXPECT_TRUE(e.araniyor());
         EXPECT_TRUE(e.findChild<QWidget*>(u"aramaCarki"_s));
         duyur(ayar.aramaPortu, R"({"zelvanto":"ekkasa","ad":"Kule Oyun","port":47810})");
@@ -715,7 +715,7 @@ TEST_F(EkDareArama, OneRegisterFillsAnEmptyAddressTwoNamelessOnesAreAnaKasa)
     {
         // Two nameless ones; the address typed stays, and its chip is the
         // chosen one.
-        _EslestirmeEkrani e(bos, ayar);
+        EslestirmeEkrani e(bos, ayar);
         QTest::keyClicks(e.adresKutusu()->satirAlani(), u"127.0.0.1:47811"_s);
         duyur(ayar.aramaPortu, R"({"zelvanto":"ekkasa","port":47810})");
         duyur(ayar.aramaPortu, R"({"zelvanto":"ekkasa","ad":"","port":47811})");
@@ -733,7 +733,7 @@ TEST_F(EkDareArama, OneRegisterFillsAnEmptyAddressTwoNamelessOnesAreAnaKasa)
         EXPECT_EQ(e.adres(), u"127.0.0.1:47810"_s);
     }
     {
-        _EslestirmeEkrani e(bos, ayar);
+        EslestirmeEkrani e(bos, ayar);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !e.araniyor(); }, 3000));
         EXPECT_TRUE(e.bulunanCipler().isEmpty());
         ASSERT_TRUE(e.findChild<QLabel*>(u"bulunamadi"_s));

@@ -58,12 +58,12 @@ public:
 
     void salonAc(int genislik = 1280)
     {
-        salon = std::make_unique<_SalonEkrani>(*istemci, kokAyari);
+        salon = std::make_unique<SalonEkrani>(*istemci, kokAyari);
         salon->kelimeSoyle = [](const QStringList&, const std::optional<QString>&) {};
         salon->resize(genislik, 800);
         salon->show();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return salon->kart(u"ps1"_s) && salon->findChild<_JetonKarti*>() && salon->panel(); }, 8000));
+            [&] { return salon->kart(u"ps1"_s) && salon->findChild<TalepJetonKarti*>() && salon->panel(); }, 8000));
     }
 
     // The status document's entry of a table, as the hall has it now.
@@ -116,10 +116,10 @@ public:
         };
     }
     // Presses "Süreyi aç" once the preview has come.
-    static std::function<void(QWidget*)> sureyiAc(std::function<void(_SureAcPenceresi*)> once = {})
+    static std::function<void(QWidget*)> sureyiAc(std::function<void(SureAcPenceresi*)> once = {})
     {
         return [once](QWidget* p) {
-            auto* s = qobject_cast<_SureAcPenceresi*>(p);
+            auto* s = qobject_cast<SureAcPenceresi*>(p);
             ASSERT_TRUE(s);
             ASSERT_TRUE(QTest::qWaitFor([s] { return s->onizlemeSayisi() > 0 && !s->onizleme().empty(); }, 8000));
             if (once)
@@ -129,7 +129,7 @@ public:
     }
 
     KokAyari kokAyari;
-    std::unique_ptr<_SalonEkrani> salon;
+    std::unique_ptr<SalonEkrani> salon;
 };
 
 TEST_F(EkDareSalon, OpensATableThroughTheDialogWithTheMainRegistersPreviewAndAnApprovedFreeOpening)
@@ -138,7 +138,7 @@ TEST_F(EkDareSalon, OpensATableThroughTheDialogWithTheMainRegistersPreviewAndAnA
     QString ozetSag, ozetSol, baslik;
     qint64 toplam = -1;
     yanitla({
-        sureyiAc([&](_SureAcPenceresi* s) {
+        sureyiAc([&](SureAcPenceresi* s) {
             toplam = json::jInt(json::Okuyucu(s->onizleme())["toplam"]);
             ozetSag = s->ozetSag()->text();
             ozetSol = s->ozetSol()->text();
@@ -166,7 +166,7 @@ TEST_F(EkDareSalon, CancellingTheApprovalLeavesTheTableFreeAndShowsNothing)
 {
     salonAc();
     yanitla({
-        sureyiAc([](_SureAcPenceresi* s) { s->ucretsizAyarla(true); }),
+        sureyiAc([](SureAcPenceresi* s) { s->ucretsizAyarla(true); }),
         [](QWidget* p) { bas(p, u"Vazgeç"_s); },
     });
     salon->ac(girdi(u"ps2"_s));
@@ -312,7 +312,7 @@ TEST_F(EkDareSalon, SeatsAWaitingGuestFromTheFormOnAFreeTable)
                      adaylar << c->etiket();
                  cipBas(p, u"Masa 2"_s);
              },
-             sureyiAc([&](_SureAcPenceresi* s) {
+             sureyiAc([&](SureAcPenceresi* s) {
                  baslik = s->baslikMetni();
                  dakika = s->dakika();
                  kol = s->kol();
@@ -344,7 +344,7 @@ TEST_F(EkDareSalon, AnAppointmentWhoseTableIsBusyGoesToAnotherTable)
     QString baslik;
     std::optional<qint64> dakika;
     yanitla({[](QWidget* p) { cipBas(p, u"Masa 3"_s); },
-             sureyiAc([&](_SureAcPenceresi* s) {
+             sureyiAc([&](SureAcPenceresi* s) {
                  baslik = s->baslikMetni();
                  dakika = s->dakika();
              })});
@@ -360,7 +360,7 @@ TEST_F(EkDareSalon, AnAppointmentWhoseTableIsBusyGoesToAnotherTable)
 TEST_F(EkDareSalon, SellsAndTakesBackATokenFromTheCard)
 {
     salonAc();
-    auto jeton = [&] { return salon->findChild<_JetonKarti*>(); };
+    auto jeton = [&] { return salon->findChild<TalepJetonKarti*>(); };
     ASSERT_TRUE(jeton());
     EXPECT_FALSE(jeton()->eksi()->isEnabled());
     jeton()->arti()->click();
@@ -402,7 +402,7 @@ TEST_F(EkDareSalon, OpensForAnAmountOnceThePreviewSaysItBuysTime)
     QString sureYazisi;
     json::Object gonderilen;
     yanitla({[&](QWidget* p) {
-        auto* s = qobject_cast<_SureAcPenceresi*>(p);
+        auto* s = qobject_cast<SureAcPenceresi*>(p);
         ASSERT_TRUE(s);
         s->modSec(true);
         bosken = s->acDugmesi()->isEnabled();
@@ -508,7 +508,7 @@ TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)
     kok.resize(1100, 760);
     kok.show();
     ASSERT_EQ(kok.ekran(), EkDareKok::Ekran::eslestirme);
-    auto* e = qobject_cast<_EslestirmeEkrani*>(kok.gorunen());
+    auto* e = qobject_cast<EslestirmeEkrani*>(kok.gorunen());
     ASSERT_TRUE(e);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !e->araniyor(); }, 3000));
     EXPECT_TRUE(kok.findChild<QLabel*>(u"bulunamadi"_s));
@@ -530,7 +530,7 @@ TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)
     e->eslestirDugmesi()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return kok.ekran() == EkDareKok::Ekran::giris; }, 8000));
 
-    auto* g = qobject_cast<_GirisEkrani*>(kok.gorunen());
+    auto* g = qobject_cast<EkDareGirisEkrani*>(kok.gorunen());
     ASSERT_TRUE(g);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !g->kullaniciCipleri().isEmpty(); }, 5000));
     EXPECT_FALSE(g->girisDugmesi()->isEnabled());
@@ -555,7 +555,7 @@ TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)
     ASSERT_TRUE(QTest::qWaitFor([&] { return kok.ekran() == EkDareKok::Ekran::salon; }, 8000));
 
     // "Kasiyer değiştir" goes back to the login.
-    auto* s = qobject_cast<_SalonEkrani*>(kok.gorunen());
+    auto* s = qobject_cast<SalonEkrani*>(kok.gorunen());
     ASSERT_TRUE(s);
     QAction* degistir = nullptr;
     for (QAction* x : s->kullaniciDugmesi()->menu()->actions())
@@ -569,7 +569,7 @@ TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)
     // address and name and the note.
     ayar.ekKasalar.removeLast();
     ASSERT_TRUE(QTest::qWaitFor([&] { return kok.ekran() == EkDareKok::Ekran::eslestirme; }, 8000));
-    e = qobject_cast<_EslestirmeEkrani*>(kok.gorunen());
+    e = qobject_cast<EslestirmeEkrani*>(kok.gorunen());
     ASSERT_TRUE(e);
     EXPECT_EQ(e->adresKutusu()->metin(), adres);
     EXPECT_EQ(e->adKutusu()->metin(), u"Bar"_s);

@@ -72,7 +72,7 @@ TEST_F(EmanetKolTest, DepositsFollowTheStore)
 TEST_F(EmanetKolTest, ControllerCountWithinTheGamesLimit)
 {
     ac("ps1", std::nullopt, "tekken");
-    auto p = pencere_<_KolPenceresi>("ps1");
+    auto p = pencere_<KolPenceresi>("ps1");
     EXPECT_EQ(cipler(*p, u"sayi"_s, true), QStringList{u"sayi2"_s});
     EXPECT_TRUE(bul(*p, u"sayi2"_s)->isEnabled());
     EXPECT_FALSE(bul(*p, u"sayi3"_s)->isEnabled());
@@ -82,10 +82,10 @@ TEST_F(EmanetKolTest, ControllerCountWithinTheGamesLimit)
     EXPECT_EQ(yazi(*p, u"ucret"_s), u"Saatlik 60 TL → 30 TL (şu andan itibaren)"_s);
 
     ac("ps2", std::nullopt, "gt7");
-    auto tek = pencere_<_KolPenceresi>("ps2");
+    auto tek = pencere_<KolPenceresi>("ps2");
     EXPECT_FALSE(bul(*tek, u"sayi2"_s)->isEnabled());
     ac("vip1");
-    auto hepsi = pencere_<_KolPenceresi>("vip1");
+    auto hepsi = pencere_<KolPenceresi>("vip1");
     EXPECT_TRUE(bul(*hepsi, u"sayi4"_s)->isEnabled());
 }
 
@@ -102,7 +102,7 @@ TEST_F(EmanetKolTest, ControllersOfferedAndSaved)
     ac("vip1");
     DareIslemleri::sessionOf(*d, q("vip1"))->kolIds = {u"k6"_s}; // played at VIP 1, still booked to storage
 
-    auto p = pencere_<_KolPenceresi>("ps1");
+    auto p = pencere_<KolPenceresi>("ps1");
     EXPECT_EQ(cipler(*p, u"kol:"_s), (QStringList{u"kol:k1"_s, u"kol:k2"_s, u"kol:k6"_s}));
     EXPECT_EQ(bul<Secim>(*p, u"kol:k1"_s)->altEtiket(), u"bu masanın"_s);
     EXPECT_EQ(bul<Secim>(*p, u"kol:k2"_s)->altEtiket(), u"depodan"_s);

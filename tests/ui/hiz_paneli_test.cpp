@@ -112,7 +112,7 @@ protected:
     // Fills the open profile dialog and presses one of its buttons.
     static void profilDoldur(const QString& ad, const QString& indirme, const QString& yukleme, const char* dugme)
     {
-        dialogda<_HizProfiliPenceresi>([=](_HizProfiliPenceresi* p) {
+        dialogda<HizProfiliPenceresi>([=](HizProfiliPenceresi* p) {
             if (!ad.isNull())
                 yaz(p->findChild<MetinKutusu*>(u"profilAdi"_s)->satirAlani(), ad);
             if (!indirme.isNull())
@@ -230,7 +230,7 @@ TEST_F(HizPaneliTest, ProfilesAddEditDeleteAndTheDefaultMoves)
     EXPECT_EQ(yeni.yukleme, 8);
 
     // Edited in its place; an emptied field counts as 0.
-    dialogda<_HizProfiliPenceresi>([](_HizProfiliPenceresi* p) {
+    dialogda<HizProfiliPenceresi>([](HizProfiliPenceresi* p) {
         EXPECT_TRUE(p->findChild<QPushButton*>(u"sil"_s));
         yaz(p->findChild<SayiKutusu*>(u"profilIndirme"_s)->alan(), QString());
         p->findChild<QPushButton*>(u"kaydet"_s)->click();
@@ -312,7 +312,7 @@ TEST_F(HizPaneliTest, OnePcsDialogSetsOrClearsItsOwnProfile)
     panelAc();
 
     const auto sec = [&](int sira, bool varsayilanSecili) {
-        dialogda<_PcHiziPenceresi>([=](_PcHiziPenceresi* p) {
+        dialogda<PcHiziPenceresi>([=](PcHiziPenceresi* p) {
             EXPECT_EQ(p->secenekler().size(), 5);
             EXPECT_EQ(p->secenekler()[0]->property("secili").toBool(), varsayilanSecili);
             EXPECT_TRUE(yazilar(p).contains(u"Sohbet ve internet · ↓ 5 Mbps · ↑ 2 Mbps"_s));
@@ -363,11 +363,11 @@ TEST_P(HizPaneliCizim, PanelAndDialogs)
     pencere->resize(1000, 560);
     goruntu::kaydetVeDenetle(pencere.get(), u"hiz_paneli"_s, GetParam());
     {
-        _HizProfiliPenceresi p(a.hizProfilleri[3], pencere.get());
+        HizProfiliPenceresi p(a.hizProfilleri[3], pencere.get());
         p.show();
         goruntu::kaydetVeDenetle(&p, u"hiz_profili_penceresi"_s, GetParam());
     }
-    _PcHiziPenceresi p(a, u"PC 2"_s, u"oyun"_s, pencere.get());
+    PcHiziPenceresi p(a, u"PC 2"_s, u"oyun"_s, pencere.get());
     p.show();
     goruntu::kaydetVeDenetle(&p, u"pc_hizi_penceresi"_s, GetParam());
 }

@@ -37,18 +37,18 @@ protected:
         ekran = goster(new JovaGelirGiderScreen(*d));
         return ekran;
     }
-    QList<_FirmaPaneli*> paneller() const { return ekran->findChildren<_FirmaPaneli*>(); }
+    QList<FirmaPaneli*> paneller() const { return ekran->findChildren<FirmaPaneli*>(); }
     QStringList panelAdlari() const
     {
         QStringList l;
-        for (const _FirmaPaneli* p : paneller())
+        for (const FirmaPaneli* p : paneller())
             if (!p->property("siliniyor").toBool() && p->isVisible())
                 l << p->property("firma").toString();
         return l;
     }
-    _FirmaPaneli* panel(const QString& ad) const
+    FirmaPaneli* panel(const QString& ad) const
     {
-        for (_FirmaPaneli* p : paneller())
+        for (FirmaPaneli* p : paneller())
             if (p->property("firma").toString() == ad && p->isVisible())
                 return p;
         return nullptr;
@@ -155,7 +155,7 @@ TEST_F(JovaGelirGider, CardsAndTheTotalLineAddUpTheMonth)
     EXPECT_EQ(k.at(u"Oynanan"_s), (std::pair{u"4 sa 45 dk"_s, u"Saat başı "_s + money::formatTl(8632)}));
 
     // The firm with two machines has a total line; the one with one has not.
-    _FirmaPaneli* hiz = panel(u"Hız Sim"_s);
+    FirmaPaneli* hiz = panel(u"Hız Sim"_s);
     ASSERT_TRUE(hiz);
     ASSERT_EQ(hiz->findChildren<QWidget*>(u"toplamSatiri"_s).size(), 1);
     const QStringList toplam = yazilar(hiz->findChild<QWidget*>(u"toplamSatiri"_s));
@@ -179,7 +179,7 @@ TEST_F(JovaGelirGider, BalancesReadOwedSettledOrOverpaid)
         {-3000, u"fazla ödenen "_s + money::formatTl(3000)},
     };
     for (const auto& [kalan, metin] : durumlar)
-        EXPECT_EQ(_FirmaPaneli::bakiyeYazi(kalan), metin) << kalan;
+        EXPECT_EQ(FirmaPaneli::bakiyeYazi(kalan), metin) << kalan;
 
     salonKur();
     odemeEkle("Mavi Yarış", "f2", 50000, Tarih::yerel(2026, 3, 1, 12, 0));
@@ -189,7 +189,7 @@ TEST_F(JovaGelirGider, BalancesReadOwedSettledOrOverpaid)
     const QString mavi = panel(u"Mavi Yarış"_s)->property("altBaslik").toString();
     EXPECT_EQ(mavi, u"1 makine · son ödeme 01.03.2026 · "_s + money::formatTl(50000) + u" · fazla ödenen "_s
                         + money::formatTl(50000 - 4000));
-    EXPECT_EQ(panel(u"Mavi Yarış"_s)->findChildren<_OdemeSatiri*>().size(), 1);
+    EXPECT_EQ(panel(u"Mavi Yarış"_s)->findChildren<OdemeSatiri*>().size(), 1);
 }
 
 TEST_F(JovaGelirGider, AChangeThePageDoesNotShowKeepsItAndOneItShowsRebuildsIt)
@@ -217,13 +217,13 @@ TEST_F(JovaGelirGider, AChangeThePageDoesNotShowKeepsItAndOneItShowsRebuildsIt)
     };
     // A payment to one firm builds that firm's panel anew and keeps the
     // other's, whose dialogs then see the new balances all the same.
-    const QPointer<_FirmaPaneli> hizOnce = panel(u"Hız Sim"_s), maviOnce = panel(u"Mavi Yarış"_s);
+    const QPointer<FirmaPaneli> hizOnce = panel(u"Hız Sim"_s), maviOnce = panel(u"Mavi Yarış"_s);
     odemeEkle("Hız Sim", "f1", 700, Tarih::yerel(2026, 3, 18, 12, 0));
     bekle();
     EXPECT_EQ(panel(u"Mavi Yarış"_s), maviOnce.data());
     EXPECT_NE(panel(u"Hız Sim"_s), hizOnce.data());
     bool gordu = false;
-    dialogda<_OdemeDialog>([&](_OdemeDialog* o) {
+    dialogda<OdemeDialog>([&](OdemeDialog* o) {
         gordu = true;
         o->grupSec(o->grupSecici()->findText(u"Hız Sim"_s));
         EXPECT_EQ(o->secili().odenen, 700);
@@ -248,12 +248,12 @@ TEST_F(JovaGelirGider, AChangeThePageDoesNotShowKeepsItAndOneItShowsRebuildsIt)
 
 TEST_F(JovaGelirGider, PaymentLinesTellTheirStateAndColour)
 {
-    using R = _OdemeSatiri::Renk;
+    using R = OdemeSatiri::Renk;
     struct Durum
     {
         const char* odeme;
         bool kasada;
-        _OdemeSatiri::Durum durum;
+        OdemeSatiri::Durum durum;
         bool soluk;
     };
     const std::vector<Durum> durumlar{
@@ -277,8 +277,8 @@ TEST_F(JovaGelirGider, PaymentLinesTellTheirStateAndColour)
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.odeme);
         const json::Object o = jova_test::nesne(c.odeme);
-        EXPECT_EQ(_OdemeSatiri::durum(o, c.kasada), c.durum);
-        EXPECT_EQ(_OdemeSatiri::soluk(o), c.soluk);
+        EXPECT_EQ(OdemeSatiri::durum(o, c.kasada), c.durum);
+        EXPECT_EQ(OdemeSatiri::soluk(o), c.soluk);
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(JovaGelirGider, TheDetailWindowShowsTheMonthOfOneTableAndLeadsToThePaymen
     const auto satirlar = panel(u"Hız Sim"_s)->findChildren<TabloSatiri*>(u"makineSatiri"_s);
     ASSERT_EQ(satirlar.size(), 2);
     bool gordu = false;
-    dialogda<_SimDetayPenceresi>([&](_SimDetayPenceresi* p) {
+    dialogda<SimDetayPenceresi>([&](SimDetayPenceresi* p) {
         gordu = true;
         const QStringList y = yazilar(p);
         EXPECT_TRUE(y.contains(u"Hız Sim · Firma payı %20"_s) || y.filter(u"Hız Sim · "_s).size() == 1);
@@ -299,7 +299,7 @@ TEST_F(JovaGelirGider, TheDetailWindowShowsTheMonthOfOneTableAndLeadsToThePaymen
         EXPECT_TRUE(y.contains(u"Bu firma için ödeme kaydı yok."_s));
         // The payment dialog comes once the window has closed, on the
         // table's own firm.
-        dialogda<_OdemeDialog>([](_OdemeDialog* o) {
+        dialogda<OdemeDialog>([](OdemeDialog* o) {
             EXPECT_EQ(o->secili().gorunenAd(), u"Hız Sim");
             EXPECT_EQ(o->grupSecici()->currentText(), u"Hız Sim");
             o->reject();
@@ -323,11 +323,11 @@ protected:
         gruplar = ekran->gruplar();
         ASSERT_EQ(gruplar.size(), 3u);
     }
-    void yazVe(_OdemeDialog& p, const QString& metin)
+    void yazVe(OdemeDialog& p, const QString& metin)
     {
         shell_test::temizleVeYaz(p.tutarKutusu()->alan(), metin);
     }
-    std::vector<_Grup> gruplar;
+    std::vector<FirmaGrubu> gruplar;
 };
 
 TEST_F(JovaOdemeDialog, AmountsAreReadAsACashierTypesThem)
@@ -342,7 +342,7 @@ TEST_F(JovaOdemeDialog, AmountsAreReadAsACashierTypesThem)
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.metin);
-        _OdemeDialog p(*d, gruplar, gruplar[0].anahtar, pencere.get());
+        OdemeDialog p(*d, gruplar, gruplar[0].anahtar, pencere.get());
         yazVe(p, QString::fromUtf8(c.metin));
         EXPECT_EQ(p.tutar(), c.kurus);
         EXPECT_EQ(p.kaydetDugmesi()->isEnabled(), c.kurus.has_value());
@@ -353,7 +353,7 @@ TEST_F(JovaOdemeDialog, AmountsAreReadAsACashierTypesThem)
     for (const char* metin : {"0,004", "0", ""}) {
         SCOPED_TRACE(metin);
         const qsizetype once = d->simOdemeleri.size();
-        _OdemeDialog p(*d, gruplar, gruplar[0].anahtar, pencere.get());
+        OdemeDialog p(*d, gruplar, gruplar[0].anahtar, pencere.get());
         yazVe(p, QString::fromUtf8(metin));
         p.kaydetDugmesi()->click();
         EXPECT_EQ(d->simOdemeleri.size(), once);
@@ -367,7 +367,7 @@ TEST_F(JovaOdemeDialog, AmountsAreReadAsACashierTypesThem)
 
 TEST_F(JovaOdemeDialog, ASwitchOfGroupReplacesATypedAmountWithItsSuggestion)
 {
-    _OdemeDialog p(*d, gruplar, std::nullopt, pencere.get());
+    OdemeDialog p(*d, gruplar, std::nullopt, pencere.get());
     EXPECT_EQ(p.secili().gorunenAd(), gruplar[0].gorunenAd());
     EXPECT_EQ(p.tutarKutusu()->alan()->text(), money::alanMetni(gruplar[0].oneri()));
     yazVe(p, u"77"_s);
@@ -382,7 +382,7 @@ TEST_F(JovaOdemeDialog, ASwitchOfGroupReplacesATypedAmountWithItsSuggestion)
 
 TEST_F(JovaOdemeDialog, DatesStayBetweenTheFirstDayOf2024AndToday)
 {
-    _OdemeDialog p(*d, gruplar, gruplar[0].anahtar, pencere.get());
+    OdemeDialog p(*d, gruplar, gruplar[0].anahtar, pencere.get());
     EXPECT_EQ(p.tarihDugmesi()->text(), u"20.03.2026");
     p.tarihSec(QDate(2026, 3, 21));
     p.tarihSec(QDate(2023, 12, 31));
@@ -407,7 +407,7 @@ TEST_F(JovaOdemeDialog, DatesStayBetweenTheFirstDayOf2024AndToday)
 TEST_F(JovaOdemeDialog, KaydetPressedTwiceSavesOnceForTheFirmAndTellsIt)
 {
     const qsizetype once = d->simOdemeleri.size();
-    _OdemeDialog p(*d, gruplar, u"f1"_s, pencere.get());
+    OdemeDialog p(*d, gruplar, u"f1"_s, pencere.get());
     ASSERT_EQ(p.secili().gorunenAd(), u"Hız Sim");
     yazVe(p, u"1.500"_s);
     p.aciklamaKutusu()->metinAyarla(u"  Mart payı  "_s);

@@ -58,11 +58,11 @@ TEST_P(JovaGoruntu, IncomeScreenDetailAndPaymentDialog)
 {
     JovaGelirGiderScreen ekran(*d);
     ciz(&ekran, u"jova_gelir_gider"_s, QSize(1280, 1400));
-    const std::vector<jova_gelir::_Grup> gruplar = ekran.gruplar();
+    const std::vector<jova_gelir::FirmaGrubu> gruplar = ekran.gruplar();
     ASSERT_FALSE(gruplar.empty());
-    jova_gelir::_SimDetayPenceresi detay(*d, gruplar, gruplar[0].satirlar[0], ekran.gosterilenAy());
+    jova_gelir::SimDetayPenceresi detay(*d, gruplar, gruplar[0].satirlar[0], ekran.gosterilenAy());
     ciz(&detay, u"jova_sim_detay"_s, QSize(720, 1300));
-    jova_gelir::_OdemeDialog odeme(*d, gruplar, gruplar[0].anahtar);
+    jova_gelir::OdemeDialog odeme(*d, gruplar, gruplar[0].anahtar);
     ciz(&odeme, u"jova_odeme_penceresi"_s, odeme.sizeHint());
 }
 

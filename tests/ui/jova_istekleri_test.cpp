@@ -202,7 +202,7 @@ TEST_F(JovaIstekleri, ADisputeNeedsAReason)
     EXPECT_EQ(deger(anahtar, u"Sim Pro"_s), money::formatTl(20000) + u" gelir · firma payı "_s + money::formatTl(4000));
 
     // A blank reason cannot be sent; closing the prompt sends nothing.
-    dialogda<_AciklamaPenceresi>([](_AciklamaPenceresi* p) {
+    dialogda<AciklamaPenceresi>([](AciklamaPenceresi* p) {
         p->alan()->setPlainText(u"   "_s);
         p->gonderDugmesi()->click();
         EXPECT_TRUE(p->isVisible());
@@ -214,7 +214,7 @@ TEST_F(JovaIstekleri, ADisputeNeedsAReason)
     bekle(10);
     EXPECT_TRUE(gonderilenler.empty());
 
-    dialogda<_AciklamaPenceresi>([](_AciklamaPenceresi* p) {
+    dialogda<AciklamaPenceresi>([](AciklamaPenceresi* p) {
         p->alan()->setPlainText(u"  Ciro eksik  "_s);
         p->gonderDugmesi()->click();
     });

@@ -173,7 +173,7 @@ TEST_F(KartMenusuDialog, TableMoveCandidatesByKindAndRoom)
         SCOPED_TRACE(std::string(v.kaynak) + (v.oda ? " room" : ""));
         MasaAktarDialog p(*d, masa(v.kaynak), v.oda, &pencere);
         QStringList adaylar;
-        for (const _MasaSecenek* s : p.secenekler())
+        for (const MasaSecenek* s : p.secenekler())
             adaylar << s->ad();
         EXPECT_EQ(adaylar, v.adaylar);
         EXPECT_EQ(basliklar(&p), v.odalar);
@@ -192,7 +192,7 @@ TEST_F(KartMenusuDialog, TableMoveTilesPriceAsTheMoveWill)
     MasaAktarDialog p(*d, masa("ps1"), false, &pencere);
     EXPECT_TRUE(yazi(&p, u"bilgi"_s).endsWith(u"Şu an: PS5 · 2 kol · "_s + money::formatTl(9000) + u"/sa"_s));
     QHash<QString, QString> detay;
-    for (const _MasaSecenek* s : p.secenekler())
+    for (const MasaSecenek* s : p.secenekler())
         detay.insert(s->ad(), s->detay());
     EXPECT_EQ(detay.value(u"VIP 1"_s), u"PS5 · "_s + money::formatTl(9000) + u"/sa"_s);
     const SessionConfig tarife = d->configFor(masa("ps3"));
@@ -204,7 +204,7 @@ TEST_F(KartMenusuDialog, TableMoveTilesPriceAsTheMoveWill)
     q2.show();
     q2.hedefSec(q("ps3"));
     EXPECT_EQ(yazi(&q2, u"oyunUyarisi"_s), u"Tekken 8 PS4 cihazında yüklü değil; oyun seçimi kalkar."_s);
-    for (const _MasaSecenek* s : q2.secenekler())
+    for (const MasaSecenek* s : q2.secenekler())
         if (s->ad() == u"PS 3"_s) {
             EXPECT_TRUE(s->secili());
             EXPECT_EQ(s->detay(), u"PS4 · "_s + money::formatTl(ucret(tarife)) + u"/sa"_s);

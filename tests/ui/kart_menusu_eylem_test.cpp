@@ -327,8 +327,8 @@ TEST_F(KartMenusuEylem, SessionDialogEntriesOpenTheirDialogs)
     ac("ps2");
     calistir("ps2", "sureli");
     EXPECT_TRUE(c.bitti());
-    EXPECT_EQ(c.acilanlar(), (QStringList{u"SureEklePenceresi"_s, u"_HediyeSurePenceresi"_s, u"_IndirimPenceresi"_s,
-                                          u"_FiyatPenceresi"_s, u"EmanetPenceresi"_s, u"_KolPenceresi"_s,
+    EXPECT_EQ(c.acilanlar(), (QStringList{u"SureEklePenceresi"_s, u"HediyeSurePenceresi"_s, u"IndirimPenceresi"_s,
+                                          u"FiyatPenceresi"_s, u"EmanetPenceresi"_s, u"KolPenceresi"_s,
                                           u"SureliYapPenceresi"_s}));
 
     // The score of a billiard match.

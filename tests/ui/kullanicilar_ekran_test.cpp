@@ -35,10 +35,10 @@ protected:
     std::function<bool(Modul)> modul() { return [this](Modul m) { return a.modulAcik(m); }; }
     // Opens the dialog for user i (-1 adds one), lets `f` work it, and
     // stores what it closes with, as the row's button does.
-    void duzenle(int i, std::function<void(_KullaniciPenceresi*)> f)
+    void duzenle(int i, std::function<void(KullaniciPenceresi*)> f)
     {
         sonrakiPencere([f](QWidget* w) {
-            auto* p = qobject_cast<_KullaniciPenceresi*>(w);
+            auto* p = qobject_cast<KullaniciPenceresi*>(w);
             ASSERT_NE(p, nullptr);
             f(p);
             if (p->isVisible())
@@ -64,7 +64,7 @@ TEST_F(KullanicilarEkrani, PinRule)
         bool uyari;
     } durumlar[] = {{"123", true},     {"1234", false},   {"12345", false}, {"123456", false},
                     {"1234567", true}, {"12a4", true},    {" 4321 ", false}, {"١٢٣٤", true}};
-    _KullaniciPenceresi yeni(std::nullopt, modul());
+    KullaniciPenceresi yeni(std::nullopt, modul());
     yeni.show();
     yaz(yeni.adKutusu(), u"Ayşe"_s);
     EXPECT_FALSE(yeni.kaydetDugmesi()->isEnabled()); // a new user needs a PIN
@@ -79,10 +79,10 @@ TEST_F(KullanicilarEkrani, PinRule)
 
     // Editing keeps a stored PIN when the field is left empty; a user
     // without one must be given one.
-    _KullaniciPenceresi kerem(a.kullanicilar[1], modul());
+    KullaniciPenceresi kerem(a.kullanicilar[1], modul());
     EXPECT_TRUE(kerem.kaydetDugmesi()->isEnabled());
     EXPECT_EQ(kerem.sonucYap().pinOzeti, a.kullanicilar[1].pinOzeti);
-    _KullaniciPenceresi selim(a.kullanicilar[2], modul());
+    KullaniciPenceresi selim(a.kullanicilar[2], modul());
     EXPECT_FALSE(selim.kaydetDugmesi()->isEnabled());
     yaz(selim.pinKutusu(), u"7777"_s);
     EXPECT_TRUE(selim.sonucYap().pinDogru(u"7777"_s));
@@ -91,7 +91,7 @@ TEST_F(KullanicilarEkrani, PinRule)
 TEST_F(KullanicilarEkrani, TheLastActiveManagerStays)
 {
     for (const bool pasif : {false, true}) {
-        duzenle(0, [pasif](_KullaniciPenceresi* p) {
+        duzenle(0, [pasif](KullaniciPenceresi* p) {
             if (pasif)
                 p->aktifKutusu()->setChecked(false);
             else
@@ -104,7 +104,7 @@ TEST_F(KullanicilarEkrani, TheLastActiveManagerStays)
     }
     // With a second manager Deniz may step down, and his own screen follows.
     a.kullanicilar[1].rol = Rol::yonetici;
-    duzenle(0, [](_KullaniciPenceresi* p) {
+    duzenle(0, [](KullaniciPenceresi* p) {
         p->rolCipleri()[1]->click();
         p->kaydetDugmesi()->click();
     });
@@ -119,7 +119,7 @@ TEST_F(KullanicilarEkrani, RightsFollowModulesAndRole)
 {
     a.kullanicilar[1].yetkiler = {Yetki::veresiye, Yetki::indirim};
     a.modulDegistir(Modul::veresiye, false);
-    duzenle(1, [](_KullaniciPenceresi* p) {
+    duzenle(1, [](KullaniciPenceresi* p) {
         EXPECT_FALSE(p->yetkiKutulari().contains(Yetki::veresiye));
         ASSERT_TRUE(p->yetkiKutulari().contains(Yetki::kasadanGider));
         EXPECT_TRUE(p->limitSatiri()->isHidden());
@@ -133,13 +133,13 @@ TEST_F(KullanicilarEkrani, RightsFollowModulesAndRole)
     QCoreApplication::processEvents();
 
     // Made a manager, the rights go; made a cashier again, none is ticked.
-    duzenle(1, [](_KullaniciPenceresi* p) {
+    duzenle(1, [](KullaniciPenceresi* p) {
         p->rolCipleri()[0]->click();
         p->kaydetDugmesi()->click();
     });
     EXPECT_TRUE(a.kullanicilar[1].yetkiler.isEmpty());
     EXPECT_EQ(a.kullanicilar[1].giderLimiti, 150000);
-    duzenle(1, [](_KullaniciPenceresi* p) {
+    duzenle(1, [](KullaniciPenceresi* p) {
         p->rolCipleri()[2]->click();
         for (QCheckBox* k : p->yetkiKutulari())
             EXPECT_FALSE(k->isChecked());
@@ -150,7 +150,7 @@ TEST_F(KullanicilarEkrani, PayOnlyWithTheShiftModule)
 {
     a.kullanicilar[1].ucretTuru = UcretTuru::saatlik;
     a.kullanicilar[1].ucret = 15000;
-    duzenle(1, [](_KullaniciPenceresi* p) {
+    duzenle(1, [](KullaniciPenceresi* p) {
         ASSERT_NE(p->ucretBolumu(), nullptr);
         ASSERT_NE(p->ucretKutusu(), nullptr);
         EXPECT_EQ(p->ucretKutusu()->metin(), u"150");
@@ -162,14 +162,14 @@ TEST_F(KullanicilarEkrani, PayOnlyWithTheShiftModule)
     EXPECT_EQ(a.kullanicilar[1].ucret, 150000);
 
     a.modulDegistir(Modul::vardiya, false);
-    duzenle(1, [](_KullaniciPenceresi* p) {
+    duzenle(1, [](KullaniciPenceresi* p) {
         EXPECT_EQ(p->ucretBolumu(), nullptr);
         p->kaydetDugmesi()->click();
     });
     EXPECT_EQ(a.kullanicilar[1].ucretTuru, UcretTuru::aylik);
     EXPECT_EQ(a.kullanicilar[1].ucret, 150000);
     a.kullanicilar[1].ucretTuru = UcretTuru::yok;
-    duzenle(1, [](_KullaniciPenceresi* p) { p->kaydetDugmesi()->click(); });
+    duzenle(1, [](KullaniciPenceresi* p) { p->kaydetDugmesi()->click(); });
     EXPECT_EQ(a.kullanicilar[1].ucret, 0);
 }
 
@@ -180,7 +180,7 @@ TEST_F(KullanicilarEkrani, RenamingAUserWithoutIdReplacesThem)
     Kullanici eski = kisi(QString(), u"Ahmet"_s, Rol::kasiyer, u"4444"_s);
     a.kullanicilar.append(eski);
     a.kullaniciDegistir(eski);
-    duzenle(4, [](_KullaniciPenceresi* p) {
+    duzenle(4, [](KullaniciPenceresi* p) {
         yaz(p->adKutusu(), u"Ahmet Can"_s);
         p->kaydetDugmesi()->click();
     });
@@ -193,7 +193,7 @@ TEST_F(KullanicilarEkrani, RenamingAUserWithoutIdReplacesThem)
     // The only manager without an id cannot step down by a rename either.
     a.kullanicilar = {kisi(QString(), u"Patron"_s, Rol::yonetici, u"1234"_s)};
     a.kullaniciDegistir(a.kullanicilar[0]);
-    duzenle(0, [](_KullaniciPenceresi* p) {
+    duzenle(0, [](KullaniciPenceresi* p) {
         yaz(p->adKutusu(), u"Patron Bey"_s);
         p->rolCipleri()[2]->click();
         p->kaydetDugmesi()->click();
@@ -224,7 +224,7 @@ TEST_F(KullanicilarEkrani, ListAndAddingAUser)
     ASSERT_NE(ekran->ekleDugmesi(), nullptr);
     ekran->ekleDugmesi()->click();
     sonrakiPencere([](QWidget* w) {
-        auto* p = qobject_cast<_KullaniciPenceresi*>(w);
+        auto* p = qobject_cast<KullaniciPenceresi*>(w);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->windowTitle(), u"Kullanıcı ekle");
         QTest::keyClicks(p->adKutusu()->satirAlani(), u" Zeynep "_s);

@@ -188,7 +188,7 @@ TEST_P(MusteriEkranCizim, Dialogs)
     baglam.resize(1024, 640);
     const Musteri ayse = *mi::musteri(*d, u"mx0"_s);
     {
-        _MusteriPenceresi p(&baglam, *d, ayse, true);
+        MusteriFormPenceresi p(&baglam, *d, ayse, true);
         ciz(&p, u"musteri_penceresi"_s);
     }
     {
@@ -196,15 +196,15 @@ TEST_P(MusteriEkranCizim, Dialogs)
         Musteri uye = ayse;
         uye.uyeSifreOzet = Musteri::sifreOzeti(uye.id, u"1"_s);
         uye.dogumGunu = Tarih::yerel(1990, 3, 31);
-        _MusteriPenceresi p(&baglam, *d, uye, false);
+        MusteriFormPenceresi p(&baglam, *d, uye, false);
         ciz(&p, u"musteri_penceresi_kasiyer"_s);
-        _MusteriPenceresi yeni(&baglam, *d, std::nullopt, true);
+        MusteriFormPenceresi yeni(&baglam, *d, std::nullopt, true);
         ciz(&yeni, u"musteri_penceresi_yeni"_s);
     }
     {
-        _TahsilatPenceresi p(&baglam, ayse.ad, mi::bakiye(*d, ayse.id));
+        TahsilatPenceresi p(&baglam, ayse.ad, mi::bakiye(*d, ayse.id));
         ciz(&p, u"tahsilat_penceresi"_s);
-        _VeresiyeMusteriPenceresi v(&baglam, ayse, false);
+        VeresiyeMusteriPenceresi v(&baglam, ayse, false);
         ciz(&v, u"veresiye_musteri_penceresi"_s);
     }
     {

@@ -130,21 +130,21 @@ TEST_F(MusterilerEkranTest, FiltersFallBackWhenTheirModuleGoesOffAndPassiveDebto
     auto e = ekran();
     const struct
     {
-        MusterilerScreen::_Filtre filtre;
+        MusterilerScreen::Filtre filtre;
         QStringList adlar;
     } durumlar[] = {
-        {MusterilerScreen::_Filtre::hepsi, {u"Ayşe"_s, u"Can"_s}},
-        {MusterilerScreen::_Filtre::bakiyeli, {u"Ayşe"_s}},
-        {MusterilerScreen::_Filtre::borclu, {u"Bora"_s}},
-        {MusterilerScreen::_Filtre::dogumGunu, {u"Can"_s}},
-        {MusterilerScreen::_Filtre::pasif, {u"Bora"_s}},
+        {MusterilerScreen::Filtre::hepsi, {u"Ayşe"_s, u"Can"_s}},
+        {MusterilerScreen::Filtre::bakiyeli, {u"Ayşe"_s}},
+        {MusterilerScreen::Filtre::borclu, {u"Bora"_s}},
+        {MusterilerScreen::Filtre::dogumGunu, {u"Can"_s}},
+        {MusterilerScreen::Filtre::pasif, {u"Bora"_s}},
     };
     for (const auto& c : durumlar) {
         e->filtreSec(c.filtre);
         bekle();
         EXPECT_EQ(adlar(*e), c.adlar) << int(c.filtre);
     }
-    e->filtreSec(MusterilerScreen::_Filtre::dogumGunu);
+    e->filtreSec(MusterilerScreen::Filtre::dogumGunu);
     bekle();
     EXPECT_TRUE(e->tablo()->satirlar()[0].hucreler[0].pasta);
     EXPECT_EQ(e->kartBasliklari(), (QStringList{u"Kayıtlı müşteri"_s, u"Toplam üye bakiyesi"_s, u"Toplam veresiye"_s,
@@ -154,11 +154,11 @@ TEST_F(MusterilerEkranTest, FiltersFallBackWhenTheirModuleGoesOffAndPassiveDebto
 
     // "Bakiyesi olan" with the member balance switched off: "Hepsi" and all
     // active customers, no balance column, no balance card.
-    e->filtreSec(MusterilerScreen::_Filtre::bakiyeli);
+    e->filtreSec(MusterilerScreen::Filtre::bakiyeli);
     bekle();
     a.modulDegistir(Modul::uyeBakiyesi, false);
     bekle();
-    EXPECT_EQ(e->filtre(), MusterilerScreen::_Filtre::hepsi);
+    EXPECT_EQ(e->filtre(), MusterilerScreen::Filtre::hepsi);
     EXPECT_EQ(adlar(*e), (QStringList{u"Ayşe"_s, u"Can"_s}));
     ASSERT_FALSE(e->filtreCipleri().isEmpty());
     EXPECT_TRUE(e->filtreCipleri()[0]->secili());
@@ -357,7 +357,7 @@ TEST_F(MusterilerEkranTest, CustomerDialogSaves)
 {
     auto e = ekran();
     // A new customer with a name only.
-    dialogdaYap<_MusteriPenceresi>([](_MusteriPenceresi* p) {
+    dialogdaYap<MusteriFormPenceresi>([](MusteriFormPenceresi* p) {
         EXPECT_FALSE(p->kaydetDugmesi()->isEnabled());
         kutuyaYaz(p->adKutusu(), u"   "_s);
         EXPECT_FALSE(p->kaydetDugmesi()->isEnabled());
@@ -389,7 +389,7 @@ TEST_F(MusterilerEkranTest, CustomerDialogSaves)
     d->musteriler.degistir(1, uye);
 
     // A cashier sees the limit locked; saving keeps it exactly.
-    dialogdaYap<_MusteriPenceresi>([](_MusteriPenceresi* p) {
+    dialogdaYap<MusteriFormPenceresi>([](MusteriFormPenceresi* p) {
         EXPECT_FALSE(p->limitKutusu()->alan()->isEnabled());
         kutuyaYaz(p->telefonKutusu(), u" 0555 "_s);
         p->kaydetDugmesi()->click();
@@ -405,7 +405,7 @@ TEST_F(MusterilerEkranTest, CustomerDialogSaves)
 
     // A manager: 150,60 becomes 151 TL; a new password is set.
     a.secili = a.kullanicilar[0];
-    dialogdaYap<_MusteriPenceresi>([](_MusteriPenceresi* p) {
+    dialogdaYap<MusteriFormPenceresi>([](MusteriFormPenceresi* p) {
         ASSERT_NE(p->sifreKutusu(), nullptr);
         shell_test::temizleVeYaz(p->limitKutusu()->alan(), u"150,60"_s);
         kutuyaYaz(p->sifreKutusu(), u"yeni1"_s);
@@ -418,7 +418,7 @@ TEST_F(MusterilerEkranTest, CustomerDialogSaves)
     EXPECT_TRUE(kayit.sifreDogru(u"yeni1"_s));
 
     // Closing the login wins over a typed password; a cleared limit is none.
-    dialogdaYap<_MusteriPenceresi>([](_MusteriPenceresi* p) {
+    dialogdaYap<MusteriFormPenceresi>([](MusteriFormPenceresi* p) {
         ASSERT_NE(p->girisiKapatKutusu(), nullptr);
         p->girisiKapatKutusu()->setChecked(true);
         kutuyaYaz(p->sifreKutusu(), u"baska"_s);
@@ -436,7 +436,7 @@ TEST_F(MusterilerEkranTest, CustomerDialogSaves)
     a.modulDegistir(Modul::simulator, false);
     kayit.uyeSifreOzet = u"abc"_s;
     d->musteriler.degistir(1, kayit);
-    dialogdaYap<_MusteriPenceresi>([](_MusteriPenceresi* p) {
+    dialogdaYap<MusteriFormPenceresi>([](MusteriFormPenceresi* p) {
         EXPECT_EQ(p->sifreKutusu(), nullptr);
         p->kaydetDugmesi()->click();
     });

@@ -90,11 +90,11 @@ TEST_P(OturumPencereleriCizim, Dialogs)
     ciz<SureEklePenceresi>(u"sure_dus"_s, "ps1", [](SureEklePenceresi& p) {
         QTest::mouseClick(p.icerikAlani()->findChild<QWidget*>(u"modDus"_s), Qt::LeftButton);
     });
-    ciz<_HediyeSurePenceresi>(u"hediye"_s, "ps1");
-    ciz<_FiyatPenceresi>(u"fiyat"_s, "ps2");
-    ciz<_IndirimPenceresi>(u"indirim"_s, "b1");
+    ciz<HediyeSurePenceresi>(u"hediye"_s, "ps1");
+    ciz<FiyatPenceresi>(u"fiyat"_s, "ps2");
+    ciz<IndirimPenceresi>(u"indirim"_s, "b1");
     ciz<EmanetPenceresi>(u"emanet"_s, "ps1");
-    ciz<_KolPenceresi>(u"kol"_s, "ps1", [](_KolPenceresi& p) {
+    ciz<KolPenceresi>(u"kol"_s, "ps1", [](KolPenceresi& p) {
         QTest::mouseClick(p.icerikAlani()->findChild<QWidget*>(u"kol:k2"_s), Qt::LeftButton);
     });
 }

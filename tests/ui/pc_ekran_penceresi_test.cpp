@@ -97,9 +97,9 @@ protected:
                 l << json::jStr(json::Okuyucu(o)["aciklama"]);
         return l;
     }
-    std::unique_ptr<_PcEkranPenceresi> izle(const QString& id, const QStringList& siralama = {})
+    std::unique_ptr<PcEkranPenceresi> izle(const QString& id, const QStringList& siralama = {})
     {
-        auto p = std::make_unique<_PcEkranPenceresi>(*d, jova.get(), id, siralama, pencere.get());
+        auto p = std::make_unique<PcEkranPenceresi>(*d, jova.get(), id, siralama, pencere.get());
         p->show();
         bekle();
         return p;
@@ -256,7 +256,7 @@ TEST_F(PcEkranTest, WhatTheViewerShowsWithoutAFrame)
     EXPECT_EQ(jova->izleyiciler(u"pc2"_s), 0);
 
     // No agent server at all.
-    _PcEkranPenceresi yok(*d, nullptr, u"pc1"_s, {}, pencere.get());
+    PcEkranPenceresi yok(*d, nullptr, u"pc1"_s, {}, pencere.get());
     EXPECT_EQ(yok.gorunum()->yazi(), u"zelvanto QOR bağlantısı kapalı."_s);
 
     // A cashier sees no recording button.
@@ -303,7 +303,7 @@ TEST_F(PcEkranTest, WallRegistersEachConnectedPcOnceAndLetsGoOfAll)
     ajan_test::Ajan* a1 = bagla(u"pc1"_s);
     bagla(u"pc3"_s);
     d->oturumlar.insert(u"pc3"_s, Session(*d->stationById(u"pc3"_s), saat::simdi(), SessionConfig{}));
-    auto duvar = std::make_unique<_TopluEkran>(*d, jova.get(), pencere.get());
+    auto duvar = std::make_unique<TopluEkran>(*d, jova.get(), pencere.get());
     duvar->show();
     bekle();
     EXPECT_EQ(duvar->baslik()->text(), u"Bütün PC ekranları · 2 / 3 bağlı"_s);
@@ -324,7 +324,7 @@ TEST_F(PcEkranTest, WallRegistersEachConnectedPcOnceAndLetsGoOfAll)
 
     // The viewer opened from a tile shares the holder and steps through the
     // PCs connected at the last redraw.
-    dialogda<_PcEkranPenceresi>([&](_PcEkranPenceresi* p) {
+    dialogda<PcEkranPenceresi>([&](PcEkranPenceresi* p) {
         EXPECT_EQ(jova->izleyiciler(u"pc1"_s), 2);
         kareGonder(a1, jpeg(Qt::darkGreen));
         EXPECT_TRUE(QTest::qWaitFor([&] { return p->gorunum()->kareVar(); }, 3000));
@@ -355,7 +355,7 @@ TEST_F(PcEkranTest, WallWithoutServerOrPcs)
 {
     bagla(u"pc1"_s);
     // Opening writes its event; without a server nothing is registered.
-    dialogda<_TopluEkran>([](_TopluEkran* w) {
+    dialogda<TopluEkran>([](TopluEkran* w) {
         EXPECT_TRUE(w->tutucular().isEmpty());
         EXPECT_EQ(w->baslik()->text(), u"Bütün PC ekranları · 0 / 3 bağlı"_s);
         QStringList yazilar;
@@ -370,7 +370,7 @@ TEST_F(PcEkranTest, WallWithoutServerOrPcs)
     EXPECT_EQ(jova->izleyiciler(u"pc1"_s), 0);
 
     d->masalar.clear();
-    _TopluEkran bos(*d, jova.get(), pencere.get());
+    TopluEkran bos(*d, jova.get(), pencere.get());
     EXPECT_TRUE(bos.findChild<QLabel*>(u"pcYok"_s));
     EXPECT_EQ(bos.baslik()->text(), u"Bütün PC ekranları · 0 / 0 bağlı"_s);
 }
@@ -394,7 +394,7 @@ TEST_P(PcEkranCizim, ViewerAndWall)
     p.reset();
     // The recording's page is written before the store goes.
     ASSERT_TRUE(QTest::qWaitFor([&] { return olaylar().last().contains(u"ekran kaydı bitti"_s); }, 5000));
-    _TopluEkran duvar(*d, jova.get(), pencere.get());
+    TopluEkran duvar(*d, jova.get(), pencere.get());
     duvar.show();
     kareGonder(a1, jpeg(QColor(0x99, 0x33, 0x66)));
     QTest::qWait(100);

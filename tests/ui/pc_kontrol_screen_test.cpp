@@ -172,7 +172,7 @@ TEST_F(PcKontrolTest, ListFieldsStoreCleanedProgramNames)
 {
     a.pcKurallari.temizlik = true;
     ac();
-    QPlainTextEdit* yasakli = bul<_ListeAlani>(u"yasakliAlani"_s)->kutu()->cokSatirAlani();
+    QPlainTextEdit* yasakli = bul<ListeAlani>(u"yasakliAlani"_s)->kutu()->cokSatirAlani();
     yasakli->selectAll();
     QTest::keyClicks(yasakli, u"Discord, steam.EXE;cmd"_s);
     QTest::keyClick(yasakli, Qt::Key_Return);
@@ -182,15 +182,15 @@ TEST_F(PcKontrolTest, ListFieldsStoreCleanedProgramNames)
     a.bildir();
     bekle();
     EXPECT_TRUE(a.pcKurallari.yasakli.isEmpty());
-    EXPECT_EQ(bul<_ListeAlani>(u"yasakliAlani"_s)->kutu()->cokSatirAlani(), yasakli);
-    bul<_ListeAlani>(u"yasakliAlani"_s)->kaydetDugmesi()->click();
+    EXPECT_EQ(bul<ListeAlani>(u"yasakliAlani"_s)->kutu()->cokSatirAlani(), yasakli);
+    bul<ListeAlani>(u"yasakliAlani"_s)->kaydetDugmesi()->click();
     bekle();
     EXPECT_EQ(a.pcKurallari.yasakli, (QStringList{u"discord.exe"_s, u"steam.exe"_s, u"cmd.exe"_s}));
     EXPECT_TRUE(bildirimler().contains(u"Kaydedildi. Bağlı bilgisayarlara hemen gönderilir."_s));
 
-    QPlainTextEdit* kapat = bul<_ListeAlani>(u"sonlandirAlani"_s)->kutu()->cokSatirAlani();
+    QPlainTextEdit* kapat = bul<ListeAlani>(u"sonlandirAlani"_s)->kutu()->cokSatirAlani();
     QTest::keyClicks(kapat, u"Steam"_s);
-    bul<_ListeAlani>(u"sonlandirAlani"_s)->kaydetDugmesi()->click();
+    bul<ListeAlani>(u"sonlandirAlani"_s)->kaydetDugmesi()->click();
     EXPECT_EQ(a.pcKurallari.sonlandir, QStringList{u"steam.exe"_s});
 
     // The clean-up's list and boxes show only while it is switched on.
@@ -322,7 +322,7 @@ TEST_F(PcKontrolTest, GameMenuDialogChecksAndSaves)
 {
     ac();
     EXPECT_TRUE(bul(u"oyunYok"_s));
-    dialogda<_OyunPenceresi>([](_OyunPenceresi* p) {
+    dialogda<OyunSecimPenceresi>([](OyunSecimPenceresi* p) {
         EXPECT_EQ(p->oyun.kaynak, OyunKaynagi::steam);
         EXPECT_EQ(p->oyun.kategori, u"Oyun"_s);
         // A link makes it a program; Steam makes it a game again.
@@ -359,7 +359,7 @@ TEST_F(PcKontrolTest, GameMenuDialogChecksAndSaves)
     EXPECT_TRUE(yazilar(bul(u"oyunSatiri"_s)).contains(u"7 kez açıldı"_s));
 
     // Deleting asks by name.
-    dialogda<_OyunPenceresi>([](_OyunPenceresi* p) {
+    dialogda<OyunSecimPenceresi>([](OyunSecimPenceresi* p) {
         dialogda<OnayDialog>([](OnayDialog* s) {
             EXPECT_TRUE(yazilar(s).contains(u"Counter-Strike 2 menüden kaldırılsın mı?"_s));
             s->evetDugmesi()->click();
@@ -411,7 +411,7 @@ TEST_P(PcKontrolCizim, WholeScreen)
     ac();
     pencere->resize(1100, 2400);
     goruntu::kaydetVeDenetle(pencere.get(), u"pc_kontrol_screen"_s, GetParam());
-    dialogda<_OyunPenceresi>([&](_OyunPenceresi* p) {
+    dialogda<OyunSecimPenceresi>([&](OyunSecimPenceresi* p) {
         goruntu::kaydetVeDenetle(p, u"oyun_penceresi"_s, GetParam());
         p->reject();
     });

@@ -183,7 +183,7 @@ TEST_F(QorPoolPaneliTest, QrCodeReadsBackAsTheFirstAddressWithTheCode)
     const QString beklenen = u"http://192.168.1.20:47806/?kod="_s + d->poolKodu(u"s1"_s);
     QTemporaryDir klasor;
     const QString dosya = klasor.filePath(u"qr.png"_s);
-    dialogda<_QrPenceresi>([&](_QrPenceresi* p) {
+    dialogda<QrPenceresi>([&](QrPenceresi* p) {
         EXPECT_EQ(p->width(), 320);
         EXPECT_EQ(p->resim()->size(), QSize(264, 264));
         EXPECT_EQ(p->findChild<QLabel*>(u"qrAdres"_s)->text(), beklenen);
@@ -228,7 +228,7 @@ TEST_P(QorPoolPaneliCizim, PanelAndQrDialog)
     panel->adreslerGeldi({u"http://192.168.1.20:47806"_s});
     pencere->resize(1000, 420);
     goruntu::kaydetVeDenetle(pencere.get(), u"qor_pool_paneli"_s, GetParam());
-    _QrPenceresi p(u"Masa 1"_s, u"http://192.168.1.20:47806/?kod="_s + d->poolKodu(u"m1"_s), pencere.get());
+    QrPenceresi p(u"Masa 1"_s, u"http://192.168.1.20:47806/?kod="_s + d->poolKodu(u"m1"_s), pencere.get());
     p.show();
     goruntu::kaydetVeDenetle(&p, u"qr_penceresi"_s, GetParam());
 }

@@ -128,14 +128,14 @@ protected:
         bekle();
         return panel;
     }
-    std::unique_ptr<_TvAyarPenceresi> pencere_(const QString& ip)
+    std::unique_ptr<TvAyarPenceresi> pencere_(const QString& ip)
     {
-        auto p = std::make_unique<_TvAyarPenceresi>(*d, tv.get(), ip, pencere.get());
+        auto p = std::make_unique<TvAyarPenceresi>(*d, tv.get(), ip, pencere.get());
         p->show();
         bekle();
         return p;
     }
-    static QStringList dugmeler(const _TvAyarPenceresi& p)
+    static QStringList dugmeler(const TvAyarPenceresi& p)
     {
         QStringList l;
         for (QPushButton* b : p.islemDugmeleri())
@@ -287,7 +287,7 @@ TEST_F(QorTvPaneliTest, SonyKeyIsTrimmedAndClosingTellsTheStore)
     tvEkle(u"10.0.0.13"_s, u"m3"_s, u"sony"_s);
     panelAc();
     QSignalSpy degisim(d.get(), &DareStore::degisti);
-    dialogda<_TvAyarPenceresi>([this, &degisim](_TvAyarPenceresi* p) {
+    dialogda<TvAyarPenceresi>([this, &degisim](TvAyarPenceresi* p) {
         auto* k = p->findChild<MetinKutusu*>(u"sonyAnahtar"_s);
         ASSERT_TRUE(k);
         EXPECT_TRUE(k->gizliMi());
@@ -314,7 +314,7 @@ TEST_F(QorTvPaneliTest, TappingARowOpensItsDialogAndTheListMayRedrawMeanwhile)
             satir = w;
     ASSERT_TRUE(satir);
     bool acildi = false;
-    dialogda<_TvAyarPenceresi>([&](_TvAyarPenceresi* p) {
+    dialogda<TvAyarPenceresi>([&](TvAyarPenceresi* p) {
         acildi = true;
         EXPECT_TRUE(yazilar(p).contains(u"PS 2 · TV 12"_s));
         // The store changes under the open dialog: the list is drawn anew.

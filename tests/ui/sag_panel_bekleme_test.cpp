@@ -49,14 +49,14 @@ TEST_F(SagPanelTest, WaitingListOldestFirstWithTheHintOnTheFirst)
     ekle(*d, "Efe", 20);
     ciz();
     const auto bekleyenler = [&] {
-        QList<_BekleyenSatiri*> l;
+        QList<BekleyenSatiri*> l;
         for (QWidget* w : panel->satirlar(u"Bekleme salonu"_s))
-            if (auto* b = qobject_cast<_BekleyenSatiri*>(w))
+            if (auto* b = qobject_cast<BekleyenSatiri*>(w))
                 l << b;
         return l;
     };
     QStringList adlar, beklemeler, ipuclari;
-    for (_BekleyenSatiri* b : bekleyenler()) {
+    for (BekleyenSatiri* b : bekleyenler()) {
         adlar << b->bekleyen().ad;
         beklemeler << b->bekleme() + (b->beklemeRengi() == renk().uyari ? u" uyarı"_s : u" soluk"_s);
         ipuclari << b->haberSatiri();
@@ -71,7 +71,7 @@ TEST_F(SagPanelTest, WaitingListOldestFirstWithTheHintOnTheFirst)
     moduller({Modul::whatsapp});
     ciz();
     ipuclari.clear();
-    for (_BekleyenSatiri* b : bekleyenler())
+    for (BekleyenSatiri* b : bekleyenler())
         ipuclari << b->haberSatiri();
     EXPECT_EQ(ipuclari, (QStringList{u"Masa boş · WhatsApp'tan haber ver"_s, QString(), QString()}));
     EXPECT_EQ(bekleyenler().first()->dugmeler().last()->etiket(), u"WhatsApp'tan \"masan hazır\" yaz");
@@ -80,7 +80,7 @@ TEST_F(SagPanelTest, WaitingListOldestFirstWithTheHintOnTheFirst)
     SalonIslemleri::bekleyeneHaberVerildi(*d, bekleyenler().first()->bekleyen().id, q("05321234567"));
     ciz();
     ipuclari.clear();
-    for (_BekleyenSatiri* b : bekleyenler())
+    for (BekleyenSatiri* b : bekleyenler())
         ipuclari << b->haberSatiri();
     EXPECT_EQ(ipuclari, (QStringList{u"Haber verildi 15:30"_s, QString(), QString()}));
     EXPECT_EQ(bekleyenler().first()->haberRengi(), renk().basari);
@@ -100,11 +100,11 @@ TEST_F(SagPanelTest, WaitingGuestButtonsByBillLines)
     const Bekleyen b = ekle(*d, "Ali", 5);
     ekle(*d, "Veli", 2);
     ciz();
-    auto* satir0 = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    auto* satir0 = satir<BekleyenSatiri>(u"Bekleme salonu"_s, 0);
     ASSERT_NE(satir0, nullptr);
-    const auto etiketler = [](_BekleyenSatiri* s) {
+    const auto etiketler = [](BekleyenSatiri* s) {
         QStringList l;
-        for (_SimgeDugmesi* x : s->dugmeler())
+        for (SimgeDugmesi* x : s->dugmeler())
             l << x->etiket();
         return l;
     };
@@ -120,7 +120,7 @@ TEST_F(SagPanelTest, WaitingGuestButtonsByBillLines)
     satir0->dugmeler().first()->click();
     EXPECT_TRUE(c.bitti());
     ciz();
-    satir0 = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    satir0 = satir<BekleyenSatiri>(u"Bekleme salonu"_s, 0);
     EXPECT_EQ(satir0->hesapSatiri(), u"2 kalem · 90 TL");
     EXPECT_EQ(etiketler(satir0),
               (QStringList{u"Ürün sat"_s, u"Hesabını al ve sıradan çıkar (masaya geçmeden gidiyor)"_s}));
@@ -140,7 +140,7 @@ TEST_F(SagPanelTest, WaitingGuestButtonsByBillLines)
 
     // Taking off one who bought nothing asks with "Çıkar".
     ciz();
-    auto* satir1 = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    auto* satir1 = satir<BekleyenSatiri>(u"Bekleme salonu"_s, 0);
     ASSERT_NE(satir1, nullptr);
     c.sonra<OnayDialog>([](OnayDialog* p) {
         EXPECT_EQ(p->evetDugmesi()->text(), u"Çıkar");
@@ -160,7 +160,7 @@ TEST_F(SagPanelTest, AProductChosenAfterTheGuestLeftIsDropped)
     const Bekleyen b = ekle(*d, "Ali", 5);
     ciz();
     panel->show();
-    QPointer<_BekleyenSatiri> satir0 = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    QPointer<BekleyenSatiri> satir0 = satir<BekleyenSatiri>(u"Bekleme salonu"_s, 0);
     ASSERT_FALSE(satir0.isNull());
     Cevaplayici c;
     c.sonra<SiparisSecDialog>([&](SiparisSecDialog* p) {
@@ -182,15 +182,15 @@ TEST_F(SagPanelTest, WaitingGuestSeatedAndToldThroughTheirDialogs)
     moduller({Modul::bekleme, Modul::whatsapp});
     ekle(*d, "Ali", 5);
     ciz();
-    auto* s = satir<_BekleyenSatiri>(u"Bekleme salonu"_s, 0);
+    auto* s = satir<BekleyenSatiri>(u"Bekleme salonu"_s, 0);
     ASSERT_NE(s, nullptr);
     Cevaplayici c;
     c.sonra<WhatsappPenceresi>([](WhatsappPenceresi* p) { p->reject(); });
     s->dugmeler().last()->click();
-    c.sonra<_MasayaAlPenceresi>([](_MasayaAlPenceresi* p) { p->reject(); });
+    c.sonra<MasayaAlPenceresi>([](MasayaAlPenceresi* p) { p->reject(); });
     s->masayaAlDugmesi()->click();
     EXPECT_TRUE(c.bitti());
-    EXPECT_EQ(c.acilanlar(), (QStringList{u"WhatsappPenceresi"_s, u"_MasayaAlPenceresi"_s}));
+    EXPECT_EQ(c.acilanlar(), (QStringList{u"WhatsappPenceresi"_s, u"MasayaAlPenceresi"_s}));
 }
 
 TEST_F(SagPanelTest, QuickAddHeadingPerVenueTypeAndAdding)
@@ -304,7 +304,7 @@ TEST_F(KartIstemciTest, ConnectionLineOnFreeClientStations)
             EXPECT_EQ(b, nullptr);
             continue;
         }
-        auto* s = qobject_cast<_SimBaglanti*>(b);
+        auto* s = qobject_cast<SimBaglanti*>(b);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->metin(), q(c.metin));
         EXPECT_EQ(s->renk().rgba(), c.renk);
@@ -314,7 +314,7 @@ TEST_F(KartIstemciTest, ConnectionLineOnFreeClientStations)
     EXPECT_EQ(kart("pc1", KartBoyutu::kucuk)->kart()->ustKutusu(), nullptr);
     ajan_durumu::sorgu() = [](const QString&) { return true; };
     dare_test::oturumAc(*d, "sim1", std::nullopt, 60);
-    auto* orta = qobject_cast<_SimBaglanti*>(kart("sim1")->kart()->ortaKutusu());
+    auto* orta = qobject_cast<SimBaglanti*>(kart("sim1")->kart()->ortaKutusu());
     ASSERT_NE(orta, nullptr);
     EXPECT_EQ(orta->metin(), u"Simülatör bağlı");
     EXPECT_EQ(orta->renk().rgba(), 0xFF4ADE80);
@@ -325,10 +325,10 @@ TEST_F(KartIstemciTest, RequestStripPulsesWhileShownAndAnswers)
     d->simTalepEkle(q("pc1"), 90);
     d->simTalepEkle(q("pc2"), 120);
     SuruklenenKart* k = kart("pc1");
-    auto* serit = qobject_cast<_TalepSatiri*>(k->kart()->altKutusu());
+    auto* serit = qobject_cast<TalepSatiri*>(k->kart()->altKutusu());
     ASSERT_NE(serit, nullptr);
     EXPECT_EQ(serit->metin(), u"Süre istiyor · 90 dk");
-    EXPECT_EQ(qobject_cast<_TalepSatiri*>(kart("pc2")->kart()->altKutusu())->metin(), u"Süre istiyor · 2 saat");
+    EXPECT_EQ(qobject_cast<TalepSatiri*>(kart("pc2")->kart()->altKutusu())->metin(), u"Süre istiyor · 2 saat");
 
     // One animation from the first showing, there and back in 1.8 s.
     QPointer<QVariantAnimation> anim = serit->animasyon();
@@ -348,7 +348,7 @@ TEST_F(KartIstemciTest, RequestStripPulsesWhileShownAndAnswers)
     serit->baglantilar().first()->click();
     EXPECT_FALSE(d->simTalepleri.contains(q("pc1")));
     EXPECT_TRUE(d->simTalepRedleri.contains(q("pc1")));
-    QPointer<_TalepSatiri> giden(serit);
+    QPointer<TalepSatiri> giden(serit);
     kart("pc1");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(giden.isNull());
@@ -369,7 +369,7 @@ TEST_F(KartIstemciTest, ContinueRequestOfAPausedStation)
     dare_test::oturumAc(*d, "pc1", std::nullopt, 60, o);
     DareIslemleri::duraklat(*d, q("pc1"), t0(-2));
     d->simDevamTalep(q("pc1"));
-    auto* serit = qobject_cast<_TalepSatiri*>(kart("pc1")->kart()->ortaKutusu());
+    auto* serit = qobject_cast<TalepSatiri*>(kart("pc1")->kart()->ortaKutusu());
     ASSERT_NE(serit, nullptr);
     EXPECT_EQ(serit->metin(), u"Devam etmek istiyor");
     ASSERT_EQ(serit->baglantilar().size(), 2);
@@ -385,7 +385,7 @@ TEST_F(SagPanelTest, FloorPutsTheRequestPanelInPlace)
     z.resize(1300, 700);
     z.show();
     QCoreApplication::processEvents();
-    auto* p = qobject_cast<_SagPanel*>(z.sagPanel());
+    auto* p = qobject_cast<SagPanel*>(z.sagPanel());
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->now(), z.now());
     EXPECT_EQ(p->basliklar().size(), 1);

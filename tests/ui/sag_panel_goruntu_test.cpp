@@ -158,7 +158,7 @@ TEST_P(SagPanelGoruntu, PanelAloneFilledAndEmpty)
             for (Modul m : tumModuller())
                 a.moduller[m] = false;
         }
-        _SagPanel p(*d);
+        SagPanel p(*d);
         p.yenile(dare_zemin::saat1530());
         p.setFixedWidth(300);
         // The whole column, however long.

@@ -97,7 +97,7 @@ TEST_F(SagPanelTest, MemberRowsTitlesAndButtons)
     EXPECT_EQ(b->rozetRengi, renk().ana);
     QStringList basliklar, dugmeler;
     for (int i = 0; i < 5; ++i) {
-        auto* s = satir<_SimIstekSatiri>(u"Uygulamadan gelenler"_s, i);
+        auto* s = satir<SimIstekSatiri>(u"Uygulamadan gelenler"_s, i);
         ASSERT_NE(s, nullptr);
         basliklar << s->satir().baslik;
         dugmeler << s->dugme()->text() + (s->reddet() ? u"+Reddet"_s : QString());
@@ -198,7 +198,7 @@ TEST_F(SagPanelTest, QrButtonsByKindDetailsAndNote)
                            u"PS 3 · hesap istiyor | 6 dk önce"_s, u"PS 1 · garson çağırıyor | 6 dk önce"_s}));
     QStringList dugmeler;
     for (int i = 0; i < 8; ++i) {
-        auto* s = satir<_SimIstekSatiri>(u"QR'dan gelenler"_s, i);
+        auto* s = satir<SimIstekSatiri>(u"QR'dan gelenler"_s, i);
         ASSERT_NE(s, nullptr);
         dugmeler << s->dugme()->text() + (s->reddet() ? u"+Reddet"_s : QString());
     }

@@ -102,7 +102,7 @@ TEST_F(SagPanelTest, EmptyStoreShowsOnlyNoWarnings)
     ASSERT_EQ(panel->basliklar().size(), 1);
     EXPECT_EQ(panel->basliklar().first()->metin(), u"Uyarılar");
     EXPECT_EQ(panel->basliklar().first()->sayi(), 0);
-    auto* bos = satir<_Bos>(u"Uyarılar"_s, 0);
+    auto* bos = satir<Bos>(u"Uyarılar"_s, 0);
     ASSERT_NE(bos, nullptr);
     EXPECT_EQ(bos->metin(), u"Uyarı yok");
     EXPECT_FALSE(panel->ekleDugmesi()->isVisible());
@@ -147,7 +147,7 @@ TEST_F(SagPanelTest, WarningRowsAtTheirEdges)
             beklenen << u"Uyarı yok"_s;
         EXPECT_EQ(satirlar(u"Uyarılar"_s), beklenen);
         if (!c.beklenen.isEmpty()) {
-            auto* s = satir<_Satir>(u"Uyarılar"_s, 0);
+            auto* s = satir<SagPanelSatiri>(u"Uyarılar"_s, 0);
             ASSERT_NE(s, nullptr);
             // Only a station whose time is up takes a click.
             EXPECT_EQ(s->tiklanir(), c.beklenen.first().contains(u"süre doldu"_s));
@@ -282,9 +282,9 @@ TEST_F(SagPanelTest, AlertButtonsCallTheirOperations)
               QStringList{u"PC 01 · QOR bağlantısı yok | 3 dk önce koptu · bilgisayar kilitsiz olabilir, kontrol edin"_s});
     EXPECT_EQ(satirlar(u"Bakımda"_s), QStringList{u"PS 2 · bakımda | Süre açılmaz"_s});
     EXPECT_EQ(satirlar(u"Yasaklı program"_s), QStringList{u"PC 02 · cheat.exe açıldı | zelvanto QOR kapattı · 15:28"_s});
-    EXPECT_EQ(satir<_SimIstekSatiri>(u"Kaçak oyun şüphesi"_s, 0)->dugme()->text(), u"Süre aç");
-    EXPECT_NE(satir<_SimIstekSatiri>(u"Kaçak oyun şüphesi"_s, 0)->reddet(), nullptr);
-    EXPECT_EQ(satir<_SimIstekSatiri>(u"Bakımda"_s, 0)->reddet(), nullptr);
+    EXPECT_EQ(satir<SimIstekSatiri>(u"Kaçak oyun şüphesi"_s, 0)->dugme()->text(), u"Süre aç");
+    EXPECT_NE(satir<SimIstekSatiri>(u"Kaçak oyun şüphesi"_s, 0)->reddet(), nullptr);
+    EXPECT_EQ(satir<SimIstekSatiri>(u"Bakımda"_s, 0)->reddet(), nullptr);
 
     // "Süre aç" of a station that is gone does nothing; of one that is
     // there it is the card's click: the open-session dialog.
@@ -324,7 +324,7 @@ TEST_F(SagPanelTest, OpenQuickSalesOpenTheirBill)
         acilan = masaId;
         return new QWidget;
     };
-    auto* s = satir<_Satir>(u"Açık hızlı satışlar"_s, 0);
+    auto* s = satir<SagPanelSatiri>(u"Açık hızlı satışlar"_s, 0);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->tiklanir());
     QTest::keyClick(s, Qt::Key_Return);

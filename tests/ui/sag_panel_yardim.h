@@ -274,10 +274,10 @@ public:
             a.moduller[m] = true;
     }
 
-    _SagPanel& ciz(const Tarih& now = t0())
+    SagPanel& ciz(const Tarih& now = t0())
     {
         if (!panel) {
-            panel = std::make_unique<_SagPanel>(*d);
+            panel = std::make_unique<SagPanel>(*d);
             panel->resize(300, 900);
         }
         panel->yenile(now);
@@ -325,7 +325,7 @@ public:
     // Clicks the button of an action row and lets the store's answer settle.
     void bas(const QString& baslik, int i, bool reddet = false)
     {
-        auto* s = satir<_SimIstekSatiri>(baslik, i);
+        auto* s = satir<SimIstekSatiri>(baslik, i);
         ASSERT_NE(s, nullptr) << baslik.toStdString() << " " << i;
         QAbstractButton* b = reddet ? static_cast<QAbstractButton*>(s->reddet()) : s->dugme();
         ASSERT_NE(b, nullptr);
@@ -341,7 +341,7 @@ public:
 
     AppSettings a;
     std::unique_ptr<DareStore> d;
-    std::unique_ptr<_SagPanel> panel;
+    std::unique_ptr<SagPanel> panel;
     SahteUyari uyari;
     SahteWuz wuz;
     SahteQr qr;

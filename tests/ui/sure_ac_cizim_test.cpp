@@ -95,7 +95,7 @@ TEST_P(SureAcCizim, StationChoice)
     dare_test::oturumAc(*d, "ps2", std::nullopt, 60);
     for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
         pencere.resize(boyut);
-        _MasayaAlPenceresi p(*d, *SalonIslemleri::bekleyen(*d, b.id), &pencere);
+        MasayaAlPenceresi p(*d, *SalonIslemleri::bekleyen(*d, b.id), &pencere);
         p.show();
         kaydet(&p, u"masaya_al_"_s + QString::number(boyut.width()));
     }
@@ -104,7 +104,7 @@ TEST_P(SureAcCizim, StationChoice)
             dare_test::oturumAc(*d, s.id.toUtf8().constData(), std::nullopt, s.id == u"b1"_s ? 40 : 120);
     for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
         pencere.resize(boyut);
-        _MasayaAlPenceresi p(*d, *SalonIslemleri::bekleyen(*d, b.id), &pencere);
+        MasayaAlPenceresi p(*d, *SalonIslemleri::bekleyen(*d, b.id), &pencere);
         p.show();
         kaydet(&p, u"masaya_al_bos_yok_"_s + QString::number(boyut.width()));
     }

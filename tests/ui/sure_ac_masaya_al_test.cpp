@@ -15,14 +15,14 @@ namespace {
 class SureAcMasayaAl : public SureAcTest
 {
 protected:
-    QStringList kutular(const _MasayaAlPenceresi& p)
+    QStringList kutular(const MasayaAlPenceresi& p)
     {
         QStringList l;
-        for (const _MasaKutusu* k : p.kutular())
+        for (const MasaKutusu* k : p.kutular())
             l << k->ad() + (k->tercih() ? u"*"_s : QString());
         return l;
     }
-    QStringList odalar(const _MasayaAlPenceresi& p)
+    QStringList odalar(const MasayaAlPenceresi& p)
     {
         QStringList l;
         for (const Baslik* b : p.findChildren<Baslik*>())
@@ -61,7 +61,7 @@ TEST_F(SureAcMasayaAl, WishOrderAndStars)
     for (const Vaka& v : vakalar) {
         SCOPED_TRACE(v.tercih);
         const Bekleyen b = SalonIslemleri::bekleyenEkle(*d, u"Ayşe"_s, 2, {.tercih = q(v.tercih)});
-        _MasayaAlPenceresi p(*d, b, &pencere);
+        MasayaAlPenceresi p(*d, b, &pencere);
         QStringList sira;
         for (const Station& s : p.bosMasalar())
             sira << s.name;
@@ -77,7 +77,7 @@ TEST_F(SureAcMasayaAl, HeaderBoughtItemsAndRate)
         *d, u"Ayşe"_s, 3, {.not_ = u"Doğum günü"_s, .telefon = u"0555 000 11 22"_s, .tercih = u"VIP"_s});
     ASSERT_EQ(SalonIslemleri::bekleyeneUrunEkle(*d, b.id, d->urunler[0], 2), std::nullopt);
     saat::sabitle(saat1530(25));
-    _MasayaAlPenceresi p(*d, *SalonIslemleri::bekleyen(*d, b.id), &pencere);
+    MasayaAlPenceresi p(*d, *SalonIslemleri::bekleyen(*d, b.id), &pencere);
     EXPECT_EQ(p.findChild<QLabel*>(u"masayaAlBasligi"_s)->text(), u"Ayşe · masaya al"_s);
     EXPECT_EQ(p.findChild<QLabel*>(u"masayaAlAltBasligi"_s)->text(),
               u"3 kişi · 25 dk bekliyor · tercih: VIP · 0555 000 11 22"_s);
@@ -87,7 +87,7 @@ TEST_F(SureAcMasayaAl, HeaderBoughtItemsAndRate)
     EXPECT_TRUE(kalemler->text().endsWith(u" · 90 TL"_s)) << kalemler->text().toStdString();
     EXPECT_EQ(p.findChild<QLabel*>(u"bekleyenNotu"_s)->text(), u"Not: Doğum günü"_s);
     // The rate with two controllers, the room's surcharge included.
-    for (const _MasaKutusu* k : p.kutular()) {
+    for (const MasaKutusu* k : p.kutular()) {
         if (k->ad() == u"VIP 1"_s) {
             EXPECT_TRUE(k->tercih());
             EXPECT_EQ(k->detay(), u"PS5 · 80 TL/sa"_s);
@@ -100,7 +100,7 @@ TEST_F(SureAcMasayaAl, HeaderBoughtItemsAndRate)
 
     // A plain guest: no box of items, no note.
     const Bekleyen c = SalonIslemleri::bekleyenEkle(*d, u"Can"_s, 2);
-    _MasayaAlPenceresi p2(*d, c, &pencere);
+    MasayaAlPenceresi p2(*d, c, &pencere);
     EXPECT_EQ(p2.findChild<QWidget*>(u"bekleyenKalemleri"_s), nullptr);
     EXPECT_EQ(p2.findChild<QWidget*>(u"bekleyenNotu"_s), nullptr);
     EXPECT_EQ(p2.findChild<QLabel*>(u"masayaAlAltBasligi"_s)->text(), u"2 kişi · 0 dk bekliyor"_s);
@@ -112,7 +112,7 @@ TEST_F(SureAcMasayaAl, NoFreeStationGivesTheEstimate)
     for (const Station& s : d->masalar)
         dare_test::oturumAc(*d, s.id.toUtf8().constData(), std::nullopt, std::nullopt);
     {
-        _MasayaAlPenceresi p(*d, b, &pencere);
+        MasayaAlPenceresi p(*d, b, &pencere);
         EXPECT_TRUE(p.kutular().isEmpty());
         EXPECT_EQ(p.findChild<QLabel*>(u"bosMasaYok"_s)->text(), u"Şu an boş masa yok."_s);
     }
@@ -121,7 +121,7 @@ TEST_F(SureAcMasayaAl, NoFreeStationGivesTheEstimate)
     DareIslemleri::AcilisSecenekleri o;
     o.now = saat1530(-35);
     ASSERT_EQ(DareIslemleri::openSession(*d, *d->stationById(u"b5"_s), 2, std::nullopt, 60, o), std::nullopt);
-    _MasayaAlPenceresi p(*d, b, &pencere);
+    MasayaAlPenceresi p(*d, b, &pencere);
     EXPECT_EQ(p.findChild<QLabel*>(u"bosMasaYok"_s)->text(),
               u"Şu an boş masa yok. İlk masa yaklaşık 25 dk sonra boşalır."_s);
 }
@@ -133,7 +133,7 @@ TEST_F(SureAcMasayaAl, SeatingInTwoSteps)
 
     // Cancelling the choice opens nothing.
     QTimer::singleShot(0, [] {
-        auto* p = qobject_cast<_MasayaAlPenceresi*>(QApplication::activeModalWidget());
+        auto* p = qobject_cast<MasayaAlPenceresi*>(QApplication::activeModalWidget());
         ASSERT_NE(p, nullptr);
         p->findChild<QPushButton*>(u"vazgec"_s)->click();
     });
@@ -143,7 +143,7 @@ TEST_F(SureAcMasayaAl, SeatingInTwoSteps)
     // Cancelling the session dialog leaves the guest waiting.
     QString baslik;
     QTimer::singleShot(0, [&] {
-        auto* p = qobject_cast<_MasayaAlPenceresi*>(QApplication::activeModalWidget());
+        auto* p = qobject_cast<MasayaAlPenceresi*>(QApplication::activeModalWidget());
         ASSERT_NE(p, nullptr);
         QTimer::singleShot(0, [&] {
             auto* s = qobject_cast<SureAcDialog*>(QApplication::activeModalWidget());
@@ -160,7 +160,7 @@ TEST_F(SureAcMasayaAl, SeatingInTwoSteps)
 
     // Both confirmed: the guest and the bill move onto the session.
     QTimer::singleShot(0, [&] {
-        auto* p = qobject_cast<_MasayaAlPenceresi*>(QApplication::activeModalWidget());
+        auto* p = qobject_cast<MasayaAlPenceresi*>(QApplication::activeModalWidget());
         ASSERT_NE(p, nullptr);
         QTimer::singleShot(0, [&] {
             auto* s = qobject_cast<SureAcDialog*>(QApplication::activeModalWidget());
@@ -179,7 +179,7 @@ TEST_F(SureAcMasayaAl, DialogFrame)
 {
     int calisti = 0;
     auto* govde = new QLabel(u"Gövde"_s);
-    _Pencere p(&pencere, u"Süre ekle · PS 1"_s, {govde}, u"Ekle"_s, [&] { ++calisti; }, 420);
+    CerceveliPencere p(&pencere, u"Süre ekle · PS 1"_s, {govde}, u"Ekle"_s, [&] { ++calisti; }, 420);
     EXPECT_EQ(p.windowTitle(), u"Süre ekle · PS 1"_s);
     EXPECT_EQ(p.eylemDugmesi()->text(), u"Ekle"_s);
     EXPECT_TRUE(p.isAncestorOf(govde));

@@ -223,7 +223,7 @@ TEST_F(SurePencereleriTest, EnterOnAChipRunsTheActionWithTheShellsHandling)
     EXPECT_EQ(oturum("ps2")->plannedMinutes, 60);
 
     ac("pc1");
-    auto hediye = pencere_<_HediyeSurePenceresi>("pc1");
+    auto hediye = pencere_<HediyeSurePenceresi>("pc1");
     enter(*hediye, u"hediye60"_s);
     const Session* o = oturum("pc1");
     ASSERT_NE(o, nullptr);
@@ -234,13 +234,13 @@ TEST_F(SurePencereleriTest, EnterOnAChipRunsTheActionWithTheShellsHandling)
 
     const qint64 toplam = DareIslemleri::anlikToplam(*d, q("ps2"));
     ASSERT_GT(toplam, 0);
-    auto indirim = pencere_<_IndirimPenceresi>("ps2");
+    auto indirim = pencere_<IndirimPenceresi>("ps2");
     enter(*indirim, u"yuzde50"_s);
     bool bulundu = false;
     for (const BillLine& l : oturum("ps2")->bill.lines())
         if (l.title == u"İndirim"_s) {
             bulundu = true;
-            EXPECT_EQ(l.amount, -_IndirimPenceresi::yuzdeIndirimi(toplam, 10));
+            EXPECT_EQ(l.amount, -IndirimPenceresi::yuzdeIndirimi(toplam, 10));
         }
     EXPECT_TRUE(bulundu);
 }

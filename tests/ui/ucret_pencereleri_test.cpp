@@ -35,7 +35,7 @@ protected:
 TEST_F(UcretPencereleriTest, GiftOnAnOpenEndedAndATimedTable)
 {
     ac("ps1");
-    auto p = pencere_<_HediyeSurePenceresi>("ps1");
+    auto p = pencere_<HediyeSurePenceresi>("ps1");
     EXPECT_EQ(cipler(*p, u"hediye"_s, true), QStringList{u"hediye30"_s});
     EXPECT_EQ(bul<Secim>(*p, u"hediye60"_s)->etiket(), u"1 saat"_s);
     EXPECT_EQ(yazi(*p, u"etki"_s), u"Süresiz masa: 30 TL (30 dk ücreti) hesaptan düşülür."_s);
@@ -59,7 +59,7 @@ TEST_F(UcretPencereleriTest, GiftOnAnOpenEndedAndATimedTable)
     // The cashier without the right: refused, then approved by the manager.
     ac("ps2", 60);
     a.secili = a.kullanicilar[1];
-    auto q2 = pencere_<_HediyeSurePenceresi>("ps2");
+    auto q2 = pencere_<HediyeSurePenceresi>("ps2");
     EXPECT_EQ(yazi(*q2, u"etki"_s), u"Masaya 30 dk eklenir ve 30 TL hesaptan düşülür."_s);
     yaz(*q2, u"sebep"_s, u"  kutlama "_s);
     onayiYanitla(false);
@@ -77,7 +77,7 @@ TEST_F(UcretPencereleriTest, GiftOnAnOpenEndedAndATimedTable)
 TEST_F(UcretPencereleriTest, HandRateAppliedWithEnterAndTakenBack)
 {
     ac("ps1");
-    auto p = pencere_<_FiyatPenceresi>("ps1");
+    auto p = pencere_<FiyatPenceresi>("ps1");
     EXPECT_EQ(yazi(*p, u"guncelUcret"_s), u"Şu anki saat ücreti: 60 TL/sa"_s);
     EXPECT_EQ(bul(*p, u"listeUcreti"_s), nullptr);
     EXPECT_EQ(bul(*p, u"listeyeDon"_s), nullptr);
@@ -98,7 +98,7 @@ TEST_F(UcretPencereleriTest, HandRateAppliedWithEnterAndTakenBack)
     EXPECT_EQ(oturum("ps1")->config()->ozelUcret, 9000);
     EXPECT_EQ(bildirim(), u"PS 1: şu andan itibaren 90 TL/sa."_s);
 
-    auto q2 = pencere_<_FiyatPenceresi>("ps1");
+    auto q2 = pencere_<FiyatPenceresi>("ps1");
     EXPECT_EQ(yazi(*q2, u"guncelUcret"_s), u"Şu anki saat ücreti: 90 TL/sa (elle verildi)"_s);
     EXPECT_EQ(yazi(*q2, u"listeUcreti"_s), u"Fiyat listesine göre: 60 TL/sa"_s);
     QTest::mouseClick(bul<QPushButton>(*q2, u"listeyeDon"_s), Qt::LeftButton);
@@ -112,10 +112,10 @@ TEST_F(UcretPencereleriTest, PermanentRateNeedsAManagerAndNoRoomSurcharge)
     ac("ps2");
     ac("vip1");
     a.secili = a.kullanicilar[1];
-    auto vip = pencere_<_FiyatPenceresi>("vip1");
+    auto vip = pencere_<FiyatPenceresi>("vip1");
     EXPECT_EQ(bul(*vip, u"kalici"_s), nullptr);
 
-    auto p = pencere_<_FiyatPenceresi>("ps2");
+    auto p = pencere_<FiyatPenceresi>("ps2");
     bul<QCheckBox>(*p, u"kalici"_s)->click();
     yaz(*p, u"ucretAlani"_s, u"75"_s);
     bool acildi = false;
@@ -149,7 +149,7 @@ TEST_F(UcretPencereleriTest, PermanentRateNoteSaysWhatWillHappen)
         SCOPED_TRACE(c.ad);
         a.kullanicilar[1].yetkiler = c.yetkiler;
         a.secili = a.kullanicilar[1];
-        auto p = pencere_<_FiyatPenceresi>("ps2");
+        auto p = pencere_<FiyatPenceresi>("ps2");
         bul<QCheckBox>(*p, u"kalici"_s)->click();
         EXPECT_EQ(yazi(*p, u"kaliciNotu"_s), c.not_);
         yaz(*p, u"ucretAlani"_s, QString::number(++ucret));
@@ -167,7 +167,7 @@ TEST_F(UcretPencereleriTest, PermanentRateNoteSaysWhatWillHappen)
 TEST_F(UcretPencereleriTest, UnreadableMinutesMarkTheFieldAndStopTheAction)
 {
     ac("ps1");
-    auto p = pencere_<_HediyeSurePenceresi>("ps1");
+    auto p = pencere_<HediyeSurePenceresi>("ps1");
     yaz(*p, u"dakika"_s, u"x"_s);
     auto* kutu = bul<SayiKutusu>(*p, u"dakika"_s);
     ASSERT_NE(kutu, nullptr);
@@ -202,15 +202,15 @@ TEST_F(UcretPencereleriTest, DiscountByPercentOrAmount)
         qint64 indirim;
     } const durumlar[] = {{123456, 10, 12346}, {0, 10, 0}, {1005, 10, 101}, {-1005, 10, -101}, {9999, 50, 5000}};
     for (const Durum& x : durumlar)
-        EXPECT_EQ(_IndirimPenceresi::yuzdeIndirimi(x.toplam, x.yuzde), x.indirim) << x.toplam;
+        EXPECT_EQ(IndirimPenceresi::yuzdeIndirimi(x.toplam, x.yuzde), x.indirim) << x.toplam;
 
     ac("ps1", std::nullopt);
     urun("ps1", 100000);
     const qint64 toplam = DareIslemleri::anlikToplam(*d, q("ps1"));
-    auto p = pencere_<_IndirimPenceresi>("ps1");
+    auto p = pencere_<IndirimPenceresi>("ps1");
     EXPECT_EQ(yazi(*p, u"toplam"_s), u"Şu anki hesap: "_s + money::formatTl(toplam));
     EXPECT_EQ(cipler(*p, u"yuzde"_s, true), QStringList{u"yuzde10"_s});
-    EXPECT_EQ(yazi(*p, u"indirim"_s), u"−"_s + money::formatTl(_IndirimPenceresi::yuzdeIndirimi(toplam, 10)));
+    EXPECT_EQ(yazi(*p, u"indirim"_s), u"−"_s + money::formatTl(IndirimPenceresi::yuzdeIndirimi(toplam, 10)));
     yaz(*p, u"tutarAlani"_s, u"12,5"_s);
     EXPECT_EQ(yazi(*p, u"indirim"_s), u"−12,50 TL"_s);
     EXPECT_TRUE(cipler(*p, u"yuzde"_s, true).isEmpty());
@@ -220,7 +220,7 @@ TEST_F(UcretPencereleriTest, DiscountByPercentOrAmount)
     p->eylemDugmesi()->click();
     const BillLine* l = satir("ps1", u"İndirim"_s);
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->amount, -_IndirimPenceresi::yuzdeIndirimi(toplam, 5));
+    EXPECT_EQ(l->amount, -IndirimPenceresi::yuzdeIndirimi(toplam, 5));
     EXPECT_TRUE(l->detail.endsWith(u" · %5 · sadakat"_s)) << l->detail.toStdString();
     EXPECT_EQ(bildirim(), money::formatTl(-l->amount) + u" indirim yapıldı."_s);
 }
@@ -231,7 +231,7 @@ TEST_F(UcretPencereleriTest, CashierDiscountBeyondTheLimitAsksAManager)
     a.secili = a.kullanicilar[1];
     ac("ps1");
     urun("ps1", 100000);
-    auto p = pencere_<_IndirimPenceresi>("ps1");
+    auto p = pencere_<IndirimPenceresi>("ps1");
     tikla(*p, u"yuzde15"_s);
     // The approval dialog shows the obstacle; refusing keeps the dialog.
     QString sebep;
@@ -258,7 +258,7 @@ TEST_F(UcretPencereleriTest, CashierDiscountBeyondTheLimitAsksAManager)
     t["indirim"] = json::str(u"a"_s);
     a.tercihler = t;
     ac("ps2");
-    auto q2 = pencere_<_IndirimPenceresi>("ps2");
+    auto q2 = pencere_<IndirimPenceresi>("ps2");
     yaz(*q2, u"tutarAlani"_s, u"1"_s);
     QTimer::singleShot(0, [&sebep] {
         auto* o = qobject_cast<OnayPenceresi*>(QApplication::activeModalWidget());

@@ -169,11 +169,11 @@ TEST_P(VardiyaEkranCizim, UsersScreenAndDialogs)
     }
     zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
     const auto modul = [this](Modul m) { return a.modulAcik(m); };
-    _KullaniciPenceresi duzenle(a.kullanicilar[1], modul);
+    KullaniciPenceresi duzenle(a.kullanicilar[1], modul);
     duzenle.show();
     kaydet(&duzenle, u"kullanici_penceresi"_s);
     EXPECT_LE(duzenle.height(), 640 - 20); // fits the smallest window
-    _KullaniciPenceresi yeni(std::nullopt, modul);
+    KullaniciPenceresi yeni(std::nullopt, modul);
     yeni.show();
     QTest::keyClicks(yeni.pinKutusu()->satirAlani(), u"12"_s);
     yeni.rolCipleri()[0]->click();

@@ -116,7 +116,7 @@ TEST_F(VeresiyeEkranTest, CollectingTheWholeDebtAndOneKurusMore)
         {u"250"_s, u"250 TL tahsil edildi. Kalan borç 0 TL."_s, 0},
     };
     for (const auto& c : durumlar) {
-        dialogdaYap<_TahsilatPenceresi>([&](_TahsilatPenceresi* p) {
+        dialogdaYap<TahsilatPenceresi>([&](TahsilatPenceresi* p) {
             // It starts at the whole debt; empty and 0 cannot be collected.
             EXPECT_EQ(p->tutarKutusu()->metin(), u"250");
             EXPECT_TRUE(yazilar(p).contains(u"Borcu 250 TL"_s));
@@ -320,7 +320,7 @@ TEST_F(VeresiyeEkranTest, EditingKeepsWhatTheDialogDoesNotShow)
     auto e = ekran();
 
     // A blank name: the notice, nothing saved.
-    dialogdaYap<_VeresiyeMusteriPenceresi>([](_VeresiyeMusteriPenceresi* p) {
+    dialogdaYap<VeresiyeMusteriPenceresi>([](VeresiyeMusteriPenceresi* p) {
         kutuyaYaz(p->adKutusu(), u"  "_s);
         p->kaydetDugmesi()->click();
     });
@@ -329,7 +329,7 @@ TEST_F(VeresiyeEkranTest, EditingKeepsWhatTheDialogDoesNotShow)
     EXPECT_TRUE(bildirimler(e.get()).contains(u"Ad boş olamaz."_s));
     EXPECT_EQ(d->musteriler[0].ad, u"Ayşe");
 
-    dialogdaYap<_VeresiyeMusteriPenceresi>([](_VeresiyeMusteriPenceresi* p) {
+    dialogdaYap<VeresiyeMusteriPenceresi>([](VeresiyeMusteriPenceresi* p) {
         EXPECT_FALSE(p->limitKutusu()->alan()->isEnabled());
         EXPECT_TRUE(yazilar(p).contains(u"Limiti sadece yönetici değiştirir."_s));
         kutuyaYaz(p->adKutusu(), u" Ayşe Kaya "_s);

@@ -47,7 +47,7 @@ protected:
     static QStringList basliklar(const DareScreen& z)
     {
         QStringList l;
-        for (const _BolumBasligi* b : z.bolumBasliklari())
+        for (const BolumBasligi* b : z.bolumBasliklari())
             l << b->baslik() + u": "_s + b->sayilar();
         return l;
     }
@@ -111,7 +111,7 @@ TEST_F(ZeminDuzen, SectionedGridOfAMixedVenue)
     // Consoles and simulators, then the tables, then the PCs; taken and free.
     EXPECT_EQ(basliklar(z), (QStringList{u"PlayStation: 5 dolu · 2 boş"_s, u"Bilardo: 2 dolu · 1 boş"_s,
                                          u"Bilgisayarlar: 2 dolu · 1 boş"_s}));
-    const QList<_BolumBasligi*> b = z.bolumBasliklari();
+    const QList<BolumBasligi*> b = z.bolumBasliklari();
     // The token machines close the first section, before the tables.
     for (JetonDareKarti* j : z.jetonKartlari()) {
         EXPECT_GT(j->y(), b[0]->y());
@@ -275,8 +275,8 @@ TEST_F(ZeminDuzen, ADragOnThePlanLaysNothingOutUntilTheDrop)
     bekle();
     QTest::mouseClick(z.duzenleDugmesi(), Qt::LeftButton);
     KrokiAlani* plan = z.krokiler().first();
-    _Hucre* kaynak = plan->hucre(0, 0);
-    _Hucre* hedef = plan->hucre(1, 1);
+    KrokiHucresi* kaynak = plan->hucre(0, 0);
+    KrokiHucresi* hedef = plan->hucre(1, 1);
     ASSERT_EQ(kaynak->id(), u"ps1");
     ASSERT_TRUE(hedef->id().isEmpty());
 

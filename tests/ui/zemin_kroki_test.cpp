@@ -44,7 +44,7 @@ protected:
     }
     // Drags the card with that id over the cell and drops it; whether the
     // cell showed the accent.
-    static bool birak(_Hucre* hucre, const QString& id)
+    static bool birak(KrokiHucresi* hucre, const QString& id)
     {
         QMimeData veri;
         veri.setData(KrokiAlani::mimeTuru, id.toUtf8());

@@ -84,7 +84,7 @@ bool KolTestiSonucu::tamamla(const json::Object& sonuc)
 
 // --- the service -------------------------------------------------------------
 
-struct KolTestiSunucusu::_UzakTest
+struct KolTestiSunucusu::UzakTest
 {
     QUrl site;
     QString token;
@@ -147,7 +147,7 @@ void KolTestiSunucusu::uzakAc(const QUrl& site, const QString& token, const QStr
         sorgu.addQueryItem(u"kol"_s, kol);
     sorgu.addQueryItem(u"model"_s, model);
 
-    auto test = std::make_shared<_UzakTest>();
+    auto test = std::make_shared<UzakTest>();
     test->site = site;
     test->token = token;
     test->baslangic = saat::simdi();
@@ -161,7 +161,7 @@ void KolTestiSunucusu::uzakAc(const QUrl& site, const QString& token, const QStr
     bitti(Acilis{std::move(o), QString()});
 }
 
-void KolTestiSunucusu::sor(const std::shared_ptr<_UzakTest>& test)
+void KolTestiSunucusu::sor(const std::shared_ptr<UzakTest>& test)
 {
     if (test->iptal)
         return;
@@ -194,7 +194,7 @@ void KolTestiSunucusu::yerelAc(const QString& token, const QString& kol, const Q
         return;
     }
     const Tarih simdi = saat::simdi();
-    _Bekleyen b{kol, model, simdi, std::make_shared<KolTestiSonucu>()};
+    BekleyenTest b{kol, model, simdi, std::make_shared<KolTestiSonucu>()};
     const auto sonuc = b.sonuc;
     _bekleyenler.emplace_back(token, std::move(b));
     std::erase_if(_bekleyenler, [&](const auto& t) { return t.second.zaman.usTo(simdi) > omurUs; });
@@ -256,7 +256,7 @@ http::Yanit KolTestiSunucusu::_istek(const http::Istek& istek)
                                       [&](const auto& t) { return !token.isEmpty() && t.first == token; });
     if (bulunan == _bekleyenler.end())
         return http::Yanit::metin(404, bulunamadi);
-    const _Bekleyen& b = bulunan->second;
+    const BekleyenTest& b = bulunan->second;
 
     if (istek.yontem == "GET" && istek.yol == "/kol-testi") {
         const auto sayfa = _sayfa();

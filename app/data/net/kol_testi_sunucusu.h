@@ -95,14 +95,14 @@ public:
     ~KolTestiSunucusu() override;
 
 private:
-    struct _Bekleyen
+    struct BekleyenTest
     {
         QString kol;
         QString model;
         Tarih zaman;
         std::shared_ptr<KolTestiSonucu> sonuc;
     };
-    struct _UzakTest;
+    struct UzakTest;
 
     void yerelAc(const QString& token, const QString& kol, const QString& model, const std::function<void(Acilis)>& bitti);
     void uzakAc(const QUrl& site, const QString& token, const QString& kol, const QString& model,
@@ -115,14 +115,14 @@ private:
     void _sitedenAl(const QUrl& site, const QString& token,
                     std::function<void(std::optional<json::Object> sonuc, const QString& hata)> bitti);
     // One pass of polling the site, three seconds after the previous one.
-    void sor(const std::shared_ptr<_UzakTest>& test);
+    void sor(const std::shared_ptr<UzakTest>& test);
     http::Yanit _istek(const http::Istek& istek);
     // The page asset, read once.
     std::optional<QString> _sayfa();
     bool _sunucuyuAc(QString& hata);
 
     http::Sunucu* _sunucu = nullptr;
-    std::vector<std::pair<QString, _Bekleyen>> _bekleyenler; // by token, in insertion order
+    std::vector<std::pair<QString, BekleyenTest>> _bekleyenler; // by token, in insertion order
     std::optional<QString> _sayfaMetni;
     QNetworkAccessManager* _ag = nullptr;
     QList<QSslCertificate> _guvenilenler;

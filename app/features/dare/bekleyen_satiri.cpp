@@ -45,14 +45,14 @@ QString saatDakika(const Tarih& t)
 
 // --- the icon button ----------------------------------------------------------------
 
-_SimgeDugmesi::_SimgeDugmesi(PanelSimgesi simge, QWidget* parent) : QAbstractButton(parent), _simge(simge)
+SimgeDugmesi::SimgeDugmesi(PanelSimgesi simge, QWidget* parent) : QAbstractButton(parent), _simge(simge)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(32, 32);
 }
 
-void _SimgeDugmesi::etiketAyarla(const QString& etiket)
+void SimgeDugmesi::etiketAyarla(const QString& etiket)
 {
     if (etiket == accessibleName())
         return;
@@ -60,7 +60,7 @@ void _SimgeDugmesi::etiketAyarla(const QString& etiket)
     setToolTip(etiket);
 }
 
-void _SimgeDugmesi::paintEvent(QPaintEvent*)
+void SimgeDugmesi::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     QPainter p(this);
@@ -78,10 +78,10 @@ void _SimgeDugmesi::paintEvent(QPaintEvent*)
 
 // --- the waiting guest ----------------------------------------------------------------
 
-_BekleyenSatiri::_BekleyenSatiri(DareStore& d, QWidget* parent)
-    : QWidget(parent), _d(d), _sat(new _SimgeDugmesi(PanelSimgesi::fincan, this)),
-      _git(new _SimgeDugmesi(PanelSimgesi::para, this)), _cikar(new _SimgeDugmesi(PanelSimgesi::kisiEksi, this)),
-      _whatsapp(new _SimgeDugmesi(PanelSimgesi::sohbet, this)), _masayaAl(new _PanelDugmesi(u"Masaya al"_s, true, this))
+BekleyenSatiri::BekleyenSatiri(DareStore& d, QWidget* parent)
+    : QWidget(parent), _d(d), _sat(new SimgeDugmesi(PanelSimgesi::fincan, this)),
+      _git(new SimgeDugmesi(PanelSimgesi::para, this)), _cikar(new SimgeDugmesi(PanelSimgesi::kisiEksi, this)),
+      _whatsapp(new SimgeDugmesi(PanelSimgesi::sohbet, this)), _masayaAl(new PanelDugmesi(u"Masaya al"_s, true, this))
 {
     setObjectName(u"bekleyenSatiri"_s);
     QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -92,14 +92,14 @@ _BekleyenSatiri::_BekleyenSatiri(DareStore& d, QWidget* parent)
     _cikar->etiketAyarla(u"Sıradan çıkar (oynamaktan vazgeçti)"_s);
     _masayaAl->simgeAyarla(PanelSimgesi::giris);
     _masayaAl->setAccessibleName(u"Masaya al"_s);
-    connect(_sat, &QAbstractButton::clicked, this, &_BekleyenSatiri::urunSat);
-    connect(_git, &QAbstractButton::clicked, this, &_BekleyenSatiri::hesabiAlGit);
-    connect(_cikar, &QAbstractButton::clicked, this, &_BekleyenSatiri::siradanCikar);
-    connect(_whatsapp, &QAbstractButton::clicked, this, &_BekleyenSatiri::haberVer);
-    connect(_masayaAl, &QAbstractButton::clicked, this, &_BekleyenSatiri::masayaAl);
+    connect(_sat, &QAbstractButton::clicked, this, &BekleyenSatiri::urunSat);
+    connect(_git, &QAbstractButton::clicked, this, &BekleyenSatiri::hesabiAlGit);
+    connect(_cikar, &QAbstractButton::clicked, this, &BekleyenSatiri::siradanCikar);
+    connect(_whatsapp, &QAbstractButton::clicked, this, &BekleyenSatiri::haberVer);
+    connect(_masayaAl, &QAbstractButton::clicked, this, &BekleyenSatiri::masayaAl);
 }
 
-void _BekleyenSatiri::ayarla(const Bekleyen& bekleyen, const Tarih& now, bool masaBos)
+void BekleyenSatiri::ayarla(const Bekleyen& bekleyen, const Tarih& now, bool masaBos)
 {
     const QString once = bekleme() + haberSatiri() + hesapSatiri() + _bekleyen.ad + QString::number(_bekleyen.kisi);
     const QRgb onceRenk = beklemeRengi();
@@ -124,17 +124,17 @@ void _BekleyenSatiri::ayarla(const Bekleyen& bekleyen, const Tarih& now, bool ma
     update();
 }
 
-QString _BekleyenSatiri::bekleme() const
+QString BekleyenSatiri::bekleme() const
 {
     return widgets::sureYazi(std::chrono::microseconds(_bekleyen.gelis.usTo(_now)));
 }
 
-QRgb _BekleyenSatiri::beklemeRengi() const
+QRgb BekleyenSatiri::beklemeRengi() const
 {
     return _bekleyen.gelis.usTo(_now) >= uzunBekleme ? renk().uyari : renk().yaziSoluk;
 }
 
-QString _BekleyenSatiri::haberSatiri() const
+QString BekleyenSatiri::haberSatiri() const
 {
     if (!_d.modul(Modul::whatsapp) || (!_masaBos && !_bekleyen.haberVerildi))
         return {};
@@ -142,12 +142,12 @@ QString _BekleyenSatiri::haberSatiri() const
                                   : u"Masa boş · WhatsApp'tan haber ver"_s;
 }
 
-QRgb _BekleyenSatiri::haberRengi() const
+QRgb BekleyenSatiri::haberRengi() const
 {
     return _bekleyen.haberVerildi ? renk().basari : renk().uyari;
 }
 
-QString _BekleyenSatiri::hesapSatiri() const
+QString BekleyenSatiri::hesapSatiri() const
 {
     const qsizetype n = _bekleyen.hesap.lines().size();
     if (n == 0)
@@ -155,16 +155,16 @@ QString _BekleyenSatiri::hesapSatiri() const
     return QString::number(n) + u" kalem · "_s + money::formatTl(_bekleyen.hesap.rawTotal());
 }
 
-QList<_SimgeDugmesi*> _BekleyenSatiri::dugmeler() const
+QList<SimgeDugmesi*> BekleyenSatiri::dugmeler() const
 {
-    QList<_SimgeDugmesi*> l;
-    for (_SimgeDugmesi* b : {_sat, _git, _cikar, _whatsapp})
+    QList<SimgeDugmesi*> l;
+    for (SimgeDugmesi* b : {_sat, _git, _cikar, _whatsapp})
         if (!b->isHidden())
             l << b;
     return l;
 }
 
-int _BekleyenSatiri::heightForWidth(int) const
+int BekleyenSatiri::heightForWidth(int) const
 {
     int h = ic + ustSatir;
     if (!haberSatiri().isEmpty())
@@ -174,16 +174,16 @@ int _BekleyenSatiri::heightForWidth(int) const
     return h + 8 + dugmeY + ic;
 }
 
-QSize _BekleyenSatiri::sizeHint() const
+QSize BekleyenSatiri::sizeHint() const
 {
     return {268, heightForWidth(268)};
 }
 
-void _BekleyenSatiri::yerlestir()
+void BekleyenSatiri::yerlestir()
 {
     const int y = height() - ic - dugmeY;
     int x = ic;
-    for (_SimgeDugmesi* b : dugmeler()) {
+    for (SimgeDugmesi* b : dugmeler()) {
         b->move(x, y);
         x += 32 + 6;
     }
@@ -191,13 +191,13 @@ void _BekleyenSatiri::yerlestir()
     _masayaAl->setGeometry(width() - ic - g, y, g, dugmeY);
 }
 
-void _BekleyenSatiri::resizeEvent(QResizeEvent* olay)
+void BekleyenSatiri::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
     yerlestir();
 }
 
-void _BekleyenSatiri::paintEvent(QPaintEvent*)
+void BekleyenSatiri::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     QPainter p(this);
@@ -248,7 +248,7 @@ void _BekleyenSatiri::paintEvent(QPaintEvent*)
 
 // --- actions ---------------------------------------------------------------------------
 
-void _BekleyenSatiri::urunSat()
+void BekleyenSatiri::urunSat()
 {
     // Everything the sale needs is taken now: the row may be dropped, and
     // freed, while the picker is open (the guest left or was seated).
@@ -271,7 +271,7 @@ void _BekleyenSatiri::urunSat()
         if (!kategoriler.contains(p.kategori))
             kategoriler << p.kategori;
     }
-    QPointer<_BekleyenSatiri> ben(this);
+    QPointer<BekleyenSatiri> ben(this);
     QPointer<QWidget> panel(parentWidget());
     QPointer<QWidget> pencere(window());
     const auto secilen = ortak::siparisPenceresi(pencere, ad + u" · ürün"_s, urunler, kategoriler);
@@ -298,9 +298,9 @@ void _BekleyenSatiri::urunSat()
     }
 }
 
-void _BekleyenSatiri::hesabiAlGit()
+void BekleyenSatiri::hesabiAlGit()
 {
-    QPointer<_BekleyenSatiri> ben(this);
+    QPointer<BekleyenSatiri> ben(this);
     QPointer<QWidget> panel(parentWidget());
     DareStore& d = _d;
     const QString id = _bekleyen.id;
@@ -313,7 +313,7 @@ void _BekleyenSatiri::hesabiAlGit()
         dare_screen::psyeDokun(panel, d, o->station);
 }
 
-void _BekleyenSatiri::siradanCikar()
+void BekleyenSatiri::siradanCikar()
 {
     QPointer<QWidget> panel(parentWidget());
     DareStore& d = _d;
@@ -323,13 +323,13 @@ void _BekleyenSatiri::siradanCikar()
     SalonIslemleri::bekleyenGitti(d, id);
 }
 
-void _BekleyenSatiri::haberVer()
+void BekleyenSatiri::haberVer()
 {
     const auto guncel = SalonIslemleri::bekleyen(_d, _bekleyen.id);
     whatsapp::bekleyeneHaberVer(this, _d, guncel.value_or(_bekleyen));
 }
 
-void _BekleyenSatiri::masayaAl()
+void BekleyenSatiri::masayaAl()
 {
     const auto guncel = SalonIslemleri::bekleyen(_d, _bekleyen.id);
     if (!guncel)

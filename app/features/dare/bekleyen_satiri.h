@@ -12,16 +12,16 @@
 #include <QRgb>
 
 class DareStore;
-class _PanelDugmesi;
+class PanelDugmesi;
 
 // A small square button with an icon; its label is its tooltip.
-class _SimgeDugmesi final : public QAbstractButton
+class SimgeDugmesi final : public QAbstractButton
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_SimgeDugmesi)
+    Q_DISABLE_COPY_MOVE(SimgeDugmesi)
 
 public:
-    _SimgeDugmesi(PanelSimgesi simge, QWidget* parent = nullptr);
+    SimgeDugmesi(PanelSimgesi simge, QWidget* parent = nullptr);
     // The label, shown as the tooltip.
     void etiketAyarla(const QString& etiket);
     QString etiket() const { return accessibleName(); }
@@ -34,13 +34,13 @@ private:
     PanelSimgesi _simge;
 };
 
-class _BekleyenSatiri final : public QWidget
+class BekleyenSatiri final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_BekleyenSatiri)
+    Q_DISABLE_COPY_MOVE(BekleyenSatiri)
 
 public:
-    _BekleyenSatiri(DareStore& d, QWidget* parent = nullptr);
+    BekleyenSatiri(DareStore& d, QWidget* parent = nullptr);
     void ayarla(const Bekleyen& bekleyen, const Tarih& now, bool masaBos);
 
     const Bekleyen& bekleyen() const { return _bekleyen; }
@@ -53,8 +53,8 @@ public:
     QRgb haberRengi() const;
     QString hesapSatiri() const;
     // The icon buttons shown, left to right, then "Masaya al".
-    QList<_SimgeDugmesi*> dugmeler() const;
-    _PanelDugmesi* masayaAlDugmesi() const { return _masayaAl; }
+    QList<SimgeDugmesi*> dugmeler() const;
+    PanelDugmesi* masayaAlDugmesi() const { return _masayaAl; }
 
     void urunSat();
     void hesabiAlGit();
@@ -77,9 +77,9 @@ private:
     Bekleyen _bekleyen;
     Tarih _now;
     bool _masaBos = false;
-    _SimgeDugmesi* _sat;
-    _SimgeDugmesi* _git;
-    _SimgeDugmesi* _cikar;
-    _SimgeDugmesi* _whatsapp;
-    _PanelDugmesi* _masayaAl;
+    SimgeDugmesi* _sat;
+    SimgeDugmesi* _git;
+    SimgeDugmesi* _cikar;
+    SimgeDugmesi* _whatsapp;
+    PanelDugmesi* _masayaAl;
 };

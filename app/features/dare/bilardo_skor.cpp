@@ -163,10 +163,10 @@ void bilardoSkorAc(QWidget* baglam, DareStore& d, const QString& masaId)
 namespace {
 
 // A player's card: a rounded panel with a border of its own width.
-class _OyuncuKarti final : public QWidget
+class OyuncuKarti final : public QWidget
 {
 public:
-    _OyuncuKarti(QRgb arka, QRgb kenar, int kalinlik) : _arka(arka), _kenar(kenar), _kalinlik(kalinlik) {}
+    OyuncuKarti(QRgb arka, QRgb kenar, int kalinlik) : _arka(arka), _kenar(kenar), _kalinlik(kalinlik) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -353,7 +353,7 @@ QWidget* BilardoSkorPenceresi::oyuncuKarti(const BilardoMac& mac, int i)
     const bool elendi = mod == SkorModu::cokOyunculu && o.can < 1;
     const bool sirada = !mac.bitti && i == mac.sira && mod != SkorModu::frame && !elendi;
     const bool kazanan = mac.bitti && mac.kazanan == i;
-    auto* k = new _OyuncuKarti(sirada ? r.anaAcik : r.panel, kazanan ? r.basari : sirada ? r.ana : r.kenar,
+    auto* k = new OyuncuKarti(sirada ? r.anaAcik : r.panel, kazanan ? r.basari : sirada ? r.ana : r.kenar,
                                kazanan || sirada ? 3 : 1);
     k->setObjectName(u"oyuncu"_s + QString::number(i));
     k->setFixedWidth(mac.oyuncular.size() > 2 ? 170 : 250);

@@ -7,13 +7,13 @@
 
 using namespace Qt::StringLiterals;
 
-_BolumBasligi::_BolumBasligi(QWidget* parent) : QWidget(parent)
+BolumBasligi::BolumBasligi(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"bolumBasligi"_s);
     setFixedHeight(yukseklik);
 }
 
-void _BolumBasligi::ayarla(BolumTuru tur, const QString& baslik, int dolu, int bos)
+void BolumBasligi::ayarla(BolumTuru tur, const QString& baslik, int dolu, int bos)
 {
     if (_tur == tur && _baslik == baslik && _dolu == dolu && _bos == bos)
         return;
@@ -25,12 +25,12 @@ void _BolumBasligi::ayarla(BolumTuru tur, const QString& baslik, int dolu, int b
     update();
 }
 
-QString _BolumBasligi::sayilar() const
+QString BolumBasligi::sayilar() const
 {
     return QString::number(_dolu) + u" dolu · "_s + QString::number(_bos) + u" boş"_s;
 }
 
-void _BolumBasligi::paintEvent(QPaintEvent*)
+void BolumBasligi::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     QPainter p(this);

@@ -7,10 +7,10 @@
 
 #include <QWidget>
 
-class _BolumBasligi final : public QWidget
+class BolumBasligi final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_BolumBasligi)
+    Q_DISABLE_COPY_MOVE(BolumBasligi)
 
 public:
     static constexpr int yukseklik = 24;
@@ -18,7 +18,7 @@ public:
     static constexpr int ustBosluk = 14;
     static constexpr int altBosluk = 8;
 
-    explicit _BolumBasligi(QWidget* parent = nullptr);
+    explicit BolumBasligi(QWidget* parent = nullptr);
     void ayarla(BolumTuru tur, const QString& baslik, int dolu, int bos);
 
     const QString& baslik() const { return _baslik; }

@@ -6,12 +6,12 @@
 
 using namespace Qt::StringLiterals;
 
-_TvAyakBoya::_TvAyakBoya(QColor renk, QWidget* parent) : QWidget(parent), _renk(renk)
+TvAyakBoya::TvAyakBoya(QColor renk, QWidget* parent) : QWidget(parent), _renk(renk)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void _TvAyakBoya::renkAyarla(QColor renk)
+void TvAyakBoya::renkAyarla(QColor renk)
 {
     if (renk == _renk)
         return;
@@ -19,7 +19,7 @@ void _TvAyakBoya::renkAyarla(QColor renk)
     update();
 }
 
-std::pair<QPolygonF, QPolygonF> _TvAyakBoya::ayaklar(qreal w, qreal h)
+std::pair<QPolygonF, QPolygonF> TvAyakBoya::ayaklar(qreal w, qreal h)
 {
     const qreal x = 0.16 * w;
     const qreal x2 = w - x;
@@ -28,7 +28,7 @@ std::pair<QPolygonF, QPolygonF> _TvAyakBoya::ayaklar(qreal w, qreal h)
     return {sol, sag};
 }
 
-void _TvAyakBoya::paintEvent(QPaintEvent*)
+void TvAyakBoya::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -45,7 +45,7 @@ CihazCercevesi::CihazCercevesi(bool monitorlu, bool pc, QColor cerceveRengi, QWi
     setObjectName(u"cihazCercevesi"_s);
     _icerik->setParent(this);
     if (!_monitorlu)
-        _tv = new _TvAyakBoya(_renk, this);
+        _tv = new TvAyakBoya(_renk, this);
 }
 
 void CihazCercevesi::renkAyarla(QColor renk)
@@ -60,7 +60,7 @@ void CihazCercevesi::renkAyarla(QColor renk)
 
 QRect CihazCercevesi::icerikAlani() const
 {
-    const int ayak = _monitorlu ? ayakYuksekligi : _TvAyakBoya::yukseklik;
+    const int ayak = _monitorlu ? ayakYuksekligi : TvAyakBoya::yukseklik;
     QRect alan(0, 0, width(), std::max(0, height() - ayak));
     if (cerceveli())
         alan.adjust(3, 3, -3, -7);
@@ -72,7 +72,7 @@ void CihazCercevesi::resizeEvent(QResizeEvent* olay)
     QWidget::resizeEvent(olay);
     _icerik->setGeometry(icerikAlani());
     if (_tv)
-        _tv->setGeometry(0, height() - _TvAyakBoya::yukseklik, width(), _TvAyakBoya::yukseklik);
+        _tv->setGeometry(0, height() - TvAyakBoya::yukseklik, width(), TvAyakBoya::yukseklik);
 }
 
 void CihazCercevesi::paintEvent(QPaintEvent*)

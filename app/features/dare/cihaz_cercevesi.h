@@ -12,14 +12,14 @@
 
 // The two slanted feet of a television across a strip; repaints only when
 // its colour changes.
-class _TvAyakBoya final : public QWidget
+class TvAyakBoya final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_TvAyakBoya)
+    Q_DISABLE_COPY_MOVE(TvAyakBoya)
 
 public:
     static constexpr int yukseklik = 9;
-    explicit _TvAyakBoya(QColor renk, QWidget* parent = nullptr);
+    explicit TvAyakBoya(QColor renk, QWidget* parent = nullptr);
     void renkAyarla(QColor renk);
     QColor renk() const { return _renk; }
     // The two feet of a strip W × H, left then right.
@@ -49,7 +49,7 @@ public:
     bool cerceveli() const { return _monitorlu && !_pc; }
     // Where the card lies.
     QRect icerikAlani() const;
-    _TvAyakBoya* tvAyaklari() const { return _tv; }
+    TvAyakBoya* tvAyaklari() const { return _tv; }
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
@@ -60,5 +60,5 @@ private:
     bool _pc;
     QColor _renk;
     QWidget* _icerik;
-    _TvAyakBoya* _tv = nullptr;
+    TvAyakBoya* _tv = nullptr;
 };

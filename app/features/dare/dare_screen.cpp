@@ -135,7 +135,7 @@ void psyeDokun(QWidget* baglam, DareStore& d, const Station& s, std::function<vo
 
 // --- tabs ------------------------------------------------------------------------------
 
-_Sekme::_Sekme(const Sekme& sekme, bool secili, std::function<void()> sec, QWidget* parent)
+DareSekmesi::DareSekmesi(const Sekme& sekme, bool secili, std::function<void()> sec, QWidget* parent)
     : QWidget(parent), _sekme(sekme), _secili(secili), _sec(std::move(sec))
 {
     setObjectName(u"sekme"_s);
@@ -144,7 +144,7 @@ _Sekme::_Sekme(const Sekme& sekme, bool secili, std::function<void()> sec, QWidg
     setAccessibleName(sekme.etiket);
 }
 
-QSize _Sekme::sizeHint() const
+QSize DareSekmesi::sizeHint() const
 {
     const QFontMetrics fm(Tema::yazi(14, 600));
     const QFontMetrics fr(Tema::yazi(11, 700));
@@ -152,7 +152,7 @@ QSize _Sekme::sizeHint() const
     return {fm.horizontalAdvance(_sekme.etiket) + rozet + 8 + 28, 38};
 }
 
-void _Sekme::paintEvent(QPaintEvent*)
+void DareSekmesi::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     QPainter p(this);
@@ -197,13 +197,13 @@ void _Sekme::paintEvent(QPaintEvent*)
     }
 }
 
-void _Sekme::mouseReleaseEvent(QMouseEvent* olay)
+void DareSekmesi::mouseReleaseEvent(QMouseEvent* olay)
 {
     if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && _sec)
         _sec();
 }
 
-void _Sekme::keyPressEvent(QKeyEvent* olay)
+void DareSekmesi::keyPressEvent(QKeyEvent* olay)
 {
     if ((olay->key() == Qt::Key_Space || olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && _sec) {
         _sec();
@@ -440,7 +440,7 @@ void DareScreen::sekmeleriKur()
         }
         delete o;
     }
-    _Sekme* seciliSekme = nullptr;
+    DareSekmesi* seciliSekme = nullptr;
     for (qsizetype i = 0; i < _plan.sekmeler.size(); ++i) {
         const Sekme& s = _plan.sekmeler.at(i);
         // With room names on the cards, the kinds stand apart from the rooms.
@@ -448,7 +448,7 @@ void DareScreen::sekmeleriKur()
             _sekmeDuzeni->addWidget(ayracCiz());
         const QString anahtar = s.anahtar;
         QPointer<DareScreen> ben(this);
-        auto* w = new _Sekme(s, s.anahtar == _plan.secili, [ben, anahtar] {
+        auto* w = new DareSekmesi(s, s.anahtar == _plan.secili, [ben, anahtar] {
             if (!ben)
                 return;
             ben->_seciliSekme = anahtar;
@@ -573,7 +573,7 @@ void DareScreen::panelKur()
     const auto& yap = dare_screen::ekler().sagPanel;
     const bool goster = ayar.sagPanel && width() >= panelSiniri;
     if (goster && !_panel) {
-        _panel = yap ? yap(_d) : new _SagPanel(_d);
+        _panel = yap ? yap(_d) : new SagPanel(_d);
         _panel->setFixedWidth(panelGenisligi);
         _govde->addWidget(_panel);
     }
@@ -629,7 +629,7 @@ void DareScreen::duzIzgara(int genislik)
     const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
     _boyut = ayar.boyut;
     gorunumleriKur(std::nullopt);
-    for (_BolumBasligi* b : std::as_const(_basliklar))
+    for (BolumBasligi* b : std::as_const(_basliklar))
         b->hide();
     QList<QWidget*> kartlar;
     for (SuruklenenKart* k : std::as_const(_sira))
@@ -659,20 +659,20 @@ int DareScreen::_multiIzgara(const QList<QWidget*>& kartlar, int y, int genislik
 int DareScreen::_bolumBaslik(int sira, const Bolum& b, bool ilk, int y, int genislik)
 {
     while (_basliklar.size() <= sira) {
-        auto* w = new _BolumBasligi(_izgara);
+        auto* w = new BolumBasligi(_izgara);
         _basliklar << w;
     }
-    _BolumBasligi* w = _basliklar.at(sira);
+    BolumBasligi* w = _basliklar.at(sira);
     int dolu = 0;
     for (const Station& s : b.masalar)
         if (DareIslemleri::sessionOf(_d, s.id))
             ++dolu;
     w->ayarla(b.tur, b.baslik, dolu, int(b.masalar.size()) - dolu);
     if (!ilk)
-        y += _BolumBasligi::ustBosluk;
-    w->setGeometry(kenar, y, genislik, _BolumBasligi::yukseklik);
+        y += BolumBasligi::ustBosluk;
+    w->setGeometry(kenar, y, genislik, BolumBasligi::yukseklik);
     w->show();
-    return y + _BolumBasligi::yukseklik + _BolumBasligi::altBosluk;
+    return y + BolumBasligi::yukseklik + BolumBasligi::altBosluk;
 }
 
 void DareScreen::_multiBolumler(int genislik, int yukseklik)
@@ -781,7 +781,7 @@ void DareScreen::kroki(int genislik, int yukseklik)
         _krokiSayisi = int(bk.bolumler.size());
     } else {
         _boyut = ayar.boyut;
-        for (_BolumBasligi* b : std::as_const(_basliklar))
+        for (BolumBasligi* b : std::as_const(_basliklar))
             b->hide();
         _krokiSutun = zemin::krokiSutunu(genislik, _boyut);
         KrokiAlani* a = krokiAlani(0);
@@ -812,11 +812,11 @@ void DareScreen::resizeEvent(QResizeEvent* olay)
     panelKur();
 }
 
-QList<_Sekme*> DareScreen::sekmeler() const
+QList<DareSekmesi*> DareScreen::sekmeler() const
 {
-    QList<_Sekme*> l;
+    QList<DareSekmesi*> l;
     for (int i = 0; i < _sekmeDuzeni->count(); ++i)
-        if (auto* s = qobject_cast<_Sekme*>(_sekmeDuzeni->itemAt(i)->widget()))
+        if (auto* s = qobject_cast<DareSekmesi*>(_sekmeDuzeni->itemAt(i)->widget()))
             l.append(s);
     return l;
 }
@@ -848,10 +848,10 @@ QWidget* DareScreen::kartOf(const QString& id) const
     return _jetonlar.value(id);
 }
 
-QList<_BolumBasligi*> DareScreen::bolumBasliklari() const
+QList<BolumBasligi*> DareScreen::bolumBasliklari() const
 {
-    QList<_BolumBasligi*> l;
-    for (_BolumBasligi* b : _basliklar)
+    QList<BolumBasligi*> l;
+    for (BolumBasligi* b : _basliklar)
         if (!b->isHidden())
             l << b;
     return l;

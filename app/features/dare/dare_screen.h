@@ -28,17 +28,17 @@ class QTimer;
 class QToolButton;
 class SuruklenenKart;
 class ZeminParcasi;
-class _BolumBasligi;
+class BolumBasligi;
 struct WuzIstek;
 
 // One tab of the header: its label and, on a badge, its count.
-class _Sekme final : public QWidget
+class DareSekmesi final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_Sekme)
+    Q_DISABLE_COPY_MOVE(DareSekmesi)
 
 public:
-    _Sekme(const Sekme& sekme, bool secili, std::function<void()> sec, QWidget* parent = nullptr);
+    DareSekmesi(const Sekme& sekme, bool secili, std::function<void()> sec, QWidget* parent = nullptr);
     const QString& anahtar() const { return _sekme.anahtar; }
     const QString& etiket() const { return _sekme.etiket; }
     int sayi() const { return _sekme.sayi; }
@@ -80,7 +80,7 @@ public:
     // The 15-second tick: the clock moves, then the floor redraws.
     void tik();
 
-    QList<_Sekme*> sekmeler() const;
+    QList<DareSekmesi*> sekmeler() const;
     // The station cards built, in the tab's order.
     QList<SuruklenenKart*> kartlar() const;
     SuruklenenKart* kart(const QString& masaId) const;
@@ -94,7 +94,7 @@ public:
     // when automatic sizing is on).
     KartBoyutu kartBoyutu() const { return _boyut; }
     // The section headers shown, in order.
-    QList<_BolumBasligi*> bolumBasliklari() const;
+    QList<BolumBasligi*> bolumBasliklari() const;
     // The floor plans shown: one, or one per section.
     QList<KrokiAlani*> krokiler() const;
     QPushButton* sifirlaDugmesi() const { return _sifirla; }
@@ -152,7 +152,7 @@ private:
     QList<SuruklenenKart*> _sira;
     QHash<QString, JetonDareKarti*> _jetonlar;
     QList<JetonDareKarti*> _jetonSira;
-    QList<_BolumBasligi*> _basliklar;
+    QList<BolumBasligi*> _basliklar;
     QList<KrokiAlani*> _krokiler;
     int _krokiSayisi = 0;
     int _krokiSutun = 1;

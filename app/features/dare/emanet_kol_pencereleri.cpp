@@ -151,7 +151,7 @@ std::function<void()> EmanetPenceresi::eylem()
 
 // --- controllers -------------------------------------------------------------------
 
-_KolPenceresi::_KolPenceresi(DareStore& d, const Station& s, QWidget* parent)
+KolPenceresi::KolPenceresi(DareStore& d, const Station& s, QWidget* parent)
     : OturumPenceresi(d, s, parent, s.name + u" · kol ekle – çıkart"_s, u"Kaydet"_s, 520)
 {
     if (const Session* o = DareIslemleri::sessionOf(d, s.id)) {
@@ -163,7 +163,7 @@ _KolPenceresi::_KolPenceresi(DareStore& d, const Station& s, QWidget* parent)
     ciz();
 }
 
-QList<QWidget*> _KolPenceresi::govdeYap()
+QList<QWidget*> KolPenceresi::govdeYap()
 {
     const DareRenk& r = renk();
     const QString cihaz = _cfg ? _cfg->psType : _station.psType;
@@ -263,7 +263,7 @@ QList<QWidget*> _KolPenceresi::govdeYap()
     return g;
 }
 
-std::function<void()> _KolPenceresi::eylem()
+std::function<void()> KolPenceresi::eylem()
 {
     return [this] {
         const auto red = DareIslemleri::kollariGuncelle(_d, _station.id, _secili, _kol);

@@ -25,13 +25,13 @@ private:
     QString _metin;
 };
 
-class _KolPenceresi final : public OturumPenceresi
+class KolPenceresi final : public OturumPenceresi
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_KolPenceresi)
+    Q_DISABLE_COPY_MOVE(KolPenceresi)
 
 public:
-    _KolPenceresi(DareStore& d, const Station& s, QWidget* parent = nullptr);
+    KolPenceresi(DareStore& d, const Station& s, QWidget* parent = nullptr);
 
     int kolSayisi() const { return _kol; }
     const QStringList& secili() const { return _secili; }

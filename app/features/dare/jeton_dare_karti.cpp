@@ -42,7 +42,7 @@ void odakCiz(QPainter& p, const QWidget* w, qreal yaricap)
 
 // --- buttons ------------------------------------------------------------------------
 
-_JetonDugmesi::_JetonDugmesi(Simge simge, QRgb dolgu, QWidget* parent)
+JetonDugmesi::JetonDugmesi(Simge simge, QRgb dolgu, QWidget* parent)
     : QAbstractButton(parent), _simge(simge), _dolgu(dolgu)
 {
     setCursor(Qt::PointingHandCursor);
@@ -53,14 +53,14 @@ _JetonDugmesi::_JetonDugmesi(Simge simge, QRgb dolgu, QWidget* parent)
     });
 }
 
-void _JetonDugmesi::eylemAyarla(std::function<void()> eylem)
+void JetonDugmesi::eylemAyarla(std::function<void()> eylem)
 {
     _eylem = std::move(eylem);
     setEnabled(bool(_eylem));
     update();
 }
 
-void _JetonDugmesi::paintEvent(QPaintEvent*)
+void JetonDugmesi::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -78,7 +78,7 @@ void _JetonDugmesi::paintEvent(QPaintEvent*)
     odakCiz(p, this, 8 * s);
 }
 
-_JetonHapi::_JetonHapi(const QString& etiket, QWidget* parent) : QAbstractButton(parent)
+JetonHapi::JetonHapi(const QString& etiket, QWidget* parent) : QAbstractButton(parent)
 {
     setText(etiket);
     setAccessibleName(etiket);
@@ -86,7 +86,7 @@ _JetonHapi::_JetonHapi(const QString& etiket, QWidget* parent) : QAbstractButton
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void _JetonHapi::seciliAyarla(bool secili)
+void JetonHapi::seciliAyarla(bool secili)
 {
     if (_secili == secili)
         return;
@@ -94,7 +94,7 @@ void _JetonHapi::seciliAyarla(bool secili)
     update();
 }
 
-void _JetonHapi::paintEvent(QPaintEvent*)
+void JetonHapi::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     QPainter p(this);
@@ -118,10 +118,10 @@ void _JetonHapi::paintEvent(QPaintEvent*)
 
 // --- the card -----------------------------------------------------------------------
 
-_JetonDugmesi* JetonDareKarti::dugme(_JetonDugmesi::Simge simge, const QString& ipucu, std::function<void()> eylem,
+JetonDugmesi* JetonDareKarti::dugme(JetonDugmesi::Simge simge, const QString& ipucu, std::function<void()> eylem,
                                      QRgb dolgu, QWidget* parent)
 {
-    auto* b = new _JetonDugmesi(simge, dolgu, parent);
+    auto* b = new JetonDugmesi(simge, dolgu, parent);
     b->setToolTip(ipucu);
     b->setAccessibleName(ipucu);
     b->eylemAyarla(std::move(eylem));
@@ -130,9 +130,9 @@ _JetonDugmesi* JetonDareKarti::dugme(_JetonDugmesi::Simge simge, const QString& 
 
 JetonDareKarti::JetonDareKarti(DareStore& d, const JetonMakine& m, QWidget* parent)
     : ZeminParcasi(parent), _d(d), _m(m),
-      _eksi(dugme(_JetonDugmesi::Simge::eksi, u"Son jeton satışını geri al"_s, {}, renk().uyari, this)),
-      _arti(dugme(_JetonDugmesi::Simge::arti, u"1 jeton sat"_s, {}, renk().basari, this)),
-      _nakit(new _JetonHapi(u"Nakit"_s, this)), _kart(new _JetonHapi(u"Kart"_s, this))
+      _eksi(dugme(JetonDugmesi::Simge::eksi, u"Son jeton satışını geri al"_s, {}, renk().uyari, this)),
+      _arti(dugme(JetonDugmesi::Simge::arti, u"1 jeton sat"_s, {}, renk().basari, this)),
+      _nakit(new JetonHapi(u"Nakit"_s, this)), _kart(new JetonHapi(u"Kart"_s, this))
 {
     setObjectName(u"jetonKarti"_s);
     setAccessibleName(m.ad);

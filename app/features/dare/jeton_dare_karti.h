@@ -19,14 +19,14 @@ class DareStore;
 
 // The card's square button: a white icon on the given fill while it has an
 // action; without one the disabled fill, and it does not react.
-class _JetonDugmesi final : public QAbstractButton
+class JetonDugmesi final : public QAbstractButton
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_JetonDugmesi)
+    Q_DISABLE_COPY_MOVE(JetonDugmesi)
 
 public:
     enum class Simge { eksi, arti };
-    _JetonDugmesi(Simge simge, QRgb dolgu, QWidget* parent = nullptr);
+    JetonDugmesi(Simge simge, QRgb dolgu, QWidget* parent = nullptr);
     void eylemAyarla(std::function<void()> eylem);
 
 protected:
@@ -39,13 +39,13 @@ private:
 };
 
 // A pill of the method choice.
-class _JetonHapi final : public QAbstractButton
+class JetonHapi final : public QAbstractButton
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_JetonHapi)
+    Q_DISABLE_COPY_MOVE(JetonHapi)
 
 public:
-    _JetonHapi(const QString& etiket, QWidget* parent = nullptr);
+    JetonHapi(const QString& etiket, QWidget* parent = nullptr);
     bool secili() const { return _secili; }
     void seciliAyarla(bool secili);
 
@@ -79,16 +79,16 @@ public:
     // How much the content is shrunk (1 when it has room).
     double olcek() const;
 
-    _JetonDugmesi* eksiDugmesi() const { return _eksi; }
-    _JetonDugmesi* artiDugmesi() const { return _arti; }
-    _JetonHapi* nakitHapi() const { return _nakit; }
-    _JetonHapi* kartHapi() const { return _kart; }
+    JetonDugmesi* eksiDugmesi() const { return _eksi; }
+    JetonDugmesi* artiDugmesi() const { return _arti; }
+    JetonHapi* nakitHapi() const { return _nakit; }
+    JetonHapi* kartHapi() const { return _kart; }
     QString sayiYazisi() const;
     QString tutarYazisi() const;
     // The line under the buttons when the method is fixed; empty otherwise.
     QString yontemYazisi() const;
 
-    static _JetonDugmesi* dugme(_JetonDugmesi::Simge simge, const QString& ipucu, std::function<void()> eylem,
+    static JetonDugmesi* dugme(JetonDugmesi::Simge simge, const QString& ipucu, std::function<void()> eylem,
                                 QRgb dolgu, QWidget* parent);
 
 protected:
@@ -106,8 +106,8 @@ private:
     PayMethod _secilen = PayMethod::nakit;
     std::optional<PayMethod> _sabit;
     qint64 _sayi = 0;
-    _JetonDugmesi* _eksi;
-    _JetonDugmesi* _arti;
-    _JetonHapi* _nakit;
-    _JetonHapi* _kart;
+    JetonDugmesi* _eksi;
+    JetonDugmesi* _arti;
+    JetonHapi* _nakit;
+    JetonHapi* _kart;
 };

@@ -502,15 +502,15 @@ void kartMenusuCalistir(QWidget* baglam, DareStore& d, const Station& s, const Q
     } else if (anahtar == u"sureli"_s) {
         OturumPenceresi::ac<SureliYapPenceresi>(baglam, d, s);
     } else if (anahtar == u"hediye"_s) {
-        OturumPenceresi::ac<_HediyeSurePenceresi>(baglam, d, s);
+        OturumPenceresi::ac<HediyeSurePenceresi>(baglam, d, s);
     } else if (anahtar == u"indirim"_s) {
-        OturumPenceresi::ac<_IndirimPenceresi>(baglam, d, s);
+        OturumPenceresi::ac<IndirimPenceresi>(baglam, d, s);
     } else if (anahtar == u"fiyat"_s) {
-        OturumPenceresi::ac<_FiyatPenceresi>(baglam, d, s);
+        OturumPenceresi::ac<FiyatPenceresi>(baglam, d, s);
     } else if (anahtar == u"emanet"_s) {
         OturumPenceresi::ac<EmanetPenceresi>(baglam, d, s);
     } else if (anahtar == u"kol"_s) {
-        OturumPenceresi::ac<_KolPenceresi>(baglam, d, s);
+        OturumPenceresi::ac<KolPenceresi>(baglam, d, s);
     } else if (anahtar == u"skor"_s) {
         bilardoSkorAc(baglam, d, s.id);
     }

@@ -61,7 +61,7 @@ void kartiHazirla(QWidget* kart, bool duzenleme)
 
 // --- the accent over a cell that takes the dragged card ----------------------------
 
-class _Hucre::Kaplama final : public QWidget
+class KrokiHucresi::Kaplama final : public QWidget
 {
 public:
     explicit Kaplama(QWidget* ust) : QWidget(ust)
@@ -83,14 +83,14 @@ protected:
     }
 };
 
-_Hucre::_Hucre(KrokiAlani* alan, int sutun, int satir)
+KrokiHucresi::KrokiHucresi(KrokiAlani* alan, int sutun, int satir)
     : QWidget(alan), _alan(alan), _sutun(sutun), _satir(satir), _kaplama(new Kaplama(this))
 {
     setObjectName(u"krokiHucresi"_s);
     setAcceptDrops(true);
 }
 
-void _Hucre::koy(const QString& id, QWidget* kart)
+void KrokiHucresi::koy(const QString& id, QWidget* kart)
 {
     // A redraw mostly finds every card where it stood: nothing to redo then,
     // so the cards are not painted again.
@@ -112,12 +112,12 @@ void _Hucre::koy(const QString& id, QWidget* kart)
     update();
 }
 
-bool _Hucre::vurgulu() const
+bool KrokiHucresi::vurgulu() const
 {
     return !_kaplama->isHidden();
 }
 
-void _Hucre::paintEvent(QPaintEvent*)
+void KrokiHucresi::paintEvent(QPaintEvent*)
 {
     if (_kart)
         return;
@@ -128,7 +128,7 @@ void _Hucre::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
 }
 
-void _Hucre::resizeEvent(QResizeEvent* olay)
+void KrokiHucresi::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
     if (_kart && _kart->parentWidget() == this)
@@ -136,14 +136,14 @@ void _Hucre::resizeEvent(QResizeEvent* olay)
     _kaplama->setGeometry(rect());
 }
 
-void _Hucre::mousePressEvent(QMouseEvent* olay)
+void KrokiHucresi::mousePressEvent(QMouseEvent* olay)
 {
     if (olay->button() == Qt::LeftButton && _kart)
         _basilan = olay->position().toPoint();
     olay->accept();
 }
 
-void _Hucre::mouseMoveEvent(QMouseEvent* olay)
+void KrokiHucresi::mouseMoveEvent(QMouseEvent* olay)
 {
     if (!_basilan || !(olay->buttons() & Qt::LeftButton))
         return;
@@ -156,14 +156,14 @@ void _Hucre::mouseMoveEvent(QMouseEvent* olay)
         surukle(tutulan);
 }
 
-void _Hucre::mouseReleaseEvent(QMouseEvent*)
+void KrokiHucresi::mouseReleaseEvent(QMouseEvent*)
 {
     _basilan.reset();
 }
 
-void _Hucre::surukle(QPoint tutulan)
+void KrokiHucresi::surukle(QPoint tutulan)
 {
-    QPointer<_Hucre> ben(this);
+    QPointer<KrokiHucresi> ben(this);
     QPointer<KrokiAlani> alan(_alan);
     QPointer<QWidget> kart(_kart);
     auto* veri = new QMimeData;
@@ -196,7 +196,7 @@ void _Hucre::surukle(QPoint tutulan)
         alan->suruklemeSonu();
 }
 
-void _Hucre::dragEnterEvent(QDragEnterEvent* olay)
+void KrokiHucresi::dragEnterEvent(QDragEnterEvent* olay)
 {
     const QString id = QString::fromUtf8(olay->mimeData()->data(KrokiAlani::mimeTuru));
     if (!olay->mimeData()->hasFormat(KrokiAlani::mimeTuru) || !kabulEder(id)) {
@@ -209,7 +209,7 @@ void _Hucre::dragEnterEvent(QDragEnterEvent* olay)
     olay->acceptProposedAction();
 }
 
-void _Hucre::dragMoveEvent(QDragMoveEvent* olay)
+void KrokiHucresi::dragMoveEvent(QDragMoveEvent* olay)
 {
     if (vurgulu())
         olay->acceptProposedAction();
@@ -217,13 +217,13 @@ void _Hucre::dragMoveEvent(QDragMoveEvent* olay)
         olay->ignore();
 }
 
-void _Hucre::dragLeaveEvent(QDragLeaveEvent* olay)
+void KrokiHucresi::dragLeaveEvent(QDragLeaveEvent* olay)
 {
     _kaplama->hide();
     QWidget::dragLeaveEvent(olay);
 }
 
-void _Hucre::dropEvent(QDropEvent* olay)
+void KrokiHucresi::dropEvent(QDropEvent* olay)
 {
     _kaplama->hide();
     const QString id = QString::fromUtf8(olay->mimeData()->data(KrokiAlani::mimeTuru));
@@ -282,7 +282,7 @@ void KrokiAlani::ayarla(Yerler yerler, int hucreGenislik, int hucreYukseklik, bo
     // The cards, asked anew; each goes into its cell, or onto the plan.
     QHash<QString, QPointer<QWidget>> eski;
     eski.swap(_kartlar);
-    QHash<qint64, _Hucre*> eskiHucreler;
+    QHash<qint64, KrokiHucresi*> eskiHucreler;
     eskiHucreler.swap(_hucreler);
     for (auto it = yer.cbegin(); it != yer.cend(); ++it) {
         QWidget* k = _kartYap ? _kartYap(it.value()) : nullptr;
@@ -293,9 +293,9 @@ void KrokiAlani::ayarla(Yerler yerler, int hucreGenislik, int hucreYukseklik, bo
         for (int c = 0; c < _sutun; ++c)
             for (int r = 0; r < _satir; ++r) {
                 const qint64 a = hucreAnahtari(c, r);
-                _Hucre* h = eskiHucreler.take(a);
+                KrokiHucresi* h = eskiHucreler.take(a);
                 if (!h) {
-                    h = new _Hucre(this, c, r);
+                    h = new KrokiHucresi(this, c, r);
                     h->show();
                 }
                 _hucreler.insert(a, h);
@@ -325,7 +325,7 @@ void KrokiAlani::ayarla(Yerler yerler, int hucreGenislik, int hucreYukseklik, bo
             k->deleteLater();
         }
     }
-    for (_Hucre* h : std::as_const(eskiHucreler)) {
+    for (KrokiHucresi* h : std::as_const(eskiHucreler)) {
         h->hide();
         h->deleteLater();
     }
@@ -353,7 +353,7 @@ int KrokiAlani::heightForWidth(int genislik) const
     return int(std::ceil(dogal.height() * s));
 }
 
-_Hucre* KrokiAlani::hucre(int sutun, int satir) const
+KrokiHucresi* KrokiAlani::hucre(int sutun, int satir) const
 {
     return _hucreler.value(hucreAnahtari(sutun, satir));
 }
@@ -374,7 +374,7 @@ void KrokiAlani::diz()
         return QRect(x, y, int(std::lround(_g * s)), int(std::lround(_h * s)));
     };
     if (_duzenle) {
-        for (_Hucre* h : std::as_const(_hucreler))
+        for (KrokiHucresi* h : std::as_const(_hucreler))
             h->setGeometry(kutu(h->sutun(), h->satir()));
         return;
     }

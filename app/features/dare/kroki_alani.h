@@ -21,13 +21,13 @@ class QDrag;
 
 // One cell of a plan in edit mode: an outline when empty, else its card,
 // which is then picked up by the cell rather than clicked.
-class _Hucre final : public QWidget
+class KrokiHucresi final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_Hucre)
+    Q_DISABLE_COPY_MOVE(KrokiHucresi)
 
 public:
-    _Hucre(KrokiAlani* alan, int sutun, int satir);
+    KrokiHucresi(KrokiAlani* alan, int sutun, int satir);
 
     int sutun() const { return _sutun; }
     int satir() const { return _satir; }
@@ -99,7 +99,7 @@ public:
     // The scale at the present width.
     double olcek() const;
     QWidget* kartOf(const QString& id) const { return _kartlar.value(id); }
-    _Hucre* hucre(int sutun, int satir) const;
+    KrokiHucresi* hucre(int sutun, int satir) const;
     bool surukleniyor() const { return _surukleniyor; }
     // Layout passes since creation: a drag must not cause one.
     int dizmeSayisi() const { return _dizme; }
@@ -113,7 +113,7 @@ protected:
     void resizeEvent(QResizeEvent* olay) override;
 
 private:
-    friend class _Hucre;
+    friend class KrokiHucresi;
     void diz();
     void birakildi(const QString& id, int sutun, int satir);
     void suruklemeBasladi() { _surukleniyor = true; }
@@ -128,7 +128,7 @@ private:
     int _sutun = 0;
     int _satir = 0;
     QHash<QString, QPointer<QWidget>> _kartlar;
-    QHash<qint64, _Hucre*> _hucreler;
+    QHash<qint64, KrokiHucresi*> _hucreler;
     bool _surukleniyor = false;
     std::optional<std::tuple<QString, int, int>> _bekleyen;
     int _dizme = 0;

@@ -23,13 +23,13 @@ using namespace Qt::StringLiterals;
 
 // --- the target tile ----------------------------------------------------------------
 
-_MasaSecenek::_MasaSecenek(const QString& ad, const QString& detay, bool secili, std::function<void()> dokununca,
+MasaSecenek::MasaSecenek(const QString& ad, const QString& detay, bool secili, std::function<void()> dokununca,
                            QWidget* parent)
-    : _IstasyonKarosu(ad, detay, std::move(dokununca), parent), _secili(secili)
+    : IstasyonKarosu(ad, detay, std::move(dokununca), parent), _secili(secili)
 {
 }
 
-_IstasyonKarosu::Gorunum _MasaSecenek::gorunum() const
+IstasyonKarosu::Gorunum MasaSecenek::gorunum() const
 {
     const DareRenk& r = renk();
     const bool vurgu = _secili || hasFocus();
@@ -171,7 +171,7 @@ void MasaAktarDialog::ciz()
                 const SessionConfig hedefAyar = DareIslemleri::aktarmaAyari(_d, *s, a);
                 const QString detay =
                     a.psType + u" · "_s + money::formatTl(_d.engine->rateAt(now, hedefAyar)) + u"/sa"_s;
-                auto* t = new _MasaSecenek(a.name, detay, hedef && hedef->id == a.id,
+                auto* t = new MasaSecenek(a.name, detay, hedef && hedef->id == a.id,
                                            [this, id = a.id] { hedefSec(id); });
                 t->setObjectName(u"hedef-"_s + a.id);
                 kl->addWidget(t);
@@ -187,7 +187,7 @@ void MasaAktarDialog::ciz()
         kaydirma->viewport()->setAutoFillBackground(false);
         kaydirma->setWidget(liste);
         // Four tiles to a row.
-        kaydirma->setMinimumSize(4 * _MasaSecenek::genislik + 3 * 8 + 24,
+        kaydirma->setMinimumSize(4 * MasaSecenek::genislik + 3 * 8 + 24,
                                  std::min(340, liste->sizeHint().height() + 8));
         l->addWidget(kaydirma, 1);
     }

@@ -17,13 +17,13 @@ class QLabel;
 class QPushButton;
 
 // One target station: its name, and its kind with the rate after the move.
-class _MasaSecenek final : public _IstasyonKarosu
+class MasaSecenek final : public IstasyonKarosu
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_MasaSecenek)
+    Q_DISABLE_COPY_MOVE(MasaSecenek)
 
 public:
-    _MasaSecenek(const QString& ad, const QString& detay, bool secili, std::function<void()> dokununca,
+    MasaSecenek(const QString& ad, const QString& detay, bool secili, std::function<void()> dokununca,
                  QWidget* parent = nullptr);
     bool secili() const { return _secili; }
 
@@ -47,7 +47,7 @@ public:
 
     // The free stations offered, in the floor's order.
     QList<Station> adaylar() const;
-    const QList<_MasaSecenek*>& secenekler() const { return _secenekler; }
+    const QList<MasaSecenek*>& secenekler() const { return _secenekler; }
     void hedefSec(const QString& masaId);
     QPushButton* aktarDugmesi() const { return _aktar; }
     // The notice of the move once tried.
@@ -63,6 +63,6 @@ private:
     std::optional<QString> _hedefId;
     std::optional<QString> _sonuc;
     QWidget* _govde = nullptr;
-    QList<_MasaSecenek*> _secenekler;
+    QList<MasaSecenek*> _secenekler;
     QPushButton* _aktar;
 };

@@ -53,7 +53,7 @@ protected:
 
 // --- the station tiles ----------------------------------------------------------------------
 
-_IstasyonKarosu::_IstasyonKarosu(const QString& ad, const QString& detay, std::function<void()> dokununca,
+IstasyonKarosu::IstasyonKarosu(const QString& ad, const QString& detay, std::function<void()> dokununca,
                                  QWidget* parent)
     : QAbstractButton(parent), _ad(ad), _detay(detay)
 {
@@ -67,12 +67,12 @@ _IstasyonKarosu::_IstasyonKarosu(const QString& ad, const QString& detay, std::f
         connect(this, &QAbstractButton::clicked, this, [f = std::move(dokununca)] { f(); });
 }
 
-QSize _IstasyonKarosu::sizeHint() const
+QSize IstasyonKarosu::sizeHint() const
 {
     return {genislik, QFontMetrics(adYazisi()).height() + QFontMetrics(detayYazisi()).height() + 24};
 }
 
-void _IstasyonKarosu::paintEvent(QPaintEvent*)
+void IstasyonKarosu::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     const Gorunum g = gorunum();
@@ -103,13 +103,13 @@ void _IstasyonKarosu::paintEvent(QPaintEvent*)
                dm.elidedText(_detay, Qt::ElideRight, ic.width()));
 }
 
-_MasaKutusu::_MasaKutusu(const QString& ad, const QString& detay, bool tercih, std::function<void()> dokununca,
+MasaKutusu::MasaKutusu(const QString& ad, const QString& detay, bool tercih, std::function<void()> dokununca,
                          QWidget* parent)
-    : _IstasyonKarosu(ad, detay, std::move(dokununca), parent), _tercih(tercih)
+    : IstasyonKarosu(ad, detay, std::move(dokununca), parent), _tercih(tercih)
 {
 }
 
-_IstasyonKarosu::Gorunum _MasaKutusu::gorunum() const
+IstasyonKarosu::Gorunum MasaKutusu::gorunum() const
 {
     const DareRenk& r = renk();
     Gorunum g;
@@ -126,7 +126,7 @@ _IstasyonKarosu::Gorunum _MasaKutusu::gorunum() const
 
 // --- the station choice -------------------------------------------------------------------
 
-_MasayaAlPenceresi::_MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, QWidget* parent)
+MasayaAlPenceresi::MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, QWidget* parent)
     : TemelDialog(parent), _bekleyen(bekleyen)
 {
     setObjectName(u"masayaAlPenceresi"_s);
@@ -213,7 +213,7 @@ _MasayaAlPenceresi::_MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, Q
                                       + u"/sa"_s;
                 const bool tercih =
                     !bekleyen.tercih.isEmpty() && (s.psType == bekleyen.tercih || s.alan == bekleyen.tercih);
-                auto* kutu = new _MasaKutusu(s.name, detay, tercih, [this, s] {
+                auto* kutu = new MasaKutusu(s.name, detay, tercih, [this, s] {
                     _secilen = s;
                     accept();
                 });
@@ -231,7 +231,7 @@ _MasayaAlPenceresi::_MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, Q
         kaydirma->viewport()->setAutoFillBackground(false);
         kaydirma->setWidget(liste);
         // Four boxes to a row.
-        kaydirma->setMinimumSize(4 * _MasaKutusu::genislik + 3 * 8 + 24, std::min(360, liste->sizeHint().height() + 8));
+        kaydirma->setMinimumSize(4 * MasaKutusu::genislik + 3 * 8 + 24, std::min(360, liste->sizeHint().height() + 8));
         icerik()->addWidget(kaydirma, 1);
         if (!_kutular.isEmpty())
             setFocusProxy(_kutular.first());
@@ -254,7 +254,7 @@ _MasayaAlPenceresi::_MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, Q
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool _MasayaAlPenceresi::_uygun(const Station& s) const
+bool MasayaAlPenceresi::_uygun(const Station& s) const
 {
     return _bekleyen.tercih.isEmpty() || s.psType == _bekleyen.tercih || s.alan == _bekleyen.tercih;
 }
@@ -269,7 +269,7 @@ void bekleyeniMasayaAl(QWidget* baglam, DareStore& d, const Bekleyen& bekleyen)
     QWidget* pencere = baglam ? baglam->window() : nullptr;
     std::optional<Station> secilen;
     {
-        _MasayaAlPenceresi p(d, bekleyen, pencere);
+        MasayaAlPenceresi p(d, bekleyen, pencere);
         p.exec();
         secilen = p.secilen();
     }

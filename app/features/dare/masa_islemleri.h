@@ -25,10 +25,10 @@ void bekleyeniMasayaAl(QWidget* baglam, DareStore& d, const Bekleyen& bekleyen);
 
 // A station tile to choose: its name over a detail line. The kinds of tile
 // differ only in their colours and the mark after the name.
-class _IstasyonKarosu : public QAbstractButton
+class IstasyonKarosu : public QAbstractButton
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_IstasyonKarosu)
+    Q_DISABLE_COPY_MOVE(IstasyonKarosu)
 
 public:
     static constexpr int genislik = 140;
@@ -38,7 +38,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    _IstasyonKarosu(const QString& ad, const QString& detay, std::function<void()> dokununca, QWidget* parent);
+    IstasyonKarosu(const QString& ad, const QString& detay, std::function<void()> dokununca, QWidget* parent);
 
     struct Gorunum
     {
@@ -57,13 +57,13 @@ private:
 
 // One selectable free station for a waiting guest, starred when it suits
 // the guest's wish.
-class _MasaKutusu final : public _IstasyonKarosu
+class MasaKutusu final : public IstasyonKarosu
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_MasaKutusu)
+    Q_DISABLE_COPY_MOVE(MasaKutusu)
 
 public:
-    _MasaKutusu(const QString& ad, const QString& detay, bool tercih, std::function<void()> dokununca,
+    MasaKutusu(const QString& ad, const QString& detay, bool tercih, std::function<void()> dokununca,
                 QWidget* parent = nullptr);
     bool tercih() const { return _tercih; }
 
@@ -76,24 +76,24 @@ private:
 
 // The choice of a free station for a waiting guest; closes with the
 // station, or with nothing.
-class _MasayaAlPenceresi final : public TemelDialog
+class MasayaAlPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_MasayaAlPenceresi)
+    Q_DISABLE_COPY_MOVE(MasayaAlPenceresi)
 
 public:
-    _MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, QWidget* parent = nullptr);
+    MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, QWidget* parent = nullptr);
 
     // The station suits the guest: no wish, or its kind or room is the wish.
     bool _uygun(const Station& s) const;
     // The free stations in the order shown.
     const QList<Station>& bosMasalar() const { return _bos; }
-    const QList<_MasaKutusu*>& kutular() const { return _kutular; }
+    const QList<MasaKutusu*>& kutular() const { return _kutular; }
     const std::optional<Station>& secilen() const { return _secilen; }
 
 private:
     const Bekleyen _bekleyen;
     QList<Station> _bos;
-    QList<_MasaKutusu*> _kutular;
+    QList<MasaKutusu*> _kutular;
     std::optional<Station> _secilen;
 };

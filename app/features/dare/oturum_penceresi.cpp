@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 OturumPenceresi::OturumPenceresi(DareStore& d, const Station& s, QWidget* parent, const QString& baslik,
                                  const QString& eylemEtiketi, int genislik)
-    : _Pencere(parent, baslik, {}, eylemEtiketi, {}, genislik), _d(d), _station(s)
+    : CerceveliPencere(parent, baslik, {}, eylemEtiketi, {}, genislik), _d(d), _station(s)
 {
 }
 

@@ -13,7 +13,7 @@
 
 class DareStore;
 
-class OturumPenceresi : public _Pencere
+class OturumPenceresi : public CerceveliPencere
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OturumPenceresi)

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-_Pencere::_Pencere(QWidget* parent, const QString& baslik, const QList<QWidget*>& govde,
+CerceveliPencere::CerceveliPencere(QWidget* parent, const QString& baslik, const QList<QWidget*>& govde,
                    const QString& eylemEtiketi, std::function<void()> eylem, int genislik)
     : TemelDialog(parent, baslik)
 {
@@ -51,17 +51,17 @@ _Pencere::_Pencere(QWidget* parent, const QString& baslik, const QList<QWidget*>
     eylemAyarla(std::move(eylem));
 }
 
-void _Pencere::eylemAyarla(std::function<void()> eylem)
+void CerceveliPencere::eylemAyarla(std::function<void()> eylem)
 {
     _yap = std::move(eylem);
     // A number field of the body that shows text it cannot read holds a
     // value the user no longer sees: the action waits until it reads.
     for (SayiKutusu* k : _kaydirma->widget()->findChildren<SayiKutusu*>())
-        connect(k, &SayiKutusu::okunurlukDegisti, this, &_Pencere::eylemiDenetle, Qt::UniqueConnection);
+        connect(k, &SayiKutusu::okunurlukDegisti, this, &CerceveliPencere::eylemiDenetle, Qt::UniqueConnection);
     eylemiDenetle();
 }
 
-bool _Pencere::alanlarOkunuyor() const
+bool CerceveliPencere::alanlarOkunuyor() const
 {
     const QWidget* alan = _kaydirma->widget();
     for (const SayiKutusu* k : alan->findChildren<SayiKutusu*>())
@@ -70,12 +70,12 @@ bool _Pencere::alanlarOkunuyor() const
     return true;
 }
 
-void _Pencere::eylemiDenetle()
+void CerceveliPencere::eylemiDenetle()
 {
     _eylem->setEnabled(bool(_yap) && alanlarOkunuyor());
 }
 
-void _Pencere::showEvent(QShowEvent* olay)
+void CerceveliPencere::showEvent(QShowEvent* olay)
 {
     int enFazla = 560;
     if (const QWidget* p = parentWidget())

@@ -10,14 +10,14 @@
 class QPushButton;
 class QScrollArea;
 
-class _Pencere : public TemelDialog
+class CerceveliPencere : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_Pencere)
+    Q_DISABLE_COPY_MOVE(CerceveliPencere)
 
 public:
     // The action button is disabled while no action is given.
-    _Pencere(QWidget* parent, const QString& baslik, const QList<QWidget*>& govde, const QString& eylemEtiketi,
+    CerceveliPencere(QWidget* parent, const QString& baslik, const QList<QWidget*>& govde, const QString& eylemEtiketi,
              std::function<void()> eylem, int genislik = 440);
 
     // The column the body's views stand in.

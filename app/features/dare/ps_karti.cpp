@@ -142,7 +142,7 @@ void simgeBoya(QPainter& p, KartSimgesi s, const QRectF& alan, QColor renk)
 
 // --- the chequered strip -----------------------------------------------------------
 
-void _DamaBoya::boya(QPainter& p, const QRectF& serit, QColor vurgu)
+void DamaBoya::boya(QPainter& p, const QRectF& serit, QColor vurgu)
 {
     p.save();
     QPainterPath kirp;
@@ -246,7 +246,7 @@ void PsKarti::ortaKutusunuYerlestir()
     // The left edge of the painted rows: past the chequered strip of a
     // simulator, past the state's edge of a console or a PC.
     const bool kenarli = _g.sinif == KartSinifi::pc || _g.sinif == KartSinifi::konsol;
-    const int bosSol = _g.sinif == KartSinifi::simulator ? _DamaBoya::genislik + 10
+    const int bosSol = _g.sinif == KartSinifi::simulator ? DamaBoya::genislik + 10
                                                           : (_g.buyuk() ? 14 : 11) + (kenarli ? 3 : 0);
     const int bosSag = width() - (_g.buyuk() ? 14 : 11);
     if (_ust)
@@ -311,8 +311,8 @@ void PsKarti::paintEvent(QPaintEvent*)
 
     qreal sol = _g.buyuk() ? 14 : 11;
     if (_g.sinif == KartSinifi::simulator) {
-        _DamaBoya::boya(p, QRectF(0, 0, _DamaBoya::genislik, height()), c(_g.vurgu));
-        sol = _DamaBoya::genislik + 10;
+        DamaBoya::boya(p, QRectF(0, 0, DamaBoya::genislik, height()), c(_g.vurgu));
+        sol = DamaBoya::genislik + 10;
     } else if (_g.sinif == KartSinifi::konsol || _g.sinif == KartSinifi::pc) {
         // The state's colour down the left edge.
         p.fillRect(QRectF(0, 0, 5, height()), c(_g.vurgu));
@@ -622,7 +622,7 @@ void SuruklenenKart::istemciParcalari(const Station& s, const KartGorunumu& g)
     const bool istemci = DareStore::istemciMasasi(s) && _d.istemciKullanilir(s);
     const QString id = s.id;
     DareStore* d = &_d;
-    std::optional<std::pair<QString, QList<_TalepSatiri::Eylem>>> talep;
+    std::optional<std::pair<QString, QList<TalepSatiri::Eylem>>> talep;
     bool baglantiUstte = false;
     bool baglantiOrtada = false;
     if (istemci && !g.oturumVar) {
@@ -630,10 +630,10 @@ void SuruklenenKart::istemciParcalari(const Station& s, const KartGorunumu& g)
         if (g.bosTuru != BosSatir::bakim)
             if (const auto t = _d.simTalepleri.value(id))
                 talep = std::pair{u"Süre istiyor · "_s + t->sureYazi(),
-                                  QList<_TalepSatiri::Eylem>{{u"Reddet"_s, [d, id] { d->simTalepReddet(id); }}}};
+                                  QList<TalepSatiri::Eylem>{{u"Reddet"_s, [d, id] { d->simTalepReddet(id); }}}};
     } else if (istemci && g.durum == StationState::duraklatildi && _d.simDevamBekleyen().contains(id)) {
         talep = std::pair{u"Devam etmek istiyor"_s,
-                          QList<_TalepSatiri::Eylem>{{u"Devam ettir"_s, [d, id] { DareIslemleri::devamEt(*d, id); }},
+                          QList<TalepSatiri::Eylem>{{u"Devam ettir"_s, [d, id] { DareIslemleri::devamEt(*d, id); }},
                                                      {u"Reddet"_s, [d, id] { d->simDevamReddet(id); }}}};
     } else if (g.oturumVar && _sinif == KartSinifi::simulator && ZeminAyarlari::of(_d).oyun && !g.kucuk()) {
         baglantiOrtada = true;
@@ -642,13 +642,13 @@ void SuruklenenKart::istemciParcalari(const Station& s, const KartGorunumu& g)
     const bool koyu = _sinif == KartSinifi::simulator;
     if (baglantiUstte || baglantiOrtada) {
         if (!_baglanti)
-            _baglanti = new _SimBaglanti(bagli, koyu || baglantiOrtada, _sinif == KartSinifi::pc && !baglantiOrtada);
+            _baglanti = new SimBaglanti(bagli, koyu || baglantiOrtada, _sinif == KartSinifi::pc && !baglantiOrtada);
         else
             _baglanti->ayarla(bagli, koyu || baglantiOrtada, _sinif == KartSinifi::pc && !baglantiOrtada);
     }
     if (talep) {
         if (!_talep)
-            _talep = new _TalepSatiri(talep->first, talep->second);
+            _talep = new TalepSatiri(talep->first, talep->second);
         else
             _talep->ayarla(talep->first, talep->second);
     }

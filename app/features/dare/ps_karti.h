@@ -14,8 +14,8 @@
 
 class BilardoCercevesi;
 class BilardoSkorKutusu;
-class _SimBaglanti;
-class _TalepSatiri;
+class SimBaglanti;
+class TalepSatiri;
 class CihazCercevesi;
 class DareStore;
 class QTimer;
@@ -77,7 +77,7 @@ private:
 };
 
 // The chequered strip at a simulator card's left edge.
-struct _DamaBoya
+struct DamaBoya
 {
     static constexpr int genislik = 14;
     static constexpr int kare = 7;
@@ -142,6 +142,6 @@ private:
     bool _menuAcildi = false;
     bool _surukleniyor = false;
     BilardoSkorKutusu* _skor = nullptr;
-    _SimBaglanti* _baglanti = nullptr;
-    _TalepSatiri* _talep = nullptr;
+    SimBaglanti* _baglanti = nullptr;
+    TalepSatiri* _talep = nullptr;
 };

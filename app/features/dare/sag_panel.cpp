@@ -317,13 +317,13 @@ QList<PanelBolumu> bolumler(DareStore& d, const Tarih& now)
 
 // --- the row kinds -------------------------------------------------------------------
 
-_PanelBaslik::_PanelBaslik(QWidget* parent) : QWidget(parent)
+PanelBaslik::PanelBaslik(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"panelBaslik"_s);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void _PanelBaslik::ayarla(const QString& metin, int sayi, std::optional<QRgb> renk)
+void PanelBaslik::ayarla(const QString& metin, int sayi, std::optional<QRgb> renk)
 {
     if (metin == _metin && sayi == _sayi && renk == _renk)
         return;
@@ -334,17 +334,17 @@ void _PanelBaslik::ayarla(const QString& metin, int sayi, std::optional<QRgb> re
     update();
 }
 
-QRgb _PanelBaslik::rozetRengi() const
+QRgb PanelBaslik::rozetRengi() const
 {
     return _renk.value_or(DareRenk::hataKirmizi);
 }
 
-QSize _PanelBaslik::sizeHint() const
+QSize PanelBaslik::sizeHint() const
 {
     return {268, 34};
 }
 
-void _PanelBaslik::paintEvent(QPaintEvent*)
+void PanelBaslik::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     QPainter p(this);
@@ -372,7 +372,7 @@ void _PanelBaslik::paintEvent(QPaintEvent*)
     p.drawText(alan, Qt::AlignCenter, rozet);
 }
 
-_PanelDugmesi::_PanelDugmesi(const QString& metin, bool dolu, QWidget* parent) : QAbstractButton(parent), _dolu(dolu)
+PanelDugmesi::PanelDugmesi(const QString& metin, bool dolu, QWidget* parent) : QAbstractButton(parent), _dolu(dolu)
 {
     setText(metin);
     setCursor(Qt::PointingHandCursor);
@@ -380,13 +380,13 @@ _PanelDugmesi::_PanelDugmesi(const QString& metin, bool dolu, QWidget* parent) :
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize _PanelDugmesi::sizeHint() const
+QSize PanelDugmesi::sizeHint() const
 {
     const QFontMetrics fm(Tema::yazi(13, 700));
     return {fm.horizontalAdvance(text()) + 24 + (_simge ? 24 : 0), 32};
 }
 
-void _PanelDugmesi::paintEvent(QPaintEvent*)
+void PanelDugmesi::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     QPainter p(this);
@@ -422,13 +422,13 @@ void _PanelDugmesi::paintEvent(QPaintEvent*)
     }
 }
 
-_Satir::_Satir(QWidget* parent) : QWidget(parent)
+SagPanelSatiri::SagPanelSatiri(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"panelSatiri"_s);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void _Satir::ayarla(const PanelSatiri& s, std::function<void()> dokun)
+void SagPanelSatiri::ayarla(const PanelSatiri& s, std::function<void()> dokun)
 {
     const bool degisti = s.karo != _s.karo || s.karoYazi != _s.karoYazi || s.karoArka != _s.karoArka
                          || s.baslik != _s.baslik || s.detay != _s.detay || bool(dokun) != bool(_dokun);
@@ -442,12 +442,12 @@ void _Satir::ayarla(const PanelSatiri& s, std::function<void()> dokun)
     update();
 }
 
-QSize _Satir::sizeHint() const
+QSize SagPanelSatiri::sizeHint() const
 {
     return {268, 46};
 }
 
-void _Satir::paintEvent(QPaintEvent*)
+void SagPanelSatiri::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     QPainter p(this);
@@ -490,7 +490,7 @@ void _Satir::paintEvent(QPaintEvent*)
     }
 }
 
-void _Satir::mouseReleaseEvent(QMouseEvent* olay)
+void SagPanelSatiri::mouseReleaseEvent(QMouseEvent* olay)
 {
     if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && _dokun) {
         const auto f = _dokun;
@@ -498,7 +498,7 @@ void _Satir::mouseReleaseEvent(QMouseEvent* olay)
     }
 }
 
-void _Satir::keyPressEvent(QKeyEvent* olay)
+void SagPanelSatiri::keyPressEvent(QKeyEvent* olay)
 {
     if (_dokun && (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space)) {
         const auto f = _dokun;
@@ -517,9 +517,9 @@ constexpr int reddetG = 84;
 
 } // namespace
 
-_SimIstekSatiri::_SimIstekSatiri(QWidget* parent)
-    : QWidget(parent), _dugme(new _PanelDugmesi(QString(), true, this)),
-      _reddet(new _PanelDugmesi(u"Reddet"_s, false, this))
+SimIstekSatiri::SimIstekSatiri(QWidget* parent)
+    : QWidget(parent), _dugme(new PanelDugmesi(QString(), true, this)),
+      _reddet(new PanelDugmesi(u"Reddet"_s, false, this))
 {
     setObjectName(u"panelIstekSatiri"_s);
     QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -540,7 +540,7 @@ _SimIstekSatiri::_SimIstekSatiri(QWidget* parent)
     _reddet->hide();
 }
 
-void _SimIstekSatiri::ayarla(const PanelSatiri& s, std::function<void()> eylem, std::function<void()> red)
+void SimIstekSatiri::ayarla(const PanelSatiri& s, std::function<void()> eylem, std::function<void()> red)
 {
     const bool boy = s.baslik != _s.baslik || s.detay != _s.detay;
     const bool degisti = boy || s.simge != _s.simge || s.dugme != _s.dugme || s.reddetVar != _s.reddetVar;
@@ -561,12 +561,12 @@ void _SimIstekSatiri::ayarla(const PanelSatiri& s, std::function<void()> eylem, 
     update();
 }
 
-_PanelDugmesi* _SimIstekSatiri::reddet() const
+PanelDugmesi* SimIstekSatiri::reddet() const
 {
     return _s.reddetVar ? _reddet : nullptr;
 }
 
-_SimIstekSatiri::Olcu _SimIstekSatiri::olcu(int genislik) const
+SimIstekSatiri::Olcu SimIstekSatiri::olcu(int genislik) const
 {
     if (genislik == _olcuGenislik)
         return _olcu;
@@ -579,18 +579,18 @@ _SimIstekSatiri::Olcu _SimIstekSatiri::olcu(int genislik) const
     return _olcu;
 }
 
-int _SimIstekSatiri::heightForWidth(int genislik) const
+int SimIstekSatiri::heightForWidth(int genislik) const
 {
     const Olcu o = olcu(genislik);
     return ic + o.baslik + (o.detay ? 2 + o.detay : 0) + 8 + dugmeY + ic;
 }
 
-QSize _SimIstekSatiri::sizeHint() const
+QSize SimIstekSatiri::sizeHint() const
 {
     return {268, heightForWidth(268)};
 }
 
-void _SimIstekSatiri::dugmeleriYerlestir()
+void SimIstekSatiri::dugmeleriYerlestir()
 {
     const int y = height() - ic - dugmeY;
     const int g = width() - 2 * ic;
@@ -602,13 +602,13 @@ void _SimIstekSatiri::dugmeleriYerlestir()
     }
 }
 
-void _SimIstekSatiri::resizeEvent(QResizeEvent* olay)
+void SimIstekSatiri::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
     dugmeleriYerlestir();
 }
 
-void _SimIstekSatiri::paintEvent(QPaintEvent*)
+void SimIstekSatiri::paintEvent(QPaintEvent*)
 {
     const DareRenk& r = renk();
     QPainter p(this);
@@ -630,13 +630,13 @@ void _SimIstekSatiri::paintEvent(QPaintEvent*)
     }
 }
 
-_Bos::_Bos(QWidget* parent) : QWidget(parent)
+Bos::Bos(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"panelBos"_s);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void _Bos::ayarla(const QString& metin)
+void Bos::ayarla(const QString& metin)
 {
     if (metin == _metin)
         return;
@@ -645,14 +645,14 @@ void _Bos::ayarla(const QString& metin)
     update();
 }
 
-QSize _Bos::sizeHint() const
+QSize Bos::sizeHint() const
 {
     const QFontMetrics fm(Tema::yazi(13, 500));
     const int h = fm.boundingRect(QRect(0, 0, 268, 1000), Qt::TextWordWrap, _metin).height();
     return {268, h + 10};
 }
 
-void _Bos::paintEvent(QPaintEvent*)
+void Bos::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setFont(Tema::yazi(13, 500));
@@ -662,7 +662,7 @@ void _Bos::paintEvent(QPaintEvent*)
 
 // --- the panel -------------------------------------------------------------------------
 
-_SagPanel::_SagPanel(DareStore& d, QWidget* parent)
+SagPanel::SagPanel(DareStore& d, QWidget* parent)
     : ZeminParcasi(parent), _d(d), _kaydirma(new QScrollArea(this)), _icerik(new QWidget)
 {
     setObjectName(u"sagPanel"_s);
@@ -680,24 +680,24 @@ _SagPanel::_SagPanel(DareStore& d, QWidget* parent)
     _duzen->setSpacing(6);
     _kaydirma->setWidget(_icerik);
     l->addWidget(_kaydirma);
-    auto* ekle = new _PanelDugmesi(u"Bekleyen ekle"_s, false, _icerik);
+    auto* ekle = new PanelDugmesi(u"Bekleyen ekle"_s, false, _icerik);
     ekle->simgeAyarla(PanelSimgesi::kisiArti);
     ekle->setObjectName(u"bekleyenEkle"_s);
     ekle->hide();
-    connect(ekle, &QAbstractButton::clicked, this, &_SagPanel::_hizliBekleyen);
+    connect(ekle, &QAbstractButton::clicked, this, &SagPanel::_hizliBekleyen);
     _ekle = ekle;
 }
 
-void _SagPanel::paintEvent(QPaintEvent*)
+void SagPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), c(renk().panel));
     p.fillRect(QRect(0, 0, 1, height()), c(renk().kenar));
 }
 
-QWidget* _SagPanel::satirWidget(const PanelSatiri& s)
+QWidget* SagPanel::satirWidget(const PanelSatiri& s)
 {
-    QPointer<_SagPanel> ben(this);
+    QPointer<SagPanel> ben(this);
     const auto bagla = [ben](const std::function<void(QWidget*)>& f) -> std::function<void()> {
         if (!f)
             return {};
@@ -708,22 +708,22 @@ QWidget* _SagPanel::satirWidget(const PanelSatiri& s)
     };
     switch (s.tur) {
     case PanelSatiri::Tur::bilgi: {
-        auto* w = new _Satir(_icerik);
+        auto* w = new SagPanelSatiri(_icerik);
         w->ayarla(s, bagla(s.eylem));
         return w;
     }
     case PanelSatiri::Tur::istek: {
-        auto* w = new _SimIstekSatiri(_icerik);
+        auto* w = new SimIstekSatiri(_icerik);
         w->ayarla(s, bagla(s.eylem), bagla(s.red));
         return w;
     }
     case PanelSatiri::Tur::bos: {
-        auto* w = new _Bos(_icerik);
+        auto* w = new Bos(_icerik);
         w->ayarla(s.baslik);
         return w;
     }
     case PanelSatiri::Tur::bekleyen: {
-        auto* w = new _BekleyenSatiri(_d, _icerik);
+        auto* w = new BekleyenSatiri(_d, _icerik);
         w->ayarla(*s.bekleyen, _now, s.masaBos);
         return w;
     }
@@ -731,11 +731,11 @@ QWidget* _SagPanel::satirWidget(const PanelSatiri& s)
     return nullptr;
 }
 
-void _SagPanel::yenile(const Tarih& now)
+void SagPanel::yenile(const Tarih& now)
 {
     _now = now;
     _bolumler = sag_panel::bolumler(_d, now);
-    QPointer<_SagPanel> ben(this);
+    QPointer<SagPanel> ben(this);
     const auto bagla = [ben](const std::function<void(QWidget*)>& f) -> std::function<void()> {
         if (!f)
             return {};
@@ -746,13 +746,13 @@ void _SagPanel::yenile(const Tarih& now)
     };
 
     QList<QWidget*> sira;
-    QHash<int, _PanelBaslik*> basliklar;
+    QHash<int, PanelBaslik*> basliklar;
     QHash<QString, QWidget*> satirlar;
     _bolumSatirlari.clear();
     for (const PanelBolumu& b : std::as_const(_bolumler)) {
-        _PanelBaslik* h = _basliklar.take(b.no);
+        PanelBaslik* h = _basliklar.take(b.no);
         if (!h)
-            h = new _PanelBaslik(_icerik);
+            h = new PanelBaslik(_icerik);
         h->ayarla(b.baslik, b.sayi, b.rozetRengi);
         basliklar.insert(b.no, h);
         sira << h;
@@ -761,16 +761,16 @@ void _SagPanel::yenile(const Tarih& now)
             const QString anahtar = QString::number(b.no) + u'|' + s.anahtar;
             QWidget* w = _satirlar.take(anahtar);
             bool uygun = false;
-            if (auto* x = qobject_cast<_Satir*>(w); x && s.tur == PanelSatiri::Tur::bilgi) {
+            if (auto* x = qobject_cast<SagPanelSatiri*>(w); x && s.tur == PanelSatiri::Tur::bilgi) {
                 x->ayarla(s, bagla(s.eylem));
                 uygun = true;
-            } else if (auto* x = qobject_cast<_SimIstekSatiri*>(w); x && s.tur == PanelSatiri::Tur::istek) {
+            } else if (auto* x = qobject_cast<SimIstekSatiri*>(w); x && s.tur == PanelSatiri::Tur::istek) {
                 x->ayarla(s, bagla(s.eylem), bagla(s.red));
                 uygun = true;
-            } else if (auto* x = qobject_cast<_Bos*>(w); x && s.tur == PanelSatiri::Tur::bos) {
+            } else if (auto* x = qobject_cast<Bos*>(w); x && s.tur == PanelSatiri::Tur::bos) {
                 x->ayarla(s.baslik);
                 uygun = true;
-            } else if (auto* x = qobject_cast<_BekleyenSatiri*>(w); x && s.tur == PanelSatiri::Tur::bekleyen) {
+            } else if (auto* x = qobject_cast<BekleyenSatiri*>(w); x && s.tur == PanelSatiri::Tur::bekleyen) {
                 x->ayarla(*s.bekleyen, now, s.masaBos);
                 uygun = true;
             }
@@ -805,7 +805,7 @@ void _SagPanel::yenile(const Tarih& now)
     diz(sira);
 }
 
-void _SagPanel::diz(const QList<QWidget*>& sira)
+void SagPanel::diz(const QList<QWidget*>& sira)
 {
     if (sira == _sira)
         return;
@@ -815,7 +815,7 @@ void _SagPanel::diz(const QList<QWidget*>& sira)
     bool ilk = true;
     for (QWidget* w : sira) {
         // Sections stand apart from each other.
-        if (qobject_cast<_PanelBaslik*>(w) && !ilk)
+        if (qobject_cast<PanelBaslik*>(w) && !ilk)
             _duzen->addSpacing(8);
         ilk = false;
         _duzen->addWidget(w);
@@ -836,16 +836,16 @@ void _SagPanel::diz(const QList<QWidget*>& sira)
         setTabOrder(odak.at(i - 1), odak.at(i));
 }
 
-QList<_PanelBaslik*> _SagPanel::basliklar() const
+QList<PanelBaslik*> SagPanel::basliklar() const
 {
-    QList<_PanelBaslik*> l;
+    QList<PanelBaslik*> l;
     for (QWidget* w : _sira)
-        if (auto* b = qobject_cast<_PanelBaslik*>(w))
+        if (auto* b = qobject_cast<PanelBaslik*>(w))
             l << b;
     return l;
 }
 
-QList<QWidget*> _SagPanel::satirlar(const QString& baslik) const
+QList<QWidget*> SagPanel::satirlar(const QString& baslik) const
 {
     for (const PanelBolumu& b : _bolumler)
         if (b.baslik == baslik)
@@ -853,7 +853,7 @@ QList<QWidget*> _SagPanel::satirlar(const QString& baslik) const
     return {};
 }
 
-void _SagPanel::_hizliBekleyen()
+void SagPanel::_hizliBekleyen()
 {
     HizliBekleyenPenceresi p(_d, window());
     p.exec();

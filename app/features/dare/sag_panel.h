@@ -22,7 +22,7 @@
 class DareStore;
 class QScrollArea;
 class QVBoxLayout;
-class _BekleyenSatiri;
+class BekleyenSatiri;
 
 // One line of a section as the panel shows it.
 struct PanelSatiri
@@ -89,13 +89,13 @@ constexpr int redSuresiMs = 4000;
 } // namespace sag_panel
 
 // The header of a section: bold text and, above 0, the count on a badge.
-class _PanelBaslik final : public QWidget
+class PanelBaslik final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_PanelBaslik)
+    Q_DISABLE_COPY_MOVE(PanelBaslik)
 
 public:
-    explicit _PanelBaslik(QWidget* parent = nullptr);
+    explicit PanelBaslik(QWidget* parent = nullptr);
     void ayarla(const QString& metin, int sayi, std::optional<QRgb> renk);
     const QString& metin() const { return _metin; }
     int sayi() const { return _sayi; }
@@ -113,13 +113,13 @@ private:
 };
 
 // A small button of the panel's rows: filled or outlined, 32 high.
-class _PanelDugmesi final : public QAbstractButton
+class PanelDugmesi final : public QAbstractButton
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_PanelDugmesi)
+    Q_DISABLE_COPY_MOVE(PanelDugmesi)
 
 public:
-    _PanelDugmesi(const QString& metin, bool dolu, QWidget* parent = nullptr);
+    PanelDugmesi(const QString& metin, bool dolu, QWidget* parent = nullptr);
     bool dolu() const { return _dolu; }
     void simgeAyarla(PanelSimgesi s) { _simge = s; }
     QSize sizeHint() const override;
@@ -134,13 +134,13 @@ private:
 
 // An information row: a small tile, the title over the detail, and a
 // chevron when a click does something.
-class _Satir final : public QWidget
+class SagPanelSatiri final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_Satir)
+    Q_DISABLE_COPY_MOVE(SagPanelSatiri)
 
 public:
-    explicit _Satir(QWidget* parent = nullptr);
+    explicit SagPanelSatiri(QWidget* parent = nullptr);
     void ayarla(const PanelSatiri& s, std::function<void()> dokun);
     const PanelSatiri& satir() const { return _s; }
     bool tiklanir() const { return bool(_dokun); }
@@ -158,18 +158,18 @@ private:
 
 // An action row on the light warning background: icon, title, detail, a
 // full-width filled button and, when a refusal is offered, "Reddet".
-class _SimIstekSatiri final : public QWidget
+class SimIstekSatiri final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_SimIstekSatiri)
+    Q_DISABLE_COPY_MOVE(SimIstekSatiri)
 
 public:
-    explicit _SimIstekSatiri(QWidget* parent = nullptr);
+    explicit SimIstekSatiri(QWidget* parent = nullptr);
     void ayarla(const PanelSatiri& s, std::function<void()> eylem, std::function<void()> red);
     const PanelSatiri& satir() const { return _s; }
-    _PanelDugmesi* dugme() const { return _dugme; }
+    PanelDugmesi* dugme() const { return _dugme; }
     // nullptr without a refusal.
-    _PanelDugmesi* reddet() const;
+    PanelDugmesi* reddet() const;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int genislik) const override;
     QSize sizeHint() const override;
@@ -192,18 +192,18 @@ private:
     // The wrapped heights for the last width asked, until the texts change.
     mutable int _olcuGenislik = -1;
     mutable Olcu _olcu{0, 0};
-    _PanelDugmesi* _dugme;
-    _PanelDugmesi* _reddet;
+    PanelDugmesi* _dugme;
+    PanelDugmesi* _reddet;
 };
 
 // An empty-state line.
-class _Bos final : public QWidget
+class Bos final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_Bos)
+    Q_DISABLE_COPY_MOVE(Bos)
 
 public:
-    explicit _Bos(QWidget* parent = nullptr);
+    explicit Bos(QWidget* parent = nullptr);
     void ayarla(const QString& metin);
     const QString& metin() const { return _metin; }
     QSize sizeHint() const override;
@@ -215,13 +215,13 @@ private:
     QString _metin;
 };
 
-class _SagPanel final : public ZeminParcasi
+class SagPanel final : public ZeminParcasi
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_SagPanel)
+    Q_DISABLE_COPY_MOVE(SagPanel)
 
 public:
-    explicit _SagPanel(DareStore& d, QWidget* parent = nullptr);
+    explicit SagPanel(DareStore& d, QWidget* parent = nullptr);
 
     // Rebuilds every section from the store at the floor's clock.
     void yenile(const Tarih& now) override;
@@ -229,7 +229,7 @@ public:
     const Tarih& now() const { return _now; }
     const QList<PanelBolumu>& bolumler() const { return _bolumler; }
     // The headers shown, top to bottom.
-    QList<_PanelBaslik*> basliklar() const;
+    QList<PanelBaslik*> basliklar() const;
     // The rows under the header with that text, top to bottom.
     QList<QWidget*> satirlar(const QString& baslik) const;
     QAbstractButton* ekleDugmesi() const { return _ekle; }
@@ -252,7 +252,7 @@ private:
     QScrollArea* _kaydirma;
     QWidget* _icerik;
     QVBoxLayout* _duzen;
-    QHash<int, _PanelBaslik*> _basliklar;
+    QHash<int, PanelBaslik*> _basliklar;
     QHash<QString, QWidget*> _satirlar;
     QHash<int, QList<QWidget*>> _bolumSatirlari;
     QList<QWidget*> _sira;

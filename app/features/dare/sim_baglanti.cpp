@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-_SimBaglanti::_SimBaglanti(bool bagli, bool koyu, bool pc, QWidget* parent)
+SimBaglanti::SimBaglanti(bool bagli, bool koyu, bool pc, QWidget* parent)
     : QWidget(parent), _bagli(bagli), _koyu(koyu), _pc(pc)
 {
     setObjectName(u"simBaglanti"_s);
@@ -15,7 +15,7 @@ _SimBaglanti::_SimBaglanti(bool bagli, bool koyu, bool pc, QWidget* parent)
     setAccessibleName(metin());
 }
 
-void _SimBaglanti::ayarla(bool bagli, bool koyu, bool pc)
+void SimBaglanti::ayarla(bool bagli, bool koyu, bool pc)
 {
     if (bagli == _bagli && koyu == _koyu && pc == _pc)
         return;
@@ -26,14 +26,14 @@ void _SimBaglanti::ayarla(bool bagli, bool koyu, bool pc)
     update();
 }
 
-QString _SimBaglanti::metin() const
+QString SimBaglanti::metin() const
 {
     if (!_bagli)
         return u"QOR bağlı değil"_s;
     return _pc ? u"QOR bağlı"_s : u"Simülatör bağlı"_s;
 }
 
-QColor _SimBaglanti::renk() const
+QColor SimBaglanti::renk() const
 {
     if (_koyu)
         return QColor::fromRgba(_bagli ? 0xFF4ADE80 : 0xFFFFB37A);
@@ -41,13 +41,13 @@ QColor _SimBaglanti::renk() const
     return QColor::fromRgba(_bagli ? r.basari : r.uyari);
 }
 
-QSize _SimBaglanti::sizeHint() const
+QSize SimBaglanti::sizeHint() const
 {
     const QFontMetrics fm(Tema::yazi(12, 600));
     return {fm.horizontalAdvance(metin()) + 22, std::max(18, fm.height())};
 }
 
-void _SimBaglanti::paintEvent(QPaintEvent*)
+void SimBaglanti::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -4,14 +4,14 @@
 
 #include <QWidget>
 
-class _SimBaglanti final : public QWidget
+class SimBaglanti final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_SimBaglanti)
+    Q_DISABLE_COPY_MOVE(SimBaglanti)
 
 public:
     // koyu: drawn on the dark simulator card; pc: the station is a PC.
-    _SimBaglanti(bool bagli, bool koyu, bool pc, QWidget* parent = nullptr);
+    SimBaglanti(bool bagli, bool koyu, bool pc, QWidget* parent = nullptr);
     void ayarla(bool bagli, bool koyu, bool pc);
 
     QString metin() const;

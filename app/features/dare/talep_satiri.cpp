@@ -22,7 +22,7 @@ constexpr int simgeAlani = 22;
 
 } // namespace
 
-_TalepBaglantisi::_TalepBaglantisi(const QString& metin, QWidget* parent) : QAbstractButton(parent)
+TalepBaglantisi::TalepBaglantisi(const QString& metin, QWidget* parent) : QAbstractButton(parent)
 {
     setText(metin);
     setAccessibleName(metin);
@@ -30,13 +30,13 @@ _TalepBaglantisi::_TalepBaglantisi(const QString& metin, QWidget* parent) : QAbs
     setFocusPolicy(Qt::TabFocus);
 }
 
-QSize _TalepBaglantisi::sizeHint() const
+QSize TalepBaglantisi::sizeHint() const
 {
     const QFontMetrics fm(baglantiYazisi());
     return {fm.horizontalAdvance(text()) + 4, fm.height() + 4};
 }
 
-void _TalepBaglantisi::paintEvent(QPaintEvent*)
+void TalepBaglantisi::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setFont(baglantiYazisi());
@@ -48,7 +48,7 @@ void _TalepBaglantisi::paintEvent(QPaintEvent*)
     }
 }
 
-_TalepSatiri::_TalepSatiri(const QString& metin, const QList<Eylem>& eylemler, QWidget* parent)
+TalepSatiri::TalepSatiri(const QString& metin, const QList<Eylem>& eylemler, QWidget* parent)
     : QWidget(parent), _solgun(new QGraphicsOpacityEffect(this))
 {
     setObjectName(u"talepSatiri"_s);
@@ -57,13 +57,13 @@ _TalepSatiri::_TalepSatiri(const QString& metin, const QList<Eylem>& eylemler, Q
     ayarla(metin, eylemler);
 }
 
-_TalepSatiri::~_TalepSatiri()
+TalepSatiri::~TalepSatiri()
 {
     if (_animasyon)
         _animasyon->stop();
 }
 
-void _TalepSatiri::ayarla(const QString& metin, const QList<Eylem>& eylemler)
+void TalepSatiri::ayarla(const QString& metin, const QList<Eylem>& eylemler)
 {
     _metin = metin;
     setAccessibleName(metin);
@@ -75,7 +75,7 @@ void _TalepSatiri::ayarla(const QString& metin, const QList<Eylem>& eylemler)
         qDeleteAll(_baglantilar);
         _baglantilar.clear();
         for (qsizetype i = 0; i < _eylemler.size(); ++i) {
-            auto* b = new _TalepBaglantisi(_eylemler.at(i).first, this);
+            auto* b = new TalepBaglantisi(_eylemler.at(i).first, this);
             connect(b, &QAbstractButton::clicked, this, [this, i] {
                 if (i < _eylemler.size() && _eylemler.at(i).second) {
                     const auto f = _eylemler.at(i).second;
@@ -90,17 +90,17 @@ void _TalepSatiri::ayarla(const QString& metin, const QList<Eylem>& eylemler)
     update();
 }
 
-double _TalepSatiri::opaklik() const
+double TalepSatiri::opaklik() const
 {
     return _solgun->opacity();
 }
 
-QSize _TalepSatiri::sizeHint() const
+QSize TalepSatiri::sizeHint() const
 {
     return {200, 26};
 }
 
-void _TalepSatiri::showEvent(QShowEvent* olay)
+void TalepSatiri::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
     if (_animasyon)
@@ -118,11 +118,11 @@ void _TalepSatiri::showEvent(QShowEvent* olay)
     _animasyon->start();
 }
 
-void _TalepSatiri::yerlestir()
+void TalepSatiri::yerlestir()
 {
     int x = width() - 8;
     for (qsizetype i = _baglantilar.size() - 1; i >= 0; --i) {
-        _TalepBaglantisi* b = _baglantilar.at(i);
+        TalepBaglantisi* b = _baglantilar.at(i);
         const QSize s = b->sizeHint();
         x -= s.width();
         b->setGeometry(x, (height() - s.height()) / 2, s.width(), s.height());
@@ -130,13 +130,13 @@ void _TalepSatiri::yerlestir()
     }
 }
 
-void _TalepSatiri::resizeEvent(QResizeEvent* olay)
+void TalepSatiri::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
     yerlestir();
 }
 
-void _TalepSatiri::paintEvent(QPaintEvent*)
+void TalepSatiri::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -13,23 +13,23 @@ class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 // One answer of the strip: white, bold, underlined.
-class _TalepBaglantisi final : public QAbstractButton
+class TalepBaglantisi final : public QAbstractButton
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_TalepBaglantisi)
+    Q_DISABLE_COPY_MOVE(TalepBaglantisi)
 
 public:
-    explicit _TalepBaglantisi(const QString& metin, QWidget* parent = nullptr);
+    explicit TalepBaglantisi(const QString& metin, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
 };
 
-class _TalepSatiri final : public QWidget
+class TalepSatiri final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_TalepSatiri)
+    Q_DISABLE_COPY_MOVE(TalepSatiri)
 
 public:
     using Eylem = std::pair<QString, std::function<void()>>;
@@ -37,13 +37,13 @@ public:
     static constexpr double enAz = 0.55;
     static constexpr int yarimTurMs = 900;
 
-    _TalepSatiri(const QString& metin, const QList<Eylem>& eylemler, QWidget* parent = nullptr);
-    ~_TalepSatiri() override;
+    TalepSatiri(const QString& metin, const QList<Eylem>& eylemler, QWidget* parent = nullptr);
+    ~TalepSatiri() override;
     // The same strip with new text or answers; the animation goes on.
     void ayarla(const QString& metin, const QList<Eylem>& eylemler);
 
     const QString& metin() const { return _metin; }
-    QList<_TalepBaglantisi*> baglantilar() const { return _baglantilar; }
+    QList<TalepBaglantisi*> baglantilar() const { return _baglantilar; }
     // The pulse; none until the strip is first shown.
     QVariantAnimation* animasyon() const { return _animasyon; }
     double opaklik() const;
@@ -59,7 +59,7 @@ private:
 
     QString _metin;
     QList<Eylem> _eylemler;
-    QList<_TalepBaglantisi*> _baglantilar;
+    QList<TalepBaglantisi*> _baglantilar;
     QGraphicsOpacityEffect* _solgun;
     QVariantAnimation* _animasyon = nullptr;
 };

@@ -51,13 +51,13 @@ QLabel* notYazisi(const QString& metin)
 
 // --- gift time -------------------------------------------------------------------
 
-_HediyeSurePenceresi::_HediyeSurePenceresi(DareStore& d, const Station& s, QWidget* parent)
+HediyeSurePenceresi::HediyeSurePenceresi(DareStore& d, const Station& s, QWidget* parent)
     : OturumPenceresi(d, s, parent, s.name + u" · hediye süre"_s, u"Hediye ver"_s, 440)
 {
     ciz();
 }
 
-QList<QWidget*> _HediyeSurePenceresi::govdeYap()
+QList<QWidget*> HediyeSurePenceresi::govdeYap()
 {
     QList<QWidget*> g;
     auto* satir = new QWidget;
@@ -97,18 +97,18 @@ QList<QWidget*> _HediyeSurePenceresi::govdeYap()
     return g;
 }
 
-std::function<void()> _HediyeSurePenceresi::eylem()
+std::function<void()> HediyeSurePenceresi::eylem()
 {
     if (_dakika <= 0)
         return {};
     return [this] { ver(); };
 }
 
-void _HediyeSurePenceresi::ver()
+void HediyeSurePenceresi::ver()
 {
     const qint64 dk = _dakika;
     const QString fiyat = money::formatTl(_fiyat);
-    QPointer<_HediyeSurePenceresi> gozcu(this);
+    QPointer<HediyeSurePenceresi> gozcu(this);
     const std::optional<QString> ad = onay_penceresi::yetkiOnayi(
         this, _d.ayarlar, _station.name + u" masasına "_s + QString::number(dk) + u" dk hediye süre ("_s + fiyat + u")"_s,
         _d, Yetki::ikram);
@@ -120,27 +120,27 @@ void _HediyeSurePenceresi::ver()
 
 // --- a hand-given hourly rate ------------------------------------------------------
 
-_FiyatPenceresi::_FiyatPenceresi(DareStore& d, const Station& s, QWidget* parent)
+FiyatPenceresi::FiyatPenceresi(DareStore& d, const Station& s, QWidget* parent)
     : OturumPenceresi(d, s, parent, s.name + u" · fiyatı değiştir"_s, u"Fiyatı uygula"_s, 440)
 {
     ciz();
 }
 
-qint64 _FiyatPenceresi::yazilan() const
+qint64 FiyatPenceresi::yazilan() const
 {
     bool tamam = false;
     const qint64 v = _metin.toLongLong(&tamam);
     return tamam && v > 0 ? v : 0;
 }
 
-void _FiyatPenceresi::showEvent(QShowEvent* olay)
+void FiyatPenceresi::showEvent(QShowEvent* olay)
 {
     OturumPenceresi::showEvent(olay);
     if (auto* alan = icerikAlani()->findChild<QLineEdit*>(u"ucretAlani"_s))
         alan->setFocus();
 }
 
-QList<QWidget*> _FiyatPenceresi::govdeYap()
+QList<QWidget*> FiyatPenceresi::govdeYap()
 {
     const Session* s = DareIslemleri::sessionOf(_d, _station.id);
     if (!s || !s->config())
@@ -233,7 +233,7 @@ QList<QWidget*> _FiyatPenceresi::govdeYap()
     return g;
 }
 
-std::function<void()> _FiyatPenceresi::eylem()
+std::function<void()> FiyatPenceresi::eylem()
 {
     const qint64 v = yazilan();
     if (v <= 0 || !DareIslemleri::sessionOf(_d, _station.id))
@@ -241,12 +241,12 @@ std::function<void()> _FiyatPenceresi::eylem()
     return [this, v] { _uygula(money::tl(double(v))); };
 }
 
-void _FiyatPenceresi::_uygula(std::optional<qint64> saatUcreti)
+void FiyatPenceresi::_uygula(std::optional<qint64> saatUcreti)
 {
     const QString metin = saatUcreti ? _station.name + u" saat ücretini "_s + money::formatTl(*saatUcreti) + u" yapmak"_s +
                                            (_kalici ? u" (kalıcı)"_s : QString())
                                      : _station.name + u" saat ücretini fiyat listesine döndürmek"_s;
-    QPointer<_FiyatPenceresi> gozcu(this);
+    QPointer<FiyatPenceresi> gozcu(this);
     const std::optional<QString> ad =
         onay_penceresi::yetkiOnayi(this, _d.ayarlar, metin, _d, Yetki::fiyatDegistirme, std::nullopt, _kalici);
     if (!gozcu || !isVisible() || !ad)
@@ -263,13 +263,13 @@ void _FiyatPenceresi::_uygula(std::optional<qint64> saatUcreti)
 
 // --- a discount ------------------------------------------------------------------
 
-_IndirimPenceresi::_IndirimPenceresi(DareStore& d, const Station& s, QWidget* parent)
+IndirimPenceresi::IndirimPenceresi(DareStore& d, const Station& s, QWidget* parent)
     : OturumPenceresi(d, s, parent, s.name + u" · indirim"_s, u"İndirimi uygula"_s, 440)
 {
     ciz();
 }
 
-qint64 _IndirimPenceresi::yuzdeIndirimi(qint64 toplam, int yuzde)
+qint64 IndirimPenceresi::yuzdeIndirimi(qint64 toplam, int yuzde)
 {
     const qint64 n = toplam * yuzde;
     qint64 b = n / 100;
@@ -279,7 +279,7 @@ qint64 _IndirimPenceresi::yuzdeIndirimi(qint64 toplam, int yuzde)
     return b;
 }
 
-QList<QWidget*> _IndirimPenceresi::govdeYap()
+QList<QWidget*> IndirimPenceresi::govdeYap()
 {
     const DareRenk& r = renk();
     const qint64 toplam = DareIslemleri::anlikToplam(_d, _station.id);
@@ -329,14 +329,14 @@ QList<QWidget*> _IndirimPenceresi::govdeYap()
     return g;
 }
 
-std::function<void()> _IndirimPenceresi::eylem()
+std::function<void()> IndirimPenceresi::eylem()
 {
     if (_indirim <= 0)
         return {};
     return [this] { uygula(); };
 }
 
-void _IndirimPenceresi::uygula()
+void IndirimPenceresi::uygula()
 {
     const qint64 indirim = _indirim;
     if (const auto yasak = JovaKiraIslemleri::jovaYasak(_d, _station.id, u"indirim"_s)) {
@@ -345,7 +345,7 @@ void _IndirimPenceresi::uygula()
     }
     std::optional<QString> onaylayan;
     if (const auto engel = DareIslemleri::indirimEngeli(_d, _station.id, indirim)) {
-        QPointer<_IndirimPenceresi> gozcu(this);
+        QPointer<IndirimPenceresi> gozcu(this);
         onaylayan = onay_penceresi::yetkiOnayi(this, _d.ayarlar,
                                                _station.name + u" hesabına "_s + money::formatTl(indirim) + u" indirim"_s,
                                                _d, Yetki::indirim, engel, true);

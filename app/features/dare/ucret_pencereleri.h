@@ -4,15 +4,15 @@
 
 #include "features/dare/oturum_penceresi.h"
 
-class _HediyeSurePenceresi final : public OturumPenceresi
+class HediyeSurePenceresi final : public OturumPenceresi
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_HediyeSurePenceresi)
+    Q_DISABLE_COPY_MOVE(HediyeSurePenceresi)
 
 public:
     static constexpr int secenekler[] = {10, 15, 30, 60};
 
-    _HediyeSurePenceresi(DareStore& d, const Station& s, QWidget* parent = nullptr);
+    HediyeSurePenceresi(DareStore& d, const Station& s, QWidget* parent = nullptr);
     qint64 hediye() const { return _dakika; }
 
 protected:
@@ -27,13 +27,13 @@ private:
     qint64 _fiyat = 0; // of the last drawing
 };
 
-class _FiyatPenceresi final : public OturumPenceresi
+class FiyatPenceresi final : public OturumPenceresi
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_FiyatPenceresi)
+    Q_DISABLE_COPY_MOVE(FiyatPenceresi)
 
 public:
-    _FiyatPenceresi(DareStore& d, const Station& s, QWidget* parent = nullptr);
+    FiyatPenceresi(DareStore& d, const Station& s, QWidget* parent = nullptr);
 
     // A new hourly rate, or none to go back to the price list.
     void _uygula(std::optional<qint64> saatUcreti);
@@ -50,15 +50,15 @@ private:
     bool _kalici = false;
 };
 
-class _IndirimPenceresi final : public OturumPenceresi
+class IndirimPenceresi final : public OturumPenceresi
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_IndirimPenceresi)
+    Q_DISABLE_COPY_MOVE(IndirimPenceresi)
 
 public:
     static constexpr int yuzdeler[] = {5, 10, 15, 20, 25, 50};
 
-    _IndirimPenceresi(DareStore& d, const Station& s, QWidget* parent = nullptr);
+    IndirimPenceresi(DareStore& d, const Station& s, QWidget* parent = nullptr);
 
     // The discount of a total at a percentage, to the nearest kuruş.
     static qint64 yuzdeIndirimi(qint64 toplam, int yuzde);

@@ -70,7 +70,7 @@ QWidget* ciplerSatiri(const QList<Secim*>& cipler, int sutun = 5)
 
 } // namespace
 
-_SureAcPenceresi::_SureAcPenceresi(EkDareIstemci& istemci, const json::Object& masa, const json::Object& bilgi,
+SureAcPenceresi::SureAcPenceresi(EkDareIstemci& istemci, const json::Object& masa, const json::Object& bilgi,
                                    std::optional<json::Object> bekleyen, std::optional<json::Object> randevu,
                                    QWidget* parent)
     : TemelDialog(parent), _istemci(istemci), _masa(masa), _bilgi(bilgi), _bekleyen(std::move(bekleyen)),
@@ -101,7 +101,7 @@ _SureAcPenceresi::_SureAcPenceresi(EkDareIstemci& istemci, const json::Object& m
         if (_kapandi)
             return;
         ++_onizlemeSayisi;
-        QPointer<_SureAcPenceresi> ben(this);
+        QPointer<SureAcPenceresi> ben(this);
         _istemci.komut(u"acmaOnizleme"_s, onizlemeVerisi(), [ben](const json::Object& c) {
             if (!ben || ben->_kapandi)
                 return;
@@ -134,19 +134,19 @@ _SureAcPenceresi::_SureAcPenceresi(EkDareIstemci& istemci, const json::Object& m
     onizle();
 }
 
-_SureAcPenceresi::~_SureAcPenceresi()
+SureAcPenceresi::~SureAcPenceresi()
 {
     _kapandi = true;
 }
 
-void _SureAcPenceresi::done(int r)
+void SureAcPenceresi::done(int r)
 {
     _kapandi = true;
     _zamanlayici->stop();
     TemelDialog::done(r);
 }
 
-QString _SureAcPenceresi::baslikMetni() const
+QString SureAcPenceresi::baslikMetni() const
 {
     QStringList p{metin(_masa, "ad") + u" · Süre aç"_s};
     if (_bekleyen)
@@ -158,7 +158,7 @@ QString _SureAcPenceresi::baslikMetni() const
     return p.join(u" · "_s);
 }
 
-int _SureAcPenceresi::oyunSiniri() const
+int SureAcPenceresi::oyunSiniri() const
 {
     if (!_oyun)
         return 4;
@@ -168,14 +168,14 @@ int _SureAcPenceresi::oyunSiniri() const
     return 4;
 }
 
-QStringList _SureAcPenceresi::seciliKollar() const
+QStringList SureAcPenceresi::seciliKollar() const
 {
     if (_secilenKollar)
         return *_secilenKollar;
     return _kendiKollari.mid(0, _kol);
 }
 
-json::Object _SureAcPenceresi::onizlemeVerisi() const
+json::Object SureAcPenceresi::onizlemeVerisi() const
 {
     json::Object v{{"masa", json::str(metin(_masa, "id"))}, {"kol", _kol}};
     if (_oyun)
@@ -187,7 +187,7 @@ json::Object _SureAcPenceresi::onizlemeVerisi() const
     return v;
 }
 
-json::Object _SureAcPenceresi::acVerisi() const
+json::Object SureAcPenceresi::acVerisi() const
 {
     json::Object v{{"masa", json::str(metin(_masa, "id"))}, {"kol", _kol}};
     if (_oyun)
@@ -213,7 +213,7 @@ json::Object _SureAcPenceresi::acVerisi() const
     return v;
 }
 
-void _SureAcPenceresi::degis(const std::function<void()>& f, bool onizleme)
+void SureAcPenceresi::degis(const std::function<void()>& f, bool onizleme)
 {
     f();
     ciz();
@@ -221,18 +221,18 @@ void _SureAcPenceresi::degis(const std::function<void()>& f, bool onizleme)
         onizle();
 }
 
-void _SureAcPenceresi::onizle()
+void SureAcPenceresi::onizle()
 {
     if (!_kapandi)
         _zamanlayici->start();
 }
 
-void _SureAcPenceresi::kolSec(int kol)
+void SureAcPenceresi::kolSec(int kol)
 {
     degis([&] { _kol = std::clamp(kol, 1, 4); });
 }
 
-void _SureAcPenceresi::oyunSec(const std::optional<QString>& oyun)
+void SureAcPenceresi::oyunSec(const std::optional<QString>& oyun)
 {
     degis([&] {
         _oyun = (oyun && _oyun == oyun) ? std::nullopt : oyun;
@@ -240,17 +240,17 @@ void _SureAcPenceresi::oyunSec(const std::optional<QString>& oyun)
     });
 }
 
-void _SureAcPenceresi::sureSec(std::optional<qint64> dakika)
+void SureAcPenceresi::sureSec(std::optional<qint64> dakika)
 {
     degis([&] { _dakika = dakika; });
 }
 
-void _SureAcPenceresi::modSec(bool tutaraGore)
+void SureAcPenceresi::modSec(bool tutaraGore)
 {
     degis([&] { _tutaraGore = tutaraGore; });
 }
 
-void _SureAcPenceresi::tutarYaz(const QString& m)
+void SureAcPenceresi::tutarYaz(const QString& m)
 {
     // The field keeps its own text and focus: only what depends on the
     // amount is drawn again.
@@ -259,7 +259,7 @@ void _SureAcPenceresi::tutarYaz(const QString& m)
     onizle();
 }
 
-void _SureAcPenceresi::kolDegistir(const QString& id)
+void SureAcPenceresi::kolDegistir(const QString& id)
 {
     degis(
         [&] {
@@ -273,22 +273,22 @@ void _SureAcPenceresi::kolDegistir(const QString& id)
         false);
 }
 
-void _SureAcPenceresi::uyeAyarla(const std::optional<json::Object>& uye)
+void SureAcPenceresi::uyeAyarla(const std::optional<json::Object>& uye)
 {
     degis([&] { _uye = uye; }, false);
 }
 
-void _SureAcPenceresi::ucretsizAyarla(bool u)
+void SureAcPenceresi::ucretsizAyarla(bool u)
 {
     degis([&] { _ucretsiz = u; }, false);
 }
 
-QList<Secim*> _SureAcPenceresi::cipler() const
+QList<Secim*> SureAcPenceresi::cipler() const
 {
     return _govde ? _govde->findChildren<Secim*>() : QList<Secim*>{};
 }
 
-void _SureAcPenceresi::ciz()
+void SureAcPenceresi::ciz()
 {
     basligiDegistir(baslikMetni());
     if (_govde)
@@ -426,7 +426,7 @@ void _SureAcPenceresi::ciz()
     ozetGuncelle();
 }
 
-void _SureAcPenceresi::ozetGuncelle()
+void SureAcPenceresi::ozetGuncelle()
 {
     const json::Okuyucu on(_onizleme);
     const qint64 dk = json::jInt(on["dakika"]);
@@ -476,7 +476,7 @@ void ekDareSureAc(QWidget* baglam, EkDareIstemci& istemci, const json::Object& m
         }
         std::optional<json::Object> veri;
         {
-            _SureAcPenceresi d(*ist, masa, c, bekleyen, randevu, ekran);
+            SureAcPenceresi d(*ist, masa, c, bekleyen, randevu, ekran);
             if (d.exec() == QDialog::Accepted)
                 veri = d.sonuc();
         }

@@ -27,18 +27,18 @@ class Secim;
 
 namespace ek_dare {
 
-class _SureAcPenceresi final : public TemelDialog
+class SureAcPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_SureAcPenceresi)
+    Q_DISABLE_COPY_MOVE(SureAcPenceresi)
 
 public:
     static constexpr int onizlemeMs = 250;
 
-    _SureAcPenceresi(EkDareIstemci& istemci, const json::Object& masa, const json::Object& bilgi,
+    SureAcPenceresi(EkDareIstemci& istemci, const json::Object& masa, const json::Object& bilgi,
                      std::optional<json::Object> bekleyen = std::nullopt,
                      std::optional<json::Object> randevu = std::nullopt, QWidget* parent = nullptr);
-    ~_SureAcPenceresi() override;
+    ~SureAcPenceresi() override;
 
     // The "ac" data once "Süreyi aç" was pressed.
     const std::optional<json::Object>& sonuc() const { return _sonuc; }

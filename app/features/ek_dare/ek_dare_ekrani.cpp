@@ -101,7 +101,7 @@ void anaDareModunaDon(QWidget* baglam, const QString& veriKlasoru)
 
 // --- connection line ------------------------------------------------------------------
 
-_BaglantiYazisi::_BaglantiYazisi(EkDareIstemci& istemci, QWidget* parent) : QWidget(parent), _istemci(istemci)
+BaglantiYazisi::BaglantiYazisi(EkDareIstemci& istemci, QWidget* parent) : QWidget(parent), _istemci(istemci)
 {
     setObjectName(u"baglantiYazisi"_s);
     auto* l = new QHBoxLayout(this);
@@ -111,16 +111,16 @@ _BaglantiYazisi::_BaglantiYazisi(EkDareIstemci& istemci, QWidget* parent) : QWid
     l->addSpacing(9 + 8);
     _yazi = yazi(QString(), 13, 600, renk().yazi);
     l->addWidget(_yazi, 1);
-    connect(&istemci, &EkDareIstemci::degisti, this, &_BaglantiYazisi::tazele);
+    connect(&istemci, &EkDareIstemci::degisti, this, &BaglantiYazisi::tazele);
     tazele();
 }
 
-QString _BaglantiYazisi::metin() const
+QString BaglantiYazisi::metin() const
 {
     return _yazi->text();
 }
 
-void _BaglantiYazisi::tazele()
+void BaglantiYazisi::tazele()
 {
     QString m;
     if (_istemci.bagli()) {
@@ -137,7 +137,7 @@ void _BaglantiYazisi::tazele()
     update();
 }
 
-void _BaglantiYazisi::paintEvent(QPaintEvent*)
+void BaglantiYazisi::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -184,13 +184,13 @@ void EkDareKok::tazele()
     }
     switch (_ekran) {
     case Ekran::eslestirme:
-        _gorunen = new _EslestirmeEkrani(_istemci, _ayar);
+        _gorunen = new EslestirmeEkrani(_istemci, _ayar);
         break;
     case Ekran::giris:
-        _gorunen = new _GirisEkrani(_istemci, _ayar);
+        _gorunen = new EkDareGirisEkrani(_istemci, _ayar);
         break;
     case Ekran::salon:
-        _gorunen = new _SalonEkrani(_istemci, _ayar);
+        _gorunen = new SalonEkrani(_istemci, _ayar);
         break;
     }
     _duzen->addWidget(_gorunen);

@@ -29,7 +29,7 @@ class Secim;
 
 namespace ek_dare {
 
-class _MasaKarti;
+class MasaKarti;
 
 // Where the client's screens look for what start-up gives them.
 struct KokAyari
@@ -47,13 +47,13 @@ std::function<void()>& programiBitir();
 
 // --- the one-line connection state -------------------------------------------------
 
-class _BaglantiYazisi final : public QWidget
+class BaglantiYazisi final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_BaglantiYazisi)
+    Q_DISABLE_COPY_MOVE(BaglantiYazisi)
 
 public:
-    explicit _BaglantiYazisi(EkDareIstemci& istemci, QWidget* parent = nullptr);
+    explicit BaglantiYazisi(EkDareIstemci& istemci, QWidget* parent = nullptr);
     QString metin() const;
     void tazele();
 
@@ -68,13 +68,13 @@ private:
 
 // --- pairing ------------------------------------------------------------------------
 
-class _EslestirmeEkrani final : public QWidget
+class EslestirmeEkrani final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_EslestirmeEkrani)
+    Q_DISABLE_COPY_MOVE(EslestirmeEkrani)
 
 public:
-    _EslestirmeEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent = nullptr);
+    EslestirmeEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent = nullptr);
 
     void ara();
     void eslestir();
@@ -122,13 +122,13 @@ private:
 
 // --- login --------------------------------------------------------------------------
 
-class _GirisEkrani final : public QWidget
+class EkDareGirisEkrani final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_GirisEkrani)
+    Q_DISABLE_COPY_MOVE(EkDareGirisEkrani)
 
 public:
-    _GirisEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent = nullptr);
+    EkDareGirisEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent = nullptr);
 
     void sec(const QString& id);
     void gir();
@@ -158,10 +158,10 @@ private:
 
 // --- the hall -----------------------------------------------------------------------
 
-class _SalonEkrani final : public QWidget
+class SalonEkrani final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_SalonEkrani)
+    Q_DISABLE_COPY_MOVE(SalonEkrani)
 
 public:
     static constexpr int genisEsik = 1050;
@@ -170,8 +170,8 @@ public:
     static constexpr int krokiYukseklik = 150;
     static constexpr int duyuruMs = 10'000;
 
-    _SalonEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent = nullptr);
-    ~_SalonEkrani() override;
+    SalonEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent = nullptr);
+    ~SalonEkrani() override;
 
     // How new alert keys are spoken; Konusma unless a test puts its own.
     std::function<void(const QStringList& kelimeler, const std::optional<QString>& sesCinsi)> kelimeSoyle;
@@ -200,8 +200,8 @@ public:
     void sayfaAc(QWidget* sayfa);
 
     const QString& seciliSekme() const { return _sekme; }
-    QList<_MasaKarti*> kartlar() const;
-    _MasaKarti* kart(const QString& masaId) const;
+    QList<MasaKarti*> kartlar() const;
+    MasaKarti* kart(const QString& masaId) const;
     QWidget* panel() const { return _panel; }
     QWidget* tablolar() const { return _tablolar; }
     QWidget* seritAlani() const { return _serit; }
@@ -242,7 +242,7 @@ private:
     QPushButton* _hizliDugme = nullptr;
     QPushButton* _kullaniciDugmesi = nullptr;
     QList<QPushButton*> _sekmeDugmeleri;
-    QList<QPointer<_MasaKarti>> _kartlar;
+    QList<QPointer<MasaKarti>> _kartlar;
     QHash<QString, QString> _jetonYontemleri;
     bool _panelYanda = false;
     std::string _imza;

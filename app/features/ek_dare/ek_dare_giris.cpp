@@ -97,7 +97,7 @@ void logolariYenile(QWidget* ekran)
 
 // --- pairing --------------------------------------------------------------------------
 
-_EslestirmeEkrani::_EslestirmeEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent)
+EslestirmeEkrani::EslestirmeEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent)
     : QWidget(parent), _istemci(istemci), _ayar(ayar)
 {
     setObjectName(u"eslestirmeEkrani"_s);
@@ -115,7 +115,7 @@ _EslestirmeEkrani::_EslestirmeEkrani(EkDareIstemci& istemci, const KokAyari& aya
     ara();
 }
 
-void _EslestirmeEkrani::ciz()
+void EslestirmeEkrani::ciz()
 {
     const DareRenk& r = renk();
     auto* sutun = new QWidget;
@@ -154,7 +154,7 @@ void _EslestirmeEkrani::ciz()
     _eslestirDugmesi = new QPushButton(u"Eşleştir"_s);
     _eslestirDugmesi->setDefault(true);
     _eslestirDugmesi->setProperty("dolu", true);
-    connect(_eslestirDugmesi, &QPushButton::clicked, this, &_EslestirmeEkrani::eslestir);
+    connect(_eslestirDugmesi, &QPushButton::clicked, this, &EslestirmeEkrani::eslestir);
     l->addWidget(_eslestirDugmesi);
     auto* ana = new QPushButton(u"Vazgeç, bu bilgisayar ana kasa olsun"_s);
     ana->setProperty("duz", true);
@@ -169,7 +169,7 @@ void _EslestirmeEkrani::ciz()
     bulunanlariCiz();
 }
 
-void _EslestirmeEkrani::bulunanlariCiz()
+void EslestirmeEkrani::bulunanlariCiz()
 {
     const DareRenk& r = renk();
     delete _bulunanAlani->layout();
@@ -192,7 +192,7 @@ void _EslestirmeEkrani::bulunanlariCiz()
         auto* b = new QPushButton(simge(Simge::agAra, QColor::fromRgba(r.ana), 16), u"Yeniden ara"_s);
         b->setObjectName(u"yenidenAra"_s);
         b->setFlat(true);
-        connect(b, &QPushButton::clicked, this, &_EslestirmeEkrani::ara);
+        connect(b, &QPushButton::clicked, this, &EslestirmeEkrani::ara);
         satir->addWidget(b);
     }
     l->addLayout(satir);
@@ -225,11 +225,11 @@ void _EslestirmeEkrani::bulunanlariCiz()
     _adresYeri->addWidget(_adresKutusu);
 }
 
-void _EslestirmeEkrani::ara()
+void EslestirmeEkrani::ara()
 {
     _araniyor = true;
     bulunanlariCiz();
-    QPointer<_EslestirmeEkrani> ben(this);
+    QPointer<EslestirmeEkrani> ben(this);
     EkDareIstemci::ara(
         this,
         [ben](const QList<BulunanDare>& l) {
@@ -246,7 +246,7 @@ void _EslestirmeEkrani::ara()
         _ayar.aramaPortu, _ayar.aramaSuresi);
 }
 
-void _EslestirmeEkrani::eslestir()
+void EslestirmeEkrani::eslestir()
 {
     if (_mesgul)
         return;
@@ -255,7 +255,7 @@ void _EslestirmeEkrani::eslestir()
     _hataYazisi->hide();
     _eslestirDugmesi->setEnabled(false);
     _eslestirDugmesi->setText(u"Bağlanıyor…"_s);
-    QPointer<_EslestirmeEkrani> ben(this);
+    QPointer<EslestirmeEkrani> ben(this);
     _istemci.eslestir(_adres, _kod, _ad, [ben](const std::optional<QString>& sonuc) {
         if (!ben)
             return;
@@ -270,7 +270,7 @@ void _EslestirmeEkrani::eslestir()
 
 // --- login ----------------------------------------------------------------------------
 
-_GirisEkrani::_GirisEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent)
+EkDareGirisEkrani::EkDareGirisEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent)
     : QWidget(parent), _istemci(istemci), _ayar(ayar)
 {
     setObjectName(u"girisEkrani"_s);
@@ -283,7 +283,7 @@ _GirisEkrani::_GirisEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget
     auto* b = yazi(istemci.ayar().ad + u" · giriş"_s, 22, 800, r.yazi);
     b->setObjectName(u"girisBasligi"_s);
     l->addWidget(b);
-    l->addWidget(new _BaglantiYazisi(istemci));
+    l->addWidget(new BaglantiYazisi(istemci));
     _alan = new QVBoxLayout;
     _alan->setContentsMargins(0, 0, 0, 0);
     l->addLayout(_alan);
@@ -312,7 +312,7 @@ _GirisEkrani::_GirisEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget
     tazele();
 }
 
-void _GirisEkrani::ciz()
+void EkDareGirisEkrani::ciz()
 {
     const DareRenk& r = renk();
     if (_govde)
@@ -365,11 +365,11 @@ void _GirisEkrani::ciz()
     _giris->setProperty("dolu", true);
     _giris->setDefault(true);
     _giris->setEnabled(_secilen.has_value() && _istemci.bagli());
-    connect(_giris, &QPushButton::clicked, this, &_GirisEkrani::gir);
+    connect(_giris, &QPushButton::clicked, this, &EkDareGirisEkrani::gir);
     l->addWidget(_giris);
 }
 
-void _GirisEkrani::sec(const QString& id)
+void EkDareGirisEkrani::sec(const QString& id)
 {
     _secilen = id;
     _hata.reset();
@@ -377,11 +377,11 @@ void _GirisEkrani::sec(const QString& id)
     QTimer::singleShot(0, this, [this] { ciz(); });
 }
 
-void _GirisEkrani::gir()
+void EkDareGirisEkrani::gir()
 {
     if (!_secilen)
         return;
-    QPointer<_GirisEkrani> ben(this);
+    QPointer<EkDareGirisEkrani> ben(this);
     _istemci.girisYap(*_secilen, _pin, [ben](const std::optional<QString>& s) {
         if (!ben)
             return;

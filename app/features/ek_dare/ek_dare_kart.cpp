@@ -123,14 +123,14 @@ private:
 
 // --- icons ---------------------------------------------------------------------
 
-_Simgecik::_Simgecik(KartSimgesi tur, QRgb renk, int boyut, QWidget* parent)
+Simgecik::Simgecik(KartSimgesi tur, QRgb renk, int boyut, QWidget* parent)
     : QWidget(parent), _tur(tur), _renk(renk)
 {
     setFixedSize(boyut, boyut);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void _Simgecik::paintEvent(QPaintEvent*)
+void Simgecik::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -195,7 +195,7 @@ void _Simgecik::paintEvent(QPaintEvent*)
 
 // --- request row ---------------------------------------------------------------
 
-_TalepSatiri::_TalepSatiri(const QString& m, const QList<Eylem>& eylemler, QWidget* parent) : QWidget(parent)
+TalepSatiri::TalepSatiri(const QString& m, const QList<Eylem>& eylemler, QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"talepSatiri"_s);
     auto* l = new QHBoxLayout(this);
@@ -223,18 +223,18 @@ _TalepSatiri::_TalepSatiri(const QString& m, const QList<Eylem>& eylemler, QWidg
     }
 }
 
-_TalepSatiri::~_TalepSatiri()
+TalepSatiri::~TalepSatiri()
 {
     if (_animasyon)
         _animasyon->stop();
 }
 
-QString _TalepSatiri::metin() const
+QString TalepSatiri::metin() const
 {
     return _yazi->text();
 }
 
-void _TalepSatiri::showEvent(QShowEvent* olay)
+void TalepSatiri::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
     if (_animasyon)
@@ -253,35 +253,35 @@ void _TalepSatiri::showEvent(QShowEvent* olay)
 
 // --- connection line -------------------------------------------------------------
 
-QString _SimBaglanti::metinOf(bool bagli, bool ajan)
+QString SimBaglanti::metinOf(bool bagli, bool ajan)
 {
     if (!bagli)
         return u"QOR bağlı değil"_s;
     return ajan ? u"QOR bağlı"_s : u"Simülatör bağlı"_s;
 }
 
-QRgb _SimBaglanti::renkOf(bool bagli, bool koyu)
+QRgb SimBaglanti::renkOf(bool bagli, bool koyu)
 {
     if (koyu)
         return bagli ? 0xFF4ADE80 : 0xFFFFB37A;
     return bagli ? renk().basari : renk().hata;
 }
 
-_SimBaglanti::_SimBaglanti(bool bagli, bool koyu, bool ajan, QWidget* parent) : QWidget(parent)
+SimBaglanti::SimBaglanti(bool bagli, bool koyu, bool ajan, QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"simBaglanti"_s);
     const QRgb r = renkOf(bagli, koyu);
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(5);
-    l->addWidget(new _Simgecik(bagli ? KartSimgesi::baglanti : KartSimgesi::kopuk, r, 15));
+    l->addWidget(new Simgecik(bagli ? KartSimgesi::baglanti : KartSimgesi::kopuk, r, 15));
     auto* e = etiket(metinOf(bagli, ajan), 12, 700, r);
     e->setObjectName(u"baglantiMetni"_s);
     l->addWidget(e);
     l->addStretch();
 }
 
-QString _SimBaglanti::metin() const
+QString SimBaglanti::metin() const
 {
     auto* e = findChild<QLabel*>(u"baglantiMetni"_s);
     return e ? e->text() : QString();
@@ -289,13 +289,13 @@ QString _SimBaglanti::metin() const
 
 // --- chequered strip -------------------------------------------------------------
 
-_DamaBoya::_DamaBoya(QRgb renk, QWidget* parent) : QWidget(parent), _renk(renk)
+DamaBoya::DamaBoya(QRgb renk, QWidget* parent) : QWidget(parent), _renk(renk)
 {
     setFixedWidth(genislik);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void _DamaBoya::renkAyarla(QRgb r)
+void DamaBoya::renkAyarla(QRgb r)
 {
     if (r == _renk)
         return;
@@ -303,12 +303,12 @@ void _DamaBoya::renkAyarla(QRgb r)
     update();
 }
 
-QRgb _DamaBoya::kareRengi(int satir, int sutun) const
+QRgb DamaBoya::kareRengi(int satir, int sutun) const
 {
     return (satir + sutun) % 2 == 0 ? _renk : 0xFFFFFFFF;
 }
 
-void _DamaBoya::paintEvent(QPaintEvent*)
+void DamaBoya::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     for (int r = 0; r * kare < height(); ++r)
@@ -318,7 +318,7 @@ void _DamaBoya::paintEvent(QPaintEvent*)
 
 // --- the card --------------------------------------------------------------------
 
-_MasaKarti::_MasaKarti(const json::Object& masa, const Tarih& simdi, const Tarih& belgeSaati, bool odaGoster,
+MasaKarti::MasaKarti(const json::Object& masa, const Tarih& simdi, const Tarih& belgeSaati, bool odaGoster,
                        Eylem dokun, Eylem menu, KomutEylemi komut, QWidget* parent)
     : QWidget(parent), _masa(masa), _belgeSaati(belgeSaati), _odaGoster(odaGoster), _dokun(std::move(dokun)),
       _menu(std::move(menu)), _komut(std::move(komut))
@@ -344,7 +344,7 @@ _MasaKarti::_MasaKarti(const json::Object& masa, const Tarih& simdi, const Tarih
     tazele(simdi);
 }
 
-QWidget* _MasaKarti::kart()
+QWidget* MasaKarti::kart()
 {
     const bool pc = bayrak(_masa, "pc");
     const bool istemci = _sim || bayrak(_masa, "ist");
@@ -357,7 +357,7 @@ QWidget* _MasaKarti::kart()
     dis->setContentsMargins(_sim ? 0 : 12, _sim ? 0 : 10, _sim ? 10 : 12, _sim ? 8 : 10);
     dis->setSpacing(8);
     if (_sim) {
-        _dama = new _DamaBoya(_gorunum.renk);
+        _dama = new DamaBoya(_gorunum.renk);
         dis->addWidget(_dama);
     }
     auto* l = new QVBoxLayout;
@@ -376,7 +376,7 @@ QWidget* _MasaKarti::kart()
     } else if (pc) {
         tur = KartSimgesi::masaustu;
     }
-    bas->addWidget(new _Simgecik(tur, simgeRengi, 18));
+    bas->addWidget(new Simgecik(tur, simgeRengi, 18));
     auto* ad = new KesikEtiket(metin(_masa, "ad"), 14, 700, yazi);
     ad->setObjectName(u"masaAdi"_s);
     bas->addWidget(ad, 1);
@@ -388,7 +388,7 @@ QWidget* _MasaKarti::kart()
         bas->addWidget(t);
     }
     const auto ipucuSimge = [&](KartSimgesi s, QRgb r, const QString& ipucu) {
-        auto* w = new _Simgecik(s, r, 17);
+        auto* w = new Simgecik(s, r, 17);
         w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         w->setToolTip(ipucu);
         bas->addWidget(w);
@@ -420,13 +420,13 @@ QWidget* _MasaKarti::kart()
 
     if (_bos) {
         if (istemci) {
-            _baglanti = new _SimBaglanti(bayrak(_masa, "simBagli"), _sim, !_sim);
+            _baglanti = new SimBaglanti(bayrak(_masa, "simBagli"), _sim, !_sim);
             l->addWidget(_baglanti);
         }
         l->addStretch(1);
         const json::Object talep = json::jMap(json::Okuyucu(_masa)["simTalep"]);
         if (istemci && json::Okuyucu(_masa)["simTalep"].is_object()) {
-            _talep = new _TalepSatiri(u"Süre istiyor · "_s + metin(talep, "yazi"),
+            _talep = new TalepSatiri(u"Süre istiyor · "_s + metin(talep, "yazi"),
                                       {{u"Reddet"_s, komutla(u"simTalepReddet"_s)}});
             l->addWidget(_talep);
         } else {
@@ -438,18 +438,18 @@ QWidget* _MasaKarti::kart()
     }
 
     if (istemci && durum == u"duraklatildi"_s && bayrak(_masa, "simDevam")) {
-        _talep = new _TalepSatiri(u"Devam etmek istiyor"_s,
+        _talep = new TalepSatiri(u"Devam etmek istiyor"_s,
                                   {{u"Devam ettir"_s, komutla(u"devam"_s)}, {u"Reddet"_s, komutla(u"simDevamReddet"_s)}});
         l->addWidget(_talep);
     } else if (_sim) {
-        _baglanti = new _SimBaglanti(bayrak(_masa, "simBagli"), true, false);
+        _baglanti = new SimBaglanti(bayrak(_masa, "simBagli"), true, false);
         l->addWidget(_baglanti);
     } else if (!pc) {
         const qint64 kol = json::jInt(json::Okuyucu(_masa)["kol"], 1);
         auto* kollar = new QHBoxLayout;
         kollar->setSpacing(2);
         for (qint64 i = 0; i < std::min<qint64>(kol, 8); ++i)
-            kollar->addWidget(new _Simgecik(KartSimgesi::kol, _gorunum.koyu, 18));
+            kollar->addWidget(new Simgecik(KartSimgesi::kol, _gorunum.koyu, 18));
         _kolSimgeleri = int(std::clamp<qint64>(kol, 0, 8));
         kollar->addStretch();
         l->addLayout(kollar);
@@ -490,7 +490,7 @@ QWidget* _MasaKarti::kart()
     return yuz;
 }
 
-void _MasaKarti::tazele(const Tarih& simdi)
+void MasaKarti::tazele(const Tarih& simdi)
 {
     if (_bos || !_ust)
         return;
@@ -500,7 +500,7 @@ void _MasaKarti::tazele(const Tarih& simdi)
     _cubuk->setValue(int(std::lround(f.ilerleme * 1000)));
 }
 
-void _MasaKarti::belgeAyarla(const json::Object& masa, const Tarih& belgeSaati, const Tarih& simdi)
+void MasaKarti::belgeAyarla(const json::Object& masa, const Tarih& belgeSaati, const Tarih& simdi)
 {
     _masa = masa;
     _belgeSaati = belgeSaati;
@@ -509,36 +509,36 @@ void _MasaKarti::belgeAyarla(const json::Object& masa, const Tarih& belgeSaati, 
     tazele(simdi);
 }
 
-QString _MasaKarti::ustSatir() const
+QString MasaKarti::ustSatir() const
 {
     return _ust ? static_cast<KesikEtiket*>(_ust)->tam() : QString();
 }
 
-QString _MasaKarti::buyukSayi() const
+QString MasaKarti::buyukSayi() const
 {
     return _buyuk ? _buyuk->text() : QString();
 }
 
-double _MasaKarti::ilerleme() const
+double MasaKarti::ilerleme() const
 {
     return _cubuk ? _cubuk->value() / 1000.0 : 0;
 }
 
-QString _MasaKarti::tutarMetni() const
+QString MasaKarti::tutarMetni() const
 {
     return _tutar ? _tutar->text() : QString();
 }
 
-QStringList _MasaKarti::ipuclari() const
+QStringList MasaKarti::ipuclari() const
 {
     QStringList l;
-    for (auto* s : findChildren<_Simgecik*>())
+    for (auto* s : findChildren<Simgecik*>())
         if (!s->toolTip().isEmpty())
             l << s->toolTip();
     return l;
 }
 
-void _MasaKarti::mousePressEvent(QMouseEvent* olay)
+void MasaKarti::mousePressEvent(QMouseEvent* olay)
 {
     if (olay->button() == Qt::LeftButton) {
         _uzunBasildi = false;
@@ -547,7 +547,7 @@ void _MasaKarti::mousePressEvent(QMouseEvent* olay)
     QWidget::mousePressEvent(olay);
 }
 
-void _MasaKarti::mouseReleaseEvent(QMouseEvent* olay)
+void MasaKarti::mouseReleaseEvent(QMouseEvent* olay)
 {
     if (olay->button() == Qt::LeftButton) {
         const bool uzun = _uzunBasildi || !_uzunBasma->isActive();
@@ -559,7 +559,7 @@ void _MasaKarti::mouseReleaseEvent(QMouseEvent* olay)
     QWidget::mouseReleaseEvent(olay);
 }
 
-void _MasaKarti::contextMenuEvent(QContextMenuEvent* olay)
+void MasaKarti::contextMenuEvent(QContextMenuEvent* olay)
 {
     olay->accept();
     if (_menu)

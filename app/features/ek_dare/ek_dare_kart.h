@@ -27,13 +27,13 @@ namespace ek_dare {
 
 // A small line icon of the card.
 enum class KartSimgesi { kol, masaustu, yaris, zil, sepet, kutu, fis, baglanti, kopuk };
-class _Simgecik final : public QWidget
+class Simgecik final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_Simgecik)
+    Q_DISABLE_COPY_MOVE(Simgecik)
 
 public:
-    _Simgecik(KartSimgesi tur, QRgb renk, int boyut, QWidget* parent = nullptr);
+    Simgecik(KartSimgesi tur, QRgb renk, int boyut, QWidget* parent = nullptr);
     KartSimgesi tur() const { return _tur; }
 
 protected:
@@ -45,10 +45,10 @@ private:
 };
 
 // The pulsing orange request row with its small outlined buttons.
-class _TalepSatiri final : public QWidget
+class TalepSatiri final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_TalepSatiri)
+    Q_DISABLE_COPY_MOVE(TalepSatiri)
 
 public:
     using Eylem = QPair<QString, std::function<void()>>;
@@ -56,8 +56,8 @@ public:
     static constexpr double enAz = 0.45;
     static constexpr int yarimTurMs = 700;
 
-    _TalepSatiri(const QString& metin, const QList<Eylem>& eylemler, QWidget* parent = nullptr);
-    ~_TalepSatiri() override;
+    TalepSatiri(const QString& metin, const QList<Eylem>& eylemler, QWidget* parent = nullptr);
+    ~TalepSatiri() override;
 
     QString metin() const;
     QList<QPushButton*> dugmeler() const { return _dugmeler; }
@@ -75,28 +75,28 @@ private:
 };
 
 // "QOR bağlı", "Simülatör bağlı" or "QOR bağlı değil" with its link icon.
-class _SimBaglanti final : public QWidget
+class SimBaglanti final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_SimBaglanti)
+    Q_DISABLE_COPY_MOVE(SimBaglanti)
 
 public:
-    _SimBaglanti(bool bagli, bool koyu, bool ajan, QWidget* parent = nullptr);
+    SimBaglanti(bool bagli, bool koyu, bool ajan, QWidget* parent = nullptr);
     static QString metinOf(bool bagli, bool ajan);
     static QRgb renkOf(bool bagli, bool koyu);
     QString metin() const;
 };
 
 // The chequered strip along a simulator card's left edge.
-class _DamaBoya final : public QWidget
+class DamaBoya final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_DamaBoya)
+    Q_DISABLE_COPY_MOVE(DamaBoya)
 
 public:
     static constexpr int kare = 7;
     static constexpr int genislik = 14;
-    explicit _DamaBoya(QRgb renk, QWidget* parent = nullptr);
+    explicit DamaBoya(QRgb renk, QWidget* parent = nullptr);
     void renkAyarla(QRgb renk);
     QRgb renk() const { return _renk; }
     // The colour of the square in row r and column c.
@@ -109,16 +109,16 @@ private:
     QRgb _renk;
 };
 
-class _MasaKarti final : public QWidget
+class MasaKarti final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_MasaKarti)
+    Q_DISABLE_COPY_MOVE(MasaKarti)
 
 public:
     using Eylem = std::function<void()>;
     using KomutEylemi = std::function<void(const QString& tur)>;
 
-    _MasaKarti(const json::Object& masa, const Tarih& simdi, const Tarih& belgeSaati, bool odaGoster, Eylem dokun,
+    MasaKarti(const json::Object& masa, const Tarih& simdi, const Tarih& belgeSaati, bool odaGoster, Eylem dokun,
                Eylem menu, KomutEylemi komut, QWidget* parent = nullptr);
 
     // Moves the live figures on to a new reading of the clock.
@@ -134,9 +134,9 @@ public:
     QString buyukSayi() const;
     double ilerleme() const;
     QString tutarMetni() const;
-    _TalepSatiri* talepSatiri() const { return _talep; }
-    _SimBaglanti* simBaglanti() const { return _baglanti; }
-    _DamaBoya* dama() const { return _dama; }
+    TalepSatiri* talepSatiri() const { return _talep; }
+    SimBaglanti* simBaglanti() const { return _baglanti; }
+    DamaBoya* dama() const { return _dama; }
     int kolSimgeSayisi() const { return _kolSimgeleri; }
     QStringList ipuclari() const;
 
@@ -162,9 +162,9 @@ private:
     QLabel* _buyuk = nullptr;
     QLabel* _tutar = nullptr;
     QProgressBar* _cubuk = nullptr;
-    _TalepSatiri* _talep = nullptr;
-    _SimBaglanti* _baglanti = nullptr;
-    _DamaBoya* _dama = nullptr;
+    TalepSatiri* _talep = nullptr;
+    SimBaglanti* _baglanti = nullptr;
+    DamaBoya* _dama = nullptr;
     int _kolSimgeleri = 0;
     class QTimer* _uzunBasma = nullptr;
     bool _uzunBasildi = false;

@@ -124,7 +124,7 @@ public:
 
 // --- the hall -------------------------------------------------------------------------
 
-_SalonEkrani::_SalonEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent)
+SalonEkrani::SalonEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget* parent)
     : QWidget(parent), _istemci(istemci), _ayar(ayar)
 {
     setObjectName(u"salonEkrani"_s);
@@ -139,81 +139,81 @@ _SalonEkrani::_SalonEkrani(EkDareIstemci& istemci, const KokAyari& ayar, QWidget
     _salonDuzeni->setSpacing(0);
     _yigin->addWidget(_salon);
 
-    _duyuruBaglantisi = connect(&istemci, &EkDareIstemci::duyuru, this, &_SalonEkrani::duyuruGoster);
+    _duyuruBaglantisi = connect(&istemci, &EkDareIstemci::duyuru, this, &SalonEkrani::duyuruGoster);
     _sesBaglantisi = connect(&istemci, &EkDareIstemci::degisti, this, [this] {
         sesKontrol();
         ciz();
     });
     _zamanlayici = new QTimer(this);
     _zamanlayici->setInterval(1000);
-    connect(_zamanlayici, &QTimer::timeout, this, &_SalonEkrani::tazele);
+    connect(_zamanlayici, &QTimer::timeout, this, &SalonEkrani::tazele);
     _zamanlayici->start();
     ciz();
 }
 
-_SalonEkrani::~_SalonEkrani()
+SalonEkrani::~SalonEkrani()
 {
     _zamanlayici->stop();
     disconnect(_duyuruBaglantisi);
     disconnect(_sesBaglantisi);
 }
 
-const json::Object& _SalonEkrani::durum() const
+const json::Object& SalonEkrani::durum() const
 {
     static const json::Object bos;
     return _istemci.durum() ? *_istemci.durum() : bos;
 }
 
-Tarih _SalonEkrani::simdi() const
+Tarih SalonEkrani::simdi() const
 {
     return _istemci.simdi();
 }
 
-QList<_MasaKarti*> _SalonEkrani::kartlar() const
+QList<MasaKarti*> SalonEkrani::kartlar() const
 {
-    QList<_MasaKarti*> l;
+    QList<MasaKarti*> l;
     for (const auto& k : _kartlar)
         if (k)
             l << k;
     return l;
 }
 
-_MasaKarti* _SalonEkrani::kart(const QString& masaId) const
+MasaKarti* SalonEkrani::kart(const QString& masaId) const
 {
-    for (_MasaKarti* k : kartlar())
+    for (MasaKarti* k : kartlar())
         if (metin(k->masa(), "id") == masaId)
             return k;
     return nullptr;
 }
 
-QWidget* _SalonEkrani::ustSayfa() const
+QWidget* SalonEkrani::ustSayfa() const
 {
     return _yigin->currentWidget() == _salon ? nullptr : _yigin->currentWidget();
 }
 
-void _SalonEkrani::resizeEvent(QResizeEvent* olay)
+void SalonEkrani::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
     if ((width() >= genisEsik) != _panelYanda && _panel)
         ciz();
 }
 
-void _SalonEkrani::tazele()
+void SalonEkrani::tazele()
 {
     const Tarih t = simdi();
-    for (_MasaKarti* k : kartlar())
+    for (MasaKarti* k : kartlar())
         k->tazele(t);
     // The waiting minutes of the side panel move on with the clock.
     ciz();
 }
 
-void _SalonEkrani::sekmeSec(const QString& anahtar)
+void SalonEkrani::sekmeSec(const QString& anahtar)
 {
     _sekme = anahtar;
     ciz();
 }
 
-void _SalonEkrani::ciz()
+void SalonEkrani::ciz()
 {
     const json::Object d = durum();
     // What moves every second (the played time, the amounts, the clock,
@@ -241,7 +241,7 @@ void _SalonEkrani::ciz()
             if (m.is_object())
                 girdiler.insert(metin(m.get_object(), "id"), &m.get_object());
         const Tarih t = simdi();
-        for (_MasaKarti* k : kartlar())
+        for (MasaKarti* k : kartlar())
             if (const json::Object* m = girdiler.value(metin(k->masa(), "id")))
                 k->belgeAyarla(*m, belgeSaati, t);
         return;
@@ -286,7 +286,7 @@ void _SalonEkrani::ciz()
     PanelEylemleri e;
     e.bagli = _istemci.bagli();
     e.simdi = simdi();
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     const auto sonra = [ben](std::function<void()> f) {
         QTimer::singleShot(0, ben, [ben, f] {
             if (ben)
@@ -336,7 +336,7 @@ void _SalonEkrani::ciz()
             QTimer::singleShot(0, a, [a, v = kaydirma.value(a->objectName())] { a->verticalScrollBar()->setValue(v); });
 }
 
-QWidget* _SalonEkrani::baslikYap()
+QWidget* SalonEkrani::baslikYap()
 {
     const DareRenk& r = renk();
     auto* w = new QFrame;
@@ -397,7 +397,7 @@ QWidget* _SalonEkrani::baslikYap()
     return w;
 }
 
-QWidget* _SalonEkrani::masalarYap(const json::Object& d)
+QWidget* SalonEkrani::masalarYap(const json::Object& d)
 {
     const DareRenk& r = renk();
     const auto masalar = json::jMaps(json::Okuyucu(d)["masalar"]);
@@ -455,7 +455,7 @@ QWidget* _SalonEkrani::masalarYap(const json::Object& d)
     const Tarih belgeSaati = json::jTarihN(json::Okuyucu(d)["saat"]).value_or(simdi());
     const Tarih su = simdi();
     const bool bagli = _istemci.bagli();
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     const auto sonra = [ben](std::function<void()> f) {
         return [ben, f] {
             QTimer::singleShot(0, ben, [ben, f] {
@@ -466,8 +466,8 @@ QWidget* _SalonEkrani::masalarYap(const json::Object& d)
     };
     const std::optional<QString> jetonYontemi = json::jStrN(json::Okuyucu(d)["jetonYontemi"]);
     const auto kartYap = [&](const json::Object& m) -> QWidget* {
-        _MasaKarti::Eylem dokun, menu;
-        _MasaKarti::KomutEylemi komut;
+        MasaKarti::Eylem dokun, menu;
+        MasaKarti::KomutEylemi komut;
         if (bagli) {
             // The entry as the latest document has it when the card is used.
             const auto guncel = [this, m] {
@@ -487,21 +487,21 @@ QWidget* _SalonEkrani::masalarYap(const json::Object& d)
                 });
             };
         }
-        auto* k = new _MasaKarti(m, su, belgeSaati, odaGoster, dokun, menu, komut);
+        auto* k = new MasaKarti(m, su, belgeSaati, odaGoster, dokun, menu, komut);
         _kartlar << k;
         return k;
     };
     const auto makineYap = [&](const json::Object& m) -> QWidget* {
         const QString id = metin(m, "id");
         const json::Value mid = json::Okuyucu(m)["id"];
-        auto* k = new _JetonKarti(
+        auto* k = new TalepJetonKarti(
             m, jetonYontemi,
             [this, mid](const QString& y) {
                 sonuc2(u"jeton"_s, {{"makine", mid}, {"adet", 1}, {"yontem", json::str(y)}});
             },
             [this, mid](const QString& y) { sonuc2(u"jetonGeriAl"_s, {{"makine", mid}, {"yontem", json::str(y)}}); },
             _jetonYontemleri.value(id, u"nakit"_s));
-        connect(k, &_JetonKarti::secildi, this, [this, id](const QString& y) { _jetonYontemleri[id] = y; });
+        connect(k, &TalepJetonKarti::secildi, this, [this, id](const QString& y) { _jetonYontemleri[id] = y; });
         return k;
     };
 
@@ -566,7 +566,7 @@ QWidget* _SalonEkrani::masalarYap(const json::Object& d)
     return w;
 }
 
-void _SalonEkrani::duyuruGoster(const QString& m)
+void SalonEkrani::duyuruGoster(const QString& m)
 {
     auto* k = new DuyuruKutusu(m, this);
     k->adjustSize();
@@ -585,7 +585,7 @@ void _SalonEkrani::duyuruGoster(const QString& m)
     sure->start(duyuruMs);
 }
 
-void _SalonEkrani::sesKontrol()
+void SalonEkrani::sesKontrol()
 {
     if (!_istemci.durum())
         return;
@@ -604,7 +604,7 @@ void _SalonEkrani::sesKontrol()
     const std::optional<QString> cins = json::jStrN(o["sesCinsi"]).value_or(u"erkek"_s);
     SesBekcisi::Konusucu konusucu;
     if (konus) {
-        QPointer<_SalonEkrani> ben(this);
+        QPointer<SalonEkrani> ben(this);
         konusucu = [ben, adlar, cins](const QStringList& yeniler) {
             if (!ben)
                 return;

@@ -80,7 +80,7 @@ std::optional<int> cipSor(QWidget* baglam, const QString& baslik, const QString&
 
 // --- results ----------------------------------------------------------------------------
 
-void _SalonEkrani::sonuc(const json::Object& cevap, const QString& tamam)
+void SalonEkrani::sonuc(const json::Object& cevap, const QString& tamam)
 {
     if (!gosteriliyor(this))
         return;
@@ -90,9 +90,9 @@ void _SalonEkrani::sonuc(const json::Object& cevap, const QString& tamam)
         widgets::bildir(this, tamam);
 }
 
-void _SalonEkrani::sonuc2(const QString& tur, const json::Object& veri, const QString& tamam)
+void SalonEkrani::sonuc2(const QString& tur, const json::Object& veri, const QString& tamam)
 {
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     _istemci.komut(tur, veri, [ben, tamam](const json::Object& c) {
         if (!ben)
             return;
@@ -107,7 +107,7 @@ void _SalonEkrani::sonuc2(const QString& tur, const json::Object& veri, const QS
 
 // --- table actions ----------------------------------------------------------------------
 
-void _SalonEkrani::masaya(const json::Object& masa)
+void SalonEkrani::masaya(const json::Object& masa)
 {
     const QString durum = metin(masa, "durum");
     if (durum == u"bos"_s)
@@ -118,7 +118,7 @@ void _SalonEkrani::masaya(const json::Object& masa)
         islemler(masa);
 }
 
-void _SalonEkrani::islemler(const json::Object& masa)
+void SalonEkrani::islemler(const json::Object& masa)
 {
     const DareRenk& r = renk();
     const QList<MenuGirdisi> girdiler = islemMenusu(durum(), masa);
@@ -153,11 +153,11 @@ void _SalonEkrani::islemler(const json::Object& masa)
         islemCalistir(masa, *secilen);
 }
 
-void _SalonEkrani::islemCalistir(const json::Object& masa, const QString& a)
+void SalonEkrani::islemCalistir(const json::Object& masa, const QString& a)
 {
     const QString ad = metin(masa, "ad");
     const auto goster = [this](const json::Object& c, const QString& tamam) { sonuc(c, tamam); };
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     const auto sayfa = [ben](EkDareHesapEkrani* s) {
         if (ben)
             ben->sayfaAc(s);
@@ -199,9 +199,9 @@ void _SalonEkrani::islemCalistir(const json::Object& masa, const QString& a)
         emanet(this, _istemci, masa, goster);
 }
 
-void _SalonEkrani::hesap(const json::Object& masa)
+void SalonEkrani::hesap(const json::Object& masa)
 {
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     ek_dare::hesap(
         this, _istemci, masa, [this](const json::Object& c, const QString& t) { sonuc(c, t); },
         [ben](EkDareHesapEkrani* s) {
@@ -212,7 +212,7 @@ void _SalonEkrani::hesap(const json::Object& masa)
         });
 }
 
-void _SalonEkrani::sayfaAc(QWidget* sayfa)
+void SalonEkrani::sayfaAc(QWidget* sayfa)
 {
     _yigin->addWidget(sayfa);
     _yigin->setCurrentWidget(sayfa);
@@ -228,10 +228,10 @@ void _SalonEkrani::sayfaAc(QWidget* sayfa)
         connect(h, &EkDareHesapEkrani::kapandi, this, [this, kaldir] { QTimer::singleShot(0, this, kaldir); });
 }
 
-void _SalonEkrani::ac(const json::Object& masa, const std::optional<json::Object>& bekleyen,
+void SalonEkrani::ac(const json::Object& masa, const std::optional<json::Object>& bekleyen,
                       const std::optional<json::Object>& randevu)
 {
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     const QString ad = metin(masa, "ad");
     ekDareSureAc(this, _istemci, masa, bekleyen, randevu, [ben, ad](const std::optional<json::Object>& veri) {
         if (!veri || !gosteriliyor(ben))
@@ -256,7 +256,7 @@ void _SalonEkrani::ac(const json::Object& masa, const std::optional<json::Object
     });
 }
 
-void _SalonEkrani::sureEkle(const json::Object& masa)
+void SalonEkrani::sureEkle(const json::Object& masa)
 {
     static const QList<qint64> sureler{5, 10, 15, 30, 45, 60, 90, 120, 180};
     QList<std::pair<QString, QString>> s;
@@ -267,7 +267,7 @@ void _SalonEkrani::sureEkle(const json::Object& masa)
     if (!i || !gosteriliyor(this))
         return;
     const qint64 m = sureler[*i];
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     json::Object v = masaVerisi(masa);
     v["dakika"] = m;
     _istemci.komut(u"sureEkle"_s, v, [ben, ad, m](const json::Object& c) {
@@ -276,7 +276,7 @@ void _SalonEkrani::sureEkle(const json::Object& masa)
     });
 }
 
-void _SalonEkrani::sureli(const json::Object& masa)
+void SalonEkrani::sureli(const json::Object& masa)
 {
     static const QList<qint64> sureler{30, 45, 60, 90, 120, 150, 180, 240};
     QList<std::pair<QString, QString>> s;
@@ -288,7 +288,7 @@ void _SalonEkrani::sureli(const json::Object& masa)
     if (!i || !gosteriliyor(this))
         return;
     const qint64 m = sureler[*i];
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     json::Object v = masaVerisi(masa);
     v["dakika"] = m;
     _istemci.komut(u"sureli"_s, v, [ben, ad, m](const json::Object& c) {
@@ -297,20 +297,20 @@ void _SalonEkrani::sureli(const json::Object& masa)
     });
 }
 
-void _SalonEkrani::urunEkle(const json::Object& masa)
+void SalonEkrani::urunEkle(const json::Object& masa)
 {
     const QString ad = metin(masa, "ad");
     const auto sepet = urunSecPenceresi(this, json::jMaps(json::Okuyucu(durum())["urunler"]), ad + u" · ürün ekle"_s);
     if (!sepet || sepet->isEmpty() || !gosteriliyor(this))
         return;
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     urunleriEkle(_istemci, metin(masa, "id"), *sepet, [ben, ad](const std::optional<QString>& hata) {
         if (gosteriliyor(ben))
             widgets::bildir(ben, hata.value_or(ad + u" hesabına eklendi"_s));
     });
 }
 
-void _SalonEkrani::aktar(const json::Object& masa)
+void SalonEkrani::aktar(const json::Object& masa)
 {
     std::vector<json::Object> adaylar;
     for (const json::Object& m : json::jMaps(json::Okuyucu(durum())["masalar"]))
@@ -330,7 +330,7 @@ void _SalonEkrani::aktar(const json::Object& masa)
     const json::Object& hedef = adaylar[std::size_t(*i)];
     json::Object v = masaVerisi(masa);
     v["hedef"] = json::Okuyucu(hedef)["id"];
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     const QString tamam = ad + u" → "_s + metin(hedef, "ad");
     _istemci.komut(u"aktar"_s, v, [ben, tamam](const json::Object& c) {
         if (ben)
@@ -338,7 +338,7 @@ void _SalonEkrani::aktar(const json::Object& masa)
     });
 }
 
-void _SalonEkrani::birlestir(const json::Object& masa)
+void SalonEkrani::birlestir(const json::Object& masa)
 {
     const QString id = metin(masa, "id");
     std::vector<json::Object> adaylar;
@@ -365,7 +365,7 @@ void _SalonEkrani::birlestir(const json::Object& masa)
         return;
     json::Object v = masaVerisi(masa);
     v["hedef"] = json::Okuyucu(hedef)["id"];
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     const QString tamam = ad + u" → "_s + hedefAd + u" birleştirildi"_s;
     _istemci.komut(u"birlestir"_s, v, [ben, tamam](const json::Object& c) {
         if (ben)
@@ -373,9 +373,9 @@ void _SalonEkrani::birlestir(const json::Object& masa)
     });
 }
 
-void _SalonEkrani::hizliSatis()
+void SalonEkrani::hizliSatis()
 {
-    QPointer<_SalonEkrani> ben(this);
+    QPointer<SalonEkrani> ben(this);
     _istemci.komut(u"hizliSatisAc"_s, {}, [ben](const json::Object& c) {
         if (!gosteriliyor(ben))
             return;
@@ -395,7 +395,7 @@ void _SalonEkrani::hizliSatis()
 
 // --- waiting list and appointments ------------------------------------------------------------
 
-void _SalonEkrani::bekleyenEkle()
+void SalonEkrani::bekleyenEkle()
 {
     QStringList turler;
     for (const json::Object& m : json::jMaps(json::Okuyucu(durum())["masalar"]))
@@ -467,7 +467,7 @@ void _SalonEkrani::bekleyenEkle()
            ad + u" sıraya eklendi"_s);
 }
 
-std::optional<json::Object> _SalonEkrani::bosMasaSec(const QString& baslik)
+std::optional<json::Object> SalonEkrani::bosMasaSec(const QString& baslik)
 {
     std::vector<json::Object> adaylar;
     for (const json::Object& m : json::jMaps(json::Okuyucu(durum())["masalar"]))
@@ -486,14 +486,14 @@ std::optional<json::Object> _SalonEkrani::bosMasaSec(const QString& baslik)
     return adaylar[std::size_t(*i)];
 }
 
-void _SalonEkrani::bekleyeniMasayaAl(const json::Object& bekleyen)
+void SalonEkrani::bekleyeniMasayaAl(const json::Object& bekleyen)
 {
     const auto masa = bosMasaSec(metin(bekleyen, "ad") + u" · hangi masaya?"_s);
     if (masa && gosteriliyor(this))
         ac(*masa, bekleyen, std::nullopt);
 }
 
-void _SalonEkrani::randevuGeldi(const json::Object& randevu)
+void SalonEkrani::randevuGeldi(const json::Object& randevu)
 {
     std::optional<json::Object> masa;
     const QString masaId = metin(randevu, "masaId");

@@ -265,7 +265,7 @@ QWidget* simPaneli(const json::Object& durum, const PanelEylemleri& e)
 
 // --- token card --------------------------------------------------------------------
 
-_JetonKarti::_JetonKarti(const json::Object& makine, const std::optional<QString>& jetonYontemi, Eylem sat,
+TalepJetonKarti::TalepJetonKarti(const json::Object& makine, const std::optional<QString>& jetonYontemi, Eylem sat,
                          Eylem geriAl, const QString& secilen, QWidget* parent)
     : QWidget(parent), _sabit(jetonYontemi), _secilen(secilen)
 {
@@ -328,12 +328,12 @@ _JetonKarti::_JetonKarti(const json::Object& makine, const std::optional<QString
     }
 }
 
-QString _JetonKarti::yontem() const
+QString TalepJetonKarti::yontem() const
 {
     return _sabit.value_or(_secilen);
 }
 
-void _JetonKarti::secilenAyarla(const QString& y)
+void TalepJetonKarti::secilenAyarla(const QString& y)
 {
     _secilen = y;
     for (Secim* c : std::as_const(_cipler))
@@ -341,7 +341,7 @@ void _JetonKarti::secilenAyarla(const QString& y)
     Q_EMIT secildi(y);
 }
 
-void _JetonKarti::paintEvent(QPaintEvent*)
+void TalepJetonKarti::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

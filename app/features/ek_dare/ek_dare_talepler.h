@@ -51,17 +51,17 @@ QWidget* kart(const QString& baslik, const QString& alt, const QList<KartDugmesi
 // The panel, or nullptr when it has nothing to show.
 QWidget* simPaneli(const json::Object& durum, const PanelEylemleri& e);
 
-class _JetonKarti final : public QWidget
+class TalepJetonKarti final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_JetonKarti)
+    Q_DISABLE_COPY_MOVE(TalepJetonKarti)
 
 public:
     using Eylem = std::function<void(const QString& yontem)>;
 
     // `secilen` is the method the cashier chose on this card before it was
     // drawn again.
-    _JetonKarti(const json::Object& makine, const std::optional<QString>& jetonYontemi, Eylem sat, Eylem geriAl,
+    TalepJetonKarti(const json::Object& makine, const std::optional<QString>& jetonYontemi, Eylem sat, Eylem geriAl,
                 const QString& secilen = QStringLiteral("nakit"), QWidget* parent = nullptr);
 
     QString yontem() const;

@@ -140,6 +140,6 @@ void EksikPenceresi::bitir(bool veresiye)
 {
     if (!gecerli())
         return;
-    _sonuc = _EksikSonuc{*_alinan, _yontem.value_or(PayMethod::nakit), veresiye, _not->metin().trimmed()};
+    _sonuc = EksikSonuc{*_alinan, _yontem.value_or(PayMethod::nakit), veresiye, _not->metin().trimmed()};
     accept();
 }

@@ -13,7 +13,7 @@ class QPushButton;
 class SayiKutusu;
 class Secim;
 
-struct _EksikSonuc
+struct EksikSonuc
 {
     qint64 alinan = 0;
     PayMethod yontem = PayMethod::nakit;
@@ -30,7 +30,7 @@ public:
     EksikPenceresi(QWidget* parent, qint64 borc, std::optional<PayMethod> yontem, bool veresiyeSunulur,
                    bool eksikSunulur);
 
-    std::optional<_EksikSonuc> sonuc() const { return _sonuc; }
+    std::optional<EksikSonuc> sonuc() const { return _sonuc; }
     bool gecerli() const;
 
     SayiKutusu* tutarKutusu() const { return _tutar; }
@@ -49,7 +49,7 @@ private:
     std::optional<PayMethod> _yontem;
     std::optional<qint64> _alinan;
     bool _okunuyor = true;
-    std::optional<_EksikSonuc> _sonuc;
+    std::optional<EksikSonuc> _sonuc;
     SayiKutusu* _tutar;
     QList<Secim*> _cipler;
     QLabel* _mesaj;

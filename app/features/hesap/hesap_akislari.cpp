@@ -471,7 +471,7 @@ void HesapScreen::eksikOdeme()
     p.exec();
     if (!gozcu || _ayrildi || !p.sonuc())
         return;
-    const _EksikSonuc sonuc = *p.sonuc();
+    const EksikSonuc sonuc = *p.sonuc();
     const qint64 eksik = borc - sonuc.alinan;
     const QString masa = masaAdi();
     DareIslemleri::EksikOdemeSecenekleri o;

@@ -68,22 +68,22 @@ bool jovaPaketi(const DareStore& d)
 
 // --- groups ----------------------------------------------------------------------------
 
-QString _Grup::gorunenAd() const
+QString FirmaGrubu::gorunenAd() const
 {
     return ad.isEmpty() ? kendiAdi : ad;
 }
 
-qint64 _Grup::gelir() const
+qint64 FirmaGrubu::gelir() const
 {
     return topla([](const SimGelirSatiri& s) { return s.detay.ciro; });
 }
 
-qint64 _Grup::gider() const
+qint64 FirmaGrubu::gider() const
 {
     return topla([](const SimGelirSatiri& s) { return s.firmaPayi; });
 }
 
-QString _Grup::firmaUid() const
+QString FirmaGrubu::firmaUid() const
 {
     for (const SimGelirSatiri& s : satirlar)
         if (!s.firmaUid.isEmpty())
@@ -91,7 +91,7 @@ QString _Grup::firmaUid() const
     return {};
 }
 
-QStringList _Grup::kiraIds() const
+QStringList FirmaGrubu::kiraIds() const
 {
     QStringList l;
     for (const SimGelirSatiri& s : satirlar)
@@ -100,7 +100,7 @@ QStringList _Grup::kiraIds() const
     return l;
 }
 
-QStringList _Grup::makineler() const
+QStringList FirmaGrubu::makineler() const
 {
     QStringList l;
     for (const SimGelirSatiri& s : satirlar)
@@ -108,17 +108,17 @@ QStringList _Grup::makineler() const
     return l;
 }
 
-std::vector<_Grup> JovaGelirGiderScreen::_gruplar(const std::vector<SimGelirSatiri>& satirlar,
+std::vector<FirmaGrubu> JovaGelirGiderScreen::_gruplar(const std::vector<SimGelirSatiri>& satirlar,
                                                   const SiraliHarita<QString, J::SimFirmaBakiyesi>& bakiyeler)
 {
     // Grouped by the balance key, so two firms of one name stay apart and
     // a renamed firm stays one.
-    std::vector<_Grup> l;
+    std::vector<FirmaGrubu> l;
     for (const SimGelirSatiri& s : satirlar) {
         const QString anahtar = s.firmaUid.isEmpty() ? s.firma : s.firmaUid;
-        auto it = std::find_if(l.begin(), l.end(), [&](const _Grup& g) { return g.anahtar == anahtar; });
+        auto it = std::find_if(l.begin(), l.end(), [&](const FirmaGrubu& g) { return g.anahtar == anahtar; });
         if (it == l.end()) {
-            _Grup g;
+            FirmaGrubu g;
             g.anahtar = anahtar;
             g.ad = s.firma;
             if (const J::SimFirmaBakiyesi* b = bakiyeler.find(anahtar)) {
@@ -132,7 +132,7 @@ std::vector<_Grup> JovaGelirGiderScreen::_gruplar(const std::vector<SimGelirSati
         }
         it->satirlar.push_back(s);
     }
-    std::stable_sort(l.begin(), l.end(), [](const _Grup& a, const _Grup& b) {
+    std::stable_sort(l.begin(), l.end(), [](const FirmaGrubu& a, const FirmaGrubu& b) {
         if (a.anahtar.isEmpty() != b.anahtar.isEmpty())
             return !a.anahtar.isEmpty();
         return a.gelir() > b.gelir();
@@ -177,7 +177,7 @@ JovaGelirGiderScreen::JovaGelirGiderScreen(DareStore& d, QWidget* parent) : QWid
             ayaGit(_ayFarki - 1);
     });
     connect(_odeme, &QPushButton::clicked, this, [this] {
-        const std::vector<_Grup> g = _gruplarSon;
+        const std::vector<FirmaGrubu> g = _gruplarSon;
         QTimer::singleShot(0, this, [this, g] {
             if (!g.empty())
                 _odemePenceresi(this, _d, g);
@@ -241,7 +241,7 @@ void JovaGelirGiderScreen::yenile()
     const QString onEk = QString::number(_ayFarki) + u'|' + QString::number(int(jova));
     QString imza = onEk + QString::number(_d.urunSatisi());
     QStringList panelImzalari;
-    for (const _Grup& g : _gruplarSon) {
+    for (const FirmaGrubu& g : _gruplarSon) {
         odemeler.push_back(J::simOdemeleriFirma(_d, g.anahtar));
         QString p = onEk + u'\x1e' + g.anahtar + u'\x1f' + g.ad + u'\x1f' + QString::number(g.birikmis) + u'\x1f'
                     + QString::number(g.odenen);
@@ -262,10 +262,10 @@ void JovaGelirGiderScreen::yenile()
     _imza = imza;
     ++_kurulumSayisi;
 
-    std::map<QString, QPointer<_FirmaPaneli>> eskiPaneller;
+    std::map<QString, QPointer<FirmaPaneli>> eskiPaneller;
     while (QLayoutItem* o = _govdeDuzeni->takeAt(0)) {
         if (QWidget* w = o->widget()) {
-            auto* panel = qobject_cast<_FirmaPaneli*>(w);
+            auto* panel = qobject_cast<FirmaPaneli*>(w);
             if (panel && !eskiPaneller.contains(panel->property("imza").toString())) {
                 eskiPaneller[panel->property("imza").toString()] = panel;
             } else {
@@ -338,14 +338,14 @@ void JovaGelirGiderScreen::yenile()
     // A kept panel opens its dialogs with the groups of the page as it is
     // then, not as they were when the panel was made.
     QPointer<JovaGelirGiderScreen> bekci(this);
-    const auto gruplar = [bekci] { return bekci ? bekci->_gruplarSon : std::vector<_Grup>{}; };
+    const auto gruplar = [bekci] { return bekci ? bekci->_gruplarSon : std::vector<FirmaGrubu>{}; };
     for (std::size_t i = 0; i < _gruplarSon.size(); ++i) {
-        _FirmaPaneli* panel = nullptr;
+        FirmaPaneli* panel = nullptr;
         if (const auto it = eskiPaneller.find(panelImzalari[i]); it != eskiPaneller.end() && it->second) {
             panel = it->second;
             eskiPaneller.erase(it);
         } else {
-            panel = new _FirmaPaneli(_d, _gruplarSon[i], odemeler[i], ay, gruplar);
+            panel = new FirmaPaneli(_d, _gruplarSon[i], odemeler[i], ay, gruplar);
             panel->setProperty("imza", panelImzalari[i]);
         }
         _govdeDuzeni->addWidget(panel);
@@ -355,13 +355,13 @@ void JovaGelirGiderScreen::yenile()
 
 // --- dialogs --------------------------------------------------------------------------------
 
-void JovaGelirGiderScreen::_detayAc(QWidget* baglam, DareStore& d, const std::vector<_Grup>& gruplar,
+void JovaGelirGiderScreen::_detayAc(QWidget* baglam, DareStore& d, const std::vector<FirmaGrubu>& gruplar,
                                     const SimGelirSatiri& satir, const Tarih& ay)
 {
     QPointer<QWidget> bekci(baglam);
     bool odeme = false;
     {
-        _SimDetayPenceresi p(d, gruplar, satir, ay, baglam ? baglam->window() : nullptr);
+        SimDetayPenceresi p(d, gruplar, satir, ay, baglam ? baglam->window() : nullptr);
         p.exec();
         odeme = p.odemeIstendi();
     }
@@ -373,7 +373,7 @@ void JovaGelirGiderScreen::_detayAc(QWidget* baglam, DareStore& d, const std::ve
 
 // --- firm panel ---------------------------------------------------------------------------------
 
-QString _FirmaPaneli::bakiyeYazi(qint64 kalan)
+QString FirmaPaneli::bakiyeYazi(qint64 kalan)
 {
     if (kalan >= 1)
         return u"ödenecek kalan "_s + money::formatTl(kalan);
@@ -382,8 +382,8 @@ QString _FirmaPaneli::bakiyeYazi(qint64 kalan)
     return u"fazla ödenen "_s + money::formatTl(-kalan);
 }
 
-_FirmaPaneli::_FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<json::Object>& odemeler, const Tarih& ay,
-                           std::function<std::vector<_Grup>()> gruplar, QWidget* parent)
+FirmaPaneli::FirmaPaneli(DareStore& d, const FirmaGrubu& grup, const std::vector<json::Object>& odemeler, const Tarih& ay,
+                           std::function<std::vector<FirmaGrubu>()> gruplar, QWidget* parent)
     : QWidget(parent)
 {
     const DareRenk& r = renk();
@@ -483,7 +483,7 @@ _FirmaPaneli::_FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<js
         gl->addWidget(b);
         const bool jova = jovaPaketi(d);
         for (const json::Object& o : odemeler)
-            gl->addWidget(new _OdemeSatiri(o, jova));
+            gl->addWidget(new OdemeSatiri(o, jova));
     }
 
     auto* l = new QVBoxLayout(this);
@@ -493,7 +493,7 @@ _FirmaPaneli::_FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<js
 
 // --- payment line ------------------------------------------------------------------------------------
 
-_OdemeSatiri::Durum _OdemeSatiri::durum(const json::Object& odeme, bool kasadaCevaplanir)
+OdemeSatiri::Durum OdemeSatiri::durum(const json::Object& odeme, bool kasadaCevaplanir)
 {
     const json::Okuyucu o(odeme);
     if (json::jStr(o["firmaUid"]).isEmpty())
@@ -520,14 +520,14 @@ _OdemeSatiri::Durum _OdemeSatiri::durum(const json::Object& odeme, bool kasadaCe
     return {u"Firma onayı bekleniyor"_s, Renk::soluk};
 }
 
-bool _OdemeSatiri::soluk(const json::Object& odeme)
+bool OdemeSatiri::soluk(const json::Object& odeme)
 {
     const json::Okuyucu o(odeme);
     const QString durum = json::jStr(o["durum"]);
     return durum == u"itiraz"_s || (json::jStr(o["kaynak"]) == u"firma"_s && durum != u"onaylandi"_s);
 }
 
-_OdemeSatiri::_OdemeSatiri(const json::Object& odeme, bool kasadaCevaplanir, QWidget* parent) : QWidget(parent)
+OdemeSatiri::OdemeSatiri(const json::Object& odeme, bool kasadaCevaplanir, QWidget* parent) : QWidget(parent)
 {
     // One painted line rather than a row of labels: a firm paid monthly for
     // three years has three dozen of these, and the page is built anew on
@@ -554,12 +554,12 @@ _OdemeSatiri::_OdemeSatiri(const json::Object& odeme, bool kasadaCevaplanir, QWi
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-QSize _OdemeSatiri::sizeHint() const
+QSize OdemeSatiri::sizeHint() const
 {
     return {600, 36};
 }
 
-void _OdemeSatiri::paintEvent(QPaintEvent*)
+void OdemeSatiri::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const DareRenk& r = renk();

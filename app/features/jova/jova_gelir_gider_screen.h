@@ -24,7 +24,7 @@ namespace jova_gelir {
 
 // The rows of one firm (or of the venue's own machines) in a month, with
 // the firm's balance over all months.
-struct _Grup
+struct FirmaGrubu
 {
     // The balance key: the firm's account id when known, else its name;
     // empty for the venue's own machines.
@@ -70,7 +70,7 @@ public:
     void ayaGit(int fark);
     // The first day of the shown month.
     Tarih gosterilenAy() const;
-    const std::vector<jova_gelir::_Grup>& gruplar() const { return _gruplarSon; }
+    const std::vector<jova_gelir::FirmaGrubu>& gruplar() const { return _gruplarSon; }
     // Rebuilds asked for, and those that built the page anew.
     int cizimSayisi() const { return _cizimSayisi; }
     int kurulumSayisi() const { return _kurulumSayisi; }
@@ -82,17 +82,17 @@ public:
 
     // 59 → "59 dk", 75 → "1 sa 15 dk", 125 → "2 sa 05 dk".
     static QString _sure(qint64 dakika);
-    static std::vector<jova_gelir::_Grup> _gruplar(const std::vector<SimGelirSatiri>& satirlar,
+    static std::vector<jova_gelir::FirmaGrubu> _gruplar(const std::vector<SimGelirSatiri>& satirlar,
                                        const SiraliHarita<QString, JovaKiraIslemleri::SimFirmaBakiyesi>& bakiyeler);
     // "03.2025"
     static QString ayMetni(const Tarih& ay);
 
     // The payment dialog; modal, then the notice of a saved payment.
-    static void _odemePenceresi(QWidget* baglam, DareStore& d, const std::vector<jova_gelir::_Grup>& gruplar,
+    static void _odemePenceresi(QWidget* baglam, DareStore& d, const std::vector<jova_gelir::FirmaGrubu>& gruplar,
                                 std::optional<QString> secili = std::nullopt);
     // The detail window of one row; its "Ödeme kapama" opens the payment
     // dialog once it has closed.
-    static void _detayAc(QWidget* baglam, DareStore& d, const std::vector<jova_gelir::_Grup>& gruplar,
+    static void _detayAc(QWidget* baglam, DareStore& d, const std::vector<jova_gelir::FirmaGrubu>& gruplar,
                          const SimGelirSatiri& satir, const Tarih& ay);
 
 private:
@@ -100,7 +100,7 @@ private:
 
     DareStore& _d;
     int _ayFarki = 0;
-    std::vector<jova_gelir::_Grup> _gruplarSon;
+    std::vector<jova_gelir::FirmaGrubu> _gruplarSon;
     QWidget* _govde = nullptr;
     QVBoxLayout* _govdeDuzeni = nullptr;
     QPushButton* _odeme = nullptr;
@@ -117,25 +117,25 @@ namespace jova_gelir {
 
 // The panel of one group: its machines as a table, the total line, and
 // the payments to the firm.
-class _FirmaPaneli final : public QWidget
+class FirmaPaneli final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_FirmaPaneli)
+    Q_DISABLE_COPY_MOVE(FirmaPaneli)
 
 public:
     // `odemeler`: the firm's payments, newest first; `gruplar`: all groups
     // of the month as the page has them when a dialog opens.
-    _FirmaPaneli(DareStore& d, const _Grup& grup, const std::vector<json::Object>& odemeler, const Tarih& ay,
-                 std::function<std::vector<_Grup>()> gruplar, QWidget* parent = nullptr);
+    FirmaPaneli(DareStore& d, const FirmaGrubu& grup, const std::vector<json::Object>& odemeler, const Tarih& ay,
+                 std::function<std::vector<FirmaGrubu>()> gruplar, QWidget* parent = nullptr);
     // "ödenecek kalan 120 TL", "borç yok", "fazla ödenen 30 TL".
     static QString bakiyeYazi(qint64 kalan);
 };
 
 // One payment line of a firm.
-class _OdemeSatiri final : public QWidget
+class OdemeSatiri final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_OdemeSatiri)
+    Q_DISABLE_COPY_MOVE(OdemeSatiri)
 
 public:
     enum class Renk { yok, basari, uyari, soluk };
@@ -146,7 +146,7 @@ public:
         friend bool operator==(const Durum&, const Durum&) = default;
     };
     // `kasadaCevaplanir`: firm-reported payments are answered on this register.
-    _OdemeSatiri(const json::Object& odeme, bool kasadaCevaplanir, QWidget* parent = nullptr);
+    OdemeSatiri(const json::Object& odeme, bool kasadaCevaplanir, QWidget* parent = nullptr);
     static Durum durum(const json::Object& odeme, bool kasadaCevaplanir);
     // The amount drawn muted (and struck through when disputed).
     static bool soluk(const json::Object& odeme);
@@ -168,13 +168,13 @@ private:
 };
 
 // The per-table detail window of a month.
-class _SimDetayPenceresi final : public TemelDialog
+class SimDetayPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_SimDetayPenceresi)
+    Q_DISABLE_COPY_MOVE(SimDetayPenceresi)
 
 public:
-    _SimDetayPenceresi(DareStore& d, const std::vector<_Grup>& gruplar, const SimGelirSatiri& satir, const Tarih& ay,
+    SimDetayPenceresi(DareStore& d, const std::vector<FirmaGrubu>& gruplar, const SimGelirSatiri& satir, const Tarih& ay,
                        QWidget* parent = nullptr);
     bool odemeIstendi() const { return _odemeIstendi; }
     QPushButton* odemeDugmesi() const { return _odeme; }

@@ -32,10 +32,10 @@ namespace {
 constexpr QRgb baslikCubugu = 0xFF1F2430;
 
 // A section heading with the number of its cards on an accent badge.
-class _Baslik final : public QWidget
+class IstekBasligi final : public QWidget
 {
 public:
-    _Baslik(const QString& baslik, int sayi)
+    IstekBasligi(const QString& baslik, int sayi)
     {
         setObjectName(u"bolumBasligi"_s);
         setProperty("baslik", baslik);
@@ -52,10 +52,10 @@ public:
 
 // A card: a dark title bar, the chequered stripe, label and value lines,
 // and the two buttons at the right.
-class _Kart final : public QWidget
+class IstekKarti final : public QWidget
 {
 public:
-    _Kart(const QString& anahtar, const QString& baslik, const QList<std::pair<QString, QString>>& satirlar,
+    IstekKarti(const QString& anahtar, const QString& baslik, const QList<std::pair<QString, QString>>& satirlar,
           QWidget* dugmeler)
     {
         const DareRenk& r = renk();
@@ -137,7 +137,7 @@ QString sayiYazi(const json::Value& v)
 
 // --- the reason prompt -------------------------------------------------------------
 
-_AciklamaPenceresi::_AciklamaPenceresi(QWidget* parent, const QString& baslik, const QString& ipucu)
+AciklamaPenceresi::AciklamaPenceresi(QWidget* parent, const QString& baslik, const QString& ipucu)
     : TemelDialog(parent, baslik)
 {
     setObjectName(u"aciklamaPenceresi"_s);
@@ -168,7 +168,7 @@ _AciklamaPenceresi::_AciklamaPenceresi(QWidget* parent, const QString& baslik, c
     _alan->setFocus();
 }
 
-QString _AciklamaPenceresi::metin() const
+QString AciklamaPenceresi::metin() const
 {
     return _alan->toPlainText().trimmed();
 }
@@ -264,7 +264,7 @@ void JovaIstekleriScreen::yenile()
         _kartDuzeni->addWidget(new Kutu(ic, QMargins(16, 14, 16, 14)));
         return;
     }
-    auto bolum = [this](const QString& baslik, int sayi) { _kartDuzeni->addWidget(new _Baslik(baslik, sayi)); };
+    auto bolum = [this](const QString& baslik, int sayi) { _kartDuzeni->addWidget(new IstekBasligi(baslik, sayi)); };
     if (!teklifler.empty()) {
         bolum(u"Yeni kiralama istekleri"_s, int(teklifler.size()));
         for (const json::Object& b : teklifler)
@@ -348,7 +348,7 @@ QWidget* JovaIstekleriScreen::_kiraIstegi(const json::Object& b)
             _yap(anahtar, u"kira"_s, json::Object{{"id", json::str(id)}, {"onay", false}},
                  u"İstek reddedildi, firmaya bildirildi."_s);
         });
-    return new _Kart(anahtar, makine + u" · "_s + json::jStr(j["firmaAd"]), s, d);
+    return new IstekKarti(anahtar, makine + u" · "_s + json::jStr(j["firmaAd"]), s, d);
 }
 
 QWidget* JovaIstekleriScreen::_uzatma(const json::Object& b)
@@ -373,7 +373,7 @@ QWidget* JovaIstekleriScreen::_uzatma(const json::Object& b)
         [this, anahtar, veri] {
             _yap(anahtar, u"uzatma"_s, veri(false), u"Uzatma kabul edilmedi, firmaya bildirildi."_s);
         });
-    return new _Kart(anahtar, json::jStr(j["makineAd"]) + u" · "_s + json::jStr(j["firmaAd"]), s, d);
+    return new IstekKarti(anahtar, json::jStr(j["makineAd"]) + u" · "_s + json::jStr(j["firmaAd"]), s, d);
 }
 
 QWidget* JovaIstekleriScreen::_donem(const std::vector<json::Object>& grup)
@@ -408,7 +408,7 @@ QWidget* JovaIstekleriScreen::_donem(const std::vector<json::Object>& grup)
             _yap(anahtar, u"donem"_s, json::Object{{"grup", kayitlar}, {"onay", false}, {"itiraz", json::str(*neden)}},
                  u"İtirazın firmaya gönderildi."_s);
         });
-    return new _Kart(anahtar, json::jStr(ilk["firmaAd"]) + u" · "_s + _ayYazi(ay), s, d);
+    return new IstekKarti(anahtar, json::jStr(ilk["firmaAd"]) + u" · "_s + _ayYazi(ay), s, d);
 }
 
 QWidget* JovaIstekleriScreen::_odeme(const json::Object& o)
@@ -435,7 +435,7 @@ QWidget* JovaIstekleriScreen::_odeme(const json::Object& o)
             _yap(anahtar, u"odeme"_s, json::Object{{"id", json::str(id)}, {"onay", false}, {"not", json::str(*neden)}},
                  u"Firmaya bildirildi."_s);
         });
-    return new _Kart(anahtar,
+    return new IstekKarti(anahtar,
                      (firma.isEmpty() ? u"Salonun kendi makineleri"_s : firma) + u" · "_s
                          + money::formatTl(json::jInt(j["tutar"])),
                      s, d);
@@ -488,7 +488,7 @@ void JovaIstekleriScreen::_yap(const QString& anahtar, const QString& tur, const
 
 std::optional<QString> JovaIstekleriScreen::_aciklamaIste(const QString& baslik, const QString& ipucu)
 {
-    _AciklamaPenceresi p(window(), baslik, ipucu);
+    AciklamaPenceresi p(window(), baslik, ipucu);
     if (p.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString m = p.metin();

@@ -23,14 +23,14 @@ class QPushButton;
 class QVBoxLayout;
 
 // The reason a dispute needs: up to three lines, 300 characters.
-class _AciklamaPenceresi final : public TemelDialog
+class AciklamaPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_AciklamaPenceresi)
+    Q_DISABLE_COPY_MOVE(AciklamaPenceresi)
 
 public:
     static constexpr int enUzun = 300;
-    _AciklamaPenceresi(QWidget* parent, const QString& baslik, const QString& ipucu);
+    AciklamaPenceresi(QWidget* parent, const QString& baslik, const QString& ipucu);
     QPlainTextEdit* alan() const { return _alan; }
     QPushButton* gonderDugmesi() const { return _gonder; }
     QPushButton* vazgecDugmesi() const { return _vazgec; }

@@ -32,10 +32,10 @@ constexpr QRgb kartArka = 0xFF1F2430;
 constexpr QRgb acikGri = 0xFFC4C9D4;
 
 // One rental on a dark body: name and badge, subtitle, optional note.
-class _Kart final : public QWidget
+class KiraKarti final : public QWidget
 {
 public:
-    _Kart(const QString& ad, const JovaKiraPaneli::Rozet& rozet, const QString& alt, const QString& not_)
+    KiraKarti(const QString& ad, const JovaKiraPaneli::Rozet& rozet, const QString& alt, const QString& not_)
     {
         setObjectName(u"jovaKiraKarti"_s);
         setProperty("rozet", rozet.metin);
@@ -189,7 +189,7 @@ void JovaKiraPaneli::yenile()
         if (!k.ozet.isEmpty())
             alt += u" · "_s + k.ozet;
         alt += saatUcreti(k, false);
-        _govde->addWidget(new _Kart(k.makineAd, bekliyorRozeti, alt,
+        _govde->addWidget(new KiraKarti(k.makineAd, bekliyorRozeti, alt,
                                     jova ? u"Yukarıdan kabul edince masa olarak açılır."_s
                                          : u"Yönetici onaylayana kadar bu makineye süre açılamaz."_s));
     }
@@ -197,13 +197,13 @@ void JovaKiraPaneli::yenile()
         const QString alt = k.firmaAd + u" · "_s + jovaOranYazi(k.model, k.oran) + saatUcreti(k, true);
         if (k.durum == u"geriAliniyor"_s) {
             _govde->addWidget(
-                new _Kart(k.makineAd, geriAliniyorRozeti, alt, u"Açık oturum varsa, kapanınca makine kasadan düşer."_s));
+                new KiraKarti(k.makineAd, geriAliniyorRozeti, alt, u"Açık oturum varsa, kapanınca makine kasadan düşer."_s));
             continue;
         }
         QString not_;
         if (k.bitis)
             not_ = u"Kira dönemi sonu: "_s + widgets::tarihKisa(*k.bitis) + u" · ödeme günü her ayın "_s
                    + QString::number(k.odemeGunu) + u". günü"_s;
-        _govde->addWidget(new _Kart(k.makineAd, kiralikRozeti, alt, not_));
+        _govde->addWidget(new KiraKarti(k.makineAd, kiralikRozeti, alt, not_));
     }
 }

@@ -49,7 +49,7 @@ QWidget* ozetSatiri(const QString& etiket, const QString& deger, QRgb renkDegeri
 
 } // namespace
 
-_BakiyeOzeti::_BakiyeOzeti(const _Grup& grup, QWidget* parent) : QWidget(parent)
+BakiyeOzeti::BakiyeOzeti(const FirmaGrubu& grup, QWidget* parent) : QWidget(parent)
 {
     const DareRenk& r = renk();
     setObjectName(u"bakiyeOzeti"_s);
@@ -65,7 +65,7 @@ _BakiyeOzeti::_BakiyeOzeti(const _Grup& grup, QWidget* parent) : QWidget(parent)
                             kalan >= 1 ? r.uyari : r.yazi, 700));
 }
 
-_OdemeDialog::_OdemeDialog(DareStore& d, std::vector<_Grup> gruplar, std::optional<QString> secili, QWidget* parent)
+OdemeDialog::OdemeDialog(DareStore& d, std::vector<FirmaGrubu> gruplar, std::optional<QString> secili, QWidget* parent)
     : TemelDialog(parent, u"Ödeme kapama"_s), _d(d), _gruplar(std::move(gruplar)), _tarih(saat::simdi().toLocal())
 {
     setObjectName(u"odemeDialog"_s);
@@ -89,10 +89,10 @@ _OdemeDialog::_OdemeDialog(DareStore& d, std::vector<_Grup> gruplar, std::option
 
     _grupSecici = new QComboBox;
     _grupSecici->setObjectName(u"grupSecici"_s);
-    for (const _Grup& g : _gruplar)
+    for (const FirmaGrubu& g : _gruplar)
         _grupSecici->addItem(g.gorunenAd());
     _grupSecici->setCurrentIndex(int(_secili));
-    connect(_grupSecici, &QComboBox::activated, this, &_OdemeDialog::grupSec);
+    connect(_grupSecici, &QComboBox::activated, this, &OdemeDialog::grupSec);
     l->addWidget(_grupSecici);
 
     _ozetYeri = new QWidget;
@@ -108,7 +108,7 @@ _OdemeDialog::_OdemeDialog(DareStore& d, std::vector<_Grup> gruplar, std::option
     satir->addWidget(_tutarYeri, 1);
     _tarihDugme = new QPushButton(simge(Simge::takvim, DareRenk::c(r.yazi), 16), QString());
     _tarihDugme->setObjectName(u"tarihDugmesi"_s);
-    connect(_tarihDugme, &QPushButton::clicked, this, &_OdemeDialog::tarihAc);
+    connect(_tarihDugme, &QPushButton::clicked, this, &OdemeDialog::tarihAc);
     satir->addWidget(_tarihDugme, 0, Qt::AlignBottom);
     l->addLayout(satir);
 
@@ -131,13 +131,13 @@ _OdemeDialog::_OdemeDialog(DareStore& d, std::vector<_Grup> gruplar, std::option
     _kaydet = dugmeEkle(u"Kaydet"_s, true);
     _kaydet->setObjectName(u"kaydet"_s);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_kaydet, &QPushButton::clicked, this, &_OdemeDialog::kaydet);
+    connect(_kaydet, &QPushButton::clicked, this, &OdemeDialog::kaydet);
 
     tutarAlaniKur(secili_().oneri());
     yenile();
 }
 
-void _OdemeDialog::tutarAlaniKur(qint64 kurus)
+void OdemeDialog::tutarAlaniKur(qint64 kurus)
 {
     // A new field each time the group changes, so what was typed goes.
     ++_alanNesli;
@@ -169,12 +169,12 @@ void _OdemeDialog::tutarAlaniKur(qint64 kurus)
     _tutarYeri->layout()->addWidget(_tutarKutusu);
 }
 
-const _Grup& _OdemeDialog::secili_() const
+const FirmaGrubu& OdemeDialog::secili_() const
 {
     return _gruplar[_secili];
 }
 
-void _OdemeDialog::grupSec(int sira)
+void OdemeDialog::grupSec(int sira)
 {
     if (sira < 0 || std::size_t(sira) >= _gruplar.size())
         return;
@@ -185,7 +185,7 @@ void _OdemeDialog::grupSec(int sira)
     yenile();
 }
 
-void _OdemeDialog::tarihSec(const QDate& gun)
+void OdemeDialog::tarihSec(const QDate& gun)
 {
     const QDate bugun = saat::simdi().toLocal().toQDateTime().date();
     if (!gun.isValid() || gun < ilkGun || gun > bugun)
@@ -195,19 +195,19 @@ void _OdemeDialog::tarihSec(const QDate& gun)
     yenile();
 }
 
-void _OdemeDialog::tarihAc()
+void OdemeDialog::tarihAc()
 {
     const QDate bugun = saat::simdi().toLocal().toQDateTime().date();
-    QPointer<_OdemeDialog> bekci(this);
+    QPointer<OdemeDialog> bekci(this);
     TarihSecDialog p(this, _tarih.toQDateTime().date(), ilkGun, bugun);
     if (p.exec() != QDialog::Accepted || !bekci)
         return;
     tarihSec(p.secilen());
 }
 
-void _OdemeDialog::yenile()
+void OdemeDialog::yenile()
 {
-    const _Grup& g = secili_();
+    const FirmaGrubu& g = secili_();
     const bool firmaya = !g.firmaUid().isEmpty();
     _bilgi->setText(aciklamaMetni + (firmaya ? firmaCumlesi : QString()));
     while (QLayoutItem* o = _ozetYeri->layout()->takeAt(0)) {
@@ -217,16 +217,16 @@ void _OdemeDialog::yenile()
         }
         delete o;
     }
-    _ozetYeri->layout()->addWidget(new _BakiyeOzeti(g));
+    _ozetYeri->layout()->addWidget(new BakiyeOzeti(g));
     _tarihDugme->setText(widgets::tarihKisa(_tarih));
     _kaydet->setEnabled(_okunuyor && !_kaydedildi);
 }
 
-void _OdemeDialog::kaydet()
+void OdemeDialog::kaydet()
 {
     if (_kaydedildi || !_okunuyor)
         return;
-    const _Grup& g = secili_();
+    const FirmaGrubu& g = secili_();
     J::SimOdeme o;
     o.aciklama = _aciklamaMetni;
     o.firma = g.ad;
@@ -250,7 +250,7 @@ void _OdemeDialog::kaydet()
     accept();
 }
 
-void JovaGelirGiderScreen::_odemePenceresi(QWidget* baglam, DareStore& d, const std::vector<_Grup>& gruplar,
+void JovaGelirGiderScreen::_odemePenceresi(QWidget* baglam, DareStore& d, const std::vector<FirmaGrubu>& gruplar,
                                            std::optional<QString> secili)
 {
     if (gruplar.empty())
@@ -258,7 +258,7 @@ void JovaGelirGiderScreen::_odemePenceresi(QWidget* baglam, DareStore& d, const 
     QPointer<QWidget> bekci(baglam);
     QString bildirim;
     {
-        _OdemeDialog p(d, gruplar, std::move(secili), baglam ? baglam->window() : nullptr);
+        OdemeDialog p(d, gruplar, std::move(secili), baglam ? baglam->window() : nullptr);
         if (p.exec() == QDialog::Accepted)
             bildirim = p.bildirim();
     }

@@ -21,26 +21,26 @@ class SayiKutusu;
 namespace jova_gelir {
 
 // The balance of one group: accrued, paid before, what is left.
-class _BakiyeOzeti final : public QWidget
+class BakiyeOzeti final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_BakiyeOzeti)
+    Q_DISABLE_COPY_MOVE(BakiyeOzeti)
 
 public:
-    explicit _BakiyeOzeti(const _Grup& grup, QWidget* parent = nullptr);
+    explicit BakiyeOzeti(const FirmaGrubu& grup, QWidget* parent = nullptr);
 };
 
-class _OdemeDialog final : public TemelDialog
+class OdemeDialog final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_OdemeDialog)
+    Q_DISABLE_COPY_MOVE(OdemeDialog)
 
 public:
-    _OdemeDialog(DareStore& d, std::vector<_Grup> gruplar, std::optional<QString> secili, QWidget* parent = nullptr);
+    OdemeDialog(DareStore& d, std::vector<FirmaGrubu> gruplar, std::optional<QString> secili, QWidget* parent = nullptr);
 
     static inline const QDate ilkGun{2024, 1, 1};
 
-    const _Grup& secili() const { return secili_(); }
+    const FirmaGrubu& secili() const { return secili_(); }
     // The amount in kuruş as it would be saved; none when the text does not
     // read as money (then "Kaydet" is disabled).
     std::optional<qint64> tutar() const { return _tutar; }
@@ -59,13 +59,13 @@ public:
     QLabel* retYazisi() const { return _ret; }
 
 private:
-    const _Grup& secili_() const;
+    const FirmaGrubu& secili_() const;
     void tutarAlaniKur(qint64 kurus);
     void tarihAc();
     void yenile();
 
     DareStore& _d;
-    std::vector<_Grup> _gruplar;
+    std::vector<FirmaGrubu> _gruplar;
     std::size_t _secili = 0;
     std::optional<qint64> _tutar;
     bool _okunuyor = true;

@@ -91,7 +91,7 @@ QLabel* bolumBasligi(const QString& metin)
 
 } // namespace
 
-_SimDetayPenceresi::_SimDetayPenceresi(DareStore& d, const std::vector<_Grup>& gruplar, const SimGelirSatiri& satir,
+SimDetayPenceresi::SimDetayPenceresi(DareStore& d, const std::vector<FirmaGrubu>& gruplar, const SimGelirSatiri& satir,
                                        const Tarih& ay, QWidget* parent)
     : TemelDialog(parent, satir.ad + u" · "_s + JovaGelirGiderScreen::ayMetni(ay))
 {

@@ -42,7 +42,7 @@ void kolTestiAc(QWidget* baglam, DareStore& d, const std::optional<Kol>& kol, st
             // or call that delivered the test.
             QTimer::singleShot(0, [g, dp, kol, site, o, bitti] {
                 if (g && dp) {
-                    _KolTestiDialog p(g->window(), *dp, kol, o, QUrl::fromUserInput(site).host());
+                    KolTestiDialog p(g->window(), *dp, kol, o, QUrl::fromUserInput(site).host());
                     p.exec();
                 }
                 o.iptal();
@@ -52,7 +52,7 @@ void kolTestiAc(QWidget* baglam, DareStore& d, const std::optional<Kol>& kol, st
         });
 }
 
-_KolTestiDialog::_KolTestiDialog(QWidget* parent, DareStore& d, const std::optional<Kol>& kol,
+KolTestiDialog::KolTestiDialog(QWidget* parent, DareStore& d, const std::optional<Kol>& kol,
                                  const KolTestiOturumu& oturum, const QString& siteAdi)
     : TemelDialog(parent, u"Kol testi · "_s + (kol ? kol->etiket() : u"Kayıtlı olmayan kol"_s)), _d(d), _kol(kol),
       _oturum(oturum), _siteAdi(siteAdi)
@@ -68,18 +68,18 @@ _KolTestiDialog::_KolTestiDialog(QWidget* parent, DareStore& d, const std::optio
 
     _yenidenAc = dugmeEkle(u"Sayfayı yeniden aç"_s, false);
     _yenidenAc->setObjectName(u"yenidenAc"_s);
-    connect(_yenidenAc, &QPushButton::clicked, this, &_KolTestiDialog::_ac);
+    connect(_yenidenAc, &QPushButton::clicked, this, &KolTestiDialog::_ac);
     _vazgec = dugmeEkle(u"Vazgeç"_s, false);
     _vazgec->setObjectName(u"vazgec"_s);
     connect(_vazgec, &QPushButton::clicked, this, &QDialog::reject);
     _ariza = dugmeEkle(u"Arıza kaydı aç"_s, true);
     _ariza->setObjectName(u"arizaKaydiAc"_s);
-    connect(_ariza, &QPushButton::clicked, this, &_KolTestiDialog::arizaKaydiAc);
+    connect(_ariza, &QPushButton::clicked, this, &KolTestiDialog::arizaKaydiAc);
     _kapat = dugmeEkle(u"Kapat"_s, false);
     _kapat->setObjectName(u"kapat"_s);
     connect(_kapat, &QPushButton::clicked, this, &QDialog::accept);
 
-    QPointer<_KolTestiDialog> g(this);
+    QPointer<KolTestiDialog> g(this);
     if (_oturum.sonuc)
         _oturum.sonuc->bekle([g](const json::Object& sonuc) {
             if (!g || g->_kayit)
@@ -90,12 +90,12 @@ _KolTestiDialog::_KolTestiDialog(QWidget* parent, DareStore& d, const std::optio
         });
     ciz();
     // The page opens once the dialog is on screen.
-    QTimer::singleShot(0, this, &_KolTestiDialog::_ac);
+    QTimer::singleShot(0, this, &KolTestiDialog::_ac);
 }
 
-void _KolTestiDialog::_ac()
+void KolTestiDialog::_ac()
 {
-    QPointer<_KolTestiDialog> g(this);
+    QPointer<KolTestiDialog> g(this);
     const bool acildi = whatsapp::baglantiAc(_oturum.uri.toString(QUrl::FullyEncoded));
     if (!acildi && g && !_acilamadi) {
         _acilamadi = true;
@@ -103,7 +103,7 @@ void _KolTestiDialog::_ac()
     }
 }
 
-void _KolTestiDialog::ciz()
+void KolTestiDialog::ciz()
 {
     const DareRenk& r = renk();
     auto* l = static_cast<QVBoxLayout*>(_govde->layout());
@@ -189,7 +189,7 @@ void _KolTestiDialog::ciz()
     adjustSize();
 }
 
-void _KolTestiDialog::arizaKaydiAc()
+void KolTestiDialog::arizaKaydiAc()
 {
     if (!_kayit || !_kol)
         return;

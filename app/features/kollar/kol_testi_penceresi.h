@@ -21,14 +21,14 @@ class QVBoxLayout;
 // ends.
 void kolTestiAc(QWidget* baglam, DareStore& d, const std::optional<Kol>& kol, std::function<void()> bitti = {});
 
-class _KolTestiDialog final : public TemelDialog
+class KolTestiDialog final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_KolTestiDialog)
+    Q_DISABLE_COPY_MOVE(KolTestiDialog)
 
 public:
     // `siteAdi` is the host name of the maker's site, shown in site mode.
-    _KolTestiDialog(QWidget* parent, DareStore& d, const std::optional<Kol>& kol, const KolTestiOturumu& oturum,
+    KolTestiDialog(QWidget* parent, DareStore& d, const std::optional<Kol>& kol, const KolTestiOturumu& oturum,
                     const QString& siteAdi = QString());
 
     const std::optional<KolTesti>& kayit() const { return _kayit; }

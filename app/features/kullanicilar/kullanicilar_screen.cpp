@@ -83,7 +83,7 @@ QWidget* yatay(const QList<QWidget*>& ogeler, int ara = 8)
 
 // --- dialog ----------------------------------------------------------------
 
-const QList<std::pair<Yetki, std::optional<Modul>>>& _KullaniciPenceresi::yetkiSirasi()
+const QList<std::pair<Yetki, std::optional<Modul>>>& KullaniciPenceresi::yetkiSirasi()
 {
     static const QList<std::pair<Yetki, std::optional<Modul>>> sira{
         {Yetki::indirim, std::nullopt},
@@ -104,7 +104,7 @@ const QList<std::pair<Yetki, std::optional<Modul>>>& _KullaniciPenceresi::yetkiS
     return sira;
 }
 
-bool _KullaniciPenceresi::pinGecerli(const QString& pin)
+bool KullaniciPenceresi::pinGecerli(const QString& pin)
 {
     if (pin.size() < 4 || pin.size() > 6)
         return false;
@@ -114,7 +114,7 @@ bool _KullaniciPenceresi::pinGecerli(const QString& pin)
     return true;
 }
 
-_KullaniciPenceresi::_KullaniciPenceresi(const std::optional<Kullanici>& duzenlenen,
+KullaniciPenceresi::KullaniciPenceresi(const std::optional<Kullanici>& duzenlenen,
                                          std::function<bool(Modul)> modulAcik, QWidget* parent)
     : TemelDialog(parent, duzenlenen ? duzenlenen->ad + u" · düzenle"_s : u"Kullanıcı ekle"_s),
       _duzenlenen(duzenlenen), _modulAcik(std::move(modulAcik))
@@ -264,7 +264,7 @@ _KullaniciPenceresi::_KullaniciPenceresi(const std::optional<Kullanici>& duzenle
     guncelle();
 }
 
-void _KullaniciPenceresi::ucretKutusunuKur()
+void KullaniciPenceresi::ucretKutusunuKur()
 {
     if (!_ucretYeri)
         return;
@@ -281,7 +281,7 @@ void _KullaniciPenceresi::ucretKutusunuKur()
     _ucretYeri->addWidget(_ucretKutusu, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 
-bool _KullaniciPenceresi::kaydedilebilir() const
+bool KullaniciPenceresi::kaydedilebilir() const
 {
     if (_ad.trimmed().isEmpty())
         return false;
@@ -290,7 +290,7 @@ bool _KullaniciPenceresi::kaydedilebilir() const
     return _pin.isEmpty() && _duzenlenen && _duzenlenen->pinVar();
 }
 
-Kullanici _KullaniciPenceresi::sonucYap() const
+Kullanici KullaniciPenceresi::sonucYap() const
 {
     Kullanici k = _duzenlenen.value_or(Kullanici{});
     if (!_duzenlenen)
@@ -308,7 +308,7 @@ Kullanici _KullaniciPenceresi::sonucYap() const
     return k;
 }
 
-void _KullaniciPenceresi::guncelle()
+void KullaniciPenceresi::guncelle()
 {
     _pinUyari->setVisible(!_pin.isEmpty() && !pinGecerli(_pin));
     for (int i = 0; i < _rolCipleri.size(); ++i)
@@ -449,7 +449,7 @@ void KullanicilarScreen::_duzenle(const std::optional<Kullanici>& kullanici)
 {
     QPointer<KullanicilarScreen> gozcu(this);
     AppSettings* a = &_a;
-    _KullaniciPenceresi p(kullanici, [a](Modul m) { return a->modulAcik(m); }, window());
+    KullaniciPenceresi p(kullanici, [a](Modul m) { return a->modulAcik(m); }, window());
     if (p.exec() != QDialog::Accepted || !gozcu || !p.sonuc())
         return;
     const Kullanici sonuc = *p.sonuc();

@@ -27,13 +27,13 @@ class Secim;
 
 // Add or edit one user. Closes with the new value on "Kaydet"; the stored
 // users are not touched here.
-class _KullaniciPenceresi final : public TemelDialog
+class KullaniciPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_KullaniciPenceresi)
+    Q_DISABLE_COPY_MOVE(KullaniciPenceresi)
 
 public:
-    _KullaniciPenceresi(const std::optional<Kullanici>& duzenlenen, std::function<bool(Modul)> modulAcik,
+    KullaniciPenceresi(const std::optional<Kullanici>& duzenlenen, std::function<bool(Modul)> modulAcik,
                         QWidget* parent = nullptr);
 
     // The rights in the order offered, each with the module without which

@@ -40,7 +40,7 @@ QString ikiHane(int n)
 
 } // namespace
 
-_AgPaneli::_AgPaneli(DareStore& d, AppSettings& a, masalar::AgPaneliKaynaklari k, QWidget* parent)
+AgPaneli::AgPaneli(DareStore& d, AppSettings& a, masalar::AgPaneliKaynaklari k, QWidget* parent)
     : QWidget(parent), _d(d), _a(a), _k(std::move(k))
 {
     setObjectName(u"agPaneli"_s);
@@ -60,12 +60,12 @@ _AgPaneli::_AgPaneli(DareStore& d, AppSettings& a, masalar::AgPaneliKaynaklari k
                            u"Kasanın bağlı olduğu ağdaki akıllı TV'leri ve PlayStation'ları bulur. Her cihaza isim ver "
                            u"ve hangi masada olduğunu seç; kaçak oyun tespiti ve zelvanto QOR-TV bu eşleşmeye bakar."_s,
                            _taraDugme, _govde));
-    connect(&_d, &DareStore::degisti, this, &_AgPaneli::planla);
-    connect(&_a, &AppSettings::degisti, this, &_AgPaneli::planla);
+    connect(&_d, &DareStore::degisti, this, &AgPaneli::planla);
+    connect(&_a, &AppSettings::degisti, this, &AgPaneli::planla);
     yenile();
 }
 
-void _AgPaneli::planla()
+void AgPaneli::planla()
 {
     if (std::exchange(_planli, true))
         return;
@@ -75,7 +75,7 @@ void _AgPaneli::planla()
     });
 }
 
-void _AgPaneli::yenile()
+void AgPaneli::yenile()
 {
     _planli = false;
     _taraDugme->setEnabled(!_taraniyor);
@@ -107,7 +107,7 @@ void _AgPaneli::yenile()
     _govdeDuzeni->addWidget(taramaAlani());
 }
 
-QWidget* _AgPaneli::_kontrolAyari()
+QWidget* AgPaneli::_kontrolAyari()
 {
     const DareRenk& r = renk();
     int bagli = 0;
@@ -170,7 +170,7 @@ QWidget* _AgPaneli::_kontrolAyari()
     return new Kutu(w, QMargins(12, 10, 12, 10), r.anaAcik, r.anaKenar);
 }
 
-QWidget* _AgPaneli::taramaAlani()
+QWidget* AgPaneli::taramaAlani()
 {
     const DareRenk& r = renk();
     auto* w = new QWidget;
@@ -275,7 +275,7 @@ QWidget* _AgPaneli::taramaAlani()
     return w;
 }
 
-QWidget* _AgPaneli::cihazSatiri(const ag_tarayici::AgCihazi& c)
+QWidget* AgPaneli::cihazSatiri(const ag_tarayici::AgCihazi& c)
 {
     const DareRenk& r = renk();
     const std::optional<QString> sebep = c.gizlemeSebebi(_kendiAdresler);
@@ -349,13 +349,13 @@ QWidget* _AgPaneli::cihazSatiri(const ag_tarayici::AgCihazi& c)
     return dokunulan;
 }
 
-void _AgPaneli::_tara()
+void AgPaneli::_tara()
 {
     if (_taraniyor)
         return;
     _taraniyor = true;
     yenile();
-    QPointer<_AgPaneli> bekci(this);
+    QPointer<AgPaneli> bekci(this);
     AgTarayici* t = _k.tarayici ? _k.tarayici : AgTarayici::program();
     const auto bitir = [bekci](std::optional<QList<ag_tarayici::AgCihazi>> cihazlar, QSet<QString> adresler) {
         // A panel closed meanwhile drops the result.
@@ -378,7 +378,7 @@ void _AgPaneli::_tara()
     });
 }
 
-void _AgPaneli::_duzenle(const ag_tarayici::AgCihazi& cihazRef)
+void AgPaneli::_duzenle(const ag_tarayici::AgCihazi& cihazRef)
 {
     // A copy: the caller's may go with the panel while the dialog is open.
     const ag_tarayici::AgCihazi cihaz = cihazRef;

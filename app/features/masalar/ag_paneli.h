@@ -31,13 +31,13 @@ struct AgPaneliKaynaklari
 
 } // namespace masalar
 
-class _AgPaneli final : public QWidget
+class AgPaneli final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_AgPaneli)
+    Q_DISABLE_COPY_MOVE(AgPaneli)
 
 public:
-    _AgPaneli(DareStore& d, AppSettings& a, masalar::AgPaneliKaynaklari k = {}, QWidget* parent = nullptr);
+    AgPaneli(DareStore& d, AppSettings& a, masalar::AgPaneliKaynaklari k = {}, QWidget* parent = nullptr);
 
     void _tara();
     void _duzenle(const ag_tarayici::AgCihazi& cihaz);

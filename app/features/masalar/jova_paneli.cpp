@@ -21,7 +21,7 @@ namespace {
 
 } // namespace
 
-_JovaPaneli::_JovaPaneli(DareStore& d, std::unique_ptr<AjanBaglantilari> ajan, QWidget* parent)
+JovaPaneli::JovaPaneli(DareStore& d, std::unique_ptr<AjanBaglantilari> ajan, QWidget* parent)
     : QWidget(parent), _d(d), _ajan(std::move(ajan))
 {
     setObjectName(u"jovaPaneli"_s);
@@ -35,10 +35,10 @@ _JovaPaneli::_JovaPaneli(DareStore& d, std::unique_ptr<AjanBaglantilari> ajan, Q
                            u"Simülatörün ya da PC'nin kendisinde zelvanto QOR programını aç, kasayı kendiliğinden "
                            u"bulur; bulamazsa kasa adresini yaz. Sonra o masanın eşleşme kodunu gir."_s,
                            nullptr, govde));
-    connect(&_d, &DareStore::degisti, this, &_JovaPaneli::planla);
+    connect(&_d, &DareStore::degisti, this, &JovaPaneli::planla);
     if (_ajan) {
-        connect(_ajan.get(), &AjanBaglantilari::degisti, this, &_JovaPaneli::planla);
-        QPointer<_JovaPaneli> bekci(this);
+        connect(_ajan.get(), &AjanBaglantilari::degisti, this, &JovaPaneli::planla);
+        QPointer<JovaPaneli> bekci(this);
         _ajan->adresler([bekci](QStringList adresler) {
             if (!bekci)
                 return;
@@ -49,9 +49,9 @@ _JovaPaneli::_JovaPaneli(DareStore& d, std::unique_ptr<AjanBaglantilari> ajan, Q
     yenile();
 }
 
-_JovaPaneli::~_JovaPaneli() = default;
+JovaPaneli::~JovaPaneli() = default;
 
-void _JovaPaneli::planla()
+void JovaPaneli::planla()
 {
     if (std::exchange(_planli, true))
         return;
@@ -61,7 +61,7 @@ void _JovaPaneli::planla()
     });
 }
 
-void _JovaPaneli::yenile()
+void JovaPaneli::yenile()
 {
     _planli = false;
     const DareRenk& r = renk();

@@ -12,16 +12,16 @@ class AjanBaglantilari;
 class DareStore;
 class QVBoxLayout;
 
-class _JovaPaneli final : public QWidget
+class JovaPaneli final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_JovaPaneli)
+    Q_DISABLE_COPY_MOVE(JovaPaneli)
 
 public:
     // `ajan`: the agent server as the panel reads it; none when this run
     // has no server.
-    _JovaPaneli(DareStore& d, std::unique_ptr<AjanBaglantilari> ajan, QWidget* parent = nullptr);
-    ~_JovaPaneli() override;
+    JovaPaneli(DareStore& d, std::unique_ptr<AjanBaglantilari> ajan, QWidget* parent = nullptr);
+    ~JovaPaneli() override;
 
     void yenile();
     const QStringList& adresler() const { return _adresler; }

@@ -44,7 +44,7 @@ std::map<CihazPaneli, PanelYapici>& panelYapicilari()
     static std::map<CihazPaneli, PanelYapici> m{
         {CihazPaneli::kiralikMakineler, [](DareStore& d, AppSettings&) -> QWidget* { return new JovaKiraPaneli(d); }},
         {CihazPaneli::ajanEslesme,
-         [](DareStore& d, AppSettings&) -> QWidget* { return new _JovaPaneli(d, AjanBaglantilari::program()); }},
+         [](DareStore& d, AppSettings&) -> QWidget* { return new JovaPaneli(d, AjanBaglantilari::program()); }},
         {CihazPaneli::ag,
          [](DareStore& d, AppSettings& a) -> QWidget* {
              masalar::AgPaneliKaynaklari k;
@@ -52,7 +52,7 @@ std::map<CihazPaneli, PanelYapici>& panelYapicilari()
                  if (KacakBekcisi* b = program::kacakBekcisi())
                      b->kontrol();
              };
-             return new _AgPaneli(d, a, std::move(k));
+             return new AgPaneli(d, a, std::move(k));
          }},
         {CihazPaneli::qorTv,
          [](DareStore& d, AppSettings& a) -> QWidget* {

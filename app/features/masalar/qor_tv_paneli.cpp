@@ -250,13 +250,13 @@ void QorTvPaneli::_ayarla(const QString& ip)
 {
     // The dialog tells the store of its changes as it goes; nothing runs
     // here after it, since the panel may be rebuilt, or closed, meanwhile.
-    _TvAyarPenceresi p(_d, _tv, ip, window());
+    TvAyarPenceresi p(_d, _tv, ip, window());
     p.exec();
 }
 
 // --- the per-TV dialog -----------------------------------------------------
 
-_TvAyarPenceresi::_TvAyarPenceresi(DareStore& d, QorTv* tv, const QString& ip, QWidget* parent)
+TvAyarPenceresi::TvAyarPenceresi(DareStore& d, QorTv* tv, const QString& ip, QWidget* parent)
     : TemelDialog(parent), _d(d), _duzenleme(d), _tv(tv), _ip(ip)
 {
     setObjectName(u"tvAyarPenceresi"_s);
@@ -274,11 +274,11 @@ _TvAyarPenceresi::_TvAyarPenceresi(DareStore& d, QorTv* tv, const QString& ip, Q
     connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
     // The listener goes with the dialog.
     if (_tv)
-        connect(_tv, &QorTv::degisti, this, &_TvAyarPenceresi::yenile);
+        connect(_tv, &QorTv::degisti, this, &TvAyarPenceresi::yenile);
     yenile();
 }
 
-const AgCihazKaydi& _TvAyarPenceresi::kayit()
+const AgCihazKaydi& TvAyarPenceresi::kayit()
 {
     for (const AgCihazKaydi& k : _d.agCihazlari)
         if (k.ip == _ip && !k.ps()) {
@@ -288,13 +288,13 @@ const AgCihazKaydi& _TvAyarPenceresi::kayit()
     return *_son;
 }
 
-void _TvAyarPenceresi::kayitDegistir(const std::function<void(AgCihazKaydi&)>& degisim)
+void TvAyarPenceresi::kayitDegistir(const std::function<void(AgCihazKaydi&)>& degisim)
 {
     (void)_duzenleme.degistir(_ip, degisim);
     kayit();
 }
 
-QList<QPushButton*> _TvAyarPenceresi::islemDugmeleri() const
+QList<QPushButton*> TvAyarPenceresi::islemDugmeleri() const
 {
     QList<QPushButton*> l;
     for (QPushButton* b : findChildren<QPushButton*>(u"tvIslem"_s))
@@ -306,7 +306,7 @@ QList<QPushButton*> _TvAyarPenceresi::islemDugmeleri() const
     return l;
 }
 
-void _TvAyarPenceresi::yenile()
+void TvAyarPenceresi::yenile()
 {
     const DareRenk& r = renk();
     const AgCihazKaydi k = kayit();
@@ -469,7 +469,7 @@ void _TvAyarPenceresi::yenile()
         connect(yenileDugme, &QPushButton::clicked, this, [this] {
             // Asked from the loop: a redraw during the question replaces the button.
             QTimer::singleShot(0, this, [this] {
-                QPointer<_TvAyarPenceresi> bekci(this);
+                QPointer<TvAyarPenceresi> bekci(this);
                 const bool evet = widgets::onayIste(
                     this, u"Yeni kod üretilsin mi? TV'deki uygulamaya yeni kodun girilmesi gerekir."_s);
                 if (!bekci || !evet || !_tv)
@@ -535,10 +535,10 @@ void _TvAyarPenceresi::yenile()
     }
     boyutla();
     // Once the new widgets are polished their fonts are final; measure again.
-    QTimer::singleShot(0, this, &_TvAyarPenceresi::boyutla);
+    QTimer::singleShot(0, this, &TvAyarPenceresi::boyutla);
 }
 
-void _TvAyarPenceresi::boyutla()
+void TvAyarPenceresi::boyutla()
 {
     // Wrapped texts need their height for the dialog's width; adjustSize
     // would also cap the height at a share of the screen.
@@ -549,7 +549,7 @@ void _TvAyarPenceresi::boyutla()
     resize(en, std::max(boy, layout()->totalMinimumSize().height()));
 }
 
-void _TvAyarPenceresi::_islem(const QString& islem, const QString& etiket)
+void TvAyarPenceresi::_islem(const QString& islem, const QString& etiket)
 {
     if (!_tv || _calisan)
         return;
@@ -561,7 +561,7 @@ void _TvAyarPenceresi::_islem(const QString& islem, const QString& etiket)
     else
         _sonuc = etiket + u"…"_s;
     yenile();
-    QPointer<_TvAyarPenceresi> bekci(this);
+    QPointer<TvAyarPenceresi> bekci(this);
     _tv->elle(k, islem, [bekci, islem, etiket](const std::optional<QString>& hata) {
         if (!bekci)
             return;

@@ -54,13 +54,13 @@ private:
     QVBoxLayout* _govdeDuzeni = nullptr;
 };
 
-class _TvAyarPenceresi final : public TemelDialog
+class TvAyarPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_TvAyarPenceresi)
+    Q_DISABLE_COPY_MOVE(TvAyarPenceresi)
 
 public:
-    _TvAyarPenceresi(DareStore& d, QorTv* tv, const QString& ip, QWidget* parent = nullptr);
+    TvAyarPenceresi(DareStore& d, QorTv* tv, const QString& ip, QWidget* parent = nullptr);
 
     void yenile();
     // Runs one action on the set ("dene", "uyari", "kapat", "ac", "hdmi").

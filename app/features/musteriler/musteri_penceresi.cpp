@@ -23,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 
-_MusteriPenceresi::_MusteriPenceresi(QWidget* parent, DareStore& d, const std::optional<Musteri>& musteri,
+MusteriFormPenceresi::MusteriFormPenceresi(QWidget* parent, DareStore& d, const std::optional<Musteri>& musteri,
                                      bool yonetici)
     : TemelDialog(parent, musteri ? musteri->ad + u" · düzenle"_s : u"Müşteri ekle"_s), _d(d), _yonetici(yonetici), _musteri(musteri)
 {
@@ -147,28 +147,28 @@ _MusteriPenceresi::_MusteriPenceresi(QWidget* parent, DareStore& d, const std::o
     guncelle();
 }
 
-void _MusteriPenceresi::guncelle()
+void MusteriFormPenceresi::guncelle()
 {
     _kaydet->setEnabled(!_ad.trimmed().isEmpty());
 }
 
-void _MusteriPenceresi::dogumAyarla(const std::optional<QDate>& gun)
+void MusteriFormPenceresi::dogumAyarla(const std::optional<QDate>& gun)
 {
     _dogum = gun ? std::optional<Tarih>(Tarih::yerel(gun->year(), gun->month(), gun->day())) : std::nullopt;
     _dogumDugmesi->setText(_dogum ? widgets::tarihKisa(*_dogum) : u"Seç"_s);
     _dogumSil->setVisible(_dogum.has_value());
 }
 
-void _MusteriPenceresi::dogumIste()
+void MusteriFormPenceresi::dogumIste()
 {
-    QPointer<_MusteriPenceresi> bekci(this);
+    QPointer<MusteriFormPenceresi> bekci(this);
     const QDate ilk = _dogum ? _dogum->tarihKismi() : QDate(2000, 1, 1);
     const auto gun = ortak::gunSec(this, ilk, QDate(1940, 1, 1), saat::simdi().tarihKismi());
     if (bekci && gun)
         dogumAyarla(gun);
 }
 
-Musteri _MusteriPenceresi::kayit() const
+Musteri MusteriFormPenceresi::kayit() const
 {
     Musteri m = _musteri.value_or(Musteri{});
     if (!_musteri)

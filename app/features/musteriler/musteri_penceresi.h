@@ -15,13 +15,13 @@ class QPushButton;
 class QToolButton;
 class SayiKutusu;
 
-class _MusteriPenceresi final : public TemelDialog
+class MusteriFormPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_MusteriPenceresi)
+    Q_DISABLE_COPY_MOVE(MusteriFormPenceresi)
 
 public:
-    _MusteriPenceresi(QWidget* parent, DareStore& d, const std::optional<Musteri>& musteri, bool yonetici);
+    MusteriFormPenceresi(QWidget* parent, DareStore& d, const std::optional<Musteri>& musteri, bool yonetici);
 
     // The record to store; set once "Kaydet" was pressed.
     const std::optional<Musteri>& sonuc() const { return _sonuc; }

@@ -34,9 +34,9 @@ namespace mi = MusteriIslemleri;
 
 namespace {
 
-QString filtreEtiketi(MusterilerScreen::_Filtre f)
+QString filtreEtiketi(MusterilerScreen::Filtre f)
 {
-    using F = MusterilerScreen::_Filtre;
+    using F = MusterilerScreen::Filtre;
     switch (f) {
     case F::hepsi: return u"Hepsi"_s;
     case F::bakiyeli: return u"Bakiyesi olan"_s;
@@ -114,7 +114,7 @@ bool MusterilerScreen::_buAyDogan(const Musteri& m)
     return m.dogumGunu && m.dogumGunu->toLocal().ay() == saat::simdi().toLocal().ay();
 }
 
-void MusterilerScreen::filtreSec(_Filtre f)
+void MusterilerScreen::filtreSec(Filtre f)
 {
     _filtre = f;
     planla();
@@ -171,9 +171,9 @@ void MusterilerScreen::yenile()
         sayfayiKur(alt);
     }
     // A filter whose module went off falls back, so chip and rows agree.
-    if ((_filtre == _Filtre::bakiyeli && !_d.modul(Modul::uyeBakiyesi)) ||
-        (_filtre == _Filtre::borclu && !_d.modul(Modul::veresiye)))
-        _filtre = _Filtre::hepsi;
+    if ((_filtre == Filtre::bakiyeli && !_d.modul(Modul::uyeBakiyesi)) ||
+        (_filtre == Filtre::borclu && !_d.modul(Modul::veresiye)))
+        _filtre = Filtre::hepsi;
 
     // Every customer's balance and debt, the ledgers read once for the
     // cards and the list together.
@@ -252,8 +252,8 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
     delete _cipKabi->layout();
     auto* akis = new AkisDuzeni(_cipKabi, 6, 6);
     _filtreCipleri.clear();
-    for (const _Filtre f : {_Filtre::hepsi, _Filtre::bakiyeli, _Filtre::borclu, _Filtre::dogumGunu, _Filtre::pasif}) {
-        if ((f == _Filtre::bakiyeli && !bakiyeAcik) || (f == _Filtre::borclu && !veresiyeAcik))
+    for (const Filtre f : {Filtre::hepsi, Filtre::bakiyeli, Filtre::borclu, Filtre::dogumGunu, Filtre::pasif}) {
+        if ((f == Filtre::bakiyeli && !bakiyeAcik) || (f == Filtre::borclu && !veresiyeAcik))
             continue;
         auto* c = new Secim(filtreEtiketi(f), f == _filtre, [this, f] { filtreSec(f); });
         akis->addWidget(c);
@@ -288,11 +288,11 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
         const mi::HesapOzeti o = ozet.value(m.id);
         bool kalir = false;
         switch (_filtre) {
-        case _Filtre::hepsi: kalir = m.aktif; break;
-        case _Filtre::bakiyeli: kalir = m.aktif && o.uyeBakiyesi > 0; break;
-        case _Filtre::borclu: kalir = o.borc > 0; break;
-        case _Filtre::dogumGunu: kalir = m.aktif && _buAyDogan(m); break;
-        case _Filtre::pasif: kalir = !m.aktif; break;
+        case Filtre::hepsi: kalir = m.aktif; break;
+        case Filtre::bakiyeli: kalir = m.aktif && o.uyeBakiyesi > 0; break;
+        case Filtre::borclu: kalir = o.borc > 0; break;
+        case Filtre::dogumGunu: kalir = m.aktif && _buAyDogan(m); break;
+        case Filtre::pasif: kalir = !m.aktif; break;
         }
         if (!kalir)
             continue;
@@ -596,7 +596,7 @@ void MusterilerScreen::_puanEkle(const Musteri& m)
 void MusterilerScreen::_duzenle(const std::optional<Musteri>& m)
 {
     QPointer<MusterilerScreen> bekci(this);
-    _MusteriPenceresi p(this, _d, m, _a.secili.rol == Rol::yonetici);
+    MusteriFormPenceresi p(this, _d, m, _a.secili.rol == Rol::yonetici);
     p.exec();
     if (!bekci || !p.sonuc())
         return;

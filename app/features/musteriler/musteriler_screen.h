@@ -29,7 +29,7 @@ class MusterilerScreen final : public QWidget
     Q_DISABLE_COPY_MOVE(MusterilerScreen)
 
 public:
-    enum class _Filtre { hepsi, bakiyeli, borclu, dogumGunu, pasif };
+    enum class Filtre { hepsi, bakiyeli, borclu, dogumGunu, pasif };
 
     MusterilerScreen(DareStore& d, AppSettings& a, QWidget* parent = nullptr);
     ~MusterilerScreen() override;
@@ -37,8 +37,8 @@ public:
     // Rebuilds now; every notification asks for one on the event loop.
     void yenile();
 
-    _Filtre filtre() const { return _filtre; }
-    void filtreSec(_Filtre f);
+    Filtre filtre() const { return _filtre; }
+    void filtreSec(Filtre f);
     const QString& arama() const { return _arama; }
     void aramaAyarla(const QString& metin);
     const std::optional<QString>& secili() const { return _secili; }
@@ -76,7 +76,7 @@ private:
     DareStore& _d;
     AppSettings& _a;
     QString _arama;
-    _Filtre _filtre = _Filtre::hepsi;
+    Filtre _filtre = Filtre::hepsi;
     std::optional<QString> _secili;
 
     QVBoxLayout* _dis;

@@ -336,7 +336,7 @@ void HizPaneli::_hepsineUygula()
 void HizPaneli::_profilPenceresi(const std::optional<HizProfili>& profil)
 {
     AppSettings& a = _a;
-    _HizProfiliPenceresi p(profil, window());
+    HizProfiliPenceresi p(profil, window());
     p.exec();
     if (!p.cevap)
         return;
@@ -361,7 +361,7 @@ void HizPaneli::_profilPenceresi(const std::optional<HizProfili>& profil)
 
 // --- the profile dialog ------------------------------------------------------
 
-_HizProfiliPenceresi::_HizProfiliPenceresi(const std::optional<HizProfili>& profil, QWidget* parent)
+HizProfiliPenceresi::HizProfiliPenceresi(const std::optional<HizProfili>& profil, QWidget* parent)
     : TemelDialog(parent, profil ? profil->ad + u" · düzenle"_s : u"Hız profili ekle"_s)
 {
     setObjectName(u"hizProfiliPenceresi"_s);
@@ -426,7 +426,7 @@ _HizProfiliPenceresi::_HizProfiliPenceresi(const std::optional<HizProfili>& prof
 
 // --- one PC's profile --------------------------------------------------------
 
-_PcHiziPenceresi::_PcHiziPenceresi(const AppSettings& a, const QString& ad, const std::optional<QString>& secili,
+PcHiziPenceresi::PcHiziPenceresi(const AppSettings& a, const QString& ad, const std::optional<QString>& secili,
                                    QWidget* parent)
     : TemelDialog(parent, ad + u" · internet hızı"_s)
 {
@@ -480,7 +480,7 @@ void pcHiziSec(QWidget* baglam, DareStore& d, const QString& pcId, JovaSunucu* j
     QPointer<QWidget> bekci(baglam);
     std::optional<QString> cevap;
     {
-        _PcHiziPenceresi p(*a, ad, secili, baglam ? baglam->window() : nullptr);
+        PcHiziPenceresi p(*a, ad, secili, baglam ? baglam->window() : nullptr);
         p.exec();
         cevap = p.cevap;
     }

@@ -70,13 +70,13 @@ private:
 
 // The add/edit dialog of a speed profile. Its answer: "sil", "kaydet" or
 // none, with the working values.
-class _HizProfiliPenceresi final : public TemelDialog
+class HizProfiliPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_HizProfiliPenceresi)
+    Q_DISABLE_COPY_MOVE(HizProfiliPenceresi)
 
 public:
-    _HizProfiliPenceresi(const std::optional<HizProfili>& profil, QWidget* parent = nullptr);
+    HizProfiliPenceresi(const std::optional<HizProfili>& profil, QWidget* parent = nullptr);
 
     std::optional<QString> cevap;
     QString ad;
@@ -85,13 +85,13 @@ public:
 };
 
 // The dialog of one PC's profile: "Salonun varsayılanı" or a profile.
-class _PcHiziPenceresi final : public TemelDialog
+class PcHiziPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_PcHiziPenceresi)
+    Q_DISABLE_COPY_MOVE(PcHiziPenceresi)
 
 public:
-    _PcHiziPenceresi(const AppSettings& a, const QString& ad, const std::optional<QString>& secili,
+    PcHiziPenceresi(const AppSettings& a, const QString& ad, const std::optional<QString>& secili,
                      QWidget* parent = nullptr);
     // The choice: "" for the default, else a profile id; none when closed.
     std::optional<QString> cevap;

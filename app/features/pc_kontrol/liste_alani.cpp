@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-_ListeAlani::_ListeAlani(const QString& etiket, const QString& ipucu, QString* metin, std::function<void()> kaydet,
+ListeAlani::ListeAlani(const QString& etiket, const QString& ipucu, QString* metin, std::function<void()> kaydet,
                          QWidget* parent)
     : QWidget(parent)
 {
@@ -32,7 +32,7 @@ _ListeAlani::_ListeAlani(const QString& etiket, const QString& ipucu, QString* m
     _kaydet = new QPushButton(u"Kaydet"_s);
     _kaydet->setObjectName(u"listeKaydet"_s);
     connect(_kaydet, &QPushButton::clicked, this, [this, kaydet = std::move(kaydet)] {
-        QPointer<_ListeAlani> bekci(this);
+        QPointer<ListeAlani> bekci(this);
         kaydet();
         if (bekci)
             widgets::bildir(this, u"Kaydedildi. Bağlı bilgisayarlara hemen gönderilir."_s);

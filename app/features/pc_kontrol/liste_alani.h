@@ -11,14 +11,14 @@
 class QPushButton;
 
 // A list of program names typed one per line, with its "Kaydet" button.
-class _ListeAlani final : public QWidget
+class ListeAlani final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_ListeAlani)
+    Q_DISABLE_COPY_MOVE(ListeAlani)
 
 public:
     // `metin`: the text the field keeps while the screen lives.
-    _ListeAlani(const QString& etiket, const QString& ipucu, QString* metin, std::function<void()> kaydet,
+    ListeAlani(const QString& etiket, const QString& ipucu, QString* metin, std::function<void()> kaydet,
                 QWidget* parent = nullptr);
     MetinKutusu* kutu() const { return _kutu; }
     QPushButton* kaydetDugmesi() const { return _kaydet; }

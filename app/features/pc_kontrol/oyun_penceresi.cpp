@@ -31,7 +31,7 @@ const QList<OyunKaynagi>& kaynaklar()
 
 } // namespace
 
-_OyunPenceresi::_OyunPenceresi(const std::optional<MenuOyunu>& o, QWidget* parent)
+OyunSecimPenceresi::OyunSecimPenceresi(const std::optional<MenuOyunu>& o, QWidget* parent)
     : TemelDialog(parent, o ? o->ad + u" · düzenle"_s : u"Oyun ekle"_s), _yeni(!o)
 {
     setObjectName(u"oyunPenceresi"_s);
@@ -71,7 +71,7 @@ _OyunPenceresi::_OyunPenceresi(const std::optional<MenuOyunu>& o, QWidget* paren
     yenile();
 }
 
-void _OyunPenceresi::kaynakSec(OyunKaynagi k)
+void OyunSecimPenceresi::kaynakSec(OyunKaynagi k)
 {
     oyun.kaynak = k;
     if (k == OyunKaynagi::program || k == OyunKaynagi::link) {
@@ -90,13 +90,13 @@ void _OyunPenceresi::kaynakSec(OyunKaynagi k)
     yenile();
 }
 
-void _OyunPenceresi::sekmeSec(const QString& sekme)
+void OyunSecimPenceresi::sekmeSec(const QString& sekme)
 {
     oyun.kategori = sekme;
     yenile();
 }
 
-void _OyunPenceresi::yenile()
+void OyunSecimPenceresi::yenile()
 {
     QWidget* adKutusu = findChild<MetinKutusu*>(u"oyunAdi"_s);
     while (QLayoutItem* o = _govde->takeAt(0)) {

@@ -13,13 +13,13 @@ class QVBoxLayout;
 
 // The add/edit dialog of a game-menu entry. Its answer: "sil", "kaydet" or
 // none; `oyun` holds the edited copy.
-class _OyunPenceresi final : public TemelDialog
+class OyunSecimPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_OyunPenceresi)
+    Q_DISABLE_COPY_MOVE(OyunSecimPenceresi)
 
 public:
-    _OyunPenceresi(const std::optional<MenuOyunu>& oyun, QWidget* parent = nullptr);
+    OyunSecimPenceresi(const std::optional<MenuOyunu>& oyun, QWidget* parent = nullptr);
 
     MenuOyunu oyun;
     std::optional<QString> cevap;

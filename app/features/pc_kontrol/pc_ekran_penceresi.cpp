@@ -192,7 +192,7 @@ QSize oraninda(QWidget* baglam, double en, double boy, QSize yedek)
 
 } // namespace
 
-_PcEkranPenceresi::_PcEkranPenceresi(DareStore& d, JovaSunucu* jova, const QString& masaId, QStringList siralama,
+PcEkranPenceresi::PcEkranPenceresi(DareStore& d, JovaSunucu* jova, const QString& masaId, QStringList siralama,
                                      QWidget* parent)
     : QDialog(parent), _d(d), _jova(jova), _id(masaId),
       _siralama(siralama.isEmpty() ? QStringList{masaId} : std::move(siralama)), _zamanlayici(new QTimer(this))
@@ -244,17 +244,17 @@ _PcEkranPenceresi::_PcEkranPenceresi(DareStore& d, JovaSunucu* jova, const QStri
 
     _bagla();
     _zamanlayici->setInterval(5000);
-    connect(_zamanlayici, &QTimer::timeout, this, &_PcEkranPenceresi::_iste);
+    connect(_zamanlayici, &QTimer::timeout, this, &PcEkranPenceresi::_iste);
     _zamanlayici->start();
 }
 
-_PcEkranPenceresi::~_PcEkranPenceresi()
+PcEkranPenceresi::~PcEkranPenceresi()
 {
     if (!_kapandi)
         done(QDialog::Rejected);
 }
 
-void _PcEkranPenceresi::done(int sonuc)
+void PcEkranPenceresi::done(int sonuc)
 {
     if (!std::exchange(_kapandi, true)) {
         _zamanlayici->stop();
@@ -265,18 +265,18 @@ void _PcEkranPenceresi::done(int sonuc)
     QDialog::done(sonuc);
 }
 
-QString _PcEkranPenceresi::_ad(const QString& id) const
+QString PcEkranPenceresi::_ad(const QString& id) const
 {
     const Station* s = _d.stationById(id);
     return s ? s->name : QString();
 }
 
-bool _PcEkranPenceresi::_yonetici() const
+bool PcEkranPenceresi::_yonetici() const
 {
     return _d.ayarlar && _d.ayarlar->secili.rol == Rol::yonetici;
 }
 
-void _PcEkranPenceresi::basligiYenile()
+void PcEkranPenceresi::basligiYenile()
 {
     _baslik->setText(_ad(_id) + u" · canlı ekran"_s);
     const DareRenk& r = renk();
@@ -302,7 +302,7 @@ void _PcEkranPenceresi::basligiYenile()
     }
 }
 
-void _PcEkranPenceresi::goruntuyuYenile()
+void PcEkranPenceresi::goruntuyuYenile()
 {
     if (!_tutucu) {
         _gorunum->kareAyarla(std::nullopt);
@@ -314,7 +314,7 @@ void _PcEkranPenceresi::goruntuyuYenile()
     _gorunum->yaziAyarla(_durum.value_or(u"Görüntü bekleniyor…"_s));
 }
 
-void _PcEkranPenceresi::_bagla()
+void PcEkranPenceresi::_bagla()
 {
     _tutucu = _jova ? _jova->ekran(_id) : nullptr;
     if (_tutucu)
@@ -329,7 +329,7 @@ void _PcEkranPenceresi::_bagla()
     _iste();
 }
 
-void _PcEkranPenceresi::_birak()
+void PcEkranPenceresi::_birak()
 {
     if (_tutucu)
         disconnect(_tutucu, nullptr, this, nullptr);
@@ -338,7 +338,7 @@ void _PcEkranPenceresi::_birak()
     _tutucu = nullptr;
 }
 
-void _PcEkranPenceresi::_iste()
+void PcEkranPenceresi::_iste()
 {
     const std::optional<QString> yeni = _jova ? _jova->ekranIste(_id, false) : std::optional<QString>(baglantiKapali);
     if (yeni == _durum)
@@ -347,7 +347,7 @@ void _PcEkranPenceresi::_iste()
     goruntuyuYenile();
 }
 
-void _PcEkranPenceresi::_yeniKare()
+void PcEkranPenceresi::_yeniKare()
 {
     if (!_kayitKlasoru || !_tutucu || !_tutucu->deger())
         return;
@@ -362,12 +362,12 @@ void _PcEkranPenceresi::_yeniKare()
     basligiYenile();
 }
 
-void _PcEkranPenceresi::bildirHata(const QString& metin)
+void PcEkranPenceresi::bildirHata(const QString& metin)
 {
     widgets::bildir(this, metin, 4000);
 }
 
-void _PcEkranPenceresi::_kayitBaslat()
+void PcEkranPenceresi::_kayitBaslat()
 {
     if (_kayitKlasoru || !_yonetici())
         return;
@@ -391,7 +391,7 @@ void _PcEkranPenceresi::_kayitBaslat()
     _yeniKare();
 }
 
-void _PcEkranPenceresi::_kayitBitir(bool klasoruAc, std::function<void()> bitince)
+void PcEkranPenceresi::_kayitBitir(bool klasoruAc, std::function<void()> bitince)
 {
     if (!_kayitKlasoru) {
         if (bitince)
@@ -411,7 +411,7 @@ void _PcEkranPenceresi::_kayitBitir(bool klasoruAc, std::function<void()> bitinc
     // still the program's.
     QPointer<DareStore> d(&_d);
     const QString ad = _ad(_id);
-    QPointer<_PcEkranPenceresi> bekci(this);
+    QPointer<PcEkranPenceresi> bekci(this);
     auto yazildi = std::make_shared<bool>(false);
     const QString sayfa = QDir::toNativeSeparators(QDir::fromNativeSeparators(klasor) + u"/oynat.html"_s);
     ekran_kaydi::sirayaEkle(
@@ -436,11 +436,11 @@ void _PcEkranPenceresi::_kayitBitir(bool klasoruAc, std::function<void()> bitinc
         });
 }
 
-void _PcEkranPenceresi::_gec(int adim)
+void PcEkranPenceresi::_gec(int adim)
 {
     if (_siralama.size() < 2)
         return;
-    QPointer<_PcEkranPenceresi> bekci(this);
+    QPointer<PcEkranPenceresi> bekci(this);
     auto devam = [bekci, adim] {
         if (!bekci || bekci->_kapandi)
             return;
@@ -507,7 +507,7 @@ private:
 
 } // namespace
 
-_TopluEkran::_TopluEkran(DareStore& d, JovaSunucu* jova, QWidget* parent)
+TopluEkran::TopluEkran(DareStore& d, JovaSunucu* jova, QWidget* parent)
     : QDialog(parent), _d(d), _jova(jova), _zamanlayici(new QTimer(this))
 {
     setObjectName(u"topluEkran"_s);
@@ -536,22 +536,22 @@ _TopluEkran::_TopluEkran(DareStore& d, JovaSunucu* jova, QWidget* parent)
 
     _iste();
     _zamanlayici->setInterval(5000);
-    connect(_zamanlayici, &QTimer::timeout, this, &_TopluEkran::_iste);
+    connect(_zamanlayici, &QTimer::timeout, this, &TopluEkran::_iste);
     _zamanlayici->start();
 }
 
-_TopluEkran::~_TopluEkran()
+TopluEkran::~TopluEkran()
 {
     birak();
 }
 
-void _TopluEkran::done(int sonuc)
+void TopluEkran::done(int sonuc)
 {
     birak();
     QDialog::done(sonuc);
 }
 
-void _TopluEkran::birak()
+void TopluEkran::birak()
 {
     if (std::exchange(_birakildi, true))
         return;
@@ -564,7 +564,7 @@ void _TopluEkran::birak()
     }
 }
 
-QStringList _TopluEkran::_pcler() const
+QStringList TopluEkran::_pcler() const
 {
     QStringList l;
     for (const Station& s : _d.gorunenMasalar())
@@ -573,7 +573,7 @@ QStringList _TopluEkran::_pcler() const
     return l;
 }
 
-QStringList _TopluEkran::_bagli() const
+QStringList TopluEkran::_bagli() const
 {
     QStringList l;
     if (_jova)
@@ -583,7 +583,7 @@ QStringList _TopluEkran::_bagli() const
     return l;
 }
 
-void _TopluEkran::_iste()
+void TopluEkran::_iste()
 {
     if (_birakildi)
         return;
@@ -604,7 +604,7 @@ void _TopluEkran::_iste()
     yenile();
 }
 
-void _TopluEkran::yenile()
+void TopluEkran::yenile()
 {
     const QStringList pcler = _pcler();
     _sonBagli = _bagli();
@@ -664,14 +664,14 @@ void _TopluEkran::yenile()
     l->addWidget(izgara);
 }
 
-void _TopluEkran::resizeEvent(QResizeEvent* olay)
+void TopluEkran::resizeEvent(QResizeEvent* olay)
 {
     QDialog::resizeEvent(olay);
     if (!_birakildi)
         yenile();
 }
 
-void _TopluEkran::_dokun(const QString& id)
+void TopluEkran::_dokun(const QString& id)
 {
     if (!_sonBagli.contains(id))
         return;
@@ -683,13 +683,13 @@ void _TopluEkran::_dokun(const QString& id)
 void pcEkraniniIzle(QWidget* baglam, DareStore& d, JovaSunucu* jova, const QString& masaId,
                     const QStringList& siralama)
 {
-    _PcEkranPenceresi p(d, jova, masaId, siralama, baglam ? baglam->window() : nullptr);
+    PcEkranPenceresi p(d, jova, masaId, siralama, baglam ? baglam->window() : nullptr);
     p.exec();
 }
 
 void topluEkranIzle(QWidget* baglam, DareStore& d, JovaSunucu* jova)
 {
     OlayIslemleri::olayKaydet(d, u"ekran_izleme"_s, u"Bütün PC ekranları kasadan izlendi ("_s + d.cashier() + u")"_s);
-    _TopluEkran p(d, jova, baglam ? baglam->window() : nullptr);
+    TopluEkran p(d, jova, baglam ? baglam->window() : nullptr);
     p.exec();
 }

@@ -466,7 +466,7 @@ QWidget* PcKontrolScreen::temizlikPaneli()
         kutu(u"Masaüstündeki dosyaları sil (kısayollar kalır)"_s, {}, k.masaustu, &PcKurallari::masaustu,
              "masaustu");
         if (!_sonlandirAlani) {
-            _sonlandirAlani = new _ListeAlani(u"Oturum bitince kapatılacak programlar"_s,
+            _sonlandirAlani = new ListeAlani(u"Oturum bitince kapatılacak programlar"_s,
                                               u"Her satıra bir program. Örnek:\ndiscord\nsteam"_s, &_sonlandir, [this] {
                                                   const QStringList l = PcKurallari::listele(_sonlandir);
                                                   _kaydet([&](PcKurallari& y) { y.sonlandir = l; });
@@ -596,7 +596,7 @@ QWidget* PcKontrolScreen::ciktiPaneli()
 QWidget* PcKontrolScreen::yasakliPaneli()
 {
     if (!_yasakliAlani) {
-        _yasakliAlani = new _ListeAlani(u"Program adları"_s, u"Her satıra bir program. Örnek:\ncmd\nregedit\ntorrent"_s,
+        _yasakliAlani = new ListeAlani(u"Program adları"_s, u"Her satıra bir program. Örnek:\ncmd\nregedit\ntorrent"_s,
                                         &_yasakli, [this] {
                                             const QStringList l = PcKurallari::listele(_yasakli);
                                             _kaydet([&](PcKurallari& y) { y.yasakli = l; });
@@ -685,7 +685,7 @@ void PcKontrolScreen::_oyunPenceresi(const std::optional<MenuOyunu>& oyun)
     std::optional<QString> cevap;
     MenuOyunu kopya;
     {
-        _OyunPenceresi p(oyun, window());
+        OyunSecimPenceresi p(oyun, window());
         p.exec();
         cevap = p.cevap;
         kopya = p.oyun;

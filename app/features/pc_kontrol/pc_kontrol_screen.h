@@ -76,8 +76,8 @@ private:
     QPushButton* _duvar = nullptr;
     // Fields kept across redraws, so typing is not interrupted.
     QList<QPointer<QWidget>> _kalici;
-    QPointer<_ListeAlani> _yasakliAlani;
-    QPointer<_ListeAlani> _sonlandirAlani;
+    QPointer<ListeAlani> _yasakliAlani;
+    QPointer<ListeAlani> _sonlandirAlani;
     QPointer<MetinKutusu> _duyuruAlani;
     QPointer<SayiKutusu> _isi;
     QPointer<SayiKutusu> _cpu;

@@ -51,7 +51,7 @@ void QrResmi::paintEvent(QPaintEvent*)
     p.fillPath(moduller, Qt::black);
 }
 
-_QrPenceresi::_QrPenceresi(const QString& masaAdi, const QString& adres, QWidget* parent)
+QrPenceresi::QrPenceresi(const QString& masaAdi, const QString& adres, QWidget* parent)
     : TemelDialog(parent, masaAdi + u" · masa tableti"_s)
 {
     setObjectName(u"qrPenceresi"_s);
@@ -207,6 +207,6 @@ void QorPoolPaneli::yenile()
 void QorPoolPaneli::_qrGoster(const QString& masaId, const QString& adres)
 {
     const Station* s = _d.stationById(masaId);
-    _QrPenceresi p(s ? s->name : QString(), adres, window());
+    QrPenceresi p(s ? s->name : QString(), adres, window());
     p.exec();
 }

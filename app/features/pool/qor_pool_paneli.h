@@ -34,13 +34,13 @@ private:
 };
 
 // The dialog that shows a table's QR code to the tablet's camera.
-class _QrPenceresi final : public TemelDialog
+class QrPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_QrPenceresi)
+    Q_DISABLE_COPY_MOVE(QrPenceresi)
 
 public:
-    _QrPenceresi(const QString& masaAdi, const QString& adres, QWidget* parent = nullptr);
+    QrPenceresi(const QString& masaAdi, const QString& adres, QWidget* parent = nullptr);
     QrResmi* resim() const { return _resim; }
 
 private:

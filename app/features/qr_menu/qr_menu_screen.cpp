@@ -77,7 +77,7 @@ QPixmap durumIsareti(bool tamam, QRgb renk, qreal oran)
 
 // --- the strip ------------------------------------------------------------------
 
-_Uyari::_Uyari(const DareRenk& palet, const QString& metin, QWidget* parent) : QWidget(parent), _metin(metin)
+QrUyarisi::QrUyarisi(const DareRenk& palet, const QString& metin, QWidget* parent) : QWidget(parent), _metin(metin)
 {
     setObjectName(u"qrUyari"_s);
     setAttribute(Qt::WA_StyledBackground, true);
@@ -92,7 +92,7 @@ _Uyari::_Uyari(const DareRenk& palet, const QString& metin, QWidget* parent) : Q
 
 // --- the card -------------------------------------------------------------------
 
-_QrKarti::_QrKarti(const QString& anahtar, DareStore& d, const Station& s, const QString& adres, QWidget* parent)
+QrKarti::QrKarti(const QString& anahtar, DareStore& d, const Station& s, const QString& adres, QWidget* parent)
     : QWidget(parent), _ad(s.name), _alan(s.alan.trimmed()), _adres(adres),
       _isletme(d.ayarlar ? d.ayarlar->isletmeAdi : QString()),
       _markaRengi(marka::markaRengi(d.ayarlar ? json::enumAdi(d.ayarlar->paket) : QString()))
@@ -102,7 +102,7 @@ _QrKarti::_QrKarti(const QString& anahtar, DareStore& d, const Station& s, const
     setAccessibleName(_ad + u" QR kodu"_s);
 }
 
-void _QrKarti::paintEvent(QPaintEvent*)
+void QrKarti::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -295,10 +295,10 @@ QString QrMenuScreen::durumMetni() const
     return _durum;
 }
 
-_QrKarti* QrMenuScreen::kart(const QString& masaId) const
+QrKarti* QrMenuScreen::kart(const QString& masaId) const
 {
     const QString anahtar = _kartAnahtarlari.value(masaId);
-    return anahtar.isEmpty() ? nullptr : findChild<_QrKarti*>(anahtar);
+    return anahtar.isEmpty() ? nullptr : findChild<QrKarti*>(anahtar);
 }
 
 void QrMenuScreen::yenile()
@@ -327,7 +327,7 @@ void QrMenuScreen::yenile()
     else if (hata)
         uyari = *hata;
     if (uyari) {
-        _uyari = new _Uyari(r, *uyari);
+        _uyari = new QrUyarisi(r, *uyari);
         _govde->addWidget(_uyari);
     } else {
         _uyari = nullptr;
@@ -386,7 +386,7 @@ void QrMenuScreen::yenile()
         kl->setContentsMargins(0, 0, 0, 0);
         kl->setSpacing(6);
         const QString a = adres(s);
-        kl->addWidget(new _QrKarti(anahtar, _d, s, a));
+        kl->addWidget(new QrKarti(anahtar, _d, s, a));
         auto* kopyala = new QPushButton(u"Adresi kopyala"_s);
         kopyala->setObjectName(u"kopyala_"_s + s.id);
         kopyala->setFlat(true);
@@ -454,7 +454,7 @@ void QrMenuScreen::_kaydet()
         hata = u"klasör oluşturulamadı: "_s + klasor;
     } else {
         for (const Station& s : _d.masalar) {
-            _QrKarti* k = kart(s.id);
+            QrKarti* k = kart(s.id);
             if (!k || !k->isVisible())
                 continue;
             QImage resim(k->size() * kayitOlcegi, QImage::Format_ARGB32_Premultiplied);

@@ -20,13 +20,13 @@ class QVBoxLayout;
 struct Station;
 
 // The warning strip: a bordered box in the theme's warning colours.
-class _Uyari final : public QWidget
+class QrUyarisi final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_Uyari)
+    Q_DISABLE_COPY_MOVE(QrUyarisi)
 
 public:
-    _Uyari(const DareRenk& palet, const QString& metin, QWidget* parent = nullptr);
+    QrUyarisi(const DareRenk& palet, const QString& metin, QWidget* parent = nullptr);
     QString metin() const { return _metin; }
 
 private:
@@ -35,13 +35,13 @@ private:
 
 // One table's printable card (300 × 420): name, room, the QR code of the
 // table's address and the venue's name.
-class _QrKarti final : public QWidget
+class QrKarti final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_QrKarti)
+    Q_DISABLE_COPY_MOVE(QrKarti)
 
 public:
-    _QrKarti(const QString& anahtar, DareStore& d, const Station& s, const QString& adres, QWidget* parent = nullptr);
+    QrKarti(const QString& anahtar, DareStore& d, const Station& s, const QString& adres, QWidget* parent = nullptr);
     const QString& adres() const { return _adres; }
 
 protected:
@@ -72,7 +72,7 @@ public:
     QString durumMetni() const;
     QPushButton* kaydetDugmesi() const { return _kaydetDugmesi; }
     QPushButton* yenileDugmesi() const { return _yenileDugmesi; }
-    _QrKarti* kart(const QString& masaId) const;
+    QrKarti* kart(const QString& masaId) const;
     bool kaydediliyor() const { return _kaydediliyor; }
 
     // "QR " + the name's letters, digits, blanks, "_" and "-", trimmed, ".png".
@@ -95,7 +95,7 @@ private:
     QVBoxLayout* _govde = nullptr;
     QPushButton* _kaydetDugmesi = nullptr;
     QPushButton* _yenileDugmesi = nullptr;
-    QPointer<_Uyari> _uyari;
+    QPointer<QrUyarisi> _uyari;
     QString _durum;
     bool _kaydediliyor = false;
     bool _planli = false;

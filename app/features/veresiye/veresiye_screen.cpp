@@ -46,7 +46,7 @@ HesapSayfasi& hesapSayfasi()
 
 } // namespace veresiye_screen
 
-// --- _Ozet -------------------------------------------------------------------
+// --- VeresiyeOzeti -------------------------------------------------------------------
 
 namespace {
 
@@ -64,16 +64,16 @@ QWidget* ozetIcerigi(const QString& baslik, const QString& deger, std::optional<
 
 } // namespace
 
-_Ozet::_Ozet(const QString& baslik, const QString& deger, std::optional<QRgb> renk_, QWidget* parent)
+VeresiyeOzeti::VeresiyeOzeti(const QString& baslik, const QString& deger, std::optional<QRgb> renk_, QWidget* parent)
     : Kutu(ozetIcerigi(baslik, deger, renk_), QMargins(16, 12, 16, 12), {}, {}, parent)
 {
     setMinimumWidth(200);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
-// --- _TahsilatPenceresi ------------------------------------------------------
+// --- TahsilatPenceresi ------------------------------------------------------
 
-_TahsilatPenceresi::_TahsilatPenceresi(QWidget* parent, const QString& ad, qint64 borc)
+TahsilatPenceresi::TahsilatPenceresi(QWidget* parent, const QString& ad, qint64 borc)
     : TemelDialog(parent, ad + u" · tahsilat"_s), _tutar(borc)
 {
     const DareRenk& r = renk();
@@ -115,14 +115,14 @@ _TahsilatPenceresi::_TahsilatPenceresi(QWidget* parent, const QString& ad, qint6
     guncelle();
 }
 
-void _TahsilatPenceresi::guncelle()
+void TahsilatPenceresi::guncelle()
 {
     _tahsil->setEnabled(_tutar && *_tutar > 0);
 }
 
-// --- _VeresiyeMusteriPenceresi -------------------------------------------------
+// --- VeresiyeMusteriPenceresi -------------------------------------------------
 
-_VeresiyeMusteriPenceresi::_VeresiyeMusteriPenceresi(QWidget* parent, const Musteri& m, bool yonetici)
+VeresiyeMusteriPenceresi::VeresiyeMusteriPenceresi(QWidget* parent, const Musteri& m, bool yonetici)
     : TemelDialog(parent, m.ad + u" · düzenle"_s), _m(m), _yonetici(yonetici), _ad(m.ad), _tel(m.telefon),
       _not(m.not_)
 {
@@ -160,7 +160,7 @@ _VeresiyeMusteriPenceresi::_VeresiyeMusteriPenceresi(QWidget* parent, const Must
     connect(_kaydet, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-Musteri _VeresiyeMusteriPenceresi::kayit() const
+Musteri VeresiyeMusteriPenceresi::kayit() const
 {
     Musteri m = _m;
     m.ad = _ad.trimmed();
@@ -276,9 +276,9 @@ QWidget* VeresiyeScreen::ozetKutulari(const QHash<QString, mi::HesapOzeti>& ozet
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
     _ozetler = {u"Toplam alacak"_s, u"Borçlu müşteri"_s, u"Limiti aşan"_s};
-    d->addWidget(new _Ozet(_ozetler[0], money::formatTl(alacak), r.uyari));
-    d->addWidget(new _Ozet(_ozetler[1], QString::number(borclu), std::nullopt));
-    d->addWidget(new _Ozet(_ozetler[2], QString::number(asan), asan >= 1 ? std::optional<QRgb>(r.uyari) : std::nullopt));
+    d->addWidget(new VeresiyeOzeti(_ozetler[0], money::formatTl(alacak), r.uyari));
+    d->addWidget(new VeresiyeOzeti(_ozetler[1], QString::number(borclu), std::nullopt));
+    d->addWidget(new VeresiyeOzeti(_ozetler[2], QString::number(asan), asan >= 1 ? std::optional<QRgb>(r.uyari) : std::nullopt));
     d->addStretch(1);
     _ozetler = {_ozetler[0] + u": "_s + money::formatTl(alacak), _ozetler[1] + u": "_s + QString::number(borclu),
                 _ozetler[2] + u": "_s + QString::number(asan)};
@@ -480,7 +480,7 @@ QWidget* VeresiyeScreen::_detay(const Musteri& m)
 void VeresiyeScreen::_tahsilat(const Musteri& m)
 {
     QPointer<VeresiyeScreen> bekci(this);
-    _TahsilatPenceresi p(this, m.ad, mi::bakiye(_d, m.id));
+    TahsilatPenceresi p(this, m.ad, mi::bakiye(_d, m.id));
     const bool tamam = p.exec() == QDialog::Accepted;
     if (!bekci || !tamam)
         return;
@@ -495,7 +495,7 @@ void VeresiyeScreen::_tahsilat(const Musteri& m)
 void VeresiyeScreen::_musteriDuzenle(const Musteri& m)
 {
     QPointer<VeresiyeScreen> bekci(this);
-    _VeresiyeMusteriPenceresi p(this, m, _a.secili.rol == Rol::yonetici);
+    VeresiyeMusteriPenceresi p(this, m, _a.secili.rol == Rol::yonetici);
     const bool tamam = p.exec() == QDialog::Accepted;
     if (!bekci || !tamam)
         return;

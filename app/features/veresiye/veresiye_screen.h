@@ -41,23 +41,23 @@ HesapSayfasi& hesapSayfasi();
 } // namespace veresiye_screen
 
 // A summary box: a small title over a large value.
-class _Ozet final : public Kutu
+class VeresiyeOzeti final : public Kutu
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_Ozet)
+    Q_DISABLE_COPY_MOVE(VeresiyeOzeti)
 
 public:
-    _Ozet(const QString& baslik, const QString& deger, std::optional<QRgb> renk, QWidget* parent = nullptr);
+    VeresiyeOzeti(const QString& baslik, const QString& deger, std::optional<QRgb> renk, QWidget* parent = nullptr);
 };
 
 // Taking a payment against a customer's debt.
-class _TahsilatPenceresi final : public TemelDialog
+class TahsilatPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_TahsilatPenceresi)
+    Q_DISABLE_COPY_MOVE(TahsilatPenceresi)
 
 public:
-    _TahsilatPenceresi(QWidget* parent, const QString& ad, qint64 borc);
+    TahsilatPenceresi(QWidget* parent, const QString& ad, qint64 borc);
 
     qint64 tutar() const { return _tutar.value_or(0); }
     PayMethod yontem() const { return _yontem; }
@@ -82,13 +82,13 @@ private:
 };
 
 // Name, phone, note, credit limit and the active flag of a customer.
-class _VeresiyeMusteriPenceresi final : public TemelDialog
+class VeresiyeMusteriPenceresi final : public TemelDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_VeresiyeMusteriPenceresi)
+    Q_DISABLE_COPY_MOVE(VeresiyeMusteriPenceresi)
 
 public:
-    _VeresiyeMusteriPenceresi(QWidget* parent, const Musteri& m, bool yonetici);
+    VeresiyeMusteriPenceresi(QWidget* parent, const Musteri& m, bool yonetici);
 
     // The customer with the form's fields; every other field as it was.
     Musteri kayit() const;

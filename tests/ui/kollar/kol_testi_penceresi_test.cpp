@@ -23,12 +23,12 @@ class KolTestiDialogu : public KollarFixture
 {
 protected:
     // Runs the test of `k`, `f` inside its dialog; returns once it closed.
-    void testEt(const std::optional<Kol>& k, std::function<void(_KolTestiDialog*)> f)
+    void testEt(const std::optional<Kol>& k, std::function<void(KolTestiDialog*)> f)
     {
         bool bitti = false;
         // A failed check inside leaves the dialog; it is closed all the same.
-        dialogda<_KolTestiDialog>([f = std::move(f)](_KolTestiDialog* p) {
-            QPointer<_KolTestiDialog> g(p);
+        dialogda<KolTestiDialog>([f = std::move(f)](KolTestiDialog* p) {
+            QPointer<KolTestiDialog> g(p);
             f(p);
             if (g && g->isVisible())
                 g->reject();
@@ -46,7 +46,7 @@ protected:
         const qsizetype i = html.indexOf("window.DARE=");
         return QString::fromUtf8(html.mid(i, html.indexOf("</script>", i) - i));
     }
-    static void bekleKayit(_KolTestiDialog* p)
+    static void bekleKayit(KolTestiDialog* p)
     {
         QElapsedTimer gecen;
         gecen.start();
@@ -61,7 +61,7 @@ protected:
 TEST_F(KolTestiDialogu, AnUnregisteredControllerIsTestedAsPs5AndNeverOffersAFault)
 {
     ac();
-    testEt(std::nullopt, [&](_KolTestiDialog* p) {
+    testEt(std::nullopt, [&](KolTestiDialog* p) {
         EXPECT_EQ(p->windowTitle(), u"Kol testi · Kayıtlı olmayan kol"_s);
         QTest::qWait(20);
         ASSERT_EQ(acilanlar.size(), 1);
@@ -97,7 +97,7 @@ TEST_F(KolTestiDialogu, TwoProblemsOfASoundPs4ControllerOpenAFault)
     Kol k = *kol(u"k5"_s);
     k.ad = u"Mavi"_s;
     SalonIslemleri::kolKaydet(*d, k);
-    testEt(k, [&](_KolTestiDialog* p) {
+    testEt(k, [&](KolTestiDialog* p) {
         EXPECT_EQ(p->windowTitle(), u"Kol testi · K05 · Mavi"_s);
         QTest::qWait(20);
         ASSERT_EQ(acilanlar.size(), 1);
@@ -125,7 +125,7 @@ TEST_F(KolTestiDialogu, TwoProblemsOfASoundPs4ControllerOpenAFault)
 TEST_F(KolTestiDialogu, AControllerInRepairOnlyShowsTheProblems)
 {
     ac();
-    testEt(kol(u"k4"_s), [&](_KolTestiDialog* p) {
+    testEt(kol(u"k4"_s), [&](KolTestiDialog* p) {
         QTest::qWait(20);
         httpGonder(QUrl(acilanlar.value(0)), "POST", "/sonuc", R"({"sorunlar":["Titreşim yok"],"rapor":""})");
         bekleKayit(p);
@@ -142,7 +142,7 @@ TEST_F(KolTestiDialogu, ClosingWhileWaitingCancelsTheTest)
     ac();
     tarayiciAcilir = false;
     QUrl adres;
-    testEt(kol(u"k1"_s), [&](_KolTestiDialog* p) {
+    testEt(kol(u"k1"_s), [&](KolTestiDialog* p) {
         QTest::qWait(20);
         // The browser would not open: the address is there to copy, and the
         // dialog keeps waiting.

@@ -270,7 +270,7 @@ TEST_F(KollarEkrani, TheTestChoiceListsControllersByLabel)
         p->dugmeler()[0]->click();
     });
     bool testAcildi = false;
-    adlaDialogda<_KolTestiDialog>(u"kolTestiDialog"_s, [&](_KolTestiDialog* p) {
+    adlaDialogda<KolTestiDialog>(u"kolTestiDialog"_s, [&](KolTestiDialog* p) {
         // opened only after the list has closed
         testAcildi = true;
         EXPECT_EQ(p->windowTitle(), u"Kol testi · Kayıtlı olmayan kol"_s);

@@ -125,7 +125,7 @@ TEST_P(KollarGoruntu, Pencereler)
     o.iptal = [] {};
     {
         tarayiciAcilir = false;
-        _KolTestiDialog p(pencere.get(), *d, kol(u"k1"_s), o);
+        KolTestiDialog p(pencere.get(), *d, kol(u"k1"_s), o);
         p.setWindowModality(Qt::NonModal);
         bekle();
         ciz(&p, u"test_bekliyor"_s);
@@ -134,12 +134,12 @@ TEST_P(KollarGoruntu, Pencereler)
     {
         KolTestiOturumu uzak = o;
         uzak.uzak = true;
-        _KolTestiDialog p(pencere.get(), *d, kol(u"k1"_s), uzak, u"zelvanto.com"_s);
+        KolTestiDialog p(pencere.get(), *d, kol(u"k1"_s), uzak, u"zelvanto.com"_s);
         p.setWindowModality(Qt::NonModal);
         ciz(&p, u"test_site"_s);
     }
     {
-        _KolTestiDialog p(pencere.get(), *d, kol(u"k5"_s), o);
+        KolTestiDialog p(pencere.get(), *d, kol(u"k5"_s), o);
         p.setWindowModality(Qt::NonModal);
         json::Object sonuc;
         sonuc["sorunlar"] = json::Array{json::str(u"Daire tuşu basmadı"_s), json::str(u"Sol analog kayıyor"_s)};

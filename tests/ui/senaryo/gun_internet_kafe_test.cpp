@@ -179,14 +179,14 @@ TEST_F(InternetKafeGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     bekleme = ekran<BeklemeScreen>(u"Bekleme salonu"_s);
     ASSERT_NE(bekleme, nullptr);
     ASSERT_EQ(bekleme->kartlar().size(), 1);
-    yanit->sonra<_MasayaAlPenceresi>([this](_MasayaAlPenceresi* p) {
+    yanit->sonra<MasayaAlPenceresi>([this](MasayaAlPenceresi* p) {
         yanit->sonra<SureAcDialog>([](SureAcDialog* s) {
             EXPECT_EQ(s->baslikYazisi(), u"PC 01 · Süre aç · Selin"_s);
             dTikla(s, "sure-suresiz");
             dAc(s);
         });
-        _MasaKutusu* pc1 = nullptr;
-        for (_MasaKutusu* k : p->kutular())
+        MasaKutusu* pc1 = nullptr;
+        for (MasaKutusu* k : p->kutular())
             if (k->ad() == u"PC 01"_s)
                 pc1 = k;
         ASSERT_NE(pc1, nullptr);

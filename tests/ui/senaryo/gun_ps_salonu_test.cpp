@@ -125,7 +125,7 @@ TEST_F(PsSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     // 10:10 A 15-minute gift on PS 3: the cashier has no right to it, the
     // manager approves with his PIN.
     saatAyarla(10, 10);
-    yanit->sonra<_HediyeSurePenceresi>([this](_HediyeSurePenceresi* p) {
+    yanit->sonra<HediyeSurePenceresi>([this](HediyeSurePenceresi* p) {
         pTikla(p, "hediye15");
         yanit->yoneticiOnayi();
         QTest::mouseClick(p->eylemDugmesi(), Qt::LeftButton);

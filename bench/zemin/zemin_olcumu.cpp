@@ -106,7 +106,7 @@ void olc(const char* ad, DareScreen& zemin, DareStore& d, const QString& emanetM
 void suruklemeyiOlc(DareScreen& zemin, DareStore& d)
 {
     KrokiAlani* plan = zemin.krokiler().first();
-    _Hucre* kaynak = plan->hucre(0, 0);
+    KrokiHucresi* kaynak = plan->hucre(0, 0);
     QElapsedTimer t, basla;
     std::vector<double> adimlar;
     double baslangic = 0;
@@ -117,9 +117,9 @@ void suruklemeyiOlc(DareScreen& zemin, DareStore& d)
         dizme = plan->dizmeSayisi();
         // The pointer crosses 200 cells; every tenth step the store
         // notifies and the clock ticks.
-        _Hucre* onceki = nullptr;
+        KrokiHucresi* onceki = nullptr;
         for (int i = 0; i < 200; ++i) {
-            _Hucre* hucre = plan->hucre(i % plan->sutunSayisi(), (i / plan->sutunSayisi()) % plan->satirSayisi());
+            KrokiHucresi* hucre = plan->hucre(i % plan->sutunSayisi(), (i / plan->sutunSayisi()) % plan->satirSayisi());
             t.restart();
             if (onceki) {
                 QDragLeaveEvent cik;
@@ -140,7 +140,7 @@ void suruklemeyiOlc(DareScreen& zemin, DareStore& d)
         }
         yenilemeSonra = zemin.yenilemeSayisi();
         dizmeSonra = plan->dizmeSayisi();
-        _Hucre* hedef = plan->hucre(plan->sutunSayisi() - 1, 0);
+        KrokiHucresi* hedef = plan->hucre(plan->sutunSayisi() - 1, 0);
         QDropEvent birak(QPointF(20, 20), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(hedef, &birak);
         return Qt::MoveAction;
@@ -234,7 +234,7 @@ int paneliDoldur(DareStore& d, AppSettings& a, const Tarih& simdi)
 // goes and another comes, so a row is made and one is thrown away.
 void paneliOlc(DareScreen& zemin, DareStore& d)
 {
-    auto* panel = qobject_cast<_SagPanel*>(zemin.sagPanel());
+    auto* panel = qobject_cast<SagPanel*>(zemin.sagPanel());
     if (!panel)
         return;
     QElapsedTimer t;

@@ -201,7 +201,7 @@ int main(int argc, char** argv)
                 e.aramaAyarla(i % 2 ? QStringLiteral("0532 1") : QString());
             }));
         yaz("Müşteriler: süzgeç \"Borçlu\" / \"Hepsi\"", olc(20, [&](int i) {
-                e.filtreSec(i % 2 ? MusterilerScreen::_Filtre::borclu : MusterilerScreen::_Filtre::hepsi);
+                e.filtreSec(i % 2 ? MusterilerScreen::Filtre::borclu : MusterilerScreen::Filtre::hepsi);
             }));
         yaz("Müşteriler: ayrıntı açılışı (m7, 400 ziyaret / m8)", olc(20, [&](int i) {
                 e.sec(i % 2 ? QStringLiteral("m7") : QStringLiteral("m8"));

@@ -6,6 +6,7 @@
 // length; otherwise they are only drawn.
 
 #include "dare_zemin_yardim.h"
+#include "goruntu_denetimi.h"
 #include "goruntu_yardim.h"
 
 #include "features/fiyat/fiyat_screen.h"
@@ -138,6 +139,7 @@ protected:
                 bekle();
                 const QString dosya = u"fiyat_"_s + ad + u"_"_s + QString::number(sekme) + ek;
                 kaydet(shell.grab().toImage(), dosya);
+                goruntu::denetle(&shell, dosya, GetParam(), boyut, goruntu::koyuPaletKusurlari());
                 // The whole tab, for reading what lies below the fold.
                 if (auto* k = e->findChild<QScrollArea*>(); k && !goruntu::klasor().isEmpty())
                     kaydet(k->widget()->grab().toImage(), dosya + u"_tam"_s);
@@ -179,6 +181,8 @@ TEST_P(FiyatCizim, ReadOnlyView)
         kilit.show();
         bekle();
         kaydet(kilit.grab().toImage(), u"fiyat_salt_okunur_"_s + QString::number(boyut.width()));
+        goruntu::denetle(&kilit, u"fiyat_salt_okunur_"_s + QString::number(boyut.width()), GetParam(), boyut,
+                         goruntu::koyuPaletKusurlari());
     }
 }
 

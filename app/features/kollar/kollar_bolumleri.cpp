@@ -67,7 +67,8 @@ void KollarScreen::_liste()
     }
     std::stable_sort(kollar.begin(), kollar.end(),
                      [](const Kol& a, const Kol& b) { return QString::compare(a.kod, b.kod) < 0; });
-    static const QList<int> agirlik{2, 3, 2, 3, 2, 3, 2};
+    // The last column holds four 32-pixel buttons side by side.
+    static const QList<int> agirlik{2, 3, 2, 3, 2, 3, 3};
     satirlar.push_back({u"baslik"_s, QString(), [] {
                             return new TabloSatiri({TabloSatiri::hucre(u"NO"_s), TabloSatiri::hucre(u"AD / RENK"_s),
                                                     TabloSatiri::hucre(u"CİHAZ"_s), TabloSatiri::hucre(u"YERİ"_s),

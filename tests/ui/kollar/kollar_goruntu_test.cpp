@@ -55,7 +55,7 @@ protected:
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        goruntu::ciz(w, u"kollar_"_s + ad + ek(), GetParam().koyu, boyut);
+        goruntu::cizVeDenetle(w, u"kollar_"_s + ad + ek(), GetParam().koyu, boyut);
         // A dialog must fit the window it opens over.
         if (!boyut.isValid()) {
             EXPECT_LE(w->height(), GetParam().pencere.height()) << ad.toStdString();

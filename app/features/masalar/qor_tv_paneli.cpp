@@ -328,6 +328,19 @@ void TvAyarPenceresi::yenile()
             alt << p;
     _govde->addWidget(duzYazi(alt.join(u" · "_s), 12, 400, r.yaziSoluk));
 
+    turBolumu(g, s, sv);
+    hdmiBolumu(k);
+    sonyBolumu(k, b);
+    eslesmeBolumu(k, b);
+    uygulamaBolumu(k, b, uygulama);
+    denemeBolumu(k, b, dt);
+    boyutla();
+    // Once the new widgets are polished their fonts are final; measure again.
+    QTimer::singleShot(0, this, &TvAyarPenceresi::boyutla);
+}
+
+void TvAyarPenceresi::turBolumu(TvMarka g, const std::optional<TvMarka>& s, TvSeviye sv)
+{
     _govde->addWidget(new Baslik(u"TV türü"_s));
     auto* markalar = new AkisDuzeni(nullptr, 6, 6);
     auto* otomatik = new Secim(u"Otomatik"_s, !s.has_value(), [this] {
@@ -351,7 +364,10 @@ void TvAyarPenceresi::yenile()
                                   seviyeRengi(sv)));
     seviye->setObjectName(u"seviyeSatiri"_s);
     _govde->addWidget(seviye);
+}
 
+void TvAyarPenceresi::hdmiBolumu(const AgCihazKaydi& k)
+{
     _govde->addWidget(new Baslik(u"PlayStation hangi HDMI girişinde?"_s));
     auto* hdmiler = new QHBoxLayout;
     hdmiler->setSpacing(6);
@@ -365,7 +381,11 @@ void TvAyarPenceresi::yenile()
     }
     hdmiler->addStretch(1);
     _govde->addWidget(sarmalayici(hdmiler));
+}
 
+void TvAyarPenceresi::sonyBolumu(const AgCihazKaydi& k, TvMarka b)
+{
+    const DareRenk& r = renk();
     if (b == TvMarka::sony) {
         _govde->addWidget(new Baslik(u"Sony ağ kontrolü"_s));
         _govde->addWidget(sarili(duzYazi(
@@ -389,7 +409,11 @@ void TvAyarPenceresi::yenile()
         _anahtar->deleteLater();
         _anahtar = nullptr;
     }
+}
 
+void TvAyarPenceresi::eslesmeBolumu(const AgCihazKaydi& k, TvMarka b)
+{
+    const DareRenk& r = renk();
     if (b == TvMarka::lg || b == TvMarka::samsung) {
         _govde->addWidget(new Baslik(tv_marka::etiket(b) + u" ağ kontrolü"_s));
         QLabel* durum = nullptr;
@@ -427,7 +451,11 @@ void TvAyarPenceresi::yenile()
         _govde->addWidget(sarili(duzYazi(u"Bu TV ağdan yönetilemiyor; süre uyarıları kasada çıkar. TV aslında "
                                          u"Android / Google TV ise türünü elle seçin."_s,
                                          12, 400, r.yaziSoluk)));
+}
 
+void TvAyarPenceresi::uygulamaBolumu(const AgCihazKaydi& k, TvMarka b, bool uygulama)
+{
+    const DareRenk& r = renk();
     if (b != TvMarka::diger) {
         _govde->addWidget(new Baslik(u"QOR-TV uygulaması (tam seviye)"_s));
         _govde->addWidget(sarili(duzYazi(
@@ -495,7 +523,11 @@ void TvAyarPenceresi::yenile()
             }
         }
     }
+}
 
+void TvAyarPenceresi::denemeBolumu(const AgCihazKaydi& k, TvMarka b, TvSurucu::Tur dt)
+{
+    const DareRenk& r = renk();
     _govde->addWidget(new Baslik(u"Dene"_s));
     struct Eylem
     {
@@ -533,9 +565,6 @@ void TvAyarPenceresi::yenile()
         s2->setObjectName(u"islemSonucu"_s);
         _govde->addWidget(s2);
     }
-    boyutla();
-    // Once the new widgets are polished their fonts are final; measure again.
-    QTimer::singleShot(0, this, &TvAyarPenceresi::boyutla);
 }
 
 void TvAyarPenceresi::boyutla()

@@ -6,6 +6,7 @@
 // action on the set at once.
 
 #include "data/parcalar/kacak_islemleri.h"
+#include "data/tv/tv_surucu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/temel_dialog.h"
 
@@ -77,6 +78,16 @@ private:
     static constexpr int enAz = 760;
 
     const AgCihazKaydi& kayit();
+    // The dialog's parts, top to bottom, as yenile lays them out: the TV's
+    // brand chips and level, the console's HDMI input, a Sony set's key, an
+    // LG or Samsung set's pairing, the QOR-TV app's code, the buttons that
+    // try each action and the last action's result.
+    void turBolumu(TvMarka g, const std::optional<TvMarka>& s, TvSeviye sv);
+    void hdmiBolumu(const AgCihazKaydi& k);
+    void sonyBolumu(const AgCihazKaydi& k, TvMarka b);
+    void eslesmeBolumu(const AgCihazKaydi& k, TvMarka b);
+    void uygulamaBolumu(const AgCihazKaydi& k, TvMarka b, bool uygulama);
+    void denemeBolumu(const AgCihazKaydi& k, TvMarka b, TvSurucu::Tur dt);
     void boyutla();
     void kayitDegistir(const std::function<void(AgCihazKaydi&)>& degisim);
 

@@ -293,7 +293,6 @@ void PsKarti::paintEvent(QPaintEvent*)
     _ipuclari.clear();
     _baglantilar.clear();
     const DareRenk& r = renk();
-    const KartYazilari yz = KartYazilari::of(_g.boyut);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -321,9 +320,41 @@ void PsKarti::paintEvent(QPaintEvent*)
     const qreal sag = width() - (_g.buyuk() ? 14 : 11);
     const Dikey dk = dikey();
     const qreal ust = dk.ust;
-    const qreal alt = dk.alt;
 
-    // --- header ---
+    baslikBoya(p, sol, sag, dk);
+    qreal y = ust + dk.baslik + 2;
+
+    if (_g.oda) {
+        const QFont f = yazi(12, 500);
+        p.setFont(f);
+        p.setPen(c(_g.ikincil));
+        const QFontMetricsF fm(f);
+        p.drawText(QRectF(sol, y, sag - sol, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(*_g.oda, Qt::ElideRight, sag - sol));
+        y += fm.height() + 1;
+    }
+
+    if (!_g.oturumVar) {
+        bosSatiriBoya(p, sol, sag, dk.alt);
+        return;
+    }
+
+    ortaSatiriBoya(p, sol, sag, y);
+    tabanBoya(p, sol, sag, dk);
+
+    if (_odak) {
+        p.setClipping(false);
+        p.setPen(QPen(c(r.ana), 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(tum.adjusted(2, 2, -2, -2), yc, yc);
+    }
+}
+
+void PsKarti::baslikBoya(QPainter& p, qreal sol, qreal sag, const Dikey& dk)
+{
+    const DareRenk& r = renk();
+    const KartYazilari yz = KartYazilari::of(_g.boyut);
+    const qreal ust = dk.ust;
     const qreal baslikY = dk.baslik;
     const qreal baslikOrta = ust + baslikY / 2;
     qreal x = sol;
@@ -394,33 +425,25 @@ void PsKarti::paintEvent(QPaintEvent*)
         p.setPen(c(_g.cihazFarkli ? r.uyari : _g.ikincil));
         p.drawText(cip, Qt::AlignCenter, cm.elidedText(*_g.cihaz, Qt::ElideRight, cipG - 6));
     }
-    qreal y = ust + baslikY + 2;
+}
 
-    if (_g.oda) {
-        const QFont f = yazi(12, 500);
-        p.setFont(f);
-        p.setPen(c(_g.ikincil));
-        const QFontMetricsF fm(f);
-        p.drawText(QRectF(sol, y, sag - sol, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(*_g.oda, Qt::ElideRight, sag - sol));
-        y += fm.height() + 1;
-    }
-
-    if (!_g.oturumVar) {
-        // A request strip stands in place of the body's last line.
-        if (_g.bosTuru == BosSatir::yok || _alt)
-            return;
-        const bool kalin = _g.bosTuru != BosSatir::tikla;
-        const QFont f = yazi(_g.kucuk() ? 12 : 13, _g.bosTuru == BosSatir::kacak ? 800 : (kalin ? 700 : 500));
-        const QFontMetricsF fm(f);
-        p.setFont(f);
-        p.setPen(c(_g.bosRenk));
-        p.drawText(QRectF(sol, alt - fm.height(), sag - sol, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(_g.bosYazi, Qt::ElideRight, sag - sol));
+void PsKarti::bosSatiriBoya(QPainter& p, qreal sol, qreal sag, qreal alt) const
+{
+    // A request strip stands in place of the body's last line.
+    if (_g.bosTuru == BosSatir::yok || _alt)
         return;
-    }
+    const bool kalin = _g.bosTuru != BosSatir::tikla;
+    const QFont f = yazi(_g.kucuk() ? 12 : 13, _g.bosTuru == BosSatir::kacak ? 800 : (kalin ? 700 : 500));
+    const QFontMetricsF fm(f);
+    p.setFont(f);
+    p.setPen(c(_g.bosRenk));
+    p.drawText(QRectF(sol, alt - fm.height(), sag - sol, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               fm.elidedText(_g.bosYazi, Qt::ElideRight, sag - sol));
+}
 
-    // --- middle row (a billiard match's score box stands in it instead) ---
+void PsKarti::ortaSatiriBoya(QPainter& p, qreal sol, qreal sag, qreal y)
+{
+    // A billiard match's score box stands in the row instead.
     if (_orta) {
     } else if (_g.kisiSatiri && !_g.kisiSatiri->isEmpty()) {
         const QFont f = yazi(12, 600);
@@ -471,8 +494,13 @@ void PsKarti::paintEvent(QPaintEvent*)
                        fm.elidedText(_g.oyunAdi, Qt::ElideRight, std::max<qreal>(0, sag - kx)));
         }
     }
+}
 
-    // --- bottom row and bar ---
+void PsKarti::tabanBoya(QPainter& p, qreal sol, qreal sag, const Dikey& dk) const
+{
+    const DareRenk& r = renk();
+    const KartYazilari yz = KartYazilari::of(_g.boyut);
+    const qreal alt = dk.alt;
     const qreal taban = dk.taban;
     if (_g.cubuk) {
         const QRectF iz(sol, alt - 4, sag - sol, 4);
@@ -509,13 +537,6 @@ void PsKarti::paintEvent(QPaintEvent*)
     p.setPen(c(_g.durumRengi));
     p.drawText(QRectF(sol, durumY, sag - sol, fd.height()), Qt::AlignLeft | Qt::AlignVCenter,
                fd.elidedText(_g.durumSatiri, Qt::ElideRight, sag - sol));
-
-    if (_odak) {
-        p.setClipping(false);
-        p.setPen(QPen(c(r.ana), 2, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(tum.adjusted(2, 2, -2, -2), yc, yc);
-    }
 }
 
 // --- the drop overlay -----------------------------------------------------------------

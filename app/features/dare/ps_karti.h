@@ -64,6 +64,14 @@ private:
     };
     Dikey dikey() const;
     void ortaKutusunuYerlestir();
+    // The rows paintEvent paints between the surface and the focus ring:
+    // the header (icon, badge, small icons, name, device chip), a free
+    // station's last line, the middle row (people, or controllers, game and
+    // links) and the bottom row (bar, figure, amount, status line).
+    void baslikBoya(QPainter& p, qreal sol, qreal sag, const Dikey& dk);
+    void bosSatiriBoya(QPainter& p, qreal sol, qreal sag, qreal alt) const;
+    void ortaSatiriBoya(QPainter& p, qreal sol, qreal sag, qreal y);
+    void tabanBoya(QPainter& p, qreal sol, qreal sag, const Dikey& dk) const;
 
     KartGorunumu _g;
     QWidget* _orta = nullptr;

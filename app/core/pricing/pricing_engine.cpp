@@ -375,33 +375,25 @@ qint64 PricingEngine::rateAt(const Tarih& t, const SessionConfig& c) const
     return _rate(i >= 0 ? &_rules[i] : nullptr, c, h, an.dakika, gun);
 }
 
-PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih& end, bool ucretsizIptal,
-                                  bool adimUygula, bool asgariUygula) const
+namespace {
+
+// Played parts: whole minutes and leftover seconds of each configured
+// phase. A pause that lasts any time is remembered, because the next
+// played minute must open a new segment whatever its rate.
+struct OynananParca
 {
-    PlayCharge sonuc;
-    if (phases.isEmpty())
-        return sonuc;
+    const SessionPhase* faz;
+    qint64 dakika;
+    qint64 artik;
+    qint64 ek = 0;
+    bool duraklamaSonrasi = false;
+    int hazirlik = -1;
+};
 
-    std::vector<const SessionPhase*> sirali;
-    sirali.reserve(std::size_t(phases.size()));
-    for (const SessionPhase& p : phases)
-        sirali.push_back(&p);
-    std::stable_sort(sirali.begin(), sirali.end(),
-                     [](const SessionPhase* a, const SessionPhase* b) { return a->start < b->start; });
-
-    // Played parts: whole minutes and leftover seconds of each configured
-    // phase. A pause that lasts any time is remembered, because the next
-    // played minute must open a new segment whatever its rate.
-    struct Parca
-    {
-        const SessionPhase* faz;
-        qint64 dakika;
-        qint64 artik;
-        qint64 ek = 0;
-        bool duraklamaSonrasi = false;
-        int hazirlik = -1;
-    };
-    std::vector<Parca> parcalar;
+// The played parts of the phases sorted by start; gives the played seconds.
+qint64 parcalaraBol(const std::vector<const SessionPhase*>& sirali, const Tarih& end,
+                    std::vector<OynananParca>& parcalar)
+{
     qint64 toplamSaniye = 0;
     bool duraklama = false;
     for (std::size_t i = 0; i < sirali.size(); ++i) {
@@ -414,16 +406,20 @@ PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih
             continue;
         }
         const qint64 saniye = p.start.secsTo(son);
-        parcalar.push_back(Parca{&p, saniye / 60, saniye % 60, 0, duraklama, -1});
+        parcalar.push_back(OynananParca{&p, saniye / 60, saniye % 60, 0, duraklama, -1});
         duraklama = false;
         toplamSaniye += saniye;
     }
+    return toplamSaniye;
+}
 
+void artiklariDagit(std::vector<OynananParca>& parcalar, qint64 toplamSaniye)
+{
     // Leftover seconds become at most one extra minute per part, as many as
     // the total rounded up to whole minutes needs; largest leftover first,
     // the later part on equal leftovers.
     qint64 tamDakika = 0;
-    for (const Parca& p : parcalar)
+    for (const OynananParca& p : parcalar)
         tamDakika += p.dakika;
     qint64 eksik = (toplamSaniye + 59) / 60 - tamDakika;
     std::vector<std::size_t> sira(parcalar.size());
@@ -440,27 +436,15 @@ PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih
         parcalar[i].ek = 1;
         --eksik;
     }
+}
 
-    qint64 oynanan = 0;
-    for (const Parca& p : parcalar)
-        oynanan += p.dakika + p.ek;
-    sonuc.minutes = oynanan;
-
-    const qint64 iptalDk = _settings.ucretsizIptalDakika;
-    if (ucretsizIptal && iptalDk > 0 && toplamSaniye > 0
-        && (iptalDk > std::numeric_limits<qint64>::max() / 60 || toplamSaniye <= iptalDk * 60)) {
-        sonuc.free = true;
-        return sonuc;
-    }
-
-    const PriceRule* firma = nullptr;
-    for (const SessionPhase* p : sirali)
-        if (p->config) {
-            firma = _firmaKurali(p->config->stationId);
-            break;
-        }
-    qint64 asgari = firma && firma->asgariDakika ? *firma->asgariDakika : _settings.minimumMinutes;
-    qint64 adim = firma && firma->adimDakika ? *firma->adimDakika : _settings.ucretAdimDakika;
+// The minutes the minimum and the step add to the played ones: the firm's
+// own when its rule sets them, else the settings'.
+qint64 dolguDakikasi(const PriceRule* firma, const PricingSettings& ayarlar, qint64 oynanan, bool adimUygula,
+                     bool asgariUygula)
+{
+    qint64 asgari = firma && firma->asgariDakika ? *firma->asgariDakika : ayarlar.minimumMinutes;
+    qint64 adim = firma && firma->adimDakika ? *firma->adimDakika : ayarlar.ucretAdimDakika;
     if (!asgariUygula)
         asgari = 0;
     if (!adimUygula)
@@ -476,49 +460,18 @@ PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih
         const qint64 kalan = (oynanan - asgari) % adim;
         dolgu = kalan == 0 ? 0 : adim - kalan;
     }
-    sonuc.billedMinutes = oynanan + dolgu;
-    if (sonuc.billedMinutes == 0)
-        return sonuc;
+    return dolgu;
+}
 
-    // One prepared view of the rules per distinct configuration.
-    std::vector<Hazirlik> hazirliklar;
-    std::vector<QString> anahtarlar;
-    for (Parca& p : parcalar) {
-        const QString k = p.faz->config->key();
-        const auto it = std::find(anahtarlar.begin(), anahtarlar.end(), k);
-        if (it != anahtarlar.end()) {
-            p.hazirlik = int(it - anahtarlar.begin());
-        } else {
-            p.hazirlik = int(hazirliklar.size());
-            anahtarlar.push_back(k);
-            hazirliklar.push_back(_hazirla(*p.faz->config));
-        }
-    }
-
+// The played minutes, then the filled ones, go into runs of one rule, rate
+// and configuration; each run becomes one segment of the charge.
+// `degerlendir(h, an)` gives the rule, the rate and the minute of the day up
+// to which they hold; `hazirliklar` are the views the parts point into.
+template <class Hazirliklar, class Degerlendir>
+void kosulariYaz(const std::vector<OynananParca>& parcalar, qint64 dolgu, Hazirliklar& hazirliklar,
+                 Degerlendir& degerlendir, const QList<PriceRule>& kurallar, PlayCharge& sonuc)
+{
     YerelCozucu cozucu;
-    // The rule and rate of a minute, and the minute of the day up to which
-    // they hold: only a window edge or midnight can change them.
-    auto degerlendir = [&](Hazirlik& h, const YerelCozucu::An& an) -> std::tuple<int, qint64, qint64> {
-        const auto it = std::upper_bound(h.kirilmalar.begin(), h.kirilmalar.end(), an.dakika);
-        const qint64 ust = it == h.kirilmalar.end() ? 1440 : *it;
-        const qint64 alt = it == h.kirilmalar.begin() ? 0 : *(it - 1);
-        if (h.onbGun == an.gunNo && h.onbAlt == alt)
-            return {h.onbKural, h.onbUcret, ust};
-        if (h.gun.gunNo != an.gunNo)
-            h.gun = _gun(an.gunNo);
-        int kural = _secim(h, an.dakika, h.gun, false);
-        // A manual price ignores the rules, so its run carries no rule name
-        // and does not split where the rules change.
-        if (kural >= 0 && h.config->ozelUcret && !_ozet[std::size_t(kural)].firma)
-            kural = -1;
-        const qint64 ucret = _rate(kural >= 0 ? &_rules[kural] : nullptr, *h.config, h, an.dakika, h.gun);
-        h.onbGun = an.gunNo;
-        h.onbAlt = alt;
-        h.onbKural = kural;
-        h.onbUcret = ucret;
-        return {kural, ucret, ust};
-    };
-
     // The open run.
     bool acik = false;
     Tarih kosuBas;
@@ -538,20 +491,20 @@ PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih
         const Genis pay = Genis(kosuAdet) * kosuUcret + 30;
         s.amount = sinirla(pay / 60 - (pay % 60 < 0 ? 1 : 0));
         if (kosuKural >= 0)
-            s.ruleName = _rules[kosuKural].name;
+            s.ruleName = kurallar[kosuKural].name;
         s.fillCount = kosuDolgu;
         sonuc.segments.append(s);
     };
     auto ayniKural = [&](int a, int b) {
         if (a < 0 || b < 0)
             return a < 0 && b < 0;
-        return a == b || _rules[a].id == _rules[b].id;
+        return a == b || kurallar[a].id == kurallar[b].id;
     };
 
     // Feeds `adet` consecutive minutes from t0 into the runs, a stretch at a
     // time over which rule and rate cannot change.
     auto besle = [&](const Tarih& t0, qint64 adet, int hazirlik, bool dolguMu, bool yeniKosu) {
-        Hazirlik& h = hazirliklar[std::size_t(hazirlik)];
+        auto& h = hazirliklar[std::size_t(hazirlik)];
         for (qint64 k = 0; k < adet;) {
             const Tarih t = t0.addMins(k);
             const auto an = cozucu.coz(t);
@@ -583,7 +536,7 @@ PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih
     bool yeniKosu = false;
     Tarih sonDakika;
     int sonHazirlik = -1;
-    for (const Parca& p : parcalar) {
+    for (const OynananParca& p : parcalar) {
         yeniKosu = yeniKosu || p.duraklamaSonrasi;
         const qint64 adet = p.dakika + p.ek;
         if (adet == 0)
@@ -597,6 +550,90 @@ PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih
         besle(sonDakika.addMins(1), dolgu, sonHazirlik, true, false);
     if (acik)
         kapat();
+}
+
+} // namespace
+
+PlayCharge PricingEngine::compute(const QList<SessionPhase>& phases, const Tarih& end, bool ucretsizIptal,
+                                  bool adimUygula, bool asgariUygula) const
+{
+    PlayCharge sonuc;
+    if (phases.isEmpty())
+        return sonuc;
+
+    std::vector<const SessionPhase*> sirali;
+    sirali.reserve(std::size_t(phases.size()));
+    for (const SessionPhase& p : phases)
+        sirali.push_back(&p);
+    std::stable_sort(sirali.begin(), sirali.end(),
+                     [](const SessionPhase* a, const SessionPhase* b) { return a->start < b->start; });
+
+    std::vector<OynananParca> parcalar;
+    const qint64 toplamSaniye = parcalaraBol(sirali, end, parcalar);
+    artiklariDagit(parcalar, toplamSaniye);
+
+    qint64 oynanan = 0;
+    for (const OynananParca& p : parcalar)
+        oynanan += p.dakika + p.ek;
+    sonuc.minutes = oynanan;
+
+    const qint64 iptalDk = _settings.ucretsizIptalDakika;
+    if (ucretsizIptal && iptalDk > 0 && toplamSaniye > 0
+        && (iptalDk > std::numeric_limits<qint64>::max() / 60 || toplamSaniye <= iptalDk * 60)) {
+        sonuc.free = true;
+        return sonuc;
+    }
+
+    const PriceRule* firma = nullptr;
+    for (const SessionPhase* p : sirali)
+        if (p->config) {
+            firma = _firmaKurali(p->config->stationId);
+            break;
+        }
+    const qint64 dolgu = dolguDakikasi(firma, _settings, oynanan, adimUygula, asgariUygula);
+    sonuc.billedMinutes = oynanan + dolgu;
+    if (sonuc.billedMinutes == 0)
+        return sonuc;
+
+    // One prepared view of the rules per distinct configuration.
+    std::vector<Hazirlik> hazirliklar;
+    std::vector<QString> anahtarlar;
+    for (OynananParca& p : parcalar) {
+        const QString k = p.faz->config->key();
+        const auto it = std::find(anahtarlar.begin(), anahtarlar.end(), k);
+        if (it != anahtarlar.end()) {
+            p.hazirlik = int(it - anahtarlar.begin());
+        } else {
+            p.hazirlik = int(hazirliklar.size());
+            anahtarlar.push_back(k);
+            hazirliklar.push_back(_hazirla(*p.faz->config));
+        }
+    }
+
+    // The rule and rate of a minute, and the minute of the day up to which
+    // they hold: only a window edge or midnight can change them.
+    auto degerlendir = [&](Hazirlik& h, const YerelCozucu::An& an) -> std::tuple<int, qint64, qint64> {
+        const auto it = std::upper_bound(h.kirilmalar.begin(), h.kirilmalar.end(), an.dakika);
+        const qint64 ust = it == h.kirilmalar.end() ? 1440 : *it;
+        const qint64 alt = it == h.kirilmalar.begin() ? 0 : *(it - 1);
+        if (h.onbGun == an.gunNo && h.onbAlt == alt)
+            return {h.onbKural, h.onbUcret, ust};
+        if (h.gun.gunNo != an.gunNo)
+            h.gun = _gun(an.gunNo);
+        int kural = _secim(h, an.dakika, h.gun, false);
+        // A manual price ignores the rules, so its run carries no rule name
+        // and does not split where the rules change.
+        if (kural >= 0 && h.config->ozelUcret && !_ozet[std::size_t(kural)].firma)
+            kural = -1;
+        const qint64 ucret = _rate(kural >= 0 ? &_rules[kural] : nullptr, *h.config, h, an.dakika, h.gun);
+        h.onbGun = an.gunNo;
+        h.onbAlt = alt;
+        h.onbKural = kural;
+        h.onbUcret = ucret;
+        return {kural, ucret, ust};
+    };
+
+    kosulariYaz(parcalar, dolgu, hazirliklar, degerlendir, _rules, sonuc);
     return sonuc;
 }
 

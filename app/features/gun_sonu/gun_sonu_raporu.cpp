@@ -157,6 +157,215 @@ bool giderGorunur(const DareStore& d, const AppSettings* ayarlar, const DonemRap
     return (ayarlar ? ayarlar->modulAcik(Modul::giderler) : d.modul(Modul::giderler)) || r.giderToplami > 0;
 }
 
+// 1 · where the income came from.
+void gelirBolumunuYaz(GunSonuRaporu::Bolum& bolum, const DareStore& d, const DonemRaporu& r)
+{
+    const DareRenk& rk = renk();
+    const qint64 gelir = r.toplamGelir();
+    const qint64 gider = r.giderToplami;
+    const auto& hr = r.hareketler;
+    BolumYazici b{&bolum};
+    b.ekle(satir(u"Oyun süresi"_s, r.oyunCirosu, saatDakika(r.oynananDakika) + u" dk oynandı"_s));
+    if (d.urunSatisi() || r.urunCirosu != 0) {
+        qint64 adet = 0;
+        for (const auto& [id, n] : r.urunAdetleri)
+            adet += n;
+        b.ekle(satir(u"Büfe"_s, r.urunCirosu, QString::number(adet) + u" ürün satıldı"_s));
+    }
+    const qint64 indirimHediye = r.indirimToplami + r.hediyeToplami;
+    if (indirimHediye != 0)
+        b.ekle(satir(u"İndirim ve hediye süre"_s, indirimHediye, u"Hesaplardan düşülen"_s, true, false, rk.uyari));
+    if (r.puanToplami != 0)
+        b.ekle(satir(u"Puan kullanımı"_s, r.puanToplami, u"Sadakat puanıyla düşülen"_s, true, false, rk.uyari));
+    // Points are named on their own row, so they are not an "other" line.
+    const qint64 digerKalemler = r.digerCiro + indirimHediye + r.puanToplami;
+    if (digerKalemler != 0)
+        b.ekle(satir(u"Diğer hesap kalemleri"_s, digerKalemler, u"Kol hasarı vb."_s));
+    if (r.yuvarlama != 0)
+        b.ekle(satir(u"Yuvarlama"_s, r.yuvarlama, u"Hesaplar 5 TL'ye yukarı yuvarlanır"_s));
+    if (r.ucretsizTutar - r.eksikTutar > 0)
+        b.ekle(satir(u"Ücretsiz kapatılan"_s, r.ucretsizTutar - r.eksikTutar,
+                             QString::number(r.ucretsizSayisi) + u" hesap · kasaya para girmedi"_s, true, false,
+                             rk.uyari));
+    if (r.eksikTutar > 0)
+        b.ekle(satir(u"Eksik alınan"_s, r.eksikTutar, u"Müşteri eksik ödedi · kasaya girmedi"_s, true,
+                             false, rk.uyari));
+    for (const json::Object& e : r.eksikler)
+        b.ekle(yazi(eksikYazisi(e), 12, 700, rk.uyari, u"eksikSatiri"_s));
+    b.ekle(cizgi());
+    b.ekle(satir(u"Satış cirosu ("_s + QString::number(r.hesapSayisi) + u" hesap)"_s, r.ciro(), {},
+                         false, true));
+    bool digerVar = false;
+    for (const DigerGelir& g : digerGelirler()) {
+        qint64 tutar = 0;
+        for (T t : g.turler)
+            tutar += hr.value(t);
+        if (tutar == 0)
+            continue;
+        digerVar = true;
+        b.ekle(satir(g.etiket, tutar, g.aciklama, false, false,
+                             tutar < 0 ? std::optional<QRgb>(rk.uyari) : std::nullopt));
+    }
+    if (digerVar)
+        b.ekle(cizgi());
+    b.ekle(satir(u"TOPLAM GELİR"_s, gelir, {}, false, true, rk.basari));
+    if (gider > 0) {
+        b.ekle(satir(u"Giderler"_s, gider, {}, true, false, rk.uyari));
+        b.ekle(satir(u"NET (gelir − gider)"_s, gelir - gider, {}, false, true, gelir - gider < 0 ? rk.uyari : rk.basari));
+    }
+}
+
+// 2 · where the money is.
+void paraBolumunuYaz(GunSonuRaporu::Bolum& bolum, const DonemRaporu& r)
+{
+    const DareRenk& rk = renk();
+    const auto& o = r.odemeler;
+    const auto& hr = r.hareketler;
+    BolumYazici b{&bolum};
+    b.ekle(satir(u"Nakit"_s, r.nakit(), u"Kasadaki çekmecede olmalı (açılış hariç)"_s));
+    b.ekle(satir(u"Kart (POS)"_s, r.kart(), u"POS gün sonu fişiyle karşılaştır"_s));
+    b.ekle(satir(u"Havale / EFT"_s, r.havale(), u"Banka hesabına geldi"_s));
+    if (o.value(PayMethod::veresiye) > 0)
+        b.ekle(satir(u"Veresiye yazılan"_s, o.value(PayMethod::veresiye),
+                             u"Henüz alınmadı; müşterinin borcuna yazıldı"_s, false, false, rk.uyari));
+    if (o.value(PayMethod::bakiye) > 0)
+        b.ekle(satir(u"Üye bakiyesinden"_s, o.value(PayMethod::bakiye),
+                             u"Para daha önce bakiye yüklenirken alındı"_s));
+    if (hr.value(T::bakiyeYukleme) != 0)
+        b.ekle(satir(u"Bakiye yükleme"_s, hr.value(T::bakiyeYukleme),
+                             u"Üyenin ön ödemesi (satış değil, gelire sayılmadı)"_s));
+    if (hr.value(T::tahsilat) != 0)
+        b.ekle(satir(u"Veresiye tahsilatı"_s, hr.value(T::tahsilat), u"Eski borç ödemesi (gelire sayılmadı)"_s));
+}
+
+// 3 · the cash the drawer must hold.
+void kasaBolumunuYaz(GunSonuRaporu::Bolum& bolum, const DonemRaporu& r, const GunSonuRaporu::Hareketler& h,
+                     qint64 acilis)
+{
+    const DareRenk& rk = renk();
+    const qint64 A = acilis;
+    const qint64 kasada = A + r.nakit();
+    const auto& o = r.odemeler;
+    const auto& C = h.nakit;
+    BolumYazici b{&bolum};
+    b.ekle(satir(u"Açılış (dünden devir)"_s, A));
+    b.ekle(satir(u"+ Nakit satış"_s, o.value(PayMethod::nakit)));
+    qint64 digerGiris = 0;
+    for (const auto& [tur, tutar] : C)
+        if (tur != T::gider && tur != T::nakitGiris && tur != T::nakitCikis)
+            digerGiris += tutar;
+    if (digerGiris != 0)
+        b.ekle(satir(u"+ Diğer nakit girişler"_s, digerGiris,
+                             u"Jeton, kapora, kiralama, tahsilat… (iadeler düşülmüş)"_s));
+    if (C.value(T::nakitGiris) != 0)
+        b.ekle(satir(u"+ Kasaya konan"_s, C.value(T::nakitGiris)));
+    if (C.value(T::gider) != 0)
+        b.ekle(satir(u"− Nakit gider"_s, -C.value(T::gider), {}, true, false, rk.uyari));
+    if (C.value(T::nakitCikis) != 0)
+        b.ekle(satir(u"− Kasadan alınan"_s, -C.value(T::nakitCikis), {}, true, false, rk.uyari));
+    b.ekle(cizgi());
+    b.ekle(satir(u"Olması gereken"_s, kasada, {}, false, true, rk.ana));
+    b.ekle(yazi(u"Sağdaki bölümde kasadaki parayı say; fark kendiliğinden hesaplanır."_s, 12, 400,
+                               rk.yaziSoluk));
+
+    bool baskaKasa = false;
+    for (const auto& [ad, yontemler] : r.dareNet)
+        if (ad != u"Ana kasa"_s)
+            baskaKasa = true;
+    if (baskaKasa) {
+        b.ekle(baslik(u"Kasalara göre"_s));
+        QStringList adlar;
+        for (const auto& [ad, yontemler] : r.dareNet)
+            if (ad != u"Ana kasa"_s)
+                adlar << ad;
+        std::sort(adlar.begin(), adlar.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+        adlar.prepend(u"Ana kasa"_s);
+        for (const QString& ad : adlar) {
+            const EnumToplami<PayMethod> y = r.dareNet.value(ad).value_or(EnumToplami<PayMethod>());
+            const bool ana = ad == u"Ana kasa"_s;
+            QStringList parcalar;
+            if (ana && A != 0)
+                parcalar << u"açılış "_s + money::formatTl(A) + u" dahil"_s;
+            if (y.value(PayMethod::kart) != 0)
+                parcalar << u"kart "_s + money::formatTl(y.value(PayMethod::kart));
+            if (y.value(PayMethod::havale) != 0)
+                parcalar << u"havale "_s + money::formatTl(y.value(PayMethod::havale));
+            b.ekle(satir(ad + u" · nakit çekmecesi"_s, y.value(PayMethod::nakit) + (ana ? A : 0),
+                                 parcalar.join(u" · "_s), false, true));
+        }
+        b.ekle(yazi(
+            u"Ek kasanın çekmecesini ayrı say, ana kasanınkiyle topla ve sağda toplam sayılanı yaz."_s, 12, 400,
+            rk.yaziSoluk));
+    }
+}
+
+// 4 · from the income to the cash.
+void adimBolumunuYaz(GunSonuRaporu::Bolum& bolum, const DonemRaporu& r, const GunSonuRaporu::Hareketler& h,
+                     qint64 acilis)
+{
+    const DareRenk& rk = renk();
+    const qint64 A = acilis;
+    const qint64 gelir = r.toplamGelir();
+    const auto& o = r.odemeler;
+    const auto& C = h.nakit;
+    BolumYazici b{&bolum};
+    b.ekle(satir(u"Toplam gelir"_s, gelir, {}, false, true, rk.basari));
+    const auto& N = h.nakitDisiGelir;
+    const struct
+    {
+        QString etiket;
+        qint64 tutar;
+        QString aciklama;
+    } adimlar[] = {
+        {u"Kartla alınan"_s, -(o.value(PayMethod::kart) + N.value(PayMethod::kart)),
+         u"POS'a geçti, çekmeceye girmedi"_s},
+        {u"Havale / EFT ile alınan"_s, -(o.value(PayMethod::havale) + N.value(PayMethod::havale)),
+         u"Bankaya geldi, çekmeceye girmedi"_s},
+        {u"Veresiye yazılan"_s, -o.value(PayMethod::veresiye),
+         u"Satış yapıldı ama para alınmadı; müşterinin borcuna yazıldı"_s},
+        {u"Üye bakiyesinden ödenen"_s, -o.value(PayMethod::bakiye),
+         u"Parası daha önce bakiye yüklenirken alınmıştı"_s},
+        {u"Veresiye tahsilatı (nakit)"_s, C.value(T::tahsilat),
+         u"Eski borç ödendi; o gün ciroya yazıldığı için bugünün gelirine sayılmaz"_s},
+        {u"Bakiye yükleme (nakit)"_s, C.value(T::bakiyeYukleme),
+         u"Üyenin ön ödemesi; satış değil, harcayınca ciroya girer"_s},
+        {u"Bakiye iadesi (nakit)"_s, C.value(T::bakiyeIade), u"Üyeye geri verilen bakiye"_s},
+        {u"Kasaya konan"_s, C.value(T::nakitGiris), u"Bozuk para vb. elle konan"_s},
+        {u"Nakit giderler"_s, C.value(T::gider), u"Kasadan ödenen giderler"_s},
+        {u"Kasadan alınan"_s, C.value(T::nakitCikis), u"Patrona teslim, bankaya yatırma vb."_s},
+    };
+    bool adimVar = false;
+    for (const auto& a : adimlar) {
+        if (a.tutar == 0)
+            continue;
+        adimVar = true;
+        b.ekle(adim(a.etiket, a.tutar, a.aciklama));
+    }
+    if (!adimVar)
+        b.ekle(yazi(u"Bütün gelir nakit alındı; ek kalem yok."_s, 12, 400, rk.yaziSoluk));
+    const qint64 X = GunSonuRaporu::adimlarSonucu(r, h);
+    b.ekle(cizgi());
+    b.ekle(satir(u"= Bu dönem kasaya giren net nakit"_s, X, {}, false, true));
+    b.ekle(adim(u"Açılış (dünden devir)"_s, A, u"Gün başında kasada olan para"_s));
+    b.ekle(cizgi());
+    b.ekle(satir(u"= Kasada olması gereken nakit"_s, X + A, {}, false, true, rk.ana));
+    if (X != r.nakit())
+        b.ekle(yazi(u"Uyarı: hesaplanan ("_s + money::formatTl(X) + u") ile nakit hareketleri ("_s
+                        + money::formatTl(r.nakit()) + u") tutmuyor; yöneticiye bildir."_s,
+                    12, 700, rk.uyari, u"denetimUyarisi"_s));
+}
+
+// The best sellers.
+QList<CubukListe::Satir> enCokSatanlar(const DareStore& d, const DonemRaporu& r)
+{
+    QList<CubukListe::Satir> satirlar;
+    for (const auto& [id, adet] : r.urunAdetleri) {
+        const Product* p = DareIslemleri::urun(d, id);
+        satirlar.append({p ? p->name : id, double(adet), QString::number(adet) + u" adet"_s});
+    }
+    return satirlar;
+}
+
 } // namespace
 
 GunSonuRaporu::Tarif GunSonuRaporu::tarif(const DareStore& d, const AppSettings* ayarlar, const DonemRaporu& r,
@@ -170,9 +379,6 @@ GunSonuRaporu::Tarif GunSonuRaporu::tarif(const DareStore& d, const AppSettings*
     const qint64 diger = r.digerGelirler();
     const qint64 gider = r.giderToplami;
     const qint64 kasada = A + r.nakit();
-    const auto& o = r.odemeler;
-    const auto& hr = r.hareketler;
-    const auto& C = h.nakit;
 
     // --- the cards ---
     auto kart = [&](const QString& baslik, const QString& deger, std::optional<QRgb> renk, const QString& not_) {
@@ -196,190 +402,11 @@ GunSonuRaporu::Tarif GunSonuRaporu::tarif(const DareStore& d, const AppSettings*
     tf.bolumler[3] = {u"bolum4"_s, u"4 · Toplam gelir neden kasadaki nakitle aynı değil?"_s,
                      u"Toplam gelirden başlayıp kasada olması gereken nakde adım adım gidilir."_s, {}};
 
-    // --- 1 · where the income came from ---
-    {
-        BolumYazici b{&tf.bolumler[0]};
-        b.ekle(satir(u"Oyun süresi"_s, r.oyunCirosu, saatDakika(r.oynananDakika) + u" dk oynandı"_s));
-        if (d.urunSatisi() || r.urunCirosu != 0) {
-            qint64 adet = 0;
-            for (const auto& [id, n] : r.urunAdetleri)
-                adet += n;
-            b.ekle(satir(u"Büfe"_s, r.urunCirosu, QString::number(adet) + u" ürün satıldı"_s));
-        }
-        const qint64 indirimHediye = r.indirimToplami + r.hediyeToplami;
-        if (indirimHediye != 0)
-            b.ekle(satir(u"İndirim ve hediye süre"_s, indirimHediye, u"Hesaplardan düşülen"_s, true, false, rk.uyari));
-        if (r.puanToplami != 0)
-            b.ekle(satir(u"Puan kullanımı"_s, r.puanToplami, u"Sadakat puanıyla düşülen"_s, true, false, rk.uyari));
-        // Points are named on their own row, so they are not an "other" line.
-        const qint64 digerKalemler = r.digerCiro + indirimHediye + r.puanToplami;
-        if (digerKalemler != 0)
-            b.ekle(satir(u"Diğer hesap kalemleri"_s, digerKalemler, u"Kol hasarı vb."_s));
-        if (r.yuvarlama != 0)
-            b.ekle(satir(u"Yuvarlama"_s, r.yuvarlama, u"Hesaplar 5 TL'ye yukarı yuvarlanır"_s));
-        if (r.ucretsizTutar - r.eksikTutar > 0)
-            b.ekle(satir(u"Ücretsiz kapatılan"_s, r.ucretsizTutar - r.eksikTutar,
-                                 QString::number(r.ucretsizSayisi) + u" hesap · kasaya para girmedi"_s, true, false,
-                                 rk.uyari));
-        if (r.eksikTutar > 0)
-            b.ekle(satir(u"Eksik alınan"_s, r.eksikTutar, u"Müşteri eksik ödedi · kasaya girmedi"_s, true,
-                                 false, rk.uyari));
-        for (const json::Object& e : r.eksikler)
-            b.ekle(yazi(eksikYazisi(e), 12, 700, rk.uyari, u"eksikSatiri"_s));
-        b.ekle(cizgi());
-        b.ekle(satir(u"Satış cirosu ("_s + QString::number(r.hesapSayisi) + u" hesap)"_s, r.ciro(), {},
-                             false, true));
-        bool digerVar = false;
-        for (const DigerGelir& g : digerGelirler()) {
-            qint64 tutar = 0;
-            for (T t : g.turler)
-                tutar += hr.value(t);
-            if (tutar == 0)
-                continue;
-            digerVar = true;
-            b.ekle(satir(g.etiket, tutar, g.aciklama, false, false,
-                                 tutar < 0 ? std::optional<QRgb>(rk.uyari) : std::nullopt));
-        }
-        if (digerVar)
-            b.ekle(cizgi());
-        b.ekle(satir(u"TOPLAM GELİR"_s, gelir, {}, false, true, rk.basari));
-        if (gider > 0) {
-            b.ekle(satir(u"Giderler"_s, gider, {}, true, false, rk.uyari));
-            b.ekle(satir(u"NET (gelir − gider)"_s, gelir - gider, {}, false, true, gelir - gider < 0 ? rk.uyari : rk.basari));
-        }
-    }
-
-    // --- 2 · where the money is ---
-    {
-        BolumYazici b{&tf.bolumler[1]};
-        b.ekle(satir(u"Nakit"_s, r.nakit(), u"Kasadaki çekmecede olmalı (açılış hariç)"_s));
-        b.ekle(satir(u"Kart (POS)"_s, r.kart(), u"POS gün sonu fişiyle karşılaştır"_s));
-        b.ekle(satir(u"Havale / EFT"_s, r.havale(), u"Banka hesabına geldi"_s));
-        if (o.value(PayMethod::veresiye) > 0)
-            b.ekle(satir(u"Veresiye yazılan"_s, o.value(PayMethod::veresiye),
-                                 u"Henüz alınmadı; müşterinin borcuna yazıldı"_s, false, false, rk.uyari));
-        if (o.value(PayMethod::bakiye) > 0)
-            b.ekle(satir(u"Üye bakiyesinden"_s, o.value(PayMethod::bakiye),
-                                 u"Para daha önce bakiye yüklenirken alındı"_s));
-        if (hr.value(T::bakiyeYukleme) != 0)
-            b.ekle(satir(u"Bakiye yükleme"_s, hr.value(T::bakiyeYukleme),
-                                 u"Üyenin ön ödemesi (satış değil, gelire sayılmadı)"_s));
-        if (hr.value(T::tahsilat) != 0)
-            b.ekle(satir(u"Veresiye tahsilatı"_s, hr.value(T::tahsilat), u"Eski borç ödemesi (gelire sayılmadı)"_s));
-    }
-
-    // --- 3 · the cash the drawer must hold ---
-    {
-        BolumYazici b{&tf.bolumler[2]};
-        b.ekle(satir(u"Açılış (dünden devir)"_s, A));
-        b.ekle(satir(u"+ Nakit satış"_s, o.value(PayMethod::nakit)));
-        qint64 digerGiris = 0;
-        for (const auto& [tur, tutar] : C)
-            if (tur != T::gider && tur != T::nakitGiris && tur != T::nakitCikis)
-                digerGiris += tutar;
-        if (digerGiris != 0)
-            b.ekle(satir(u"+ Diğer nakit girişler"_s, digerGiris,
-                                 u"Jeton, kapora, kiralama, tahsilat… (iadeler düşülmüş)"_s));
-        if (C.value(T::nakitGiris) != 0)
-            b.ekle(satir(u"+ Kasaya konan"_s, C.value(T::nakitGiris)));
-        if (C.value(T::gider) != 0)
-            b.ekle(satir(u"− Nakit gider"_s, -C.value(T::gider), {}, true, false, rk.uyari));
-        if (C.value(T::nakitCikis) != 0)
-            b.ekle(satir(u"− Kasadan alınan"_s, -C.value(T::nakitCikis), {}, true, false, rk.uyari));
-        b.ekle(cizgi());
-        b.ekle(satir(u"Olması gereken"_s, kasada, {}, false, true, rk.ana));
-        b.ekle(yazi(u"Sağdaki bölümde kasadaki parayı say; fark kendiliğinden hesaplanır."_s, 12, 400,
-                                   rk.yaziSoluk));
-
-        bool baskaKasa = false;
-        for (const auto& [ad, yontemler] : r.dareNet)
-            if (ad != u"Ana kasa"_s)
-                baskaKasa = true;
-        if (baskaKasa) {
-            b.ekle(baslik(u"Kasalara göre"_s));
-            QStringList adlar;
-            for (const auto& [ad, yontemler] : r.dareNet)
-                if (ad != u"Ana kasa"_s)
-                    adlar << ad;
-            std::sort(adlar.begin(), adlar.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
-            adlar.prepend(u"Ana kasa"_s);
-            for (const QString& ad : adlar) {
-                const EnumToplami<PayMethod> y = r.dareNet.value(ad).value_or(EnumToplami<PayMethod>());
-                const bool ana = ad == u"Ana kasa"_s;
-                QStringList parcalar;
-                if (ana && A != 0)
-                    parcalar << u"açılış "_s + money::formatTl(A) + u" dahil"_s;
-                if (y.value(PayMethod::kart) != 0)
-                    parcalar << u"kart "_s + money::formatTl(y.value(PayMethod::kart));
-                if (y.value(PayMethod::havale) != 0)
-                    parcalar << u"havale "_s + money::formatTl(y.value(PayMethod::havale));
-                b.ekle(satir(ad + u" · nakit çekmecesi"_s, y.value(PayMethod::nakit) + (ana ? A : 0),
-                                     parcalar.join(u" · "_s), false, true));
-            }
-            b.ekle(yazi(
-                u"Ek kasanın çekmecesini ayrı say, ana kasanınkiyle topla ve sağda toplam sayılanı yaz."_s, 12, 400,
-                rk.yaziSoluk));
-        }
-    }
-
-    // --- 4 · from the income to the cash ---
-    {
-        BolumYazici b{&tf.bolumler[3]};
-        b.ekle(satir(u"Toplam gelir"_s, gelir, {}, false, true, rk.basari));
-        const auto& N = h.nakitDisiGelir;
-        const struct
-        {
-            QString etiket;
-            qint64 tutar;
-            QString aciklama;
-        } adimlar[] = {
-            {u"Kartla alınan"_s, -(o.value(PayMethod::kart) + N.value(PayMethod::kart)),
-             u"POS'a geçti, çekmeceye girmedi"_s},
-            {u"Havale / EFT ile alınan"_s, -(o.value(PayMethod::havale) + N.value(PayMethod::havale)),
-             u"Bankaya geldi, çekmeceye girmedi"_s},
-            {u"Veresiye yazılan"_s, -o.value(PayMethod::veresiye),
-             u"Satış yapıldı ama para alınmadı; müşterinin borcuna yazıldı"_s},
-            {u"Üye bakiyesinden ödenen"_s, -o.value(PayMethod::bakiye),
-             u"Parası daha önce bakiye yüklenirken alınmıştı"_s},
-            {u"Veresiye tahsilatı (nakit)"_s, C.value(T::tahsilat),
-             u"Eski borç ödendi; o gün ciroya yazıldığı için bugünün gelirine sayılmaz"_s},
-            {u"Bakiye yükleme (nakit)"_s, C.value(T::bakiyeYukleme),
-             u"Üyenin ön ödemesi; satış değil, harcayınca ciroya girer"_s},
-            {u"Bakiye iadesi (nakit)"_s, C.value(T::bakiyeIade), u"Üyeye geri verilen bakiye"_s},
-            {u"Kasaya konan"_s, C.value(T::nakitGiris), u"Bozuk para vb. elle konan"_s},
-            {u"Nakit giderler"_s, C.value(T::gider), u"Kasadan ödenen giderler"_s},
-            {u"Kasadan alınan"_s, C.value(T::nakitCikis), u"Patrona teslim, bankaya yatırma vb."_s},
-        };
-        bool adimVar = false;
-        for (const auto& a : adimlar) {
-            if (a.tutar == 0)
-                continue;
-            adimVar = true;
-            b.ekle(adim(a.etiket, a.tutar, a.aciklama));
-        }
-        if (!adimVar)
-            b.ekle(yazi(u"Bütün gelir nakit alındı; ek kalem yok."_s, 12, 400, rk.yaziSoluk));
-        const qint64 X = adimlarSonucu(r, h);
-        b.ekle(cizgi());
-        b.ekle(satir(u"= Bu dönem kasaya giren net nakit"_s, X, {}, false, true));
-        b.ekle(adim(u"Açılış (dünden devir)"_s, A, u"Gün başında kasada olan para"_s));
-        b.ekle(cizgi());
-        b.ekle(satir(u"= Kasada olması gereken nakit"_s, X + A, {}, false, true, rk.ana));
-        if (X != r.nakit())
-            b.ekle(yazi(u"Uyarı: hesaplanan ("_s + money::formatTl(X) + u") ile nakit hareketleri ("_s
-                            + money::formatTl(r.nakit()) + u") tutmuyor; yöneticiye bildir."_s,
-                        12, 700, rk.uyari, u"denetimUyarisi"_s));
-    }
-
-    // --- best sellers ---
-    {
-        QList<CubukListe::Satir> satirlar;
-        for (const auto& [id, adet] : r.urunAdetleri) {
-            const Product* p = DareIslemleri::urun(d, id);
-            satirlar.append({p ? p->name : id, double(adet), QString::number(adet) + u" adet"_s});
-        }
-        tf.urunler = satirlar;
-    }
+    gelirBolumunuYaz(tf.bolumler[0], d, r);
+    paraBolumunuYaz(tf.bolumler[1], r);
+    kasaBolumunuYaz(tf.bolumler[2], r, h, A);
+    adimBolumunuYaz(tf.bolumler[3], r, h, A);
+    tf.urunler = enCokSatanlar(d, r);
     return tf;
 }
 

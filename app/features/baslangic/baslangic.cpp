@@ -296,6 +296,26 @@ bool Baslangic::anaKasa()
         kayitBagla();
 
     // The services of the local network, each switched by its settings.
+    yerelServisleriKur();
+
+    // The cloud link sends what the keeper holds: only with a data folder.
+    if (_kayit)
+        bulutuKur();
+
+    // Feedback to the maker goes out with the cloud link; its timer runs
+    // from the start, every 30 minutes.
+    _geriBildirimZamanlayici = new QTimer(this);
+    _geriBildirimZamanlayici->setInterval(1800 * 1000);
+    _geriBildirimZamanlayici->start();
+
+    // The root of the main register: the title bar, the warning of a run
+    // without a data folder, and the shell.
+    anaKokuKur(gunlukUyarisi);
+    return true;
+}
+
+void Baslangic::yerelServisleriKur()
+{
     g_jovaSunucu = new JovaSunucu(*_dare, this);
     g_kartJova = std::make_unique<kart_esleri::JovaBaglantisi>(*g_jovaSunucu);
     kart_esleri::esler().jova = g_kartJova.get();
@@ -337,77 +357,73 @@ bool Baslangic::anaKasa()
         s->kontrol();
     }
     panel_baglantilari::bagla();
+}
 
-    if (_kayit) {
-        // The keeper ends before this run's other objects (kayitBitir).
-        QPointer<KaliciKayit> kayit(_kayit.get());
-        g_bulut = new Bulut(_kayit->klasor(), [kayit] { return kayit ? kayit->veri() : BelgeMetni(); },
-                            BulutAdresleri::varsayilan(), this);
-        g_bulut->store = _dare.get();
-        DareStore* d = _dare.get();
-        g_bulut->qrAcik = [d] { return d->modul(Modul::qrMenu) || d->modul(Modul::musteriUygulamasi); };
-        g_bulut->wuzAcik = [d] { return d->modul(Modul::musteriUygulamasi); };
-        g_bulut->vogAcik = [d] { return d->modul(Modul::yoneticiUygulamasi); };
-        g_bulut->jovaVar = [d] { return d->modul(Modul::simulator) || !d->jovaKiralar.isEmpty(); };
-        geri_bildirim::baglanti().hesap = [] {
-            return g_bulut ? std::pair{g_bulut->eposta.value_or(QString()), g_bulut->uid.value_or(QString())}
-                           : std::pair<QString, QString>{};
+void Baslangic::bulutuKur()
+{
+    // The keeper ends before this run's other objects (kayitBitir).
+    QPointer<KaliciKayit> kayit(_kayit.get());
+    g_bulut = new Bulut(_kayit->klasor(), [kayit] { return kayit ? kayit->veri() : BelgeMetni(); },
+                        BulutAdresleri::varsayilan(), this);
+    g_bulut->store = _dare.get();
+    DareStore* d = _dare.get();
+    g_bulut->qrAcik = [d] { return d->modul(Modul::qrMenu) || d->modul(Modul::musteriUygulamasi); };
+    g_bulut->wuzAcik = [d] { return d->modul(Modul::musteriUygulamasi); };
+    g_bulut->vogAcik = [d] { return d->modul(Modul::yoneticiUygulamasi); };
+    g_bulut->jovaVar = [d] { return d->modul(Modul::simulator) || !d->jovaKiralar.isEmpty(); };
+    geri_bildirim::baglanti().hesap = [] {
+        return g_bulut ? std::pair{g_bulut->eposta.value_or(QString()), g_bulut->uid.value_or(QString())}
+                       : std::pair<QString, QString>{};
+    };
+    g_bulut->ekKasaSonGorulme = [](const QString& id) -> std::optional<Tarih> {
+        if (!g_ekDareSunucusu)
+            return std::nullopt;
+        const auto it = g_ekDareSunucusu->sonGorulme().constFind(id);
+        return it == g_ekDareSunucusu->sonGorulme().cend() ? std::nullopt : std::optional<Tarih>(*it);
+    };
+    AppSettings* a = _ayarlar.get();
+    g_bulut->jovaOnayKasada = [a] { return a->jovaOnayKasada(); };
+    // Feedback to the maker: what waits is sent and the answers fetched,
+    // at start and every half hour.
+    if (ureticiHizmetleri) {
+        const auto geriBildirim = [ap = QPointer<AppSettings>(_ayarlar.get())] {
+            if (ap)
+                bekleyenGeriBildirimleriGonder(*ap, [ap] {
+                    if (ap)
+                        geriBildirimCevaplariniAl(*ap);
+                });
         };
-        g_bulut->ekKasaSonGorulme = [](const QString& id) -> std::optional<Tarih> {
-            if (!g_ekDareSunucusu)
-                return std::nullopt;
-            const auto it = g_ekDareSunucusu->sonGorulme().constFind(id);
-            return it == g_ekDareSunucusu->sonGorulme().cend() ? std::nullopt : std::optional<Tarih>(*it);
-        };
-        AppSettings* a = _ayarlar.get();
-        g_bulut->jovaOnayKasada = [a] { return a->jovaOnayKasada(); };
-        // Feedback to the maker: what waits is sent and the answers fetched,
-        // at start and every half hour.
-        if (ureticiHizmetleri) {
-            const auto geriBildirim = [ap = QPointer<AppSettings>(_ayarlar.get())] {
-                if (ap)
-                    bekleyenGeriBildirimleriGonder(*ap, [ap] {
-                        if (ap)
-                            geriBildirimCevaplariniAl(*ap);
-                    });
-            };
-            auto* zaman = new QTimer(this);
-            zaman->setInterval(1800 * 1000);
-            connect(zaman, &QTimer::timeout, this, geriBildirim);
-            zaman->start();
-            QTimer::singleShot(0, this, geriBildirim);
-        }
-        // The store's cloud hooks.
-        _dare->qrCevapKancasi = [](const QrIstek& istek, const QString& durum, const QString& mesaj) {
-            if (g_bulut)
-                g_bulut->qrCevapGonder(istek, durum, mesaj);
-        };
-        _dare->wuzCevapKancasi = [](const WuzIstek& istek, const QString& durum, const QString& metin, bool bildir) {
-            if (g_bulut)
-                g_bulut->wuzCevapGonder(istek, durum, metin, bildir);
-        };
-        _dare->wuzBildirimKancasi = [](const QString& uid, const QString& baslik, const QString& metin,
-                                       const QString& tur) {
-            if (g_bulut)
-                g_bulut->wuzBildirimGonder(uid, baslik, metin, tur);
-        };
-        _dare->bildirimKancasi = [] {
-            if (g_bulut)
-                g_bulut->bildirimVar();
-        };
-        g_bulut->yukle();
-        connect(_dare.get(), &DareStore::degisti, g_bulut, [] { g_bulut->degisti(); });
-        connect(_ayarlar.get(), &AppSettings::degisti, g_bulut, [] { g_bulut->degisti(); });
+        auto* zaman = new QTimer(this);
+        zaman->setInterval(1800 * 1000);
+        connect(zaman, &QTimer::timeout, this, geriBildirim);
+        zaman->start();
+        QTimer::singleShot(0, this, geriBildirim);
     }
+    // The store's cloud hooks.
+    _dare->qrCevapKancasi = [](const QrIstek& istek, const QString& durum, const QString& mesaj) {
+        if (g_bulut)
+            g_bulut->qrCevapGonder(istek, durum, mesaj);
+    };
+    _dare->wuzCevapKancasi = [](const WuzIstek& istek, const QString& durum, const QString& metin, bool bildir) {
+        if (g_bulut)
+            g_bulut->wuzCevapGonder(istek, durum, metin, bildir);
+    };
+    _dare->wuzBildirimKancasi = [](const QString& uid, const QString& baslik, const QString& metin,
+                                   const QString& tur) {
+        if (g_bulut)
+            g_bulut->wuzBildirimGonder(uid, baslik, metin, tur);
+    };
+    _dare->bildirimKancasi = [] {
+        if (g_bulut)
+            g_bulut->bildirimVar();
+    };
+    g_bulut->yukle();
+    connect(_dare.get(), &DareStore::degisti, g_bulut, [] { g_bulut->degisti(); });
+    connect(_ayarlar.get(), &AppSettings::degisti, g_bulut, [] { g_bulut->degisti(); });
+}
 
-    // Feedback to the maker goes out with the cloud link; its timer runs
-    // from the start, every 30 minutes.
-    _geriBildirimZamanlayici = new QTimer(this);
-    _geriBildirimZamanlayici->setInterval(1800 * 1000);
-    _geriBildirimZamanlayici->start();
-
-    // The root of the main register: the title bar, the warning of a run
-    // without a data folder, and the shell.
+void Baslangic::anaKokuKur(const std::optional<QString>& gunlukUyarisi)
+{
     auto* kok = new QWidget;
     auto* l = new QVBoxLayout(kok);
     l->setContentsMargins(0, 0, 0, 0);
@@ -453,7 +469,6 @@ bool Baslangic::anaKasa()
     connect(_ayarlar.get(), &AppSettings::degisti, this, &Baslangic::baslikGuncelle);
     if (icerik)
         icerik->uyarilariBaslat(program::bekleyenKesintiAl());
-    return true;
 }
 
 void Baslangic::kayitBagla()

@@ -100,6 +100,12 @@ Q_SIGNALS:
 
 private:
     bool anaKasa();
+    // The parts of the main register's start, in order: the services of the
+    // local network, the cloud link (only with a data folder), and the root
+    // with its strips and the shell (or the new-manager screen).
+    void yerelServisleriKur();
+    void bulutuKur();
+    void anaKokuKur(const std::optional<QString>& gunlukUyarisi);
     bool klasoruAl();
     void kokuGoster(QWidget* ekran);
     void baslikGuncelle();

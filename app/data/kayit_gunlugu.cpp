@@ -20,6 +20,9 @@ namespace {
 
 constexpr char sihir[8] = {'D', 'A', 'R', 'E', 'G', 'N', 'L', '1'};
 constexpr auto yok = std::string_view::npos;
+// How often reading the old document tells how far it got, so that its
+// pages go back: what is resident of it stays under this much.
+constexpr std::size_t birakmaAdimi = std::size_t(1) << 20;
 
 void u32Yaz(std::string& h, std::uint32_t v)
 {
@@ -186,7 +189,7 @@ bool diziGez(std::string_view s, std::size_t p, F f)
 }
 
 // The end of the value at p, as degerSonu; a long list is walked item by
-// item, telling okundu every 8 MB how far it got.
+// item, telling okundu every birakmaAdimi bytes how far it got.
 std::size_t degerSonuBirakarak(std::string_view s, std::size_t p, const std::function<void(std::size_t)>& okundu)
 {
     if (!okundu || p >= s.size() || s[p] != '[')
@@ -194,7 +197,7 @@ std::size_t degerSonuBirakarak(std::string_view s, std::size_t p, const std::fun
     std::size_t son = yok, birakilan = p;
     const bool ok = diziGez(s, p, [&](std::size_t, std::size_t e) {
         son = e;
-        if (e - birakilan > (std::size_t(8) << 20)) {
+        if (e - birakilan > birakmaAdimi) {
             okundu(e);
             birakilan = e;
         }
@@ -988,7 +991,7 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
         if (kd == katman.dare.end() || !kd->second.liste) {
             // In pieces, the old text's pages given back after each: a long
             // value no record changed is not held whole in memory.
-            constexpr std::size_t parca = std::size_t(8) << 20;
+            constexpr std::size_t parca = birakmaAdimi;
             for (std::size_t i = 0; i < kaynak.size(); i += parca) {
                 const std::string_view p = kaynak.substr(i, parca);
                 if (!yaz(p))
@@ -1023,7 +1026,7 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
             } else {
                 yazildi = ogeYaz(kaynak.substr(b, e - b));
             }
-            if (okundu && kaynakBasi != yok && e - sonOkundu > (std::size_t(8) << 20)) {
+            if (okundu && kaynakBasi != yok && e - sonOkundu > birakmaAdimi) {
                 okundu(kaynakBasi + e);
                 sonOkundu = e;
             }

@@ -400,8 +400,16 @@ int main(int argc, char** argv)
             sonSira = sira;
         });
         double tepe = simdikiMb();
+        const QByteArray oncekiParcalar = rssParcalari();
+        QByteArray tepeParcalari = oncekiParcalar;
         QTimer izci;
-        QObject::connect(&izci, &QTimer::timeout, [&] { tepe = std::max(tepe, simdikiMb()); });
+        QObject::connect(&izci, &QTimer::timeout, [&] {
+            const double m = simdikiMb();
+            if (m > tepe) {
+                tepe = m;
+                tepeParcalari = rssParcalari();
+            }
+        });
         izci.start(20);
         bekci.start();
         const double cpu0 = isParcacigiMs();
@@ -422,6 +430,7 @@ int main(int argc, char** argv)
                     *sonuc ? qPrintable(**sonuc) : "tamam", veriMs, double(t.nsecsElapsed()) / 1e6,
                     double(enUzunUs) / 1000.0, enUzunKendi, isParcacigiMs() - cpu0, enCokIs, tepe, tepe / dosyaMb,
                     yuklendi / dosyaMb);
+        std::printf("tepede: %s(once: %s)\n", tepeParcalari.constData(), oncekiParcalar.constData());
         return 0;
     }
 

@@ -181,10 +181,9 @@ std::optional<Anlik> anlikOku(const BelgeMetni& belge)
 
 // The writes of a backup, made on a thread of their own while the event
 // loop sends them: the snapshot read again as a stream, written compact,
-// gzipped, in base64, cut into parts and put in batches. A batch is made
-// while the one before it is on its way and is handed over once that one
-// was sent, so beside the document's reading at most two batches are in
-// memory, never the whole backup.
+// gzipped, in base64, cut into parts and put in batches. A new batch is
+// begun only once the one before it was sent, so beside the document's
+// reading one batch and one part are in memory, never the whole backup.
 class YedekUretimi
 {
 public:
@@ -242,10 +241,17 @@ private:
     static constexpr std::size_t gzParcaBoyu = std::size_t(Bulut::parcaBoyu) / 4 * 3;
     static constexpr std::size_t dilim = std::size_t(1) << 16;
 
-    bool _teslimEt(QByteArray govde)
+    // Waits until the batch handed over last was sent; false when stopped.
+    bool _sirayiBekle()
     {
         std::unique_lock kilit(_m);
         _cv.wait(kilit, [this] { return _iptal.load() || (_hazir.empty() && !_yolda); });
+        return !_iptal;
+    }
+
+    bool _teslimEt(QByteArray govde)
+    {
+        const std::lock_guard kilit(_m);
         if (_iptal)
             return false;
         _hazir.push_back(std::move(govde));
@@ -287,6 +293,8 @@ private:
                 boy = 0;
             }
             if (govde.isEmpty()) {
+                if (!_sirayiBekle())
+                    return false;
                 govde.reserve(Bulut::batchSiniri + qsizetype(dilim));
                 govde += "{\"writes\":[";
             } else {

@@ -114,9 +114,9 @@ std::unique_ptr<DareStore> ucYillikStore(int gunSayisi)
     return d;
 }
 
-std::optional<QString> ucYillikVeriYaz(const QString& klasor)
+std::optional<QString> ucYillikVeriYaz(const QString& klasor, int gunSayisi)
 {
-    auto uretilen = ucYillikStore();
+    auto uretilen = ucYillikStore(gunSayisi);
     json::Object belge;
     belge["program"] = "zelvanto PS Dare";
     belge["dare"] = uretilen->toJson();

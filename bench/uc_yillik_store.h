@@ -10,11 +10,12 @@
 #include <optional>
 #include <random>
 
+// gunSayisi: 1,100 days are the three years; 365 make the one-year store.
 std::unique_ptr<DareStore> ucYillikStore(int gunSayisi = 1100);
 
-// Writes the three-year store with default settings as `veri.json` in
-// `klasor`, as the program saves it; the writer's error, if any.
-std::optional<QString> ucYillikVeriYaz(const QString& klasor);
+// Writes the store of gunSayisi days with default settings as `veri.json`
+// in `klasor`, as the program saves it; the writer's error, if any.
+std::optional<QString> ucYillikVeriYaz(const QString& klasor, int gunSayisi = 1100);
 
 // One closed bill as the generator writes it: the play line and 1–7 product
 // lines, paid in full by what `tamYontem` gives or half in cash, half by

@@ -28,10 +28,25 @@ BelgeMetni BelgeMetni::tek(std::string metin)
     return b;
 }
 
+bool BelgeMetni::yaz(const Yazici& hedef) const
+{
+    if (akim && parcalar.empty())
+        return akim(hedef);
+    for (const auto& p : parcalar)
+        if (!hedef(*p))
+            return false;
+    return true;
+}
+
 std::size_t BelgeMetni::boyut() const
 {
-    if (uretici && parcalar.empty())
-        return birlesik().size();
+    if (akim && parcalar.empty()) {
+        std::size_t n = 0;
+        return yaz([&n](std::string_view p) {
+            n += p.size();
+            return true;
+        }) ? n : 0;
+    }
     std::size_t n = 0;
     for (const auto& p : parcalar)
         n += p->size();
@@ -40,12 +55,14 @@ std::size_t BelgeMetni::boyut() const
 
 std::string BelgeMetni::birlesik() const
 {
-    if (uretici && parcalar.empty())
-        return uretici().value_or(std::string());
     std::string s;
-    s.reserve(boyut());
-    for (const auto& p : parcalar)
-        s += *p;
+    if (!akim || !parcalar.empty())
+        s.reserve(boyut());
+    if (!yaz([&s](std::string_view p) {
+            s.append(p);
+            return true;
+        }))
+        return {};
     return s;
 }
 

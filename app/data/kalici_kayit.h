@@ -35,15 +35,24 @@ class QFile;
 class QThreadPool;
 
 // A JSON text in pieces that are never changed once made. Written one after
-// the other they give the compact text of one value. Or, with uretici, the
-// text made only when it is asked for (on whatever thread asks).
+// the other they give the compact text of one value. Or, with akim, the
+// text made only when it is asked for (on whatever thread asks), handed over
+// piece by piece as it is made, never whole; asked again, it gives the same
+// text.
 struct BelgeMetni
 {
+    // Receives the text piece by piece; false stops it.
+    using Yazici = std::function<bool(std::string_view)>;
+
     std::vector<std::shared_ptr<const std::string>> parcalar;
-    std::function<std::optional<std::string>()> uretici;
+    // Writes the text to the writer; false when it could not be made or the
+    // writer stopped it.
+    std::function<bool(const Yazici&)> akim;
 
     static BelgeMetni tek(std::string metin);
+    bool yaz(const Yazici& hedef) const;
     std::size_t boyut() const;
+    // The text whole; empty when it could not be made.
     std::string birlesik() const;
 };
 
@@ -141,7 +150,7 @@ public:
     // The whole data document as the disk holds it now (document and log):
     // what is pending goes to the log, the document is opened and the
     // records are taken here; the text is composed only when asked for
-    // (birlesik), best on a worker: it reads the whole document.
+    // (yaz, birlesik), best on a worker: it reads the whole document.
     BelgeMetni veri();
 
     const std::optional<Tarih>& sonKayit() const { return _sonKayit; }
@@ -271,10 +280,11 @@ private:
     bool _yerVarMi();
     void _isleriBitir();
     void _canliYaz(const QString& metin);
-    // acik: the document already opened (it may have been renamed since).
+    // acik: the document already opened (it may have been renamed since);
+    // an: the save time it gets (empty: now).
     static std::optional<QString> _birlestir(const QString& taban, const kayit_gunlugu::Kimlik& tabanKimligi,
                                              const kayit_gunlugu::Katman& katman, const kayit_gunlugu::Yazici& yaz,
-                                             QFile* acik = nullptr);
+                                             QFile* acik = nullptr, const QString& an = {});
 
     QString _klasor;
     KayitKaynaklari _kaynaklar;

@@ -48,7 +48,7 @@ void gunlukleriBuda(const QString& klasor)
 
 std::optional<QString> KaliciKayit::_birlestir(const QString& taban, const kayit_gunlugu::Kimlik& tabanKimligi,
                                                const kayit_gunlugu::Katman& katman, const kayit_gunlugu::Yazici& yaz,
-                                               QFile* acik)
+                                               QFile* acik, const QString& an)
 {
     QFile yerel(taban);
     QFile& f = acik ? *acik : yerel;
@@ -79,7 +79,11 @@ std::optional<QString> KaliciKayit::_birlestir(const QString& taban, const kayit
         Q_UNUSED(eski);
 #endif
     };
-    return kayit_gunlugu::birlestir(eski, katman, saat::simdi().iso(), yaz, okundu);
+    auto sonuc = kayit_gunlugu::birlestir(eski, katman, an.isEmpty() ? saat::simdi().iso() : an, yaz, okundu);
+    // A file opened by the caller may be read again: its map goes now.
+    if (!eski.empty())
+        f.unmap(reinterpret_cast<uchar*>(const_cast<char*>(eski.data())));
+    return sonuc;
 }
 
 BelgeMetni KaliciKayit::veri()
@@ -105,17 +109,18 @@ BelgeMetni KaliciKayit::veri()
         return {};
     }
     BelgeMetni b;
-    b.uretici = [taban = _taban, kimlik = _tabanKimligi, parcalar = _dondur(), f]() -> std::optional<std::string> {
+    // The same text each time it is asked for: the save time is now's.
+    b.akim = [taban = _taban, kimlik = _tabanKimligi, parcalar = _dondur(), f,
+              an = saat::simdi().iso()](const BelgeMetni::Yazici& yaz) {
         const auto katman = kayit_gunlugu::katla(parcalar);
-        std::string metin;
-        if (const auto hata = _birlestir(taban, kimlik, *katman, [&metin](std::string_view p) {
-                metin.append(p);
-                return true;
-            }, f.get())) {
+        bool durdu = false;
+        const auto hata = _birlestir(taban, kimlik, *katman, [&](std::string_view p) {
+            durdu = !yaz(p);
+            return !durdu;
+        }, f.get(), an);
+        if (hata && !durdu)
             gunluk::yaz(u"kayit", u"veri birleştirilemedi: "_s + *hata);
-            return std::nullopt;
-        }
-        return metin;
+        return !hata;
     };
     return b;
 }

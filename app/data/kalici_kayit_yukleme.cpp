@@ -14,6 +14,10 @@
 
 #include <zlib.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -253,26 +257,38 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
         sonlar.push_back(p);
     }
     QString neden = gunlukOkunan->sorun;
-    // Applies the first `sinir` records to the document and to the layer of
-    // the next rewrite; how many both took.
+    // Applies the first `sinir` records to the document, then to the layer
+    // of the next rewrite; how many both took. Each record is decoded in a
+    // buffer of its own, used again for the next, so that its tree leaves
+    // no holes between the store's records; and the layer's texts, let go
+    // at the next rewrite, come after them rather than between them, so
+    // that their memory goes back whole then.
     const auto oyna = [&](std::size_t sinir) {
         std::size_t n = 0;
+        std::vector<unsigned char> tampon(std::size_t(1) << 16);
         for (; n < sinir; ++n) {
             const std::string& k = gunlukOkunan->kayitlar[n];
-            const std::optional<json::Value> kayit = json::coz(k);
+            boost::json::monotonic_resource kaynak(tampon.data(), tampon.size());
+            json::Cozucu cozucu{boost::json::storage_ptr(&kaynak)};
+            std::optional<json::Value> kayit = cozucu.yaz(k) ? cozucu.bitir() : std::nullopt;
             std::optional<QString> hata;
             if (!kayit || !kayit->is_object())
                 hata = u"kayıt çözülemedi"_s;
             else
                 hata = kayit_gunlugu::belgeyeUygula(o.belge->get_object(), kayit->get_object(), o.koken, toplayici);
-            if (!hata)
-                hata = o.katman.uygula(k);
+            kayit.reset();
             if (hata) {
                 neden = *hata;
                 break;
             }
         }
-        return n;
+        std::size_t katlanan = 0;
+        for (; katlanan < n; ++katlanan)
+            if (const std::optional<QString> hata = o.katman.uygula(gunlukOkunan->kayitlar[katlanan])) {
+                neden = *hata;
+                break;
+            }
+        return katlanan;
     };
     std::size_t uygulanan = oyna(gunlukOkunan->kayitlar.size());
     if (uygulanan < gunlukOkunan->kayitlar.size()) {
@@ -327,6 +343,15 @@ QString gunlukUyarisi(std::size_t atilan, bool bunun, const std::optional<QStrin
 std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurMu,
                                                       kayit_gunlugu::ListeToplayici* toplayici)
 {
+#ifdef __GLIBC__
+    // Declared first, so that it runs last, when the log's records are gone
+    // too: what reading the file and the log left free in the middle of the
+    // heap goes back to the system (about 10 ms, before the window opens).
+    struct HeapBirakici
+    {
+        ~HeapBirakici() { malloc_trim(0); }
+    } heapBirakici;
+#endif
     // A log whose head is damaged is still tied to its document by its
     // records' checks.
     const std::optional<kayit_gunlugu::Okunan> gunlukOkunan =

@@ -20,18 +20,20 @@
 //                                      spell between them; bytes written,
 //                                      whole rewrites, the event loop's
 //                                      longest stall and memory
-//   dare_kayit_gunu bulut KLASOR       the cloud backup's snapshot of the
-//                                      data: the event loop's time and
-//                                      stalls while a worker composes and
-//                                      reads it, and memory
+//   dare_kayit_gunu bulut KLASOR       one cloud backup of the data as the
+//                                      link takes it, against a fake cloud
+//                                      in a child process: the event loop's
+//                                      time and stalls, and memory
 // Run it on a copy: it changes the folder.
 
 #include "../hesap_kapama.h"
+#include "sahte_bulut.h"
 
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dosya_yazici.h"
 #include "data/kalici_kayit.h"
+#include "data/net/bulut.h"
 #include "data/uzun_listeler.h"
 
 #include <QCoreApplication>
@@ -40,11 +42,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QThreadPool>
+#include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -228,6 +230,18 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    if (kip == QLatin1String("sahte")) {
+        // The fake cloud for "bulut": its address on the first line; it ends
+        // at the next line it reads.
+        SahteBulutSunucusu sunucu;
+        sunucu.idTokenlari[QStringLiteral("tok")] = QStringLiteral("u1");
+        std::printf("%s\n", qPrintable(sunucu.taban()));
+        std::fflush(stdout);
+        QSocketNotifier girdi(0, QSocketNotifier::Read);
+        QObject::connect(&girdi, &QSocketNotifier::activated, &uygulama, &QCoreApplication::quit);
+        return uygulama.exec();
+    }
+
     const double once = simdikiMb();
     Acilis a = ac(klasor);
     if (!a.d)
@@ -337,13 +351,34 @@ int main(int argc, char** argv)
     }
 
     if (kip == QLatin1String("bulut")) {
-        // The cloud backup's snapshot: veri() on the event loop, then on a
-        // worker the text composed and read as the backup reads it (decoded,
-        // its summary written, written again compact), while a 1 ms timer
-        // watches the loop and the memory is sampled.
-        double cpu0 = isParcacigiMs();
-        const BelgeMetni belge = a.kayit->veri();
-        const double veriMs = isParcacigiMs() - cpu0;
+        // The cloud backup as the program takes it: the link asks the keeper
+        // for its data (veri() on the event loop), reads it on its worker,
+        // and sends the batches to a fake cloud in a process of its own (so
+        // that what it keeps is not counted here), while a 1 ms timer watches
+        // the loop and the memory is sampled.
+        QProcess bulutSureci;
+        bulutSureci.start(QCoreApplication::applicationFilePath(), {QStringLiteral("sahte"), klasor});
+        if (!bulutSureci.waitForReadyRead(30000))
+            return 1;
+        const QString taban = QString::fromUtf8(bulutSureci.readLine()).trimmed();
+        const BulutAdresleri adresler{taban, taban, taban, SahteBulutSunucusu::projeId, SahteBulutSunucusu::apiAnahtari,
+                                      QStringLiteral("destek@ornek.com"), taban, taban};
+        double veriMs = 0;
+        Bulut b(klasor, [&] {
+            const double c0 = isParcacigiMs();
+            BelgeMetni m = a.kayit->veri();
+            veriMs += isParcacigiMs() - c0;
+            return m;
+        }, adresler);
+        b.cihazId = QStringLiteral("kasa1");
+        b.uid = QStringLiteral("u1");
+        b.yenileme = QStringLiteral("r");
+        b.idToken = QStringLiteral("tok");
+        b.tokenBitisi = saat::simdi().addSecs(3600);
+        Bulut::Zamanlar z;
+        z.baglantiMs = z.kisaMs = z.uzunMs = 300'000;
+        b.zamanlariAyarla(z);
+
         QElapsedTimer saatler;
         saatler.start();
         qint64 sonUs = 0, enUzunUs = 0;
@@ -365,45 +400,37 @@ int main(int argc, char** argv)
             sonSira = sira;
         });
         double tepe = simdikiMb();
+        const QByteArray oncekiParcalar = rssParcalari();
+        QByteArray tepeParcalari = oncekiParcalar;
         QTimer izci;
-        QObject::connect(&izci, &QTimer::timeout, [&] { tepe = std::max(tepe, simdikiMb()); });
+        QObject::connect(&izci, &QTimer::timeout, [&] {
+            const double m = simdikiMb();
+            if (m > tepe) {
+                tepe = m;
+                tepeParcalari = rssParcalari();
+            }
+        });
         izci.start(20);
         bekci.start();
-        cpu0 = isParcacigiMs();
-        std::atomic<bool> bitti{false};
-        std::size_t boy = 0;
-        QThreadPool havuz;
-        havuz.start([&] {
-            // As bulut_yedek.cpp's anlikOku does.
-            std::string metin = belge.birlesik();
-            if (const std::optional<json::Value> v = json::coz(metin); v && v->is_object()) {
-                const json::Okuyucu o(*v);
-                json::Object ozet;
-                ozet["dare"] = o["dare"];
-                ozet["ayarlar"] = o["ayarlar"];
-                const std::string ozetMetni = json::yaz(json::Value(std::move(ozet)));
-                metin = {};
-                metin = json::yaz(*v);
-            }
-            boy = metin.size();
-            bitti = true;
-        });
+        const double cpu0 = isParcacigiMs();
         QElapsedTimer t;
         t.start();
-        while (!bitti) {
-            QEventLoop l;
-            QTimer::singleShot(5, &l, &QEventLoop::quit);
-            l.exec();
-        }
-        havuz.waitForDone();
+        std::optional<std::optional<QString>> sonuc;
+        b.yedekle(true, [&](const std::optional<QString>& s) { sonuc = s; });
+        while (!sonuc)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         bekci.stop();
         izci.stop();
         tepe = std::max(tepe, simdikiMb());
-        std::printf("bulut anligi: veri() olay dongusunde %.2f ms; isci %.0f ms, %.0f MB metin; o sirada olay dongusunun "
-                    "en uzun durusu %.1f ms (cekirdek sirasi haric %.1f ms), toplam isi %.1f ms, iki adim arasi en cok "
-                    "%.1f ms; bellek tepesi %.0f MB (%.2f x dosya)\n",
-                    veriMs, double(t.nsecsElapsed()) / 1e6, double(boy) / 1048576.0, double(enUzunUs) / 1000.0,
-                    enUzunKendi, isParcacigiMs() - cpu0, enCokIs, tepe, tepe / dosyaMb);
+        bulutSureci.write("\n");
+        bulutSureci.waitForFinished(30000);
+        std::printf("bulut yedegi: %s; veri() olay dongusunde %.2f ms; %.0f ms surdu; o sirada olay dongusunun en uzun "
+                    "durusu %.1f ms (cekirdek sirasi haric %.1f ms), toplam isi %.1f ms, iki adim arasi en cok %.1f ms; "
+                    "bellek tepesi %.0f MB (%.2f x dosya; yuklenince %.2f x)\n",
+                    *sonuc ? qPrintable(**sonuc) : "tamam", veriMs, double(t.nsecsElapsed()) / 1e6,
+                    double(enUzunUs) / 1000.0, enUzunKendi, isParcacigiMs() - cpu0, enCokIs, tepe, tepe / dosyaMb,
+                    yuklendi / dosyaMb);
+        std::printf("tepede: %s(once: %s)\n", tepeParcalari.constData(), oncekiParcalar.constData());
         return 0;
     }
 

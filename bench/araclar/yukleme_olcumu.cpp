@@ -1,6 +1,9 @@
 // Measures the start-up load of a data file in a process of its own, so
 // that the peak memory is that of the load alone.
-//   dare_yukleme_olcumu uret DOSYA     write the generated three-year store
+//   dare_yukleme_olcumu uret DOSYA [GUN]
+//                                      write the generated store: three
+//                                      years (1,100 days), or GUN days
+//                                      (365: the one-year store)
 //   dare_yukleme_olcumu cozumle DOSYA  parse only (the yardstick)
 //   dare_yukleme_olcumu yukle DOSYA    parse and build the store
 //   dare_yukleme_olcumu kayit KLASOR   start-up's own path: the keeper
@@ -17,6 +20,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 
 namespace {
@@ -45,12 +49,15 @@ double simdikiMb()
 int main(int argc, char** argv)
 {
     QCoreApplication uygulama(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && !(argc == 4 && QLatin1String(argv[1]) == QLatin1String("uret")))
         return 2;
     const QString kip = QString::fromUtf8(argv[1]);
     QFile dosya(QString::fromUtf8(argv[2]));
     if (kip == QLatin1String("uret")) {
-        auto d = ucYillikStore();
+        const int gun = argc == 4 ? std::atoi(argv[3]) : 1100;
+        if (gun <= 0)
+            return 2;
+        auto d = ucYillikStore(gun);
         json::Object belge;
         belge["program"] = "zelvanto PS Dare";
         belge["dare"] = d->toJson();

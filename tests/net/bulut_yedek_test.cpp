@@ -4,6 +4,9 @@
 
 #include "bulut_yardim.h"
 
+#include "data/net/bulut_yedek.h"
+
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -231,6 +234,134 @@ TEST(BulutYedekBicimi, JoiningRefusesWhatIsNotAWholeBackupOrInflatesPastTheLimit
     EXPECT_TRUE(Bulut::birlestir(bomba, nullptr, 5 << 20)) << "the same within a larger limit";
 }
 
+// --- the snapshot read as a stream --------------------------------------------------
+
+// The stream's output and summary for a text given in slices of `dilim`
+// bytes (0: whole).
+struct AkisSonucu
+{
+    bool okundu = false;
+    bool tekrar = false;
+    bool anlik = false;
+    std::string metin;
+    QString ozet, isletmeAdi;
+    qint64 masaSayisi = 0;
+};
+
+AkisSonucu akistan(std::string_view metin, std::size_t dilim)
+{
+    AkisSonucu s;
+    bulut_yedek::AnlikAkisi akis([&s](std::string_view p) { s.metin.append(p); });
+    bool yazildi = true;
+    const std::size_t adim = dilim == 0 ? std::max<std::size_t>(metin.size(), 1) : dilim;
+    for (std::size_t i = 0; yazildi && i < metin.size(); i += adim)
+        yazildi = akis.yaz(metin.substr(i, adim));
+    s.okundu = yazildi && akis.bitir();
+    s.tekrar = akis.tekrarliAnahtar();
+    s.anlik = akis.anlikMi();
+    if (s.anlik) {
+        s.ozet = akis.ozet();
+        s.isletmeAdi = akis.isletmeAdi();
+        s.masaSayisi = akis.masaSayisi();
+    }
+    return s;
+}
+
+TEST(BulutAnlikAkisi, WritesWhatDecodingAndWritingAgainGivesAndTheSameSummary)
+{
+    struct Durum
+    {
+        const char* ad;
+        std::string metin;
+        bool anlik; // an object with an object under "dare"
+    };
+    const std::vector<Durum> durumlar{
+        {"spacing everywhere, the keeper's order",
+         " {\n  \"program\" : \"zelvanto PS Dare\",\r\n\t\"kaydedildi\":\"2026-12-15T10:00:00.000\" ,\n"
+         "  \"dare\" : { \"masalar\" : [ {\"id\" : 1 , \"ad\":\"Masa 1\"} , { } , [ ] ] ,\"bos\":{ }} ,\n"
+         "  \"ayarlar\" : { \"isletmeAdi\" : \"Çağ Salonu 🎱\" , \"x\" : [ 1 , 2 ] }\n}\n ",
+         true},
+        {"escapes written as json::yaz writes them",
+         R"({"dare":{"a":"\u00e7\/\"\\\n\r\t\b\f\u0001\u001f\u007f","b\u0041\"":"\ud83c\udfb1"},"ayarlar":{"isletmeAdi":"A\"B\\C\u00e7"}})",
+         true},
+        {"numbers read from their own text",
+         R"({"dare":{"n":[0,-0,1.50,1e3,1E+3,-2.5e-3,0.1,123456789012345678,18446744073709551615,
+            -9223372036854775808,9223372036854775808,1e400,-1e400,12.000000000000000000001,4.35,0.30000000000000004]},
+            "ayarlar":{}})",
+         true},
+        {"settings before the store, and other keys between",
+         R"({"ayarlar":{"isletmeAdi":"Önce"},"x":[1,{"dare":{}}],"dare":{"masalar":[1,2,3,4]},"y":null})", true},
+        {"no settings: the digest takes null", R"({"dare":{"masalar":{"a":1}},"kaydedildi":"x"})", true},
+        {"a business name that is not text, stations that are no list",
+         R"({"dare":{"masalar":"yok","ic":{"masalar":[1]}},"ayarlar":{"isletmeAdi":5,"ic":{"isletmeAdi":"x"}}})", true},
+        {"settings that are not an object", R"({"dare":{},"ayarlar":[true,false,null]})", true},
+        {"a store that is not an object", R"({"dare":[],"ayarlar":{}})", false},
+        {"no store", R"({"ayarlar":{"isletmeAdi":"x"}})", false},
+        {"not an object", R"([{"dare":{}}])", false},
+        {"a bare text", R"("dare")", false},
+    };
+    for (const Durum& d : durumlar) {
+        const std::optional<json::Value> v = json::coz(d.metin);
+        ASSERT_TRUE(v) << d.ad;
+        const std::string beklenen = json::yaz(*v);
+        for (std::size_t dilim : {std::size_t(0), std::size_t(1), std::size_t(7), std::size_t(64)}) {
+            const AkisSonucu s = akistan(d.metin, dilim);
+            ASSERT_TRUE(s.okundu) << d.ad << ", slices of " << dilim;
+            EXPECT_FALSE(s.tekrar) << d.ad;
+            EXPECT_TRUE(s.metin == beklenen) << d.ad << ", slices of " << dilim << "\n" << s.metin << "\n" << beklenen;
+            ASSERT_EQ(s.anlik, d.anlik) << d.ad;
+            if (!d.anlik)
+                continue;
+            const json::Object& o = v->get_object();
+            EXPECT_EQ(s.ozet, Bulut::veriOzeti(o)) << d.ad << ", slices of " << dilim;
+            const json::Okuyucu ayarlar{json::Okuyucu(o)["ayarlar"]};
+            EXPECT_EQ(s.isletmeAdi, ayarlar["isletmeAdi"].is_string() ? json::jStr(ayarlar["isletmeAdi"]) : QString())
+                << d.ad;
+            const json::Value& masalar = json::Okuyucu(json::Okuyucu(o)["dare"])["masalar"];
+            EXPECT_EQ(s.masaSayisi, masalar.is_array() ? qint64(masalar.get_array().size()) : 0) << d.ad;
+        }
+    }
+}
+
+TEST(BulutAnlikAkisi, StopsWhereDecodingFailsAndAtAKeyTwiceInAnObject)
+{
+    std::string cokAnahtar = R"({"dare":{"ic":{)";
+    for (int i = 0; i < 40; ++i)
+        cokAnahtar += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ',';
+    cokAnahtar += R"("k17":0}},"ayarlar":{}})";
+    std::string derin(300, '[');
+    derin += std::string(300, ']');
+    struct Durum
+    {
+        const char* ad;
+        std::string metin;
+        bool tekrar;
+    };
+    const std::vector<Durum> durumlar{
+        {"the store twice", R"({"dare":{"a":1},"ayarlar":{},"dare":{"a":2}})", true},
+        {"a key twice deep inside", R"({"dare":{"h":[{"x":{"a":1,"b":2,"a":3}}]}})", true},
+        {"a key twice among forty", cokAnahtar, true},
+        {"the same key in two objects is no repeat", R"({"dare":{"a":{"a":1},"b":{"a":1}},"ayarlar":{"a":1}} x)", false},
+        {"cut short", R"({"dare":{"a":[1,2)", false},
+        {"two values", R"({"dare":{}} {})", false},
+        {"a trailing comma", R"({"dare":{},})", false},
+        {"a comment", R"({"dare":{}/*x*/})", false},
+        {"deeper than 256 levels", derin, false},
+        {"empty", "", false},
+    };
+    for (const Durum& d : durumlar) {
+        if (!d.tekrar) {
+            EXPECT_FALSE(json::coz(d.metin)) << d.ad << ": decoding takes it";
+        }
+        for (std::size_t dilim : {std::size_t(0), std::size_t(1), std::size_t(5)}) {
+            const AkisSonucu s = akistan(d.metin, dilim);
+            EXPECT_FALSE(s.okundu) << d.ad << ", slices of " << dilim;
+            EXPECT_EQ(s.tekrar, d.tekrar) << d.ad << ", slices of " << dilim;
+            EXPECT_FALSE(s.anlik) << d.ad;
+        }
+    }
+}
+
 // --- the backup -------------------------------------------------------------------
 
 TEST_F(BulutYedekTest, ABackupWritesPartsDeviceAndBusinessAndRestoresToTheSameDocument)
@@ -262,6 +393,121 @@ TEST_F(BulutYedekTest, ABackupWritesPartsDeviceAndBusinessAndRestoresToTheSameDo
     const auto [belge, hata] = indir(buKasa());
     ASSERT_TRUE(belge) << hata.toStdString();
     EXPECT_EQ(json::yaz(json::Value(*belge)), anlik);
+}
+
+// The snapshot the keeper gives may be spaced or hold a key twice; what is
+// uploaded is always the compact text of what decoding it gives, in the
+// same parts, batched as before.
+TEST_F(BulutYedekTest, TheUploadedPartsAreThoseOfTheDecodedSnapshotWrittenCompact)
+{
+    hesapla();
+    const auto aralikli = [](const std::string& metin) { return json::yaz(*json::coz(metin), 3); };
+    struct Durum
+    {
+        const char* ad;
+        std::string anlik;
+        QList<int> commitler;
+    };
+    const std::vector<Durum> durumlar{
+        {"a small spaced snapshot with escapes",
+         aralikli(anlikMetni(u"Çağ \"Salonu\" \\ 🎱"_s, 4, "a\x01\n\tb")), {3}},
+        {"twelve parts, spaced", aralikli(anlikMetni(u"Çağ Salonu"_s, 3, rastgeleMetin(8'420'000, 5))), {11, 3}},
+        {"a key twice: the last one counts",
+         R"({"program":"x","dare":{"masalar":[1],"masalar":[1,2]},"ayarlar":{"isletmeAdi":"Eski","isletmeAdi":"Yeni"}})",
+         {3}},
+    };
+    for (const Durum& d : durumlar) {
+        anlik = d.anlik;
+        sunucu->istekler.clear();
+        ASSERT_EQ(yedekle(true), std::nullopt) << d.ad;
+        EXPECT_EQ(commitYazilari(*sunucu), d.commitler) << d.ad;
+        const json::Value v = *json::coz(anlik);
+        EXPECT_EQ(bulut->sonOzet, Bulut::veriOzeti(v.get_object())) << d.ad;
+
+        const json::Object cihaz = sunucu->cozulmus(u"isletmeler/u1/kasalar/kasa1"_s);
+        const json::Okuyucu c(cihaz);
+        const json::Okuyucu ayarlar{json::Okuyucu(v)["ayarlar"]};
+        EXPECT_EQ(json::jStr(c["isletmeAdi"]), json::jStr(ayarlar["isletmeAdi"])) << d.ad;
+        EXPECT_EQ(json::jInt(c["masaSayisi"]),
+                  qint64(json::jList(json::Okuyucu(json::Okuyucu(v)["dare"])["masalar"]).size()))
+            << d.ad;
+        const std::vector<std::string> beklenen = Bulut::parcala(json::yaz(v));
+        ASSERT_EQ(json::jInt(c["parcaSayisi"]), qint64(beklenen.size())) << d.ad;
+        const QString set = json::jStr(c["parcaSeti"]);
+        for (std::size_t i = 0; i < beklenen.size(); ++i) {
+            const json::Object p = sunucu->cozulmus(u"isletmeler/u1/kasalar/kasa1/"_s + set + u"/p"_s + QString::number(i));
+            EXPECT_TRUE(json::Okuyucu(p)["veri"].is_string() && json::jStr(json::Okuyucu(p)["veri"]).toStdString() == beklenen[i])
+                << d.ad << ", part " << i;
+        }
+    }
+}
+
+// Sets the kernel's high-water mark of this process's resident memory back
+// to what is resident now.
+bool tepeSifirla()
+{
+    QFile f(u"/proc/self/clear_refs"_s);
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// That mark, in kB.
+qint64 tepeKb()
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& satir : f.readAll().split('\n'))
+        if (satir.startsWith("VmHWM:"))
+            return satir.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// A large store's backup reads its snapshot as a stream and sends the
+// batches as they are made: the memory it takes stays far under the
+// snapshot's size (its text and its tree held whole were a dozen times it).
+TEST_F(BulutYedekTest, ABackupOfALargeSnapshotNeverHoldsItsTextOrItsTreeWhole)
+{
+    // 48 MB of spaced JSON made as it is asked for, never held.
+    constexpr int hesapSayisi = 260'000;
+    const auto akim = [](const BelgeMetni::Yazici& yaz) {
+        if (!yaz("{\n  \"program\": \"zelvanto PS Dare\",\n  \"dare\": {\n    \"masalar\": [1, 2, 3],\n    \"hesaplar\": [\n"))
+            return false;
+        std::string h;
+        for (int i = 0; i < hesapSayisi; ++i) {
+            h.clear();
+            h += i == 0 ? "      " : ",\n      ";
+            h += "{ \"id\": \"h" + std::to_string(i) + "\", \"masa\": " + std::to_string(i % 40)
+                 + ", \"satirlar\": [ { \"urun\": \"Çay\", \"adet\": " + std::to_string(i % 7 + 1)
+                 + ", \"fiyat\": 12.5 }, { \"urun\": \"Tost\", \"adet\": 1, \"fiyat\": " + std::to_string(40 + i % 9)
+                 + ".25 } ], \"not\": \"Kasa kapanışında sayıldı\" }";
+            if (!yaz(h))
+                return false;
+        }
+        return yaz("\n    ]\n  },\n  \"ayarlar\": { \"isletmeAdi\": \"Büyük Salon\" }\n}\n");
+    };
+    BelgeMetni belge;
+    belge.akim = akim;
+    const std::size_t boy = belge.boyut();
+    ASSERT_GT(boy, std::size_t(45) << 20);
+
+    bulut = std::make_unique<Bulut>(veri.path(), [belge] { return belge; }, sunucu->adresler());
+    bulut->koruma = std::make_shared<VeriKoruma>(anahtarlar.path());
+    Bulut::Zamanlar z;
+    z.baglantiMs = z.kisaMs = 3000;
+    z.uzunMs = 30000;
+    bulut->zamanlariAyarla(z);
+    bulut->cihazId = u"kasa1"_s;
+    hesapla();
+    ASSERT_TRUE(tepeSifirla()) << "the peak cannot be set back here";
+    const qint64 once = tepeKb();
+    ASSERT_EQ(yedekle(true), std::nullopt);
+    const qint64 artis = (tepeKb() - once) * 1024;
+    EXPECT_LT(artis, qint64(boy / 2)) << "the backup's peak rose " << artis / 1048576 << " MiB for a snapshot of "
+                                      << boy / 1048576 << " MiB";
+    const json::Object cihaz = sunucu->cozulmus(u"isletmeler/u1/kasalar/kasa1"_s);
+    EXPECT_EQ(json::jStr(json::Okuyucu(cihaz)["isletmeAdi"]), u"Büyük Salon"_s);
+    EXPECT_EQ(json::jInt(json::Okuyucu(cihaz)["masaSayisi"]), 3);
+    EXPECT_GE(json::jInt(json::Okuyucu(cihaz)["parcaSayisi"]), 1);
 }
 
 TEST_F(BulutYedekTest, AnUnchangedDigestSkipsTheBackupUnlessForced)

@@ -9,6 +9,7 @@
 // good one whole and still named.
 
 #include "data/net/bulut.h"
+#include "data/net/bulut_yedek.h"
 
 #include "core/gunluk.h"
 #include "core/saat.h"
@@ -16,10 +17,20 @@
 
 #include <QCryptographicHash>
 #include <QThreadPool>
+#include <QTimer>
+
+#include <boost/json/basic_parser_impl.hpp>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -120,18 +131,19 @@ QByteArray kesim(const QString& s)
 // What the worker reads from the snapshot before anything is sent.
 struct Anlik
 {
-    std::shared_ptr<const std::string> metin; // the snapshot's compact JSON
     QString ozet;
     QString isletmeAdi;
     qint64 masaSayisi = 0;
+    // The compact text, only when the snapshot had to be decoded whole.
+    std::shared_ptr<const std::string> metin;
 };
 
-std::optional<Anlik> anlikOku(const BelgeMetni& belge)
+// A text with a key twice in one object, decoded whole: the backup holds
+// what the tree keeps.
+std::optional<Anlik> butunOku(const BelgeMetni& belge)
 {
     auto metin = std::make_shared<std::string>(belge.birlesik());
     const std::optional<json::Value> v = json::coz(*metin);
-    // Without the store's document there is nothing that could replace a
-    // backup: a keeper that is not attached gives an empty text.
     if (!v || !v->is_object() || !json::Okuyucu(*v)["dare"].is_object())
         return std::nullopt;
     const json::Object& o = v->get_object();
@@ -143,14 +155,711 @@ std::optional<Anlik> anlikOku(const BelgeMetni& belge)
     a.isletmeAdi = ayarlar["isletmeAdi"].is_string() ? json::jStr(ayarlar["isletmeAdi"]) : QString();
     const json::Value& masalar = dare["masalar"];
     a.masaSayisi = masalar.is_array() ? qint64(masalar.get_array().size()) : 0;
-    // The backup holds the compact form, whatever spacing the keeper used.
     *metin = {};
     *metin = json::yaz(*v);
     a.metin = std::move(metin);
     return a;
 }
 
+// The digest and the summary, the snapshot read as a stream.
+std::optional<Anlik> anlikOku(const BelgeMetni& belge)
+{
+    bulut_yedek::AnlikAkisi akis;
+    const bool okundu = belge.yaz([&akis](std::string_view p) { return akis.yaz(p); }) && akis.bitir();
+    // Without the store's document there is nothing that could replace a
+    // backup: a keeper that is not attached gives an empty text.
+    if (!okundu)
+        return akis.tekrarliAnahtar() ? butunOku(belge) : std::nullopt;
+    if (!akis.anlikMi())
+        return std::nullopt;
+    Anlik a;
+    a.ozet = akis.ozet();
+    a.isletmeAdi = akis.isletmeAdi();
+    a.masaSayisi = akis.masaSayisi();
+    return a;
+}
+
+// The writes of a backup, made on a thread of their own while the event
+// loop sends them: the snapshot read again as a stream, written compact,
+// gzipped, in base64, cut into parts and put in batches. A new batch is
+// begun only once the one before it was sent, so beside the document's
+// reading one batch and one part are in memory, never the whole backup.
+class YedekUretimi
+{
+public:
+    struct Girdi
+    {
+        // The snapshot, let go on this thread when done.
+        std::shared_ptr<const BelgeMetni> belge;
+        std::shared_ptr<const std::string> hazir; // its compact text, when decoded whole
+        QString tabanAdi, isletmeBelgesi, parcaSeti, isletmeAdi, eposta;
+        Tarih an;
+        qint64 masaSayisi = 0;
+    };
+    enum class Durum { Bekliyor, Govde, Bitti, Hata };
+
+    explicit YedekUretimi(Girdi g) : _g(std::move(g))
+    {
+        _is = std::thread([this] { _calis(); });
+    }
+    ~YedekUretimi()
+    {
+        {
+            const std::lock_guard kilit(_m);
+            _iptal = true;
+        }
+        _cv.notify_all();
+        _is.join();
+    }
+    YedekUretimi(const YedekUretimi&) = delete;
+    YedekUretimi& operator=(const YedekUretimi&) = delete;
+
+    // The next batch's body when it is ready; the event loop never waits.
+    Durum al(QByteArray& govde)
+    {
+        const std::lock_guard kilit(_m);
+        if (!_hazir.empty()) {
+            govde = std::move(_hazir.front());
+            _hazir.pop_front();
+            _yolda = true;
+            return Durum::Govde;
+        }
+        return _hata ? Durum::Hata : _bitti ? Durum::Bitti : Durum::Bekliyor;
+    }
+    // The batch taken last was sent: the next may be handed over.
+    void gonderildi()
+    {
+        {
+            const std::lock_guard kilit(_m);
+            _yolda = false;
+        }
+        _cv.notify_all();
+    }
+
+private:
+    // Bytes of gzip in one part: its base64 is exactly a part's length.
+    static constexpr std::size_t gzParcaBoyu = std::size_t(Bulut::parcaBoyu) / 4 * 3;
+    static constexpr std::size_t dilim = std::size_t(1) << 16;
+
+    // Waits until the batch handed over last was sent; false when stopped.
+    bool _sirayiBekle()
+    {
+        std::unique_lock kilit(_m);
+        _cv.wait(kilit, [this] { return _iptal.load() || (_hazir.empty() && !_yolda); });
+        return !_iptal;
+    }
+
+    bool _teslimEt(QByteArray govde)
+    {
+        const std::lock_guard kilit(_m);
+        if (_iptal)
+            return false;
+        _hazir.push_back(std::move(govde));
+        return true;
+    }
+
+    void _calis()
+    {
+        const bool tamam = _uret();
+        // What it read goes here, not on the event loop.
+        _g.belge.reset();
+        _g.hazir.reset();
+        const std::lock_guard kilit(_m);
+        (tamam ? _bitti : _hata) = true;
+    }
+
+    bool _uret()
+    {
+        z_stream z{};
+        if (deflateInit2(&z, 6, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            return false;
+        const std::unique_ptr<z_stream, int (*)(z_stream*)> bitir(&z, deflateEnd);
+        std::vector<char> cikti(dilim);
+        std::string gz;
+        gz.reserve(gzParcaBoyu);
+        QCryptographicHash sha(QCryptographicHash::Sha256);
+        std::size_t parcaSayisi = 0;
+        QByteArray govde;
+        qsizetype boy = 0;
+
+        // Batches of at most batchSiniri characters of writes; a write
+        // larger than that travels alone.
+        const auto yaziEkle = [&](const std::string& y) {
+            const qsizetype n = utf16Boyu(y);
+            if (!govde.isEmpty() && boy + n > Bulut::batchSiniri) {
+                govde += "]}";
+                if (!_teslimEt(std::exchange(govde, {})))
+                    return false;
+                boy = 0;
+            }
+            if (govde.isEmpty()) {
+                if (!_sirayiBekle())
+                    return false;
+                govde.reserve(Bulut::batchSiniri + qsizetype(dilim));
+                govde += "{\"writes\":[";
+            } else {
+                govde += ',';
+            }
+            govde.append(y.data(), qsizetype(y.size()));
+            boy += n;
+            return true;
+        };
+        const auto parcaBitir = [&] {
+            const QByteArray b64 = QByteArray::fromRawData(gz.data(), qsizetype(gz.size())).toBase64();
+            gz.clear();
+            sha.addData(b64);
+            std::string y = "{\"update\":{\"name\":";
+            json::yaz(json::str(_g.tabanAdi + u'/' + _g.parcaSeti + u"/p"_s + QString::number(parcaSayisi++)), y);
+            y += ",\"fields\":{\"veri\":{\"stringValue\":\"";
+            y.append(b64.constData(), std::size_t(b64.size()));
+            y += "\"}}}}";
+            return yaziEkle(y);
+        };
+        const auto gzYaz = [&](const char* p, std::size_t n) {
+            while (n > 0) {
+                const std::size_t k = std::min(n, gzParcaBoyu - gz.size());
+                gz.append(p, k);
+                p += k;
+                n -= k;
+                if (gz.size() == gzParcaBoyu && !parcaBitir())
+                    return false;
+            }
+            return true;
+        };
+        const auto sikistir = [&](std::string_view p, int kip) {
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(p.data()));
+            z.avail_in = uInt(p.size());
+            for (;;) {
+                z.next_out = reinterpret_cast<Bytef*>(cikti.data());
+                z.avail_out = uInt(cikti.size());
+                const int r = deflate(&z, kip);
+                if (r == Z_STREAM_ERROR)
+                    return false;
+                if (!gzYaz(cikti.data(), cikti.size() - z.avail_out))
+                    return false;
+                if (kip == Z_FINISH ? r == Z_STREAM_END : z.avail_out != 0)
+                    return true;
+            }
+        };
+
+        bool yazildi = true;
+        if (_g.hazir) {
+            const std::string_view m = *_g.hazir;
+            for (std::size_t i = 0; yazildi && i < m.size(); i += dilim)
+                yazildi = !_iptal && sikistir(m.substr(i, dilim), Z_NO_FLUSH);
+        } else {
+            bulut_yedek::AnlikAkisi akis([&](std::string_view p) { yazildi = yazildi && sikistir(p, Z_NO_FLUSH); });
+            // In slices, so that a stop is heard soon.
+            const bool okundu = _g.belge && _g.belge->yaz([&](std::string_view p) {
+                for (std::size_t i = 0; i < p.size(); i += dilim)
+                    if (_iptal || !yazildi || !akis.yaz(p.substr(i, dilim)))
+                        return false;
+                return true;
+            });
+            yazildi = yazildi && okundu && akis.bitir() && akis.anlikMi();
+        }
+        if (!yazildi || _iptal || !sikistir({}, Z_FINISH))
+            return false;
+        if (!gz.empty() && !parcaBitir())
+            return false;
+        if (parcaSayisi == 0)
+            return false;
+
+        const BulutAlanlari cihaz = BulutAlanlari()
+                                        .ekle("cihaz", json::Value("Dare"))
+                                        .ekle("isletmeAdi", json::str(_g.isletmeAdi))
+                                        .ekle("guncelleme", _g.an)
+                                        .ekle("parcaSayisi", json::Value(qint64(parcaSayisi)))
+                                        .ekle("masaSayisi", json::Value(_g.masaSayisi))
+                                        .ekle("surum", json::Value("zelvanto PS Dare"))
+                                        .ekle("parcaSeti", json::str(_g.parcaSeti))
+                                        .ekle("sha256", json::str(QString::fromLatin1(sha.result().toHex())));
+        const BulutAlanlari isletme = BulutAlanlari()
+                                          .ekle("isletmeAdi", json::str(_g.isletmeAdi))
+                                          .ekle("eposta", json::str(_g.eposta))
+                                          .ekle("sonGuncelleme", _g.an);
+        for (const auto& [ad, alanlar] : {std::pair{_g.tabanAdi, &cihaz}, std::pair{_g.isletmeBelgesi, &isletme}}) {
+            json::Object guncel;
+            guncel["name"] = json::str(ad);
+            guncel["fields"] = alanlar->alanlar();
+            if (!yaziEkle(json::yaz(json::Value(json::Object{{"update", std::move(guncel)}}))))
+                return false;
+        }
+        govde += "]}";
+        return _teslimEt(std::move(govde));
+    }
+
+    Girdi _g;
+    std::thread _is;
+    std::mutex _m;
+    std::condition_variable _cv;
+    std::atomic<bool> _iptal{false};
+    std::deque<QByteArray> _hazir;
+    bool _yolda = false;
+    bool _bitti = false;
+    bool _hata = false;
+};
+
+// Lets a snapshot go on the worker: the last hold of a large log's records
+// may be in it.
+void isciyeBirak(QThreadPool& isci, std::shared_ptr<const BelgeMetni> belge)
+{
+    if (belge)
+        isci.start([belge = std::move(belge)]() mutable { belge.reset(); });
+}
+
 } // namespace
+
+// --- the snapshot as a stream ----------------------------------------------------
+
+namespace bulut_yedek {
+
+QString ozetMetni(std::uint64_t h, qint64 utf16Boyu)
+{
+    const auto isaretli = static_cast<qint64>(h);
+    QString s;
+    if (isaretli < 0)
+        s = u"-"_s + QString::number(std::uint64_t(0) - h, 16);
+    else
+        s = QString::number(h, 16);
+    return s + u'-' + QString::number(utf16Boyu);
+}
+
+namespace {
+
+constexpr std::uint64_t fnvBasi = 0xcbf29ce484222325ULL;
+constexpr std::uint64_t fnvCarpani = 0x100000001b3ULL;
+
+// FNV-1a over more bytes, and their length in UTF-16 units: every byte that
+// starts a character counts one, a four-byte character two.
+void fnvEkle(std::uint64_t& h, qint64& utf16, std::string_view s)
+{
+    for (unsigned char c : s) {
+        h = (h ^ c) * fnvCarpani;
+        utf16 += ((c & 0xC0) != 0x80) + (c >= 0xF0);
+    }
+}
+
+// Reads the text with the codec's parser and writes every value again as
+// json::yaz writes it: reals read from their own text as json::coz reads
+// them, texts escaped the same way, no spacing.
+class AkisIsleyici
+{
+public:
+    static constexpr std::size_t max_object_size = json::Object::max_size();
+    static constexpr std::size_t max_array_size = json::Array::max_size();
+    static constexpr std::size_t max_key_size = boost::json::string::max_size();
+    static constexpr std::size_t max_string_size = boost::json::string::max_size();
+
+    std::function<void(std::string_view)> cikti;
+    std::string tampon;
+    bool tekrar = false;
+    bool dareVar = false, dareNesne = false, kokNesne = false;
+    std::uint64_t h = fnvBasi;
+    qint64 utf16 = 0;
+    std::string ayarlar;
+    bool ayarlarVar = false;
+    std::string isletmeAdi;
+    qint64 masaSayisi = 0;
+
+    bool on_document_begin(boost::json::error_code&) { return true; }
+    bool on_document_end(boost::json::error_code&) { return true; }
+    bool on_object_begin(boost::json::error_code&)
+    {
+        degerBasla(Tur::Nesne);
+        cik('{');
+        seviyeAc(true);
+        return true;
+    }
+    bool on_object_end(std::size_t, boost::json::error_code&)
+    {
+        --_derinlik;
+        cik('}');
+        degerBitti();
+        return true;
+    }
+    bool on_array_begin(boost::json::error_code&)
+    {
+        degerBasla(Tur::Dizi);
+        cik('[');
+        seviyeAc(false);
+        return true;
+    }
+    bool on_array_end(std::size_t n, boost::json::error_code&)
+    {
+        if (_derinlik == _masalarDerinligi) {
+            masaSayisi = qint64(n);
+            _masalarDerinligi = -1;
+        }
+        --_derinlik;
+        cik(']');
+        degerBitti();
+        return true;
+    }
+    bool on_key_part(boost::json::string_view s, std::size_t, boost::json::error_code&)
+    {
+        _anahtar.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(boost::json::string_view s, std::size_t, boost::json::error_code& ec)
+    {
+        _anahtar.append(s.data(), s.size());
+        Seviye& sv = _seviyeler[std::size_t(_derinlik - 1)];
+        if (!anahtarYeni(sv, _anahtar)) {
+            tekrar = true;
+            ec = boost::json::error::syntax;
+            return false;
+        }
+        if (!sv.ilk)
+            cik(',');
+        sv.ilk = false;
+        metinAc();
+        kacisla(_anahtar);
+        cik("\":");
+        if (_derinlik == 1) {
+            if (_anahtar == "dare")
+                _bekleyen = Bekleyen::Dare;
+            else if (_anahtar == "ayarlar")
+                _bekleyen = Bekleyen::Ayarlar;
+        } else if (_derinlik == 2 && _bolum == Bolum::Dare && _anahtar == "masalar") {
+            _bekleyen = Bekleyen::Masalar;
+        } else if (_derinlik == 2 && _bolum == Bolum::Ayarlar && _anahtar == "isletmeAdi") {
+            _bekleyen = Bekleyen::IsletmeAdi;
+        }
+        _anahtar.clear();
+        return true;
+    }
+    bool on_string_part(boost::json::string_view s, std::size_t, boost::json::error_code&)
+    {
+        if (!_metinde) {
+            degerBasla(Tur::Metin);
+            metinAc();
+            _metinde = true;
+        }
+        metinParcasi(s);
+        return true;
+    }
+    bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code&)
+    {
+        if (!_metinde) {
+            degerBasla(Tur::Metin);
+            metinAc();
+        }
+        _metinde = false;
+        metinParcasi(s);
+        cik('"');
+        _yakala = false;
+        degerBitti();
+        return true;
+    }
+    bool on_number_part(boost::json::string_view s, boost::json::error_code&)
+    {
+        if (_sayi.size() < sayiSiniri)
+            _sayi.append(s.data(), s.size());
+        return true;
+    }
+    bool on_int64(std::int64_t i, boost::json::string_view, boost::json::error_code&)
+    {
+        return sayiYaz(json::Value(i));
+    }
+    bool on_uint64(std::uint64_t u, boost::json::string_view, boost::json::error_code&)
+    {
+        return sayiYaz(json::Value(u));
+    }
+    bool on_double(double d, boost::json::string_view s, boost::json::error_code&)
+    {
+        // As json::coz reads a real: from its own text where that gives one.
+        std::string_view metin(s.data(), s.size());
+        if (!_sayi.empty()) {
+            _sayi.append(s.data(), s.size());
+            metin = _sayi;
+        }
+        if (metin.size() < sayiSiniri) {
+            double kesin = 0;
+            const auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), kesin);
+            if (hata == std::errc() && son == metin.data() + metin.size())
+                d = kesin;
+        }
+        return sayiYaz(json::Value(d));
+    }
+    bool on_bool(bool b, boost::json::error_code&)
+    {
+        degerBasla(Tur::Diger);
+        cik(b ? std::string_view("true") : std::string_view("false"));
+        degerBitti();
+        return true;
+    }
+    bool on_null(boost::json::error_code&)
+    {
+        degerBasla(Tur::Diger);
+        cik("null");
+        degerBitti();
+        return true;
+    }
+    bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
+
+    void bosalt()
+    {
+        if (cikti && !tampon.empty())
+            cikti(tampon);
+        tampon.clear();
+    }
+
+private:
+    // As the decoder of the data file reads reals (json.cpp).
+    static constexpr std::size_t sayiSiniri = 4096;
+    static constexpr std::size_t tamponSiniri = std::size_t(1) << 16;
+
+    enum class Tur { Nesne, Dizi, Metin, Diger };
+    enum class Bolum { Yok, Dare, Ayarlar };
+    enum class Bekleyen { Yok, Dare, Ayarlar, Masalar, IsletmeAdi };
+
+    struct Seviye
+    {
+        bool nesne = false;
+        bool ilk = true;
+        // The keys met so far; in a set once there are many of them.
+        std::vector<std::string> anahtarlar;
+        std::unordered_set<std::string> kume;
+    };
+
+    static bool anahtarYeni(Seviye& s, const std::string& k)
+    {
+        if (s.kume.empty()) {
+            if (std::find(s.anahtarlar.begin(), s.anahtarlar.end(), k) != s.anahtarlar.end())
+                return false;
+            if (s.anahtarlar.size() < 32) {
+                s.anahtarlar.push_back(k);
+                return true;
+            }
+            for (std::string& a : s.anahtarlar)
+                s.kume.insert(std::move(a));
+            s.anahtarlar.clear();
+        }
+        return s.kume.insert(k).second;
+    }
+
+    void seviyeAc(bool nesne)
+    {
+        if (std::size_t(_derinlik) == _seviyeler.size())
+            _seviyeler.emplace_back();
+        Seviye& s = _seviyeler[std::size_t(_derinlik)];
+        s.nesne = nesne;
+        s.ilk = true;
+        s.anahtarlar.clear();
+        s.kume.clear();
+        ++_derinlik;
+    }
+
+    void cik(std::string_view s)
+    {
+        if (_bolum == Bolum::Dare)
+            fnvEkle(h, utf16, s);
+        else if (_bolum == Bolum::Ayarlar)
+            ayarlar.append(s);
+        if (cikti) {
+            tampon.append(s);
+            if (tampon.size() >= tamponSiniri)
+                bosalt();
+        }
+    }
+    void cik(char c) { cik(std::string_view(&c, 1)); }
+
+    void metinAc() { cik('"'); }
+
+    void metinParcasi(boost::json::string_view s)
+    {
+        const std::string_view p(s.data(), s.size());
+        if (_yakala)
+            isletmeAdi.append(p);
+        kacisla(p);
+    }
+
+    // The escapes of json::yaz: the quote, the backslash and control
+    // characters; everything else as it is.
+    void kacisla(std::string_view s)
+    {
+        static constexpr char onaltilik[] = "0123456789abcdef";
+        std::size_t bas = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c != '"' && c != '\\')
+                continue;
+            cik(s.substr(bas, i - bas));
+            bas = i + 1;
+            switch (c) {
+            case '"': cik("\\\""); break;
+            case '\\': cik("\\\\"); break;
+            case '\n': cik("\\n"); break;
+            case '\r': cik("\\r"); break;
+            case '\t': cik("\\t"); break;
+            case '\b': cik("\\b"); break;
+            case '\f': cik("\\f"); break;
+            default: {
+                const char u[6] = {'\\', 'u', '0', '0', onaltilik[c >> 4], onaltilik[c & 0xF]};
+                cik(std::string_view(u, 6));
+            }
+            }
+        }
+        cik(s.substr(bas));
+    }
+
+    bool sayiYaz(const json::Value& v)
+    {
+        _sayi.clear();
+        degerBasla(Tur::Diger);
+        _sayiMetni.clear();
+        json::yaz(v, _sayiMetni);
+        cik(_sayiMetni);
+        degerBitti();
+        return true;
+    }
+
+    // A value begins: the comma before an item, and what its key asked for.
+    void degerBasla(Tur t)
+    {
+        if (_derinlik > 0) {
+            Seviye& s = _seviyeler[std::size_t(_derinlik - 1)];
+            if (!s.nesne) {
+                if (!s.ilk)
+                    cik(',');
+                s.ilk = false;
+            }
+        } else {
+            kokNesne = t == Tur::Nesne;
+        }
+        switch (_bekleyen) {
+        case Bekleyen::Dare:
+            _bolum = Bolum::Dare;
+            dareVar = true;
+            dareNesne = t == Tur::Nesne;
+            break;
+        case Bekleyen::Ayarlar:
+            _bolum = Bolum::Ayarlar;
+            ayarlarVar = true;
+            break;
+        case Bekleyen::Masalar:
+            if (t == Tur::Dizi)
+                _masalarDerinligi = _derinlik + 1;
+            break;
+        case Bekleyen::IsletmeAdi:
+            _yakala = t == Tur::Metin;
+            break;
+        case Bekleyen::Yok:
+            break;
+        }
+        _bekleyen = Bekleyen::Yok;
+    }
+
+    // A value ended: one of the top level ends its part.
+    void degerBitti()
+    {
+        if (_derinlik == 1)
+            _bolum = Bolum::Yok;
+    }
+
+    std::vector<Seviye> _seviyeler;
+    int _derinlik = 0;
+    Bolum _bolum = Bolum::Yok;
+    Bekleyen _bekleyen = Bekleyen::Yok;
+    int _masalarDerinligi = -1;
+    bool _metinde = false;
+    bool _yakala = false;
+    std::string _anahtar;
+    std::string _sayi;
+    std::string _sayiMetni;
+};
+
+boost::json::parse_options akisSecenekleri()
+{
+    boost::json::parse_options s;
+    s.max_depth = 256;
+    return s;
+}
+
+} // namespace
+
+struct AnlikAkisi::Ic
+{
+    explicit Ic(std::function<void(std::string_view)> cikti) : p(akisSecenekleri())
+    {
+        AkisIsleyici& a = p.handler();
+        a.cikti = std::move(cikti);
+        // The digest's text opens with this; the store's part follows it.
+        fnvEkle(a.h, a.utf16, "{\"dare\":");
+    }
+    boost::json::basic_parser<AkisIsleyici> p;
+    bool bozuk = false;
+    bool bitti = false;
+};
+
+AnlikAkisi::AnlikAkisi(std::function<void(std::string_view)> cikti) : _ic(std::make_unique<Ic>(std::move(cikti))) {}
+
+AnlikAkisi::~AnlikAkisi() = default;
+
+bool AnlikAkisi::yaz(std::string_view parca)
+{
+    if (_ic->bozuk || _ic->bitti)
+        return false;
+    boost::json::error_code hata;
+    const std::size_t n = _ic->p.write_some(true, parca.data(), parca.size(), hata);
+    // Anything after a whole value is not part of it.
+    _ic->bozuk = bool(hata) || n < parca.size();
+    return !_ic->bozuk;
+}
+
+bool AnlikAkisi::bitir()
+{
+    if (_ic->bozuk || _ic->bitti)
+        return false;
+    _ic->bitti = true;
+    boost::json::error_code hata;
+    _ic->p.write_some(false, nullptr, 0, hata);
+    if (hata || !_ic->p.done()) {
+        _ic->bozuk = true;
+        return false;
+    }
+    _ic->p.handler().bosalt();
+    return true;
+}
+
+bool AnlikAkisi::tekrarliAnahtar() const
+{
+    return _ic->p.handler().tekrar;
+}
+
+bool AnlikAkisi::anlikMi() const
+{
+    const AkisIsleyici& h = _ic->p.handler();
+    return _ic->bitti && !_ic->bozuk && h.kokNesne && h.dareNesne;
+}
+
+QString AnlikAkisi::ozet() const
+{
+    // {"dare": its text, "ayarlar": its text or null}: the store's part was
+    // hashed as it went by, after the opening (see Ic); the settings come
+    // after it whichever came first in the text.
+    const AkisIsleyici& a = _ic->p.handler();
+    std::uint64_t h = a.h;
+    qint64 boy = a.utf16;
+    fnvEkle(h, boy, ",\"ayarlar\":");
+    fnvEkle(h, boy, a.ayarlarVar ? std::string_view(a.ayarlar) : std::string_view("null"));
+    fnvEkle(h, boy, "}");
+    return ozetMetni(h, boy);
+}
+
+QString AnlikAkisi::isletmeAdi() const
+{
+    return json::qstr(_ic->p.handler().isletmeAdi);
+}
+
+qint64 AnlikAkisi::masaSayisi() const
+{
+    return _ic->p.handler().masaSayisi;
+}
+
+} // namespace bulut_yedek
 
 // --- the format ---------------------------------------------------------------
 
@@ -197,13 +906,7 @@ QString Bulut::veriOzeti(const json::Object& anlik)
         h ^= c;
         h *= 0x100000001b3ULL;
     }
-    const auto isaretli = static_cast<qint64>(h);
-    QString s;
-    if (isaretli < 0)
-        s = u"-"_s + QString::number(std::uint64_t(0) - h, 16);
-    else
-        s = QString::number(h, 16);
-    return s + u'-' + QString::number(utf16Boyu(metin));
+    return bulut_yedek::ozetMetni(h, utf16Boyu(metin));
 }
 
 // --- the worker ---------------------------------------------------------------
@@ -222,13 +925,11 @@ struct Bulut::YedekIsi
 {
     bool zorla = false;
     Bitince bitince;
-    BelgeMetni belge;
+    std::shared_ptr<const BelgeMetni> belge;
     std::optional<Anlik> anlik;
     QString token;
-    QString yazilacakSet;
-    // The request bodies of the batches, in order.
-    std::vector<QByteArray> govdeler;
-    bool hazirlamaHatasi = false;
+    // Makes the batches while they are sent; stopped when it goes.
+    std::unique_ptr<YedekUretimi> uretim;
     // The account it backs up (see _hesapNesli).
     quint64 hesapNesli = 0;
 };
@@ -249,22 +950,26 @@ void Bulut::yedekle(bool zorla, Bitince bitince)
     auto is = std::make_shared<YedekIsi>();
     is->zorla = zorla;
     is->bitince = bitince;
-    is->belge = veriAl ? veriAl() : BelgeMetni{};
+    is->belge = std::make_shared<const BelgeMetni>(veriAl ? veriAl() : BelgeMetni{});
     _yedekHazirlaniyor = true;
     _hazirlikSirasindaIstendi = false;
-    _iscide([is] { is->anlik = anlikOku(is->belge); is->belge = {}; },
+    _iscide([is] { is->anlik = anlikOku(*is->belge); },
             [this, is, bitir] {
                 _yedekHazirlaniyor = false;
                 const bool istendi = std::exchange(_hazirlikSirasindaIstendi, false);
-                if (!girisYapildi())
+                if (!girisYapildi()) {
+                    isciyeBirak(*_isci, std::move(is->belge));
                     return bitir(girisYok);
+                }
                 if (!is->anlik) {
                     // An unreadable snapshot must never replace a good
                     // backup; the state stays, so the retry comes as usual.
+                    isciyeBirak(*_isci, std::move(is->belge));
                     gunluk::yaz(u"bulut", u"yedek alınmadı: veri okunamadı"_s);
                     return bitir(veriYok);
                 }
                 if (!is->zorla && !yedekHatasi && sonOzet == is->anlik->ozet) {
+                    isciyeBirak(*_isci, std::move(is->belge));
                     if (!istendi)
                         yedekBekliyor = false;
                     return bitir(std::nullopt);
@@ -294,91 +999,42 @@ void Bulut::_yedekTokenla(std::shared_ptr<YedekIsi> is)
             if ((!c.tamam() && c.hataKodu() != u"NOT_FOUND"_s) || is->hesapNesli != _hesapNesli)
                 return _yedekBitti(is, c);
             const QString simdiki = c.tamam() ? _alanHam(c.veri, "parcaSeti", "stringValue") : QString();
-            is->yazilacakSet = simdiki == ikinciSet ? birinciSet : ikinciSet;
-            const Tarih an = saat::simdi();
-            const QString tabanAdi = belgeAdi(_dareYolu());
-            const QString isletmeAdi = belgeAdi(u"isletmeler/"_s + uid.value_or(QString()));
-            const QString hesapEposta = eposta.value_or(QString());
-            _iscide(
-                [is, an, tabanAdi, isletmeAdi, hesapEposta] {
-                    Anlik& a = *is->anlik;
-                    const std::vector<std::string> parcalar = parcala(*a.metin);
-                    // The snapshot's text is let go here, on the worker:
-                    // freeing hundreds of megabytes is not the event loop's.
-                    a.metin.reset();
-                    if (parcalar.empty()) {
-                        is->hazirlamaHatasi = true;
-                        return;
-                    }
-                    QCryptographicHash h(QCryptographicHash::Sha256);
-                    std::vector<std::string> yazilar;
-                    yazilar.reserve(parcalar.size() + 2);
-                    for (std::size_t i = 0; i < parcalar.size(); ++i) {
-                        h.addData(QByteArrayView(parcalar[i].data(), qsizetype(parcalar[i].size())));
-                        json::Object alan;
-                        alan["veri"] = json::Object{{"stringValue", boost::json::string_view(parcalar[i])}};
-                        json::Object guncel;
-                        guncel["name"] = json::str(tabanAdi + u'/' + is->yazilacakSet + u"/p"_s + QString::number(i));
-                        guncel["fields"] = std::move(alan);
-                        yazilar.push_back(json::yaz(json::Value(json::Object{{"update", std::move(guncel)}})));
-                    }
-                    const BulutAlanlari cihaz = BulutAlanlari()
-                                                    .ekle("cihaz", json::Value("Dare"))
-                                                    .ekle("isletmeAdi", json::str(a.isletmeAdi))
-                                                    .ekle("guncelleme", an)
-                                                    .ekle("parcaSayisi", json::Value(qint64(parcalar.size())))
-                                                    .ekle("masaSayisi", json::Value(a.masaSayisi))
-                                                    .ekle("surum", json::Value("zelvanto PS Dare"))
-                                                    .ekle("parcaSeti", json::str(is->yazilacakSet))
-                                                    .ekle("sha256", json::str(QString::fromLatin1(h.result().toHex())));
-                    const BulutAlanlari isletme = BulutAlanlari()
-                                                      .ekle("isletmeAdi", json::str(a.isletmeAdi))
-                                                      .ekle("eposta", json::str(hesapEposta))
-                                                      .ekle("sonGuncelleme", an);
-                    for (const auto& [ad, alanlar] : {std::pair{tabanAdi, &cihaz}, std::pair{isletmeAdi, &isletme}}) {
-                        json::Object guncel;
-                        guncel["name"] = json::str(ad);
-                        guncel["fields"] = alanlar->alanlar();
-                        yazilar.push_back(json::yaz(json::Value(json::Object{{"update", std::move(guncel)}})));
-                    }
-                    // Batches of at most batchSiniri characters of writes; a
-                    // write larger than that travels alone.
-                    QByteArray govde;
-                    qsizetype boy = 0;
-                    auto kapat = [&] {
-                        govde += "]}";
-                        is->govdeler.push_back(std::move(govde));
-                        govde = {};
-                        boy = 0;
-                    };
-                    for (const std::string& y : yazilar) {
-                        const qsizetype n = utf16Boyu(y);
-                        if (!govde.isEmpty() && boy + n > batchSiniri)
-                            kapat();
-                        govde += govde.isEmpty() ? "{\"writes\":[" : ",";
-                        govde.append(y.data(), qsizetype(y.size()));
-                        boy += n;
-                    }
-                    kapat();
-                },
-                [this, is] {
-                    if (is->hesapNesli != _hesapNesli)
-                        return _yedekBitti(is, BulutCevap::basari({}));
-                    if (is->hazirlamaHatasi)
-                        return _yedekBitti(is, BulutCevap::ag(u"sıkıştırılamadı"_s));
-                    _yedekGonder(is, 0);
-                });
+            YedekUretimi::Girdi g;
+            g.belge = std::move(is->belge);
+            g.hazir = std::exchange(is->anlik->metin, {});
+            g.parcaSeti = simdiki == ikinciSet ? birinciSet : ikinciSet;
+            g.an = saat::simdi();
+            g.tabanAdi = belgeAdi(_dareYolu());
+            g.isletmeBelgesi = belgeAdi(u"isletmeler/"_s + uid.value_or(QString()));
+            g.isletmeAdi = is->anlik->isletmeAdi;
+            g.masaSayisi = is->anlik->masaSayisi;
+            g.eposta = eposta.value_or(QString());
+            is->uretim = std::make_unique<YedekUretimi>(std::move(g));
+            _yedekGonder(is, 0);
         }, is->token);
     });
 }
 
 void Bulut::_yedekGonder(std::shared_ptr<YedekIsi> is, std::size_t sira)
 {
-    if (sira >= is->govdeler.size() || is->hesapNesli != _hesapNesli)
+    if (is->hesapNesli != _hesapNesli)
         return _yedekBitti(is, BulutCevap::basari({}));
-    QByteArray govde = std::move(is->govdeler[sira]);
+    QByteArray govde;
+    switch (is->uretim->al(govde)) {
+    case YedekUretimi::Durum::Bekliyor:
+        // Asked again shortly; the batch is being made on its thread.
+        QTimer::singleShot(5, this, [this, is, sira] { _yedekGonder(is, sira); });
+        return;
+    case YedekUretimi::Durum::Bitti:
+        return _yedekBitti(is, BulutCevap::basari({}));
+    case YedekUretimi::Durum::Hata:
+        return _yedekBitti(is, BulutCevap::ag(u"sıkıştırılamadı"_s));
+    case YedekUretimi::Durum::Govde:
+        break;
+    }
     _gonder("POST", QUrl::fromEncoded(commitAdresi().toUtf8()), govde, "application/json; charset=utf-8", is->token,
             _zaman.uzunMs, [this, is, sira](const BulutCevap& c) {
+                is->uretim->gonderildi();
                 if (!c.tamam())
                     return _yedekBitti(is, c);
                 _yedekGonder(is, sira + 1);
@@ -387,6 +1043,9 @@ void Bulut::_yedekGonder(std::shared_ptr<YedekIsi> is, std::size_t sira)
 
 void Bulut::_yedekBitti(std::shared_ptr<YedekIsi> is, const BulutCevap& c)
 {
+    // The batches stop being made (at once: it listens between slices).
+    is->uretim.reset();
+    isciyeBirak(*_isci, std::move(is->belge));
     std::optional<QString> sonuc;
     if (is->hesapNesli != _hesapNesli) {
         // Signed out (or into another account) while it ran: what it did
@@ -411,7 +1070,6 @@ void Bulut::_yedekBitti(std::shared_ptr<YedekIsi> is, const BulutCevap& c)
         yedekBekliyor = true;
         gunluk::yaz(u"bulut", u"yedek hatası: "_s + c.metin);
     }
-    is->govdeler.clear();
     is->anlik.reset();
     yedekleniyor = false;
     Q_EMIT durumDegisti();

@@ -2,6 +2,7 @@
 
 #include "core/saat.h"
 #include "data/dare_store.h"
+#include "data/parcalar/olay_islemleri.h"
 
 #include <algorithm>
 
@@ -116,11 +117,11 @@ PinDenemeSiniri::Sonuc PinDenemeSiniri::dene(DareStore& d, const PinAnahtari& a,
         return r.sonuc;
     const Kural& k = kural(a.kaynak);
     if (k.serbestDeneme > 0 && r.yanlis % k.serbestDeneme == 0) {
-        d.olayEkle(QString::fromLatin1(olayTuru),
-                   yerAdi(a.kaynak) + u": "_s + ad + u" için art arda "_s + QString::number(r.yanlis)
-                       + u" kez yanlış PIN girildi, yeni denemeler "_s + sureYazisi(r.baslayanSn) + u" bekletiliyor"_s,
-                   simdi);
-        Q_EMIT d.degisti();
+        OlayIslemleri::olayKaydet(d, QString::fromLatin1(olayTuru),
+                                  yerAdi(a.kaynak) + u": "_s + ad + u" için art arda "_s + QString::number(r.yanlis)
+                                      + u" kez yanlış PIN girildi, yeni denemeler "_s + sureYazisi(r.baslayanSn)
+                                      + u" bekletiliyor"_s,
+                                  std::nullopt, simdi);
     }
     return Sonuc::yanlis;
 }

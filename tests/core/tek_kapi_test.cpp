@@ -3,22 +3,27 @@
 // settings) once; a refusal, or a call that finds nothing to change,
 // changes nothing and tells nobody.
 
+#include "core/dare_test_yardim.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/ayar_alanlari.h"
 #include "data/parcalar/bilardo_islemleri.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_kasa_islemleri.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 #include "data/parcalar/kacak_islemleri.h"
 #include "data/parcalar/olay_islemleri.h"
+#include "data/parcalar/pc_kontrol_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
 #include "data/parcalar/wuz_islemleri.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cctype>
 #include <functional>
@@ -111,6 +116,81 @@ void ekKasaEkle(KapiOrtami& o)
 std::vector<json::Object> tekBelge(const char* id)
 {
     return {json::Object{{"_id", id}}};
+}
+
+Product kapiKolasi()
+{
+    Product p = dare_test::urunTanimi("kola", "Kola", 4500);
+    p.stok = 100;
+    return p;
+}
+
+// A hall of two tables at the basic tariff (a 5-minute free cancel).
+void ikiMasalikSalon(KapiOrtami& o)
+{
+    o.d = std::make_unique<DareStore>(
+        std::make_shared<const PricingEngine>(QList<PriceRule>{}, dare_test::temelTarife()), QList<Game>{},
+        QList<Product>{kapiKolasi()},
+        QList<Station>{dare_test::masa("ps1", "PS 1"), dare_test::masa("ps2", "PS 2")});
+}
+
+// The same with PS 1 running since now.
+void calisanMasa(KapiOrtami& o)
+{
+    ikiMasalikSalon(o);
+    dare_test::oturumAc(*o.d, "ps1", std::nullopt, std::nullopt);
+}
+
+void kolaSat(KapiOrtami& o, const char* masaId)
+{
+    EXPECT_EQ(DareIslemleri::urunEkle(*o.d, dare_test::q(masaId), *DareIslemleri::urun(*o.d, u"kola"_s), u"test"_s),
+              std::nullopt);
+}
+
+// The open tables with their bills' lines and stops, and the closed bills.
+QString masalarVeHesaplar(const KapiOrtami& o)
+{
+    QString t;
+    for (const auto& [id, s] : o.d->oturumlar)
+        t += id + u':' + QString::number(s.bill.lines().size()) + (s.endedAt ? u"/durdu "_s : u" "_s);
+    return t + u'|' + QString::number(o.d->hesaplar.size());
+}
+
+// A refused bill operation hands its sentence back as the screen shows it.
+std::optional<QString> hesapIslemi(const std::function<std::optional<QString>()>& islem)
+{
+    try {
+        return islem();
+    } catch (const BillException& e) {
+        return e.metin();
+    }
+}
+
+void telefondanEkKasa(KapiOrtami& o)
+{
+    ekKasaEkle(o);
+    o.d->ayarlar = &o.a;
+}
+
+void ajanMasasi(KapiOrtami& o)
+{
+    o.d->masalar << dare_test::masa("pc1", "PC 1", "PC");
+}
+
+QString ajanKayitlari(const KapiOrtami& o)
+{
+    QString t = o.d->pcMacleri.value(u"pc1"_s).value_or(QStringList()).join(u',');
+    for (const json::Object& b : o.d->bildirimler)
+        t += u'|' + json::jStr(json::Okuyucu(b)["tur"]) + u':' + json::jStr(json::Okuyucu(b)["masa"]);
+    return t;
+}
+
+QString olaylarVeBildirimler(const KapiOrtami& o)
+{
+    QString t;
+    for (const json::Object& e : o.d->olaylar)
+        t += json::jStr(json::Okuyucu(e)["tur"]) + u'@' + json::jStr(json::Okuyucu(e)["tarih"]) + u' ';
+    return t + u'|' + QString::number(o.d->bildirimler.size());
 }
 
 const KapiDurumu kapiDurumlari[] = {
@@ -263,6 +343,106 @@ const KapiDurumu kapiDurumlari[] = {
      false, ekKasaKayitlari, 0, 1},
     {"unknown secondary register removed", ekKasaEkle,
      [](KapiOrtami& o) { return EkKasaIslemleri::sil(o.a, u"e9"_s); }, true, ekKasaKayitlari, 0, 0},
+    // The phone's commands on secondary registers: the removal's event
+    // reaches the data file with the store's own notice.
+    {"secondary register removed from the phone", telefondanEkKasa,
+     [](KapiOrtami& o) { return o.d->uzakKomutUygula(u"ekDareSil"_s, json::Object{{"id", "e1"}}); }, false,
+     ekKasaKayitlari, 1, 1},
+    {"secondary register named blank from the phone", telefondanEkKasa,
+     [](KapiOrtami& o) { return o.d->uzakKomutUygula(u"ekDareAdi"_s, json::Object{{"id", "e1"}, {"ad", " "}}); },
+     true, ekKasaKayitlari, 0, 0},
+    {"secondary register's tables from the phone, one twice", telefondanEkKasa,
+     [](KapiOrtami& o) {
+         const std::optional<QString> red = o.d->uzakKomutUygula(
+             u"ekDareMasalari"_s, json::Object{{"id", "e1"}, {"masalar", json::Array{"ps1", "ps2", "ps1"}}});
+         EXPECT_EQ(o.a.ekKasalar[0].masalar, (QStringList{u"ps1"_s, u"ps2"_s}));
+         return red;
+     },
+     false, ekKasaKayitlari, 0, 1},
+    {"unknown secondary register from the phone", telefondanEkKasa,
+     [](KapiOrtami& o) { return o.d->uzakKomutUygula(u"ekDareSil"_s, json::Object{{"id", "e9"}}); }, true,
+     ekKasaKayitlari, 0, 0},
+    // What an agent brings when it pairs is one change, told once; the
+    // pairing is told even when the agent brings nothing new, since the
+    // floor shows it.
+    {"agent paired with a tamper report and its addresses", ajanMasasi,
+     [](KapiOrtami& o) {
+         PcKontrolIslemleri::istemciBaglandi(*o.d, u"pc1"_s, true, QStringList{u"aa:bb"_s});
+         return std::optional<QString>();
+     },
+     false, ajanKayitlari, 1, 0},
+    {"agent paired with nothing new",
+     [](KapiOrtami& o) {
+         ajanMasasi(o);
+         o.d->pcMacleri.insert(u"pc1"_s, {u"AA:BB"_s});
+     },
+     [](KapiOrtami& o) {
+         PcKontrolIslemleri::istemciBaglandi(*o.d, u"pc1"_s, false, QStringList{u"aa:bb"_s});
+         return std::optional<QString>();
+     },
+     true, ajanKayitlari, 1, 0},
+    {"event with the moment it reports", nullptr,
+     [](KapiOrtami& o) {
+         OlayIslemleri::olayKaydet(*o.d, u"yanlis_pin"_s, u"PIN"_s, std::nullopt, Tarih::yerel(2025, 3, 8, 11, 59));
+         EXPECT_EQ(json::jStr(json::Okuyucu(o.d->olaylar.back())["tarih"]),
+                   json::jStr(json::tarihYaz(Tarih::yerel(2025, 3, 8, 11, 59))));
+         return std::optional<QString>();
+     },
+     false, olaylarVeBildirimler, 1, 0},
+    {"event and owner's notice of one happening", nullptr,
+     [](KapiOrtami& o) {
+         OlayIslemleri::olayVeBildirim(*o.d, u"kayit"_s, u"Veri kurtarıldı"_s, u"kayit_kurtarma"_s,
+                                       json::Object{{"mesaj", "Veri kurtarıldı"}});
+         return std::optional<QString>();
+     },
+     false, olaylarVeBildirimler, 1, 0},
+    // Closing a bill and moving its remainder tell the store once, the stop
+    // for the bill included.
+    {"bill of a running table closed within the free minutes",
+     [](KapiOrtami& o) {
+         calisanMasa(o);
+         saat::ilerletDk(2);
+     },
+     [](KapiOrtami& o) {
+         return hesapIslemi([&] {
+             (void)DareIslemleri::closeSession(*o.d, u"ps1"_s);
+             return std::optional<QString>();
+         });
+     },
+     false, masalarVeHesaplar, 1, 0},
+    {"unpaid bill of a stopped table not closed",
+     [](KapiOrtami& o) {
+         calisanMasa(o);
+         kolaSat(o, "ps1");
+         DareIslemleri::stopForBill(*o.d, u"ps1"_s);
+     },
+     [](KapiOrtami& o) {
+         return hesapIslemi([&] {
+             (void)DareIslemleri::closeSession(*o.d, u"ps1"_s);
+             return std::optional<QString>();
+         });
+     },
+     true, masalarVeHesaplar, 0, 0},
+    {"remainder of a running table moved",
+     [](KapiOrtami& o) {
+         calisanMasa(o);
+         kolaSat(o, "ps1");
+         dare_test::oturumAc(*o.d, "ps2", std::nullopt, std::nullopt);
+     },
+     [](KapiOrtami& o) {
+         return hesapIslemi([&] { return DareIslemleri::kalaniMasayaAktar(*o.d, u"ps1"_s, u"ps2"_s); });
+     },
+     false, masalarVeHesaplar, 1, 0},
+    {"nothing to move from a stopped table",
+     [](KapiOrtami& o) {
+         calisanMasa(o);
+         dare_test::oturumAc(*o.d, "ps2", std::nullopt, std::nullopt);
+         DareIslemleri::stopForBill(*o.d, u"ps1"_s);
+     },
+     [](KapiOrtami& o) {
+         return hesapIslemi([&] { return DareIslemleri::kalaniMasayaAktar(*o.d, u"ps1"_s, u"ps2"_s); });
+     },
+     true, masalarVeHesaplar, 0, 0},
 };
 
 QString kartAyari(const KapiOrtami& o)
@@ -462,5 +642,91 @@ TEST(TekKapi, TelevisionEditingTellsOnceWhenDone)
         KacakIslemleri::TvDuzenlemesi duzenleme(*o.d);
         EXPECT_EQ(duzenleme.degistir(u"10.0.0.7"_s, [](AgCihazKaydi& k) { k.tvAnahtar = u"giz"_s; }), std::nullopt);
     }
+    EXPECT_EQ(bildirim.size(), 1);
+}
+
+// A close or a move refused after it stopped the clock for the bill keeps
+// the stop, as the cashier asked for the bill, and tells the store of that
+// stop once.
+TEST(TekKapi, ARefusalAfterTheStopForTheBillTellsTheStopOnce)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 8, 12));
+    const struct
+    {
+        const char* ad;
+        std::function<void(KapiOrtami&)> hazirla;
+        std::function<std::optional<QString>(KapiOrtami&)> islem;
+        const char* red;
+    } durumlar[] = {
+        {"close of an unpaid bill",
+         [](KapiOrtami& o) {
+             calisanMasa(o);
+             kolaSat(o, "ps1");
+         },
+         [](KapiOrtami& o) {
+             return hesapIslemi([&] {
+                 (void)DareIslemleri::closeSession(*o.d, u"ps1"_s);
+                 return std::optional<QString>();
+             });
+         },
+         "Kalan 45 TL · hesap kapanamaz"},
+        {"move of a bill the prepayment covers",
+         [](KapiOrtami& o) {
+             ikiMasalikSalon(o);
+             dare_test::oturumAc(*o.d, "ps1", std::nullopt, 60, {.onOdeme = 6000});
+             dare_test::oturumAc(*o.d, "ps2", std::nullopt, std::nullopt);
+             saat::ilerletDk(60);
+         },
+         [](KapiOrtami& o) {
+             return hesapIslemi([&] { return DareIslemleri::kalaniMasayaAktar(*o.d, u"ps1"_s, u"ps2"_s); });
+         },
+         "Aktarılacak tutar yok."},
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        saat::sabitle(Tarih::yerel(2025, 3, 8, 12));
+        KapiOrtami o;
+        durum.hazirla(o);
+        ASSERT_FALSE(o.d->oturumlar.find(u"ps1"_s)->endedAt);
+        QSignalSpy bildirim(o.d.get(), &DareStore::degisti);
+        EXPECT_EQ(durum.islem(o), QString::fromUtf8(durum.red));
+        ASSERT_TRUE(o.d->oturumlar.contains(u"ps1"_s));
+        EXPECT_TRUE(o.d->oturumlar.find(u"ps1"_s)->endedAt);
+        EXPECT_EQ(bildirim.size(), 1);
+    }
+    saat::serbest();
+}
+
+// The cloud link's outbox tells the store once the work now running is
+// done, once for all its changes of that turn, and not at all when nothing
+// was taken out.
+TEST(TekKapi, OutboxChangesAreToldOnceAfterTheWorkRunning)
+{
+    auto d = DareStore::bos();
+    QSignalSpy bildirim(d.get(), &DareStore::degisti);
+    const auto giden = [](const char* anahtar) { return json::Object{{"anahtar", anahtar}}; };
+    EXPECT_TRUE(BulutGidenIslemleri::koy(*d, giden("a"), 2).isEmpty());
+    EXPECT_TRUE(BulutGidenIslemleri::koy(*d, giden("b"), 2).isEmpty());
+    EXPECT_TRUE(BulutGidenIslemleri::koy(*d, giden("a"), 2).isEmpty());
+    EXPECT_EQ(BulutGidenIslemleri::koy(*d, giden("c"), 2), QStringList{u"b"_s});
+    EXPECT_EQ(bildirim.size(), 0);
+    EXPECT_TRUE(bildirim.wait(1000));
+    QTest::qWait(20);
+    EXPECT_EQ(bildirim.size(), 1);
+
+    bildirim.clear();
+    const auto anahtarlar = [&d] {
+        QStringList l;
+        for (const json::Value& v : d->bulutGidenKutusu)
+            l << BulutGidenIslemleri::anahtari(v);
+        return l;
+    };
+    EXPECT_EQ(anahtarlar(), (QStringList{u"a"_s, u"c"_s}));
+    EXPECT_TRUE(BulutGidenIslemleri::al(*d, [](const json::Value&) { return false; }).isEmpty());
+    QTest::qWait(20);
+    EXPECT_EQ(bildirim.size(), 0);
+    EXPECT_EQ(BulutGidenIslemleri::al(*d, [](const json::Value&) { return true; }, true), QStringList{u"a"_s});
+    EXPECT_EQ(anahtarlar(), QStringList{u"c"_s});
+    EXPECT_TRUE(bildirim.wait(1000));
     EXPECT_EQ(bildirim.size(), 1);
 }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -220,6 +222,33 @@ TEST_F(JovaEylemleriTest, MaintenanceAndPower)
               (QStringList{u"PC 1 yeniden başlatıldı ("_s + d->cashier() + u')', u"PC 1 kapatıldı ("_s + d->cashier() + u')'}));
 }
 
+// What an action writes into the store (an event, the owner's notice) is
+// told to the store at once, so the data file keeps it without waiting for
+// the next change at the register.
+TEST_F(JovaEylemleriTest, EachActionTellsTheStoreOfWhatItWroteOnce)
+{
+    auto a = eslesmis(u"111111"_s, u"pc1"_s);
+    d->pcMacleri.insert(u"pc1"_s, {u"AA:00:11:22:33:44"_s});
+    const struct
+    {
+        const char* ad;
+        std::function<std::optional<QString>()> islem;
+    } islemler[] = {
+        {"maintenance", [this] { return sunucu->bakimBaslat(u"pc1"_s); }},
+        {"restart", [this] { return sunucu->guc(u"pc1"_s, true); }},
+        {"shutdown", [this] { return sunucu->guc(u"pc1"_s, false); }},
+        {"wake-up", [this] { return sunucu->uyandirHemen(u"pc1"_s); }},
+    };
+    for (const auto& i : islemler) {
+        SCOPED_TRACE(i.ad);
+        const qsizetype once = d->olaylar.size() + d->bildirimler.size();
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+        EXPECT_EQ(i.islem(), std::nullopt);
+        EXPECT_EQ(d->olaylar.size() + d->bildirimler.size(), once + 1);
+        EXPECT_EQ(bildirim.size(), 1);
+    }
+}
+
 TEST_F(JovaEylemleriTest, ViewersShareOneFrameHolder)
 {
     auto a = eslesmis(u"111111"_s, u"pc1"_s);
@@ -278,7 +307,11 @@ TEST_F(JovaEylemleriTest, OwnershipAnswers)
         auto a = eslesmis(u"111111"_s, u"pc1"_s, makine);
         ASSERT_EQ(cevaplar.size(), 1u);
         EXPECT_EQ(sorulan.constLast(), makine + u'|');
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
         cevaplar.front()(durum.cevap ? std::optional(json::coz(durum.cevap)->as_object()) : std::nullopt);
+        // The refusal's event is told to the store; an answer that lets
+        // the machine stay changes nothing.
+        EXPECT_EQ(bildirim.size(), durum.olay.isEmpty() ? 0 : 1);
         if (durum.olay.isEmpty()) {
             QTest::qWait(100);
             EXPECT_TRUE(sunucu->bagli(u"pc1"_s));
@@ -344,8 +377,10 @@ TEST_F(JovaEylemleriTest, SpeedStep)
     // The same failure is logged once; success clears it.
     AgSifresi::kaydet(u"yanlis"_s);
     const QString yanlis = u"Kullanıcı adı ya da şifre yanlış."_s;
+    QSignalSpy bildirim(d.get(), &DareStore::degisti);
     EXPECT_EQ(hiz(u"pc1"_s), yanlis);
     EXPECT_EQ(hiz(u"pc1"_s), yanlis);
+    EXPECT_EQ(bildirim.size(), 1) << "the failure's one event is told once";
     EXPECT_EQ(sunucu->hizHatalari().value(u"pc1"_s), yanlis);
     EXPECT_EQ(olaylar("hiz"), QStringList{u"PC 1: hız uygulanamadı · "_s + yanlis});
     AgSifresi::kaydet(u"gizli"_s);

@@ -178,8 +178,24 @@ TEST_F(JovaSunucuTest, PairingsAsATable)
     EXPECT_EQ(sunucu->eslesmeSiniri().pencerede(), 3);
 }
 
+// A pairing is one change: the owner's notice of a tampered agent and the
+// addresses it reports are written and the store is told once.
+TEST_F(JovaSunucuTest, PairingTellsTheStoreOnceWithWhatTheAgentReported)
+{
+    QSignalSpy bildirim(d.get(), &DareStore::degisti);
+    Ajan a(port);
+    ASSERT_TRUE(a.baglandi);
+    a.merhaba(u"111111"_s, json::Object{{"kurcalama", true}, {"mac", json::Array{"aa:bb:cc:dd:ee:01"}}});
+    ASSERT_TRUE(a.bekle(u"tuz"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->bagli(u"pc1"_s); }, 3000));
+    EXPECT_EQ(bildirimSayisi(u"qor_ayar"_s), 1);
+    EXPECT_EQ(d->pcMacleri.value(u"pc1"_s), QStringList{u"AA:BB:CC:DD:EE:01"_s});
+    EXPECT_EQ(bildirim.size(), 1);
+}
+
 TEST_F(JovaSunucuTest, WrongCodesLockTheAddressAndAFloodNeverStopsARightCode)
 {
+    QSignalSpy bildirim(d.get(), &DareStore::degisti);
     const QString cokYanlis = u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
     const auto dene = [this](const QString& kod) {
         Ajan a(port);
@@ -194,6 +210,7 @@ TEST_F(JovaSunucuTest, WrongCodesLockTheAddressAndAFloodNeverStopsARightCode)
     EXPECT_EQ(alan(d->olaylar.back(), "tur"), u"qor"_s);
     EXPECT_EQ(alan(d->olaylar.back(), "aciklama"),
               u"zelvanto QOR: 127.0.0.1 adresinden 5 kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
+    EXPECT_EQ(bildirim.size(), 1) << "the lock's event is told to the store";
     // Inside the lock even the right code is refused.
     EXPECT_EQ(dene(u"111111"_s), cokYanlis);
     saat::ilerletSn(600);

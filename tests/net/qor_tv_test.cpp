@@ -25,6 +25,22 @@ const QString kodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar �
 using http_test::anahtarlar;
 using http_test::httpIste;
 
+// How many events the store held the last time it told its listeners: an
+// event written after that waits for some unrelated change to reach the
+// data file.
+class BildirilenOlaylar
+{
+public:
+    explicit BildirilenOlaylar(DareStore& d)
+    {
+        QObject::connect(&d, &DareStore::degisti, &_baglam, [this, &d] { sayi = d.olaylar.size(); });
+    }
+    qsizetype sayi = 0;
+
+private:
+    QObject _baglam;
+};
+
 } // namespace
 
 TEST_F(QorTvTest, HelloPairsByTheTrimmedCodeInAnyFormAndRefusesTheRest)
@@ -75,6 +91,18 @@ TEST_F(QorTvTest, HelloPairsByTheTrimmedCodeInAnyFormAndRefusesTheRest)
     }
 }
 
+// The hello moves the record to the app's address, marks the app and
+// writes the event: one change, told to the store once.
+TEST_F(QorTvTest, HelloIsToldToTheStoreOnce)
+{
+    QSignalSpy bildirim(d.get(), &DareStore::degisti);
+    auto u = bagla("111111");
+    EXPECT_EQ(d->agCihazlari[0].ip, q("127.0.0.1"));
+    EXPECT_TRUE(d->agCihazlari[0].tvUygulama);
+    EXPECT_EQ(olaylar(), QStringList{u"PS 1: zelvanto QOR-TV bağlandı (OLED55)"_s});
+    EXPECT_EQ(bildirim.size(), 1);
+}
+
 TEST_F(QorTvTest, ModuleOffRefusesARightCode)
 {
     Uygulama u(sunucu->dinlenenPort());
@@ -89,12 +117,14 @@ TEST_F(QorTvTest, ModuleOffRefusesARightCode)
 
 TEST_F(QorTvTest, WrongCodesLockTheAddressWithoutMakingARightAppForgetItsCode)
 {
+    const BildirilenOlaylar bildirilen(*d);
     for (int i = 0; i < 5; ++i) {
         Uygulama u(sunucu->dinlenenPort());
         u.merhaba(json::str(QString::number(900000 + i)));
         ASSERT_TRUE(u.bekle(q("hata")));
     }
     EXPECT_TRUE(olaylar().last().contains(u"5 kez yanlış eşleşme kodu denendi"_s));
+    EXPECT_EQ(bildirilen.sayi, d->olaylar.size());
     {
         // Locked: the right code is closed without the refusal, which would
         // make the app drop its code.
@@ -468,10 +498,12 @@ TEST_F(QorTvTest, ConnectingAppOfAnUnpairedSetAsksForPermissionAtMostEveryTwoMin
 {
     verilenAnahtar = q("token-1");
     turler[q("m2")] = TvSurucu::Tur::samsung;
+    const BildirilenOlaylar bildirilen(*d);
     {
         auto u = bagla("222222");
         EXPECT_EQ(d->agCihazlari[1].tvAnahtar, q("token-1"));
         EXPECT_TRUE(olaylar().contains(u"PS 2: TV kasaya izin verdi"_s));
+        EXPECT_EQ(bildirilen.sayi, d->olaylar.size());
     }
     kayit(1).tvAnahtar.clear();
     verilenAnahtar.reset();
@@ -483,6 +515,7 @@ TEST_F(QorTvTest, ConnectingAppOfAnUnpairedSetAsksForPermissionAtMostEveryTwoMin
     auto ucuncu = bagla("222222");
     EXPECT_EQ(cagrilar->count(q("dene")), 2);
     EXPECT_EQ(olaylar().last(), u"PS 2: TV izni alınamadı (TV izin vermedi.)"_s);
+    EXPECT_EQ(bildirilen.sayi, d->olaylar.size());
 }
 
 TEST_F(QorTvTest, AutoStartAndFrontCheckLaunchTheAppOnlyWhereTheyShould)
@@ -490,10 +523,12 @@ TEST_F(QorTvTest, AutoStartAndFrontCheckLaunchTheAppOnlyWhereTheyShould)
     // Every 15 ticks: m1 (LG with key, no app) is launched; m2 (Samsung
     // whose app never connected) is not; m3 has no code.
     turler[q("m2")] = TvSurucu::Tur::samsung;
+    const BildirilenOlaylar bildirilen(*d);
     for (int i = 0; i < 15; ++i)
         sunucu->saniye();
     EXPECT_EQ(bekleVeAl(cagrilar), QStringList{u"uygulama"_s});
     EXPECT_TRUE(olaylar().contains(u"PS 1: zelvanto QOR-TV uygulaması kasadan başlatıldı"_s));
+    EXPECT_EQ(bildirilen.sayi, d->olaylar.size());
 
     // With the app connected, another app in front brings it back, at most
     // once within 4 s.

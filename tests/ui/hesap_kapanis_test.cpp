@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -179,6 +180,27 @@ TEST_F(HesapKapanis, CloseStepsInTheirOrder)
     }
 }
 
+// The store hears of a close once, from the close itself, and of a close
+// refused without a change not at all.
+TEST_F(HesapKapanis, TheStoreHearsOfACloseOnceAndOfARefusalNothing)
+{
+    const QString id = hizliSatis({{"kola", 1}});
+    ac(id);
+    QSignalSpy degisti(d.get(), &DareStore::degisti);
+    ekran->hesabiKapat();
+    isle();
+    EXPECT_NE(oturum(id), nullptr);
+    EXPECT_EQ(bildirim(), u"Kalan 45 TL · hesap kapanamaz"_s);
+    EXPECT_EQ(degisti.size(), 0);
+
+    ode(PayMethod::nakit);
+    degisti.clear();
+    ekran->hesabiKapat();
+    isle();
+    EXPECT_EQ(oturum(id), nullptr);
+    EXPECT_EQ(degisti.size(), 1);
+}
+
 TEST_F(HesapKapanis, CreditPointsAskForAManagerOrCloseWithout)
 {
     kullanici(u"Kerem"_s);
@@ -258,9 +280,11 @@ TEST_F(HesapKapanis, UndoAndTheRemainderMoved)
                               u"bu masada kalır; aktarılan tutar PS 2 kapanınca ödenir."_s);
         o->evetDugmesi()->click();
     });
+    QSignalSpy degisti(d.get(), &DareStore::degisti);
     panel()->aktarDugmesi()->click();
     isle();
     EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(degisti.size(), 1) << "the move is told once";
     EXPECT_EQ(oturum(u"ps1"_s), nullptr);
     EXPECT_TRUE(ayrildi);
     EXPECT_EQ(bildirim(), u"PS 1 kapandı · kalan 30 TL PS 2 hesabına aktarıldı."_s);

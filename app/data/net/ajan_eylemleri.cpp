@@ -11,6 +11,7 @@
 #include "data/net/ajan_sunucusu.h"
 #include "data/net/ajan_baglantisi.h"
 #include "data/net/udp_soketi.h"
+#include "data/parcalar/olay_islemleri.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -61,9 +62,10 @@ std::optional<QString> JovaSunucu::bakimBaslat(const QString& masaId)
     if (!gonderildi(b, json::Object{{"tip", "bakim"}, {"dakika", 15}}))
         return komutGitmedi;
     _bakimBitisleri.insert(masaId, saat::simdi().addSecs(bakimSuresi.count()));
-    _d.yoneticiyeBildir(u"sim_yetkili"_s, json::Object{{"masa", json::str(masaAdi(_d, masaId))},
-                                                        {"yetkili", json::str(_d.cashier())},
-                                                        {"islem", "kasadan bakım modu (15 dk)"}});
+    OlayIslemleri::yoneticiyeBildir(_d, u"sim_yetkili"_s,
+                                    json::Object{{"masa", json::str(masaAdi(_d, masaId))},
+                                                 {"yetkili", json::str(_d.cashier())},
+                                                 {"islem", "kasadan bakım modu (15 dk)"}});
     Q_EMIT degisti();
     return std::nullopt;
 }
@@ -92,10 +94,10 @@ std::optional<QString> JovaSunucu::guc(const QString& masaId, bool yenidenBaslat
         return bagliDegil;
     if (!gonderildi(b, json::Object{{"tip", "guc"}, {"islem", yenidenBaslat ? "yenidenBaslat" : "kapat"}}))
         return komutGitmedi;
-    _d.olayEkle(u"pc_guc"_s,
-                masaAdi(_d, masaId) + u' ' + (yenidenBaslat ? u"yeniden başlatıldı"_s : u"kapatıldı"_s) + u" ("_s
-                    + _d.cashier() + u')',
-                std::nullopt, masaId);
+    OlayIslemleri::olayKaydet(_d, u"pc_guc"_s,
+                              masaAdi(_d, masaId) + u' ' + (yenidenBaslat ? u"yeniden başlatıldı"_s : u"kapatıldı"_s)
+                                  + u" ("_s + _d.cashier() + u')',
+                              masaId);
     return std::nullopt;
 }
 
@@ -139,7 +141,8 @@ std::optional<QString> JovaSunucu::uyandirHemen(const QString& masaId)
     soket.kapat();
     if (!tamam)
         return u"Açma komutu gönderilemedi."_s;
-    _d.olayEkle(u"pc_guc"_s, masaAdi(_d, masaId) + u" ağdan açıldı ("_s + _d.cashier() + u')', std::nullopt, masaId);
+    OlayIslemleri::olayKaydet(_d, u"pc_guc"_s, masaAdi(_d, masaId) + u" ağdan açıldı ("_s + _d.cashier() + u')',
+                              masaId);
     return std::nullopt;
 }
 
@@ -179,7 +182,7 @@ void JovaSunucu::hizUygula(const QString& masaId, Bitince bitince)
         .uygula(ad, masaId, *ip, *profil, [ben, masaId, ad, bitince](std::optional<QString> hata) {
             if (ben) {
                 if (hata && ben->_hizHatalari.value(masaId) != *hata)
-                    ben->_d.olayEkle(u"hiz"_s, ad + u": hız uygulanamadı · "_s + *hata, std::nullopt, masaId);
+                    OlayIslemleri::olayKaydet(ben->_d, u"hiz"_s, ad + u": hız uygulanamadı · "_s + *hata, masaId);
                 if (hata)
                     ben->_hizHatalari.insert(masaId, *hata);
                 else
@@ -249,14 +252,6 @@ void JovaSunucu::_sahiplikDenetle(const QString& masaId, const QString& makineAn
         const QString firma = json::jStr(j["firma"]);
         const bool calinti = j["calinti"].is_bool() && j["calinti"].get_bool();
         const QString firmaIfadesi = firma.isEmpty() ? u"bir kiralama firması"_s : firma + u" firması"_s;
-        d.olayEkle(u"qor"_s,
-                   calinti ? ad + u": bağlanan bilgisayarı "_s + firmaIfadesi
-                                 + u" kayıp / çalıntı olarak bildirmiş; bağlantı kesildi"_s
-                           : ad + u": bağlanan bilgisayar "_s
-                                 + (firma.isEmpty() ? u"bir JOVA kiralama firmasına"_s
-                                                    : u'"' + firma + u"\" firmasına"_s)
-                                 + u" kayıtlı; bağlantı kesildi"_s,
-                   std::nullopt, masaId);
         const QString mesaj =
             calinti ? u"Bu bilgisayarı "_s + firmaIfadesi + u" kayıp / çalıntı olarak bildirdi; kullanılamaz."_s
                     : u"Bu bilgisayar "_s + (firma.isEmpty() ? u"bir kiralama firmasına"_s : firma + u" firmasına"_s)
@@ -265,7 +260,18 @@ void JovaSunucu::_sahiplikDenetle(const QString& masaId, const QString& makineAn
         ben->_tuzlar.remove(masaId);
         ben->_soketler.remove(masaId);
         ben->kapat(b);
-        Q_EMIT ben->degisti();
+        // Written once the agent is gone, so that the store's listeners no
+        // longer find it paired.
+        OlayIslemleri::olayKaydet(d, u"qor"_s,
+                                  calinti ? ad + u": bağlanan bilgisayarı "_s + firmaIfadesi
+                                                + u" kayıp / çalıntı olarak bildirmiş; bağlantı kesildi"_s
+                                          : ad + u": bağlanan bilgisayar "_s
+                                                + (firma.isEmpty() ? u"bir JOVA kiralama firmasına"_s
+                                                                   : u'"' + firma + u"\" firmasına"_s)
+                                                + u" kayıtlı; bağlantı kesildi"_s,
+                                  masaId);
+        if (ben)
+            Q_EMIT ben->degisti();
     });
 }
 

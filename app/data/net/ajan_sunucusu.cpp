@@ -8,6 +8,7 @@
 #include "data/net/ajan_baglantisi.h"
 #include "data/net/duyurucu.h"
 #include "data/parcalar/jova_kira_islemleri.h"
+#include "data/parcalar/olay_islemleri.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
 
 #include <QCryptographicHash>
@@ -214,7 +215,6 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
 
     _soket.eslesti(b, b->adres);
     const QString masaId = st->id;
-    const QString masaAdi = st->name;
     b->masaId = masaId;
     if (const BaglantiP eski = _soketler.value(masaId); eski && eski != b) {
         // The older connection of the station is replaced, not dropped.
@@ -241,12 +241,9 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
         yaz(b, json::Object{{"tip", "yeniKod"}, {"kod", json::str(_kodlar.value(masaId))}});
     }
     gonder(masaId, true);
-    if (json::jBool(j["kurcalama"]))
-        _d.yoneticiyeBildir(u"qor_ayar"_s, json::Object{{"masa", json::str(masaAdi)}});
-    if (j["mac"].is_array())
-        PcKontrolIslemleri::istemciMacKaydet(_d, masaId, json::jStrs(j["mac"]));
+    PcKontrolIslemleri::istemciBaglandi(_d, masaId, json::jBool(j["kurcalama"]),
+                                        j["mac"].is_array() ? std::optional(json::jStrs(j["mac"])) : std::nullopt);
     Q_EMIT degisti();
-    Q_EMIT _d.degisti();
 }
 
 void JovaSunucu::bitti(const BaglantiP& b, int kod)
@@ -345,9 +342,9 @@ void JovaSunucu::saniye()
             continue;
         _bildirilenKopmalar.insert(it.key());
         const Station* st = _d.stationById(it.key());
-        _d.yoneticiyeBildir(u"qor_koptu"_s, json::Object{{"masa", json::str(st ? st->name : QString())},
-                                                          {"acik", _d.oturumlar.contains(it.key())}});
+        OlayIslemleri::yoneticiyeBildir(_d, u"qor_koptu"_s,
+                                        json::Object{{"masa", json::str(st ? st->name : QString())},
+                                                     {"acik", _d.oturumlar.contains(it.key())}});
         Q_EMIT degisti();
-        Q_EMIT _d.degisti();
     }
 }

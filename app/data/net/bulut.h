@@ -524,9 +524,10 @@ private:
     void _kisaTik();
     void _canliTik();
     void _yedekTik();
-    json::Array& _kutu();
+    // The outbox, the store's when one is attached; changed only through
+    // its operations (BulutGidenIslemleri).
     const json::Array& _kutu() const;
-    void _kutuDegisti();
+    QStringList _kutudanAl(const std::function<bool(const json::Value&)>& secilen, bool yalnizIlki = false);
     void _gidenSonucu(const json::Value& giden, const BulutCevap& c);
     struct YedekIsi;
     void _yedekTokenla(std::shared_ptr<YedekIsi> is);
@@ -560,7 +561,6 @@ private:
     };
     QHash<QString, GidenDurumu> _gidenDurumlari;
     bool _gidenGonderiliyor = false;
-    bool _kutuBildirimi = false;
 
     // The member app's notices go one at a time, in the order made.
     std::vector<std::pair<QString, json::Array>> _wuzBildirimSirasi;

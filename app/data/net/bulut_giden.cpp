@@ -10,8 +10,7 @@
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "data/dare_store.h"
-
-#include <QTimer>
+#include "data/parcalar/bulut_giden_islemleri.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,35 +23,17 @@ bool kaliciRet(const QString& kod)
         || kod == u"FAILED_PRECONDITION"_s;
 }
 
-QString anahtarOf(const json::Value& v)
-{
-    return json::jStr(json::Okuyucu(v)["anahtar"]);
-}
-
 } // namespace
-
-json::Array& Bulut::_kutu()
-{
-    return store ? store->bulutGidenKutusu : _yedekKutu;
-}
 
 const json::Array& Bulut::_kutu() const
 {
     return store ? store->bulutGidenKutusu : _yedekKutu;
 }
 
-void Bulut::_kutuDegisti()
+QStringList Bulut::_kutudanAl(const std::function<bool(const json::Value&)>& secilen, bool yalnizIlki)
 {
-    // Told on the next turn of the event loop: the entry may have come from
-    // inside a store operation that notifies at its own end.
-    if (!store || _kutuBildirimi)
-        return;
-    _kutuBildirimi = true;
-    QTimer::singleShot(0, this, [this] {
-        _kutuBildirimi = false;
-        if (store)
-            Q_EMIT store->degisti();
-    });
+    return store ? BulutGidenIslemleri::al(*store, secilen, yalnizIlki)
+                 : BulutGidenIslemleri::al(_yedekKutu, secilen, yalnizIlki);
 }
 
 void Bulut::gidenEkle(const QString& anahtar, json::Array yazilar)
@@ -61,28 +42,24 @@ void Bulut::gidenEkle(const QString& anahtar, json::Array yazilar)
         gunluk::yaz(u"bulut", u"hesap yok, gönderilmeyecek: "_s + anahtar);
         return;
     }
-    json::Array& kutu = _kutu();
-    for (auto it = kutu.begin(); it != kutu.end();)
-        it = anahtarOf(*it) == anahtar ? kutu.erase(it) : it + 1;
     _gidenDurumlari.remove(anahtar);
     json::Object o;
     o["anahtar"] = json::str(anahtar);
     o["uid"] = json::str(*uid);
     o["yazilar"] = std::move(yazilar);
     o["zaman"] = json::tarihYaz(saat::simdi());
-    kutu.push_back(std::move(o));
-    while (kutu.size() > std::size_t(gidenSiniri)) {
-        gunluk::yaz(u"bulut", u"giden kutusu dolu, en eskisi bırakıldı: "_s + anahtarOf(kutu.front()));
-        _gidenDurumlari.remove(anahtarOf(kutu.front()));
-        kutu.erase(kutu.begin());
+    const QStringList birakilanlar = store ? BulutGidenIslemleri::koy(*store, std::move(o), gidenSiniri)
+                                           : BulutGidenIslemleri::koy(_yedekKutu, std::move(o), gidenSiniri);
+    for (const QString& eski : birakilanlar) {
+        gunluk::yaz(u"bulut", u"giden kutusu dolu, en eskisi bırakıldı: "_s + eski);
+        _gidenDurumlari.remove(eski);
     }
-    _kutuDegisti();
 }
 
 bool Bulut::gidenBekliyor(const QString& anahtar) const
 {
     for (const json::Value& v : _kutu())
-        if (anahtarOf(v) == anahtar)
+        if (BulutGidenIslemleri::anahtari(v) == anahtar)
             return true;
     return false;
 }
@@ -95,30 +72,23 @@ qsizetype Bulut::gidenSayisi() const
 void Bulut::gidenleriGonder()
 {
     const Tarih simdi = saat::simdi();
-    json::Array& kutu = _kutu();
-    bool degisti = false;
-    for (auto it = kutu.begin(); it != kutu.end();) {
-        const std::optional<Tarih> zaman = json::jTarihN(json::Okuyucu(*it)["zaman"]);
-        if (!zaman || zaman->usTo(simdi) >= gidenOmruGun * Tarih::usGun) {
-            gunluk::yaz(u"bulut", u"giden bir haftadır gönderilemedi, bırakıldı: "_s + anahtarOf(*it));
-            _gidenDurumlari.remove(anahtarOf(*it));
-            it = kutu.erase(it);
-            degisti = true;
-        } else {
-            ++it;
-        }
+    const QStringList eskiler = _kutudanAl([&simdi](const json::Value& v) {
+        const std::optional<Tarih> zaman = json::jTarihN(json::Okuyucu(v)["zaman"]);
+        return !zaman || zaman->usTo(simdi) >= gidenOmruGun * Tarih::usGun;
+    });
+    for (const QString& eski : eskiler) {
+        gunluk::yaz(u"bulut", u"giden bir haftadır gönderilemedi, bırakıldı: "_s + eski);
+        _gidenDurumlari.remove(eski);
     }
-    if (degisti)
-        _kutuDegisti();
     if (!girisYapildi() || _gidenGonderiliyor)
         return;
 
     const json::Value* secilen = nullptr;
-    for (const json::Value& v : kutu) {
+    for (const json::Value& v : _kutu()) {
         const json::Okuyucu o(v);
         if (json::jStr(o["uid"]) != *uid)
             continue; // another account's: it waits until that one signs in
-        const auto d = _gidenDurumlari.constFind(anahtarOf(v));
+        const auto d = _gidenDurumlari.constFind(BulutGidenIslemleri::anahtari(v));
         if (d != _gidenDurumlari.constEnd() && simdi.isBefore(d->sonraki))
             continue;
         secilen = &v;
@@ -141,7 +111,7 @@ void Bulut::gidenleriGonder()
 void Bulut::_gidenSonucu(const json::Value& giden, const BulutCevap& c)
 {
     _gidenGonderiliyor = false;
-    const QString anahtar = anahtarOf(giden);
+    const QString anahtar = BulutGidenIslemleri::anahtari(giden);
     const std::optional<QString> kod = c.hataKodu();
     const bool birak = c.tamam() || (kod && kaliciRet(*kod));
     if (!birak) {
@@ -154,14 +124,8 @@ void Bulut::_gidenSonucu(const json::Value& giden, const BulutCevap& c)
         gunluk::yaz(u"bulut", u"giden reddedildi ("_s + *kod + u"), bırakıldı: "_s + anahtar);
     // Only the entry that was sent goes; a newer one under the same key
     // (queued while this one travelled) stays.
-    json::Array& kutu = _kutu();
-    for (auto it = kutu.begin(); it != kutu.end(); ++it)
-        if (*it == giden) {
-            kutu.erase(it);
-            break;
-        }
+    (void)_kutudanAl([&giden](const json::Value& v) { return v == giden; }, true);
     if (!gidenBekliyor(anahtar))
         _gidenDurumlari.remove(anahtar);
-    _kutuDegisti();
     gidenleriGonder();
 }

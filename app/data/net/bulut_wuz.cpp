@@ -390,17 +390,14 @@ void Bulut::_wuzGonder(const QString& anahtar, json::Array yazilar, bool kalici,
             if (!c.tamam())
                 return basarisiz(c);
             if (kalici) {
-                json::Array& kutu = _kutu();
-                for (auto it = kutu.begin(); it != kutu.end(); ++it) {
-                    const json::Okuyucu o(*it);
-                    if (json::jStr(o["anahtar"]) == anahtar && json::jList(o["yazilar"]) == yazilar) {
-                        kutu.erase(it);
-                        break;
-                    }
-                }
+                (void)_kutudanAl(
+                    [&anahtar, &yazilar](const json::Value& v) {
+                        const json::Okuyucu o(v);
+                        return json::jStr(o["anahtar"]) == anahtar && json::jList(o["yazilar"]) == yazilar;
+                    },
+                    true);
                 if (!gidenBekliyor(anahtar))
                     _gidenDurumlari.remove(anahtar);
-                _kutuDegisti();
             }
             bitir();
         });

@@ -2,6 +2,7 @@
 
 #include "core/gunluk.h"
 #include "data/dare_store.h"
+#include "data/parcalar/olay_islemleri.h"
 
 #include <QTimer>
 #include <QWebSocket>
@@ -55,9 +56,8 @@ std::optional<QString> SoketSunucusu::ac(const QHostAddress& adres, quint16 port
     web->fazlasiOkunur(_ayar.fazlasiOkunur);
     web->digerleri(_ayar.digerleri);
     web->reddiBildir([this](const QString& neden) {
-        _d.olayEkle(_ayar.olayTuru, _ayar.ad + u" bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
-        // Saved and shown now, not with the next change at the register.
-        Q_EMIT _d.degisti();
+        OlayIslemleri::olayKaydet(_d, _ayar.olayTuru,
+                                  _ayar.ad + u" bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
     });
     if (!web->dinle(adres, port)) {
         delete web;
@@ -150,9 +150,10 @@ void SoketSunucusu::kapat(const BaglantiP& b)
 void SoketSunucusu::yanlisKod(const QString& adres)
 {
     if (_sinir.yanlis(adres).kilitlendi)
-        _d.olayEkle(_ayar.olayTuru, _ayar.ad + u": "_s + adres + u" adresinden "_s
-                                        + QString::number(_sinir.ayar().adresBasina)
-                                        + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
+        OlayIslemleri::olayKaydet(_d, _ayar.olayTuru,
+                                  _ayar.ad + u": "_s + adres + u" adresinden "_s
+                                      + QString::number(_sinir.ayar().adresBasina)
+                                      + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
 }
 
 void SoketSunucusu::eslesti(const BaglantiP& b, const QString& adres)

@@ -697,16 +697,22 @@ void _onOdemeUygula(Session& s)
     }
 }
 
-void stopForBill(DareStore& d, const QString& masaId, std::optional<Tarih> now)
+bool _hesapIcinDurdur(DareStore& d, const QString& masaId, std::optional<Tarih> now)
 {
     Session* s = d.oturumlar.find(masaId);
     if (!s)
-        return;
+        return false;
     if (!s->endedAt)
         s->endedAt = anVeyaSimdi(now);
     _syncPlayLines(d, *s);
     _onOdemeUygula(*s);
-    Q_EMIT d.degisti();
+    return true;
+}
+
+void stopForBill(DareStore& d, const QString& masaId, std::optional<Tarih> now)
+{
+    if (_hesapIcinDurdur(d, masaId, now))
+        Q_EMIT d.degisti();
 }
 
 void sureKapat(DareStore& d, const QString& masaId)
@@ -720,12 +726,20 @@ json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSece
     if (!acik)
         throw BillException(u"Açık oturum yok"_s);
     const Tarih now = anVeyaSimdi(o.now);
-    if (!acik->oyunsuz && !acik->endedAt)
-        stopForBill(d, masaId, now);
+    // The clock stops for the bill; the store is told once, at the end.
+    const bool durdurdu = !acik->oyunsuz && !acik->endedAt && _hesapIcinDurdur(d, masaId, now);
     // Everything below reads the session before it leaves the map at the end.
     const Session& s = *acik;
 
-    json::Object k = s.bill.toClosedRecord(d.cashier(), now);
+    json::Object k;
+    try {
+        k = s.bill.toClosedRecord(d.cashier(), now);
+    } catch (const BillException&) {
+        // Refused: the stop made for the bill stays, and only that is told.
+        if (durdurdu)
+            Q_EMIT d.degisti();
+        throw;
+    }
     const Tarih bitis = s.endedAt.value_or(now);
     k["oyunsuz"] = s.oyunsuz;
     if (s.ucretsiz)

@@ -370,16 +370,21 @@ std::optional<QString> kalaniMasayaAktar(DareStore& d, const QString& kaynakId, 
     const Tarih an = anVeyaSimdi(now);
     const Session onceKaynak = *kaynakp;
     const Session onceHedef = *hedefp;
-    // The stop stays when there is nothing to move: the cashier wanted the bill.
-    if (!kaynakp->oyunsuz && !kaynakp->endedAt)
-        stopForBill(d, kaynakId, an);
+    // The stop stays when there is nothing to move: the cashier wanted the
+    // bill. The store is told once: of that stop, or at the closing.
+    const bool durdurdu = !kaynakp->oyunsuz && !kaynakp->endedAt && _hesapIcinDurdur(d, kaynakId, an);
     Session k = *d.oturumlar.find(kaynakId);
     Session h = *d.oturumlar.find(hedefId);
     const qint64 kalan = k.bill.total() - k.bill.paidTotal();
+    const auto durusuBildir = [&](const QString& red) {
+        if (durdurdu)
+            Q_EMIT d.degisti();
+        return std::optional<QString>(red);
+    };
     if (kalan < 1)
-        return u"Aktarılacak tutar yok."_s;
+        return durusuBildir(u"Aktarılacak tutar yok."_s);
     if (k.bill.aktarimHedefi())
-        return u"Bu hesabın kalanı zaten aktarıldı."_s;
+        return durusuBildir(u"Bu hesabın kalanı zaten aktarıldı."_s);
 
     // Both tables go back to how they were, the stop included, should a
     // bill operation refuse halfway.

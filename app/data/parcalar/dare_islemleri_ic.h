@@ -15,6 +15,10 @@ inline Tarih anVeyaSimdi(const std::optional<Tarih>& an)
     return an ? *an : saat::simdi();
 }
 
+// stopForBill without telling the store, for an operation that tells once
+// at its end; false when the station has no session.
+bool _hesapIcinDurdur(DareStore& d, const QString& masaId, std::optional<Tarih> now);
+
 // Only a hand-edited session made of pauses has none; it is priced as the
 // default configuration rather than not at all.
 inline SessionConfig guncelConfig(const Session& s)

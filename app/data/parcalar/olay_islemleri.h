@@ -5,6 +5,7 @@
 // the register.
 
 #include "core/json.h"
+#include "core/tarih.h"
 
 #include <QString>
 
@@ -14,12 +15,18 @@ class DareStore;
 
 namespace OlayIslemleri {
 
-// Appends the event (DareStore::olayEkle) and notifies once.
+// Appends the event (DareStore::olayEkle) and notifies once. The event's
+// time is `an` when given (the moment of what it reports), else now.
 void olayKaydet(DareStore& d, const QString& tur, const QString& aciklama,
-                const std::optional<QString>& masaId = std::nullopt);
+                const std::optional<QString>& masaId = std::nullopt, const std::optional<Tarih>& an = std::nullopt);
 
 // Queues a notice for the owner's app (DareStore::yoneticiyeBildir) and
 // notifies once.
 void yoneticiyeBildir(DareStore& d, const QString& tur, const json::Object& yuk);
+
+// One happening that goes both to the event log and to the owner's app:
+// the event and the notice are written, then the store is told once.
+void olayVeBildirim(DareStore& d, const QString& tur, const QString& aciklama, const QString& bildirimTuru,
+                    const json::Object& yuk);
 
 } // namespace OlayIslemleri

@@ -43,6 +43,22 @@ QString oturumAnahtari(const Session& s)
     return s.station.id + u'|' + QString::number(s.startedAt.ms());
 }
 
+// The MAC addresses an agent reported, upper-case and sorted; false, with
+// nothing written, when they are none or the ones kept.
+bool istemciMacleriniYaz(DareStore& d, const QString& masaId, const QStringList& macler)
+{
+    QStringList yeni;
+    for (const QString& m : es_girdisi::kes(macler, es_girdisi::kimlikSiniri))
+        yeni << m.toUpper();
+    yeni.sort();
+    if (const QStringList* eski = d.pcMacleri.find(masaId); eski && eski->join(u',') == yeni.join(u','))
+        return false;
+    if (yeni.isEmpty())
+        return false;
+    d.pcMacleri.insert(masaId, yeni);
+    return true;
+}
+
 } // namespace
 
 // --- what the agents report ---------------------------------------------------
@@ -217,15 +233,16 @@ void istemciUsbCikarildi(DareStore& d, const QString& masaId, const QString& ned
 
 void istemciMacKaydet(DareStore& d, const QString& masaId, const QStringList& macler)
 {
-    QStringList yeni;
-    for (const QString& m : es_girdisi::kes(macler, es_girdisi::kimlikSiniri))
-        yeni << m.toUpper();
-    yeni.sort();
-    if (const QStringList* eski = d.pcMacleri.find(masaId); eski && eski->join(u',') == yeni.join(u','))
-        return;
-    if (yeni.isEmpty())
-        return;
-    d.pcMacleri.insert(masaId, yeni);
+    if (istemciMacleriniYaz(d, masaId, macler))
+        Q_EMIT d.degisti();
+}
+
+void istemciBaglandi(DareStore& d, const QString& masaId, bool kurcalama, const std::optional<QStringList>& macler)
+{
+    if (kurcalama)
+        d.yoneticiyeBildir(u"qor_ayar"_s, json::Object{{"masa", json::str(masaAdi(d, masaId))}});
+    if (macler)
+        (void)istemciMacleriniYaz(d, masaId, *macler);
     Q_EMIT d.degisti();
 }
 

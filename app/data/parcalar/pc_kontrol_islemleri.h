@@ -42,6 +42,11 @@ void istemciUsbTakildi(DareStore& d, const QString& masaId);
 void istemciUsbMb(DareStore& d, const QString& masaId, qint64 mb);
 void istemciUsbCikarildi(DareStore& d, const QString& masaId, const QString& neden);
 void istemciMacKaydet(DareStore& d, const QString& masaId, const QStringList& macler);
+// An agent has paired with the station: the owner is told when the agent
+// reports its settings were tampered with, and the MAC addresses it reports
+// are kept. The store is told once, also when neither applies, since the
+// pairing shows on the floor (the station's drop warning goes with it).
+void istemciBaglandi(DareStore& d, const QString& masaId, bool kurcalama, const std::optional<QStringList>& macler);
 void istemciOyunAcildi(DareStore& d, const QString& oyunId);
 
 // The rules object sent to a PC's agent; empty for any other station.

@@ -6,9 +6,11 @@
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_hizmet_islemleri.h"
+#include "data/parcalar/ek_kasa_islemleri.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/not_islemleri.h"
+#include "data/parcalar/olay_islemleri.h"
 #include "data/parcalar/onay_islemleri.h"
 #include "data/parcalar/salon_islemleri.h"
 #include "data/parcalar/salon_kiralama_islemleri.h"
@@ -234,30 +236,29 @@ std::optional<QString> ekDare(DareStore& d, const QString& tur, const json::Obje
     AppSettings& a = *d.ayarlar;
     const json::Okuyucu v(veri);
     const QString id = json::jStr(v["id"]);
-    EkDareCihazi* e = ekKasa(a, id);
+    const EkDareCihazi* e = ekKasa(a, id);
     if (!e)
         return u"Ek kasa bulunamadı."_s;
     if (tur == u"ekDareMasalari"_s) {
+        std::optional<QStringList> masalar;
         if (v["masalar"].is_array()) {
-            QStringList masalar;
+            masalar.emplace();
             for (const QString& m : json::jStrs(v["masalar"]))
-                if (!masalar.contains(m))
-                    masalar << m;
-            e->masalar = masalar;
-        } else {
-            e->masalar.reset();
+                if (!masalar->contains(m))
+                    *masalar << m;
         }
-    } else if (tur == u"ekDareAdi"_s) {
-        const QString ad = json::jStr(v["ad"]).trimmed();
-        if (ad.isEmpty())
-            return u"Ad yaz."_s;
-        e->ad = ad;
-    } else {
-        const QString ad = e->ad;
-        a.ekKasalar.removeIf([&id](const EkDareCihazi& x) { return x.id == id; });
-        d.olayEkle(u"ekkasa"_s, ad + u" telefondan kaldırıldı"_s);
+        return EkKasaIslemleri::masalariVer(a, id, masalar);
     }
-    a.bildir();
+    if (tur == u"ekDareAdi"_s) {
+        // The phone is told of a blank name; the settings screen keeps the old one.
+        if (json::jStr(v["ad"]).trimmed().isEmpty())
+            return u"Ad yaz."_s;
+        return EkKasaIslemleri::adlandir(a, id, json::jStr(v["ad"]));
+    }
+    const QString ad = e->ad;
+    if (std::optional<QString> red = EkKasaIslemleri::sil(a, id))
+        return red;
+    OlayIslemleri::olayKaydet(d, u"ekkasa"_s, ad + u" telefondan kaldırıldı"_s);
     return std::nullopt;
 }
 

@@ -6,7 +6,9 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/duyurucu.h"
+#include "data/parcalar/bilardo_islemleri.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/olay_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
 
 #include <QFile>
@@ -240,9 +242,8 @@ void QorPool::merhaba(const BaglantiP& b, const json::Object& m)
     }
     yaz(b, json::Object{{"tip", "menu"}, {"urunler", std::move(urunler)}});
     gonder(id, b, true);
-    _d.olayEkle(u"qor_pool"_s, st->name + u": zelvanto QOR-POOL tableti bağlandı"_s, std::nullopt, id);
+    OlayIslemleri::olayKaydet(_d, u"qor_pool"_s, st->name + u": zelvanto QOR-POOL tableti bağlandı"_s, id);
     Q_EMIT degisti();
-    Q_EMIT _d.degisti();
 }
 
 void QorPool::bitti(const BaglantiP& b)
@@ -375,39 +376,37 @@ void QorPool::komut(const QString& masaId, const json::Object& m, const Baglanti
 
 void QorPool::skor(const QString& masaId, const json::Object& m)
 {
-    Session* s = DareIslemleri::sessionOf(_d, masaId);
-    if (!s || !s->bilardo)
-        return;
     const json::Okuyucu j(m);
     const QString islem = json::jStr(j["islem"]);
+    static const QStringList islemler{u"sayi"_s, u"iska"_s,   u"faul"_s,  u"frame"_s,
+                                      u"can"_s,  u"geriAl"_s, u"bitir"_s, u"rovans"_s};
+    if (!islemler.contains(islem))
+        return;
     const int deger = int(sayi(j["deger"], 1, 20).value_or(1));
     const int oyuncu = poolTamSayi(j["oyuncu"]).value_or(-1);
-    BilardoMac& mac = *s->bilardo;
-    const bool gecerli = oyuncu >= 0 && oyuncu < mac.oyuncular.size();
-    if (islem == u"sayi"_s)
-        mac.sayi(deger);
-    else if (islem == u"iska"_s)
-        mac.iska();
-    else if (islem == u"faul"_s)
-        mac.faul(deger);
-    else if (islem == u"frame"_s) {
-        if (gecerli)
-            mac.frameKazandi(oyuncu);
-    } else if (islem == u"can"_s) {
-        if (gecerli)
-            mac.canKaybetti(oyuncu);
-    } else if (islem == u"geriAl"_s)
-        mac.geriAl();
-    else if (islem == u"bitir"_s)
-        mac.elleBitir(gecerli ? std::optional<int>(oyuncu) : std::nullopt);
-    else if (islem == u"rovans"_s) {
-        if (mac.bitti)
+    // Told also when nothing changed: every tablet of the table is brought
+    // back to what the match really is.
+    (void)BilardoIslemleri::macAdimi(_d, masaId, [&](BilardoMac& mac) {
+        const bool gecerli = oyuncu >= 0 && oyuncu < mac.oyuncular.size();
+        if (islem == u"sayi"_s)
+            mac.sayi(deger);
+        else if (islem == u"iska"_s)
+            mac.iska();
+        else if (islem == u"faul"_s)
+            mac.faul(deger);
+        else if (islem == u"frame"_s) {
+            if (gecerli)
+                mac.frameKazandi(oyuncu);
+        } else if (islem == u"can"_s) {
+            if (gecerli)
+                mac.canKaybetti(oyuncu);
+        } else if (islem == u"geriAl"_s)
+            mac.geriAl();
+        else if (islem == u"bitir"_s)
+            mac.elleBitir(gecerli ? std::optional<int>(oyuncu) : std::nullopt);
+        else if (islem == u"rovans"_s && mac.bitti)
             mac.rovans();
-    } else
-        return;
-    // Also when nothing changed: every tablet of the table is brought back
-    // to what the match really is.
-    _d.bilardoDegisti(masaId);
+    });
 }
 
 void QorPool::siparis(const QString& masaId, const json::Object& m, const BaglantiP& b)

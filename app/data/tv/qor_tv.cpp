@@ -6,6 +6,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/udp_soketi.h"
+#include "data/parcalar/olay_islemleri.h"
 #include "data/tv/tv_islemleri.h"
 
 #include <QFile>
@@ -357,14 +358,11 @@ void QorTv::merhaba(const BaglantiP& b, const json::Object& m)
     _uygulamalar[kod] = json::Object{{"cihaz", json::str(bildirilen)},
                                      {"surum", json::str(es_girdisi::kes(json::jStr(j["surum"]), es_girdisi::kimlikSiniri))},
                                      {"izin", j["izin"].is_bool() && j["izin"].get_bool()}};
-    if (!b->adres.isEmpty() && TvIslemleri::ipYaz(_d, r.ip, b->adres))
-        r.ip = b->adres;
     _sonImza.remove(kod);
     gonder(r, true);
-    _d.olayEkle(u"qor_tv"_s, masaAdi(r) + u": zelvanto QOR-TV bağlandı ("_s + cihaz + u")"_s, std::nullopt, r.masaId);
+    r.ip = TvIslemleri::uygulamaBaglandi(_d, r.ip, b->adres,
+                                         masaAdi(r) + u": zelvanto QOR-TV bağlandı ("_s + cihaz + u")"_s, r.masaId);
     Q_EMIT degisti();
-    Q_EMIT _d.degisti();
-    (void)TvIslemleri::uygulamaIsaretle(_d, r.ip);
     izinIste(r);
 }
 
@@ -467,12 +465,11 @@ void QorTv::uygula(const AgCihazKaydi& k, const QString& islem, std::function<vo
         const QString masa = k.masaId.value_or(QString());
         _sonIslemler[masa] = satir;
         if (!hata)
-            _d.olayEkle(u"qor_tv"_s, masaAdi(k) + u": "_s + etiket, std::nullopt, k.masaId);
+            OlayIslemleri::olayKaydet(_d, u"qor_tv"_s, masaAdi(k) + u": "_s + etiket, k.masaId);
         else if (*hata != TvSurucu::desteklenmiyor)
-            _d.olayEkle(u"qor_tv"_s, masaAdi(k) + u": "_s + etiket + u" yapılamadı · "_s + *hata, std::nullopt,
-                        k.masaId);
+            OlayIslemleri::olayKaydet(_d, u"qor_tv"_s, masaAdi(k) + u": "_s + etiket + u" yapılamadı · "_s + *hata,
+                                      k.masaId);
         Q_EMIT degisti();
-        Q_EMIT _d.degisti();
         if (bitince)
             bitince(hata);
     });
@@ -621,10 +618,11 @@ void QorTv::izinIste(const AgCihazKaydi& k)
         const std::optional<AgCihazKaydi> r = kayit(k.ip);
         const QString ad = masaAdi(r.value_or(k));
         if (!hata && r && !r->tvAnahtar.isEmpty())
-            _d.olayEkle(u"qor_tv"_s, ad + u": TV kasaya izin verdi"_s, std::nullopt, k.masaId);
+            OlayIslemleri::olayKaydet(_d, u"qor_tv"_s, ad + u": TV kasaya izin verdi"_s, k.masaId);
         else
-            _d.olayEkle(u"qor_tv"_s, ad + u": TV izni alınamadı"_s + (hata ? u" ("_s + *hata + u')' : QString()),
-                        std::nullopt, k.masaId);
+            OlayIslemleri::olayKaydet(_d, u"qor_tv"_s,
+                                      ad + u": TV izni alınamadı"_s + (hata ? u" ("_s + *hata + u')' : QString()),
+                                      k.masaId);
     });
 }
 
@@ -650,8 +648,9 @@ void QorTv::otomatikBaslat()
             }
             if (!_otomatikBaslatilan.contains(m)) {
                 _otomatikBaslatilan << m;
-                _d.olayEkle(u"qor_tv"_s, masaAdi(k) + u": zelvanto QOR-TV uygulaması kasadan başlatıldı"_s,
-                            std::nullopt, k.masaId);
+                OlayIslemleri::olayKaydet(_d, u"qor_tv"_s,
+                                          masaAdi(k) + u": zelvanto QOR-TV uygulaması kasadan başlatıldı"_s,
+                                          k.masaId);
             }
         });
     }

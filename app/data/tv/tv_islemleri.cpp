@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 qsizetype sirasi(const DareStore& d, const QString& ip)
@@ -12,6 +14,20 @@ qsizetype sirasi(const DareStore& d, const QString& ip)
         if (d.agCihazlari[i].ip == ip && !d.agCihazlari[i].ps())
             return i;
     return -1;
+}
+
+// Moves the TV record at `eski` to `yeni`; false when there is no such
+// record, no new address, or another record holds it.
+bool tvAdresiniYaz(DareStore& d, const QString& eski, const QString& yeni)
+{
+    const qsizetype i = sirasi(d, eski);
+    if (i < 0 || yeni.isEmpty() || yeni == eski)
+        return false;
+    for (const AgCihazKaydi& k : d.agCihazlari)
+        if (k.ip == yeni)
+            return false;
+    d.agCihazlari.duzenle(i).ip = yeni;
+    return true;
 }
 
 } // namespace
@@ -48,27 +64,15 @@ bool kodYaz(DareStore& d, const QString& ip, const QString& kod)
     return true;
 }
 
-bool uygulamaIsaretle(DareStore& d, const QString& ip)
+QString uygulamaBaglandi(DareStore& d, const QString& ip, const QString& adres, const QString& olay,
+                         const std::optional<QString>& masaId)
 {
-    const qsizetype i = sirasi(d, ip);
-    if (i < 0 || d.agCihazlari[i].tvUygulama)
-        return false;
-    d.agCihazlari.duzenle(i).tvUygulama = true;
+    const QString simdiki = tvAdresiniYaz(d, ip, adres) ? adres : ip;
+    if (const qsizetype i = sirasi(d, simdiki); i >= 0 && !d.agCihazlari[i].tvUygulama)
+        d.agCihazlari.duzenle(i).tvUygulama = true;
+    d.olayEkle(u"qor_tv"_s, olay, std::nullopt, masaId);
     Q_EMIT d.degisti();
-    return true;
-}
-
-bool ipYaz(DareStore& d, const QString& eski, const QString& yeni)
-{
-    const qsizetype i = sirasi(d, eski);
-    if (i < 0 || yeni.isEmpty() || yeni == eski)
-        return false;
-    for (const AgCihazKaydi& k : d.agCihazlari)
-        if (k.ip == yeni)
-            return false;
-    d.agCihazlari.duzenle(i).ip = yeni;
-    Q_EMIT d.degisti();
-    return true;
+    return simdiki;
 }
 
 } // namespace TvIslemleri

@@ -17,9 +17,11 @@ bool ogrenilenleriYaz(DareStore& d, const QString& ip, const std::optional<QStri
 // The record's pairing code. Notifies once the current work is done, so a
 // caller may read the record in between.
 bool kodYaz(DareStore& d, const QString& ip, const QString& kod);
-// The TV app has connected for this record once.
-bool uygulamaIsaretle(DareStore& d, const QString& ip);
-// The TV now answers at another address; refused when another record holds it.
-bool ipYaz(DareStore& d, const QString& eski, const QString& yeni);
+// The TV app has connected for the record at `ip` from `adres`: the record
+// moves to that address unless another record holds it, is marked as having
+// run the app, and the event `olay` is written for the station; the store is
+// told once. Gives the record's address afterwards.
+QString uygulamaBaglandi(DareStore& d, const QString& ip, const QString& adres, const QString& olay,
+                         const std::optional<QString>& masaId);
 
 } // namespace TvIslemleri

@@ -14,6 +14,7 @@
 #include "data/net/bulut_adresleri.h"
 #include "data/net/servisler.h"
 #include "data/parcalar/kesinti_islemleri.h"
+#include "data/parcalar/olay_islemleri.h"
 #include "features/ayarlar/ayar_bolumu.h"
 #include "features/baslangic/kapanis_sinyali.h"
 #include "features/baslangic/kok_ekranlari.h"
@@ -287,11 +288,11 @@ bool Baslangic::anaKasa()
     for (const auto& not_ : {kurtarmaNotu, gunlukUyarisi}) {
         if (!not_)
             continue;
-        _dare->olayEkle(QStringLiteral("kayit"), *not_);
-        _dare->yoneticiyeBildir(QStringLiteral("kayit_kurtarma"), json::Object{{"mesaj", json::str(*not_)}});
+        OlayIslemleri::olayVeBildirim(*_dare, QStringLiteral("kayit"), *not_, QStringLiteral("kayit_kurtarma"),
+                                      json::Object{{"mesaj", json::str(*not_)}});
     }
     if (kullaniciNotu)
-        _dare->olayEkle(QStringLiteral("kayit"), *kullaniciNotu);
+        OlayIslemleri::olayKaydet(*_dare, QStringLiteral("kayit"), *kullaniciNotu);
     if (_kayit)
         kayitBagla();
 

@@ -128,7 +128,6 @@ void HesapScreen::hesabiKapat()
         kayit = DareIslemleri::closeSession(_d, _stationId, o);
     } catch (const BillException& e) {
         widgets::bildir(this, e.metin(), uyariMs);
-        Q_EMIT _d.degisti();
         return;
     }
     const json::Okuyucu k(*kayit);
@@ -143,7 +142,6 @@ void HesapScreen::hesabiKapat()
                        + money::formatTl(MusteriIslemleri::puan(_d, musteriId)),
                    uyariMs);
     }
-    Q_EMIT _d.degisti();
 }
 
 void HesapScreen::suredenDevam()
@@ -440,7 +438,6 @@ void HesapScreen::kalaniAktar()
         widgets::bildir(this, *red, uyariMs);
         return;
     }
-    Q_EMIT _d.degisti();
     ayril();
     if (kutu)
         kutu->ekle(masa + u" kapandı · kalan "_s + money::formatTl(kalan) + u" "_s + hedef->ad

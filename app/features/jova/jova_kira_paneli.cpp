@@ -104,7 +104,7 @@ QString saatUcreti(const JovaKira& k, bool firmaBelirler)
 
 } // namespace
 
-JovaKiraPaneli::JovaKiraPaneli(DareStore& d, QWidget* parent) : QWidget(parent), _d(d)
+JovaKiraPaneli::JovaKiraPaneli(const DareStore& d, QWidget* parent) : QWidget(parent), _d(d)
 {
     setObjectName(u"jovaKiraPaneli"_s);
     const bool jova = _d.ayarlar && _d.ayarlar->paket == Paket::jova;

@@ -14,7 +14,7 @@ class JovaKiraPaneli final : public QWidget
     Q_DISABLE_COPY_MOVE(JovaKiraPaneli)
 
 public:
-    explicit JovaKiraPaneli(DareStore& d, QWidget* parent = nullptr);
+    explicit JovaKiraPaneli(const DareStore& d, QWidget* parent = nullptr);
 
     void yenile();
 
@@ -29,7 +29,7 @@ public:
 private:
     void planla();
 
-    DareStore& _d;
+    const DareStore& _d;
     QVBoxLayout* _govde = nullptr;
     bool _planli = false;
 };

@@ -37,7 +37,7 @@ QString sayiVeSure(qint64 sayi, qint64 dakika)
 
 } // namespace
 
-CalismaSekmesi::CalismaSekmesi(DareStore& d, AppSettings& a, QWidget* parent)
+CalismaSekmesi::CalismaSekmesi(const DareStore& d, AppSettings& a, QWidget* parent)
     : QWidget(parent), _d(d), _a(a), _duzen(new QVBoxLayout(this))
 {
     _duzen->setContentsMargins(0, 0, 0, 0);

@@ -28,7 +28,7 @@ public:
     // What stands in place of an amount the viewer may not see.
     static inline const QString gizli = QStringLiteral("•••");
 
-    CalismaSekmesi(DareStore& d, AppSettings& a, QWidget* parent = nullptr);
+    CalismaSekmesi(const DareStore& d, AppSettings& a, QWidget* parent = nullptr);
 
     void yenile();
     void aralikSec(HazirAralik a, const std::optional<ortak::Aralik>& ozel);
@@ -50,7 +50,7 @@ private:
     void ucretTuruSec(const QString& anahtar, int tur);
     void ucretYaz(const QString& anahtar, std::optional<qint64> kurus);
 
-    DareStore& _d;
+    const DareStore& _d;
     AppSettings& _a;
     HazirAralik _hazir = HazirAralik::buAy;
     std::optional<ortak::Aralik> _ozel;

@@ -26,7 +26,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -126,6 +128,11 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     _durdur->setIcon(simge(Simge::kapat, DareRenk::c(okunur_yazi::uzerinde(r.ana)), 18));
     connect(_durdur, &QPushButton::clicked, this, [this] {
         DareIslemleri::stopForBill(_ekran.store(), _ekran.stationId());
+        QPointer<HesapScreen> ekran(&_ekran);
+        QTimer::singleShot(0, this, [ekran] {
+            if (ekran)
+                ekran->odemeyeOdaklan();
+        });
     });
     sl->addWidget(_durdur);
     _sureKapat = dugme(u"Kapat (süre devam etsin)"_s, u"sureDevamKapat"_s);
@@ -331,6 +338,31 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     l->addStretch(1);
     dis->addWidget(_panel);
     dis->addStretch(1);
+}
+
+QWidget* OdemePaneli::siradakiAdim() const
+{
+    const auto hazir = [](QWidget* w) { return w && w->isVisible() && w->isEnabled(); };
+    if (hazir(_durdur))
+        return _durdur;
+    if (!hazir(_panel))
+        return nullptr;
+    if (hazir(_kapat))
+        return _kapat;
+    const HesapDurumu& du = _ekran.durum();
+    if (!du.yontemSecildi) {
+        for (Secim* c : _yontemler)
+            if (hazir(c))
+                return c;
+        return nullptr;
+    }
+    if (du.odemeModu == PayMode::tutar && !_tutarKurus && hazir(_tutar->alan()))
+        return _tutar->alan();
+    if (_paraUstu && hazir(_paraUstu->alan()))
+        return _paraUstu->alan();
+    if (hazir(_ode))
+        return _ode;
+    return nullptr;
 }
 
 QString OdemePaneli::modEtiketi(PayMode m)
@@ -675,6 +707,10 @@ void OdemePaneli::ciz(const Session& s)
                     _ode->click();
             });
             _paraUstuYeri->addWidget(_paraUstu);
+            // Shown now, not on the layout's next turn, so that the focus can
+            // go straight into it.
+            if (_panel->isVisible())
+                _paraUstu->show();
             _paraUstuAnahtari = anahtar;
         } else {
             _paraUstu->odenecekAyarla(h.buOdeme);

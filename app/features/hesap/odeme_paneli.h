@@ -95,6 +95,9 @@ public:
     QPushButton* ucretsizDugmesi() const { return _ucretsiz; }
     QPushButton* eksikDugmesi() const { return _eksik; }
 
+    // The control of the payment's next step as the panel stands, or none.
+    QWidget* siradakiAdim() const;
+
 private:
     void parcaCipleriniKur(const Bill& b, qint64 kalan);
     void odemeleriKur(const Bill& b);

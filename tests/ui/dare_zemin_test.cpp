@@ -368,3 +368,45 @@ TEST_F(DareZemin, ViewSettingsTakeEffectAtOnce)
     EXPECT_FALSE(z.kart(u"ps1"_s)->kart()->gorunum().oda);
     EXPECT_GT(z.sutunSayisi(), sutun);
 }
+
+// The floor with the keyboard alone: an arrow key moves the focus to the
+// card standing next in its direction, never off the floor's edge, and the
+// floor can put the focus on a given station's card.
+TEST_F(DareZemin, TheArrowKeysMoveBetweenTheCardsAsTheyStand)
+{
+    QList<Station> l;
+    for (int i = 1; i <= 7; ++i)
+        l << masa(u"ps"_s + QString::number(i), u"PS "_s + QString::number(i));
+    auto d = bosSalon(a, Paket::ps, l);
+    DareScreen z(*d);
+    z.resize(1000, 800);
+    z.show();
+    bekle();
+    const QList<SuruklenenKart*> k = z.kartlar();
+    const int sutun = z.sutunSayisi();
+    ASSERT_GE(sutun, 2);
+    ASSERT_GT(k.size(), sutun + 1);
+
+    ASSERT_TRUE(z.kartaOdaklan());
+    EXPECT_EQ(z.focusWidget(), k[0]);
+    const struct
+    {
+        Qt::Key tus;
+        SuruklenenKart* beklenen;
+    } adimlar[] = {
+        {Qt::Key_Right, k[1]},     {Qt::Key_Down, k[sutun + 1]}, {Qt::Key_Left, k[sutun]},
+        {Qt::Key_Up, k[0]},        {Qt::Key_Left, k[0]},         {Qt::Key_Up, k[0]},
+        {Qt::Key_Down, k[sutun]},
+    };
+    for (const auto& s : adimlar) {
+        QTest::keyClick(z.focusWidget(), s.tus);
+        EXPECT_EQ(z.focusWidget(), s.beklenen) << "after key " << s.tus << " focus on "
+                                               << (z.focusWidget() ? z.focusWidget()->objectName().toStdString() : "");
+    }
+
+    ASSERT_TRUE(z.kartaOdaklan(u"ps3"_s));
+    EXPECT_EQ(z.focusWidget(), z.kart(u"ps3"_s));
+    // A station not on the floor: the first card.
+    ASSERT_TRUE(z.kartaOdaklan(u"yok"_s));
+    EXPECT_EQ(z.focusWidget(), k[0]);
+}

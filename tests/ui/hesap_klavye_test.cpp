@@ -115,6 +115,44 @@ TEST_F(HesapKlavye, TheMainRoadNeedsNoTab)
     }
 }
 
+// A table's bill with the time running, with Enter alone: Enter on the
+// empty scan field goes on to "Süreyi durdur, ödeme al", which Enter
+// presses; the focus then stands on cash, Enter takes it and leads to the
+// amount handed over, whose Enter takes the payment, and Enter closes.
+TEST_F(HesapKlavye, TheTimeStopsAndCashIsTakenWithEnterAlone)
+{
+    enter_tusu::kur();
+    const std::pair<QSize, const char*> durumlar[] = {{QSize(1024, 640), "ps1"}, {QSize(1920, 1080), "ps2"}};
+    for (const auto& [boyut, masa] : durumlar) {
+        SCOPED_TRACE(boyut.width());
+        saat::sabitle(t0().addMins(-30));
+        dare_test::oturumAc(*d, masa, std::nullopt, std::nullopt);
+        saat::sabitle(t0());
+        ac(q(masa), boyut);
+        etkin();
+        ASSERT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
+        enter();
+        ASSERT_EQ(odak(), panel()->durdurDugmesi());
+        EXPECT_TRUE(gorunuyor(panel()->durdurDugmesi()));
+        enter();
+        isle();
+        ASSERT_TRUE(oturum(q(masa))->endedAt);
+        ASSERT_EQ(odak(), panel()->yontemCipi(PayMethod::nakit));
+        enter();
+        isle();
+        ASSERT_NE(panel()->paraUstu(), nullptr);
+        ASSERT_EQ(odak(), panel()->paraUstu()->alan());
+        EXPECT_TRUE(gorunuyor(panel()->paraUstu()->alan()));
+        odagaYaz(u"500"_s);
+        enter();
+        isle();
+        ASSERT_TRUE(oturum(q(masa))->bill.isFullyPaid());
+        ASSERT_EQ(odak(), panel()->kapatDugmesi());
+        enter();
+        EXPECT_EQ(oturum(q(masa)), nullptr);
+    }
+}
+
 // When the focused control goes away (the time stopped, a payment taken),
 // Qt hands the focus to the next control in line; on the bill that is never
 // a product tile, a line's button or the back arrow.
@@ -136,9 +174,10 @@ TEST_F(HesapKlavye, TheFocusNeverFallsOnATileALineButtonOrBack)
         isle();
         isle();
         ASSERT_TRUE(oturum(q(masa))->endedAt);
+        // The payment's next step takes it: the first way to pay.
         QWidget* w = odak();
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w, ekran->hizliEklePaneli()->aramaKutusu()) << w->objectName().toStdString();
+        EXPECT_EQ(w, panel()->yontemCipi(PayMethod::nakit)) << w->objectName().toStdString();
 
         // The same when the focus stood on the pay button that a payment
         // disables.

@@ -841,6 +841,74 @@ JetonDareKarti* DareScreen::jetonKarti(const QString& makineId) const
     return _jetonlar.value(makineId);
 }
 
+namespace {
+
+// Whether a card can take the keyboard now: shown on this floor and not
+// greyed out.
+bool odakAlir(const QWidget* w)
+{
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+} // namespace
+
+bool DareScreen::kartaOdaklan(const QString& masaId)
+{
+    QWidget* hedef = masaId.isEmpty() ? nullptr : kartOf(masaId);
+    if (!odakAlir(hedef)) {
+        hedef = nullptr;
+        for (SuruklenenKart* k : std::as_const(_sira))
+            if (odakAlir(k)) {
+                hedef = k;
+                break;
+            }
+    }
+    if (!hedef)
+        return false;
+    hedef->setFocus(Qt::OtherFocusReason);
+    _kaydirma->ensureWidgetVisible(hedef, 8, 8);
+    return true;
+}
+
+bool DareScreen::komsuKartaGec(const QWidget* kart, int tus)
+{
+    if (!kart)
+        return false;
+    // Centres in the floor's coordinates; the card counts as lying in a
+    // direction once it starts past the focused one's centre, and the one
+    // nearest along the key's line wins, a step aside weighing double.
+    const QPoint merkez = kart->mapTo(this, kart->rect().center());
+    QWidget* enIyi = nullptr;
+    qint64 enIyiPuan = 0;
+    for (SuruklenenKart* w : std::as_const(_sira)) {
+        if (w == kart || !odakAlir(w))
+            continue;
+        const QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
+        const QPoint c = r.center();
+        qint64 ileri = 0;
+        qint64 yana = 0;
+        switch (tus) {
+        case Qt::Key_Right: ileri = r.left() - merkez.x(); yana = c.y() - merkez.y(); break;
+        case Qt::Key_Left: ileri = merkez.x() - r.right(); yana = c.y() - merkez.y(); break;
+        case Qt::Key_Down: ileri = r.top() - merkez.y(); yana = c.x() - merkez.x(); break;
+        case Qt::Key_Up: ileri = merkez.y() - r.bottom(); yana = c.x() - merkez.x(); break;
+        default: return false;
+        }
+        if (ileri <= 0)
+            continue;
+        const qint64 puan = ileri + 2 * std::abs(yana);
+        if (!enIyi || puan < enIyiPuan) {
+            enIyi = w;
+            enIyiPuan = puan;
+        }
+    }
+    if (!enIyi)
+        return false;
+    enIyi->setFocus(Qt::OtherFocusReason);
+    _kaydirma->ensureWidgetVisible(enIyi, 8, 8);
+    return true;
+}
+
 QWidget* DareScreen::kartOf(const QString& id) const
 {
     if (SuruklenenKart* k = _kartlar.value(id))

@@ -89,6 +89,13 @@ public:
     // The view of one floor-plan cell: the station's card, else the token
     // machine's.
     QWidget* kartOf(const QString& id) const;
+    // The keyboard on the floor: the focus goes to the card of that station
+    // (or, with none given or none shown, to the first card); false when no
+    // card is shown.
+    bool kartaOdaklan(const QString& masaId = {});
+    // An arrow key on a card moves the focus to the nearest card shown in
+    // that direction; false when there is none.
+    bool komsuKartaGec(const QWidget* kart, int tus);
     int sutunSayisi() const { return _sutun; }
     // The card size of the layout shown (chosen by the sectioned layouts
     // when automatic sizing is on).

@@ -818,6 +818,20 @@ void SuruklenenKart::keyPressEvent(QKeyEvent* olay)
             return;
         }
         break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // The floor's cards in the order they stand, not the scroll area's
+        // scrolling.
+        if (olay->modifiers() == Qt::NoModifier || olay->modifiers() == Qt::KeypadModifier) {
+            for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+                if (auto* zemin = qobject_cast<DareScreen*>(w)) {
+                    zemin->komsuKartaGec(this, olay->key());
+                    return;
+                }
+        }
+        break;
     default: break;
     }
     QWidget::keyPressEvent(olay);

@@ -17,15 +17,19 @@
 #include "features/shell/yontem_sayim_satiri.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -203,6 +207,82 @@ void SayimPaneli::sekmeSirasi()
                                _notKutusu->satirAlani(),             _kapatDugmesi};
     for (qsizetype i = 1; i < sira.size(); ++i)
         QWidget::setTabOrder(sira[i - 1], sira[i]);
+    // Both ways of counting cash, so that switching needs nothing new.
+    QList<QWidget*> alanlar{_nakitSayim->bozukKutusu()->alan(), _nakitSayim->toplamKutusu()->alan()};
+    for (const int b : NakitSayim::banknotlar)
+        alanlar << _nakitSayim->banknotKutusu(b)->alan();
+    for (QWidget* w : girisSirasi())
+        if (w != _kapatDugmesi)
+            alanlar << w;
+    for (QWidget* w : std::as_const(alanlar))
+        w->installEventFilter(this);
+}
+
+QList<QWidget*> SayimPaneli::girisSirasi() const
+{
+    QList<QWidget*> sira;
+    if (_nakitSayim) {
+        if (_nakitSayim->yontem() == NakitSayim::toplam) {
+            sira << _nakitSayim->toplamKutusu()->alan();
+        } else {
+            for (const int b : NakitSayim::banknotlar)
+                sira << _nakitSayim->banknotKutusu(b)->alan();
+            sira << _nakitSayim->bozukKutusu()->alan();
+        }
+    }
+    if (_kartSatiri)
+        sira << _kartSatiri->kutu()->alan() << _havaleSatiri->kutu()->alan();
+    sira << _zKutusu->alan() << _devirKutusu->alan() << _notKutusu->satirAlani() << _kapatDugmesi;
+    return sira;
+}
+
+void SayimPaneli::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (_ilkOdakVerildi)
+        return;
+    _ilkOdakVerildi = true;
+    // On the next turn, after the frame has placed its own focus.
+    QPointer<SayimPaneli> gozcu(this);
+    QTimer::singleShot(0, this, [gozcu] {
+        if (!gozcu || !gozcu->isVisible())
+            return;
+        const QWidget* odak = QApplication::focusWidget();
+        if (odak && gozcu->isAncestorOf(odak))
+            return;
+        for (QWidget* w : gozcu->girisSirasi())
+            if (w->isVisible() && w->isEnabled()) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    });
+}
+
+bool SayimPaneli::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(nesne, olay);
+    const auto* tus = static_cast<QKeyEvent*>(olay);
+    if ((tus->key() != Qt::Key_Return && tus->key() != Qt::Key_Enter)
+        || (tus->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QWidget::eventFilter(nesne, olay);
+    const QList<QWidget*> sira = girisSirasi();
+    const qsizetype i = sira.indexOf(static_cast<QWidget*>(nesne));
+    if (i < 0 || sira[i] == _kapatDugmesi)
+        return QWidget::eventFilter(nesne, olay);
+    for (qsizetype j = i + 1; j < sira.size(); ++j) {
+        QWidget* w = sira[j];
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        for (QWidget* u = w->parentWidget(); u; u = u->parentWidget())
+            if (auto* k = qobject_cast<QScrollArea*>(u)) {
+                k->ensureWidgetVisible(w, 0, 16);
+                break;
+            }
+        return true;
+    }
+    return true;
 }
 
 void SayimPaneli::yontemSatirlariKur()

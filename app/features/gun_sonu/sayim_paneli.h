@@ -74,6 +74,16 @@ public:
     QWidget* yanlisTurUyarisi() const;
     QWidget* fisBolumu() const;
 
+    // The entries as the panel reads them in the count's current way, down
+    // to "Günü kapat".
+    QList<QWidget*> girisSirasi() const;
+
+protected:
+    // The first time shown, the keyboard stands in the count's first field.
+    void showEvent(QShowEvent* olay) override;
+    // Enter in a field goes on to the next one shown, the last to the button.
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     void nakitSayimKur();
     void yontemSatirlariKur();
@@ -123,6 +133,7 @@ private:
     QLabel* _notEtiketi;
     MetinKutusu* _notKutusu;
     QPushButton* _kapatDugmesi;
+    bool _ilkOdakVerildi = false;
 };
 
 // Cash short while card or transfer is over: cash payments of the period

@@ -289,6 +289,12 @@ void HesapScreen::yontemSec(PayMethod yontem)
     durumDegisti();
     if (musteriGerek && !_durum.odemeMusterisi)
         odemeMusterisiSec();
+    // Chosen with Enter or a click, the method leads on to what comes next:
+    // for cash the amount handed over.
+    QTimer::singleShot(0, this, [gozcu] {
+        if (gozcu)
+            gozcu->odemeyeOdaklan();
+    });
 }
 
 void HesapScreen::odemeMusterisiSec()
@@ -365,6 +371,20 @@ void HesapScreen::odemeAl()
             if (gozcu && !gozcu->_ayrildi)
                 gozcu->kapatmayaOdaklan();
         });
+}
+
+void HesapScreen::odemeyeOdaklan()
+{
+    if (_ayrildi)
+        return;
+    ciz();
+    QWidget* adim = _odeme->siradakiAdim();
+    if (!adim)
+        return;
+    for (QScrollArea* k : {_sagKaydirma, _tekKaydirma})
+        if (k && k->isAncestorOf(adim))
+            k->ensureWidgetVisible(adim, 0, 16);
+    adim->setFocus(Qt::OtherFocusReason);
 }
 
 void HesapScreen::kapatmayaOdaklan()

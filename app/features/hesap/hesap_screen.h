@@ -112,6 +112,9 @@ public:
     void aramayaOdaklan();
     // "Hesabı kapat" scrolled into view with the focus, once all is paid.
     void kapatmayaOdaklan();
+    // The keyboard goes on to the payment's next step: the button that stops
+    // the time, the method, the amount handed over, the payment, the close.
+    void odemeyeOdaklan();
 
     // Widgets the tests drive.
     HesapKalemPaneli* kalemPaneli() const { return _kalemler; }

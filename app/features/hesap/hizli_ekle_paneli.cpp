@@ -267,8 +267,11 @@ QList<Secim*> HizliEklePaneli::cipler() const
 void HizliEklePaneli::araGonder(const QString& girilen)
 {
     const QString metin = girilen.trimmed();
-    if (metin.isEmpty())
+    // Enter on an empty field: nothing more to add, on to the payment.
+    if (metin.isEmpty()) {
+        _ekran.odemeyeOdaklan();
         return;
+    }
     const DareStore& d = _ekran.store();
     std::optional<Product> bulunan;
     if (d.modul(Modul::barkod))

@@ -26,7 +26,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -98,6 +100,29 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(0);
 
+    sureKutusunuKur(dis);
+
+    // --- the payment panel ----------------------------------------------------
+    _panel = new QWidget;
+    _panel->setObjectName(u"odemePaneli"_s);
+    auto* l = new QVBoxLayout(_panel);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(10);
+    l->addWidget(duzYazi(u"Ödeme al"_s, 18, 800, r.yazi));
+
+    modlariKur(l);
+    parcayiKur(l);
+    yontemleriKur(l);
+    kapanisiKur(l);
+    l->addStretch(1);
+    dis->addWidget(_panel);
+    dis->addStretch(1);
+}
+
+// The running time with the buttons that stop it or leave it running.
+void OdemePaneli::sureKutusunuKur(QVBoxLayout* dis)
+{
+    const DareRenk& r = renk();
     // --- running time ---------------------------------------------------------
     auto* sk = new RenkliKutu(r.panel, r.kenar);
     _sureKutusu = sk;
@@ -126,21 +151,23 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     _durdur->setIcon(simge(Simge::kapat, DareRenk::c(okunur_yazi::uzerinde(r.ana)), 18));
     connect(_durdur, &QPushButton::clicked, this, [this] {
         DareIslemleri::stopForBill(_ekran.store(), _ekran.stationId());
+        QPointer<HesapScreen> ekran(&_ekran);
+        QTimer::singleShot(0, this, [ekran] {
+            if (ekran)
+                ekran->odemeyeOdaklan();
+        });
     });
     sl->addWidget(_durdur);
     _sureKapat = dugme(u"Kapat (süre devam etsin)"_s, u"sureDevamKapat"_s);
     connect(_sureKapat, &QPushButton::clicked, this, [this] { _ekran.ayril(); });
     sl->addWidget(_sureKapat);
     dis->addWidget(_sureKutusu);
+}
 
-    // --- the payment panel ----------------------------------------------------
-    _panel = new QWidget;
-    _panel->setObjectName(u"odemePaneli"_s);
-    auto* l = new QVBoxLayout(_panel);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
-    l->addWidget(duzYazi(u"Ödeme al"_s, 18, 800, r.yazi));
-
+// The ways to split the bill, and the number of people for shares.
+void OdemePaneli::modlariKur(QVBoxLayout* l)
+{
+    const DareRenk& r = renk();
     auto* modlar = new QWidget;
     auto* ml = new AkisDuzeni(modlar, 6, 6);
     for (PayMode m : {PayMode::tamami, PayMode::kisiye, PayMode::kalem, PayMode::tutar}) {
@@ -182,7 +209,12 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     });
     kl->addWidget(_kisiArti);
     l->addWidget(_kisiSatiri);
+}
 
+// A payment by amount: who pays, how much, and the quick amounts; the note under it.
+void OdemePaneli::parcayiKur(QVBoxLayout* l)
+{
+    const DareRenk& r = renk();
     _parca = new QWidget;
     auto* pl = new QVBoxLayout(_parca);
     pl->setContentsMargins(0, 0, 0, 0);
@@ -219,7 +251,12 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     _bilgi->setObjectName(u"bilgiYazisi"_s);
     _bilgi->setWordWrap(true);
     l->addWidget(_bilgi);
+}
 
+// The methods, the paying customer, the amount of this payment and the change calculator's place.
+void OdemePaneli::yontemleriKur(QVBoxLayout* l)
+{
+    const DareRenk& r = renk();
     l->addWidget(new Baslik(u"Ödeme yöntemi"_s));
     auto* yontemler = new QWidget;
     auto* yl = new AkisDuzeni(yontemler, 6, 6);
@@ -275,7 +312,12 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     _paraUstuYeri = new QVBoxLayout;
     _paraUstuYeri->setContentsMargins(0, 0, 0, 0);
     l->addLayout(_paraUstuYeri);
+}
 
+// The pay button, the payments taken, moving the remainder, the receipt and the ways to close.
+void OdemePaneli::kapanisiKur(QVBoxLayout* l)
+{
+    const DareRenk& r = renk();
     _ode = dugme(QString(), u"odemeyiAl"_s, true);
     _ode->setMinimumHeight(44);
     connect(_ode, &QPushButton::clicked, this, [this] { _ekran.odemeAl(); });
@@ -328,9 +370,32 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     renkliDugme(_eksik, r.uyari, r.uyariAcik, r.uyariKenar);
     connect(_eksik, &QPushButton::clicked, this, [this] { _ekran.eksikOdeme(); });
     l->addWidget(_eksik);
-    l->addStretch(1);
-    dis->addWidget(_panel);
-    dis->addStretch(1);
+}
+
+
+QWidget* OdemePaneli::siradakiAdim() const
+{
+    const auto hazir = [](QWidget* w) { return w && w->isVisible() && w->isEnabled(); };
+    if (hazir(_durdur))
+        return _durdur;
+    if (!hazir(_panel))
+        return nullptr;
+    if (hazir(_kapat))
+        return _kapat;
+    const HesapDurumu& du = _ekran.durum();
+    if (!du.yontemSecildi) {
+        for (Secim* c : _yontemler)
+            if (hazir(c))
+                return c;
+        return nullptr;
+    }
+    if (du.odemeModu == PayMode::tutar && !_tutarKurus && hazir(_tutar->alan()))
+        return _tutar->alan();
+    if (_paraUstu && hazir(_paraUstu->alan()))
+        return _paraUstu->alan();
+    if (hazir(_ode))
+        return _ode;
+    return nullptr;
 }
 
 QString OdemePaneli::modEtiketi(PayMode m)
@@ -537,9 +602,6 @@ void OdemePaneli::odemeleriKur(const Bill& b)
 
 void OdemePaneli::ciz(const Session& s)
 {
-    const DareRenk& r = renk();
-    const DareStore& d = _ekran.store();
-    const HesapDurumu& du = _ekran.durum();
     const bool sureIsliyor = !s.oyunsuz && !s.endedAt;
     _sureKutusu->setVisible(sureIsliyor);
     _panel->setVisible(!sureIsliyor);
@@ -554,10 +616,29 @@ void OdemePaneli::ciz(const Session& s)
     } catch (const BillException&) {
         h.kalanTutar = b.total() - b.paidTotal();
     }
-    const bool acik = b.total() != b.paidTotal();
     const int kisiyeOdenen = int(std::count_if(b.payments().cbegin(), b.payments().cend(),
                                                [](const Payment& p) { return p.mode == PayMode::kisiye; }));
 
+    modlariCiz(s, h, kisiyeOdenen);
+    yontemleriCiz(h);
+    tutariCiz(b, h, kisiyeOdenen);
+    odeDugmesiniCiz(b, h);
+    kapanisiCiz(s, h);
+}
+
+bool OdemePaneli::veresiyeSunulur() const
+{
+    const DareStore& d = _ekran.store();
+    return d.modul(Modul::veresiye) && !JovaKiraIslemleri::jovaYasak(d, _ekran.stationId(), u"veresiye"_s);
+}
+
+// The chosen way to split, its own rows and the note that says what it does.
+void OdemePaneli::modlariCiz(const Session& s, const OdemeHesabi& h, int kisiyeOdenen)
+{
+    const DareRenk& r = renk();
+    const HesapDurumu& du = _ekran.durum();
+    const Bill& b = s.bill;
+    const bool acik = b.total() != b.paidTotal();
     for (Secim* c : _modlar)
         c->seciliAyarla(c == modCipi(du.odemeModu));
     modCipi(PayMode::kisiye)->setVisible(s.station.psType != u"PC"_s);
@@ -599,9 +680,15 @@ void OdemePaneli::ciz(const Session& s)
     _bilgi->setText(bilgi);
     yaziRengiAyarla(_bilgi, h.tutarFazla ? r.uyari : r.yaziSoluk);
     _bilgi->setFont(Tema::yazi(13, h.tutarFazla ? 700 : 500));
+}
 
-    const bool veresiyeVar =
-        d.modul(Modul::veresiye) && !JovaKiraIslemleri::jovaYasak(d, _ekran.stationId(), u"veresiye"_s);
+// The methods offered, the chosen one, and the paying customer where the method needs one.
+void OdemePaneli::yontemleriCiz(const OdemeHesabi& h)
+{
+    const DareRenk& r = renk();
+    const DareStore& d = _ekran.store();
+    const HesapDurumu& du = _ekran.durum();
+    const bool veresiyeVar = veresiyeSunulur();
     for (int i = 0; i < _yontemler.size(); ++i) {
         const auto m = PayMethod(i);
         Secim* c = _yontemler[i];
@@ -641,7 +728,13 @@ void OdemePaneli::ciz(const Session& s)
             _musteriSec->setText(u"Değiştir"_s);
         }
     }
+}
 
+// The amount of this payment, the cash discount and the change calculator for cash.
+void OdemePaneli::tutariCiz(const Bill& b, const OdemeHesabi& h, int kisiyeOdenen)
+{
+    const HesapDurumu& du = _ekran.durum();
+    const bool acik = b.total() != b.paidTotal();
     QString etiket;
     switch (du.odemeModu) {
     case PayMode::tamami: etiket = u"Kalan tutar"_s; break;
@@ -675,12 +768,23 @@ void OdemePaneli::ciz(const Session& s)
                     _ode->click();
             });
             _paraUstuYeri->addWidget(_paraUstu);
+            // Shown now, not on the layout's next turn, so that the focus can
+            // go straight into it.
+            if (_panel->isVisible())
+                _paraUstu->show();
             _paraUstuAnahtari = anahtar;
         } else {
             _paraUstu->odenecekAyarla(h.buOdeme);
         }
     }
+}
 
+// The pay button, saying what it takes or what is still missing.
+void OdemePaneli::odeDugmesiniCiz(const Bill& b, const OdemeHesabi& h)
+{
+    const DareStore& d = _ekran.store();
+    const HesapDurumu& du = _ekran.durum();
+    const bool acik = b.total() != b.paidTotal();
     QString ode;
     if (h.odemeAlinir && du.odemeYontemi == PayMethod::veresiye) {
         const auto m = MusteriIslemleri::musteri(d, du.odemeMusterisi);
@@ -710,7 +814,16 @@ void OdemePaneli::ciz(const Session& s)
     }
     _ode->setText(ode);
     _ode->setEnabled(h.odemeAlinir);
+}
 
+// The payments taken, the remainder's move, the state line, the receipt and the ways to close.
+void OdemePaneli::kapanisiCiz(const Session& s, const OdemeHesabi& h)
+{
+    const DareRenk& r = renk();
+    const DareStore& d = _ekran.store();
+    const HesapDurumu& du = _ekran.durum();
+    const bool veresiyeVar = veresiyeSunulur();
+    const Bill& b = s.bill;
     _odemelerBaslik->setVisible(!b.payments().isEmpty());
     _odemeler->setVisible(!b.payments().isEmpty());
     odemeleriKur(b);
@@ -755,3 +868,4 @@ void OdemePaneli::ciz(const Session& s)
     const bool eksikKapatilir = !JovaKiraIslemleri::jovaYasak(d, _ekran.stationId(), u"eksik"_s);
     _eksik->setVisible(h.kalanTutar >= 1 && (eksikKapatilir || veresiyeVar));
 }
+

@@ -95,7 +95,21 @@ public:
     QPushButton* ucretsizDugmesi() const { return _ucretsiz; }
     QPushButton* eksikDugmesi() const { return _eksik; }
 
+    // The control of the payment's next step as the panel stands, or none.
+    QWidget* siradakiAdim() const;
+
 private:
+    void sureKutusunuKur(QVBoxLayout* dis);
+    void modlariKur(QVBoxLayout* l);
+    void parcayiKur(QVBoxLayout* l);
+    void yontemleriKur(QVBoxLayout* l);
+    void kapanisiKur(QVBoxLayout* l);
+    bool veresiyeSunulur() const;
+    void modlariCiz(const Session& s, const OdemeHesabi& h, int kisiyeOdenen);
+    void yontemleriCiz(const OdemeHesabi& h);
+    void tutariCiz(const Bill& b, const OdemeHesabi& h, int kisiyeOdenen);
+    void odeDugmesiniCiz(const Bill& b, const OdemeHesabi& h);
+    void kapanisiCiz(const Session& s, const OdemeHesabi& h);
     void parcaCipleriniKur(const Bill& b, qint64 kalan);
     void odemeleriKur(const Bill& b);
 

@@ -550,8 +550,11 @@ void AppShell::sureAc()
     p.exec();
     if (!gozcu || !p.secilen() || !isVisible())
         return;
-    if (const Station* s = _d.stationById(p.secilen()->id))
-        SureAcDialog::ac(this, _d, *s);
+    const QString id = p.secilen()->id;
+    if (const Station* s = _d.stationById(id); s && SureAcDialog::ac(this, _d, *s) && gozcu)
+        // The cashier goes on from the console just opened: Enter opens its bill.
+        if (DareScreen* z = zemin())
+            z->kartaOdaklan(id);
 }
 
 void AppShell::masaAktar()
@@ -607,6 +610,19 @@ void AppShell::sayfaKapat(QWidget* sayfa)
     }
     _yigin->setCurrentWidget(ust ? ust : _cerceve);
     setFocus();
+    // Back from a station's bill, the keyboard stands on its card again.
+    if (auto* h = qobject_cast<HesapScreen*>(sayfa); h && !ust)
+        if (DareScreen* z = zemin())
+            z->kartaOdaklan(h->stationId());
+}
+
+DareScreen* AppShell::zemin() const
+{
+    if (!_ekran || ustSayfa() || _yigin->currentWidget() != _cerceve)
+        return nullptr;
+    if (auto* z = qobject_cast<DareScreen*>(_ekran))
+        return z;
+    return _ekran->findChild<DareScreen*>();
 }
 
 QWidget* AppShell::ustSayfa() const
@@ -650,6 +666,12 @@ void AppShell::keyPressEvent(QKeyEvent* olay)
         calistir(DareIs::ara);
         return;
     }
+    // An arrow key on the floor with no card focused takes the first card.
+    if ((olay->key() == Qt::Key_Left || olay->key() == Qt::Key_Right || olay->key() == Qt::Key_Up
+         || olay->key() == Qt::Key_Down)
+        && olay->modifiers() == Qt::NoModifier)
+        if (DareScreen* z = zemin(); z && z->kartaOdaklan())
+            return;
     if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
         // A pushed page closes the way its own back button closes it, so
         // whatever it does on closing still happens.

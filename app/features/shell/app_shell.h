@@ -89,6 +89,8 @@ private:
     void masaAktar();
     void hizliSatis();
     void yerTutucuSayfa(const QString& baslik);
+    // The floor when it is the screen shown under no page, else none.
+    class DareScreen* zemin() const;
 
     DareStore& _d;
     AppSettings& _a;

@@ -351,10 +351,12 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadNeedsNoMouse)
 
 // The cashier's main road with the keys the screens give: the PIN, F2 for
 // "Süre aç" with Enter on the first free console and Enter for "Süreyi aç",
-// Enter on the card for its bill, a cola by the quick-add field, the time
-// stopped, cash taken with change and the bill closed, and F12 for the day
-// end, counted and closed. Tab is pressed only where no key of the screen
-// reaches the step; those steps are named at the end, each with why.
+// Enter on the card just opened for its bill, a cola by the quick-add field,
+// Enter on the empty field on to the payment: the time stopped, cash, the
+// amount handed over and the close, each with Enter; then F12 for the day
+// end, counted banknote by banknote with Enter from box to box, and closed.
+// A step the focus does not already stand on is reached with Tab and named:
+// none may be.
 TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
 {
     saatAyarla(10, 0);
@@ -414,9 +416,11 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
     tus(Qt::Key_Return);
     ASSERT_EQ(oturum("ps1")->bill.lines().size(), 1);
 
-    // 10:40 The time stops, cash is chosen, 100 TL handed over and Enter
-    // takes the payment (40 TL of time and 45 TL of cola), Enter closes.
+    // 10:40 Enter on the empty field goes on to the payment; the time stops,
+    // cash is chosen, 100 TL handed over and Enter takes the payment (40 TL of
+    // time and 45 TL of cola), Enter closes.
     saatAyarla(10, 40);
+    tus(Qt::Key_Return);
     ASSERT_TRUE(sekmeIle(u"Süreyi durdur, ödeme al"_s, [this](QWidget* w) { return w == odeme()->durdurDugmesi(); }))
         << odakAdi().toStdString();
     tus(Qt::Key_Return);
@@ -441,19 +445,26 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
     ASSERT_EQ(oturum("ps1"), nullptr);
     ASSERT_EQ(hesap(), nullptr);
 
-    // F12: the day end; the cash counted as one total, and the close
-    // confirmed with Enter.
+    // F12: the day end. The first banknote box holds the focus; 85 TL as one
+    // 50, one 20, one 10 and one 5, Enter from box to box and on down the
+    // panel to "Günü kapat".
     tus(Qt::Key_F12);
     auto* g = kabuk->findChild<GunSonuScreen*>();
     ASSERT_NE(g, nullptr);
     SayimPaneli* p = g->sayimPaneli();
-    ASSERT_TRUE(sekmeIle(u"Toplam yaz"_s, [p](QWidget* w) { return w == p->nakitSayim()->toplamCipi(); }))
-        << odakAdi().toStdString();
-    tus(Qt::Key_Return);
-    ASSERT_TRUE(sekmeIle(u"Nakit toplamı"_s, [p](QWidget* w) { return w == p->nakitSayim()->toplamKutusu()->alan(); }))
-        << odakAdi().toStdString();
-    QTest::keyClicks(QApplication::focusWidget(), u"85"_s);
     isle();
+    NakitSayim* n = p->nakitSayim();
+    ASSERT_TRUE(sekmeIle(u"200 TL"_s, [n](QWidget* w) { return w == n->banknotKutusu(200)->alan(); }))
+        << odakAdi().toStdString();
+    for (const int b : NakitSayim::banknotlar) {
+        ASSERT_EQ(QApplication::focusWidget(), n->banknotKutusu(b)->alan()) << b << " TL: " << odakAdi().toStdString();
+        if (b <= 50)
+            QTest::keyClicks(QApplication::focusWidget(), u"1"_s);
+        tus(Qt::Key_Return);
+    }
+    EXPECT_EQ(n->toplamKurus(), 8500);
+    for (int i = 0; i < 8 && QApplication::focusWidget() != p->kapatDugmesi(); ++i)
+        tus(Qt::Key_Return);
     yanit->sonra<OnayDialog>([](OnayDialog* o) {
         QApplication::setActiveWindow(o);
         QWidget* w = QApplication::focusWidget();
@@ -465,13 +476,5 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
     ASSERT_TRUE(yanit->bitti());
     EXPECT_EQ(d().gunSonlari.size(), 1);
 
-    // What still needs Tab, and why: the floor has no key that moves
-    // between cards (F2 opens a free console, nothing reaches a running
-    // one's bill); the bill offers no key for stopping the time, choosing
-    // cash or going to the amount handed over; the day end's count is a
-    // form whose boxes and close button are reached in their Tab order.
-    EXPECT_EQ(sekmeli, (QStringList{u"PS 1 kartı"_s, u"Süreyi durdur, ödeme al"_s, u"Nakit"_s,
-                                    u"Müşterinin verdiği para"_s, u"Toplam yaz"_s, u"Nakit toplamı"_s,
-                                    u"Günü kapat"_s}))
-        << sekmeli.join(u", "_s).toStdString();
+    EXPECT_TRUE(sekmeli.isEmpty()) << sekmeli.join(u", "_s).toStdString();
 }

@@ -63,7 +63,7 @@ TEST(BulutBaslangic, TheLinkIsLoadedWiredToTheStoreAndFollowedByTheExitScreen)
     EXPECT_TRUE(b.dare()->qrCevapKancasi && b.dare()->wuzCevapKancasi && b.dare()->wuzBildirimKancasi
                 && b.dare()->bildirimKancasi);
 
-    CikisEkrani cikis;
+    CikisEkrani cikis(bulut);
     EXPECT_FALSE(cikis.cikisDugmesi()->isEnabled());
     bulut->uid = u"u1"_s;
     bulut->yenileme = u"r1"_s;

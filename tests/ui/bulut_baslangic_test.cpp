@@ -2,9 +2,11 @@
 // (its device id saved), given the store and its hooks, and the store's
 // cloud hooks lead to it; the exit screen follows its account.
 
+#include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/bulut.h"
 #include "features/baslangic/baslangic.h"
+#include "features/shell/onay_penceresi.h"
 #include "features/shell/yer_tutucu_ekran.h"
 #include "platform/host_arayuzu.h"
 
@@ -63,14 +65,20 @@ TEST(BulutBaslangic, TheLinkIsLoadedWiredToTheStoreAndFollowedByTheExitScreen)
     EXPECT_TRUE(b.dare()->qrCevapKancasi && b.dare()->wuzCevapKancasi && b.dare()->wuzBildirimKancasi
                 && b.dare()->bildirimKancasi);
 
-    CikisEkrani cikis;
+    // The exit screen and the approval gate's offer of the owner's phone
+    // follow the run's account.
+    b.ayarlar()->modulDegistir(Modul::yoneticiUygulamasi, true);
+    CikisEkrani cikis(bulut);
     EXPECT_FALSE(cikis.cikisDugmesi()->isEnabled());
+    EXPECT_FALSE(onay_penceresi::telefonVar(*b.ayarlar()));
     bulut->uid = u"u1"_s;
     bulut->yenileme = u"r1"_s;
     Q_EMIT bulut->durumDegisti();
     EXPECT_TRUE(cikis.cikisDugmesi()->isEnabled());
+    EXPECT_TRUE(onay_penceresi::telefonVar(*b.ayarlar()));
     bulut->cikisYap();
     EXPECT_FALSE(cikis.cikisDugmesi()->isEnabled());
+    EXPECT_FALSE(onay_penceresi::telefonVar(*b.ayarlar()));
     bulut->dispose();
 }
 

@@ -173,8 +173,7 @@ TEST_F(DareZemin, RightPanelFromWidth1050)
 {
     auto d = bosSalon(a, Paket::ps, {masa("ps1", "PS 1")});
     Parca* panel = nullptr;
-    dare_screen::ekler().sagPanel = [&](DareStore&) { return panel = new Parca; };
-    DareScreen z(*d);
+    DareScreen z(*d, {.sagPanel = [&](DareStore&) { return panel = new Parca; }});
     z.show();
     z.resize(1049, 700);
     bekle();
@@ -243,6 +242,52 @@ TEST_F(DareZemin, BurstOfNotificationsIsOneRedrawAndCardsStay)
     EXPECT_EQ(z.kart(u"ps2"_s)->kart()->boyamaSayisi(), boyama);
 }
 
+// Each floor opens what it was handed, from a card deep inside it; two
+// floors at once keep theirs apart, and a click from outside any floor gets
+// the plain page.
+TEST_F(DareZemin, EachFloorOpensWhatItWasHanded)
+{
+    auto d = bosSalon(a, Paket::ps, {masa("ps1", "PS 1"), masa("ps2", "PS 2")});
+    QStringList acilan;
+    auto ekler = [&acilan](const QString& zemin) {
+        dare_screen::Ekler e;
+        e.sureAc = [&acilan, zemin](QWidget*, DareStore&, const Station& s, const std::optional<SimTalep>&,
+                                    std::function<void()> bitti) {
+            acilan << zemin + u' ' + s.id;
+            bitti();
+        };
+        return e;
+    };
+    DareScreen birinci(*d, ekler(u"birinci"_s));
+    DareScreen ikinci(*d, ekler(u"ikinci"_s));
+    for (DareScreen* z : {&birinci, &ikinci}) {
+        z->resize(900, 600);
+        z->show();
+    }
+    bekle();
+    QTest::mouseClick(ikinci.kart(u"ps1"_s), Qt::LeftButton);
+    QTest::mouseClick(birinci.kart(u"ps2"_s), Qt::LeftButton);
+    bekle();
+    EXPECT_EQ(acilan, (QStringList{u"ikinci ps1"_s, u"birinci ps2"_s}));
+
+    QWidget disarida;
+    bool bitti = false;
+    dare_screen::psyeDokun(&disarida, *d, *d->stationById(u"ps1"_s), [&] { bitti = true; });
+    EXPECT_EQ(acilan.size(), 2);
+    YerTutucuSayfa* sayfa = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* y = qobject_cast<YerTutucuSayfa*>(w); y && y->isVisible())
+            sayfa = y;
+    ASSERT_NE(sayfa, nullptr);
+    QStringList yazilar;
+    for (const QLabel* l : sayfa->findChildren<QLabel*>())
+        yazilar << l->text();
+    EXPECT_TRUE(yazilar.contains(u"Süre aç · PS 1"_s)) << yazilar.join(u'|').toStdString();
+    sayfa->geriDugmesi()->click();
+    bekle();
+    EXPECT_TRUE(bitti);
+}
+
 TEST_F(DareZemin, ClickRouting)
 {
     auto d = bosSalon(a, Paket::ps, {masa("ps1", "PS 1"), masa("ps2", "PS 2"), masa("ps3", "PS 3")});
@@ -289,20 +334,23 @@ TEST_F(DareZemin, ClickRouting)
     EXPECT_EQ(sureAcBasligi, u"PS 3 · Süre aç"_s);
     EXPECT_EQ(shell.ustSayfa(), nullptr);
 
-    // Once the dialogs exist they take over, with the pending client request.
+    // Other dialogs handed to the floor take over, with the pending client
+    // request.
     std::optional<SimTalep> talep;
     QString hesap;
-    dare_screen::ekler().sureAc = [&](QWidget*, DareStore&, const Station&, const std::optional<SimTalep>& t,
-                                      std::function<void()> bitti) {
+    dare_screen::Ekler ekler;
+    ekler.sureAc = [&](QWidget*, DareStore&, const Station&, const std::optional<SimTalep>& t,
+                       std::function<void()> bitti) {
         talep = t;
         bitti();
     };
-    dare_screen::ekler().hesapSayfasi = [&](DareStore&, const QString& id, std::function<void()> kapat) {
+    ekler.hesapSayfasi = [&](DareStore&, const QString& id, std::function<void()> kapat) {
         hesap = id;
         auto* w = new QWidget;
         QTimer::singleShot(0, w, kapat);
         return w;
     };
+    dare_screen::ekleriTak(z, ekler);
     d->simTalepleri.insert(u"ps3"_s, SimTalep{90, saat1530()});
     bool bitti = false;
     dare_screen::psyeDokun(z, *d, *d->stationById(u"ps3"_s), [&] { bitti = true; });

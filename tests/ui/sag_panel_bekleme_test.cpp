@@ -127,10 +127,10 @@ TEST_F(SagPanelTest, WaitingGuestButtonsByBillLines)
 
     // Leaving with the bill: a quick sale with the lines, its bill opened.
     QString acilan;
-    dare_screen::ekler().hesapSayfasi = [&](DareStore&, const QString& masaId, std::function<void()>) {
-        acilan = masaId;
-        return new QWidget;
-    };
+    dare_screen::ekleriTak(panel.get(), {.hesapSayfasi = [&](DareStore&, const QString& masaId, std::function<void()>) {
+                                  acilan = masaId;
+                                  return new QWidget;
+                              }});
     c.sonra<OnayDialog>([](OnayDialog* p) { p->evetDugmesi()->click(); });
     satir0->dugmeler().last()->click();
     EXPECT_TRUE(c.bitti());

@@ -289,11 +289,11 @@ TEST_F(SagPanelTest, AlertButtonsCallTheirOperations)
     // "Süre aç" of a station that is gone does nothing; of one that is
     // there it is the card's click: the open-session dialog.
     int acilan = 0;
-    dare_screen::ekler().sureAc = [&](QWidget*, DareStore&, const Station& s, const std::optional<SimTalep>&,
-                                      std::function<void()>) {
-        EXPECT_EQ(s.id, u"ps1");
-        ++acilan;
-    };
+    dare_screen::ekleriTak(panel.get(), {.sureAc = [&](QWidget*, DareStore&, const Station& s,
+                                                       const std::optional<SimTalep>&, std::function<void()>) {
+                                  EXPECT_EQ(s.id, u"ps1");
+                                  ++acilan;
+                              }});
     bas(u"Kaçak oyun şüphesi"_s, 1);
     EXPECT_EQ(acilan, 0);
     bas(u"Kaçak oyun şüphesi"_s, 0);
@@ -320,10 +320,10 @@ TEST_F(SagPanelTest, OpenQuickSalesOpenTheirBill)
     const QString baslik = DareIslemleri::sessionOf(std::as_const(*d), id)->bill.title();
     EXPECT_EQ(satirlar(u"Açık hızlı satışlar"_s), QStringList{baslik + u" | 3 kalem · 135 TL"_s});
     QString acilan;
-    dare_screen::ekler().hesapSayfasi = [&](DareStore&, const QString& masaId, std::function<void()>) {
-        acilan = masaId;
-        return new QWidget;
-    };
+    dare_screen::ekleriTak(panel.get(), {.hesapSayfasi = [&](DareStore&, const QString& masaId, std::function<void()>) {
+                                  acilan = masaId;
+                                  return new QWidget;
+                              }});
     auto* s = satir<SagPanelSatiri>(u"Açık hızlı satışlar"_s, 0);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->tiklanir());

@@ -152,8 +152,7 @@ TEST_F(ZeminSecenek, DefaultsOfSettingsWithoutTheKeys)
 TEST_F(ZeminSecenek, TheFloorFollowsTheDialogAtOnce)
 {
     auto d = karmaSalon(a);
-    dare_screen::ekler().sagPanel = [](DareStore&) { return new Parca; };
-    DareScreen z(*d);
+    DareScreen z(*d, {.sagPanel = [](DareStore&) { return new Parca; }});
     z.resize(1400, 900);
     z.show();
     QCoreApplication::processEvents();

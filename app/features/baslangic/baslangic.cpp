@@ -30,6 +30,7 @@
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/guncelleme_seridi.h"
 #include "features/shell/marka.h"
+#include "features/shell/onay_penceresi.h"
 #include "features/shell/tema.h"
 #include "platform/host_arayuzu.h"
 #include "platform/otomatik_baslat.h"
@@ -331,6 +332,7 @@ void Baslangic::yerelServisleriKur()
     g_agTaramasi = std::make_unique<YerelAgTarayici>();
     AgTarayici::programAyarla(g_agTaramasi.get());
     ajan_durumu::sorgu() = [](const QString& masaId) { return g_jovaSunucu && g_jovaSunucu->bagli(masaId); };
+    onay_penceresi::bulutGirisi() = [] { return g_bulut && g_bulut->girisYapildi(); };
     auto jovaKontrol = [this] {
         bool istemciVar = false;
         for (const Station& s : _dare->istemciMasalari())

@@ -1,10 +1,11 @@
 #pragma once
-// The pieces of the floor that other screens bring: the bill screen, the
-// open-session dialog, the card's action menu and drop action, and the
-// request panel. Each screen sets its entry when it is written; an entry
-// left empty keeps its control off the floor, and the bill and the
-// open-session dialog fall back to the shell's placeholder page until their
-// screens exist.
+// What the frame hands the floor when it builds it: the bill page, the
+// open-session dialog, the bill page with its free close, and the request
+// panel. The floor keeps it, and what stands on the floor (its cards, its
+// request panel) reaches it through ekler(baglam). Without an entry, a
+// station's bill and its open-session dialog show a plain page with the
+// station's name, the free close stops the session without the bill, and
+// the floor puts up its own request panel.
 
 #include "data/gecici_kayitlar.h"
 #include "data/kol_modelleri.h"
@@ -35,19 +36,35 @@ struct Ekler
 {
     // The bill page of a station's open session, shown over the floor;
     // it calls kapat when the cashier leaves it.
-    std::function<QWidget*(DareStore& d, const QString& masaId, std::function<void()> kapat)> hesapSayfasi;
+    std::function<QWidget*(DareStore& d, const QString& masaId, std::function<void()> kapat)> hesapSayfasi = {};
     // The open-session dialog; bitti runs when it has closed.
     std::function<void(QWidget* baglam, DareStore& d, const Station& s, const std::optional<SimTalep>& talep,
                        std::function<void()> bitti)>
-        sureAc;
+        sureAc = {};
+    // The bill page opened over the floor with its free close asked at once.
+    std::function<void(QWidget* baglam, DareStore& d, const QString& masaId)> ucretsizKapat = {};
+    // The request panel at the right edge, 300 wide; empty: the floor's own.
+    std::function<ZeminParcasi*(DareStore& d)> sagPanel = {};
+};
+
+// Gives w the hand-down for everything under it. The floor does it for
+// itself; a request panel standing alone (the tests') gets its own.
+void ekleriTak(QWidget* w, Ekler ekler);
+// The hand-down of the nearest of baglam and its parents that has one;
+// empty when none has.
+const Ekler& ekler(const QWidget* baglam);
+
+// The card's own action menu and drop action, which the cards read here.
+// They belong to the floor's folder: masa_islemleri::zemineTak() puts them
+// in; tests take one out to see a card without it.
+struct KartEylemleri
+{
     // The card's action menu at a window position.
     std::function<void(QWidget* baglam, DareStore& d, const Station& s, QPoint pencereKonumu)> kartMenusu;
     // Confirms and performs a move or a merge of a dropped card.
     std::function<void(QWidget* baglam, DareStore& d, const QString& kaynakId, const QString& hedefId)> masaBirak;
-    // The request panel at the right edge, 300 wide.
-    std::function<ZeminParcasi*(DareStore& d)> sagPanel;
 };
 
-Ekler& ekler();
+KartEylemleri& ekler();
 
 } // namespace dare_screen

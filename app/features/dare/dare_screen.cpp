@@ -40,9 +40,40 @@ using namespace Qt::StringLiterals;
 
 namespace dare_screen {
 
-Ekler& ekler()
+namespace {
+
+// Holds a hand-down as a child of the widget it belongs to, so that it goes
+// with it.
+class ZeminEkTasiyici final : public QObject
 {
-    static Ekler e;
+public:
+    ZeminEkTasiyici(Ekler e, QObject* ust) : QObject(ust), ekler(std::move(e)) {}
+    const Ekler ekler;
+};
+
+} // namespace
+
+void ekleriTak(QWidget* w, Ekler e)
+{
+    for (QObject* c : w->children())
+        if (auto* t = dynamic_cast<ZeminEkTasiyici*>(c))
+            delete t;
+    new ZeminEkTasiyici(std::move(e), w);
+}
+
+const Ekler& ekler(const QWidget* baglam)
+{
+    for (const QWidget* w = baglam; w; w = w->parentWidget())
+        for (const QObject* c : w->children())
+            if (const auto* t = dynamic_cast<const ZeminEkTasiyici*>(c))
+                return t->ekler;
+    static const Ekler bos;
+    return bos;
+}
+
+KartEylemleri& ekler()
+{
+    static KartEylemleri e;
     return e;
 }
 
@@ -109,8 +140,8 @@ void psyeDokun(QWidget* baglam, DareStore& d, const Station& s, std::function<vo
         DareStore* dp = &d;
         sayfaAc(
             baglam,
-            [dp, id, baslik](std::function<void()> kapat) {
-                if (const auto& yap = ekler().hesapSayfasi)
+            [dp, id, baslik, yap = ekler(baglam).hesapSayfasi](std::function<void()> kapat) {
+                if (yap)
                     return yap(*dp, id, std::move(kapat));
                 return yerTutucu(baslik, std::move(kapat));
             },
@@ -123,7 +154,7 @@ void psyeDokun(QWidget* baglam, DareStore& d, const Station& s, std::function<vo
         return;
     }
     const std::optional<SimTalep> talep = d.simTalepleri.value(s.id);
-    if (const auto& ac = ekler().sureAc) {
+    if (const auto ac = ekler(baglam).sureAc) {
         ac(baglam, d, s, talep, son);
         return;
     }
@@ -290,11 +321,12 @@ void izgarayaKoy(QWidget* kart, QWidget* izgara)
 
 } // namespace
 
-DareScreen::DareScreen(DareStore& d, QWidget* parent)
+DareScreen::DareScreen(DareStore& d, dare_screen::Ekler ekler, QWidget* parent)
     : QWidget(parent), _d(d), _now(saat::simdi()), _seciliSekme(zemin::tumu), _zamanlayici(new QTimer(this)),
       _planlayici(new QTimer(this))
 {
     setObjectName(u"dareScreen"_s);
+    dare_screen::ekleriTak(this, std::move(ekler));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
@@ -570,7 +602,7 @@ void DareScreen::panelKur()
 {
     const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
     // The request panel, unless another one was put in its place.
-    const auto& yap = dare_screen::ekler().sagPanel;
+    const auto& yap = dare_screen::ekler(this).sagPanel;
     const bool goster = ayar.sagPanel && width() >= panelSiniri;
     if (goster && !_panel) {
         _panel = yap ? yap(_d) : new SagPanel(_d);

@@ -7,6 +7,7 @@
 // by station family on mixed venues, or on the floor plan.
 
 #include "core/tarih.h"
+#include "features/dare/dare_ekleri.h"
 #include "features/dare/zemin_hesabi.h"
 
 #include <QHash>
@@ -27,7 +28,6 @@ class QScrollArea;
 class QTimer;
 class QToolButton;
 class SuruklenenKart;
-class ZeminParcasi;
 class BolumBasligi;
 struct WuzIstek;
 
@@ -66,7 +66,9 @@ public:
     static constexpr int panelSiniri = 1050;
     static constexpr int panelGenisligi = 300;
 
-    explicit DareScreen(DareStore& d, QWidget* parent = nullptr);
+    // ekler: what the frame hands the floor (the pages and dialogs of the
+    // other screens).
+    explicit DareScreen(DareStore& d, dare_screen::Ekler ekler = {}, QWidget* parent = nullptr);
     ~DareScreen() override;
 
     const Tarih& now() const { return _now; }

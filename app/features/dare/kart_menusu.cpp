@@ -200,12 +200,6 @@ QList<KartMenuOgesi> kartMenusuOgeleri(const DareStore& d, const Station& s, con
     return l;
 }
 
-std::function<void(QWidget*, DareStore&, const QString&)>& ucretsizKapatSayfasi()
-{
-    static std::function<void(QWidget*, DareStore&, const QString&)> f;
-    return f;
-}
-
 namespace {
 
 // --- the menu on screen -------------------------------------------------------

@@ -66,10 +66,6 @@ std::optional<QString> _bakimNotu(QWidget* baglam, const QString& masaAdi);
 // Puts the menu and the drop action on the floor's cards.
 void zemineTak();
 
-// The bill page opened over the floor with its free close starting at once;
-// the shell sets it.
-std::function<void(QWidget* baglam, DareStore& d, const QString& masaId)>& ucretsizKapatSayfasi();
-
 } // namespace masa_islemleri
 
 // A list of choices as rows: a title, an optional explanation, one button

@@ -495,7 +495,7 @@ void kartMenusuCalistir(QWidget* baglam, DareStore& d, const Station& s, const Q
         dare_screen::psyeDokun(baglam, d, s);
     } else if (anahtar == u"ucretsizKapat"_s) {
         DareIslemleri::stopForBill(d, s.id);
-        if (const auto& sayfa = ucretsizKapatSayfasi(); sayfa && g.gorunur())
+        if (const auto sayfa = dare_screen::ekler(baglam).ucretsizKapat; sayfa && g.gorunur())
             sayfa(baglam, d, s.id);
     } else if (anahtar == u"sure"_s) {
         OturumPenceresi::ac<SureEklePenceresi>(baglam, d, s);

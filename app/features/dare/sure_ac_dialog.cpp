@@ -7,7 +7,6 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/salon_islemleri.h"
-#include "features/dare/dare_ekleri.h"
 #include "features/dare/sure_ac_ic.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
@@ -167,17 +166,6 @@ bool SureAcDialog::ac(QWidget* baglam, DareStore& d, const Station& station, con
 {
     SureAcDialog p(d, station, girdi, baglam ? baglam->window() : nullptr);
     return p.exec() == QDialog::Accepted;
-}
-
-void SureAcDialog::zemineTak()
-{
-    dare_screen::ekler().sureAc = [](QWidget* baglam, DareStore& d, const Station& s,
-                                     const std::optional<SimTalep>& talep, std::function<void()> bitti) {
-        QPointer<QWidget> gozcu(baglam);
-        ac(baglam, d, s, {.simTalep = talep});
-        if (gozcu && bitti)
-            bitti();
-    };
 }
 
 void SureAcDialog::baslangic()

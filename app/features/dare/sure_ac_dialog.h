@@ -49,8 +49,6 @@ public:
 
     // Opens the dialog modally; true once it has opened a session.
     static bool ac(QWidget* baglam, DareStore& d, const Station& station, const SureAcGirdileri& girdi = {});
-    // Lets the floor open this dialog for a free station.
-    static void zemineTak();
 
     static constexpr int enGenis = 900;
     static constexpr int ikiSutunGenisligi = 640;

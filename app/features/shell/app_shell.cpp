@@ -78,43 +78,47 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QMap<QString, AppShell::EkranYapici>& ekranlar()
+// The screen behind each menu label; a label without one shows the
+// placeholder.
+using EkranYapici = std::function<QWidget*(AppShell& k, DareStore& d, AppSettings& a)>;
+
+const QMap<QString, EkranYapici>& ekranlar()
 {
-    static QMap<QString, AppShell::EkranYapici> m = [] {
-        QMap<QString, AppShell::EkranYapici> e;
-        e.insert(u"Dare"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d); });
-        e.insert(u"Giderler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GiderlerScreen(d, a); });
-        e.insert(u"Gelirler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GelirlerScreen(d, a); });
-        e.insert(u"Müşteriler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new MusterilerScreen(d, a); });
-        e.insert(u"Veresiye"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VeresiyeScreen(d, a); });
-        e.insert(u"Ayarlar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
-        e.insert(u"Fiyat Tablosu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
-        e.insert(u"Gün Sonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
-        e.insert(u"Stok"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new StokScreen(d, a); });
-        e.insert(u"Not defteri"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new NotDefteriScreen(d, a); });
-        e.insert(u"Tedarikçiler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
-        e.insert(u"Masalar ve odalar"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new MasalarScreen(d, a); });
-        e.insert(u"PC kontrol"_s, [](DareStore& d, AppSettings& a) -> QWidget* {
+    static const QMap<QString, EkranYapici> m = [] {
+        QMap<QString, EkranYapici> e;
+        e.insert(u"Dare"_s, [](AppShell& k, DareStore& d, AppSettings&) -> QWidget* { return new DareScreen(d, k.zeminEkleri()); });
+        e.insert(u"Giderler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new GiderlerScreen(d, a); });
+        e.insert(u"Gelirler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new GelirlerScreen(d, a); });
+        e.insert(u"Müşteriler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new MusterilerScreen(d, a); });
+        e.insert(u"Veresiye"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new VeresiyeScreen(d, a); });
+        e.insert(u"Ayarlar"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
+        e.insert(u"Fiyat Tablosu"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
+        e.insert(u"Gün Sonu"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
+        e.insert(u"Stok"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new StokScreen(d, a); });
+        e.insert(u"Not defteri"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new NotDefteriScreen(d, a); });
+        e.insert(u"Tedarikçiler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new TedarikciScreen(d, a); });
+        e.insert(u"Masalar ve odalar"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new MasalarScreen(d, a); });
+        e.insert(u"PC kontrol"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* {
             return new PcKontrolScreen(d, a, program::jovaSunucu());
         });
-        e.insert(u"Oyunlar ve PS Plus"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new OyunlarScreen(d, a); });
-        e.insert(u"Oyunlar ve lisanslar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
-        e.insert(u"Vardiya ve mesai"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
-        e.insert(u"Ek hizmetler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new EkHizmetScreen(d, a); });
-        e.insert(u"İşlem dökümü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IslemDokumuScreen(d, a); });
-        e.insert(u"İstatistik"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new IstatistikScreen(d, a); });
-        e.insert(u"Excel"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new ExcelScreen(d); });
-        e.insert(u"Kullanıcılar"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
-        e.insert(u"Kiralama"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new KiralamaScreen(d, a); });
-        e.insert(u"Jetonlu makineler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new JetonScreen(d, a); });
-        e.insert(u"Turnuva"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new TurnuvaScreen(d); });
-        e.insert(u"Randevu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new RandevuScreen(d, a); });
-        e.insert(u"Bekleme salonu"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new BeklemeScreen(d, a); });
-        e.insert(u"Kollar"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new KollarScreen(d); });
-        e.insert(u"QR Menü"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new QrMenuScreen(d, a); });
-        e.insert(u"Geri bildirim"_s, [](DareStore&, AppSettings& a) -> QWidget* { return new GeriBildirimScreen(a); });
-        e.insert(u"Simülatör gelir-gider"_s, [](DareStore& d, AppSettings&) -> QWidget* { return new JovaGelirGiderScreen(d); });
-        e.insert(u"Kiralık makineler"_s, [](DareStore& d, AppSettings& a) -> QWidget* { return new JovaIstekleriScreen(d, a); });
+        e.insert(u"Oyunlar ve PS Plus"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new OyunlarScreen(d, a); });
+        e.insert(u"Oyunlar ve lisanslar"_s, [](AppShell&, DareStore&, AppSettings& a) -> QWidget* { return new LisanslarScreen(a); });
+        e.insert(u"Vardiya ve mesai"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new VardiyaScreen(d, a); });
+        e.insert(u"Ek hizmetler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new EkHizmetScreen(d, a); });
+        e.insert(u"İşlem dökümü"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new IslemDokumuScreen(d, a); });
+        e.insert(u"İstatistik"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new IstatistikScreen(d, a); });
+        e.insert(u"Excel"_s, [](AppShell&, DareStore& d, AppSettings&) -> QWidget* { return new ExcelScreen(d); });
+        e.insert(u"Kullanıcılar"_s, [](AppShell&, DareStore&, AppSettings& a) -> QWidget* { return new KullanicilarScreen(a); });
+        e.insert(u"Kiralama"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new KiralamaScreen(d, a); });
+        e.insert(u"Jetonlu makineler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new JetonScreen(d, a); });
+        e.insert(u"Turnuva"_s, [](AppShell&, DareStore& d, AppSettings&) -> QWidget* { return new TurnuvaScreen(d); });
+        e.insert(u"Randevu"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new RandevuScreen(d, a); });
+        e.insert(u"Bekleme salonu"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new BeklemeScreen(d, a); });
+        e.insert(u"Kollar"_s, [](AppShell&, DareStore& d, AppSettings&) -> QWidget* { return new KollarScreen(d); });
+        e.insert(u"QR Menü"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new QrMenuScreen(d, a); });
+        e.insert(u"Geri bildirim"_s, [](AppShell&, DareStore&, AppSettings& a) -> QWidget* { return new GeriBildirimScreen(a); });
+        e.insert(u"Simülatör gelir-gider"_s, [](AppShell&, DareStore& d, AppSettings&) -> QWidget* { return new JovaGelirGiderScreen(d); });
+        e.insert(u"Kiralık makineler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new JovaIstekleriScreen(d, a); });
         return e;
     }();
     return m;
@@ -188,18 +192,12 @@ MasaOzeti ozet(const DareStore& d, const Station& s)
 
 } // namespace
 
-void AppShell::ekranTanimla(const QString& etiket, EkranYapici yapici)
-{
-    ekranlar().insert(etiket, std::move(yapici));
-}
-
 AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     : QWidget(parent), _d(d), _a(a), _yenileZamanlayici(new QTimer(this))
 {
     setObjectName(u"appShell"_s);
     setFocusPolicy(Qt::StrongFocus);
     enter_tusu::kur();
-    SureAcDialog::zemineTak();
     masa_islemleri::zemineTak();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
@@ -209,30 +207,6 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     connect(&_d, &DareStore::degisti, this, &AppShell::planla);
     connect(&_a, &AppSettings::degisti, this, &AppShell::planla);
     connect(&_a.kisayollar, &KisayolAyarlari::degisti, this, &AppShell::planla);
-    // The floor opens its bills through the shell's settings while this
-    // shell lives, else through the store's own.
-    dare_screen::ekler().hesapSayfasi = [k = QPointer<AppShell>(this)](DareStore& d, const QString& masaId,
-                                                                       std::function<void()> kapat) -> QWidget* {
-        AppSettings* a = k && &k->_d == &d ? &k->_a : d.ayarlar;
-        if (!a) {
-            auto* y = new YerTutucuSayfa(u"Hesap"_s, QString());
-            QObject::connect(y, &YerTutucuSayfa::kapat, y, [kapat = std::move(kapat)] { kapat(); });
-            return y;
-        }
-        auto* h = new HesapScreen(d, *a, masaId);
-        QObject::connect(h, &HesapScreen::kapat, h, [kapat = std::move(kapat)] { kapat(); });
-        return h;
-    };
-    // The card menu's free close: the bill as a page of this shell, its free
-    // close asked at once.
-    masa_islemleri::ucretsizKapatSayfasi() = [k = QPointer<AppShell>(this)](QWidget*, DareStore& d,
-                                                                             const QString& masaId) {
-        if (!k || &k->_d != &d)
-            return;
-        auto* sayfa = new HesapScreen(d, k->_a, masaId, true);
-        QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
-        k->sayfaAc(sayfa);
-    };
     // A credit sale of the credit screen: the bill in credit mode as a page
     // of this shell; the credit screen hears when the page has gone.
     veresiye_screen::hesapSayfasi() = [k = QPointer<AppShell>(this)](QWidget*, DareStore& d, const QString& masaId,
@@ -256,6 +230,42 @@ AppShell::~AppShell()
     // still change the store as it goes (a bill cancels its empty quick
     // sale), and the frame hears of it.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+dare_screen::Ekler AppShell::zeminEkleri()
+{
+    dare_screen::Ekler e;
+    const QPointer<AppShell> k(this);
+    // The floor opens its bills through this shell's settings while the
+    // shell lives, else through the store's own.
+    e.hesapSayfasi = [k](DareStore& d, const QString& masaId, std::function<void()> kapat) -> QWidget* {
+        AppSettings* a = k && &k->_d == &d ? &k->_a : d.ayarlar;
+        if (!a) {
+            auto* y = new YerTutucuSayfa(u"Hesap"_s, QString());
+            QObject::connect(y, &YerTutucuSayfa::kapat, y, [kapat = std::move(kapat)] { kapat(); });
+            return y;
+        }
+        auto* h = new HesapScreen(d, *a, masaId);
+        QObject::connect(h, &HesapScreen::kapat, h, [kapat = std::move(kapat)] { kapat(); });
+        return h;
+    };
+    e.sureAc = [](QWidget* baglam, DareStore& d, const Station& s, const std::optional<SimTalep>& talep,
+                  std::function<void()> bitti) {
+        QPointer<QWidget> gozcu(baglam);
+        SureAcDialog::ac(baglam, d, s, {.simTalep = talep});
+        if (gozcu && bitti)
+            bitti();
+    };
+    // The card menu's free close: the bill as a page of this shell, its free
+    // close asked at once.
+    e.ucretsizKapat = [k](QWidget*, DareStore& d, const QString& masaId) {
+        if (!k || &k->_d != &d)
+            return;
+        auto* sayfa = new HesapScreen(d, k->_a, masaId, true);
+        QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
+        k->sayfaAc(sayfa);
+    };
+    return e;
 }
 
 void AppShell::uyarilariBaslat(std::optional<std::pair<Tarih, Tarih>> bekleyenKesinti)
@@ -398,9 +408,9 @@ QWidget* AppShell::ekranYap(const QString& etiket)
 {
     QWidget* ic = nullptr;
     if (const auto yapici = ekranlar().value(etiket))
-        ic = yapici(_d, _a);
+        ic = yapici(*this, _d, _a);
     else if (etiket == u"Çıkış yap"_s)
-        ic = new CikisEkrani;
+        ic = new CikisEkrani(program::bulut());
     else
         ic = new YerTutucuEkran(etiket);
     if (menu::yoneticiKilitli(etiket))
@@ -578,13 +588,6 @@ void AppShell::hizliSatis()
 {
     auto* sayfa = new HesapScreen(_d, _a, DareIslemleri::hizliSatisAc(_d));
     connect(sayfa, &HesapScreen::kapat, this, [this, sayfa] { sayfaKapat(sayfa); });
-    sayfaAc(sayfa);
-}
-
-void AppShell::yerTutucuSayfa(const QString& baslik)
-{
-    auto* sayfa = new YerTutucuSayfa(baslik, QString());
-    connect(sayfa, &YerTutucuSayfa::kapat, this, [this, sayfa] { sayfaKapat(sayfa); });
     sayfaAc(sayfa);
 }
 

@@ -25,6 +25,10 @@ class QTimer;
 class QVBoxLayout;
 class UstCubuk;
 
+namespace dare_screen {
+struct Ekler;
+}
+
 class AppShell final : public QWidget
 {
     Q_OBJECT
@@ -33,11 +37,6 @@ class AppShell final : public QWidget
 public:
     AppShell(DareStore& d, AppSettings& a, QWidget* parent = nullptr);
     ~AppShell() override;
-
-    // The screen behind a menu label; a label without one shows the
-    // placeholder. Screens register here as they are written.
-    using EkranYapici = std::function<QWidget*(DareStore&, AppSettings&)>;
-    static void ekranTanimla(const QString& etiket, EkranYapici yapici);
 
     // Rebuilds now; every notification asks for one on the event loop.
     void yenile();
@@ -55,6 +54,11 @@ public:
     // ones for the first, ones with a running session for the second.
     static QList<MasaOzeti> sureAcAdaylari(const DareStore& d);
     static QList<MasaOzeti> aktarmaAdaylari(const DareStore& d);
+
+    // What the frame hands the floor it builds: the bill page, the
+    // open-session dialog and the bill with its free close, as pages of
+    // this shell.
+    dare_screen::Ekler zeminEkleri();
 
     // A full page over the frame; it closes with sayfaKapat.
     void sayfaAc(QWidget* sayfa);
@@ -88,7 +92,6 @@ private:
     void sureAc();
     void masaAktar();
     void hizliSatis();
-    void yerTutucuSayfa(const QString& baslik);
     // The floor when it is the screen shown under no page, else none.
     class DareScreen* zemin() const;
 

@@ -2,9 +2,7 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
-#include "data/net/servisler.h"
 #include "data/parcalar/onay_islemleri.h"
-#include "features/baslangic/baslangic.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/secim.h"
@@ -47,10 +45,16 @@ QList<Kullanici> yetkililer(const AppSettings& ayarlar, Yetki yetki, bool yoneti
     return sonuc;
 }
 
+std::function<bool()>& bulutGirisi()
+{
+    static std::function<bool()> soru;
+    return soru;
+}
+
 bool telefonVar(const AppSettings& ayarlar)
 {
-    const Bulut* b = program::bulut();
-    return b && b->girisYapildi() && ayarlar.modulAcik(Modul::yoneticiUygulamasi);
+    const std::function<bool()>& girisli = bulutGirisi();
+    return girisli && girisli() && ayarlar.modulAcik(Modul::yoneticiUygulamasi);
 }
 
 std::optional<QString> yetkiOnayi(QWidget* baglam, AppSettings* ayarlar, const QString& islem, DareStore& d, Yetki yetki,

@@ -8,6 +8,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class AppSettings;
@@ -33,6 +34,10 @@ QList<Kullanici> yetkililer(const AppSettings& ayarlar, Yetki yetki, bool yoneti
 // Whether the owner's phone can approve now: a signed-in cloud account and
 // the owner-app module on.
 bool telefonVar(const AppSettings& ayarlar);
+
+// Whether this run's cloud account is signed in. Start-up answers it when
+// it makes the cloud link; without an answer there is no account.
+std::function<bool()>& bulutGirisi();
 
 } // namespace onay_penceresi
 

@@ -1,7 +1,6 @@
 #include "features/shell/yer_tutucu_ekran.h"
 
-#include "data/net/servisler.h"
-#include "features/baslangic/baslangic.h"
+#include "data/net/bulut.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/tema.h"
@@ -66,7 +65,7 @@ void YerTutucuSayfa::paintEvent(QPaintEvent*)
     p.fillRect(rect(), DareRenk::c(renk().arka));
 }
 
-CikisEkrani::CikisEkrani(QWidget* parent) : QWidget(parent)
+CikisEkrani::CikisEkrani(Bulut* bulut, QWidget* parent) : QWidget(parent), _bulut(bulut)
 {
     const DareRenk& r = renk();
     setObjectName(u"cikisEkrani"_s);
@@ -86,12 +85,8 @@ CikisEkrani::CikisEkrani(QWidget* parent) : QWidget(parent)
     l->addWidget(cumle);
     _cikis = new QPushButton(cerceveSimgesi(CerceveSimgesi::cikis, Qt::white, 18), u"Çıkış yap"_s);
     _cikis->setProperty("dolu", true);
-    Bulut* bulut = program::bulut();
     // Signing out needs a signed-in account.
-    auto durum = [this] {
-        const Bulut* b = program::bulut();
-        _cikis->setEnabled(b && b->girisYapildi());
-    };
+    auto durum = [this] { _cikis->setEnabled(_bulut && _bulut->girisYapildi()); };
     durum();
     if (bulut)
         connect(bulut, &Bulut::durumDegisti, this, durum);
@@ -99,8 +94,8 @@ CikisEkrani::CikisEkrani(QWidget* parent) : QWidget(parent)
         QPointer<CikisEkrani> gozcu(this);
         if (!widgets::onayIste(this, u"Hesaptan çıkılsın mı?"_s, u"Çıkış yap"_s) || !gozcu)
             return;
-        if (Bulut* b = program::bulut())
-            b->cikisYap();
+        if (_bulut)
+            _bulut->cikisYap();
     });
     l->addWidget(_cikis, 0, Qt::AlignHCenter);
 

@@ -1,12 +1,15 @@
 #pragma once
-// Screens the shell shows by itself: the placeholder of a menu label that
-// has no screen yet, the page a register job opens until its own page
-// exists, and the cloud sign-out screen.
+// Plain pages: the placeholder of a menu label without a screen of its own,
+// a page over the frame with a title and a back button (what the floor
+// shows for a bill or a session when it was handed no page for it), and
+// the cloud sign-out screen.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
+class Bulut;
 class QPushButton;
 
 class YerTutucuEkran final : public QWidget
@@ -52,9 +55,11 @@ class CikisEkrani final : public QWidget
     Q_DISABLE_COPY_MOVE(CikisEkrani)
 
 public:
-    explicit CikisEkrani(QWidget* parent = nullptr);
+    // bulut: this run's cloud link; none: nobody is signed in.
+    explicit CikisEkrani(Bulut* bulut, QWidget* parent = nullptr);
     QPushButton* cikisDugmesi() const { return _cikis; }
 
 private:
+    QPointer<Bulut> _bulut;
     QPushButton* _cikis;
 };

@@ -1,0 +1,2 @@
+// The frame may include any screen; the check leaves it alone.
+#include "features/hesap/hesap_screen.h"

@@ -21,14 +21,6 @@ using namespace Qt::StringLiterals;
 using namespace gun_sonu_test;
 using namespace shell_test;
 
-// Known and not mended here: a long name and note are cut at 1024, and the
-// error red of an expired entry is faint on the dark row (3.6 : 1).
-const QStringList lisansEkraniBilinen{
-    u"QLabel «Microsoft Office 2021 Ev ve İş Paketi (salon bilgisayarları)» in LisanslarScreen#lisanslarScreen"_s,
-    u"QLabel «Faturası muhasebede; yenilemede bayiye haber ver» in LisanslarScreen#lisanslarScreen"_s,
-    u"QLabel#durum «Bitti (09.03.2026)» in LisanslarScreen#lisanslarScreen"_s,
-};
-
 namespace {
 
 void bekle()
@@ -277,7 +269,7 @@ protected:
     }
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        goruntu::cizVeDenetle(w, u"lisanslar_"_s + ad, GetParam(), boyut, lisansEkraniBilinen);
+        goruntu::cizVeDenetle(w, u"lisanslar_"_s + ad, GetParam(), boyut);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "data/app_settings.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -191,7 +192,7 @@ void NakitSayim::degisti()
         const QString hata = _adetHatasi.value(b);
         QLabel* l = _satirTutarlari[b];
         l->setText(hata.isEmpty() ? money::formatTl(satirTutari(b)) : hata);
-        yaziRengiAyarla(l, hata.isEmpty() ? r.yazi : r.hata);
+        yaziRengiAyarla(l, hata.isEmpty() ? r.yazi : okunur_yazi::hepsinde(r.hata, {r.panel, r.arka}));
     }
     _toplam->setText(money::formatTl(toplamKurus()));
     if (_degisince)

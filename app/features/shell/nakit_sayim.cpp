@@ -17,6 +17,19 @@
 
 #include <limits>
 
+// The stack is as tall as the page it shows: the total alone does not
+// keep the room of the thirteen banknote rows.
+static void yiginiSayfayaUydur(QStackedWidget* yigin)
+{
+    for (int i = 0; i < yigin->count(); ++i) {
+        const bool gorunen = i == yigin->currentIndex();
+        yigin->widget(i)->setSizePolicy(gorunen ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                        gorunen ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    yigin->adjustSize();
+    yigin->updateGeometry();
+}
+
 NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, YontemKaydi yontemKaydi, QWidget* parent)
     : QWidget(parent), _yontem(kayitliYontem == toplam ? toplam : kupur), _degisince(std::move(degisince)),
       _yontemKaydi(std::move(yontemKaydi))
@@ -89,6 +102,7 @@ NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, Yontem
     td->addStretch(1);
     _yigin->addWidget(toplamSayfa);
     _yigin->setCurrentIndex(_yontem == kupur ? 0 : 1);
+    yiginiSayfayaUydur(_yigin);
     d->addWidget(_yigin);
 
     d->addWidget(ayrac(r.kenar));
@@ -174,6 +188,7 @@ void NakitSayim::yontemSec(const QString& yontem)
     _kupurCip->seciliAyarla(_yontem == kupur);
     _toplamCip->seciliAyarla(_yontem == toplam);
     _yigin->setCurrentIndex(_yontem == kupur ? 0 : 1);
+    yiginiSayfayaUydur(_yigin);
     if (_yontemKaydi)
         _yontemKaydi(_yontem);
     degisti();

@@ -252,6 +252,9 @@ QWidget* ParaKayitEkrani::anaAlan()
         yaziRengiAyarla(tarih, r.yaziSoluk);
         auto* kategori = TabloSatiri::hucre(k.kategori);
         kategori->setFont(Tema::yazi(13, 700));
+        // On a narrow screen the date and a long kind take a second line.
+        tarih->setWordWrap(true);
+        kategori->setWordWrap(true);
         auto* aciklama = new KisaltilanYazi(k.aciklama.isEmpty() ? u"—"_s : k.aciklama);
         auto* tutar = TabloSatiri::hucre(money::formatTl(k.tutar), Qt::AlignRight | Qt::AlignVCenter);
         tutar->setFont(Tema::yazi(13, 700));
@@ -277,8 +280,9 @@ QWidget* ParaKayitEkrani::anaAlan()
         _satirlar.append(satir);
         ld->addWidget(satir);
     }
-    // Every column keeps its whole text on a narrow screen, in every row
-    // alike; only the description, which shortens itself, gives way.
+    // Every column keeps its whole text on a narrow screen (the date and the
+    // kind by wrapping), in every row alike; only the description, which
+    // shortens itself, gives way.
     for (int sutun = 0; sutun < agirliklar.size(); ++sutun) {
         int en = 0;
         for (const QList<QWidget*>& h : std::as_const(hucreler))

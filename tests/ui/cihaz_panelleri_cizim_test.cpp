@@ -24,11 +24,6 @@ using namespace Qt::StringLiterals;
 using namespace stok_test;
 using Cihaz = ag_tarayici::AgCihazi;
 
-// Known and not mended here: the scan list cuts a device's state line at its width.
-const QStringList agPaneliBilinen{
-    u"QLabel «PlayStation · dinlenme modunda» in AgPaneli#agPaneli > QWidget#taramaAlani > DokunulanSatir#cihazSatiri"_s,
-};
-
 namespace {
 
 class HemenTarayan final : public AgTarayici
@@ -145,7 +140,7 @@ protected:
         w->resize(boyut);
         w->show();
         bekle(6);
-        goruntu::kaydetVeDenetle(w, ad, GetParam(), agPaneliBilinen);
+        goruntu::kaydetVeDenetle(w, ad, GetParam());
     }
     static QString boyutAdi(QSize s) { return QString::number(s.width()) + u'x' + QString::number(s.height()); }
 

@@ -592,33 +592,26 @@ public:
 
 TEST_P(EkDareSalonResimleri, Pictures)
 {
-    // Faults the check finds that are not mended yet: the card shortens the
-    // table's name and its top line even in the wide hall, a request line on
-    // a card cuts its text, and in the dark theme the "Boş" chip (white on
-    // green, 3.3 : 1), the awaiting-payment line (2.6 : 1) and the side
-    // panel's count badges on their fills (1.7 to 2.8 : 1) are faint.
-    const QStringList bilinen{u"QLabel#masaAdi"_s, u"QLabel#ustSatir"_s, u"ek_dare::TalepSatiri#talepSatiri"_s,
-                              u"QLabel#durumCipi"_s, u"QLabel#rozet"_s};
     besle(doluBelge);
     ac(1280, 820);
-    goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_genis"_s, GetParam(), bilinen);
+    goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_genis"_s, GetParam());
     salon->resize(900, 820);
-    goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_dar"_s, GetParam(), bilinen);
+    goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_dar"_s, GetParam());
     for (MasaKarti* k : salon->kartlar())
-        goruntu::kaydetVeDenetle(k, u"ek_dare_kart_"_s + json::jStr(json::Okuyucu(k->masa())["id"]), GetParam(), bilinen);
+        goruntu::kaydetVeDenetle(k, u"ek_dare_kart_"_s + json::jStr(json::Okuyucu(k->masa())["id"]), GetParam());
 
     // Every dialog the hall opens, grabbed and closed as it comes.
-    const auto yakala = [this, bilinen](const QString& ad) {
+    const auto yakala = [this](const QString& ad) {
         const bool koyu = GetParam();
         auto* bekci = new QTimer(salon.get());
         bekci->setInterval(20);
-        QObject::connect(bekci, &QTimer::timeout, bekci, [bekci, ad, koyu, bilinen] {
+        QObject::connect(bekci, &QTimer::timeout, bekci, [bekci, ad, koyu] {
             QWidget* m = QApplication::activeModalWidget();
             if (!m)
                 return;
             bekci->stop();
             bekci->deleteLater();
-            goruntu::kaydetVeDenetle(m, ad, koyu, bilinen);
+            goruntu::kaydetVeDenetle(m, ad, koyu);
             if (auto* d = qobject_cast<QDialog*>(m))
                 d->reject();
         });
@@ -641,7 +634,7 @@ TEST_P(EkDareSalonResimleri, Pictures)
                                      "simTalep":{"dakika":45}})"),
                            nesne(R"({"sim":true,"ucretsizAcilabilir":true,"oyunlar":[{"id":"f1","ad":"F1 24","max":1}]})"));
         d.show();
-        goruntu::kaydetVeDenetle(&d, u"ek_dare_sure_ac_sim"_s, GetParam(), bilinen);
+        goruntu::kaydetVeDenetle(&d, u"ek_dare_sure_ac_sim"_s, GetParam());
         d.reject();
     }
     {
@@ -653,7 +646,7 @@ TEST_P(EkDareSalonResimleri, Pictures)
                            nesne(R"({"id":"b1","ad":"Can","kisi":2,"sureTercih":90})"));
         d.kolDegistir(u"k3"_s);
         d.show();
-        goruntu::kaydetVeDenetle(&d, u"ek_dare_sure_ac_bekleyen"_s, GetParam(), bilinen);
+        goruntu::kaydetVeDenetle(&d, u"ek_dare_sure_ac_bekleyen"_s, GetParam());
         EXPECT_EQ(d.seciliKollar(), (QStringList{u"k1"_s, u"k2"_s, u"k3"_s}));
         ASSERT_TRUE(d.findChild<QLabel*>(u"kolUyarisi"_s));
         EXPECT_EQ(d.findChild<QLabel*>(u"kolUyarisi"_s)->text(), u"3 kol seçildi, ücret 2 kola göre"_s);
@@ -667,10 +660,10 @@ TEST_P(EkDareSalonResimleri, Pictures)
               "makineler":[{"id":"j1","ad":"Jeton","fiyat":500,"donem":4}],
               "kroki":{"ps1":[0,0],"ps2":[2,0],"sim1":[0,1],"j1":[1,1]}})");
     salon->resize(1280, 820);
-    goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_kroki"_s, GetParam(), bilinen);
+    goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_kroki"_s, GetParam());
     EkDareIstemci::Cevap kopuk;
     istemci->durumIsle(kopuk);
-    goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_kopuk"_s, GetParam(), bilinen);
+    goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_kopuk"_s, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, EkDareSalonResimleri, ::testing::Values(false, true),

@@ -16,6 +16,7 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
+#include "features/shell/tema.h"
 #include "ui/ek_dare_ortak_yardim.h"
 #include "ui/goruntu_yardim.h"
 
@@ -488,6 +489,10 @@ TEST_F(EkDareSalon, MakesATableTimedThenOpenEndedAndContinuesIt)
 
 TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)
 {
+    // Drawn in the look the program gives the register, so that its
+    // pictures are judged as a cashier sees them.
+    zelvantoTheme(Parlaklik::acik).uygula();
+    const std::unique_ptr<void, void (*)(void*)> temaBirak(this, [](void*) { Tema::sifirla(); });
     QTemporaryDir ikinciKlasor;
     EkDareIstemci ikinci(EkDareAyari{}, ikinciKlasor.path());
     ikinci.korumaAyarla(koruma);

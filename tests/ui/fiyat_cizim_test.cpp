@@ -139,7 +139,7 @@ protected:
                 bekle();
                 const QString dosya = u"fiyat_"_s + ad + u"_"_s + QString::number(sekme) + ek;
                 kaydet(shell.grab().toImage(), dosya);
-                goruntu::denetle(&shell, dosya, GetParam(), boyut, goruntu::koyuPaletKusurlari());
+                goruntu::denetle(&shell, dosya, GetParam(), boyut);
                 // The whole tab, for reading what lies below the fold.
                 if (auto* k = e->findChild<QScrollArea*>(); k && !goruntu::klasor().isEmpty())
                     kaydet(k->widget()->grab().toImage(), dosya + u"_tam"_s);
@@ -151,6 +151,7 @@ protected:
             e->_ayarla(y);
             bekle();
             kaydet(shell.grab().toImage(), u"fiyat_"_s + ad + u"_degisti"_s + ek);
+            goruntu::denetle(&shell, u"fiyat_"_s + ad + u"_degisti"_s + ek, GetParam(), boyut);
         }
     }
 };
@@ -181,8 +182,7 @@ TEST_P(FiyatCizim, ReadOnlyView)
         kilit.show();
         bekle();
         kaydet(kilit.grab().toImage(), u"fiyat_salt_okunur_"_s + QString::number(boyut.width()));
-        goruntu::denetle(&kilit, u"fiyat_salt_okunur_"_s + QString::number(boyut.width()), GetParam(), boyut,
-                         goruntu::koyuPaletKusurlari());
+        goruntu::denetle(&kilit, u"fiyat_salt_okunur_"_s + QString::number(boyut.width()), GetParam(), boyut);
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // What a person would see is wrong in a drawn screen: a label or button whose
 // text does not fit it, two widgets of one layout on top of each other or one
-// pushed out of its parent, an entry field lower than its text, and in the
-// dark theme text too faint for the background it is drawn on.
+// pushed out of its parent, an entry field lower than its text, and text too
+// faint for the background it is drawn on, in the light and the dark theme.
+//
+// A label may shorten its text with an ellipsis on purpose when it says so:
+// the property `kisaltilir` set to true and the whole text in its tooltip.
+// Such a label's width is not held against it; its height still is.
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -167,10 +171,18 @@ inline QSize metinBoyu(const QLabel* l, const QRect& alan)
     return l->fontMetrics().boundingRect(alan, bayrak, l->text()).size();
 }
 
+// Shortens its text with an ellipsis on purpose, the whole text in its
+// tooltip.
+inline bool bilerekKisaltir(const QWidget* w)
+{
+    return w->property("kisaltilir").toBool() && !w->toolTip().isEmpty();
+}
+
 inline void etiket(const QLabel* l, QStringList& k)
 {
     if (l->text().isEmpty() || l->hasScaledContents())
         return;
+    const bool kisaltir = bilerekKisaltir(l);
     QRect alan = l->contentsRect();
     const int m = l->margin();
     alan.adjust(m, m, -m, -m);
@@ -182,12 +194,12 @@ inline void etiket(const QLabel* l, QStringList& k)
             alan.setRight(alan.right() - l->indent());
     }
     const QSize gereken = metinBoyu(l, alan);
-    if (gereken.width() > alan.width() + 1 || gereken.height() > alan.height() + 1)
+    if ((!kisaltir && gereken.width() > alan.width() + 1) || gereken.height() > alan.height() + 1)
         k << QStringLiteral("text cut: %1 needs %2 × %3")
                  .arg(tarif(l, l->text()))
                  .arg(gereken.width())
                  .arg(gereken.height());
-    else if (l->text().endsWith(u'…') && l->toolTip().size() > l->text().size()
+    else if (!kisaltir && l->text().endsWith(u'…') && l->toolTip().size() > l->text().size()
              && l->toolTip().startsWith(l->text().chopped(1)))
         k << QStringLiteral("text shortened: %1").arg(tarif(l, l->text()));
 }
@@ -291,6 +303,8 @@ inline void karsitlikDenetle(const QWidget* w, const QString& metin, const QImag
     // Text drawn in another colour than the palette's is not judged here.
     if (!renkVar(resim, yer, yazi.rgb()))
         return;
+    // The usual accessibility rule: large text (24 px, or 18.66 px bold, and
+    // up) reads at 3 : 1, every other text needs 4.5 : 1.
     const QFontInfo bilgi(w->font());
     const bool buyuk = bilgi.pixelSize() >= 24 || (bilgi.bold() && bilgi.pixelSize() >= 19);
     const double esik = buyuk ? 3.0 : 4.5;
@@ -305,8 +319,9 @@ inline void karsitlikDenetle(const QWidget* w, const QString& metin, const QImag
 
 // Every fault a person would see in the window `kok` as it is drawn now,
 // asked to be `boyut` large (a window that cannot be made that small is
-// partly off a screen of that size). Contrast is judged in the dark theme.
-inline QStringList kusurlar(QWidget* kok, bool koyu, QSize boyut = QSize())
+// partly off a screen of that size), in either theme (the flag only names
+// it; contrast is judged in both).
+inline QStringList kusurlar(QWidget* kok, bool /*koyu*/, QSize boyut = QSize())
 {
     using namespace denetim_ayrinti;
     QStringList k;
@@ -316,7 +331,7 @@ inline QStringList kusurlar(QWidget* kok, bool koyu, QSize boyut = QSize())
                  .arg(kok->height())
                  .arg(boyut.width())
                  .arg(boyut.height());
-    const QImage resim = koyu ? kok->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    const QImage resim = kok->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QList<QWidget*> hepsi = kok->findChildren<QWidget*>();
     hepsi.prepend(kok);
     for (QWidget* w : std::as_const(hepsi)) {
@@ -324,11 +339,11 @@ inline QStringList kusurlar(QWidget* kok, bool koyu, QSize boyut = QSize())
             continue;
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
             etiket(l, k);
-            if (koyu && !Qt::mightBeRichText(l->text()))
+            if (!Qt::mightBeRichText(l->text()))
                 karsitlikDenetle(l, l->text(), resim, kok, k);
         } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
             dugme(b, k);
-            if (koyu && (qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b)))
+            if (qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b))
                 karsitlikDenetle(b, gorunenMetin(b->text()), resim, kok, k);
         } else {
             alan(w, k);
@@ -367,29 +382,6 @@ inline QStringList bilinenlerDisinda(QStringList k, const QStringList& bilinen)
         return std::any_of(bilinen.cbegin(), bilinen.cend(), [&kusur](const QString& b) { return kusur.contains(b); });
     });
     return k;
-}
-
-// Faint pairs of the dark palettes themselves, the shell's colours rather
-// than a screen's layout, known and told to the palette's owner: white on
-// the PlayStation look's accent (3.4 : 1), the mixed look's (2.7 : 1) and
-// the rental look's (2.3 : 1),
-// the muted text of both looks on their window (3.4 : 1, 4.2 : 1), the
-// accent on a chosen chip (4.1 : 1), white and the text colour on the
-// success, warning and purple fills (1.7 to 2.3 : 1), and the error red on a
-// card and on the warning strip (3.9 : 1, 3.5 : 1). Passed as `bilinen`, so
-// a family's check still finds every other fault.
-inline const QStringList& koyuPaletKusurlari()
-{
-    static const QStringList l{
-        QStringLiteral("#ffffff on #5b83ff"), QStringLiteral("#ffffff on #a78bfa"),
-        QStringLiteral("#5e6982 on #0a1024"), QStringLiteral("#7a6da6 on #110c20"),
-        QStringLiteral("#5b83ff on #1e2a4a"), QStringLiteral("#ffffff on #3ccb8a"),
-        QStringLiteral("#ffffff on #ff9a5c"), QStringLiteral("#e6eaf2 on #ff9a5c"),
-        QStringLiteral("#ffffff on #b79bff"), QStringLiteral("#e6eaf2 on #b79bff"),
-        QStringLiteral("#e0443e on #18203a"), QStringLiteral("#e0443e on #3a2416"),
-        QStringLiteral("#ffffff on #ff8a4c"),
-    };
-    return l;
 }
 
 // Fails the test with every fault of the window drawn as `ad`. Faults that

@@ -183,23 +183,78 @@ TEST_P(GoruntuDenetimi, WidgetsOnTopOfEachOtherOrOutOfTheirParent)
     EXPECT_TRUE(var(p, u"window"_s, u"1024 × 640"_s)) << p.join(u'\n').toStdString();
 }
 
-// Grey body text on the dark panel is too faint; the same text in the
-// theme's own colour is not. Contrast is judged in the dark theme only.
-TEST_P(GoruntuDenetimi, FaintTextInTheDarkTheme)
+// Grey body text too close to the window's colour is too faint in either
+// theme, and so is black on the dark green of "Hesabı kapat" (3.9 : 1);
+// the theme's own text colour is not. Large text reads at 3 : 1: the same
+// grey that is too faint at 14 px passes at 24 px, and bold at 19 px.
+TEST_P(GoruntuDenetimi, FaintText)
 {
-    const QStringList k = kusurlari([](QWidget* w, QVBoxLayout* l) {
+    // 3.5 : 1 on the window of its theme.
+    const QString gri = GetParam() ? u"#666e7e"_s : u"#7a808a"_s;
+    const QStringList k = kusurlari([&gri](QWidget* w, QVBoxLayout* l) {
         w->setAutoFillBackground(true);
         auto* soluk = new QLabel(u"Kalan süre 45 dk"_s);
-        soluk->setStyleSheet(u"color: #4a4f57;"_s);
+        soluk->setStyleSheet(u"color: %1; font-size: 14px;"_s.arg(gri));
         l->addWidget(soluk);
+        auto* iri = new QLabel(u"Toplam 250 TL"_s);
+        iri->setStyleSheet(u"color: %1; font-size: 24px;"_s.arg(gri));
+        l->addWidget(iri);
+        auto* kalin = new QLabel(u"Kasa 2"_s);
+        kalin->setStyleSheet(u"color: %1; font-size: 19px; font-weight: 700;"_s.arg(gri));
+        l->addWidget(kalin);
+        auto* kalinKucuk = new QLabel(u"Masa 4"_s);
+        kalinKucuk->setStyleSheet(u"color: %1; font-size: 17px; font-weight: 700;"_s.arg(gri));
+        l->addWidget(kalinKucuk);
         l->addWidget(new QLabel(u"Toplam 1.250 TL"_s));
         auto* b = new QPushButton(u"Hesabı kapat"_s);
         b->setStyleSheet(u"QPushButton { color: #000003; background: #0F7A4A; border: none; padding: 6px 12px; }"_s);
         l->addWidget(b);
     });
-    EXPECT_EQ(var(k, u"low contrast"_s, u"Kalan süre"_s), GetParam()) << k.join(u'\n').toStdString();
-    EXPECT_EQ(var(k, u"low contrast"_s, u"Hesabı kapat"_s), GetParam()) << k.join(u'\n').toStdString();
-    EXPECT_FALSE(var(k, u"low contrast"_s, u"Toplam"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"low contrast"_s, u"Kalan süre"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"low contrast"_s, u"Masa 4"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"low contrast"_s, u"Hesabı kapat"_s)) << k.join(u'\n').toStdString();
+    for (const QString& okunur : {u"Toplam 250 TL"_s, u"Kasa 2"_s, u"Toplam 1.250 TL"_s})
+        EXPECT_FALSE(var(k, u"low contrast"_s, okunur)) << okunur.toStdString() << '\n' << k.join(u'\n').toStdString();
+}
+
+// A label that says it shortens its text on purpose (with the whole text
+// in its tooltip) may be narrower than its text; without the tooltip, or
+// lower than its text, it is still cut.
+TEST_P(GoruntuDenetimi, ShortenedOnPurposeOnlyWhereTheLabelSaysSo)
+{
+    const QString ad = u"Microsoft Office 2021 Ev ve İş Paketi"_s;
+    const QStringList k = kusurlari([&ad](QWidget*, QVBoxLayout* l) {
+        const auto etiket = [&](const QString& isim, bool kisaltilir, bool ipucu, int yukseklik) {
+            auto* e = new QLabel(ad);
+            e->setObjectName(isim);
+            e->setFixedSize(80, yukseklik);
+            if (kisaltilir)
+                e->setProperty("kisaltilir", true);
+            if (ipucu)
+                e->setToolTip(ad);
+            l->addWidget(e);
+        };
+        etiket(u"bilerek"_s, true, true, 24);
+        etiket(u"ipucusuz"_s, true, false, 24);
+        etiket(u"habersiz"_s, false, true, 24);
+        etiket(u"alcak"_s, true, true, 6);
+        // Shortened in its text, the whole of it in the tooltip.
+        auto* kisa = new QLabel(u"Microsoft Office…"_s);
+        kisa->setObjectName(u"kisa"_s);
+        kisa->setToolTip(ad);
+        l->addWidget(kisa);
+        auto* kisaBilerek = new QLabel(u"Microsoft Office…"_s);
+        kisaBilerek->setObjectName(u"kisaBilerek"_s);
+        kisaBilerek->setToolTip(ad);
+        kisaBilerek->setProperty("kisaltilir", true);
+        l->addWidget(kisaBilerek);
+    });
+    EXPECT_FALSE(var(k, u"text"_s, u"#bilerek"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"text cut"_s, u"#ipucusuz"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"text cut"_s, u"#habersiz"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"text cut"_s, u"#alcak"_s)) << k.join(u'\n').toStdString();
+    EXPECT_TRUE(var(k, u"text shortened"_s, u"#kisa "_s)) << k.join(u'\n').toStdString();
+    EXPECT_FALSE(var(k, u"text"_s, u"#kisaBilerek"_s)) << k.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, GoruntuDenetimi, ::testing::Values(false, true),

@@ -69,12 +69,11 @@ inline void kaydet(QWidget* w, const QString& ad, bool koyu)
 }
 
 // Writes the picture as kaydet() does, then fails the test on every fault a
-// person would see in it, but the dark palettes' own and the known ones
-// named in `bilinen`.
+// person would see in it, but the known ones named in `bilinen`.
 inline void kaydetVeDenetle(QWidget* w, const QString& ad, bool koyu, const QStringList& bilinen = {})
 {
     kaydet(w, ad, koyu);
-    denetle(w, ad, koyu, QSize(), koyuPaletKusurlari() + bilinen);
+    denetle(w, ad, koyu, QSize(), bilinen);
 }
 
 // Gives the widget the window size (or its own size when none is given),
@@ -90,13 +89,13 @@ inline void ciz(QWidget* w, const QString& ad, bool koyu, QSize boyut = QSize())
 }
 
 // Draws as ciz() does, then fails the test on every fault a person would see
-// in it but the dark palettes' own and the known ones named in `bilinen`; a
-// window given a size must also fit it.
+// in it but the known ones named in `bilinen`; a window given a size must
+// also fit it.
 inline void cizVeDenetle(QWidget* w, const QString& ad, bool koyu, QSize boyut = QSize(),
                          const QStringList& bilinen = {})
 {
     ciz(w, ad, koyu, boyut);
-    denetle(w, ad, koyu, w->isWindow() ? boyut : QSize(), koyuPaletKusurlari() + bilinen);
+    denetle(w, ad, koyu, w->isWindow() ? boyut : QSize(), bilinen);
 }
 
 } // namespace goruntu

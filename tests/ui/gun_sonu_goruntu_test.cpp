@@ -95,19 +95,20 @@ TEST_P(GunSonuGoruntu, YoneticiVeKasiyer)
             }
             ciz(ekran.get(), kim + u"_"_s + QString::number(boyut.width()), boyut);
         }
-        // The panel and the main column at their full height.
+        // The panel and the main column at their full height, checked as
+        // the rest.
         SayimPaneli* p = ekran->sayimPaneli();
-        if (!goruntu::klasor().isEmpty()) {
-            const QSize eski = p->size();
-            p->resize(p->width(), p->sizeHint().height());
-            bekle();
-            goruntu::resimKaydet(p->grab().toImage(), u"gun_sonu_panel_"_s + kim + goruntu::tema(GetParam()));
-            QWidget* ana = ekran->anaSutun();
-            ana->resize(ana->width(), ana->sizeHint().height());
-            bekle();
-            goruntu::resimKaydet(ana->grab().toImage(), u"gun_sonu_ana_"_s + kim + goruntu::tema(GetParam()));
-            p->resize(eski);
-        }
+        const QSize eski = p->size();
+        p->resize(p->width(), p->sizeHint().height());
+        bekle();
+        goruntu::resimKaydet(p->grab().toImage(), u"gun_sonu_panel_"_s + kim + goruntu::tema(GetParam()));
+        goruntu::denetle(p, u"gun_sonu_panel_"_s + kim, GetParam());
+        QWidget* ana = ekran->anaSutun();
+        ana->resize(ana->width(), ana->sizeHint().height());
+        bekle();
+        goruntu::resimKaydet(ana->grab().toImage(), u"gun_sonu_ana_"_s + kim + goruntu::tema(GetParam()));
+        goruntu::denetle(ana, u"gun_sonu_ana_"_s + kim, GetParam());
+        p->resize(eski);
     }
 
     // The detail of a past close.

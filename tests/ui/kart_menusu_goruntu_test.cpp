@@ -32,12 +32,7 @@ protected:
     }
     void ciz(QWidget* w, const QString& ad)
     {
-        // Known faults of the floor's dialogs, told to their owner: the move
-        // dialog's game warning lies over its list, the change dialog's
-        // device chips stick out of their row, and the account list cuts
-        // "Steam 1".
-        goruntu::kaydetVeDenetle(w, u"kart_menusu_"_s + ad, GetParam(),
-                                 {u"QLabel#oyunUyarisi"_s, u"Secim#cihaz-"_s, u"in SecenekListesi#secenekListesi"_s});
+        goruntu::kaydetVeDenetle(w, u"kart_menusu_"_s + ad, GetParam());
         EXPECT_GT(w->width(), 100) << ad.toStdString();
     }
     void menu(const char* id, const QString& ad)

@@ -10,6 +10,7 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
 #include <QCalendarWidget>
@@ -20,14 +21,6 @@
 using namespace Qt::StringLiterals;
 using namespace gun_sonu_test;
 using namespace shell_test;
-
-// Known and not mended here: a long name and note are cut at 1024, and the
-// error red of an expired entry is faint on the dark row (3.6 : 1).
-const QStringList lisansEkraniBilinen{
-    u"QLabel «Microsoft Office 2021 Ev ve İş Paketi (salon bilgisayarları)» in LisanslarScreen#lisanslarScreen"_s,
-    u"QLabel «Faturası muhasebede; yenilemede bayiye haber ver» in LisanslarScreen#lisanslarScreen"_s,
-    u"QLabel#durum «Bitti (09.03.2026)» in LisanslarScreen#lisanslarScreen"_s,
-};
 
 namespace {
 
@@ -111,7 +104,14 @@ TEST_F(LisanslarEkrani, StatusAndColoursAtTheEdgesOfTheFortnight)
     const auto durumRengi = [this](const QString& id) {
         return bul(u"lisans_"_s + id)->findChild<QLabel*>(u"durum"_s)->palette().color(QPalette::WindowText);
     };
-    EXPECT_EQ(durumRengi(u"l3"_s), DareRenk::c(DareRenk::hataKirmizi));
+    // Expired: the one red, deepened until it reads on the row's red tint.
+    const auto okunurKirmizi = [&](const QColor& c) {
+        SCOPED_TRACE(c.name().toStdString());
+        EXPECT_GT(c.red(), 2 * c.green());
+        EXPECT_GT(c.red(), 2 * c.blue());
+        EXPECT_GE(okunur_yazi::karsitlik(c.rgb(), renk().panel), 4.5);
+    };
+    okunurKirmizi(durumRengi(u"l3"_s));
     EXPECT_EQ(durumRengi(u"l2"_s), DareRenk::c(renk().uyari));
     EXPECT_EQ(durumRengi(u"l1"_s), DareRenk::c(renk().yazi));
 
@@ -119,7 +119,7 @@ TEST_F(LisanslarEkrani, StatusAndColoursAtTheEdgesOfTheFortnight)
     a.moduller[Modul::lisansTakibi] = false;
     ekran->yenile();
     EXPECT_EQ(bul(u"uyari"_s), nullptr);
-    EXPECT_EQ(durumRengi(u"l3"_s), DareRenk::c(DareRenk::hataKirmizi));
+    okunurKirmizi(durumRengi(u"l3"_s));
 }
 
 TEST_F(LisanslarEkrani, FilterPresetsTheKindOfANewEntry)
@@ -277,7 +277,7 @@ protected:
     }
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        goruntu::cizVeDenetle(w, u"lisanslar_"_s + ad, GetParam(), boyut, lisansEkraniBilinen);
+        goruntu::cizVeDenetle(w, u"lisanslar_"_s + ad, GetParam(), boyut);
     }
 };
 

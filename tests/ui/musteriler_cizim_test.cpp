@@ -32,15 +32,6 @@
 using namespace Qt::StringLiterals;
 namespace mi = MusteriIslemleri;
 
-// Known and not mended here: at 1024 the expense and income lists cut their
-// dates, amounts and kinds.
-const QStringList paraListesiBilinen{
-    u"QLabel «14.12 "_s,
-    u"TL» in AppShell#appShell > QWidget#cerceve"_s,
-    u"QLabel «Tamir / servis» in AppShell#appShell > QWidget#cerceve"_s,
-    u"QLabel «Oyun hesabı satışı» in AppShell#appShell > QWidget#cerceve"_s,
-};
-
 namespace {
 
 class MusteriEkranCizim : public ::testing::TestWithParam<bool>
@@ -131,7 +122,7 @@ protected:
         w->show();
         for (int i = 0; i < 4; ++i)
             giderler_test::bekle();
-        goruntu::kaydetVeDenetle(w, ad, GetParam(), paraListesiBilinen);
+        goruntu::kaydetVeDenetle(w, ad, GetParam());
     }
 
     std::unique_ptr<QWidget> pencere(AppShell*& shell)

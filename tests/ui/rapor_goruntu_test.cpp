@@ -81,6 +81,7 @@ TEST_P(RaporGoruntu, Istatistik)
         govde->adjustSize();
         goruntu::resimKaydet(govde->grab().toImage(),
                              u"istatistik_tam_"_s + QString::number(boyut.width()) + goruntu::tema(GetParam()));
+        goruntu::denetle(govde, u"istatistik_tam_"_s + QString::number(boyut.width()), GetParam());
     }
 }
 

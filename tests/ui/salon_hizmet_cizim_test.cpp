@@ -29,16 +29,6 @@ using namespace Qt::StringLiterals;
 using namespace stok_test;
 namespace S = SalonIslemleri;
 
-// Known and not mended here: the tournament list's rows are lower than their
-// names, and the fixture's result and score buttons stick out of their match
-// box.
-const QStringList turnuvaCizimBilinen{
-    u"in TurnuvaScreen#turnuvaScreen > Panel#turnuvaListesi > QPushButton#turnuvaSatiri"_s,
-    u"QPushButton#sonucDugmesi"_s,
-    u"QWidget#oyuncu in FiksturPaneli#fikstur"_s,
-    u"QPushButton#skorGir"_s,
-};
-
 namespace {
 
 class SalonHizmetCizim : public ::testing::TestWithParam<bool>
@@ -181,7 +171,7 @@ protected:
             w->adjustSize();
         w->show();
         bekle(4);
-        goruntu::kaydetVeDenetle(w, ad, GetParam(), turnuvaCizimBilinen);
+        goruntu::kaydetVeDenetle(w, ad, GetParam());
     }
     template <typename E>
     E* ac(AppShell& shell, const QString& menu, QSize boyut)

@@ -50,14 +50,9 @@ protected:
         saat::serbest();
     }
 
-    // The dark palettes' faint pairs are left out but the menu's group
-    // headings, which the menu lifts to read on it.
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        QStringList bilinen = goruntu::koyuPaletKusurlari();
-        bilinen.removeAll(u"#5e6982 on #0a1024"_s);
-        goruntu::ciz(w, ad, GetParam(), boyut);
-        goruntu::denetle(w, ad, GetParam(), w->isWindow() ? boyut : QSize(), bilinen);
+        goruntu::cizVeDenetle(w, ad, GetParam(), boyut);
     }
 
     // The window as the program shows it: title bar on top, shell below.
@@ -117,6 +112,7 @@ TEST_P(CerceveGoruntu, LockScreenAndFrame)
             QApplication::setActiveWindow(w.get());
             durum->kullaniciEtiketi()->setFocus(Qt::TabFocusReason);
             goruntu::resimKaydet(durum->grab().toImage(), u"durum_odakli"_s + ek + goruntu::tema(GetParam()));
+            goruntu::denetle(durum, u"durum_odakli"_s + ek, !GetParam());
         }
     }
 }

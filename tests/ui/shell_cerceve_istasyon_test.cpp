@@ -141,10 +141,13 @@ TEST_F(CerceveIstasyon, SureAcDialogOfTheCafeListsItsPcs)
     EXPECT_FALSE(dialogAcildi);
 }
 
-// White icon and label on the accent blue: no dark ink on the button.
-TEST_F(CerceveIstasyon, MainJobButtonIsWhiteOnTheAccent)
+// The icon and label read on the accent blue: white on the light look's
+// deep blue (5.5 : 1), the near black on the dark look's bright one, where
+// white gives only 3.4 : 1. Only the one ink is drawn on the button.
+TEST_F(CerceveIstasyon, MainJobButtonReadsOnTheAccent)
 {
     for (const Parlaklik p : {Parlaklik::acik, Parlaklik::koyu}) {
+        SCOPED_TRACE(p == Parlaklik::koyu ? "dark" : "light");
         a.tema = p == Parlaklik::koyu ? u"dark"_s : u"light"_s;
         AppShell shell(*d, a);
         shell.resize(1024, 608);
@@ -164,12 +167,17 @@ TEST_F(CerceveIstasyon, MainJobButtonIsWhiteOnTheAccent)
                 const QColor c = resim.pixelColor(x, y);
                 if (c.alpha() < 250)
                     continue;
-                if (c.lightness() < 70)
+                if (c.lightness() < 40)
                     ++koyuNokta;
                 else if (c.lightness() > 235)
                     ++beyazNokta;
             }
-        EXPECT_EQ(koyuNokta, 0) << "dark text on the accent";
-        EXPECT_GT(beyazNokta, 40);
+        if (p == Parlaklik::acik) {
+            EXPECT_EQ(koyuNokta, 0) << "dark ink on the accent";
+            EXPECT_GT(beyazNokta, 40);
+        } else {
+            EXPECT_EQ(beyazNokta, 0) << "white ink on the accent";
+            EXPECT_GT(koyuNokta, 40);
+        }
     }
 }

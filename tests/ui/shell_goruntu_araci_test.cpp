@@ -45,15 +45,6 @@
 
 #include <memory>
 
-// Known and not mended here: the cash count is drawn in a frame lower than
-// it needs (in the day end it scrolls), and the error red of its limits is
-// faint on the dark window (4.3 : 1).
-const QStringList sayimAraciBilinen{
-    QStringLiteral("window 480 × 424 does not fit 480 × 220"),
-    QStringLiteral("QLabel «Adet çok büyük»"),
-    QStringLiteral("QLabel «Tutar çok büyük»"),
-};
-
 namespace {
 
 class GoruntuAraci : public ::testing::TestWithParam<Parlaklik>
@@ -76,7 +67,7 @@ protected:
     {
         std::unique_ptr<QWidget> sahip(w);
         w->setAutoFillBackground(true);
-        goruntu::cizVeDenetle(w, ad, GetParam() == Parlaklik::koyu, boyut, sayimAraciBilinen);
+        goruntu::cizVeDenetle(w, ad, GetParam() == Parlaklik::koyu, boyut);
         EXPECT_GT(w->width(), 10) << ad.toStdString();
     }
 

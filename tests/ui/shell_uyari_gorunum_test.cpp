@@ -33,12 +33,6 @@ static void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-// Known and not mended here: the status bar's red cloud warning is faint on the
-// dark menu (3.9 : 1).
-const QStringList bulutYazisiBilinen{
-    u"DokunulurYazi#bulutYazi «Bulut · yedek durdu, yeniden giriş yap (dokun)» in DurumCubugu#durumCubugu"_s,
-};
-
 namespace {
 
 Station masa(const QString& id, const QString& ad, const QString& tur = u"PS5"_s)
@@ -88,7 +82,7 @@ protected:
 
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        goruntu::cizVeDenetle(w, ad, GetParam() == Parlaklik::koyu, boyut, bulutYazisiBilinen);
+        goruntu::cizVeDenetle(w, ad, GetParam() == Parlaklik::koyu, boyut);
         EXPECT_GT(w->width(), 10) << ad.toStdString();
     }
 

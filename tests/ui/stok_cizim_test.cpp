@@ -84,9 +84,7 @@ protected:
             w->adjustSize();
         w->show();
         bekle(3);
-        // Not mended yet: the staff-use dialog's product list sticks out of
-        // its box.
-        goruntu::kaydetVeDenetle(w, ad, GetParam(), {u"HucreTablosu#urunListesi in PersonelTuketimiPenceresi"_s});
+        goruntu::kaydetVeDenetle(w, ad, GetParam());
     }
     QString boyutAdi(QSize s) const { return QString::number(s.width()) + u'x' + QString::number(s.height()); }
 

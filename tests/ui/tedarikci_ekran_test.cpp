@@ -28,11 +28,6 @@ using namespace gun_sonu_test;
 using namespace shell_test;
 namespace ti = TedarikciIslemleri;
 
-// Known and not mended here: at 1024 the supplier list cuts a long firm name.
-const QStringList tedarikciListesiBilinen{
-    QStringLiteral("QLabel «Anadolu Su ve İçecek Dağıtım Ltd. Şti.» in TedarikciScreen#tedarikciScreen > QWidget#tedarikciListesi"),
-};
-
 namespace {
 
 void bekle()
@@ -505,7 +500,7 @@ protected:
     }
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
-        goruntu::cizVeDenetle(w, u"tedarikci_"_s + ad, GetParam(), boyut, tedarikciListesiBilinen);
+        goruntu::cizVeDenetle(w, u"tedarikci_"_s + ad, GetParam(), boyut);
     }
 };
 

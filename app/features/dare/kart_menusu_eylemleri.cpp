@@ -61,7 +61,6 @@ public:
         setCursor(Qt::PointingHandCursor);
         setEnabled(s.etkin);
         setAccessibleName(s.metin);
-        setMinimumHeight(s.alt.isEmpty() ? 44 : 54);
         auto* l = new QHBoxLayout(this);
         l->setContentsMargins(12, 6, 12, 6);
         l->setSpacing(10);
@@ -81,9 +80,13 @@ public:
             yazilar->addWidget(alt);
         }
         l->addLayout(yazilar, 1);
-        setStyleSheet(u"QPushButton { text-align: left; background: %1; border: 1px solid %2; border-radius: 8px; }"
+        // The height is the sheet's: the application's sheet would put its
+        // 40 px over a minimum set on the widget, and cut the lines.
+        setStyleSheet(u"QPushButton { text-align: left; background: %1; border: 1px solid %2; border-radius: 8px;"
+                      " min-height: %4px; }"
                       "QPushButton:hover:enabled, QPushButton:focus { border: 2px solid %3; }"_s
-                          .arg(DareRenk::c(r.panel).name(), DareRenk::c(r.kenar).name(), DareRenk::c(r.ana).name()));
+                          .arg(DareRenk::c(r.panel).name(), DareRenk::c(r.kenar).name(), DareRenk::c(r.ana).name())
+                          .arg(s.alt.isEmpty() ? 44 : 54));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/dare_store.h"
 #include "data/parcalar/jova_istemci_islemleri.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
 #include <QHBoxLayout>
@@ -144,7 +145,7 @@ void SimMesajDialog::yenile()
             balon->setFont(Tema::yazi(13));
             balon->setTextInteractionFlags(Qt::TextSelectableByMouse);
             const QColor arka = DareRenk::c(m.kasadan ? r.ana : r.kenar);
-            const QColor yazi = m.kasadan ? QColor(Qt::white) : DareRenk::c(r.yazi);
+            const QColor yazi = DareRenk::c(m.kasadan ? okunur_yazi::uzerinde(r.ana) : r.yazi);
             balon->setStyleSheet(u"QLabel { background: %1; color: %2; border-radius: 10px; padding: 7px 11px; }"_s
                                      .arg(arka.name(QColor::HexArgb), yazi.name(QColor::HexArgb)));
             auto* satir = new QHBoxLayout;

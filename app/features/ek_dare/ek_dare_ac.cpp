@@ -7,6 +7,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
 #include <QCheckBox>
@@ -306,7 +307,7 @@ void SureAcPenceresi::ciz()
         const bool bagli = bayrak(_masa, "simBagli");
         auto* s = yazi(bagli ? u"● zelvanto QOR bağlı"_s
                              : u"○ zelvanto QOR bağlı değil: süre açılır ama ekran kilidi çalışmaz."_s,
-                       13, 600, bagli ? yesil : turuncu);
+                       13, 600, okunur_yazi::yeterli(bagli ? yesil : turuncu, r.panel));
         s->setObjectName(u"ajanSatiri"_s);
         l->addWidget(s);
     }
@@ -345,7 +346,7 @@ void SureAcPenceresi::ciz()
         if (!secili.isEmpty() && secili.size() != _kol) {
             auto* u = yazi(QString::number(secili.size()) + u" kol seçildi, ücret "_s + QString::number(_kol) +
                                u" kola göre"_s,
-                           12, 600, turuncu);
+                           12, 600, okunur_yazi::yeterli(turuncu, renk().panel));
             u->setObjectName(u"kolUyarisi"_s);
             l->addWidget(u);
         }

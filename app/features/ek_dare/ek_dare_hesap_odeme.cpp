@@ -5,6 +5,7 @@
 #include "features/shell/para_ustu.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -287,7 +288,7 @@ void EkDareHesapEkrani::kapanisDugmeleri(QVBoxLayout* l, qint64 kalan)
     kapatDugmesi->setObjectName(u"hesabiKapat"_s);
     kapatDugmesi->setEnabled(tamam && !_mesgul);
     if (tamam)
-        renkliDugme(kapatDugmesi, 0xFFFFFFFF, renk().basari, renk().basari);
+        renkliDugme(kapatDugmesi, okunur_yazi::uzerinde(renk().basari), renk().basari, renk().basari);
     connect(kapatDugmesi, &QPushButton::clicked, this, &EkDareHesapEkrani::kapat);
     l->addWidget(kapatDugmesi);
     if (bayrak(_h, "eksikKapatilir") || bayrak(_h, "eksikVeresiye")) {

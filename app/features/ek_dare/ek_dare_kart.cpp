@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "features/dare/cihaz_cercevesi.h"
 #include "features/dare/sag_panel_simgeleri.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
 #include <QContextMenuEvent>
@@ -64,6 +65,9 @@ public:
         setMinimumWidth(10);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setToolTip(m);
+        // Shortened on purpose where the card is narrow; the whole text is
+        // in the tooltip.
+        setProperty("kisaltilir", true);
         QLabel::setText(m);
     }
     QString tam() const { return _tam; }
@@ -195,25 +199,33 @@ void Simgecik::paintEvent(QPaintEvent*)
 
 // --- request row ---------------------------------------------------------------
 
-TalepSatiri::TalepSatiri(const QString& m, const QList<Eylem>& eylemler, QWidget* parent) : QWidget(parent)
+TalepSatiri::TalepSatiri(const QString& m, const QList<Eylem>& eylemler, QRgb zemin, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(u"talepSatiri"_s);
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
-    _yazi = etiket(m, 13, 700, turuncu);
-    _yazi->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    _yazi->setMinimumWidth(20);
+    // The request on its own line, its answers under it: a narrow card
+    // keeps the whole sentence.
+    auto* dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(4);
+    const QRgb r = okunur_yazi::yeterli(turuncu, zemin);
+    _yazi = etiket(m, 13, 700, r);
+    _yazi->setWordWrap(true);
     _solgun = new QGraphicsOpacityEffect(_yazi);
     _solgun->setOpacity(1.0);
     _yazi->setGraphicsEffect(_solgun);
-    l->addWidget(_yazi, 1);
+    dikey->addWidget(_yazi);
+    auto* l = new QHBoxLayout;
+    l->setSpacing(6);
+    l->addStretch(1);
+    if (!eylemler.isEmpty())
+        dikey->addLayout(l);
     for (const auto& [ad, is] : eylemler) {
         auto* b = new QPushButton(ad);
         b->setCursor(Qt::PointingHandCursor);
         b->setFont(Tema::yazi(12, 600));
-        b->setStyleSheet(u"QPushButton{color:#FB923C;border:1px solid #FB923C;border-radius:5px;"
-                         "padding:1px 7px;background:transparent;min-height:0;}"_s);
+        b->setStyleSheet(u"QPushButton{color:%1;border:1px solid %1;border-radius:5px;"
+                         "padding:1px 7px;background:transparent;min-height:0;}"_s.arg(QColor::fromRgba(r).name()));
         connect(b, &QPushButton::clicked, this, [is] {
             if (is)
                 is();
@@ -264,7 +276,8 @@ QRgb SimBaglanti::renkOf(bool bagli, bool koyu)
 {
     if (koyu)
         return bagli ? 0xFF4ADE80 : 0xFFFFB37A;
-    return bagli ? renk().basari : renk().hata;
+    // On the card's panel colour, deepened or lifted until it reads.
+    return okunur_yazi::yeterli(bagli ? renk().basari : renk().hata, renk().panel);
 }
 
 SimBaglanti::SimBaglanti(bool bagli, bool koyu, bool ajan, QWidget* parent) : QWidget(parent)
@@ -344,8 +357,23 @@ MasaKarti::MasaKarti(const json::Object& masa, const Tarih& simdi, const Tarih& 
     tazele(simdi);
 }
 
+// The colour the card's face shows under its text: the dark simulator
+// face, or the state's tint over the panel.
+static QRgb kartZemini(bool sim, std::optional<QRgb> arka)
+{
+    if (sim)
+        return simZemin;
+    const QRgb alt = renk().panel;
+    if (!arka)
+        return alt;
+    const int a = qAlpha(*arka);
+    const auto kat = [a](int u, int l) { return (u * a + l * (255 - a)) / 255; };
+    return qRgb(kat(qRed(*arka), qRed(alt)), kat(qGreen(*arka), qGreen(alt)), kat(qBlue(*arka), qBlue(alt)));
+}
+
 QWidget* MasaKarti::kart()
 {
+    const auto zemin = [this] { return kartZemini(_sim, _gorunum.arka); };
     const bool pc = bayrak(_masa, "pc");
     const bool istemci = _sim || bayrak(_masa, "ist");
     const QString durum = metin(_masa, "durum");
@@ -399,16 +427,23 @@ QWidget* MasaKarti::kart()
         ipucuSimge(KartSimgesi::sepet, 0xFFFB923C, u"Onay bekleyen sipariş"_s);
     if (json::Okuyucu(_masa).varMi("emanet") && !json::Okuyucu(_masa)["emanet"].is_null())
         ipucuSimge(KartSimgesi::kutu, soluk, u"Emanet: "_s + metin(_masa, "emanet"));
-    auto* cip = etiket(_gorunum.cip, 10, 700, 0xFFFFFFFF);
+    auto* cip = etiket(_gorunum.cip, 10, 700, okunur_yazi::uzerinde(_gorunum.koyu));
     cip->setObjectName(u"durumCipi"_s);
     cip->setStyleSheet(
         u"QLabel{background:%1;border-radius:8px;padding:1px 6px;}"_s.arg(QColor::fromRgba(_gorunum.koyu).name()));
-    bas->addWidget(cip);
     l->addLayout(bas);
     if (_odaGoster) {
+        // The state chip rides on the room's line, so that the head line
+        // keeps its room for the table's name.
+        auto* odaSatiri = new QHBoxLayout;
+        odaSatiri->setSpacing(4);
         auto* oda = new KesikEtiket(metin(_masa, "alan"), 12, 400, soluk);
         oda->setObjectName(u"masaAlani"_s);
-        l->addWidget(oda);
+        odaSatiri->addWidget(oda, 1);
+        odaSatiri->addWidget(cip);
+        l->addLayout(odaSatiri);
+    } else {
+        bas->addWidget(cip);
     }
 
     const auto komutla = [this](const QString& k) -> std::function<void()> {
@@ -427,7 +462,7 @@ QWidget* MasaKarti::kart()
         const json::Object talep = json::jMap(json::Okuyucu(_masa)["simTalep"]);
         if (istemci && json::Okuyucu(_masa)["simTalep"].is_object()) {
             _talep = new TalepSatiri(u"Süre istiyor · "_s + metin(talep, "yazi"),
-                                      {{u"Reddet"_s, komutla(u"simTalepReddet"_s)}});
+                                      {{u"Reddet"_s, komutla(u"simTalepReddet"_s)}}, zemin());
             l->addWidget(_talep);
         } else {
             auto* ip = etiket(u"Süre açmak için tıkla"_s, 13, 500, soluk);
@@ -439,7 +474,8 @@ QWidget* MasaKarti::kart()
 
     if (istemci && durum == u"duraklatildi"_s && bayrak(_masa, "simDevam")) {
         _talep = new TalepSatiri(u"Devam etmek istiyor"_s,
-                                  {{u"Devam ettir"_s, komutla(u"devam"_s)}, {u"Reddet"_s, komutla(u"simDevamReddet"_s)}});
+                                  {{u"Devam ettir"_s, komutla(u"devam"_s)}, {u"Reddet"_s, komutla(u"simDevamReddet"_s)}},
+                                  zemin());
         l->addWidget(_talep);
     } else if (_sim) {
         _baglanti = new SimBaglanti(bayrak(_masa, "simBagli"), true, false);
@@ -459,7 +495,7 @@ QWidget* MasaKarti::kart()
     auto* sol = new QVBoxLayout;
     sol->setSpacing(0);
     const bool hesapIsteyen = durum == u"hesapta"_s && !metin(_masa, "hesapIsteyen").isEmpty();
-    const QRgb ustRenk = hesapIsteyen ? (_sim ? 0xFFC4B5FD : mor) : soluk;
+    const QRgb ustRenk = hesapIsteyen ? (_sim ? 0xFFC4B5FD : okunur_yazi::yeterli(mor, zemin())) : soluk;
     auto* ust = new KesikEtiket(QString(), 12, 600, ustRenk);
     ust->setObjectName(u"ustSatir"_s);
     _ust = ust;

@@ -56,7 +56,9 @@ public:
     static constexpr double enAz = 0.45;
     static constexpr int yarimTurMs = 700;
 
-    TalepSatiri(const QString& metin, const QList<Eylem>& eylemler, QWidget* parent = nullptr);
+    // `zemin`: the card's colour under the row; the orange is deepened or
+    // lifted to read on it.
+    TalepSatiri(const QString& metin, const QList<Eylem>& eylemler, QRgb zemin, QWidget* parent = nullptr);
     ~TalepSatiri() override;
 
     QString metin() const;

@@ -15,6 +15,7 @@
 #include "features/shell/secim.h"
 #include "features/shell/ses/konusma.h"
 #include "features/shell/simgeler.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/zelvanto_isareti.h"
@@ -277,7 +278,7 @@ void SalonEkrani::ciz()
         s->setContentsMargins(16, 8, 16, 8);
         auto* y = yazi(_istemci.hata().value_or(u"Ana kasaya ulaşılamıyor."_s) +
                            u" İşlemler bağlantı gelince yapılabilir."_s,
-                       13, 700, renk().hata);
+                       13, 700, okunur_yazi::yeterli(renk().hata, renk().uyariAcik));
         y->setObjectName(u"seritMetni"_s);
         s->addWidget(y);
         l->addWidget(_serit);
@@ -364,8 +365,10 @@ QWidget* SalonEkrani::baslikYap()
                          u" boş"_s,
                      13, 600, 0xFFFFFFFF);
     } else {
-        sayim = yazi(u"Ana kasaya bağlı değil"_s, 13, 700, r.hata);
-        sayim->setStyleSheet(u"color:%1;"_s.arg(QColor::fromRgba(r.hata).name()));
+        // The red lifted to read on the dark bar.
+        const QRgb kirmizi = okunur_yazi::yeterli(r.hata, r.menu);
+        sayim = yazi(u"Ana kasaya bağlı değil"_s, 13, 700, kirmizi);
+        sayim->setStyleSheet(u"color:%1;"_s.arg(QColor::fromRgba(kirmizi).name()));
     }
     sayim->setObjectName(u"salonSayimi"_s);
     sayim->setWordWrap(false);
@@ -373,11 +376,13 @@ QWidget* SalonEkrani::baslikYap()
     l->addStretch();
     _hizliDugme = nullptr;
     if (bayrak(json::jMap(json::Okuyucu(durum())["moduller"]), "hizliSatis")) {
-        _hizliDugme = new QPushButton(cizimIkonu(PanelSimgesi::sepet, Qt::white), u"Hızlı satış"_s);
+        const QColor anaUstu = QColor::fromRgba(okunur_yazi::uzerinde(r.ana));
+        _hizliDugme = new QPushButton(cizimIkonu(PanelSimgesi::sepet, anaUstu), u"Hızlı satış"_s);
         _hizliDugme->setObjectName(u"hizliSatisDugmesi"_s);
-        _hizliDugme->setStyleSheet(u"QPushButton{background:%1;color:white;border:none;border-radius:6px;"
+        _hizliDugme->setStyleSheet(u"QPushButton{background:%1;color:%3;border:none;border-radius:6px;"
                                    "padding:6px 14px;font-weight:700;}QPushButton:disabled{background:%2;}"_s.arg(
-                                       QColor::fromRgba(r.ana).name(), QColor::fromRgba(r.silik).name()));
+                                       QColor::fromRgba(r.ana).name(), QColor::fromRgba(r.silik).name(),
+                                       anaUstu.name()));
         _hizliDugme->setEnabled(_istemci.bagli());
         connect(_hizliDugme, &QPushButton::clicked, this,
                 [this] { QTimer::singleShot(0, this, [this] { hizliSatis(); }); });

@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/temel_dialog.h"
 
@@ -51,10 +52,11 @@ QWidget* baslik(const QString& b, qsizetype sayiDegeri, QRgb renkDegeri, QWidget
     l->setSpacing(6);
     l->addWidget(TemelDialog::duzEtiket(b, 13, 800, renkDegeri, nullptr));
     if (sayiDegeri >= 1) {
-        auto* rozet = TemelDialog::duzEtiket(QString::number(sayiDegeri), 11, 700, 0xFFFFFFFF, nullptr);
+        auto* rozet =
+            TemelDialog::duzEtiket(QString::number(sayiDegeri), 11, 700, okunur_yazi::uzerinde(renkDegeri), nullptr);
         rozet->setObjectName(u"rozet"_s);
-        rozet->setStyleSheet(
-            u"QLabel{background:%1;border-radius:8px;padding:0 6px;}"_s.arg(QColor::fromRgba(renkDegeri).name()));
+        rozet->setStyleSheet(u"QLabel{background:%1;color:%2;border-radius:8px;padding:0 6px;}"_s.arg(
+            QColor::fromRgba(renkDegeri).name(), QColor::fromRgba(okunur_yazi::uzerinde(renkDegeri)).name()));
         l->addWidget(rozet);
     }
     l->addStretch();
@@ -90,9 +92,10 @@ QWidget* kart(const QString& b, const QString& alt, const QList<KartDugmesi>& du
         for (const KartDugmesi& d : dugmeler) {
             auto* btn = new QPushButton(d.etiket);
             btn->setFont(Tema::yazi(12, 700));
-            btn->setStyleSheet(u"QPushButton{background:%1;color:white;border:none;border-radius:6px;"
+            btn->setStyleSheet(u"QPushButton{background:%1;color:%3;border:none;border-radius:6px;"
                                "padding:3px 10px;min-height:0;}QPushButton:disabled{background:%2;}"_s.arg(
-                                   QColor::fromRgba(d.renk).name(), QColor::fromRgba(r.silik).name()));
+                                   QColor::fromRgba(d.renk).name(), QColor::fromRgba(r.silik).name(),
+                                   QColor::fromRgba(okunur_yazi::uzerinde(d.renk)).name()));
             btn->setEnabled(bagli);
             QObject::connect(btn, &QPushButton::clicked, btn, [f = d.eylem] {
                 if (f)

@@ -49,7 +49,7 @@ QWidget* kart(const GeriBildirim& g)
 
     auto* ust = new QHBoxLayout;
     ust->setSpacing(8);
-    auto* tur = new Etiket(g.tur, r.ana, r.anaAcik);
+    auto* tur = new Etiket(g.tur, r.anaKoyu, r.anaAcik);
     tur->setObjectName(u"tur"_s);
     ust->addWidget(tur);
     auto* zaman = duzYazi(kisaZaman(g.zaman), 12, 400, r.yaziSoluk);
@@ -73,7 +73,7 @@ QWidget* kart(const GeriBildirim& g)
         QString baslik = u"Zelvanto cevabı"_s;
         if (g.cevapZamani)
             baslik += u" · "_s + kisaZaman(*g.cevapZamani);
-        auto* b = duzYazi(baslik, 12, 700, r.ana);
+        auto* b = duzYazi(baslik, 12, 700, r.anaKoyu);
         b->setObjectName(u"cevapBasligi"_s);
         cl->addWidget(b);
         cl->addWidget(duzMetin(g.cevap, 14, 400, r.yazi, u"cevap"_s));

@@ -237,12 +237,12 @@ QWidget* ParaKayitEkrani::anaAlan()
     ld->setContentsMargins(0, 0, 0, 0);
     ld->setSpacing(0);
     const QList<int> agirliklar{2, 3, 4, 2, 2, 2, 1};
-    ld->addWidget(new TabloSatiri({TabloSatiri::hucre(u"TARİH"_s), TabloSatiri::hucre(kategoriSutunu()),
-                                   TabloSatiri::hucre(u"AÇIKLAMA"_s), TabloSatiri::hucre(u"ÖDEME"_s),
-                                   TabloSatiri::hucre(u"GİREN"_s),
-                                   TabloSatiri::hucre(u"TUTAR"_s, Qt::AlignRight | Qt::AlignVCenter),
-                                   TabloSatiri::hucre(QString())},
-                                  agirliklar, true));
+    // Every row's cells, the heading's first, column by column.
+    QList<QList<QWidget*>> hucreler;
+    hucreler.append({TabloSatiri::hucre(u"TARİH"_s), TabloSatiri::hucre(kategoriSutunu()),
+                     TabloSatiri::hucre(u"AÇIKLAMA"_s), TabloSatiri::hucre(u"ÖDEME"_s), TabloSatiri::hucre(u"GİREN"_s),
+                     TabloSatiri::hucre(u"TUTAR"_s, Qt::AlignRight | Qt::AlignVCenter), TabloSatiri::hucre(QString())});
+    ld->addWidget(new TabloSatiri(hucreler.back(), agirliklar, true));
     if (p.listelenen.isEmpty())
         ld->addWidget(new BosDurum(bosMetin()));
     const bool silebilir = yonetici();
@@ -252,6 +252,9 @@ QWidget* ParaKayitEkrani::anaAlan()
         yaziRengiAyarla(tarih, r.yaziSoluk);
         auto* kategori = TabloSatiri::hucre(k.kategori);
         kategori->setFont(Tema::yazi(13, 700));
+        // On a narrow screen the date and a long kind take a second line.
+        tarih->setWordWrap(true);
+        kategori->setWordWrap(true);
         auto* aciklama = new KisaltilanYazi(k.aciklama.isEmpty() ? u"—"_s : k.aciklama);
         auto* tutar = TabloSatiri::hucre(money::formatTl(k.tutar), Qt::AlignRight | Qt::AlignVCenter);
         tutar->setFont(Tema::yazi(13, 700));
@@ -271,11 +274,21 @@ QWidget* ParaKayitEkrani::anaAlan()
             sd->addWidget(sil_);
             _silDugmeleri.append({k.id, sil_});
         }
-        auto* satir = new TabloSatiri({tarih, kategori, aciklama, TabloSatiri::hucre(label(k.yontem)),
-                                       TabloSatiri::hucre(k.kasiyer), tutar, son},
-                                      agirliklar);
+        hucreler.append({tarih, kategori, aciklama, TabloSatiri::hucre(label(k.yontem)), TabloSatiri::hucre(k.kasiyer),
+                         tutar, son});
+        auto* satir = new TabloSatiri(hucreler.back(), agirliklar);
         _satirlar.append(satir);
         ld->addWidget(satir);
+    }
+    // Every column keeps its whole text on a narrow screen (the date and the
+    // kind by wrapping), in every row alike; only the description, which
+    // shortens itself, gives way.
+    for (int sutun = 0; sutun < agirliklar.size(); ++sutun) {
+        int en = 0;
+        for (const QList<QWidget*>& h : std::as_const(hucreler))
+            en = std::max(en, h[sutun]->minimumSizeHint().width());
+        for (const QList<QWidget*>& h : std::as_const(hucreler))
+            h[sutun]->setMinimumWidth(en);
     }
     auto* listeKutusu = new Kutu(liste, QMargins(0, 0, 0, 0));
 

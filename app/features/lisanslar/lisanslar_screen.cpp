@@ -10,6 +10,7 @@
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -32,6 +33,14 @@ constexpr LisansTuru turler[] = {LisansTuru::oyun, LisansTuru::yazilim, LisansTu
 
 // Expired rows are tinted with the one red at a tenth of its strength.
 constexpr QRgb bittiArka = (0x1A << 24) | (DareRenk::hataKirmizi & 0xFFFFFF);
+
+// A translucent colour painted over an opaque one.
+QRgb ustuneBoya(QRgb ust, QRgb alt)
+{
+    const int a = qAlpha(ust);
+    const auto kat = [a](int u, int l) { return (u * a + l * (255 - a)) / 255; };
+    return qRgb(kat(qRed(ust), qRed(alt)), kat(qGreen(ust), qGreen(alt)), kat(qBlue(ust), qBlue(alt)));
+}
 
 MetinKutusu::Ayar metinAyari(const QString& etiket, bool odakla = false)
 {
@@ -63,6 +72,8 @@ public:
         setPalette(p);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setToolTip(duzIpucu(metin));
+        // Shortened on purpose; the whole text is in the tooltip.
+        setProperty("kisaltilir", true);
     }
 
 protected:
@@ -122,7 +133,7 @@ LisansPenceresi::LisansPenceresi(const AppSettings& a, const std::optional<Yazil
     auto* not_ = new MetinKutusu(_not, [this](const QString& s) { _not = s; }, metinAyari(u"Not (isteğe bağlı)"_s));
     not_->setObjectName(u"not"_s);
     icerik()->addWidget(not_);
-    auto* hata = sarilan(QString(), 13, 700, DareRenk::hataKirmizi);
+    auto* hata = sarilan(QString(), 13, 700, okunur_yazi::hepsinde(DareRenk::hataKirmizi, {renk().panel, renk().arka}));
     hata->setObjectName(u"hata"_s);
     hata->hide();
     icerik()->addWidget(hata);
@@ -130,7 +141,8 @@ LisansPenceresi::LisansPenceresi(const AppSettings& a, const std::optional<Yazil
     if (l) {
         _sil = dugmeEkle(u"Sil"_s, false, true);
         _sil->setObjectName(u"sil"_s);
-        _sil->setStyleSheet(u"color: %1;"_s.arg(DareRenk::c(DareRenk::hataKirmizi).name()));
+        _sil->setStyleSheet(u"color: %1;"_s.arg(
+            DareRenk::c(okunur_yazi::hepsinde(DareRenk::hataKirmizi, {renk().panel, renk().arka})).name()));
         connect(_sil, &QPushButton::clicked, this, [this] {
             _sonuc = Sonuc::sil;
             accept();
@@ -410,7 +422,8 @@ void LisanslarScreen::yenile()
             QRgb durumRengi = r.yazi;
             if (bitti) {
                 arka = bittiArka;
-                durumRengi = DareRenk::hataKirmizi;
+                // The red as text, dark or light enough for the tinted row.
+                durumRengi = okunur_yazi::yeterli(DareRenk::hataKirmizi, ustuneBoya(bittiArka, r.panel));
             } else if (yakin) {
                 arka = r.uyariAcik;
                 durumRengi = r.uyari;

@@ -291,6 +291,9 @@ QWidget* AgPaneli::cihazSatiri(const ag_tarayici::AgCihazi& c)
     auto* turHucre = TabloSatiri::hucre(tur);
     const QRgb turRengi = c.ps() ? (c.psDurumu == u"acik"_s ? r.basari : r.yaziSoluk) : c.tv() ? r.ana : r.yaziSoluk;
     yaziRengiAyarla(turHucre, turRengi);
+    // A console's state is read whole: on a narrow column it takes a
+    // second line.
+    turHucre->setWordWrap(true);
 
     const QString isim = kayit && !kayit->takmaAd.isEmpty() ? kayit->takmaAd
                          : !c.cihazAdi.isEmpty()             ? c.cihazAdi

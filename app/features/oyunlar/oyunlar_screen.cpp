@@ -7,6 +7,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
@@ -172,7 +173,7 @@ OyunPenceresi::OyunPenceresi(QWidget* parent, const std::optional<Game>& oyun, c
         _sil = dugmeEkle(u"Sil"_s, false, true);
         _sil->setObjectName(u"oyunSil"_s);
         _sil->setIcon(simge(Simge::cop, DareRenk::c(renk().hata)));
-        _sil->setStyleSheet(u"color: %1;"_s.arg(DareRenk::c(renk().hata).name()));
+        _sil->setStyleSheet(u"color: %1;"_s.arg(DareRenk::c(okunur_yazi::hepsinde(DareRenk::hataKirmizi, {renk().panel, renk().arka})).name()));
         connect(_sil, &QPushButton::clicked, this, [this] {
             _sonuc = OyunSil{};
             accept();

@@ -8,6 +8,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -406,7 +407,7 @@ HizProfiliPenceresi::HizProfiliPenceresi(const std::optional<HizProfili>& profil
     if (profil) {
         QPushButton* sil = dugmeEkle(u"Sil"_s, false, true);
         sil->setObjectName(u"sil"_s);
-        sil->setStyleSheet(u"color: "_s + DareRenk::c(DareRenk::hataKirmizi).name() + u";"_s);
+        sil->setStyleSheet(u"color: "_s + DareRenk::c(okunur_yazi::hepsinde(DareRenk::hataKirmizi, {renk().panel, renk().arka})).name() + u";"_s);
         connect(sil, &QPushButton::clicked, this, [this] {
             cevap = u"sil"_s;
             accept();

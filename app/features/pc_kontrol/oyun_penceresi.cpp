@@ -1,6 +1,7 @@
 #include "features/pc_kontrol/oyun_penceresi.h"
 
 #include "features/shell/akis_duzeni.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -48,7 +49,7 @@ OyunSecimPenceresi::OyunSecimPenceresi(const std::optional<MenuOyunu>& o, QWidge
     if (o) {
         QPushButton* sil = dugmeEkle(u"Sil"_s, false, true);
         sil->setObjectName(u"sil"_s);
-        sil->setStyleSheet(u"color: "_s + DareRenk::c(DareRenk::hataKirmizi).name() + u";"_s);
+        sil->setStyleSheet(u"color: "_s + DareRenk::c(okunur_yazi::hepsinde(DareRenk::hataKirmizi, {renk().panel, renk().arka})).name() + u";"_s);
         connect(sil, &QPushButton::clicked, this, [this] {
             cevap = u"sil"_s;
             accept();
@@ -149,7 +150,7 @@ void OyunSecimPenceresi::yenile()
     _govde->addWidget(sarmalayici(sekmeler));
 
     if (hata) {
-        auto* h = duzYazi(*hata, 13, 700, DareRenk::hataKirmizi);
+        auto* h = duzYazi(*hata, 13, 700, okunur_yazi::hepsinde(DareRenk::hataKirmizi, {renk().panel, renk().arka}));
         h->setWordWrap(true);
         h->setObjectName(u"oyunHatasi"_s);
         _govde->addWidget(h);

@@ -351,7 +351,9 @@ void DurumCubugu::yenile()
     }
     _nokta->setPixmap(nokta);
     const bool yenidenGiris = !hesapYok(b) && b->yenidenGirisGerekli;
-    yaziAyarla(_bulut, durum::bulutYazi(b), yenidenGiris ? durum::kirmizi : durum::acikGri, yenidenGiris ? 800 : 400);
+    // The red of the warning lifted to read on the dark bar.
+    yaziAyarla(_bulut, durum::bulutYazi(b), yenidenGiris ? okunur_yazi::yeterli(durum::kirmizi, r.menu) : durum::acikGri,
+               yenidenGiris ? 800 : 400);
     _bulut->dokunulurYap(yenidenGiris);
 
     _anaDare->setVisible(_a.anaDare);

@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "data/app_settings.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -15,6 +16,19 @@
 #include <QVBoxLayout>
 
 #include <limits>
+
+// The stack is as tall as the page it shows: the total alone does not
+// keep the room of the thirteen banknote rows.
+static void yiginiSayfayaUydur(QStackedWidget* yigin)
+{
+    for (int i = 0; i < yigin->count(); ++i) {
+        const bool gorunen = i == yigin->currentIndex();
+        yigin->widget(i)->setSizePolicy(gorunen ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                        gorunen ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    yigin->adjustSize();
+    yigin->updateGeometry();
+}
 
 NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, YontemKaydi yontemKaydi, QWidget* parent)
     : QWidget(parent), _yontem(kayitliYontem == toplam ? toplam : kupur), _degisince(std::move(degisince)),
@@ -88,6 +102,7 @@ NakitSayim::NakitSayim(const QString& kayitliYontem, Dinleyici degisince, Yontem
     td->addStretch(1);
     _yigin->addWidget(toplamSayfa);
     _yigin->setCurrentIndex(_yontem == kupur ? 0 : 1);
+    yiginiSayfayaUydur(_yigin);
     d->addWidget(_yigin);
 
     d->addWidget(ayrac(r.kenar));
@@ -173,6 +188,7 @@ void NakitSayim::yontemSec(const QString& yontem)
     _kupurCip->seciliAyarla(_yontem == kupur);
     _toplamCip->seciliAyarla(_yontem == toplam);
     _yigin->setCurrentIndex(_yontem == kupur ? 0 : 1);
+    yiginiSayfayaUydur(_yigin);
     if (_yontemKaydi)
         _yontemKaydi(_yontem);
     degisti();
@@ -191,7 +207,7 @@ void NakitSayim::degisti()
         const QString hata = _adetHatasi.value(b);
         QLabel* l = _satirTutarlari[b];
         l->setText(hata.isEmpty() ? money::formatTl(satirTutari(b)) : hata);
-        yaziRengiAyarla(l, hata.isEmpty() ? r.yazi : r.hata);
+        yaziRengiAyarla(l, hata.isEmpty() ? r.yazi : okunur_yazi::hepsinde(r.hata, {r.panel, r.arka}));
     }
     _toplam->setText(money::formatTl(toplamKurus()));
     if (_degisince)

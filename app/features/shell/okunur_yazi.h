@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace okunur_yazi {
 
@@ -51,6 +52,18 @@ inline QRgb yeterli(QRgb yazi, QRgb zemin, double esik = 4.5)
         const auto kat = [&](int v) { return v + (hedef - v) * adim / 20; };
         c = qRgba(kat(qRed(yazi)), kat(qGreen(yazi)), kat(qBlue(yazi)), qAlpha(yazi));
     }
+    return c;
+}
+
+// The text colour moved as yeterli() moves it until it reads on each of the
+// backgrounds (all dark or all light): the error red of a message that sits
+// on a window in one place and on a panel in another.
+inline QRgb hepsinde(QRgb yazi, std::initializer_list<QRgb> zeminler, double esik = 4.5)
+{
+    QRgb c = yazi;
+    for (int tur = 0; tur < 2; ++tur)
+        for (QRgb z : zeminler)
+            c = yeterli(c, z, esik);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "features/shell/sayi_kutusu.h"
 
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
 #include <QEvent>
@@ -192,7 +193,7 @@ void SayiKutusu::isaretGuncelle()
     if (!_para) {
         const DareRenk& r = renk();
         QString stil = QStringLiteral("QLineEdit { font-size: 14px; font-weight: 600; color: %1; }")
-                           .arg(DareRenk::c(okunur ? r.yazi : r.hata).name());
+                           .arg(DareRenk::c(okunur ? r.yazi : okunur_yazi::hepsinde(r.hata, {r.panel, r.arka})).name());
         if (!okunur)
             stil += QStringLiteral(" QLineEdit { border: 2px solid %1; border-radius: 6px; }")
                         .arg(DareRenk::c(r.hata).name());
@@ -209,7 +210,7 @@ void SayiKutusu::ipucuGuncelle()
     const DareRenk& r = renk();
     const bool hata = o.durum != money::Okuma::Durum::bos && o.durum != money::Okuma::Durum::tamam;
     _ipucu->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                              .arg(DareRenk::c(hata ? r.hata : r.yaziSoluk).name()));
+                              .arg(DareRenk::c(hata ? okunur_yazi::hepsinde(r.hata, {r.panel, r.arka}) : r.yaziSoluk).name()));
 }
 
 QString SayiKutusu::gosterim(std::optional<double> deger)

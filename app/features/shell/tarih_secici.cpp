@@ -2,6 +2,7 @@
 
 #include "core/saat.h"
 #include "features/shell/bicimler.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -183,7 +184,7 @@ void TarihSaatAraligiDialog::guncelle()
     else
         _bilgi->setText(QStringLiteral("Bitiş başlangıçtan sonra olmalı."));
     _bilgi->setFont(Tema::yazi(12, gecerli ? 400 : 700));
-    yaziRengiAyarla(_bilgi, gecerli ? r.yaziSoluk : r.hata);
+    yaziRengiAyarla(_bilgi, gecerli ? r.yaziSoluk : okunur_yazi::hepsinde(r.hata, {r.panel, r.arka}));
     _uygula->setEnabled(gecerli);
 }
 

@@ -2,10 +2,40 @@
 
 #include "features/shell/tema.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// A layout's minimum counts a wrapped text at the width it would like, not
+// at the width the dialog gives it: a text that takes one line more there
+// squeezes the widgets under it. Whenever the dialog lays itself out again,
+// it is made as tall as its contents need at its width.
+class SarilanYaziBekcisi final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* olay) override
+    {
+        if (olay->type() == QEvent::LayoutRequest || olay->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(o);
+            if (QLayout* l = w->layout(); l && l->hasHeightForWidth()) {
+                l->activate();
+                const int gereken = l->totalHeightForWidth(w->width());
+                if (gereken > w->height() && gereken <= w->maximumHeight())
+                    w->resize(w->width(), gereken);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 TemelDialog::TemelDialog(QWidget* parent, const QString& baslik)
     : QDialog(parent), _baslik(new QLabel(this)), _icerik(new QVBoxLayout), _dugmeler(new QHBoxLayout)
@@ -28,6 +58,7 @@ TemelDialog::TemelDialog(QWidget* parent, const QString& baslik)
     _dugmeler->setSpacing(8);
     _dugmeler->addStretch(1);
     duzen->addLayout(_dugmeler);
+    installEventFilter(new SarilanYaziBekcisi(this));
 }
 
 void TemelDialog::basligiDegistir(const QString& baslik)

@@ -27,12 +27,10 @@ IsDugmesi::IsDugmesi(DareIs is, const QString& yazi, std::optional<int> tus, boo
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setText(yazi);
-    // The main job stays white on the accent, but where white is plainly
-    // unreadable (the bright accents of the dark billiard and café looks,
-    // under 3 : 1) it takes the near black.
-    const QColor on = !ana ? DareRenk::c(r.yazi)
-                      : okunur_yazi::karsitlik(0xFFFFFFFFu, r.ana) >= 3.0 ? QColor(Qt::white)
-                                                                          : DareRenk::c(okunur_yazi::koyu);
+    // The main job's text takes the colour that reads on the accent: white
+    // on the deep accents of the light looks, the near black on the bright
+    // ones of the dark looks (its 13 px label needs 4.5 : 1).
+    const QColor on = DareRenk::c(ana ? okunur_yazi::uzerinde(r.ana) : r.yazi);
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(10, 0, 10, 0);
     l->setSpacing(6);

@@ -1,5 +1,6 @@
 #include "features/shell/yapi_taslari.h"
 
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
 #include <QHBoxLayout>
@@ -115,10 +116,19 @@ void DolguluYazi::paintEvent(QPaintEvent*)
     p.drawText(rect().marginsRemoved(_g.ic), Qt::AlignCenter, _metin);
 }
 
+// The text colour of the accent fill, faded to `alfa`: a key cap on the
+// main job button.
+static QColor tusVurguUstu(int alfa)
+{
+    QColor c = DareRenk::c(okunur_yazi::uzerinde(renk().ana));
+    c.setAlpha(alfa);
+    return c;
+}
+
 Tus::Tus(const QString& metin, bool vurguUstunde, QWidget* parent)
     : DolguluYazi(metin,
-                  vurguUstunde ? Gorunum{Tema::yazi(10, 600), Qt::white, QColor(255, 255, 255, 0x2E),
-                                         QColor(255, 255, 255, 0x59), 4, {6, 2, 6, 2}, false}
+                  vurguUstunde ? Gorunum{Tema::yazi(10, 600), DareRenk::c(okunur_yazi::uzerinde(renk().ana)),
+                                         tusVurguUstu(0x2E), tusVurguUstu(0x59), 4, {6, 2, 6, 2}, false}
                                : Gorunum{Tema::yazi(10, 600), DareRenk::c(renk().yaziSoluk),
                                          DareRenk::c(renk().panel), DareRenk::c(renk().kenar), 4, {6, 2, 6, 2},
                                          false},

@@ -1,6 +1,7 @@
 #include "features/shell/yonetici_formu.h"
 
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/temel_dialog.h"
 
@@ -50,7 +51,8 @@ YoneticiFormu::YoneticiFormu(QWidget* parent) : QWidget(parent)
     pinler->addWidget(_pin);
     pinler->addWidget(_tekrar);
     l->addLayout(pinler);
-    _hata = TemelDialog::duzEtiket(QString(), 13, 700, renk().hata, this);
+    _hata = TemelDialog::duzEtiket(QString(), 13, 700,
+                                   okunur_yazi::hepsinde(renk().hata, {renk().panel, renk().arka}), this);
     _hata->hide();
     l->addWidget(_hata);
 }

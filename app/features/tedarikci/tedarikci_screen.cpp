@@ -768,7 +768,10 @@ QWidget* TedarikciScreen::listeSekmesi()
             std::function<void()> dokun;
             if (yetki)
                 dokun = [this, t] { sonra([this, t] { duzenle(t); }); };
-            auto* satir = new TabloSatiri({duzYazi(t.ad, 13, 700, r.yazi),
+            // A long firm name takes a second line rather than lose its end.
+            QLabel* adYazisi = duzYazi(t.ad, 13, 700, r.yazi);
+            adYazisi->setWordWrap(true);
+            auto* satir = new TabloSatiri({adYazisi,
                                            TabloSatiri::hucre(t.telefon.trimmed().isEmpty() ? u"—"_s : t.telefon),
                                            TabloSatiri::hucre(t.ziyaret.isEmpty() ? u"—"_s : te::gunler(t.ziyaret)),
                                            TabloSatiri::hucre(t.teslimat.isEmpty() ? u"ertesi gün"_s

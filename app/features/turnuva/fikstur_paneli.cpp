@@ -6,6 +6,7 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -146,7 +147,8 @@ QWidget* oyuncuSatiriYap(const fikstur::OyuncuSatiri& s, std::function<void()> b
         b->setToolTip(kazandi ? u"İşareti kaldır"_s : duzIpucu(s.ad + u" kazandı, üst tura çıkar"_s));
         b->setProperty("duz", true);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(u"QPushButton { color: %1; font-weight: 700; padding: 2px 6px; }"_s.arg(
+        // As tall as the name's row, not the 40 px of an ordinary button.
+        b->setStyleSheet(u"QPushButton { color: %1; font-weight: 700; padding: 2px 6px; min-height: 0; }"_s.arg(
             DareRenk::c(kazandi ? r.basari : r.ana).name()));
         QObject::connect(b, &QPushButton::clicked, b, [f = std::move(bas)] { QTimer::singleShot(0, f); });
         l->addWidget(b);
@@ -196,8 +198,9 @@ QWidget* macKarti(const Turnuva& t, qsizetype tur, qsizetype mac, const FiksturP
         link->setObjectName(u"skorGir"_s);
         link->setProperty("duz", true);
         link->setCursor(Qt::PointingHandCursor);
-        link->setStyleSheet(u"QPushButton { color: %1; font-size: 11px; font-weight: 700; padding: 0 4px; }"_s.arg(
-            DareRenk::c(r.ana).name()));
+        link->setStyleSheet(
+            u"QPushButton { color: %1; font-size: 11px; font-weight: 700; padding: 0 4px; min-height: 0; }"_s.arg(
+                DareRenk::c(okunur_yazi::yeterli(r.ana, r.dolgu)).name()));
         QObject::connect(link, &QPushButton::clicked, link, [f = isler.skorGir, tur, mac] {
             QTimer::singleShot(0, [f, tur, mac] {
                 if (f)

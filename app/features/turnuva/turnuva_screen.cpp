@@ -209,7 +209,6 @@ QWidget* TurnuvaScreen::_liste(const QList<Turnuva>& turnuvalar)
         satir->setChecked(secili);
         satir->setFlat(!secili);
         satir->setCursor(Qt::PointingHandCursor);
-        satir->setMinimumHeight(54);
         auto* sl = new QVBoxLayout(satir);
         sl->setContentsMargins(12, 6, 12, 6);
         sl->setSpacing(2);
@@ -221,9 +220,14 @@ QWidget* TurnuvaScreen::_liste(const QList<Turnuva>& turnuvalar)
                             12, 500, r.yaziSoluk);
         alt->setAttribute(Qt::WA_TransparentForMouseEvents);
         sl->addWidget(alt);
+        // The height is the sheet's: the application's sheet would put its
+        // 40 px over a minimum set on the widget, and cut the two lines.
         if (secili)
-            satir->setStyleSheet(u"QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; }"_s.arg(
-                DareRenk::c(r.anaAcik).name(), DareRenk::c(r.anaKenar).name()));
+            satir->setStyleSheet(
+                u"QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; min-height: 54px; }"_s.arg(
+                    DareRenk::c(r.anaAcik).name(), DareRenk::c(r.anaKenar).name()));
+        else
+            satir->setStyleSheet(u"QPushButton { min-height: 54px; }"_s);
         connect(satir, &QPushButton::clicked, this, sonra(this, [id = t.id](TurnuvaScreen* s) { s->sec(id); }));
         l->addWidget(satir);
     }

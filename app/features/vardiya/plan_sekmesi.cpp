@@ -209,7 +209,7 @@ void PlanSekmesi::yenile()
 
     const QString doluStil = u"QPushButton, QLabel { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
                              u" font-size: 12px; font-weight: 600; padding: 4px 2px; }"_s
-                                 .arg(DareRenk::c(r.anaAcik).name(), DareRenk::c(r.ana).name(),
+                                 .arg(DareRenk::c(r.anaAcik).name(), DareRenk::c(r.anaKoyu).name(),
                                       DareRenk::c(r.anaKenar).name());
     const QString bosStil = u"QPushButton, QLabel { background: transparent; color: %1; border: 1px dashed %2;"
                             u" border-radius: 6px; font-size: 14px; padding: 4px 2px; }"_s

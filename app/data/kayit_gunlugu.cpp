@@ -219,7 +219,7 @@ bool sayiOku(std::string_view s, std::size_t& n)
     return true;
 }
 
-void anahtarYaz(std::string& h, std::string_view k)
+void gunlukAnahtarYaz(std::string& h, std::string_view k)
 {
     json::yaz(json::Value(boost::json::string(k)), h);
 }
@@ -436,7 +436,7 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
             continue;
         if (!degerler.empty())
             degerler.push_back(',');
-        anahtarYaz(degerler, k);
+        gunlukAnahtarYaz(degerler, k);
         degerler.push_back(':');
         degerler += v;
         if (it == son.degerler.end())
@@ -455,7 +455,7 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
         if (l.butunMu) {
             if (!degerler.empty())
                 degerler.push_back(',');
-            anahtarYaz(degerler, k);
+            gunlukAnahtarYaz(degerler, k);
             degerler.push_back(':');
             degerler += l.butun;
         } else if (l.bosMu()) {
@@ -465,7 +465,7 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
         const std::size_t f = fark == son.konumFarki.end() ? 0 : fark->second;
         if (!listeler.empty())
             listeler.push_back(',');
-        anahtarYaz(listeler, k);
+        gunlukAnahtarYaz(listeler, k);
         listeler += ":{\"o\":";
         listeler += std::to_string(l.eskiTaban + f);
         listeler += ",\"b\":";
@@ -523,7 +523,7 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
         for (std::size_t i = 0; i < d.anahtarlar.size(); ++i) {
             if (i > 0)
                 k.push_back(',');
-            anahtarYaz(k, d.anahtarlar[i]);
+            gunlukAnahtarYaz(k, d.anahtarlar[i]);
         }
         k.push_back(']');
         son.anahtarlar = d.anahtarlar;
@@ -944,7 +944,7 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
     }
     std::string bas = "{\"program\":\"zelvanto PS Dare\",\"kaydedildi\":";
     const QByteArray anMetni = an.toUtf8();
-    anahtarYaz(bas, std::string_view(anMetni.constData(), std::size_t(anMetni.size())));
+    gunlukAnahtarYaz(bas, std::string_view(anMetni.constData(), std::size_t(anMetni.size())));
     bas += ",\"dare\":{";
     if (!yaz(bas))
         return u"yazılamadı"_s;
@@ -966,7 +966,7 @@ std::optional<QString> birlestir(std::string_view eski, const Katman& katman, co
         ara.clear();
         if (i > 0)
             ara.push_back(',');
-        anahtarYaz(ara, k);
+        gunlukAnahtarYaz(ara, k);
         ara.push_back(':');
         if (!yaz(ara))
             return u"yazılamadı"_s;

@@ -86,7 +86,7 @@ void simgeCiz(QPainter& p, KartSimgesi s, const QRectF& r, QColor renk)
     p.restore();
 }
 
-QColor c(QRgb r)
+QColor kartRengi(QRgb r)
 {
     return QColor::fromRgba(r);
 }
@@ -305,17 +305,17 @@ void PsKarti::paintEvent(QPaintEvent*)
     yuzey.addRoundedRect(tum, yc, yc);
     p.setPen(Qt::NoPen);
     if (qAlpha(_g.arka) < 255)
-        p.fillPath(yuzey, c(r.panel));
-    p.fillPath(yuzey, c(_g.arka));
+        p.fillPath(yuzey, kartRengi(r.panel));
+    p.fillPath(yuzey, kartRengi(_g.arka));
     p.setClipPath(yuzey);
 
     qreal sol = _g.buyuk() ? 14 : 11;
     if (_g.sinif == KartSinifi::simulator) {
-        DamaBoya::boya(p, QRectF(0, 0, DamaBoya::genislik, height()), c(_g.vurgu));
+        DamaBoya::boya(p, QRectF(0, 0, DamaBoya::genislik, height()), kartRengi(_g.vurgu));
         sol = DamaBoya::genislik + 10;
     } else if (_g.sinif == KartSinifi::konsol || _g.sinif == KartSinifi::pc) {
         // The state's colour down the left edge.
-        p.fillRect(QRectF(0, 0, 5, height()), c(_g.vurgu));
+        p.fillRect(QRectF(0, 0, 5, height()), kartRengi(_g.vurgu));
         sol += 3;
     }
     const qreal sag = width() - (_g.buyuk() ? 14 : 11);
@@ -330,10 +330,10 @@ void PsKarti::paintEvent(QPaintEvent*)
     if (_g.simge) {
         const QRectF s(x, baslikOrta - yz.simge / 2.0, yz.simge, yz.simge);
         switch (_g.sinif) {
-        case KartSinifi::simulator: simgeBoya(p, KartSimgesi::kask, s, c(_g.simgeRengi)); break;
-        case KartSinifi::pc: simgeBoya(p, KartSimgesi::monitor, s, c(_g.simgeRengi)); break;
-        case KartSinifi::bilardo: simgeBoya(p, KartSimgesi::bilardo, s, c(_g.simgeRengi)); break;
-        case KartSinifi::konsol: simgeBoya(p, CerceveSimgesi::oyunKolu, s, c(_g.simgeRengi)); break;
+        case KartSinifi::simulator: simgeBoya(p, KartSimgesi::kask, s, kartRengi(_g.simgeRengi)); break;
+        case KartSinifi::pc: simgeBoya(p, KartSimgesi::monitor, s, kartRengi(_g.simgeRengi)); break;
+        case KartSinifi::bilardo: simgeBoya(p, KartSimgesi::bilardo, s, kartRengi(_g.simgeRengi)); break;
+        case KartSinifi::konsol: simgeBoya(p, CerceveSimgesi::oyunKolu, s, kartRengi(_g.simgeRengi)); break;
         }
         x += yz.simge + 6;
     }
@@ -347,7 +347,7 @@ void PsKarti::paintEvent(QPaintEvent*)
     const qreal rozetH = rm.height() + 4;
     const QRectF rozet(sag - rozetG, baslikOrta - rozetH / 2, rozetG, rozetH);
     p.setPen(Qt::NoPen);
-    p.setBrush(c(_g.rozetRengi));
+    p.setBrush(kartRengi(_g.rozetRengi));
     p.drawRoundedRect(rozet, rozetH / 2, rozetH / 2);
     p.setPen(Qt::white);
     p.setFont(rozetYazi);
@@ -362,15 +362,15 @@ void PsKarti::paintEvent(QPaintEvent*)
         sagX -= ks + 4;
     };
     if (_g.hediye)
-        kucukSimge([&](const QRectF& s) { simgeBoya(p, KartSimgesi::hediye, s, c(r.basari)); }, QString());
+        kucukSimge([&](const QRectF& s) { simgeBoya(p, KartSimgesi::hediye, s, kartRengi(r.basari)); }, QString());
     if (_g.emanet)
-        kucukSimge([&](const QRectF& s) { simgeBoya(p, CerceveSimgesi::kutu, s, c(_g.emanetRengi)); },
+        kucukSimge([&](const QRectF& s) { simgeBoya(p, CerceveSimgesi::kutu, s, kartRengi(_g.emanetRengi)); },
                    *_g.emanet);
     if (_g.sepet)
-        kucukSimge([&](const QRectF& s) { simgeBoya(p, KartSimgesi::sepet, s, c(0xFFFB923C)); },
+        kucukSimge([&](const QRectF& s) { simgeBoya(p, KartSimgesi::sepet, s, kartRengi(0xFFFB923C)); },
                    u"Onay bekleyen sipariş (sağ panelde)"_s);
     if (_g.zil)
-        kucukSimge([&](const QRectF& s) { simgeBoya(p, CerceveSimgesi::zil, s, c(0xFFFB923C)); },
+        kucukSimge([&](const QRectF& s) { simgeBoya(p, CerceveSimgesi::zil, s, kartRengi(0xFFFB923C)); },
                    u"Yetkili çağırıyor"_s);
 
     // The name comes first; the device chip takes what it leaves.
@@ -380,18 +380,18 @@ void PsKarti::paintEvent(QPaintEvent*)
     const QFontMetricsF cm(cipYazi);
     const qreal adG = std::min(am.horizontalAdvance(_g.ad), std::max<qreal>(0, sagX - x));
     p.setFont(adYazi);
-    p.setPen(c(_g.birincil));
+    p.setPen(kartRengi(_g.birincil));
     p.drawText(QRectF(x, baslikOrta - am.height() / 2, adG + 1, am.height()), Qt::AlignLeft | Qt::AlignVCenter,
                am.elidedText(_g.ad, Qt::ElideRight, adG + 1));
     x += adG + 6;
     if (_g.cihaz && sagX - x > 24) {
         const qreal cipG = std::min(cm.horizontalAdvance(*_g.cihaz) + 10, sagX - x);
         const QRectF cip(x, baslikOrta - (cm.height() + 2) / 2, cipG, cm.height() + 2);
-        p.setPen(QPen(c(_g.cihazKenar), 1));
+        p.setPen(QPen(kartRengi(_g.cihazKenar), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(cip.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
         p.setFont(cipYazi);
-        p.setPen(c(_g.cihazFarkli ? r.uyari : _g.ikincil));
+        p.setPen(kartRengi(_g.cihazFarkli ? r.uyari : _g.ikincil));
         p.drawText(cip, Qt::AlignCenter, cm.elidedText(*_g.cihaz, Qt::ElideRight, cipG - 6));
     }
     qreal y = ust + baslikY + 2;
@@ -399,7 +399,7 @@ void PsKarti::paintEvent(QPaintEvent*)
     if (_g.oda) {
         const QFont f = yazi(12, 500);
         p.setFont(f);
-        p.setPen(c(_g.ikincil));
+        p.setPen(kartRengi(_g.ikincil));
         const QFontMetricsF fm(f);
         p.drawText(QRectF(sol, y, sag - sol, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(*_g.oda, Qt::ElideRight, sag - sol));
@@ -414,7 +414,7 @@ void PsKarti::paintEvent(QPaintEvent*)
         const QFont f = yazi(_g.kucuk() ? 12 : 13, _g.bosTuru == BosSatir::kacak ? 800 : (kalin ? 700 : 500));
         const QFontMetricsF fm(f);
         p.setFont(f);
-        p.setPen(c(_g.bosRenk));
+        p.setPen(kartRengi(_g.bosRenk));
         p.drawText(QRectF(sol, alt - fm.height(), sag - sol, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(_g.bosYazi, Qt::ElideRight, sag - sol));
         return;
@@ -425,7 +425,7 @@ void PsKarti::paintEvent(QPaintEvent*)
     } else if (_g.kisiSatiri && !_g.kisiSatiri->isEmpty()) {
         const QFont f = yazi(12, 600);
         p.setFont(f);
-        p.setPen(c(_g.ikincil));
+        p.setPen(kartRengi(_g.ikincil));
         const QFontMetricsF fm(f);
         p.drawText(QRectF(sol, y + 2, sag - sol, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(*_g.kisiSatiri, Qt::ElideRight, sag - sol));
@@ -449,7 +449,7 @@ void PsKarti::paintEvent(QPaintEvent*)
                 break;
             const QRectF alan(sagSinir - g, y + 2, g, kb);
             p.setFont(bf);
-            p.setPen(c(_g.baglanti));
+            p.setPen(kartRengi(_g.baglanti));
             p.drawText(alan, Qt::AlignRight | Qt::AlignVCenter, metin);
             _baglantilar.append({alan.toAlignedRect().adjusted(-3, -3, 3, 3), anahtar});
             _ipuclari.append({alan.toAlignedRect(), ipucu});
@@ -458,7 +458,7 @@ void PsKarti::paintEvent(QPaintEvent*)
         const qreal sag = sagSinir;
         qreal kx = sol;
         for (int i = 0; i < _g.kolSayisi && kx + kb <= sag; ++i) {
-            simgeBoya(p, CerceveSimgesi::oyunKolu, QRectF(int(kx), int(y + 2), kb, kb), c(_g.rozetRengi));
+            simgeBoya(p, CerceveSimgesi::oyunKolu, QRectF(int(kx), int(y + 2), kb, kb), kartRengi(_g.rozetRengi));
             kx += kb + 2;
         }
         if (!_g.oyunAdi.isEmpty()) {
@@ -466,7 +466,7 @@ void PsKarti::paintEvent(QPaintEvent*)
             const QFont f = yazi(12, 500);
             const QFontMetricsF fm(f);
             p.setFont(f);
-            p.setPen(c(_g.ikincil));
+            p.setPen(kartRengi(_g.ikincil));
             p.drawText(QRectF(kx, y + 2, std::max<qreal>(0, sag - kx), kb), Qt::AlignLeft | Qt::AlignVCenter,
                        fm.elidedText(_g.oyunAdi, Qt::ElideRight, std::max<qreal>(0, sag - kx)));
         }
@@ -477,10 +477,10 @@ void PsKarti::paintEvent(QPaintEvent*)
     if (_g.cubuk) {
         const QRectF iz(sol, alt - 4, sag - sol, 4);
         p.setPen(Qt::NoPen);
-        p.setBrush(_g.sinif == KartSinifi::simulator ? QColor(255, 255, 255, 0x33) : c(r.dolgu));
+        p.setBrush(_g.sinif == KartSinifi::simulator ? QColor(255, 255, 255, 0x33) : kartRengi(r.dolgu));
         p.drawRoundedRect(iz, 2, 2);
         if (*_g.cubuk > 0) {
-            p.setBrush(c(_g.vurgu));
+            p.setBrush(kartRengi(_g.vurgu));
             p.drawRoundedRect(QRectF(iz.left(), iz.top(), std::max(4.0, iz.width() * *_g.cubuk), 4), 2, 2);
         }
     }
@@ -493,26 +493,26 @@ void PsKarti::paintEvent(QPaintEvent*)
         const QString t = money::formatTl(*_g.tutar);
         tutarG = ft.horizontalAdvance(t);
         p.setFont(tutarYazi);
-        p.setPen(c(_g.birincil));
+        p.setPen(kartRengi(_g.birincil));
         p.drawText(QRectF(sag - tutarG - 1, taban - ft.height(), tutarG + 1, ft.height()),
                    Qt::AlignRight | Qt::AlignBottom, t);
     }
     const qreal solG = std::max<qreal>(0, sag - sol - (tutarG ? tutarG + 8 : 0));
     p.setFont(rakamYazi);
-    p.setPen(c(_g.rakamRengi));
+    p.setPen(kartRengi(_g.rakamRengi));
     p.drawText(QRectF(sol, taban - fr.height(), solG, fr.height()), Qt::AlignLeft | Qt::AlignBottom, _g.rakam);
     // The status line runs above both the figure and the amount.
     const QFont durumYazi = yazi(11, _g.durumKalin ? 800 : 500);
     const QFontMetricsF fd(durumYazi);
     const qreal durumY = dk.durum;
     p.setFont(durumYazi);
-    p.setPen(c(_g.durumRengi));
+    p.setPen(kartRengi(_g.durumRengi));
     p.drawText(QRectF(sol, durumY, sag - sol, fd.height()), Qt::AlignLeft | Qt::AlignVCenter,
                fd.elidedText(_g.durumSatiri, Qt::ElideRight, sag - sol));
 
     if (_odak) {
         p.setClipping(false);
-        p.setPen(QPen(c(r.ana), 2, Qt::DashLine));
+        p.setPen(QPen(kartRengi(r.ana), 2, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(tum.adjusted(2, 2, -2, -2), yc, yc);
     }
@@ -533,7 +533,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QColor ana = c(renk().ana);
+        const QColor ana = kartRengi(renk().ana);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QColor dolgu = ana;
@@ -572,13 +572,13 @@ SuruklenenKart::SuruklenenKart(DareStore& d, const Station& s, QWidget* parent)
 
 void SuruklenenKart::cerceveKur()
 {
-    const QColor vurgu = c(_kart->gorunum().vurgu);
+    const QColor vurgu = kartRengi(_kart->gorunum().vurgu);
     if (_cerceve) {
         _kart->setParent(nullptr);
         delete _cerceve;
     }
     if (_sinif == KartSinifi::bilardo)
-        _cerceve = new BilardoCercevesi(c(_masa.kenarRengi()), _masa.cepli(), vurgu, _kart, false, this);
+        _cerceve = new BilardoCercevesi(kartRengi(_masa.kenarRengi()), _masa.cepli(), vurgu, _kart, false, this);
     else
         _cerceve = new CihazCercevesi(_sinif == KartSinifi::simulator || _sinif == KartSinifi::pc,
                                       _sinif == KartSinifi::pc, vurgu, _kart, this);
@@ -612,9 +612,9 @@ void SuruklenenKart::guncelle(const Station& s, const KartGorunumu& g)
     if (yeniCerceve)
         cerceveKur();
     if (auto* b = qobject_cast<BilardoCercevesi*>(_cerceve))
-        b->ayarla(c(s.kenarRengi()), s.cepli(), c(g.vurgu), g.parlak);
+        b->ayarla(kartRengi(s.kenarRengi()), s.cepli(), kartRengi(g.vurgu), g.parlak);
     else if (auto* k = qobject_cast<CihazCercevesi*>(_cerceve))
-        k->renkAyarla(c(g.vurgu));
+        k->renkAyarla(kartRengi(g.vurgu));
 }
 
 void SuruklenenKart::istemciParcalari(const Station& s, const KartGorunumu& g)
@@ -822,7 +822,7 @@ void SuruklenenKart::surukle()
             p.setBrush(QColor(0, 0, 0, 10));
             p.drawRoundedRect(QRectF(8 - i + 2, 8 - i + 4, kutu.width() + 2 * i - 4, kutu.height() + 2 * i - 4), 8 + i, 8 + i);
         }
-        p.setBrush(c(renk().ana));
+        p.setBrush(kartRengi(renk().ana));
         p.drawRoundedRect(QRectF(8, 8, kutu.width(), kutu.height()), 8, 8);
         p.setPen(Qt::white);
         p.setFont(f);

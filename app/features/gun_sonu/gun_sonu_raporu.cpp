@@ -59,7 +59,7 @@ bool digerGelirMi(T t)
 using Oge = GunSonuRaporu::Oge;
 
 // A plain row; `eksi` puts "−" before an amount above 0.
-Oge satir(const QString& etiket, qint64 tutar, const QString& aciklama = {}, bool eksi = false, bool kalin = false,
+Oge satirRapor(const QString& etiket, qint64 tutar, const QString& aciklama = {}, bool eksi = false, bool kalin = false,
           std::optional<QRgb> renk = {})
 {
     Oge o;
@@ -93,7 +93,7 @@ Oge cizgi()
     return o;
 }
 
-Oge yazi(const QString& metin, int piksel, int kalinlik, QRgb renk, const QString& ad = {})
+Oge yaziRapor(const QString& metin, int piksel, int kalinlik, QRgb renk, const QString& ad = {})
 {
     Oge o;
     o.tur = Oge::yazi;
@@ -119,7 +119,7 @@ struct BolumYazici
     void ekle(Oge o) { b->ogeler.append(std::move(o)); }
 };
 
-QString saatDakika(qint64 dakika)
+QString saatDakikaRapor(qint64 dakika)
 {
     return QString::number(dakika / 60) + u" saat "_s + QString::number(dakika % 60);
 }
@@ -199,35 +199,35 @@ GunSonuRaporu::Tarif GunSonuRaporu::tarif(const DareStore& d, const AppSettings*
     // --- 1 · where the income came from ---
     {
         BolumYazici b{&tf.bolumler[0]};
-        b.ekle(satir(u"Oyun süresi"_s, r.oyunCirosu, saatDakika(r.oynananDakika) + u" dk oynandı"_s));
+        b.ekle(satirRapor(u"Oyun süresi"_s, r.oyunCirosu, saatDakikaRapor(r.oynananDakika) + u" dk oynandı"_s));
         if (d.urunSatisi() || r.urunCirosu != 0) {
             qint64 adet = 0;
             for (const auto& [id, n] : r.urunAdetleri)
                 adet += n;
-            b.ekle(satir(u"Büfe"_s, r.urunCirosu, QString::number(adet) + u" ürün satıldı"_s));
+            b.ekle(satirRapor(u"Büfe"_s, r.urunCirosu, QString::number(adet) + u" ürün satıldı"_s));
         }
         const qint64 indirimHediye = r.indirimToplami + r.hediyeToplami;
         if (indirimHediye != 0)
-            b.ekle(satir(u"İndirim ve hediye süre"_s, indirimHediye, u"Hesaplardan düşülen"_s, true, false, rk.uyari));
+            b.ekle(satirRapor(u"İndirim ve hediye süre"_s, indirimHediye, u"Hesaplardan düşülen"_s, true, false, rk.uyari));
         if (r.puanToplami != 0)
-            b.ekle(satir(u"Puan kullanımı"_s, r.puanToplami, u"Sadakat puanıyla düşülen"_s, true, false, rk.uyari));
+            b.ekle(satirRapor(u"Puan kullanımı"_s, r.puanToplami, u"Sadakat puanıyla düşülen"_s, true, false, rk.uyari));
         // Points are named on their own row, so they are not an "other" line.
         const qint64 digerKalemler = r.digerCiro + indirimHediye + r.puanToplami;
         if (digerKalemler != 0)
-            b.ekle(satir(u"Diğer hesap kalemleri"_s, digerKalemler, u"Kol hasarı vb."_s));
+            b.ekle(satirRapor(u"Diğer hesap kalemleri"_s, digerKalemler, u"Kol hasarı vb."_s));
         if (r.yuvarlama != 0)
-            b.ekle(satir(u"Yuvarlama"_s, r.yuvarlama, u"Hesaplar 5 TL'ye yukarı yuvarlanır"_s));
+            b.ekle(satirRapor(u"Yuvarlama"_s, r.yuvarlama, u"Hesaplar 5 TL'ye yukarı yuvarlanır"_s));
         if (r.ucretsizTutar - r.eksikTutar > 0)
-            b.ekle(satir(u"Ücretsiz kapatılan"_s, r.ucretsizTutar - r.eksikTutar,
+            b.ekle(satirRapor(u"Ücretsiz kapatılan"_s, r.ucretsizTutar - r.eksikTutar,
                                  QString::number(r.ucretsizSayisi) + u" hesap · kasaya para girmedi"_s, true, false,
                                  rk.uyari));
         if (r.eksikTutar > 0)
-            b.ekle(satir(u"Eksik alınan"_s, r.eksikTutar, u"Müşteri eksik ödedi · kasaya girmedi"_s, true,
+            b.ekle(satirRapor(u"Eksik alınan"_s, r.eksikTutar, u"Müşteri eksik ödedi · kasaya girmedi"_s, true,
                                  false, rk.uyari));
         for (const json::Object& e : r.eksikler)
-            b.ekle(yazi(eksikYazisi(e), 12, 700, rk.uyari, u"eksikSatiri"_s));
+            b.ekle(yaziRapor(eksikYazisi(e), 12, 700, rk.uyari, u"eksikSatiri"_s));
         b.ekle(cizgi());
-        b.ekle(satir(u"Satış cirosu ("_s + QString::number(r.hesapSayisi) + u" hesap)"_s, r.ciro(), {},
+        b.ekle(satirRapor(u"Satış cirosu ("_s + QString::number(r.hesapSayisi) + u" hesap)"_s, r.ciro(), {},
                              false, true));
         bool digerVar = false;
         for (const DigerGelir& g : digerGelirler()) {
@@ -237,58 +237,58 @@ GunSonuRaporu::Tarif GunSonuRaporu::tarif(const DareStore& d, const AppSettings*
             if (tutar == 0)
                 continue;
             digerVar = true;
-            b.ekle(satir(g.etiket, tutar, g.aciklama, false, false,
+            b.ekle(satirRapor(g.etiket, tutar, g.aciklama, false, false,
                                  tutar < 0 ? std::optional<QRgb>(rk.uyari) : std::nullopt));
         }
         if (digerVar)
             b.ekle(cizgi());
-        b.ekle(satir(u"TOPLAM GELİR"_s, gelir, {}, false, true, rk.basari));
+        b.ekle(satirRapor(u"TOPLAM GELİR"_s, gelir, {}, false, true, rk.basari));
         if (gider > 0) {
-            b.ekle(satir(u"Giderler"_s, gider, {}, true, false, rk.uyari));
-            b.ekle(satir(u"NET (gelir − gider)"_s, gelir - gider, {}, false, true, gelir - gider < 0 ? rk.uyari : rk.basari));
+            b.ekle(satirRapor(u"Giderler"_s, gider, {}, true, false, rk.uyari));
+            b.ekle(satirRapor(u"NET (gelir − gider)"_s, gelir - gider, {}, false, true, gelir - gider < 0 ? rk.uyari : rk.basari));
         }
     }
 
     // --- 2 · where the money is ---
     {
         BolumYazici b{&tf.bolumler[1]};
-        b.ekle(satir(u"Nakit"_s, r.nakit(), u"Kasadaki çekmecede olmalı (açılış hariç)"_s));
-        b.ekle(satir(u"Kart (POS)"_s, r.kart(), u"POS gün sonu fişiyle karşılaştır"_s));
-        b.ekle(satir(u"Havale / EFT"_s, r.havale(), u"Banka hesabına geldi"_s));
+        b.ekle(satirRapor(u"Nakit"_s, r.nakit(), u"Kasadaki çekmecede olmalı (açılış hariç)"_s));
+        b.ekle(satirRapor(u"Kart (POS)"_s, r.kart(), u"POS gün sonu fişiyle karşılaştır"_s));
+        b.ekle(satirRapor(u"Havale / EFT"_s, r.havale(), u"Banka hesabına geldi"_s));
         if (o.value(PayMethod::veresiye) > 0)
-            b.ekle(satir(u"Veresiye yazılan"_s, o.value(PayMethod::veresiye),
+            b.ekle(satirRapor(u"Veresiye yazılan"_s, o.value(PayMethod::veresiye),
                                  u"Henüz alınmadı; müşterinin borcuna yazıldı"_s, false, false, rk.uyari));
         if (o.value(PayMethod::bakiye) > 0)
-            b.ekle(satir(u"Üye bakiyesinden"_s, o.value(PayMethod::bakiye),
+            b.ekle(satirRapor(u"Üye bakiyesinden"_s, o.value(PayMethod::bakiye),
                                  u"Para daha önce bakiye yüklenirken alındı"_s));
         if (hr.value(T::bakiyeYukleme) != 0)
-            b.ekle(satir(u"Bakiye yükleme"_s, hr.value(T::bakiyeYukleme),
+            b.ekle(satirRapor(u"Bakiye yükleme"_s, hr.value(T::bakiyeYukleme),
                                  u"Üyenin ön ödemesi (satış değil, gelire sayılmadı)"_s));
         if (hr.value(T::tahsilat) != 0)
-            b.ekle(satir(u"Veresiye tahsilatı"_s, hr.value(T::tahsilat), u"Eski borç ödemesi (gelire sayılmadı)"_s));
+            b.ekle(satirRapor(u"Veresiye tahsilatı"_s, hr.value(T::tahsilat), u"Eski borç ödemesi (gelire sayılmadı)"_s));
     }
 
     // --- 3 · the cash the drawer must hold ---
     {
         BolumYazici b{&tf.bolumler[2]};
-        b.ekle(satir(u"Açılış (dünden devir)"_s, A));
-        b.ekle(satir(u"+ Nakit satış"_s, o.value(PayMethod::nakit)));
+        b.ekle(satirRapor(u"Açılış (dünden devir)"_s, A));
+        b.ekle(satirRapor(u"+ Nakit satış"_s, o.value(PayMethod::nakit)));
         qint64 digerGiris = 0;
         for (const auto& [tur, tutar] : C)
             if (tur != T::gider && tur != T::nakitGiris && tur != T::nakitCikis)
                 digerGiris += tutar;
         if (digerGiris != 0)
-            b.ekle(satir(u"+ Diğer nakit girişler"_s, digerGiris,
+            b.ekle(satirRapor(u"+ Diğer nakit girişler"_s, digerGiris,
                                  u"Jeton, kapora, kiralama, tahsilat… (iadeler düşülmüş)"_s));
         if (C.value(T::nakitGiris) != 0)
-            b.ekle(satir(u"+ Kasaya konan"_s, C.value(T::nakitGiris)));
+            b.ekle(satirRapor(u"+ Kasaya konan"_s, C.value(T::nakitGiris)));
         if (C.value(T::gider) != 0)
-            b.ekle(satir(u"− Nakit gider"_s, -C.value(T::gider), {}, true, false, rk.uyari));
+            b.ekle(satirRapor(u"− Nakit gider"_s, -C.value(T::gider), {}, true, false, rk.uyari));
         if (C.value(T::nakitCikis) != 0)
-            b.ekle(satir(u"− Kasadan alınan"_s, -C.value(T::nakitCikis), {}, true, false, rk.uyari));
+            b.ekle(satirRapor(u"− Kasadan alınan"_s, -C.value(T::nakitCikis), {}, true, false, rk.uyari));
         b.ekle(cizgi());
-        b.ekle(satir(u"Olması gereken"_s, kasada, {}, false, true, rk.ana));
-        b.ekle(yazi(u"Sağdaki bölümde kasadaki parayı say; fark kendiliğinden hesaplanır."_s, 12, 400,
+        b.ekle(satirRapor(u"Olması gereken"_s, kasada, {}, false, true, rk.ana));
+        b.ekle(yaziRapor(u"Sağdaki bölümde kasadaki parayı say; fark kendiliğinden hesaplanır."_s, 12, 400,
                                    rk.yaziSoluk));
 
         bool baskaKasa = false;
@@ -313,10 +313,10 @@ GunSonuRaporu::Tarif GunSonuRaporu::tarif(const DareStore& d, const AppSettings*
                     parcalar << u"kart "_s + money::formatTl(y.value(PayMethod::kart));
                 if (y.value(PayMethod::havale) != 0)
                     parcalar << u"havale "_s + money::formatTl(y.value(PayMethod::havale));
-                b.ekle(satir(ad + u" · nakit çekmecesi"_s, y.value(PayMethod::nakit) + (ana ? A : 0),
+                b.ekle(satirRapor(ad + u" · nakit çekmecesi"_s, y.value(PayMethod::nakit) + (ana ? A : 0),
                                      parcalar.join(u" · "_s), false, true));
             }
-            b.ekle(yazi(
+            b.ekle(yaziRapor(
                 u"Ek kasanın çekmecesini ayrı say, ana kasanınkiyle topla ve sağda toplam sayılanı yaz."_s, 12, 400,
                 rk.yaziSoluk));
         }
@@ -325,7 +325,7 @@ GunSonuRaporu::Tarif GunSonuRaporu::tarif(const DareStore& d, const AppSettings*
     // --- 4 · from the income to the cash ---
     {
         BolumYazici b{&tf.bolumler[3]};
-        b.ekle(satir(u"Toplam gelir"_s, gelir, {}, false, true, rk.basari));
+        b.ekle(satirRapor(u"Toplam gelir"_s, gelir, {}, false, true, rk.basari));
         const auto& N = h.nakitDisiGelir;
         const struct
         {
@@ -358,15 +358,15 @@ GunSonuRaporu::Tarif GunSonuRaporu::tarif(const DareStore& d, const AppSettings*
             b.ekle(adim(a.etiket, a.tutar, a.aciklama));
         }
         if (!adimVar)
-            b.ekle(yazi(u"Bütün gelir nakit alındı; ek kalem yok."_s, 12, 400, rk.yaziSoluk));
+            b.ekle(yaziRapor(u"Bütün gelir nakit alındı; ek kalem yok."_s, 12, 400, rk.yaziSoluk));
         const qint64 X = adimlarSonucu(r, h);
         b.ekle(cizgi());
-        b.ekle(satir(u"= Bu dönem kasaya giren net nakit"_s, X, {}, false, true));
+        b.ekle(satirRapor(u"= Bu dönem kasaya giren net nakit"_s, X, {}, false, true));
         b.ekle(adim(u"Açılış (dünden devir)"_s, A, u"Gün başında kasada olan para"_s));
         b.ekle(cizgi());
-        b.ekle(satir(u"= Kasada olması gereken nakit"_s, X + A, {}, false, true, rk.ana));
+        b.ekle(satirRapor(u"= Kasada olması gereken nakit"_s, X + A, {}, false, true, rk.ana));
         if (X != r.nakit())
-            b.ekle(yazi(u"Uyarı: hesaplanan ("_s + money::formatTl(X) + u") ile nakit hareketleri ("_s
+            b.ekle(yaziRapor(u"Uyarı: hesaplanan ("_s + money::formatTl(X) + u") ile nakit hareketleri ("_s
                             + money::formatTl(r.nakit()) + u") tutmuyor; yöneticiye bildir."_s,
                         12, 700, rk.uyari, u"denetimUyarisi"_s));
     }

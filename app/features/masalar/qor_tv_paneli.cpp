@@ -70,7 +70,7 @@ QIcon donenIkon(QRgb renkDegeri)
     return QIcon(pm);
 }
 
-void temizle(QVBoxLayout* l, QWidget* kalan = nullptr)
+void temizleTv(QVBoxLayout* l, QWidget* kalan = nullptr)
 {
     while (QLayoutItem* o = l->takeAt(0)) {
         if (QWidget* w = o->widget(); w && w != kalan) {
@@ -78,12 +78,12 @@ void temizle(QVBoxLayout* l, QWidget* kalan = nullptr)
             w->deleteLater();
         }
         if (QLayout* alt = o->layout())
-            temizle(static_cast<QVBoxLayout*>(alt), kalan);
+            temizleTv(static_cast<QVBoxLayout*>(alt), kalan);
         delete o;
     }
 }
 
-QWidget* sarmalayici(QLayout* l)
+QWidget* sarmalayiciTv(QLayout* l)
 {
     auto* w = new QWidget;
     l->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +144,7 @@ void QorTvPaneli::yenile()
 {
     _planli = false;
     const DareRenk& r = renk();
-    temizle(_govdeDuzeni);
+    temizleTv(_govdeDuzeni);
 
     if (_tv && _tv->hata()) {
         auto* h = sarili(duzYazi(*_tv->hata(), 13, 600, r.uyari));
@@ -163,7 +163,7 @@ void QorTvPaneli::yenile()
         cipler->addWidget(c);
     }
     cipler->addStretch(1);
-    _govdeDuzeni->addWidget(sarmalayici(cipler));
+    _govdeDuzeni->addWidget(sarmalayiciTv(cipler));
 
     _govdeDuzeni->addWidget(sarili(duzYazi(
         u"Önerilen: \"Kilit ekranı\". Kilit ekranı için TV'de QOR-TV uygulaması kurulu olmalı (LG webOS, Android / "
@@ -318,7 +318,7 @@ void TvAyarPenceresi::yenile()
     const bool uygulama = _tv && _tv->uygulamaBagli(k);
     const TvSeviye sv = _tv ? _tv->seviye(k) : tvSeviyesi(k, false);
 
-    temizle(_govde, _anahtar);
+    temizleTv(_govde, _anahtar);
 
     const Station* masa = k.masaId ? _d.stationById(*k.masaId) : nullptr;
     basligiDegistir((masa ? masa->name : QString()) + u" · "_s + k.gorunenAd());
@@ -346,7 +346,7 @@ void TvAyarPenceresi::yenile()
         c->setProperty("marka", tv_marka::ad(m));
         markalar->addWidget(c);
     }
-    _govde->addWidget(sarmalayici(markalar));
+    _govde->addWidget(sarmalayiciTv(markalar));
     auto* seviye = sarili(duzYazi(tv_seviye::etiket(sv) + u" seviye: "_s + tv_seviye::aciklama(sv), 12, 600,
                                   seviyeRengi(sv)));
     seviye->setObjectName(u"seviyeSatiri"_s);
@@ -364,7 +364,7 @@ void TvAyarPenceresi::yenile()
         hdmiler->addWidget(c);
     }
     hdmiler->addStretch(1);
-    _govde->addWidget(sarmalayici(hdmiler));
+    _govde->addWidget(sarmalayiciTv(hdmiler));
 
     if (b == TvMarka::sony) {
         _govde->addWidget(new Baslik(u"Sony ağ kontrolü"_s));
@@ -420,7 +420,7 @@ void TvAyarPenceresi::yenile()
             auto* sl = new QHBoxLayout;
             sl->addWidget(sifirla);
             sl->addStretch(1);
-            _govde->addWidget(sarmalayici(sl));
+            _govde->addWidget(sarmalayiciTv(sl));
         }
     }
     if (b == TvMarka::diger)
@@ -479,7 +479,7 @@ void TvAyarPenceresi::yenile()
             });
         });
         kodSatiri->addWidget(yenileDugme);
-        _govde->addWidget(sarmalayici(kodSatiri));
+        _govde->addWidget(sarmalayiciTv(kodSatiri));
         if (uygulama && _tv) {
             const json::Object bilgi = _tv->uygulamalar().value(kayit().tvKod);
             const bool izin = json::jBool(json::Okuyucu(bilgi)["izin"]);
@@ -526,7 +526,7 @@ void TvAyarPenceresi::yenile()
         connect(d, &QPushButton::clicked, this, [this, a = e.anahtar, et = e.etiket] { _islem(a, et); });
         dugmeler->addWidget(d);
     }
-    _govde->addWidget(sarmalayici(dugmeler));
+    _govde->addWidget(sarmalayiciTv(dugmeler));
 
     if (_sonuc) {
         auto* s2 = sarili(duzYazi(*_sonuc, 13, 600, _hata ? r.uyari : r.basari));

@@ -32,7 +32,7 @@ namespace {
 
 // Dialogs open a turn after the press, and only while the screen is there.
 template <typename F>
-std::function<void()> sonra(TurnuvaScreen* s, F f)
+std::function<void()> sonraTurnuva(TurnuvaScreen* s, F f)
 {
     return [g = QPointer<TurnuvaScreen>(s), f] {
         QTimer::singleShot(0, [g, f] {
@@ -104,7 +104,7 @@ TurnuvaScreen::TurnuvaScreen(DareStore& d, QWidget* parent)
     _olustur = new QPushButton(u"+ Turnuva oluştur"_s);
     _olustur->setObjectName(u"turnuvaOlustur"_s);
     _olustur->setProperty("dolu", true);
-    connect(_olustur, &QPushButton::clicked, this, sonra(this, [](TurnuvaScreen* s) { s->_duzenle(std::nullopt); }));
+    connect(_olustur, &QPushButton::clicked, this, sonraTurnuva(this, [](TurnuvaScreen* s) { s->_duzenle(std::nullopt); }));
     auto* tasiyici = new QWidget;
     _tasiyici = new QVBoxLayout(tasiyici);
     _tasiyici->setContentsMargins(0, 0, 0, 0);
@@ -224,7 +224,7 @@ QWidget* TurnuvaScreen::_liste(const QList<Turnuva>& turnuvalar)
         if (secili)
             satir->setStyleSheet(u"QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; }"_s.arg(
                 DareRenk::c(r.anaAcik).name(), DareRenk::c(r.anaKenar).name()));
-        connect(satir, &QPushButton::clicked, this, sonra(this, [id = t.id](TurnuvaScreen* s) { s->sec(id); }));
+        connect(satir, &QPushButton::clicked, this, sonraTurnuva(this, [id = t.id](TurnuvaScreen* s) { s->sec(id); }));
         l->addWidget(satir);
     }
     auto* panel = new Panel(u"Turnuvalar"_s, QString(), nullptr, ic);
@@ -265,7 +265,7 @@ QWidget* TurnuvaScreen::_detay(const Turnuva& saklanan)
     duzenle->setAutoRaise(true);
     duzenle->setFocusPolicy(Qt::StrongFocus);
     connect(duzenle, &QToolButton::clicked, this,
-            sonra(this, [id = t.id](TurnuvaScreen* s) { s->_duzenle(SalonIslemleri::turnuva(s->_d, id)); }));
+            sonraTurnuva(this, [id = t.id](TurnuvaScreen* s) { s->_duzenle(SalonIslemleri::turnuva(s->_d, id)); }));
     sagl->addWidget(duzenle);
 
     auto* ozet = new QWidget;
@@ -292,7 +292,7 @@ QWidget* TurnuvaScreen::_detay(const Turnuva& saklanan)
         odul->setObjectName(u"odulVer"_s);
         odul->setIcon(cerceveSimgesi(CerceveSimgesi::kupa, DareRenk::c(r.uyari), 18));
         connect(odul, &QPushButton::clicked, this,
-                sonra(this, [id = t.id](TurnuvaScreen* s) {
+                sonraTurnuva(this, [id = t.id](TurnuvaScreen* s) {
                     if (const auto g = SalonIslemleri::turnuva(s->_d, id))
                         s->_odulVer(*g);
                 }));
@@ -348,7 +348,7 @@ QWidget* TurnuvaScreen::_katilimcilar(const Turnuva& t)
         auto* ekle = new QPushButton(u"+ Ekle"_s);
         ekle->setObjectName(u"katilimciEkle"_s);
         ekle->setEnabled(t.katilimcilar.size() < t.kapasite);
-        connect(ekle, &QPushButton::clicked, this, sonra(this, [id = t.id](TurnuvaScreen* s) {
+        connect(ekle, &QPushButton::clicked, this, sonraTurnuva(this, [id = t.id](TurnuvaScreen* s) {
                     if (const auto g = SalonIslemleri::turnuva(s->_d, id))
                         s->_katilimciEkle(*g);
                 }));
@@ -357,7 +357,7 @@ QWidget* TurnuvaScreen::_katilimcilar(const Turnuva& t)
         baslat->setObjectName(u"baslat"_s);
         baslat->setProperty("dolu", true);
         baslat->setEnabled(t.katilimcilar.size() >= 2);
-        connect(baslat, &QPushButton::clicked, this, sonra(this, [id = t.id](TurnuvaScreen* s) {
+        connect(baslat, &QPushButton::clicked, this, sonraTurnuva(this, [id = t.id](TurnuvaScreen* s) {
                     if (const auto g = SalonIslemleri::turnuva(s->_d, id))
                         s->_baslat(*g);
                 }));
@@ -392,7 +392,7 @@ QWidget* TurnuvaScreen::_katilimcilar(const Turnuva& t)
             if (borclu) {
                 ad->setCursor(Qt::PointingHandCursor);
                 ad->setToolTip(u"Ödedi olarak işaretle"_s);
-                connect(ad, &QPushButton::clicked, this, sonra(this, [id = t.id, kid = k.id](TurnuvaScreen* s) {
+                connect(ad, &QPushButton::clicked, this, sonraTurnuva(this, [id = t.id, kid = k.id](TurnuvaScreen* s) {
                             const auto g = SalonIslemleri::turnuva(s->_d, id);
                             const auto kk = g ? g->katilimci(kid) : std::nullopt;
                             if (kk)
@@ -409,7 +409,7 @@ QWidget* TurnuvaScreen::_katilimcilar(const Turnuva& t)
                 cikar->setToolTip(duzIpucu(k.ad + u" kaydını sil"_s));
                 cikar->setAccessibleName(k.ad + u" kaydını sil"_s);
                 cikar->setAutoRaise(true);
-                connect(cikar, &QToolButton::clicked, this, sonra(this, [id = t.id, kid = k.id](TurnuvaScreen* s) {
+                connect(cikar, &QToolButton::clicked, this, sonraTurnuva(this, [id = t.id, kid = k.id](TurnuvaScreen* s) {
                             SalonIslemleri::katilimciCikar(s->_d, id, kid);
                         }));
                 cl->addWidget(cikar);

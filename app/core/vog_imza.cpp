@@ -35,7 +35,7 @@ std::optional<Tarih> imzaZamani(const json::Value& v)
     return Tarih::parse(json::qstr(it->value().get_string()));
 }
 
-QString metin(const json::Object& o, std::string_view anahtar)
+QString imzaMetni(const json::Object& o, std::string_view anahtar)
 {
     const auto it = o.find(anahtar);
     return it == o.end() ? QString() : json::jStr(it->value());
@@ -43,10 +43,10 @@ QString metin(const json::Object& o, std::string_view anahtar)
 
 } // namespace
 
-std::optional<QByteArray> base64Coz(const QString& metin)
+std::optional<QByteArray> base64Coz(const QString& imzaMetni)
 {
-    const QByteArray ham = metin.toLatin1();
-    if (metin.size() % 4 != 0)
+    const QByteArray ham = imzaMetni.toLatin1();
+    if (imzaMetni.size() % 4 != 0)
         return std::nullopt;
     qsizetype dolgu = 0;
     for (qsizetype i = 0; i < ham.size(); ++i) {
@@ -58,7 +58,7 @@ std::optional<QByteArray> base64Coz(const QString& metin)
             continue;
         }
         // Padding only at the end, and nothing after it.
-        if (!harf || dolgu > 0 || metin[i].unicode() > 0x7f)
+        if (!harf || dolgu > 0 || imzaMetni[i].unicode() > 0x7f)
             return std::nullopt;
     }
     if (dolgu > 2)
@@ -161,9 +161,9 @@ Karar komutDogrula(const std::optional<QString>& acikAnahtar, const json::Object
     json::Value cozulmus = _coz(hamGovde);
     json::Object g = std::move(cozulmus.get_object());
 
-    if (metin(g, "id") != komutId || metin(g, "cihaz") != vogCihaz)
+    if (imzaMetni(g, "id") != komutId || imzaMetni(g, "cihaz") != vogCihaz)
         return {std::nullopt, kimlikUyusmuyor};
-    if (metin(g, "dare") != cihazId)
+    if (imzaMetni(g, "dare") != cihazId)
         return {std::nullopt, baskaKasa};
     const auto zit = hamGovde.find("zaman");
     const std::optional<Tarih> zaman = zit == hamGovde.end() ? std::nullopt : imzaZamani(zit->value());

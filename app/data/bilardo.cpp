@@ -9,7 +9,7 @@ namespace {
 
 // Scores are small, but a tablet may send any number: keep the sums inside
 // int instead of overflowing.
-int topla(int a, qint64 b)
+int bilardoTopla(int a, qint64 b)
 {
     return int(std::clamp<qint64>(qint64(a) + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -277,7 +277,7 @@ void BilardoMac::_siraGec()
             break;
     }
     sira = i;
-    oyuncular[i].istaka = topla(oyuncular.at(i).istaka, 1);
+    oyuncular[i].istaka = bilardoTopla(oyuncular.at(i).istaka, 1);
 }
 
 void BilardoMac::_bitir(int kazananNo, std::optional<int> kaybedenNo)
@@ -302,9 +302,9 @@ void BilardoMac::_bitir(int kazananNo, std::optional<int> kaybedenNo)
 void BilardoMac::_puanVer(BilardoOyuncu& o, int puan)
 {
     if (oyun.frameOyunu())
-        o.framePuani = topla(o.framePuani, puan);
+        o.framePuani = bilardoTopla(o.framePuani, puan);
     else
-        o.skor = topla(o.skor, puan);
+        o.skor = bilardoTopla(o.skor, puan);
 }
 
 void BilardoMac::sayi(int puan)
@@ -315,7 +315,7 @@ void BilardoMac::sayi(int puan)
     const int i = _siraNo();
     BilardoOyuncu& o = oyuncular[i];
     _puanVer(o, puan);
-    o.seri = topla(o.seri, puan);
+    o.seri = bilardoTopla(o.seri, puan);
     o.enIyiSeri = std::max(o.enIyiSeri, o.seri);
     const bool skoraGitti = !oyun.frameOyunu();
     if (skoraGitti && (oyun.mod == SkorModu::hedefSayi || oyun.mod == SkorModu::topPuani) && o.skor >= hedef)
@@ -349,7 +349,7 @@ void BilardoMac::frameKazandi(int oyuncu)
     if (bitti || !_gecerli(oyuncu))
         return;
     _yedekle();
-    oyuncular[oyuncu].skor = topla(oyuncular.at(oyuncu).skor, 1);
+    oyuncular[oyuncu].skor = bilardoTopla(oyuncular.at(oyuncu).skor, 1);
     for (BilardoOyuncu& p : oyuncular) {
         p.framePuani = 0;
         p.seri = 0;
@@ -405,7 +405,7 @@ void BilardoMac::elleBitir(std::optional<int> kazananNo)
 void BilardoMac::rovans()
 {
     _yedekle();
-    macNo = topla(macNo, 1);
+    macNo = bilardoTopla(macNo, 1);
     for (BilardoOyuncu& p : oyuncular) {
         p.skor = 0;
         p.framePuani = 0;

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Product* urunBul(const DareStore& d, const QString& id)
+const Product* talepUrunuBul(const DareStore& d, const QString& id)
 {
     for (const Product& u : d.urunler)
         if (u.id == id)
@@ -99,7 +99,7 @@ void DareStore::simSiparisEkle(const QString& masaId, const SiraliHarita<QString
         return;
     SiraliHarita<QString, qint64> kalan;
     for (const auto& [urunId, adet] : kalemler)
-        if (adet > 0 && adet <= enCokSiparisAdedi && urunBul(*this, urunId))
+        if (adet > 0 && adet <= enCokSiparisAdedi && talepUrunuBul(*this, urunId))
             kalan.insert(urunId, adet);
     if (kalan.isEmpty())
         return;
@@ -122,7 +122,7 @@ std::optional<QString> DareStore::simSiparisOnayla(const SimSiparis& gelen)
     }
     QStringList redler;
     for (const auto& [urunId, adet] : siparis.kalemler) {
-        const Product* u = urunBul(*this, urunId);
+        const Product* u = talepUrunuBul(*this, urunId);
         if (!u)
             continue;
         const Product urun = *u; // the operation may touch the product list
@@ -157,7 +157,7 @@ QString DareStore::simSiparisYazi(const SimSiparis& siparis) const
 {
     QStringList l;
     for (const auto& [urunId, adet] : siparis.kalemler) {
-        const Product* u = urunBul(*this, urunId);
+        const Product* u = talepUrunuBul(*this, urunId);
         l << QString::number(adet) + u"× "_s + (u ? u->name : u"?"_s);
     }
     return l.join(u", "_s);
@@ -167,7 +167,7 @@ qint64 DareStore::simSiparisTutari(const SimSiparis& siparis) const
 {
     qint64 toplam = 0;
     for (const auto& [urunId, adet] : siparis.kalemler)
-        if (const Product* u = urunBul(*this, urunId))
+        if (const Product* u = talepUrunuBul(*this, urunId))
             toplam += adet * u->price;
     return toplam;
 }

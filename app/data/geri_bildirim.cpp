@@ -27,7 +27,7 @@ namespace {
 constexpr qint64 cevapSuresiSn = 7'776'000; // 90 days
 constexpr qsizetype govdeSiniri = 120;
 
-json::Object dizge(const QString& s)
+json::Object bildirimDizgesi(const QString& s)
 {
     json::Object o;
     o["stringValue"] = json::str(s);
@@ -46,7 +46,7 @@ QUrl olusturmaAdresi(const QString& id)
                              + kodla(b.apiAnahtari));
 }
 
-QUrl belgeAdresi(const QString& id)
+QUrl bildirimBelgeAdresi(const QString& id)
 {
     const Baglanti& b = baglanti();
     return QUrl::fromEncoded(b.belgeTabani.toUtf8() + "/geriBildirimler/" + kodla(id) + "?key="
@@ -81,19 +81,19 @@ json::Object belgeAlanlari(const GeriBildirim& g, const AppSettings& a)
 {
     const auto [eposta, uid] = baglanti().hesap ? baglanti().hesap() : std::pair<QString, QString>{};
     json::Object o;
-    o["tur"] = dizge(g.tur);
-    o["mesaj"] = dizge(g.mesaj);
-    o["iletisim"] = dizge(g.iletisim);
-    o["isletme"] = dizge(a.isletmeAdi);
-    o["telefon"] = dizge(a.telefon);
-    o["eposta"] = dizge(eposta);
-    o["hesap"] = dizge(uid);
-    o["cihaz"] = dizge(u"windows"_s);
-    o["surum"] = dizge(u"zelvanto PS Dare"_s);
+    o["tur"] = bildirimDizgesi(g.tur);
+    o["mesaj"] = bildirimDizgesi(g.mesaj);
+    o["iletisim"] = bildirimDizgesi(g.iletisim);
+    o["isletme"] = bildirimDizgesi(a.isletmeAdi);
+    o["telefon"] = bildirimDizgesi(a.telefon);
+    o["eposta"] = bildirimDizgesi(eposta);
+    o["hesap"] = bildirimDizgesi(uid);
+    o["cihaz"] = bildirimDizgesi(u"windows"_s);
+    o["surum"] = bildirimDizgesi(u"zelvanto PS Dare"_s);
     json::Object zaman;
     zaman["timestampValue"] = json::str(g.zaman.toUtc().iso());
     o["zaman"] = std::move(zaman);
-    o["durum"] = dizge(u"yeni"_s);
+    o["durum"] = bildirimDizgesi(u"yeni"_s);
     return o;
 }
 
@@ -187,7 +187,7 @@ void siradakiCevap(QPointer<AppSettings> a, std::shared_ptr<QStringList> kalan, 
     }
     const QString id = kalan->takeFirst();
     const geri_bildirim::Baglanti& b = geri_bildirim::baglanti();
-    tek_istek::gonder("GET", geri_bildirim::belgeAdresi(id), {}, b.baglantiMs, b.alMs,
+    tek_istek::gonder("GET", geri_bildirim::bildirimBelgeAdresi(id), {}, b.baglantiMs, b.alMs,
                       [a, kalan, sayi, degisti, bitince, id](const tek_istek::Sonuc& s) {
                           // A failure with one record skips that record only.
                           const std::optional<geri_bildirim::MakerCevabi> c =

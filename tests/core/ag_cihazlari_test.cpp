@@ -4,7 +4,7 @@
 
 namespace {
 
-json::Object belge(std::string_view metin)
+json::Object cihazBelgesi(std::string_view metin)
 {
     return json::coz(metin).value().as_object();
 }
@@ -49,9 +49,9 @@ TEST(AgCihazKaydi, BozukBelgeVarsayilanlarlaOkunur)
         {R"({})", 1}, {R"({"tvHdmi":"3"})", 3}, {R"({"tvHdmi":"iki"})", 1},
     };
     for (const auto& d : hdmiler)
-        EXPECT_EQ(AgCihazKaydi::fromJson(belge(d.metin)).tvHdmi, d.hdmi) << d.metin;
+        EXPECT_EQ(AgCihazKaydi::fromJson(cihazBelgesi(d.metin)).tvHdmi, d.hdmi) << d.metin;
 
-    const auto c = AgCihazKaydi::fromJson(belge(R"({"ip":"10.0.0.5","masaId":5,"tvUygulama":"true"})"));
+    const auto c = AgCihazKaydi::fromJson(cihazBelgesi(R"({"ip":"10.0.0.5","masaId":5,"tvUygulama":"true"})"));
     EXPECT_EQ(c.tur, QStringLiteral("tv"));
     EXPECT_FALSE(c.ps());
     EXPECT_FALSE(c.masaId.has_value());

@@ -9,14 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-json::Object nesne(std::string_view metin)
+json::Object ayarNesnesi(std::string_view metin)
 {
     const auto v = json::coz(metin);
     EXPECT_TRUE(v && v->is_object()) << metin;
     return v && v->is_object() ? v->get_object() : json::Object();
 }
 
-std::vector<std::string> anahtarlar(const json::Object& o)
+std::vector<std::string> ayarAnahtarlari(const json::Object& o)
 {
     std::vector<std::string> l;
     for (const auto& e : o)
@@ -25,10 +25,10 @@ std::vector<std::string> anahtarlar(const json::Object& o)
 }
 
 // Loads a fresh settings object from a section text.
-struct Okunan
+struct OkunanAyar
 {
     AppSettings a;
-    explicit Okunan(std::string_view metin, bool uzaktan = false) { a.yukle(nesne(metin), uzaktan); }
+    explicit OkunanAyar(std::string_view metin, bool uzaktan = false) { a.yukle(ayarNesnesi(metin), uzaktan); }
 };
 
 int bildirimSay(AppSettings& a, const std::function<void()>& islem)
@@ -69,7 +69,7 @@ TEST(AppSettings, YazilanBelgeAnahtarSirasi)
 {
     AppSettings a;
     const json::Object o = a.toJson();
-    EXPECT_EQ(anahtarlar(o),
+    EXPECT_EQ(ayarAnahtarlari(o),
               (std::vector<std::string>{
                   "kullanici", "kullanicilar", "tema", "kisayollar", "isletmeAdi", "adres", "telefon", "iban",
                   "salonEnlem", "salonBoylam", "randevuKapora", "fisAltYazisi", "onUyariDakika", "gunSonuSaati",
@@ -84,7 +84,7 @@ TEST(AppSettings, YazilanBelgeAnahtarSirasi)
     EXPECT_EQ(o.at("kullanici").as_string(), "u2");
     EXPECT_TRUE(o.at("salonEnlem").is_null());
     EXPECT_TRUE(o.at("yaziBoyutu").is_double());
-    const auto moduller = anahtarlar(o.at("moduller").as_object());
+    const auto moduller = ayarAnahtarlari(o.at("moduller").as_object());
     ASSERT_EQ(moduller.size(), 64u);
     EXPECT_EQ(moduller.front(), "randevu");
     EXPECT_EQ(moduller.back(), "cokluSube");
@@ -138,7 +138,7 @@ TEST(AppSettings, GidisDonus)
     l.ad = u"Windows"_s;
     a.lisansKaydet(l);
     a.agCihazi = {AgCihaziTuru::mikrotik, u"192.168.88.1"_s, u"admin"_s, true};
-    a.kisayollar.yukle(nesne(R"({"Kerem":{"2":"sureAc","12":"gunSonu"}})"));
+    a.kisayollar.yukle(ayarNesnesi(R"({"Kerem":{"2":"sureAc","12":"gunSonu"}})"));
     Kullanici yeni;
     yeni.id = u"u9"_s;
     yeni.ad = u"Ece"_s;
@@ -202,7 +202,7 @@ TEST(AppSettings, EksikAnahtarMevcutDegeriKorur)
     a.moduller[Modul::ekDare] = true;
     a.agCihazi.adres = u"10.0.0.1"_s;
     a.hizProfilleri = {{u"a"_s, u"A"_s, 1, 1}};
-    a.yukle(nesne(R"({"isletmeAdi":null,"agCihazi":"yok","hizProfilleri":{},"usbTarifesi":[],"paket":"PS"})"));
+    a.yukle(ayarNesnesi(R"({"isletmeAdi":null,"agCihazi":"yok","hizProfilleri":{},"usbTarifesi":[],"paket":"PS"})"));
     EXPECT_EQ(a.isletmeAdi, u"Mavi");
     EXPECT_EQ(a.fisAltYazisi, u"Yine bekleriz");
     EXPECT_EQ(a.kiralamaKolEk, 1);
@@ -214,7 +214,7 @@ TEST(AppSettings, EksikAnahtarMevcutDegeriKorur)
     EXPECT_EQ(a.agCihazi.adres, u"10.0.0.1");
     EXPECT_EQ(a.hizProfilleri.size(), 1);
 
-    a.yukle(nesne(R"({"hizProfilleri":[]})"));
+    a.yukle(ayarNesnesi(R"({"hizProfilleri":[]})"));
     EXPECT_TRUE(a.hizProfilleri.isEmpty());
 }
 
@@ -232,7 +232,7 @@ TEST(AppSettings, SayilarSinirlanir)
     };
     for (const Satir& s : satirlar) {
         SCOPED_TRACE(s.metin);
-        Okunan o(s.metin);
+        OkunanAyar o(s.metin);
         EXPECT_EQ(o.a.gunSonuSaati(), s.gunSonu);
         EXPECT_EQ(isGunuDakikasi(), s.gunSonu);
         EXPECT_EQ(o.a.otomatikKilitDakika, s.kilit);
@@ -247,7 +247,7 @@ TEST(AppSettings, SayilarSinirlanir)
 
 TEST(AppSettings, MetinVeBooleanOkuma)
 {
-    Okunan o(R"({"tema":"Dark","tvBitisIslemi":"KAPAT","sesCinsi":"Kadin","bekleyenMesaji":"   ",
+    OkunanAyar o(R"({"tema":"Dark","tvBitisIslemi":"KAPAT","sesCinsi":"Kadin","bekleyenMesaji":"   ",
                  "sesAcik":"false","fisTakibi":1,"anaDare":false,"kartBoyutu":"dev","kartSirasi":"durum",
                  "salonEnlem":41,"salonBoylam":"28.9"})");
     EXPECT_EQ(o.a.tema, u"light");
@@ -263,7 +263,7 @@ TEST(AppSettings, MetinVeBooleanOkuma)
     EXPECT_DOUBLE_EQ(*o.a.salonEnlem, 41.0);
     EXPECT_FALSE(o.a.salonBoylam);
 
-    Okunan t(R"({"tema":"system","tvBitisIslemi":"uyar","sesCinsi":"kadin"})");
+    OkunanAyar t(R"({"tema":"system","tvBitisIslemi":"uyar","sesCinsi":"kadin"})");
     EXPECT_EQ(t.a.tema, u"system");
     EXPECT_EQ(t.a.tvBitisIslemi, u"uyar");
     EXPECT_EQ(t.a.sesCinsi, u"kadin");
@@ -271,15 +271,15 @@ TEST(AppSettings, MetinVeBooleanOkuma)
 
 TEST(AppSettings, KiralamaFiyatlariOkuma)
 {
-    Okunan eski(R"({"kiralamaFiyatlari":{},"kiralamaGunluk":60000})");
+    OkunanAyar eski(R"({"kiralamaFiyatlari":{},"kiralamaGunluk":60000})");
     EXPECT_EQ(eski.a.kiralamaFiyati(u"PS5"_s), (KiralamaFiyati{60000, 300000, 1000000, 0}));
     EXPECT_EQ(eski.a.kiralamaFiyati(u"PS5 Pro"_s), (KiralamaFiyati{70000, 420000, 1400000, 300000}));
 
-    Okunan tek(R"({"kiralamaFiyatlari":{"PS4":5}})");
+    OkunanAyar tek(R"({"kiralamaFiyatlari":{"PS4":5}})");
     EXPECT_EQ(tek.a.kiralamaFiyatlari.keys(), std::vector<QString>{u"PS4"_s});
     EXPECT_EQ(tek.a.kiralamaFiyatlari.value(u"PS4"_s), KiralamaFiyati{});
 
-    Okunan yeni(R"({"kiralamaFiyatlari":{"PS5":{"gunluk":"100","aylik":7}}})");
+    OkunanAyar yeni(R"({"kiralamaFiyatlari":{"PS5":{"gunluk":"100","aylik":7}}})");
     EXPECT_EQ(yeni.a.kiralamaFiyati(u"PS5"_s), (KiralamaFiyati{100, 0, 7, 0}));
 
     // The table keeps its order: the defaults PS5, PS5 Pro, PS4, a stored
@@ -292,13 +292,13 @@ TEST(AppSettings, KiralamaFiyatlariOkuma)
         return l;
     };
     EXPECT_EQ(modeller(AppSettings()), (QStringList{u"PS5"_s, u"PS5 Pro"_s, u"PS4"_s}));
-    Okunan sirali(R"({"kiralamaFiyatlari":{"Xbox":{},"PS5 Pro":{},"PS4":{}}})");
+    OkunanAyar sirali(R"({"kiralamaFiyatlari":{"Xbox":{},"PS5 Pro":{},"PS4":{}}})");
     EXPECT_EQ(modeller(sirali.a), (QStringList{u"Xbox"_s, u"PS5 Pro"_s, u"PS4"_s}));
 }
 
 TEST(AppSettings, ModullerVePaketOkuma)
 {
-    Okunan o(R"({"moduller":{"stok":false,"uçan":true,"kolTakibi":"false"},"paket":"poolNet"})");
+    OkunanAyar o(R"({"moduller":{"stok":false,"uçan":true,"kolTakibi":"false"},"paket":"poolNet"})");
     EXPECT_FALSE(o.a.moduller.value(Modul::stok));
     EXPECT_TRUE(o.a.moduller.value(Modul::kolTakibi));
     EXPECT_EQ(o.a.moduller.size(), 64);
@@ -308,33 +308,33 @@ TEST(AppSettings, ModullerVePaketOkuma)
 TEST(AppSettings, KullanicilarVeKilit)
 {
     // A stored list replaces the users; one without users keeps them.
-    Okunan bos(R"({"kullanicilar":[1,"x"],"kullanici":"u3"})");
+    OkunanAyar bos(R"({"kullanicilar":[1,"x"],"kullanici":"u3"})");
     EXPECT_EQ(bos.a.kullanicilar.size(), 3);
     EXPECT_EQ(bos.a.secili.ad, u"Selim");
     EXPECT_TRUE(bos.a.kilitli);
 
     const char* liste = R"("kullanicilar":[{"id":"a","ad":"Pasif","aktif":false,"pin":"1234"},
                                               {"ad":"Bora","rol":"yonetici","pin":"4321"}])";
-    Okunan adla(std::string("{") + liste + R"(,"kullanici":"Bora","pinSorma":true})");
+    OkunanAyar adla(std::string("{") + liste + R"(,"kullanici":"Bora","pinSorma":true})");
     EXPECT_EQ(adla.a.kullanicilar.size(), 2);
     EXPECT_EQ(adla.a.secili.ad, u"Bora");
     EXPECT_FALSE(adla.a.kilitli);
     EXPECT_TRUE(adla.a.secili.pinDogru(u"4321"_s));
 
     // An inactive stored user is not logged in again.
-    Okunan pasif(std::string("{") + liste + R"(,"kullanici":"a","pinSorma":true})");
+    OkunanAyar pasif(std::string("{") + liste + R"(,"kullanici":"a","pinSorma":true})");
     EXPECT_EQ(pasif.a.secili.ad, u"Bora");
     EXPECT_TRUE(pasif.a.kilitli);
 
     // From the owner's app the lock stays as it was.
     AppSettings a;
     a.kilitli = true;
-    a.yukle(nesne(R"({"kullanici":"u1","pinSorma":true})"), true);
+    a.yukle(ayarNesnesi(R"({"kullanici":"u1","pinSorma":true})"), true);
     EXPECT_TRUE(a.kilitli);
     a.kilitli = false;
-    a.yukle(nesne(R"({"kullanici":"u1","pinSorma":false})"), true);
+    a.yukle(ayarNesnesi(R"({"kullanici":"u1","pinSorma":false})"), true);
     EXPECT_FALSE(a.kilitli);
-    a.yukle(nesne(R"({"kullanici":"yok","pinSorma":true})"), true);
+    a.yukle(ayarNesnesi(R"({"kullanici":"yok","pinSorma":true})"), true);
     EXPECT_TRUE(a.kilitli);
 }
 
@@ -348,16 +348,16 @@ TEST(AppSettings, KullanicisizAyarlarOrnekKullaniciGetirmez)
     EXPECT_TRUE(a.kullanicilar.isEmpty());
     EXPECT_TRUE(a.secili.anahtar().isEmpty());
     EXPECT_TRUE(a.kilitli);
-    a.yukle(nesne(R"({"kullanicilar":[],"kullanici":"u1","pinSorma":true})"), true);
+    a.yukle(ayarNesnesi(R"({"kullanicilar":[],"kullanici":"u1","pinSorma":true})"), true);
     EXPECT_TRUE(a.kullanicilar.isEmpty());
     EXPECT_TRUE(a.kilitli);
 
     // Users from another copy: the stored key picks the logged-in one.
-    const json::Object kopya = nesne(R"({"kullanicilar":[{"id":"u7","ad":"Ece"},{"id":"u8","ad":"Nil"}]})");
+    const json::Object kopya = ayarNesnesi(R"({"kullanicilar":[{"id":"u7","ad":"Ece"},{"id":"u8","ad":"Nil"}]})");
     a.kullanicilariKoy(AppSettings::kullanicilariOku(kopya), u"u8"_s);
     EXPECT_EQ(a.kullanicilar.size(), 2);
     EXPECT_EQ(a.secili.ad, u"Nil");
-    const json::Object bos = nesne(R"({"kullanicilar":null})");
+    const json::Object bos = ayarNesnesi(R"({"kullanicilar":null})");
     EXPECT_TRUE(AppSettings::kullanicilariOku(bos).isEmpty());
 }
 
@@ -384,6 +384,6 @@ TEST(AppSettings, Olcekler)
 TEST(KisayolAyarlari, OkumaGecersizleriAtar)
 {
     KisayolAyarlari k;
-    k.yukle(nesne(R"({"Kerem":{"2":"sureAc","x":"gunSonu","3":"uçmak","15":"stok"},"Selim":{},"Bozuk":5})"));
+    k.yukle(ayarNesnesi(R"({"Kerem":{"2":"sureAc","x":"gunSonu","3":"uçmak","15":"stok"},"Selim":{},"Bozuk":5})"));
     EXPECT_EQ(json::yaz(k.toJson()), R"({"Kerem":{"2":"sureAc","15":"stok"},"Selim":{}})");
 }

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int bildirimSay(AppSettings& a, const std::function<void()>& islem)
+int ayarBildirimSay(AppSettings& a, const std::function<void()>& islem)
 {
     int n = 0;
     const auto baglanti = QObject::connect(&a, &AppSettings::degisti, [&] { ++n; });
@@ -19,7 +19,7 @@ int bildirimSay(AppSettings& a, const std::function<void()>& islem)
     return n;
 }
 
-json::Object nesne(std::string_view metin)
+json::Object islemNesnesi(std::string_view metin)
 {
     const auto v = json::coz(metin);
     return v && v->is_object() ? v->get_object() : json::Object();
@@ -63,9 +63,9 @@ TEST(AyarIslemleri, EkDareKodu)
 {
     AppSettings a;
     QString kod;
-    EXPECT_EQ(bildirimSay(a, [&] { kod = a.ekDareKoduAl(); }), 1);
+    EXPECT_EQ(ayarBildirimSay(a, [&] { kod = a.ekDareKoduAl(); }), 1);
     EXPECT_TRUE(QRegularExpression(u"^[0-9]{6}$"_s).match(kod).hasMatch()) << kod.toStdString();
-    EXPECT_EQ(bildirimSay(a, [&] { EXPECT_EQ(a.ekDareKoduAl(), kod); }), 0);
+    EXPECT_EQ(ayarBildirimSay(a, [&] { EXPECT_EQ(a.ekDareKoduAl(), kod); }), 0);
     a.ekDareKodu = u"12345"_s;
     EXPECT_EQ(a.ekDareKoduAl().size(), 6);
     a.ekDareKodu = u"012345"_s;
@@ -74,7 +74,7 @@ TEST(AyarIslemleri, EkDareKodu)
 
 TEST(AyarIslemleri, EkKasaTokenYalnizOzetIle)
 {
-    const auto eski = EkDareCihazi::fromJson(nesne(R"({"id":"e1","token":"ab12","eklenme":"bozuk"})"));
+    const auto eski = EkDareCihazi::fromJson(islemNesnesi(R"({"id":"e1","token":"ab12","eklenme":"bozuk"})"));
     EXPECT_EQ(eski.ad, u"Ek kasa");
     EXPECT_FALSE(eski.masalar.has_value());
     EXPECT_EQ(eski.eklenme, Tarih::fromMs(0));
@@ -89,7 +89,7 @@ TEST(AyarIslemleri, EkKasaTokenYalnizOzetIle)
     EXPECT_EQ(yazilan.find("ab12"), std::string::npos);
     EXPECT_EQ(yazilan.find("masalar"), std::string::npos);
 
-    const auto hicbiri = EkDareCihazi::fromJson(nesne(R"({"masalar":[]})"));
+    const auto hicbiri = EkDareCihazi::fromJson(islemNesnesi(R"({"masalar":[]})"));
     ASSERT_TRUE(hicbiri.masalar.has_value());
     EXPECT_TRUE(hicbiri.masalar->isEmpty());
     EXPECT_EQ(json::yaz(hicbiri.toJson().at("masalar")), "[]");
@@ -118,7 +118,7 @@ TEST(AyarIslemleri, HizProfilleri)
     EXPECT_EQ(a.pcHizi(u"pc9"_s)->id, u"sinirsiz");
 
     const HizProfili oyun{u"oyun"_s, u"Oyun"_s, 30, 10}, film{u"film"_s, u"Film"_s, 15, 3};
-    EXPECT_EQ(bildirimSay(a, [&] { a.hizProfilleriKaydet({oyun, film}); }), 1);
+    EXPECT_EQ(ayarBildirimSay(a, [&] { a.hizProfilleriKaydet({oyun, film}); }), 1);
     EXPECT_EQ(a.varsayilanHiz, u"oyun");
     EXPECT_EQ(a.pcHizlari.keys(), (QStringList{u"pc2"_s, u"pc3"_s}));
     EXPECT_EQ(a.pcHizi(u"pc9"_s)->id, u"oyun");
@@ -129,7 +129,7 @@ TEST(AyarIslemleri, HizProfilleri)
     a.pcHizlari.insert(u"pc4"_s, u"kayip"_s);
     EXPECT_FALSE(a.pcHizi(u"pc4"_s).has_value());
 
-    EXPECT_EQ(bildirimSay(a, [&] { a.pcHiziAyarla(u"yok"_s, std::nullopt); }), 1);
+    EXPECT_EQ(ayarBildirimSay(a, [&] { a.pcHiziAyarla(u"yok"_s, std::nullopt); }), 1);
     a.hizProfilleriKaydet({});
     EXPECT_EQ(a.varsayilanHiz, QString());
     EXPECT_TRUE(a.pcHizlari.isEmpty());
@@ -138,7 +138,7 @@ TEST(AyarIslemleri, HizProfilleri)
 TEST(AyarIslemleri, DegistirenIslemlerBirKezBildirir)
 {
     AppSettings a;
-    EXPECT_EQ(bildirimSay(a, [&] { a.temaDegistir(); }), 1);
+    EXPECT_EQ(ayarBildirimSay(a, [&] { a.temaDegistir(); }), 1);
     EXPECT_EQ(a.tema, u"dark");
     a.temaDegistir();
     EXPECT_EQ(a.tema, u"light");
@@ -160,19 +160,19 @@ TEST(AyarIslemleri, DegistirenIslemlerBirKezBildirir)
     a.oyunKaydet(o1);
     ASSERT_EQ(a.oyunMenusu.size(), 1);
     EXPECT_EQ(a.oyunMenusu[0].ad, u"B");
-    EXPECT_EQ(bildirimSay(a, [&] { a.oyunSil(u"yok"_s); }), 1);
+    EXPECT_EQ(ayarBildirimSay(a, [&] { a.oyunSil(u"yok"_s); }), 1);
     a.oyunSil(u"o1"_s);
     EXPECT_TRUE(a.oyunMenusu.isEmpty());
 
     PcKurallari k;
     k.isiSiniri = 70;
-    EXPECT_EQ(bildirimSay(a, [&] { a.pcKurallariKaydet(k); }), 1);
+    EXPECT_EQ(ayarBildirimSay(a, [&] { a.pcKurallariKaydet(k); }), 1);
     EXPECT_EQ(a.pcKurallari.isiSiniri, 70);
     UsbTarifesi u;
     u.uyari = u"Dikkat"_s;
-    EXPECT_EQ(bildirimSay(a, [&] { a.usbTarifesiKaydet(u); }), 1);
+    EXPECT_EQ(ayarBildirimSay(a, [&] { a.usbTarifesiKaydet(u); }), 1);
     EXPECT_EQ(a.usbTarifesi.uyari, u"Dikkat");
-    EXPECT_EQ(bildirimSay(a, [&] { a.agCihaziKaydet({AgCihaziTuru::mikrotik, u"x"_s, {}, false}); }), 1);
+    EXPECT_EQ(ayarBildirimSay(a, [&] { a.agCihaziKaydet({AgCihaziTuru::mikrotik, u"x"_s, {}, false}); }), 1);
     EXPECT_EQ(a.agCihazi.tur, AgCihaziTuru::mikrotik);
 }
 

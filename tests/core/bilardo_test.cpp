@@ -31,12 +31,12 @@ BilardoMac yeniMac(const QString& tur, const QString& ad, QStringList adlar = {u
     return BilardoMac(hedef.value_or(oyun.hedef), oyun, oyuncular);
 }
 
-std::string metin(const BilardoMac& m)
+std::string bilardoMetni(const BilardoMac& m)
 {
     return json::yaz(m.toJson());
 }
 
-json::Object nesne(std::string_view s)
+json::Object bilardoNesnesi(std::string_view s)
 {
     auto v = json::coz(s);
     EXPECT_TRUE(v && v->is_object()) << s;
@@ -183,7 +183,7 @@ TEST(BilardoMac, PlayedToTheEndAndUndoneStepByStep)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad.toStdString());
         BilardoMac m = yeniMac(d.tur, d.ad, d.oyuncular);
-        const std::string baslangic = metin(m);
+        const std::string baslangic = bilardoMetni(m);
         EXPECT_FALSE(m.geriAlinabilir());
         d.oyna(m);
         ASSERT_TRUE(m.bitti);
@@ -192,14 +192,14 @@ TEST(BilardoMac, PlayedToTheEndAndUndoneStepByStep)
         EXPECT_EQ(m.kisaSkor(), d.kisaSkor);
 
         // A finished match ignores every scoring step.
-        const std::string bitmis = metin(m);
+        const std::string bitmis = bilardoMetni(m);
         m.sayi(5);
         m.iska();
         m.faul(3);
         m.frameKazandi(0);
         m.canKaybetti(0);
         m.elleBitir(0);
-        EXPECT_EQ(metin(m), bitmis);
+        EXPECT_EQ(bilardoMetni(m), bitmis);
 
         // Undo the finishing step: running again, without a result.
         m.geriAl();
@@ -207,7 +207,7 @@ TEST(BilardoMac, PlayedToTheEndAndUndoneStepByStep)
         EXPECT_FALSE(m.kazanan.has_value());
         while (m.geriAlinabilir())
             m.geriAl();
-        EXPECT_EQ(metin(m), baslangic);
+        EXPECT_EQ(bilardoMetni(m), baslangic);
     }
 }
 
@@ -396,13 +396,13 @@ TEST(BilardoMac, UndoStackKeepsTheLastHundredSteps)
 TEST(BilardoMac, InvalidPlayerIndexesAreIgnored)
 {
     BilardoMac m = yeniMac(u"Pool"_s, u"Cutthroat"_s, {u"A"_s, u"B"_s});
-    const std::string once = metin(m);
+    const std::string once = bilardoMetni(m);
     for (int i : {-1, 2, 1000}) {
         m.frameKazandi(i);
         m.canKaybetti(i);
         m.elleBitir(i);
     }
-    EXPECT_EQ(metin(m), once);
+    EXPECT_EQ(bilardoMetni(m), once);
     EXPECT_FALSE(m.geriAlinabilir());
 
     // A cue index set out of range is clamped to the list.
@@ -425,17 +425,17 @@ TEST(BilardoMac, JsonForm)
     m.sayi(5);
     m.frameKazandi(0);
     m.frameKazandi(0);
-    EXPECT_EQ(metin(m),
+    EXPECT_EQ(bilardoMetni(m),
               R"({"oyun":{"ad":"Snooker","mod":"topPuani","hedef":3},"hedef":2,"ucret":"kisiBasi",)"
               R"("oyuncular":[{"ad":"Ayşe","musteriId":"m_1","skor":2,"framePuani":0,"seri":0,"enIyiSeri":5,"istaka":1,"can":0},)"
               R"({"ad":"Can","wuzId":"w9","skor":0,"framePuani":0,"seri":0,"enIyiSeri":0,"istaka":0,"can":0}],)"
               R"("sira":1,"bitti":true,"kazanan":0,"kaybeden":1,"hesapYazildi":false})");
     const auto geri = BilardoMac::fromJson(m.toJson());
     ASSERT_TRUE(geri);
-    EXPECT_EQ(metin(*geri), metin(m));
+    EXPECT_EQ(bilardoMetni(*geri), bilardoMetni(m));
     EXPECT_EQ(geri->oyun.toplar.size(), 8);   // buttons come back from the preset
 
-    const auto frameModu = BilardoMac::fromJson(nesne(
+    const auto frameModu = BilardoMac::fromJson(bilardoNesnesi(
         R"({"oyun":{"ad":"Snooker","mod":"frame","hedef":4},"oyuncular":[{"ad":"A"}]})"));
     ASSERT_TRUE(frameModu);
     EXPECT_TRUE(frameModu->oyun.toplar.isEmpty());
@@ -443,7 +443,7 @@ TEST(BilardoMac, JsonForm)
     EXPECT_EQ(frameModu->hedef, 4);           // the game's target is the default
 
     // Stored lives and visits win over what a new match would set.
-    const auto canlar = BilardoMac::fromJson(nesne(
+    const auto canlar = BilardoMac::fromJson(bilardoNesnesi(
         R"({"oyun":{"ad":"Golf","mod":"cokOyunculu"},"hedef":3,"macNo":"4",)"
         R"("oyuncular":[{"ad":"A","can":1,"istaka":4},7,{"ad":"B","can":0,"istaka":2,"musteriId":5}],)"
         R"("sira":"1","kazanan":"0","kaybeden":1.0,"bitti":"true"})"));
@@ -461,7 +461,7 @@ TEST(BilardoMac, JsonForm)
     EXPECT_EQ(canlar->ucret, BilardoUcret::masaBasi);
     EXPECT_EQ(canlar->oyun.hedef, 3);
 
-    const auto bosOyun = BilardoMac::fromJson(nesne(R"({"oyuncular":[{}]})"));
+    const auto bosOyun = BilardoMac::fromJson(bilardoNesnesi(R"({"oyuncular":[{}]})"));
     ASSERT_TRUE(bosOyun);
     EXPECT_EQ(bosOyun->oyun, (BilardoOyunu{QString(), SkorModu::frame, 5, {}}));
     EXPECT_EQ(bosOyun->hedef, 5);
@@ -472,7 +472,7 @@ TEST(BilardoMac, DamagedDocumentsReadSafely)
     // Without players there is nothing to score.
     for (const char* s : {R"({})", R"({"oyun":{"ad":"8 Top","mod":"frame"},"oyuncular":[]})",
                           R"({"oyuncular":[1,"x",null]})", R"({"oyuncular":{"ad":"A"}})"})
-        EXPECT_FALSE(BilardoMac::fromJson(nesne(s)).has_value()) << s;
+        EXPECT_FALSE(BilardoMac::fromJson(bilardoNesnesi(s)).has_value()) << s;
 
     // Indexes that name no player are dropped; a cue index past an end is
     // the player at that end, an unreadable one the first.
@@ -484,7 +484,7 @@ TEST(BilardoMac, DamagedDocumentsReadSafely)
         {R"({"oyuncular":[{},{},{}],"sira":"üç"})", 0, {}, {}},
     };
     for (const auto& d : durumlar) {
-        const auto m = BilardoMac::fromJson(nesne(d.s));
+        const auto m = BilardoMac::fromJson(bilardoNesnesi(d.s));
         ASSERT_TRUE(m) << d.s;
         EXPECT_EQ(m->sira, d.sira) << d.s;
         EXPECT_EQ(&m->siradaki(), &m->oyuncular[d.sira]) << d.s;
@@ -493,7 +493,7 @@ TEST(BilardoMac, DamagedDocumentsReadSafely)
     }
 
     // Scores far beyond an int are held at its edge, never wrapped.
-    auto m = BilardoMac::fromJson(nesne(
+    auto m = BilardoMac::fromJson(bilardoNesnesi(
         R"({"oyun":{"ad":"Serbest","mod":"hedefSayi"},"hedef":99999999999,"oyuncular":[{"skor":99999999999}]})"));
     ASSERT_TRUE(m);
     m->sayi(1000);

@@ -11,12 +11,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A function, not a constant: the time zone is set only once the tests start.
-Tarih saat20()
+Tarih jsonSaat20()
 {
     return Tarih::yerel(2026, 12, 14, 20, 0);
 }
 
-BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun, const QString& baslik = {})
+BillLine jsonSatiri(const QString& id, qint64 tutar, LineKind tur = LineKind::urun, const QString& baslik = {})
 {
     BillLine l;
     l.id = id;
@@ -26,7 +26,7 @@ BillLine satir(const QString& id, qint64 tutar, LineKind tur = LineKind::urun, c
     return l;
 }
 
-json::Object nesne(std::string_view metin)
+json::Object hesapNesnesi(std::string_view metin)
 {
     const auto v = json::coz(metin);
     EXPECT_TRUE(v && v->is_object()) << metin;
@@ -35,7 +35,7 @@ json::Object nesne(std::string_view metin)
 
 Bill okunan(std::string_view metin)
 {
-    return Bill::fromJson(nesne(metin));
+    return Bill::fromJson(hesapNesnesi(metin));
 }
 
 void ayniMi(const Bill& a, const Bill& b)
@@ -53,7 +53,7 @@ void ayniMi(const Bill& a, const Bill& b)
 class BillJson : public ::testing::Test
 {
 protected:
-    void SetUp() override { saat::sabitle(saat20()); }
+    void SetUp() override { saat::sabitle(jsonSaat20()); }
     void TearDown() override { saat::serbest(); }
 };
 
@@ -62,10 +62,10 @@ protected:
 TEST_F(BillJson, WrittenFormAndRoundTrip)
 {
     Bill b(u"A-1"_s, u"Masa 1"_s);
-    BillLine cay = satir(u"cay-1"_s, 300, LineKind::urun, u"Çay"_s);
+    BillLine cay = jsonSatiri(u"cay-1"_s, 300, LineKind::urun, u"Çay"_s);
     cay.grup = u"cay"_s;
     b.addLine(cay);
-    BillLine oyun = satir(u"oyun-1"_s, 1230, LineKind::oyun, u"PS5"_s);
+    BillLine oyun = jsonSatiri(u"oyun-1"_s, 1230, LineKind::oyun, u"PS5"_s);
     oyun.detail = u"60 dk"_s;
     b.addLine(oyun);
     b.payLines({u"cay-1"_s}, PayMethod::kart, {.dare = u"Kasa 2"_s});
@@ -96,7 +96,7 @@ TEST_F(BillJson, WrittenFormAndRoundTrip)
 TEST_F(BillJson, TransferTargetAndPlainFreeCloseRoundTrip)
 {
     Bill b(u"A-1"_s, u"Masa 1"_s, 100);
-    b.addLine(satir(u"a"_s, 1000));
+    b.addLine(jsonSatiri(u"a"_s, 1000));
     b.payPart(400, PayMethod::nakit, {}, {});
     b.kalaniAktar(u"Masa 4"_s);
     const json::Object o = b.toJson();
@@ -105,7 +105,7 @@ TEST_F(BillJson, TransferTargetAndPlainFreeCloseRoundTrip)
     ayniMi(okunan(json::yaz(o)), b);
 
     Bill c(u"A-2"_s, u"Masa 2"_s);
-    c.addLine(satir(u"a"_s, 1000));
+    c.addLine(jsonSatiri(u"a"_s, 1000));
     c.closeFree({u"Arıza"_s, u"Kol bozuk"_s, u"Ali"_s, u"Veli"_s, false});
     const json::Object u = c.toJson().at("ucretsiz").as_object();
     EXPECT_FALSE(u.contains("eksik"));
@@ -163,15 +163,15 @@ TEST_F(BillJson, TolerantReader)
 TEST_F(BillJson, ClosedRecordOfATransferredBill)
 {
     Bill b(u"A-1"_s, u"Masa 1"_s);
-    b.addLine(satir(u"oyun-1"_s, 9650, LineKind::oyun, u"PS5"_s));
-    BillLine cay = satir(u"cay-1"_s, 300, LineKind::urun, u"Çay"_s);
+    b.addLine(jsonSatiri(u"oyun-1"_s, 9650, LineKind::oyun, u"PS5"_s));
+    BillLine cay = jsonSatiri(u"cay-1"_s, 300, LineKind::urun, u"Çay"_s);
     cay.grup = u"cay"_s;
     b.addLine(cay);
     b.payLines({u"cay-1"_s}, PayMethod::nakit);
     b.payPart(5700, PayMethod::nakit, u"Can"_s, {});
     b.kalaniAktar(u"Masa 4"_s);
 
-    const json::Object kayit = b.toClosedRecord(u"Ayşe"_s, saat20().addMins(60));
+    const json::Object kayit = b.toClosedRecord(u"Ayşe"_s, jsonSaat20().addMins(60));
     EXPECT_EQ(json::yaz(kayit),
               std::string(
                   R"({"id":"A-1","title":"Masa 1","closedAt":"2026-12-14T21:00:00.000","cashier":"Ayşe",)"
@@ -190,11 +190,11 @@ TEST_F(BillJson, ClosedRecordOfATransferredBill)
 TEST_F(BillJson, ClosedRecordOfAShortPayment)
 {
     Bill b(u"A-2"_s, u"Masa 2"_s);
-    b.addLine(satir(u"a"_s, 1500));
+    b.addLine(jsonSatiri(u"a"_s, 1500));
     b.payPart(1000, PayMethod::veresiye, {}, u"m1"_s, {.dare = u"Kasa 2"_s});
     b.closeFree({u"Eksik ödeme"_s, u"Bozuk yok"_s, u"Ayşe"_s, u"Veli"_s, true});
 
-    EXPECT_EQ(json::yaz(b.toClosedRecord(u"Ayşe"_s, saat20())),
+    EXPECT_EQ(json::yaz(b.toClosedRecord(u"Ayşe"_s, jsonSaat20())),
               std::string(
                   R"({"id":"A-2","title":"Masa 2","closedAt":"2026-12-14T20:00:00.000","cashier":"Ayşe",)"
                   R"("rawTotal":1500,"roundingDiff":0,"total":1500,"freeTotal":500,)"
@@ -213,7 +213,7 @@ TEST_F(BillJson, ClosedRecordOfATransferWithoutATarget)
     const Bill b = okunan(
         R"({"id":"A-3","title":"Masa 3","lines":[{"id":"a","kind":"urun","amount":1000}],)"
         R"("payments":[{"no":1,"mode":"tamami","method":"aktarim","amount":1000,"at":"2026-12-14T20:00:00"}]})");
-    const json::Object kayit = b.toClosedRecord(u"Ali"_s, saat20());
+    const json::Object kayit = b.toClosedRecord(u"Ali"_s, jsonSaat20());
     EXPECT_TRUE(kayit.at("aktarim").at("hedef").is_null());
     EXPECT_EQ(kayit.at("total"), json::Value(0));
     EXPECT_EQ(kayit.at("lines").at(1).at("title"), json::Value("Başka masa hesabına aktarıldı"));

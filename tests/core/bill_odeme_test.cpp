@@ -17,13 +17,13 @@ namespace {
 using namespace bill_test;
 
 // A function, not a constant: the time zone is set only once the tests start.
-Tarih saat20()
+Tarih odemeSaat20()
 {
     return Tarih::yerel(2026, 12, 14, 20, 0);
 }
 
 // A bill whose lines are a1, a2, ... with the given amounts.
-Bill hesap(std::initializer_list<qint64> tutarlar, qint64 adim = 500)
+Bill odemeHesabi(std::initializer_list<qint64> tutarlar, qint64 adim = 500)
 {
     Bill b(u"A-1"_s, u"Masa 1"_s, adim);
     int i = 0;
@@ -35,7 +35,7 @@ Bill hesap(std::initializer_list<qint64> tutarlar, qint64 adim = 500)
 class BillOdeme : public ::testing::Test
 {
 protected:
-    void SetUp() override { saat::sabitle(saat20()); }
+    void SetUp() override { saat::sabitle(odemeSaat20()); }
     void TearDown() override { saat::serbest(); }
 };
 
@@ -54,7 +54,7 @@ TEST_F(BillOdeme, MethodLabels)
 
 TEST_F(BillOdeme, EveryModeRecordsWhatItWasGiven)
 {
-    const Tarih once = saat20().addMins(-30);
+    const Tarih once = odemeSaat20().addMins(-30);
     const struct {
         const char* ad;
         std::function<Payment(Bill&)> ode;
@@ -66,37 +66,37 @@ TEST_F(BillOdeme, EveryModeRecordsWhatItWasGiven)
         std::optional<QString> musteriId, dare, kisi;
     } durumlar[] = {
         {"whole bill in cash, now", [](Bill& b) { return b.payAll(PayMethod::nakit); },
-         PayMode::tamami, PayMethod::nakit, 2000, {}, saat20(), {}, {}, {}},
+         PayMode::tamami, PayMethod::nakit, 2000, {}, odemeSaat20(), {}, {}, {}},
         {"whole bill from a register at a given time",
          [&](Bill& b) { return b.payAll(PayMethod::kart, {.at = once, .dare = u"Kasa 2"_s}); },
          PayMode::tamami, PayMethod::kart, 2000, {}, once, {}, u"Kasa 2"_s, {}},
         {"card drops the customer",
          [](Bill& b) { return b.payAll(PayMethod::kart, {.musteriId = u"m1"_s}); },
-         PayMode::tamami, PayMethod::kart, 2000, {}, saat20(), {}, {}, {}},
+         PayMode::tamami, PayMethod::kart, 2000, {}, odemeSaat20(), {}, {}, {}},
         {"credit keeps the customer",
          [](Bill& b) { return b.payAll(PayMethod::veresiye, {.musteriId = u"m1"_s}); },
-         PayMode::tamami, PayMethod::veresiye, 2000, {}, saat20(), u"m1"_s, {}, {}},
+         PayMode::tamami, PayMethod::veresiye, 2000, {}, odemeSaat20(), u"m1"_s, {}, {}},
         {"fixed amount by transfer", [&](Bill& b) { return b.payAmount(700, PayMethod::havale, once, u"Kasa 3"_s); },
          PayMode::tamami, PayMethod::havale, 700, {}, once, {}, u"Kasa 3"_s, {}},
         {"typed amount with a trimmed name",
          [](Bill& b) { return b.payPart(700, PayMethod::nakit, u"  Ayşe "_s, u"m1"_s); },
-         PayMode::tutar, PayMethod::nakit, 700, {}, saat20(), {}, {}, u"Ayşe"_s},
+         PayMode::tutar, PayMethod::nakit, 700, {}, odemeSaat20(), {}, {}, u"Ayşe"_s},
         {"typed amount, blank name dropped",
          [](Bill& b) { return b.payPart(700, PayMethod::bakiye, u"   "_s, u"m2"_s, {.dare = u"Kasa 2"_s}); },
-         PayMode::tutar, PayMethod::bakiye, 700, {}, saat20(), u"m2"_s, u"Kasa 2"_s, {}},
+         PayMode::tutar, PayMethod::bakiye, 700, {}, odemeSaat20(), u"m2"_s, u"Kasa 2"_s, {}},
         {"share of two", [](Bill& b) { return b.payShare(2, PayMethod::kart, {}); },
-         PayMode::kisiye, PayMethod::kart, 1000, {}, saat20(), {}, {}, {}},
+         PayMode::kisiye, PayMethod::kart, 1000, {}, odemeSaat20(), {}, {}, {}},
         {"share on credit", [&](Bill& b) { return b.payShare(3, PayMethod::veresiye, u"m3"_s, {.at = once}); },
          PayMode::kisiye, PayMethod::veresiye, 1000, {}, once, u"m3"_s, {}, {}},
         {"by lines", [](Bill& b) { return b.payLines({u"a2"_s, u"yok"_s}, PayMethod::nakit); },
-         PayMode::kalem, PayMethod::nakit, 300, {u"a2"_s}, saat20(), {}, {}, {}},
+         PayMode::kalem, PayMethod::nakit, 300, {u"a2"_s}, odemeSaat20(), {}, {}, {}},
         {"transfer", [&](Bill& b) { return b.kalaniAktar(u"Masa 5"_s, once); },
          PayMode::tamami, PayMethod::aktarim, 2000, {}, once, {}, {}, {}},
         {"free close", [](Bill& b) { return b.closeFree({u"Arıza"_s, {}, u"Ali"_s, u"Veli"_s, false}); },
-         PayMode::tamami, PayMethod::ucretsiz, 2000, {u"a1"_s, u"a2"_s}, saat20(), {}, {}, {}},
+         PayMode::tamami, PayMethod::ucretsiz, 2000, {u"a1"_s, u"a2"_s}, odemeSaat20(), {}, {}, {}},
     };
     for (const auto& d : durumlar) {
-        Bill b = hesap({1230, 300});
+        Bill b = odemeHesabi({1230, 300});
         const Payment p = d.ode(b);
         EXPECT_EQ(p.no, 1) << d.ad;
         EXPECT_EQ(p.mode, d.mode) << d.ad;
@@ -120,7 +120,7 @@ TEST_F(BillOdeme, EveryMethodPaysInFullAndCountsInTheTotals)
 {
     for (PayMethod m : {PayMethod::nakit, PayMethod::kart, PayMethod::havale, PayMethod::bakiye,
                         PayMethod::veresiye, PayMethod::ucretsiz, PayMethod::aktarim}) {
-        Bill b = hesap({1230, 300});
+        Bill b = odemeHesabi({1230, 300});
         b.payPart(500, PayMethod::nakit, {}, {});
         b.payAll(m, {.musteriId = u"m1"_s});
         EXPECT_TRUE(b.odemesiTamam()) << json::enumAdiSv(m);
@@ -138,54 +138,54 @@ TEST_F(BillOdeme, Refusals)
         std::function<void(Bill&)> islem;
         QString metin;
     } durumlar[] = {
-        {"empty bill", [] { return hesap({}); }, [](Bill& b) { b.payAll(PayMethod::nakit); }, u"Hesap boş"_s},
-        {"empty bill, typed amount", [] { return hesap({}); },
+        {"empty bill", [] { return odemeHesabi({}); }, [](Bill& b) { b.payAll(PayMethod::nakit); }, u"Hesap boş"_s},
+        {"empty bill, typed amount", [] { return odemeHesabi({}); },
          [](Bill& b) { b.payPart(100, PayMethod::nakit, {}, {}); }, u"Hesap boş"_s},
         {"credit without customer comes before paid",
-         [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+         [] { Bill b = odemeHesabi({1000}); b.payAll(PayMethod::nakit); return b; },
          [](Bill& b) { b.payAll(PayMethod::veresiye); }, u"Veresiye için müşteri seç"_s},
-        {"balance without customer", [] { return hesap({1000}); },
+        {"balance without customer", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.payShare(2, PayMethod::bakiye, {}); }, u"Üye bakiyesi için müşteri seç"_s},
-        {"credit with an empty customer id", [] { return hesap({1000}); },
+        {"credit with an empty customer id", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.payAll(PayMethod::veresiye, {.musteriId = QString()}); }, u"Veresiye için müşteri seç"_s},
-        {"fixed amount never on credit", [] { return hesap({1000}); },
+        {"fixed amount never on credit", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.payAmount(500, PayMethod::veresiye); }, u"Veresiye için müşteri seç"_s},
-        {"fully paid", [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+        {"fully paid", [] { Bill b = odemeHesabi({1000}); b.payAll(PayMethod::nakit); return b; },
          [](Bill& b) { b.payAll(PayMethod::kart); }, u"Hesabın tamamı ödendi"_s},
-        {"zero amount", [] { return hesap({1000}); },
+        {"zero amount", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.payPart(0, PayMethod::nakit, {}, {}); }, u"Ödenecek tutar yok"_s},
-        {"negative amount", [] { return hesap({1000}); },
+        {"negative amount", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.payAmount(-100, PayMethod::nakit); }, u"Ödenecek tutar yok"_s},
-        {"a kuruş above the remainder", [] { return hesap({1000}); },
+        {"a kuruş above the remainder", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.payPart(1001, PayMethod::nakit, {}, {}); }, u"Tutar kalandan büyük olamaz"_s},
-        {"typed transfer", [] { return hesap({1000}); },
+        {"typed transfer", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.payPart(100, PayMethod::aktarim, {}, {}); }, u"Geçersiz ödeme türü"_s},
-        {"typed free close", [] { return hesap({1000}); },
+        {"typed free close", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.payPart(100, PayMethod::ucretsiz, {}, {}); }, u"Geçersiz ödeme türü"_s},
-        {"no unpaid line chosen", [] { Bill b = hesap({1000, 200}); b.payLines({u"a1"_s}, PayMethod::nakit); return b; },
+        {"no unpaid line chosen", [] { Bill b = odemeHesabi({1000, 200}); b.payLines({u"a1"_s}, PayMethod::nakit); return b; },
          [](Bill& b) { b.payLines({u"a1"_s, u"yok"_s}, PayMethod::nakit); }, u"Önce kalem seç"_s},
-        {"a discount line alone", [] { Bill b = hesap({1000}); b.addLine(satir(u"indirim-1"_s, -200, LineKind::diger)); return b; },
+        {"a discount line alone", [] { Bill b = odemeHesabi({1000}); b.addLine(satir(u"indirim-1"_s, -200, LineKind::diger)); return b; },
          [](Bill& b) { b.payLines({u"indirim-1"_s}, PayMethod::nakit); }, u"Ödenecek tutar yok"_s},
-        {"no persons", [] { return hesap({1000}); },
+        {"no persons", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.payShare(0, PayMethod::nakit, {}); }, u"Kişi sayısı en az 1 olmalı"_s},
-        {"no persons, asking only", [] { return hesap({1000}); },
+        {"no persons, asking only", [] { return odemeHesabi({1000}); },
          [](Bill& b) { b.amountForNextShare(-1); }, u"Kişi sayısı en az 1 olmalı"_s},
-        {"second transfer", [] { Bill b = hesap({1000}); b.payPart(200, PayMethod::nakit, {}, {}); b.kalaniAktar(u"Masa 2"_s); return b; },
+        {"second transfer", [] { Bill b = odemeHesabi({1000}); b.payPart(200, PayMethod::nakit, {}, {}); b.kalaniAktar(u"Masa 2"_s); return b; },
          [](Bill& b) { b.kalaniAktar(u"Masa 3"_s); }, u"Kalan zaten aktarıldı"_s},
-        {"transfer of a paid bill", [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+        {"transfer of a paid bill", [] { Bill b = odemeHesabi({1000}); b.payAll(PayMethod::nakit); return b; },
          [](Bill& b) { b.kalaniAktar(u"Masa 3"_s); }, u"Hesabın tamamı ödendi"_s},
-        {"second free close", [&] { Bill b = hesap({1000}); b.closeFree(kayit); return b; },
+        {"second free close", [&] { Bill b = odemeHesabi({1000}); b.closeFree(kayit); return b; },
          [&](Bill& b) { b.closeFree(kayit); }, u"Hesap zaten ücretsiz kapatıldı"_s},
-        {"free close of a paid bill", [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+        {"free close of a paid bill", [] { Bill b = odemeHesabi({1000}); b.payAll(PayMethod::nakit); return b; },
          [&](Bill& b) { b.closeFree(kayit); }, u"Hesabın tamamı ödendi"_s},
-        {"undo of an unknown number", [] { Bill b = hesap({1000}); b.payAll(PayMethod::nakit); return b; },
+        {"undo of an unknown number", [] { Bill b = odemeHesabi({1000}); b.payAll(PayMethod::nakit); return b; },
          [](Bill& b) { b.undoPayment(2); }, u"Ödeme bulunamadı"_s},
-        {"undo of a transfer", [] { Bill b = hesap({1000}); b.kalaniAktar(u"Masa 2"_s); return b; },
+        {"undo of a transfer", [] { Bill b = odemeHesabi({1000}); b.kalaniAktar(u"Masa 2"_s); return b; },
          [](Bill& b) { b.undoPayment(1); }, u"Başka masaya aktarılan tutar geri alınamaz"_s},
-        {"closing with money left", [] { Bill b = hesap({1000, 1000}); b.payPart(500, PayMethod::nakit, {}, {}); return b; },
-         [](Bill& b) { b.toClosedRecord(u"Ali"_s, saat20()); }, u"Kalan 15 TL · hesap kapanamaz"_s},
-        {"closing an empty bill", [] { return hesap({}); },
-         [](Bill& b) { b.toClosedRecord(u"Ali"_s, saat20()); }, u"Kalan 0 TL · hesap kapanamaz"_s},
+        {"closing with money left", [] { Bill b = odemeHesabi({1000, 1000}); b.payPart(500, PayMethod::nakit, {}, {}); return b; },
+         [](Bill& b) { b.toClosedRecord(u"Ali"_s, odemeSaat20()); }, u"Kalan 15 TL · hesap kapanamaz"_s},
+        {"closing an empty bill", [] { return odemeHesabi({}); },
+         [](Bill& b) { b.toClosedRecord(u"Ali"_s, odemeSaat20()); }, u"Kalan 0 TL · hesap kapanamaz"_s},
     };
     for (const auto& d : durumlar) {
         Bill b = d.hazirla();
@@ -228,7 +228,7 @@ TEST_F(BillOdeme, EqualShares)
 
 TEST_F(BillOdeme, SharesCountOnlySharePayments)
 {
-    Bill b = hesap({10000});
+    Bill b = odemeHesabi({10000});
     EXPECT_EQ(b.payShare(3, PayMethod::nakit, {}).amount, 3500);
     b.payPart(1000, PayMethod::kart, u"Can"_s, {});
     // Two persons left divide 5500: 2750 rounded up to 3000, the last pays 2500.
@@ -242,7 +242,7 @@ TEST_F(BillOdeme, SharesCountOnlySharePayments)
 
 TEST_F(BillOdeme, PayingByLines)
 {
-    Bill b = hesap({1230, 300});
+    Bill b = odemeHesabi({1230, 300});
     EXPECT_EQ(b.amountForLines({u"a2"_s}), 300);
     EXPECT_EQ(b.amountForLines({u"a1"_s, u"a2"_s}), 2000); // all unpaid lines take the rounding
     EXPECT_EQ(b.amountForLines({u"yok"_s}), 0);
@@ -258,14 +258,14 @@ TEST_F(BillOdeme, PayingByLines)
 
 TEST_F(BillOdeme, LineAmountsAreCappedByTheRemainder)
 {
-    Bill b = hesap({1230, 300, 200});
+    Bill b = odemeHesabi({1230, 300, 200});
     b.payPart(1500, PayMethod::nakit, {}, {});
     EXPECT_EQ(b.remaining(), 500);
     EXPECT_EQ(b.amountForLines({u"a1"_s}), 500);
     EXPECT_EQ(b.amountForLines({u"a2"_s}), 300);
 
     // A discount among the chosen lines lowers the amount, never below 0.
-    Bill c = hesap({1000, 300});
+    Bill c = odemeHesabi({1000, 300});
     c.addLine(satir(u"indirim-1"_s, -500, LineKind::diger));
     EXPECT_EQ(c.amountForLines({u"a2"_s, u"indirim-1"_s}), 0);
     EXPECT_EQ(c.amountForLines({u"a1"_s, u"indirim-1"_s}), 500);
@@ -273,7 +273,7 @@ TEST_F(BillOdeme, LineAmountsAreCappedByTheRemainder)
 
 TEST_F(BillOdeme, UndoingPayments)
 {
-    Bill b = hesap({1000, 500, 300});
+    Bill b = odemeHesabi({1000, 500, 300});
     b.payLines({u"a1"_s, u"a2"_s}, PayMethod::nakit);
     b.payPart(100, PayMethod::kart, {}, {});
     b.payPart(100, PayMethod::kart, {}, {});
@@ -294,7 +294,7 @@ TEST_F(BillOdeme, UndoingPayments)
 
 TEST_F(BillOdeme, FreeCloseAndItsUndo)
 {
-    Bill b = hesap({1000, 500, 300});
+    Bill b = odemeHesabi({1000, 500, 300});
     b.payLines({u"a2"_s}, PayMethod::nakit);
     const UcretsizKapatma kayit{u"Eksik ödeme"_s, u"Bozuk para yok"_s, u"Ali"_s, u"Veli"_s, true};
     const Payment p = b.closeFree(kayit);
@@ -314,7 +314,7 @@ TEST_F(BillOdeme, FreeCloseAndItsUndo)
 
 TEST_F(BillOdeme, TransferOfTheRemainder)
 {
-    Bill b = hesap({10000});
+    Bill b = odemeHesabi({10000});
     b.payPart(6000, PayMethod::nakit, {}, {});
     const Payment p = b.kalaniAktar(u"Masa 4"_s);
     EXPECT_EQ(p.amount, 4000);

@@ -19,7 +19,7 @@ Tarih bugunAn()
     return Tarih::yerel(2025, 3, 10);
 }
 
-json::Object hesap(const Tarih& bas, const Tarih& bit, const char* masa = "m1")
+json::Object bosSaatHesabi(const Tarih& bas, const Tarih& bit, const char* masa = "m1")
 {
     json::Object h;
     if (masa)
@@ -59,18 +59,18 @@ TEST_F(BosSaatTest, ConstructedMonthGivesGroupedProposalsBestFirst)
     // Two months of older history, busy all day, which must change nothing.
     for (int k = 60; k > 28; --k)
         for (int s = 0; s < 24; s += 2)
-            d->hesaplar.ekle(hesap(Tarih::yerel(2025, 3, 10 - k, s), Tarih::yerel(2025, 3, 10 - k, s + 2)));
+            d->hesaplar.ekle(bosSaatHesabi(Tarih::yerel(2025, 3, 10 - k, s), Tarih::yerel(2025, 3, 10 - k, s + 2)));
     for (int k = 28; k >= 1; --k) {
         const Tarih gun = Tarih::yerel(2025, 3, 10 - k);
         const int hg = gun.haftaGunu();
         auto saat = [&](int s, int dk = 0) { return Tarih::yerel(gun.yil(), gun.ay(), gun.gun(), s, dk); };
         auto dolu = [&](int bas, int bit) {
             for (int s = bas; s < bit; ++s)
-                d->hesaplar.ekle(hesap(saat(s), saat(s + 1)));
+                d->hesaplar.ekle(bosSaatHesabi(saat(s), saat(s + 1)));
         };
         auto seyrek = [&](int bas, int bit, int dk) {
             for (int s = bas; s < bit; ++s)
-                d->hesaplar.ekle(hesap(saat(s), saat(s, dk)));
+                d->hesaplar.ekle(bosSaatHesabi(saat(s), saat(s, dk)));
         };
         if (hg == 1 || hg == 2 || hg == 6) {
             dolu(8, 10);
@@ -125,14 +125,14 @@ TEST_F(BosSaatTest, TooLittleHistoryGivesNoProposal)
         int gunSayisi;
     };
     const std::vector<Satir> satirlar = {
-        {"no station", 0, {hesap(bugun.addDays(-10), bugun.addDays(-10).addSecs(3600))}, 0},
+        {"no station", 0, {bosSaatHesabi(bugun.addDays(-10), bugun.addDays(-10).addSecs(3600))}, 0},
         {"no bill", 1, {}, 0},
-        {"quick sale without table", 1, {hesap(bugun.addDays(-10), bugun.addDays(-10).addSecs(3600), nullptr)}, 0},
-        {"bill of today only", 1, {hesap(simdi.addSecs(-7200), simdi)}, 0},
-        {"bill ending before the window", 1, {hesap(bugun.addDays(-40), bugun.addDays(-29))}, 0},
-        {"five days", 1, {hesap(bugun.addDays(-5).addSecs(3600), bugun.addDays(-5).addSecs(7200))}, 5},
+        {"quick sale without table", 1, {bosSaatHesabi(bugun.addDays(-10), bugun.addDays(-10).addSecs(3600), nullptr)}, 0},
+        {"bill of today only", 1, {bosSaatHesabi(simdi.addSecs(-7200), simdi)}, 0},
+        {"bill ending before the window", 1, {bosSaatHesabi(bugun.addDays(-40), bugun.addDays(-29))}, 0},
+        {"five days", 1, {bosSaatHesabi(bugun.addDays(-5).addSecs(3600), bugun.addDays(-5).addSecs(7200))}, 5},
         // Used because it ends inside the window; capped, it adds nothing.
-        {"began 40 days ago", 1, {hesap(bugun.addDays(-40), bugun.addDays(-3))}, 28},
+        {"began 40 days ago", 1, {bosSaatHesabi(bugun.addDays(-40), bugun.addDays(-3))}, 28},
     };
     for (const Satir& s : satirlar) {
         SCOPED_TRACE(s.ad);
@@ -157,14 +157,14 @@ TEST_F(BosSaatTest, MergedRecordsCapAndTodaysMidnightShapeTheUsage)
         // The table counts as busy from 0 to 12 (13 hours asked), quiet
         // from 12 to 16 through a merged record of 10 minutes an hour,
         // then busy until midnight.
-        json::Object ana = hesap(saat(0), saat(13));
+        json::Object ana = bosSaatHesabi(saat(0), saat(13));
         json::Array birlesen;
         for (int s = 12; s < 16; ++s)
-            birlesen.push_back(hesap(saat(s), saat(s).addSecs(600)));
+            birlesen.push_back(bosSaatHesabi(saat(s), saat(s).addSecs(600)));
         birlesen.push_back(json::Value("bozuk"));
         ana["birlesenler"] = birlesen;
         d->hesaplar.ekle(ana);
-        d->hesaplar.ekle(hesap(saat(16), k == 1 ? saat(26) : saat(24)));
+        d->hesaplar.ekle(bosSaatHesabi(saat(16), k == 1 ? saat(26) : saat(24)));
     }
     const BosSaatSonucu r = BosSaatIslemleri::bosSaatOnerileri(*d);
     EXPECT_EQ(r.gunSayisi, 7);
@@ -212,7 +212,7 @@ TEST_F(BosSaatTest, BillsClosedWhileTheClockWasBackLeaveTheMonthWhole)
             const Tarih gun = Tarih::yerel(2025, 3, 10 - k);
             for (int s = 8; s < 24; ++s) {
                 const int dk = s >= 10 && s < 14 ? 10 : 60;
-                d.hesaplar.ekle(hesap(Tarih::yerel(gun.yil(), gun.ay(), gun.gun(), s),
+                d.hesaplar.ekle(bosSaatHesabi(Tarih::yerel(gun.yil(), gun.ay(), gun.gun(), s),
                                       Tarih::yerel(gun.yil(), gun.ay(), gun.gun(), s, 0).addSecs(dk * 60)));
             }
         }
@@ -223,7 +223,7 @@ TEST_F(BosSaatTest, BillsClosedWhileTheClockWasBackLeaveTheMonthWhole)
     ay(*geriAlinmis, 28, 15);
     for (int i = 0; i < 1000; ++i) {
         const Tarih bas = Tarih::yerel(2024, 3, 1).addSecs(qint64(i) * 600);
-        geriAlinmis->hesaplar.ekle(hesap(bas, bas.addSecs(300)));
+        geriAlinmis->hesaplar.ekle(bosSaatHesabi(bas, bas.addSecs(300)));
     }
     ay(*geriAlinmis, 14, 1);
 

@@ -9,6 +9,7 @@
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "dare_test_yardim.h"
+#include "ortak/json_alanlari.h"
 
 #include <QSignalSpy>
 
@@ -131,7 +132,7 @@ protected:
     std::unique_ptr<AppSettings> ayar;
 };
 
-inline QString metin(const json::Object& o, const char* k) { return json::jStr(json::Okuyucu(o)[k]); }
+using test_json::metin;
 inline bool var(const json::Object& o, const char* k) { return o.contains(k); }
 
 inline QStringList satirIdleri(const Bill& b)

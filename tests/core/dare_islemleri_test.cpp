@@ -9,6 +9,7 @@
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "dare_test_yardim.h"
 #include "data/parcalar/jova_kira_islemleri.h"
+#include "ortak/metin_yazdir.h"
 
 #include <QSignalSpy>
 
@@ -18,12 +19,6 @@
 
 using namespace Qt::StringLiterals;
 namespace D = DareIslemleri;
-
-// Readable failure messages for texts and lists of texts.
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -78,7 +73,7 @@ QStringList olaylar(const DareStore& d)
     return l;
 }
 
-QStringList anahtarlar(const json::Object& o)
+QStringList islemAnahtarlari(const json::Object& o)
 {
     QStringList l;
     for (const auto& kv : o)
@@ -86,7 +81,7 @@ QStringList anahtarlar(const json::Object& o)
     return l;
 }
 
-QString metni(const json::Value& v) { return json::jStr(v); }
+QString islemMetni(const json::Value& v) { return json::jStr(v); }
 
 void urunSat(DareStore& d, const QString& masaId, const QString& urunId, qint64 fiyat)
 {
@@ -177,20 +172,20 @@ TEST_F(OturumTest, OpenExtendPauseResumeStopPayClose)
     const json::Object k = D::closeSession(*d, q("ps1"));
     const json::Okuyucu j(k);
 
-    EXPECT_EQ(anahtarlar(k), (QStringList{q("id"), q("title"), q("closedAt"), q("cashier"), q("rawTotal"),
+    EXPECT_EQ(islemAnahtarlari(k), (QStringList{q("id"), q("title"), q("closedAt"), q("cashier"), q("rawTotal"),
                                           q("roundingDiff"), q("total"), q("freeTotal"), q("lines"), q("payments"),
                                           q("oyunsuz"), q("masaId"), q("masa"), q("oda"), q("baslangic"), q("bitis"),
                                           q("musteriId"), q("oynananDk"), q("cihaz"), q("kolSayisi"),
                                           q("oyunDakikalari"), q("urunAdetleri")}));
     EXPECT_EQ(json::jInt(j["total"]), 9000);
-    EXPECT_EQ(metni(j["cashier"]), q("Kerem"));
+    EXPECT_EQ(islemMetni(j["cashier"]), q("Kerem"));
     EXPECT_EQ(j["closedAt"], json::tarihYaz(Tarih::yerel(2025, 3, 10, 15, 2)));
     EXPECT_EQ(j["bitis"], json::tarihYaz(Tarih::yerel(2025, 3, 10, 15, 0)));
     EXPECT_EQ(j["baslangic"], json::tarihYaz(t0));
-    EXPECT_EQ(metni(j["masaId"]), q("ps1"));
-    EXPECT_EQ(metni(j["oda"]), q("Ana salon"));
+    EXPECT_EQ(islemMetni(j["masaId"]), q("ps1"));
+    EXPECT_EQ(islemMetni(j["oda"]), q("Ana salon"));
     EXPECT_EQ(json::jInt(j["oynananDk"]), 45);
-    EXPECT_EQ(metni(j["cihaz"]), q("PS5"));
+    EXPECT_EQ(islemMetni(j["cihaz"]), q("PS5"));
     EXPECT_EQ(json::jInt(j["kolSayisi"]), 2);
     EXPECT_EQ(json::jStrIntMap(j["oyunDakikalari"]), (QMap<QString, qint64>{{q("fc26"), 45}}));
     EXPECT_EQ(json::jStrIntMap(j["urunAdetleri"]), (QMap<QString, qint64>{{q("kola"), 1}}));
@@ -214,7 +209,7 @@ TEST_F(OturumTest, OpenExtendPauseResumeStopPayClose)
     EXPECT_TRUE(d->bildirimler.isEmpty());
     EXPECT_FALSE(d->oturumlar.contains(q("ps1")));
     ASSERT_TRUE(d->sonKapananlar.contains(q("ps1")));
-    EXPECT_EQ(d->sonKapananlar.find(q("ps1"))->kayitId, metni(j["id"]));
+    EXPECT_EQ(d->sonKapananlar.find(q("ps1"))->kayitId, islemMetni(j["id"]));
     EXPECT_EQ(d->sonKapananlar.find(q("ps1"))->zaman, saat::simdi());
     EXPECT_EQ(D::stateOf(*d, q("ps1"), saat::simdi()), StationState::bos);
     // open, add, pause, continue, stop, close
@@ -250,7 +245,7 @@ TEST_F(OturumTest, PrepaidSessionsRunOutAndCloseThemselves)
     EXPECT_EQ(j["closedAt"], json::tarihYaz(tarama));
     const std::vector<json::Object> odemeler = json::jMaps(j["payments"]);
     ASSERT_EQ(odemeler.size(), 1u);
-    EXPECT_EQ(metni(json::Okuyucu(odemeler[0])["method"]), q("kart"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(odemeler[0])["method"]), q("kart"));
     EXPECT_EQ(json::jInt(json::Okuyucu(odemeler[0])["amount"]), 6000);
     EXPECT_EQ(json::Okuyucu(odemeler[0])["at"], json::tarihYaz(bitis));
     EXPECT_EQ(d->onOdemeKapananlar.value(q("ps1")), tarama);
@@ -419,25 +414,25 @@ TEST_F(OturumTest, BudgetReachedAtThePlannedEndIsFilledUp)
 
 // --- refusals ------------------------------------------------------------------
 
-enum class Durum { bos, calisan, suresiz, duraklamis, hesapta, suresizHesapta, odenmis, hizli, onOdemeli, kisaPlan, kasiyer, kiralik, bakimda };
+enum class KartDurumu { bos, calisan, suresiz, duraklamis, hesapta, suresizHesapta, odenmis, hizli, onOdemeli, kisaPlan, kasiyer, kiralik, bakimda };
 
 struct Ret
 {
     const char* ad;
-    Durum durum;
+    KartDurumu durum;
     std::function<std::optional<QString>(DareStore&, const QString&)> islem;
     const char* cumle;
 };
 
 TEST_F(OturumTest, RefusalsChangeNothing)
 {
-    auto kur = [&](Durum durum) -> QString {
+    auto kur = [&](KartDurumu durum) -> QString {
         d = kucukSalon();
         saat::sabitle(t0);
         switch (durum) {
-        case Durum::bos:
+        case KartDurumu::bos:
             return q("ps1");
-        case Durum::hizli: {
+        case KartDurumu::hizli: {
             Station sahte;
             sahte.id = q("hizli-1");
             sahte.name = q("Hızlı satış 1");
@@ -450,33 +445,33 @@ TEST_F(OturumTest, RefusalsChangeNothing)
             d->oturumlar.insert(sahte.id, s);
             return sahte.id;
         }
-        case Durum::kiralik:
+        case KartDurumu::kiralik:
             ac("jova_r1", 60);
             return q("jova_r1");
-        case Durum::bakimda:
+        case KartDurumu::bakimda:
             d->bakimdakilerHam.insert(q("ps1"), q("Kol arızalı"));
             return q("ps1");
-        case Durum::suresiz:
-        case Durum::suresizHesapta:
+        case KartDurumu::suresiz:
+        case KartDurumu::suresizHesapta:
             ac("ps1", std::nullopt);
             break;
-        case Durum::onOdemeli:
+        case KartDurumu::onOdemeli:
             ac("ps1", 60, {.onOdeme = 6000});
             break;
-        case Durum::kisaPlan:
+        case KartDurumu::kisaPlan:
             ac("ps1", 26);
             break;
         default:
             ac("ps1", 60);
         }
         saat::ilerletDk(25);
-        if (durum == Durum::duraklamis)
+        if (durum == KartDurumu::duraklamis)
             D::duraklat(*d, q("ps1"));
-        if (durum == Durum::hesapta || durum == Durum::suresizHesapta || durum == Durum::odenmis)
+        if (durum == KartDurumu::hesapta || durum == KartDurumu::suresizHesapta || durum == KartDurumu::odenmis)
             D::stopForBill(*d, q("ps1"));
-        if (durum == Durum::odenmis)
+        if (durum == KartDurumu::odenmis)
             os("ps1").bill.payAmount(500, PayMethod::nakit);
-        if (durum == Durum::kasiyer) {
+        if (durum == KartDurumu::kasiyer) {
             Kullanici ece;
             ece.ad = q("Ece");
             ece.rol = Rol::kasiyer;
@@ -498,36 +493,36 @@ TEST_F(OturumTest, RefusalsChangeNothing)
     const auto acilis = [](DareStore& s, const QString& id) { return D::openSession(s, *s.stationById(id), 2, {}, 60); };
 
     const Ret satirlar[] = {
-        {"azalt, masa boş", Durum::bos, azalt(10), "Açık masa yok."},
-        {"azalt, hızlı satış", Durum::hizli, azalt(10), "Açık masa yok."},
-        {"azalt, süresiz", Durum::suresiz, azalt(10), "Süresiz masadan süre düşülmez."},
-        {"azalt, hesapta", Durum::hesapta, azalt(10), "Hesap ekranında; önce \"Süreye devam\" de."},
-        {"azalt, 0 dk", Durum::calisan, azalt(0), "Dakika gir."},
-        {"azalt, oynanana dayandı", Durum::kisaPlan, azalt(1), "Oynanmış süreden daha geriye gidilemez."},
-        {"duraklat, masa boş", Durum::bos, duraklat, "Açık masa yok."},
-        {"duraklat, hızlı satış", Durum::hizli, duraklat, "Açık masa yok."},
-        {"duraklat, hesapta", Durum::hesapta, duraklat, "Hesap ekranında; önce \"Süreye devam\" de."},
-        {"duraklat, zaten", Durum::duraklamis, duraklat, "Zaten duraklatıldı."},
-        {"devam, masa boş", Durum::bos, devam, "Açık masa yok."},
-        {"devam, hızlı satış", Durum::hizli, devam, "Açık masa yok."},
-        {"devam, işliyor", Durum::calisan, devam, "Masa zaten işliyor."},
-        {"devam, ödeme alınmış", Durum::odenmis, devam, "Ödeme alınmış hesapta süre devam ettirilemez."},
-        {"süresiz, masa boş", Durum::bos, suresiz, "Açık masa yok."},
-        {"süresiz, zaten", Durum::suresiz, suresiz, "Masa zaten süresiz."},
-        {"süresiz, hesapta", Durum::hesapta, suresiz, "Hesap ekranında; önce \"Devam et\" de."},
-        {"süresiz, ön ödemeli", Durum::onOdemeli, suresiz, "Ön ödemeli masa süresize çevrilmez; süre ekle."},
-        {"süreli, masa boş", Durum::bos, sureli(60), "Açık masa yok."},
-        {"süreli, zaten", Durum::calisan, sureli(60), "Masa zaten süreli; süre ekle ya da düş."},
-        {"süreli, hesapta", Durum::suresizHesapta, sureli(60), "Hesap ekranında; önce \"Devam et\" de."},
-        {"süreli, oynanandan kısa", Durum::suresiz, sureli(20), "Seçilen süre oynanmış süreden (25 dk) uzun olmalı."},
-        {"süreli, oynanana eşit", Durum::suresiz, sureli(25), "Seçilen süre oynanmış süreden (25 dk) uzun olmalı."},
-        {"hediye, masa boş", Durum::bos, hediye(10), "Açık masa yok."},
-        {"hediye, 0 dk", Durum::calisan, hediye(0), "Dakika gir."},
-        {"hediye, kiralık makine", Durum::kiralik, hediye(10),
+        {"azalt, masa boş", KartDurumu::bos, azalt(10), "Açık masa yok."},
+        {"azalt, hızlı satış", KartDurumu::hizli, azalt(10), "Açık masa yok."},
+        {"azalt, süresiz", KartDurumu::suresiz, azalt(10), "Süresiz masadan süre düşülmez."},
+        {"azalt, hesapta", KartDurumu::hesapta, azalt(10), "Hesap ekranında; önce \"Süreye devam\" de."},
+        {"azalt, 0 dk", KartDurumu::calisan, azalt(0), "Dakika gir."},
+        {"azalt, oynanana dayandı", KartDurumu::kisaPlan, azalt(1), "Oynanmış süreden daha geriye gidilemez."},
+        {"duraklat, masa boş", KartDurumu::bos, duraklat, "Açık masa yok."},
+        {"duraklat, hızlı satış", KartDurumu::hizli, duraklat, "Açık masa yok."},
+        {"duraklat, hesapta", KartDurumu::hesapta, duraklat, "Hesap ekranında; önce \"Süreye devam\" de."},
+        {"duraklat, zaten", KartDurumu::duraklamis, duraklat, "Zaten duraklatıldı."},
+        {"devam, masa boş", KartDurumu::bos, devam, "Açık masa yok."},
+        {"devam, hızlı satış", KartDurumu::hizli, devam, "Açık masa yok."},
+        {"devam, işliyor", KartDurumu::calisan, devam, "Masa zaten işliyor."},
+        {"devam, ödeme alınmış", KartDurumu::odenmis, devam, "Ödeme alınmış hesapta süre devam ettirilemez."},
+        {"süresiz, masa boş", KartDurumu::bos, suresiz, "Açık masa yok."},
+        {"süresiz, zaten", KartDurumu::suresiz, suresiz, "Masa zaten süresiz."},
+        {"süresiz, hesapta", KartDurumu::hesapta, suresiz, "Hesap ekranında; önce \"Devam et\" de."},
+        {"süresiz, ön ödemeli", KartDurumu::onOdemeli, suresiz, "Ön ödemeli masa süresize çevrilmez; süre ekle."},
+        {"süreli, masa boş", KartDurumu::bos, sureli(60), "Açık masa yok."},
+        {"süreli, zaten", KartDurumu::calisan, sureli(60), "Masa zaten süreli; süre ekle ya da düş."},
+        {"süreli, hesapta", KartDurumu::suresizHesapta, sureli(60), "Hesap ekranında; önce \"Devam et\" de."},
+        {"süreli, oynanandan kısa", KartDurumu::suresiz, sureli(20), "Seçilen süre oynanmış süreden (25 dk) uzun olmalı."},
+        {"süreli, oynanana eşit", KartDurumu::suresiz, sureli(25), "Seçilen süre oynanmış süreden (25 dk) uzun olmalı."},
+        {"hediye, masa boş", KartDurumu::bos, hediye(10), "Açık masa yok."},
+        {"hediye, 0 dk", KartDurumu::calisan, hediye(0), "Dakika gir."},
+        {"hediye, kiralık makine", KartDurumu::kiralik, hediye(10),
          "Bu makine Hız Sim firmasından kiralık; firma hediye süre izni vermedi."},
-        {"hediye, ikram yetkisi yok", Durum::kasiyer, hediye(10), "Hediye süre vermek için ikram yetkisi gerekir."},
-        {"açılış, masa dolu", Durum::calisan, acilis, "Bu masada açık oturum var."},
-        {"açılış, masa bakımda", Durum::bakimda, acilis, "Bu masa bakımda."},
+        {"hediye, ikram yetkisi yok", KartDurumu::kasiyer, hediye(10), "Hediye süre vermek için ikram yetkisi gerekir."},
+        {"açılış, masa dolu", KartDurumu::calisan, acilis, "Bu masada açık oturum var."},
+        {"açılış, masa bakımda", KartDurumu::bakimda, acilis, "Bu masa bakımda."},
     };
     for (const Ret& r : satirlar) {
         SCOPED_TRACE(r.ad);
@@ -621,10 +616,10 @@ TEST_F(OturumTest, FreeOpening)
     EXPECT_TRUE(olaylar(*d).isEmpty());
     ASSERT_EQ(d->bildirimler.size(), 1);
     const json::Okuyucu b(d->bildirimler.back());
-    EXPECT_EQ(metni(b["tur"]), q("ucretsiz_oturum"));
-    EXPECT_EQ(metni(b["masa"]), q("PS 1"));
-    EXPECT_EQ(metni(b["kasiyer"]), q("Kerem"));
-    EXPECT_EQ(metni(b["onaylayan"]), q("Ayşe"));
+    EXPECT_EQ(islemMetni(b["tur"]), q("ucretsiz_oturum"));
+    EXPECT_EQ(islemMetni(b["masa"]), q("PS 1"));
+    EXPECT_EQ(islemMetni(b["kasiyer"]), q("Kerem"));
+    EXPECT_EQ(islemMetni(b["onaylayan"]), q("Ayşe"));
 
     // The firm renting the simulator did not allow free sessions: it opens paid.
     ac("jova_r1", 60, {.ucretsiz = true});
@@ -639,10 +634,10 @@ TEST_F(OturumTest, ManualPriceAtOpening)
     EXPECT_EQ(olaylar(*d), QStringList{q("fiyat | PS 1 90 TL/sa elle verilen fiyatla açıldı")});
     ASSERT_EQ(d->bildirimler.size(), 1);
     const json::Object& b = d->bildirimler.back();
-    EXPECT_EQ(metni(json::Okuyucu(b)["tur"]), q("masa_fiyat"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["tur"]), q("masa_fiyat"));
     EXPECT_EQ(sayi(b, "yeni"), 9000);
     EXPECT_TRUE(json::jBool(json::Okuyucu(b)["acilis"]));
-    EXPECT_EQ(metni(json::Okuyucu(b)["onaylayan"]), q("Ayşe"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["onaylayan"]), q("Ayşe"));
     EXPECT_EQ(D::sureTutari(*d, q("ps1"), 30), 4500);
 
     // A rented machine's price is the firm's, and without the module no one's.
@@ -745,9 +740,9 @@ TEST_F(OturumTest, RemovingTimeStopsAtThePlayedMinutes)
     EXPECT_EQ(olaylar(*d), QStringList{q("sure | PS 1: -34 dk süre düşüldü · onaylayan: Ayşe")});
     ASSERT_EQ(d->bildirimler.size(), 1);
     const json::Object& b = d->bildirimler.back();
-    EXPECT_EQ(metni(json::Okuyucu(b)["tur"]), q("sure_azalt"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["tur"]), q("sure_azalt"));
     EXPECT_EQ(sayi(b, "dakika"), 34);
-    EXPECT_EQ(metni(json::Okuyucu(b)["onaylayan"]), q("Ayşe"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["onaylayan"]), q("Ayşe"));
     EXPECT_EQ(degisti.count(), 1);
     EXPECT_EQ(D::sureAzalt(*d, q("ps1"), 1), q("Oynanmış süreden daha geriye gidilemez."));
 
@@ -900,12 +895,12 @@ TEST_F(OturumTest, GiftTime)
     EXPECT_TRUE(olaylar(*d).isEmpty());
     ASSERT_EQ(d->bildirimler.size(), 1);
     const json::Object& b = d->bildirimler.back();
-    EXPECT_EQ(metni(json::Okuyucu(b)["tur"]), q("hediye_sure"));
-    EXPECT_EQ(metni(json::Okuyucu(b)["masa"]), q("PS 1"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["tur"]), q("hediye_sure"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["masa"]), q("PS 1"));
     EXPECT_EQ(sayi(b, "dakika"), 30);
     EXPECT_EQ(sayi(b, "tutar"), 3000);
-    EXPECT_EQ(metni(json::Okuyucu(b)["kasiyer"]), q("Kerem"));
-    EXPECT_EQ(metni(json::Okuyucu(b)["onaylayan"]), q("Ayşe"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["kasiyer"]), q("Kerem"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["onaylayan"]), q("Ayşe"));
 
     // A user holding the right needs no approver; an open-ended session
     // keeps no plan; a second gift gets an id of its own.
@@ -990,8 +985,8 @@ TEST_F(OturumTest, FreeCancelWindow)
     EXPECT_EQ(sayi(iptal, "sinir"), 5);
     ASSERT_EQ(d->bildirimler.size(), 1);
     const json::Object& b = d->bildirimler.back();
-    EXPECT_EQ(metni(json::Okuyucu(b)["tur"]), q("ucretsiz_iptal"));
-    EXPECT_EQ(metni(json::Okuyucu(b)["hesapId"]), metni(json::Okuyucu(k)["id"]));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["tur"]), q("ucretsiz_iptal"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(b)["hesapId"]), islemMetni(json::Okuyucu(k)["id"]));
     EXPECT_EQ(sayi(b, "oynananDakika"), 3);
     EXPECT_EQ(sayi(b, "sinirDakika"), 5);
     EXPECT_EQ(sayi(b, "urunTutari"), 0);
@@ -1063,8 +1058,8 @@ TEST_F(OturumTest, MovedSessionNamesItsTables)
     const json::Object k = D::closeSession(*d, q("ps2"));
     const std::vector<json::Object> aktarmalar = json::jMaps(json::Okuyucu(k)["aktarmalar"]);
     ASSERT_EQ(aktarmalar.size(), 1u);
-    EXPECT_EQ(metni(json::Okuyucu(aktarmalar[0])["eski"]), q("PS 1"));
-    EXPECT_EQ(metni(json::Okuyucu(aktarmalar[0])["yeni"]), q("PS 2"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(aktarmalar[0])["eski"]), q("PS 1"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(aktarmalar[0])["yeni"]), q("PS 2"));
     EXPECT_EQ(json::Okuyucu(aktarmalar[0])["saat"], json::tarihYaz(Tarih::yerel(2025, 3, 10, 20, 30)));
 }
 
@@ -1152,10 +1147,10 @@ TEST_F(OturumTest, ClosingAQuickSale)
     EXPECT_TRUE(json::jBool(j["oyunsuz"]));
     EXPECT_TRUE(j["masaId"].is_null());
     EXPECT_TRUE(j["oda"].is_null());
-    EXPECT_EQ(metni(j["masa"]), q("Hızlı satış 1"));
+    EXPECT_EQ(islemMetni(j["masa"]), q("Hızlı satış 1"));
     for (const char* yok : {"oynananDk", "cihaz", "kolSayisi", "oyunDakikalari", "ucretsizIptal"})
         EXPECT_FALSE(k.contains(yok)) << yok;
-    EXPECT_EQ(anahtarlar(json::jMap(j["urunAdetleri"])), (QStringList{q("kola"), q("tost")}));
+    EXPECT_EQ(islemAnahtarlari(json::jMap(j["urunAdetleri"])), (QStringList{q("kola"), q("tost")}));
     EXPECT_EQ(json::jStrIntMap(j["urunAdetleri"]), (QMap<QString, qint64>{{q("kola"), 2}, {q("tost"), 1}}));
     EXPECT_EQ(j["bitis"], json::tarihYaz(t0));
     EXPECT_FALSE(d->sonKapananlar.contains(sahte.id));
@@ -1163,7 +1158,7 @@ TEST_F(OturumTest, ClosingAQuickSale)
     ASSERT_EQ(d->stokHareketleri.size(), 2);
     EXPECT_EQ(d->stokHareketleri[0].urunId, q("kola"));
     EXPECT_EQ(d->stokHareketleri[0].adet, -2);
-    EXPECT_EQ(d->stokHareketleri[0].ref, metni(j["id"]));
+    EXPECT_EQ(d->stokHareketleri[0].ref, islemMetni(j["id"]));
     EXPECT_EQ(d->stokHareketleri[1].adet, -1);
     EXPECT_EQ(DareIslemleri::urun(*d, q("kola"))->stok, -2);
 }
@@ -1206,17 +1201,17 @@ TEST_F(OturumTest, ClosingRecordsWhatTheSessionCarried)
     const json::Object k = D::closeSession(*d, q("ps1"), {.fisKesildi = false});
     const json::Okuyucu j(k);
 
-    const QStringList tum = anahtarlar(k);
+    const QStringList tum = islemAnahtarlari(k);
     EXPECT_EQ(tum.mid(tum.indexOf(q("oyunsuz"))),
               (QStringList{q("oyunsuz"), q("emanetler"), q("fis"), q("masaId"), q("masa"), q("oda"), q("eksik"),
                            q("baslangic"), q("bitis"), q("musteriId"), q("oynananDk"), q("cihaz"), q("kolSayisi"),
                            q("oyunDakikalari"), q("birlesenler"), q("urunAdetleri"), q("puanKazanilan")}));
     EXPECT_EQ(json::jStrs(j["emanetler"]), QStringList{q("Mont")});
     EXPECT_FALSE(json::jBool(j["fis"], true));
-    EXPECT_EQ(anahtarlar(json::jMap(j["eksik"])), (QStringList{q("hesap"), q("alinan"), q("eksik")}));
+    EXPECT_EQ(islemAnahtarlari(json::jMap(j["eksik"])), (QStringList{q("hesap"), q("alinan"), q("eksik")}));
     EXPECT_EQ(sayi(k, "oynananDk"), 30 + 20);
     // Games in the order they first appear, this session's before the merged bill's.
-    EXPECT_EQ(anahtarlar(json::jMap(j["oyunDakikalari"])), (QStringList{q("fc26"), q("tekken8"), q("-")}));
+    EXPECT_EQ(islemAnahtarlari(json::jMap(j["oyunDakikalari"])), (QStringList{q("fc26"), q("tekken8"), q("-")}));
     EXPECT_EQ(json::jStrIntMap(j["oyunDakikalari"]),
               (QMap<QString, qint64>{{q("fc26"), 30}, {q("tekken8"), 15}, {q("-"), 5}}));
     EXPECT_EQ(json::jMaps(j["birlesenler"]).size(), 1u);
@@ -1228,7 +1223,7 @@ TEST_F(OturumTest, ClosingRecordsWhatTheSessionCarried)
     EXPECT_EQ(d->bakiye.back().tutar, 1000);
     EXPECT_EQ(d->bakiye.back().hediye, 0);
     EXPECT_EQ(d->bakiye.back().musteriId, q("m1"));
-    EXPECT_EQ(d->bakiye.back().hesapId, metni(j["id"]));
+    EXPECT_EQ(d->bakiye.back().hesapId, islemMetni(j["id"]));
     EXPECT_EQ(d->bakiye.back().aciklama, q("PS 1 hesabı"));
     EXPECT_TRUE(d->veresiye.isEmpty());
     EXPECT_FALSE(d->simMesajlari.contains(q("ps1")));
@@ -1263,9 +1258,9 @@ TEST_F(OturumTest, ClosingABilliardTableRecordsTheMatch)
     const json::Object k = D::closeSession(*d, q("b1"));
     ASSERT_EQ(d->bilardoMaclari.size(), 1);
     const json::Okuyucu m(d->bilardoMaclari.back());
-    EXPECT_EQ(metni(m["id"]), metni(json::Okuyucu(k)["id"]) + q("-1"));
+    EXPECT_EQ(islemMetni(m["id"]), islemMetni(json::Okuyucu(k)["id"]) + q("-1"));
     EXPECT_EQ(m["tarih"], json::tarihYaz(saat::simdi()));
-    EXPECT_EQ(metni(json::Okuyucu(k)["oda"]), q("Bilardo salonu"));
+    EXPECT_EQ(islemMetni(json::Okuyucu(k)["oda"]), q("Bilardo salonu"));
 }
 
 TEST_F(OturumTest, PrepaymentFromTheMemberBalance)
@@ -1305,7 +1300,7 @@ TEST_F(OturumTest, ClosedBillsOfARange)
     auto idler = [&] {
         QStringList l;
         for (const json::Object& k : D::hesaplarArasi(*d, from, to))
-            l << metni(json::Okuyucu(k)["id"]);
+            l << islemMetni(json::Okuyucu(k)["id"]);
         return l;
     };
     EXPECT_EQ(idler(), (QStringList{q("A-2"), q("A-3")}));

@@ -11,18 +11,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Built after the test main has set the venue's time zone.
-Tarih simdiAn()
+Tarih canliAn()
 {
     return Tarih::yerel(2025, 3, 8, 14, 30);
 }
 
-Station istasyon(const QString& id, const QString& tur, const QString& alan = u"Ana salon"_s)
+Station canliIstasyon(const QString& id, const QString& tur, const QString& canliAlan = u"Ana salon"_s)
 {
     Station s;
     s.id = id;
     s.name = id.toUpper();
     s.psType = tur;
-    s.alan = alan;
+    s.alan = canliAlan;
     return s;
 }
 
@@ -31,7 +31,7 @@ std::string yazi(const json::Object& o)
     return json::yaz(json::Value(o));
 }
 
-json::Value alan(const json::Object& o, std::string_view anahtar)
+json::Value canliAlan(const json::Object& o, std::string_view anahtar)
 {
     return json::Okuyucu(o)[anahtar];
 }
@@ -41,11 +41,11 @@ class SimDurumuTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        simdi = simdiAn();
+        simdi = canliAn();
         saat::sabitle(simdi);
         d = std::make_unique<DareStore>(std::make_shared<const PricingEngine>(QList<PriceRule>{}, PricingSettings{}),
                                         QList<Game>{}, QList<Product>{},
-                                        QList<Station>{istasyon(u"pc1"_s, u"PC"_s), istasyon(u"sim1"_s, u"Simülatör"_s)});
+                                        QList<Station>{canliIstasyon(u"pc1"_s, u"PC"_s), canliIstasyon(u"sim1"_s, u"Simülatör"_s)});
         d->ayarlar = &ayar;
         ayar.paket = Paket::net;
         ayar.isletmeAdi = u"Atlas"_s;
@@ -80,7 +80,7 @@ TEST_F(SimDurumuTest, IdleStationWithRequestsInKeyOrder)
               R"("molaRed":false,"okunmamis":0,"uyariDk":7})");
 
     // Twenty seconds later the refusal is no longer shown.
-    EXPECT_FALSE(json::jBool(alan(d->simDurumu(u"sim1"_s, simdi.addSecs(1)), "talepRed")));
+    EXPECT_FALSE(json::jBool(canliAlan(d->simDurumu(u"sim1"_s, simdi.addSecs(1)), "talepRed")));
 }
 
 TEST_F(SimDurumuTest, RunningSessionWithMemberOrdersAndMessages)
@@ -140,7 +140,7 @@ TEST_F(SimDurumuTest, RunningSessionWithMemberOrdersAndMessages)
     // A member who cannot cover the live total shows 0, never below.
     d->bakiye.duzenle(0).tutar = 100;
     d->bakiye.duzenle(0).hediye = 0;
-    EXPECT_EQ(json::jInt(alan(d->simDurumu(u"pc1"_s, simdi), "bakiye")), 0);
+    EXPECT_EQ(json::jInt(canliAlan(d->simDurumu(u"pc1"_s, simdi), "bakiye")), 0);
 }
 
 TEST_F(SimDurumuTest, StateWordsAndTimeLeft)
@@ -208,7 +208,7 @@ TEST_F(SimDurumuTest, UnknownStationAndNoSettings)
 
 // --- the live state for the owner's app ------------------------------------------
 
-std::vector<std::string> anahtarlar(const json::Object& o)
+std::vector<std::string> canliAnahtarlar(const json::Object& o)
 {
     std::vector<std::string> l;
     for (const auto& kv : o)
@@ -221,7 +221,7 @@ class CanliDurumTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        simdi = simdiAn();
+        simdi = canliAn();
         saat::sabitle(simdi);
         Product kola;
         kola.id = u"kola"_s;
@@ -235,8 +235,8 @@ protected:
         d = std::make_unique<DareStore>(
             std::make_shared<const PricingEngine>(QList<PriceRule>{}, PricingSettings{}), QList<Game>{},
             QList<Product>{kola, su},
-            QList<Station>{istasyon(u"ps1"_s, u"PS5"_s), istasyon(u"pool1"_s, u"Pool"_s, u"Bilardo"_s),
-                           istasyon(u"sim1"_s, u"Simülatör"_s)},
+            QList<Station>{canliIstasyon(u"ps1"_s, u"PS5"_s), canliIstasyon(u"pool1"_s, u"Pool"_s, u"Bilardo"_s),
+                           canliIstasyon(u"sim1"_s, u"Simülatör"_s)},
             u"Kasiyer"_s);
         d->ayarlar = &ayar;
         ayar.paket = Paket::poolPs;
@@ -259,7 +259,7 @@ protected:
         b.skor = 2;
         bilardo.bilardo = BilardoMac(5, bilardoOyunlari(u"Pool"_s).front(), {a, b});
         d->oturumlar.insert(u"pool1"_s, bilardo);
-        Station hizli = istasyon(u"hizli-1"_s, u"-"_s);
+        Station hizli = canliIstasyon(u"hizli-1"_s, u"-"_s);
         d->oturumlar.insert(u"hizli-1"_s, Session(hizli, simdi, d->configFor(hizli), std::nullopt, true));
 
         d->kacakUyarilari.insert(u"ps1"_s, KacakUyari{u"ps1"_s, simdi.addMins(-3), u"PS5 açık"_s});
@@ -284,7 +284,7 @@ protected:
 TEST_F(CanliDurumTest, DocumentInKeyOrder)
 {
     const json::Object o = d->canliDurum(simdi);
-    EXPECT_EQ(anahtarlar(o),
+    EXPECT_EQ(canliAnahtarlar(o),
               (std::vector<std::string>{"guncelleme", "kasiyer", "toplamMasa", "acikMasa", "bosMasa", "masalar",
                                         "acikHizliSatis", "bekleyen", "donemBaslangici", "gunSonuAlinmadi",
                                         "gunSonuVar", "bugun", "beklenenNakit", "kacak", "kritikStok", "mesai"}));
@@ -312,7 +312,7 @@ TEST_F(CanliDurumTest, DocumentInKeyOrder)
               R"({"ad":"B","skor":2}]}})");
 
     const json::Object& bugun = json::Okuyucu(o)["bugun"].get_object();
-    EXPECT_EQ(anahtarlar(bugun),
+    EXPECT_EQ(canliAnahtarlar(bugun),
               (std::vector<std::string>{"ciro", "toplamGelir", "gider", "net", "nakit", "kart", "havale", "hesapSayisi",
                                         "ucretsizSayisi", "indirim", "hediye", "oynananDakika"}));
     EXPECT_EQ(json::jInt(j["beklenenNakit"]), RaporIslemleri::beklenenNakit(*d));

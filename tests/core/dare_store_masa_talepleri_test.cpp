@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Station istasyon(const QString& id, const QString& tur)
+Station talepIstasyonu(const QString& id, const QString& tur)
 {
     Station s;
     s.id = id;
@@ -20,7 +20,7 @@ Station istasyon(const QString& id, const QString& tur)
     return s;
 }
 
-json::Object nesne(std::string_view metin)
+json::Object talepNesnesi(std::string_view metin)
 {
     return json::coz(metin)->get_object();
 }
@@ -34,11 +34,11 @@ QrIstek istek(const QString& id, const QString& masa, std::optional<std::string_
     i.masa = masa;
     i.notMetni = not_;
     if (detay)
-        i.detay = nesne(*detay);
+        i.detay = talepNesnesi(*detay);
     return i;
 }
 
-struct Cevap
+struct TalepCevabi
 {
     QString id, durum, mesaj;
 };
@@ -55,8 +55,8 @@ protected:
         fifa.platformlar = {u"PS5"_s};
         d = std::make_unique<DareStore>(std::make_shared<const PricingEngine>(QList<PriceRule>{}, PricingSettings{}),
                                         QList<Game>{fifa}, QList<Product>{},
-                                        QList<Station>{istasyon(u"pool1"_s, u"Pool"_s), istasyon(u"ps1"_s, u"PS5"_s),
-                                                       istasyon(u"pc1"_s, u"PC"_s)});
+                                        QList<Station>{talepIstasyonu(u"pool1"_s, u"Pool"_s), talepIstasyonu(u"ps1"_s, u"PS5"_s),
+                                                       talepIstasyonu(u"pc1"_s, u"PC"_s)});
         d->ayarlar = &ayar;
         ayar.paket = Paket::multi;
         d->qrCevapKancasi = [this](const QrIstek& i, const QString& durum, const QString& mesaj) {
@@ -76,7 +76,7 @@ protected:
 
     AppSettings ayar;
     std::unique_ptr<DareStore> d;
-    std::vector<Cevap> cevaplar;
+    std::vector<TalepCevabi> cevaplar;
 };
 
 TEST_F(MasaTalepleriTest, TabletRequestOpensAMatchWithTheNamedPlayers)

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Station istasyon(const QString& id, const QString& tur, const QString& alan = u"Ana salon"_s)
+Station masalarIstasyonu(const QString& id, const QString& tur, const QString& alan = u"Ana salon"_s)
 {
     Station s;
     s.id = id;
@@ -20,7 +20,7 @@ Station istasyon(const QString& id, const QString& tur, const QString& alan = u"
     return s;
 }
 
-PriceRule kural(const QString& id, qint64 ucret, QSet<QString> masalar = {})
+PriceRule masalarKurali(const QString& id, qint64 ucret, QSet<QString> masalar = {})
 {
     PriceRule r;
     r.id = id;
@@ -30,7 +30,7 @@ PriceRule kural(const QString& id, qint64 ucret, QSet<QString> masalar = {})
     return r;
 }
 
-Game oyun(const QString& id, const QString& ad, QStringList platformlar = {}, bool aktif = true)
+Game masalarOyunu(const QString& id, const QString& ad, QStringList platformlar = {}, bool aktif = true)
 {
     Game g;
     g.id = id;
@@ -40,7 +40,7 @@ Game oyun(const QString& id, const QString& ad, QStringList platformlar = {}, bo
     return g;
 }
 
-QStringList idler(const QList<Station>& l)
+QStringList masaIdleri(const QList<Station>& l)
 {
     QStringList s;
     for (const Station& m : l)
@@ -59,19 +59,19 @@ protected:
         tarife.oyunFarklari.insert(u"fifa"_s, 1000);
         d = std::make_unique<DareStore>(std::make_shared<const PricingEngine>(QList<PriceRule>{}, tarife),
                                         QList<Game>{}, QList<Product>{},
-                                        QList<Station>{istasyon(u"ps1"_s, u"PS5"_s), istasyon(u"pool1"_s, u"Pool"_s),
-                                                       istasyon(u"pc1"_s, u"PC"_s),
-                                                       istasyon(u"sim1"_s, u"Simülatör"_s),
-                                                       istasyon(u"jova_r1"_s, u"Simülatör"_s),
-                                                       istasyon(u"ps4"_s, u"PS4 Slim"_s, u"VIP"_s)});
+                                        QList<Station>{masalarIstasyonu(u"ps1"_s, u"PS5"_s), masalarIstasyonu(u"pool1"_s, u"Pool"_s),
+                                                       masalarIstasyonu(u"pc1"_s, u"PC"_s),
+                                                       masalarIstasyonu(u"sim1"_s, u"Simülatör"_s),
+                                                       masalarIstasyonu(u"jova_r1"_s, u"Simülatör"_s),
+                                                       masalarIstasyonu(u"ps4"_s, u"PS4 Slim"_s, u"VIP"_s)});
         d->ayarlar = &ayar;
     }
     void TearDown() override { saat::serbest(); }
 
-    void oturumAc(const QString& masaId, std::optional<QString> oyun = std::nullopt)
+    void oturumAc(const QString& masaId, std::optional<QString> masalarOyunu = std::nullopt)
     {
         const Station& s = *d->stationById(masaId);
-        d->oturumlar.insert(masaId, Session(s, saat::simdi().addMins(-10), d->configFor(s, {.gameId = oyun}), 60));
+        d->oturumlar.insert(masaId, Session(s, saat::simdi().addMins(-10), d->configFor(s, {.gameId = masalarOyunu}), 60));
     }
 
     void kurallar(QList<PriceRule> l)
@@ -107,7 +107,7 @@ TEST_F(DareStoreMasalarTest, VenueTypesDecideStationsAndDeviceKinds)
     for (const Satir& s : satirlar) {
         ayar.paket = s.paket;
         SCOPED_TRACE(json::enumAdi(s.paket).toStdString());
-        EXPECT_EQ(idler(d->paketMasalari()), s.masalar);
+        EXPECT_EQ(masaIdleri(d->paketMasalari()), s.masalar);
         EXPECT_EQ(d->cihazlar(), s.cihazlar);
     }
 }
@@ -118,12 +118,12 @@ TEST_F(DareStoreMasalarTest, AnOpenStationStaysVisibleAfterTheTypeChanged)
     oturumAc(u"ps1"_s);
     oturumAc(u"pc1"_s);
     ayar.paket = Paket::pool;
-    EXPECT_EQ(idler(d->paketMasalari()), (QStringList{u"ps1"_s, u"pool1"_s, u"pc1"_s, u"sim1"_s, u"jova_r1"_s}));
+    EXPECT_EQ(masaIdleri(d->paketMasalari()), (QStringList{u"ps1"_s, u"pool1"_s, u"pc1"_s, u"sim1"_s, u"jova_r1"_s}));
     ayar.paket = Paket::jova;
-    EXPECT_EQ(idler(d->paketMasalari()), (QStringList{u"ps1"_s, u"pc1"_s, u"jova_r1"_s}));
+    EXPECT_EQ(masaIdleri(d->paketMasalari()), (QStringList{u"ps1"_s, u"pc1"_s, u"jova_r1"_s}));
     d->oturumlar.remove(u"ps1"_s);
     ayar.paket = Paket::pool;
-    EXPECT_EQ(idler(d->paketMasalari()), (QStringList{u"pool1"_s, u"pc1"_s, u"sim1"_s, u"jova_r1"_s}));
+    EXPECT_EQ(masaIdleri(d->paketMasalari()), (QStringList{u"pool1"_s, u"pc1"_s, u"sim1"_s, u"jova_r1"_s}));
 }
 
 TEST_F(DareStoreMasalarTest, IdleSimulatorsHideWhileTheirModuleIsOff)
@@ -131,9 +131,9 @@ TEST_F(DareStoreMasalarTest, IdleSimulatorsHideWhileTheirModuleIsOff)
     ayar.paket = Paket::ps;
     ayar.moduller[Modul::simulator] = false;
     oturumAc(u"jova_r1"_s);
-    EXPECT_EQ(idler(d->gorunenMasalar()), (QStringList{u"ps1"_s, u"jova_r1"_s, u"ps4"_s}));
+    EXPECT_EQ(masaIdleri(d->gorunenMasalar()), (QStringList{u"ps1"_s, u"jova_r1"_s, u"ps4"_s}));
     ayar.moduller[Modul::simulator] = true;
-    EXPECT_EQ(idler(d->gorunenMasalar()), (QStringList{u"ps1"_s, u"sim1"_s, u"jova_r1"_s, u"ps4"_s}));
+    EXPECT_EQ(masaIdleri(d->gorunenMasalar()), (QStringList{u"ps1"_s, u"sim1"_s, u"jova_r1"_s, u"ps4"_s}));
 }
 
 TEST_F(DareStoreMasalarTest, ClientStationsFollowTheTypeAndTheSimulatorModule)
@@ -141,7 +141,7 @@ TEST_F(DareStoreMasalarTest, ClientStationsFollowTheTypeAndTheSimulatorModule)
     const Station& pc = *d->stationById(u"pc1"_s);
     const Station& sim = *d->stationById(u"sim1"_s);
     const Station& ps = *d->stationById(u"ps1"_s);
-    EXPECT_EQ(idler(d->istemciMasalari()), (QStringList{u"pc1"_s, u"sim1"_s, u"jova_r1"_s}));
+    EXPECT_EQ(masaIdleri(d->istemciMasalari()), (QStringList{u"pc1"_s, u"sim1"_s, u"jova_r1"_s}));
 
     ayar.paket = Paket::pool;
     ayar.moduller[Modul::simulator] = true;
@@ -200,11 +200,11 @@ TEST_F(DareStoreMasalarTest, RentedMachinesOnlyVenueSellsNothingAndCountsItsOwnM
 
 TEST_F(DareStoreMasalarTest, BaseRateTakesTheFirstStationRuleNotForSpecialDays)
 {
-    PriceRule ozel = kural(u"ozel"_s, 9000, {u"ps1"_s});
+    PriceRule ozel = masalarKurali(u"ozel"_s, 9000, {u"ps1"_s});
     ozel.specialDayOnly = true;
-    PriceRule dar = kural(u"dar"_s, 7000, {u"ps1"_s});
+    PriceRule dar = masalarKurali(u"dar"_s, 7000, {u"ps1"_s});
     dar.gameId = u"fifa"_s;
-    kurallar({kural(u"genel"_s, 3000), ozel, kural(u"ilk"_s, 6000, {u"pc1"_s, u"ps1"_s}), dar});
+    kurallar({masalarKurali(u"genel"_s, 3000), ozel, masalarKurali(u"ilk"_s, 6000, {u"pc1"_s, u"ps1"_s}), dar});
     EXPECT_EQ(d->odaTabani(*d->stationById(u"ps1"_s)), 6000);
     EXPECT_EQ(d->odaTabani(*d->stationById(u"ps4"_s)), 5000); // the VIP room's surcharge
     EXPECT_EQ(d->odaTabani(*d->stationById(u"pool1"_s)), 0);
@@ -238,7 +238,7 @@ TEST_F(DareStoreMasalarTest, ConfigurationAndManualPrice)
     EXPECT_TRUE(d->fiyatDegisebilir(ps));
     EXPECT_TRUE(d->fiyatDegisebilir(sim));
     EXPECT_FALSE(d->fiyatDegisebilir(kiralik)); // named as a rented machine, even without its rule
-    kurallar({kural(u"jova:x"_s, 10000, {u"sim1"_s})});
+    kurallar({masalarKurali(u"jova:x"_s, 10000, {u"sim1"_s})});
     EXPECT_TRUE(d->firmaFiyatli(u"sim1"_s));
     EXPECT_FALSE(d->fiyatDegisebilir(sim));
     ayar.moduller[Modul::anlikFiyat] = false;
@@ -247,9 +247,9 @@ TEST_F(DareStoreMasalarTest, ConfigurationAndManualPrice)
 
 TEST_F(DareStoreMasalarTest, GamesNamesRoomsAndIncomeKinds)
 {
-    Game fifa = oyun(u"fifa"_s, u"FIFA"_s, {u"PS5"_s});
-    Game eski = oyun(u"eski"_s, u"Eski"_s, {}, false);
-    Game her = oyun(u"her"_s, u"Her yerde"_s);
+    Game fifa = masalarOyunu(u"fifa"_s, u"FIFA"_s, {u"PS5"_s});
+    Game eski = masalarOyunu(u"eski"_s, u"Eski"_s, {}, false);
+    Game her = masalarOyunu(u"her"_s, u"Her yerde"_s);
     d->oyunlar = {fifa, eski, her};
     EXPECT_EQ(d->oyunlarFor(u"PS5 Pro"_s).size(), 2);
     EXPECT_EQ(d->oyunlarFor(u"PS4"_s).size(), 1);
@@ -288,9 +288,9 @@ TEST_F(DareStoreMasalarTest, RoomRefusals)
 
 TEST_F(DareStoreMasalarTest, RenamingARoomCarriesStationsSurchargeAndRules)
 {
-    PriceRule oda = kural(u"oda"_s, 8000);
+    PriceRule oda = masalarKurali(u"oda"_s, 8000);
     oda.alan = u"VIP"_s;
-    PriceRule baska = kural(u"baska"_s, 4000);
+    PriceRule baska = masalarKurali(u"baska"_s, 4000);
     baska.alan = u"Ana salon"_s;
     kurallar({oda, baska});
     PricingSettings tarife = d->engine->settings();
@@ -317,9 +317,9 @@ TEST_F(DareStoreMasalarTest, RenamingARoomCarriesStationsSurchargeAndRules)
 
 TEST_F(DareStoreMasalarTest, DeletingAnEmptyRoomDeletesItsRulesAndSurcharge)
 {
-    PriceRule oda = kural(u"oda"_s, 8000);
+    PriceRule oda = masalarKurali(u"oda"_s, 8000);
     oda.alan = u"VIP"_s;
-    kurallar({oda, kural(u"genel"_s, 3000)});
+    kurallar({oda, masalarKurali(u"genel"_s, 3000)});
     ASSERT_TRUE(d->masaSil(u"ps4"_s) == std::nullopt);
     d->odalar << u"VIP"_s; // listed twice: only the first goes
     EXPECT_EQ(d->odaSil(u"VIP"_s), std::nullopt);
@@ -361,13 +361,13 @@ TEST_F(DareStoreMasalarTest, AddingUpdatingAndMovingStations)
     d->masaTasi(d->masalar.size() - 1, -3);
     EXPECT_EQ(d->masalar.front().id, u"ps1"_s);
     d->masaTasi(0, 2);
-    EXPECT_EQ(idler(d->masalar).mid(0, 3), (QStringList{u"pool1"_s, u"pc1"_s, u"ps1"_s}));
+    EXPECT_EQ(masaIdleri(d->masalar).mid(0, 3), (QStringList{u"pool1"_s, u"pc1"_s, u"ps1"_s}));
 }
 
 TEST_F(DareStoreMasalarTest, DeletingAStationTrimsRulesAndUnbindsControllers)
 {
-    kurallar({kural(u"uclu"_s, 5000, {u"ps1"_s, u"pc1"_s, u"pool1"_s}), kural(u"tek"_s, 6000, {u"ps1"_s}),
-              kural(u"genel"_s, 3000)});
+    kurallar({masalarKurali(u"uclu"_s, 5000, {u"ps1"_s, u"pc1"_s, u"pool1"_s}), masalarKurali(u"tek"_s, 6000, {u"ps1"_s}),
+              masalarKurali(u"genel"_s, 3000)});
     Kol kol;
     kol.id = u"k1"_s;
     kol.masaId = u"ps1"_s;
@@ -406,17 +406,17 @@ TEST_F(DareStoreMasalarTest, StationDeletionRefusals)
 
 TEST_F(DareStoreMasalarTest, GamesAreSavedAndDeletedWithTheirPrices)
 {
-    Game fifa = oyun(u"fifa"_s, u"FIFA"_s);
+    Game fifa = masalarOyunu(u"fifa"_s, u"FIFA"_s);
     d->oyunKaydet(fifa);
     fifa.name = u"FIFA 25"_s;
     d->oyunKaydet(fifa);
-    d->oyunKaydet(oyun(u"pes"_s, u"PES"_s));
+    d->oyunKaydet(masalarOyunu(u"pes"_s, u"PES"_s));
     ASSERT_EQ(d->oyunlar.size(), 2);
     EXPECT_EQ(d->oyunlar[0].name, u"FIFA 25"_s);
 
-    PriceRule oyun = kural(u"oyun"_s, 5000);
-    oyun.gameId = u"fifa"_s;
-    kurallar({oyun, kural(u"genel"_s, 3000)});
+    PriceRule masalarOyunu = masalarKurali(u"oyun"_s, 5000);
+    masalarOyunu.gameId = u"fifa"_s;
+    kurallar({masalarOyunu, masalarKurali(u"genel"_s, 3000)});
 
     // An earlier phase of an open session still plays it.
     oturumAc(u"ps1"_s, u"fifa"_s);
@@ -436,11 +436,11 @@ TEST_F(DareStoreMasalarTest, GamesAreSavedAndDeletedWithTheirPrices)
 
 TEST_F(DareStoreMasalarTest, SavingTheTariffKeepsTheFirmsOwnRules)
 {
-    kurallar({kural(u"jova:r1"_s, 10000, {u"jova_r1"_s}), kural(u"eski"_s, 3000)});
+    kurallar({masalarKurali(u"jova:r1"_s, 10000, {u"jova_r1"_s}), masalarKurali(u"eski"_s, 3000)});
     PricingSettings ayarlar;
     ayarlar.defaultHourlyRate = 55000;
     SpecialDay bayram{Tarih::yerel(2025, 4, 1), u"Bayram"_s};
-    d->fiyatlariGuncelle({kural(u"jova:r1"_s, 1, {u"jova_r1"_s}), kural(u"yeni"_s, 4000)}, ayarlar, {bayram});
+    d->fiyatlariGuncelle({masalarKurali(u"jova:r1"_s, 1, {u"jova_r1"_s}), masalarKurali(u"yeni"_s, 4000)}, ayarlar, {bayram});
     ASSERT_EQ(d->engine->rules().size(), 2);
     EXPECT_EQ(d->engine->rules()[0].id, u"yeni"_s);
     EXPECT_EQ(d->engine->rules()[1].id, u"jova:r1"_s);

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Station istasyon(const QString& id, const QString& tur)
+Station taleplerIstasyonu(const QString& id, const QString& tur)
 {
     Station s;
     s.id = id;
@@ -21,7 +21,7 @@ Station istasyon(const QString& id, const QString& tur)
     return s;
 }
 
-Product urun(const QString& id, const QString& ad, qint64 fiyat, bool takip = false, qint64 stok = 0, bool aktif = true)
+Product talepUrunu(const QString& id, const QString& ad, qint64 fiyat, bool takip = false, qint64 stok = 0, bool aktif = true)
 {
     Product p;
     p.id = id;
@@ -34,7 +34,7 @@ Product urun(const QString& id, const QString& ad, qint64 fiyat, bool takip = fa
     return p;
 }
 
-SiraliHarita<QString, qint64> kalemler(std::initializer_list<std::pair<const char*, qint64>> l)
+SiraliHarita<QString, qint64> talepKalemleri(std::initializer_list<std::pair<const char*, qint64>> l)
 {
     SiraliHarita<QString, qint64> h;
     for (const auto& [id, adet] : l)
@@ -50,10 +50,10 @@ protected:
         saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 30));
         d = std::make_unique<DareStore>(
             std::make_shared<const PricingEngine>(QList<PriceRule>{}, PricingSettings{}), QList<Game>{},
-            QList<Product>{urun(u"cay"_s, u"Çay"_s, 1500), urun(u"su"_s, u"Su"_s, 1000, true, 5),
-                           urun(u"kola"_s, u"Kola"_s, 3000, true, 0), urun(u"eski"_s, u"Eski"_s, 500, false, 0, false)},
-            QList<Station>{istasyon(u"pc1"_s, u"PC"_s), istasyon(u"sim1"_s, u"Simülatör"_s),
-                           istasyon(u"ps1"_s, u"PS5"_s)});
+            QList<Product>{talepUrunu(u"cay"_s, u"Çay"_s, 1500), talepUrunu(u"su"_s, u"Su"_s, 1000, true, 5),
+                           talepUrunu(u"kola"_s, u"Kola"_s, 3000, true, 0), talepUrunu(u"eski"_s, u"Eski"_s, 500, false, 0, false)},
+            QList<Station>{taleplerIstasyonu(u"pc1"_s, u"PC"_s), taleplerIstasyonu(u"sim1"_s, u"Simülatör"_s),
+                           taleplerIstasyonu(u"ps1"_s, u"PS5"_s)});
         d->ayarlar = &ayar;
         ayar.paket = Paket::psNet;
     }
@@ -162,14 +162,14 @@ TEST_F(DareStoreTaleplerTest, ContinueRequestsNeedAPausedSession)
 TEST_F(DareStoreTaleplerTest, OrdersKeepValidItemsAndAreNumbered)
 {
     QSignalSpy spy(d.get(), &DareStore::degisti);
-    d->simSiparisEkle(u"pc1"_s, kalemler({{"cay", 2}})); // no session
+    d->simSiparisEkle(u"pc1"_s, talepKalemleri({{"cay", 2}})); // no session
     oturumAc(u"pc1"_s);
-    d->simSiparisEkle(u"pc1"_s, kalemler({{"yok", 2}, {"hic", 1}}));
-    d->simSiparisEkle(u"pc1"_s, kalemler({{"cay", 0}, {"su", -1}, {"kola", 51}}));
+    d->simSiparisEkle(u"pc1"_s, talepKalemleri({{"yok", 2}, {"hic", 1}}));
+    d->simSiparisEkle(u"pc1"_s, talepKalemleri({{"cay", 0}, {"su", -1}, {"kola", 51}}));
     EXPECT_TRUE(d->simSiparisleri.empty());
     EXPECT_EQ(spy.count(), 0);
 
-    d->simSiparisEkle(u"pc1"_s, kalemler({{"cay", 0}, {"su", 3}, {"kola", 51}, {"eski", 50}, {"yok", 1}}));
+    d->simSiparisEkle(u"pc1"_s, talepKalemleri({{"cay", 0}, {"su", 3}, {"kola", 51}, {"eski", 50}, {"yok", 1}}));
     ASSERT_EQ(d->simSiparisleri.size(), 1u);
     const SimSiparis& s = d->simSiparisleri[0];
     EXPECT_EQ(s.no, 1);
@@ -177,7 +177,7 @@ TEST_F(DareStoreTaleplerTest, OrdersKeepValidItemsAndAreNumbered)
     EXPECT_EQ(s.kalemler.keys(), (std::vector<QString>{u"su"_s, u"eski"_s}));
     EXPECT_EQ(spy.count(), 1);
 
-    d->simSiparisEkle(u"pc1"_s, kalemler({{"cay", 2}, {"su", 1}}));
+    d->simSiparisEkle(u"pc1"_s, talepKalemleri({{"cay", 2}, {"su", 1}}));
     EXPECT_EQ(d->simSiparisleri[1].no, 2);
     EXPECT_EQ(d->simSiparisYazi(d->simSiparisleri[1]), u"2× Çay, 1× Su"_s);
     EXPECT_EQ(d->simSiparisTutari(d->simSiparisleri[1]), 4000);
@@ -199,8 +199,8 @@ TEST_F(DareStoreTaleplerTest, ApprovingOrdersAddsTheProductsToTheBill)
 {
     ayar.moduller[Modul::stok] = true;
     Session& s = oturumAc(u"pc1"_s);
-    d->simSiparisEkle(u"pc1"_s, kalemler({{"cay", 2}, {"su", 1}, {"eski", 1}}));
-    d->simSiparisEkle(u"pc1"_s, kalemler({{"su", 9}, {"cay", 1}}));
+    d->simSiparisEkle(u"pc1"_s, talepKalemleri({{"cay", 2}, {"su", 1}, {"eski", 1}}));
+    d->simSiparisEkle(u"pc1"_s, talepKalemleri({{"su", 9}, {"cay", 1}}));
     ASSERT_EQ(d->simSiparisleri.size(), 2u);
 
     // The tea is deleted meanwhile: the rest is added, nothing is refused.
@@ -224,7 +224,7 @@ TEST_F(DareStoreTaleplerTest, ApprovingOrdersAddsTheProductsToTheBill)
     EXPECT_TRUE(d->simSiparisleri.empty());
 
     // The bill was closed before the cashier answered.
-    d->simSiparisEkle(u"pc1"_s, kalemler({{"su", 1}}));
+    d->simSiparisEkle(u"pc1"_s, talepKalemleri({{"su", 1}}));
     const SimSiparis son = d->simSiparisleri[0];
     d->oturumlar.remove(u"pc1"_s);
     EXPECT_EQ(d->simSiparisOnayla(son), u"Masanın hesabı kapanmış, sipariş eklenemedi."_s);

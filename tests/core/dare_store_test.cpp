@@ -6,9 +6,9 @@
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString storeQ(const char* s) { return QString::fromUtf8(s); }
 
-std::string metin(const std::vector<MetinParcasi>& parcalar)
+std::string storeMetni(const std::vector<MetinParcasi>& parcalar)
 {
     std::string s;
     for (const auto& p : parcalar)
@@ -28,7 +28,7 @@ protected:
 std::unique_ptr<DareStore> doluStore()
 {
     auto d = DareStore::demo();
-    const Station& ps2 = *d->stationById(q("ps2"));
+    const Station& ps2 = *d->stationById(storeQ("ps2"));
     SessionConfig c;
     c.stationId = ps2.id;
     c.alan = ps2.alan;
@@ -39,21 +39,21 @@ std::unique_ptr<DareStore> doluStore()
     hesap["closedAt"] = json::tarihYaz(saat::simdi().addMins(-5));
     hesap["toplam"] = 12500;
     d->hesaplar.ekle(hesap);
-    d->olayEkle(q("kayit"), q("deneme"), std::nullopt, q("ps1"));
-    d->yoneticiyeBildir(q("stok_sayimi"), json::Object{{"farkliUrun", 2}});
+    d->olayEkle(storeQ("kayit"), storeQ("deneme"), std::nullopt, storeQ("ps1"));
+    d->yoneticiyeBildir(storeQ("stok_sayimi"), json::Object{{"farkliUrun", 2}});
     d->bilardoMaclari.ekle(json::Object{{"id", "x-1"}});
-    d->ekGelirTurleri << q(" Kira ");
-    d->uygulananKomutlar.insert(q("k1"), saat::simdi());
-    d->pcMacleri.insert(q("pc1"), {q("AA:BB")});
-    d->bakimdakilerHam.insert(q("ps3"), q("Kol bozuk"));
-    d->oyunAcilislari.insert(q("o1"), 4);
-    d->ciktiYazicilari.insert(q("HP"), q("yzc-sb"));
-    d->krokiYerleri.insert(q("ps1"), {2, 3});
-    d->poolKodlari.insert(q("pool1"), q("123456"));
-    d->simKodlari.insert(q("pc1"), q("654321"));
-    d->jovaSalonKodu = q("SALON1");
-    d->qrSahip = q("uid");
-    d->jovaKiralar.insert(q("r1"), JovaKira::fromJson(json::Object{{"id", "r1"}, {"durum", "aktif"}, {"fiyat", 100}}));
+    d->ekGelirTurleri << storeQ(" Kira ");
+    d->uygulananKomutlar.insert(storeQ("k1"), saat::simdi());
+    d->pcMacleri.insert(storeQ("pc1"), {storeQ("AA:BB")});
+    d->bakimdakilerHam.insert(storeQ("ps3"), storeQ("Kol bozuk"));
+    d->oyunAcilislari.insert(storeQ("o1"), 4);
+    d->ciktiYazicilari.insert(storeQ("HP"), storeQ("yzc-sb"));
+    d->krokiYerleri.insert(storeQ("ps1"), {2, 3});
+    d->poolKodlari.insert(storeQ("pool1"), storeQ("123456"));
+    d->simKodlari.insert(storeQ("pc1"), storeQ("654321"));
+    d->jovaSalonKodu = storeQ("SALON1");
+    d->qrSahip = storeQ("uid");
+    d->jovaKiralar.insert(storeQ("r1"), JovaKira::fromJson(json::Object{{"id", "r1"}, {"durum", "aktif"}, {"fiyat", 100}}));
     return d;
 }
 
@@ -64,14 +64,14 @@ TEST_F(DareStoreTest, DocumentRoundTripIsByteIdentical)
     auto d = doluStore();
     const std::string ilk = json::yaz(d->toJson());
     // The text pieces of the data file are exactly the document's text.
-    EXPECT_EQ(metin(d->metinParcalari()), ilk);
+    EXPECT_EQ(storeMetni(d->metinParcalari()), ilk);
 
     auto geri = DareStore::fromJson(d->toJson());
     ASSERT_TRUE(geri);
     EXPECT_EQ(json::yaz(geri->toJson()), ilk);
     EXPECT_EQ(geri->oturumlar.size(), 1);
     EXPECT_TRUE(geri->ornekVeri);
-    EXPECT_EQ(geri->krokiYerleri.value(q("ps1")), std::make_pair(qint64(2), qint64(3)));
+    EXPECT_EQ(geri->krokiYerleri.value(storeQ("ps1")), std::make_pair(qint64(2), qint64(3)));
 
     // Changing one closed bill after a first text keeps the other blocks.
     for (int i = 0; i < 600; ++i)
@@ -83,7 +83,7 @@ TEST_F(DareStoreTest, DocumentRoundTripIsByteIdentical)
     for (const auto& p : sonra)
         ayni += std::count(once.begin(), once.end(), p) > 0 && p->size() > 1000;
     EXPECT_GE(ayni, 2);
-    EXPECT_EQ(metin(sonra), json::yaz(geri->toJson()));
+    EXPECT_EQ(storeMetni(sonra), json::yaz(geri->toJson()));
 }
 
 TEST_F(DareStoreTest, KeysWrittenOnlyWhenNonEmpty)
@@ -106,7 +106,7 @@ TEST_F(DareStoreTest, ReadingEmptyAndDamagedDocuments)
     ASSERT_TRUE(bos);
     EXPECT_TRUE(bos->masalar.isEmpty());
     EXPECT_EQ(bos->yaziciHizmetleri.size(), 4);
-    EXPECT_EQ(bos->varsayilanKasiyer(), q("Kasiyer"));
+    EXPECT_EQ(bos->varsayilanKasiyer(), storeQ("Kasiyer"));
     EXPECT_FALSE(bos->ornekVeri);
     EXPECT_EQ(bos->engine->settings().defaultHourlyRate, 40000);
 
@@ -122,19 +122,19 @@ TEST_F(DareStoreTest, ReadingEmptyAndDamagedDocuments)
     })")->get_object();
     auto d = DareStore::fromJson(belge);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->odalar, (QStringList{q("VIP"), q("3"), q("Salon")}));
+    EXPECT_EQ(d->odalar, (QStringList{storeQ("VIP"), storeQ("3"), storeQ("Salon")}));
     EXPECT_FALSE(d->ornekVeri);
     EXPECT_TRUE(d->yaziciHizmetleri.isEmpty());
     EXPECT_EQ(d->krokiYerleri.size(), 1);
-    EXPECT_EQ(d->krokiYerleri.value(q("a")), std::make_pair(qint64(2), qint64(3)));
-    EXPECT_EQ(d->ekGelirTurleri, QStringList{q(" Kira ")});
-    EXPECT_EQ(d->uygulananKomutlar.keys(), std::vector<QString>{q("k1")});
+    EXPECT_EQ(d->krokiYerleri.value(storeQ("a")), std::make_pair(qint64(2), qint64(3)));
+    EXPECT_EQ(d->ekGelirTurleri, QStringList{storeQ(" Kira ")});
+    EXPECT_EQ(d->uygulananKomutlar.keys(), std::vector<QString>{storeQ("k1")});
     EXPECT_EQ(d->simKodlari.size(), 1);
     EXPECT_EQ(d->hesaplar.size(), 1);
     // Controllers without a code get the first free ones; "k01" counts as K01.
-    EXPECT_EQ(d->kollar[0].kod, q("K02"));
-    EXPECT_EQ(d->kollar[1].kod, q("k01"));
-    EXPECT_EQ(d->kollar[2].kod, q("K03"));
+    EXPECT_EQ(d->kollar[0].kod, storeQ("K02"));
+    EXPECT_EQ(d->kollar[1].kod, storeQ("k01"));
+    EXPECT_EQ(d->kollar[2].kod, storeQ("K03"));
 }
 
 TEST_F(DareStoreTest, OpenSessionsAreNeverDroppedOnReading)
@@ -159,9 +159,9 @@ TEST_F(DareStoreTest, OpenSessionsAreNeverDroppedOnReading)
     auto geri = DareStore::fromJson(belge);
     ASSERT_TRUE(geri);
     ASSERT_EQ(geri->oturumlar.size(), 1);
-    EXPECT_FALSE(geri->oturumlar.find(q("ps2"))->hesapIsteyen.has_value());
+    EXPECT_FALSE(geri->oturumlar.find(storeQ("ps2"))->hesapIsteyen.has_value());
     EXPECT_EQ(geri->okunamayanOturumlar().size(), 2u);
-    EXPECT_TRUE(json::jStr(json::Okuyucu(geri->olaylar.back())["aciklama"]).contains(q("kenara alındı")));
+    EXPECT_TRUE(json::jStr(json::Okuyucu(geri->olaylar.back())["aciklama"]).contains(storeQ("kenara alındı")));
     // Both are written back with the next save.
     const json::Object yeniden = geri->toJson();
     EXPECT_EQ(yeniden.at("oturumlar").as_array().size(), 3u);
@@ -170,20 +170,20 @@ TEST_F(DareStoreTest, OpenSessionsAreNeverDroppedOnReading)
 TEST_F(DareStoreTest, IdsEventsAndTheirLimit)
 {
     auto d = DareStore::bos();
-    const QString a = d->yeniId(q("ol"));
-    const QString b = d->yeniId(q("ol"));
-    EXPECT_EQ(a, q("ol") + QString::number(saat::simdi().ms()) + q("_1"));
-    EXPECT_TRUE(b.endsWith(q("_2")));
-    EXPECT_EQ(DareStore::bos()->yeniId(q("x")).section(QLatin1Char('_'), 1), q("1"));
+    const QString a = d->yeniId(storeQ("ol"));
+    const QString b = d->yeniId(storeQ("ol"));
+    EXPECT_EQ(a, storeQ("ol") + QString::number(saat::simdi().ms()) + storeQ("_1"));
+    EXPECT_TRUE(b.endsWith(storeQ("_2")));
+    EXPECT_EQ(DareStore::bos()->yeniId(storeQ("x")).section(QLatin1Char('_'), 1), storeQ("1"));
 
     for (int i = 0; i < 3001; ++i)
-        d->olayEkle(q("t"), QString::number(i));
+        d->olayEkle(storeQ("t"), QString::number(i));
     EXPECT_EQ(d->olaylar.size(), 3000);
-    EXPECT_EQ(json::jStr(json::Okuyucu(d->olaylar.front())["aciklama"]), q("1"));
+    EXPECT_EQ(json::jStr(json::Okuyucu(d->olaylar.front())["aciklama"]), storeQ("1"));
     const json::Object& son = d->olaylar.back();
     EXPECT_EQ(std::vector<std::string>({"id", "tarih", "tur", "aciklama", "kasiyer"}),
               [&] { std::vector<std::string> k; for (const auto& kv : son) k.emplace_back(kv.key()); return k; }());
-    EXPECT_EQ(json::jStr(json::Okuyucu(son)["kasiyer"]), q("Kasiyer"));
+    EXPECT_EQ(json::jStr(json::Okuyucu(son)["kasiyer"]), storeQ("Kasiyer"));
 }
 
 TEST_F(DareStoreTest, OwnerNotificationsQueue)
@@ -194,10 +194,10 @@ TEST_F(DareStoreTest, OwnerNotificationsQueue)
     int kanca = 0;
     d->bildirimKancasi = [&] { ++kanca; };
 
-    d->yoneticiyeBildir(q("indirim"), json::Object{{"masa", "PS 1"}, {"tutar", 500}, {"yapan", "Ayşe"}});
+    d->yoneticiyeBildir(storeQ("indirim"), json::Object{{"masa", "PS 1"}, {"tutar", 500}, {"yapan", "Ayşe"}});
     const json::Object& k = d->bildirimler.back();
-    EXPECT_EQ(json::jStr(json::Okuyucu(k)["yapan"]), q("Ayşe"));
-    EXPECT_EQ(json::jStr(json::Okuyucu(k)["mesaj"]), q("PS 1 hesabına indirim yapıldı: 5 TL (Ayşe)."));
+    EXPECT_EQ(json::jStr(json::Okuyucu(k)["yapan"]), storeQ("Ayşe"));
+    EXPECT_EQ(json::jStr(json::Okuyucu(k)["mesaj"]), storeQ("PS 1 hesabına indirim yapıldı: 5 TL (Ayşe)."));
     EXPECT_EQ(kanca, 1);
     EXPECT_EQ(d->gonderilmemisBildirimler().size(), 1u);
 
@@ -208,13 +208,13 @@ TEST_F(DareStoreTest, OwnerNotificationsQueue)
     d->bildirimler.temizle();
     for (int i = 0; i < 501; ++i)
         d->bildirimler.ekle(json::Object{{"tur", "x"}, {"gonderildi", i < 200}});
-    d->yoneticiyeBildir(q("x"), {});
+    d->yoneticiyeBildir(storeQ("x"), {});
     EXPECT_EQ(d->bildirimler.size(), 302);
     // Unsent ones are kept up to the same limit, never without end.
     d->bildirimler.temizle();
     for (int i = 0; i < 501; ++i)
         d->bildirimler.ekle(json::Object{{"tur", "x"}, {"no", i}, {"gonderildi", false}});
-    d->yoneticiyeBildir(q("x"), {});
+    d->yoneticiyeBildir(storeQ("x"), {});
     EXPECT_EQ(d->bildirimler.size(), 500);
     EXPECT_EQ(json::jInt(json::Okuyucu(d->bildirimler.front())["no"]), 2);
 
@@ -222,7 +222,7 @@ TEST_F(DareStoreTest, OwnerNotificationsQueue)
     ayar.modulDegistir(Modul::yoneticiUygulamasi, false);
     kanca = 0;
     d->bildirimler.temizle();
-    d->yoneticiyeBildir(q("x"), {});
+    d->yoneticiyeBildir(storeQ("x"), {});
     EXPECT_TRUE(json::jBool(json::Okuyucu(d->bildirimler.back())["gonderildi"]));
     EXPECT_EQ(kanca, 0);
     EXPECT_TRUE(d->gonderilmemisBildirimler().empty());
@@ -232,13 +232,13 @@ TEST_F(DareStoreTest, OwnerNotificationsQueue)
 TEST_F(DareStoreTest, ActingPersonAndModules)
 {
     auto d = DareStore::demo();
-    EXPECT_EQ(d->cashier(), q("Kerem"));
+    EXPECT_EQ(d->cashier(), storeQ("Kerem"));
     EXPECT_TRUE(d->modul(Modul::arizaBakim));
     AppSettings ayar;
     d->ayarlar = &ayar;
     EXPECT_EQ(d->cashier(), ayar.secili.ad);
-    d->islemYapan = q("Ek kasa 1 · Ali");
-    EXPECT_EQ(d->cashier(), q("Ek kasa 1 · Ali"));
+    d->islemYapan = storeQ("Ek kasa 1 · Ali");
+    EXPECT_EQ(d->cashier(), storeQ("Ek kasa 1 · Ali"));
     d->ayarlar = nullptr;
 }
 
@@ -258,8 +258,8 @@ TEST_F(DareStoreTest, AccountingPeriod)
     EXPECT_EQ(d->donemBaslangici(), g.bitis);
     EXPECT_TRUE(d->gunSonuAlinmadi()); // 36 h ago
 
-    EXPECT_EQ(d->gunSonuBitisiSec(g.bitis), q("Bitiş, son gün sonundan (7.3 02:05) sonra olmalı."));
-    EXPECT_EQ(d->gunSonuBitisiSec(saat::simdi().addMins(1)), q("Bitiş ileri bir saat olamaz."));
+    EXPECT_EQ(d->gunSonuBitisiSec(g.bitis), storeQ("Bitiş, son gün sonundan (7.3 02:05) sonra olmalı."));
+    EXPECT_EQ(d->gunSonuBitisiSec(saat::simdi().addMins(1)), storeQ("Bitiş ileri bir saat olamaz."));
     EXPECT_FALSE(d->gunSonuBitisiSec(Tarih::yerel(2025, 3, 8, 2)).has_value());
     EXPECT_EQ(d->gunSonuSonu(), Tarih::yerel(2025, 3, 8, 2));
     EXPECT_FALSE(d->gunSonuBitisiSec(std::nullopt).has_value());
@@ -289,50 +289,50 @@ TEST_F(DareStoreTest, SampleStore)
 {
     auto d = DareStore::demo();
     EXPECT_EQ(d->masalar.size(), 10);
-    EXPECT_EQ(d->odalar, (QStringList{q("Ana salon"), q("Üst kat"), q("VIP oda")}));
+    EXPECT_EQ(d->odalar, (QStringList{storeQ("Ana salon"), storeQ("Üst kat"), storeQ("VIP oda")}));
     EXPECT_EQ(d->oyunlar.size(), 5);
     EXPECT_EQ(d->urunler.size(), 6);
     EXPECT_EQ(d->musteriler.size(), 2);
     EXPECT_EQ(d->veresiye.size(), 3);
     EXPECT_EQ(d->jetonMakineleri.size(), 3);
     ASSERT_EQ(d->kollar.size(), 23);
-    EXPECT_EQ(d->kollar[0].kod, q("K01"));
-    EXPECT_EQ(d->kollar[0].masaId, q("ps1"));
-    EXPECT_EQ(d->kollar[19].kod, q("K20"));
-    EXPECT_EQ(d->kollar[19].masaId, q("vip"));
-    EXPECT_EQ(d->kollar[12].platform, q("PS4")); // ps7
+    EXPECT_EQ(d->kollar[0].kod, storeQ("K01"));
+    EXPECT_EQ(d->kollar[0].masaId, storeQ("ps1"));
+    EXPECT_EQ(d->kollar[19].kod, storeQ("K20"));
+    EXPECT_EQ(d->kollar[19].masaId, storeQ("vip"));
+    EXPECT_EQ(d->kollar[12].platform, storeQ("PS4")); // ps7
     EXPECT_EQ(d->kollar[20].masaId, std::nullopt);
     EXPECT_EQ(d->engine->rules().size(), 5);
     EXPECT_EQ(d->engine->settings().ucretsizIptalDakika, 5);
     EXPECT_EQ(d->urunler[0].price, 4500);
     EXPECT_EQ(d->musteriler[0].kayitTarihi, saat::simdi().addUs(-60 * Tarih::usGun));
     EXPECT_TRUE(d->ornekVeri);
-    EXPECT_EQ(d->varsayilanKasiyer(), q("Kerem"));
+    EXPECT_EQ(d->varsayilanKasiyer(), storeQ("Kerem"));
 }
 
 TEST_F(DareStoreTest, EmptyStoreKeepingTheCatalogue)
 {
     auto d = DareStore::demo();
     Station kiralik;
-    kiralik.id = q("jova_r1");
-    kiralik.name = q("Sim 1");
-    kiralik.psType = q("Simülatör");
+    kiralik.id = storeQ("jova_r1");
+    kiralik.name = storeQ("Sim 1");
+    kiralik.psType = storeQ("Simülatör");
     d->masalar << kiralik;
     QList<PriceRule> kurallar = d->engine->rules();
     PriceRule firma;
-    firma.id = q("jova:r1");
+    firma.id = storeQ("jova:r1");
     kurallar << firma;
     d->engine = std::make_shared<const PricingEngine>(kurallar, d->engine->settings());
 
     auto b = DareStore::bos(d.get());
-    EXPECT_TRUE(b->stationById(q("ps3")));
-    EXPECT_FALSE(b->stationById(q("jova_r1")));
+    EXPECT_TRUE(b->stationById(storeQ("ps3")));
+    EXPECT_FALSE(b->stationById(storeQ("jova_r1")));
     EXPECT_EQ(b->engine->rules().size(), 5);
     EXPECT_EQ(b->urunler[0].stok, 0);
     EXPECT_EQ(b->urunler[0].price, 4500);
     EXPECT_TRUE(b->musteriler.isEmpty());
     EXPECT_FALSE(b->ornekVeri);
-    EXPECT_EQ(b->varsayilanKasiyer(), q("Kasiyer"));
+    EXPECT_EQ(b->varsayilanKasiyer(), storeQ("Kasiyer"));
 
     auto sifir = DareStore::bos();
     EXPECT_EQ(sifir->masalar.size(), 4);
@@ -342,30 +342,30 @@ TEST_F(DareStoreTest, EmptyStoreKeepingTheCatalogue)
 TEST_F(DareStoreTest, StationsFromTheQuestionnaire)
 {
     auto d = DareStore::demo();
-    d->masalar[1].alan = q("Üst kat"); // ps2
+    d->masalar[1].alan = storeQ("Üst kat"); // ps2
     Station bilardo;
-    bilardo.id = q("b1");
-    bilardo.name = q("Bilardo 1");
-    bilardo.psType = q("Pool");
+    bilardo.id = storeQ("b1");
+    bilardo.name = storeQ("Bilardo 1");
+    bilardo.psType = storeQ("Pool");
     d->masalar << bilardo;
-    d->krokiYerleri.insert(q("vip"), {1, 1});
+    d->krokiYerleri.insert(storeQ("vip"), {1, 1});
 
     ASSERT_TRUE(d->istasyonlariOlustur(2, 3, 1, 1));
     QStringList idler;
     for (const Station& s : d->masalar)
         idler << s.id + QLatin1Char(':') + s.psType;
-    EXPECT_EQ(idler, (QStringList{q("ps1:PS5"), q("ps2:PS5"), q("ps3:PS5"), q("ps4:PS5 Pro"), q("ps5:PS4"), q("ps6:PS4"),
-                                  q("vip1:PS5"), q("b1:Pool")}));
-    EXPECT_EQ(d->stationById(q("ps2"))->alan, q("Üst kat"));
-    EXPECT_EQ(d->stationById(q("vip1"))->name, q("VIP"));
+    EXPECT_EQ(idler, (QStringList{storeQ("ps1:PS5"), storeQ("ps2:PS5"), storeQ("ps3:PS5"), storeQ("ps4:PS5 Pro"), storeQ("ps5:PS4"), storeQ("ps6:PS4"),
+                                  storeQ("vip1:PS5"), storeQ("b1:Pool")}));
+    EXPECT_EQ(d->stationById(storeQ("ps2"))->alan, storeQ("Üst kat"));
+    EXPECT_EQ(d->stationById(storeQ("vip1"))->name, storeQ("VIP"));
     // The console "vip" went: its controllers are free, its rule and cell gone.
-    EXPECT_FALSE(d->krokiYerleri.contains(q("vip")));
+    EXPECT_FALSE(d->krokiYerleri.contains(storeQ("vip")));
     for (const Kol& k : d->kollar)
-        EXPECT_NE(k.masaId, q("vip"));
+        EXPECT_NE(k.masaId, storeQ("vip"));
     ASSERT_TRUE(d->istasyonlariOlustur(0, 0, 0, 2));
-    EXPECT_EQ(d->stationById(q("vip2"))->name, q("VIP 2"));
+    EXPECT_EQ(d->stationById(storeQ("vip2"))->name, storeQ("VIP 2"));
 
-    const Station& ps1 = *d->stationById(q("b1"));
+    const Station& ps1 = *d->stationById(storeQ("b1"));
     d->oturumlar.insert(ps1.id, Session(ps1, saat::simdi(), SessionConfig()));
     EXPECT_FALSE(d->istasyonlariOlustur(1, 1, 1, 1));
 }
@@ -374,22 +374,22 @@ TEST_F(DareStoreTest, QuestionnaireNeverReusesAnIdInUse)
 {
     // The console "ps3" was turned into a PC and kept its id; so was "vip".
     auto d = DareStore::demo();
-    Station pc = *d->stationById(q("ps3"));
-    pc.psType = q("PC");
+    Station pc = *d->stationById(storeQ("ps3"));
+    pc.psType = storeQ("PC");
     ASSERT_TRUE(d->istasyonGuncelle(pc));
-    Station vip = *d->stationById(q("vip"));
-    vip.id = q("vip1");
-    vip.psType = q("Pool");
+    Station vip = *d->stationById(storeQ("vip"));
+    vip.id = storeQ("vip1");
+    vip.psType = storeQ("Pool");
     d->masalar << vip;
 
     ASSERT_TRUE(d->istasyonlariOlustur(1, 3, 0, 2));
     QStringList idler;
     for (const Station& s : d->masalar)
         idler << s.id + QLatin1Char(':') + s.psType;
-    ASSERT_EQ(idler, (QStringList{q("ps1:PS5"), q("ps2:PS5"), q("ps4:PS5"), q("ps5:PS4"), q("vip2:PS5"),
-                                  q("vip3:PS5"), q("ps3:PC"), q("vip1:Pool")}));
-    EXPECT_EQ(d->stationById(q("ps4"))->name, q("PS 4"));
-    EXPECT_EQ(d->stationById(q("vip3"))->name, q("VIP 3"));
+    ASSERT_EQ(idler, (QStringList{storeQ("ps1:PS5"), storeQ("ps2:PS5"), storeQ("ps4:PS5"), storeQ("ps5:PS4"), storeQ("vip2:PS5"),
+                                  storeQ("vip3:PS5"), storeQ("ps3:PC"), storeQ("vip1:Pool")}));
+    EXPECT_EQ(d->stationById(storeQ("ps4"))->name, storeQ("PS 4"));
+    EXPECT_EQ(d->stationById(storeQ("vip3"))->name, storeQ("VIP 3"));
     QSet<QString> tekil;
     for (const Station& s : d->masalar)
         tekil.insert(s.id);
@@ -400,17 +400,17 @@ TEST_F(DareStoreTest, BilliardMatchLog)
 {
     auto d = DareStore::demo();
     Station masa;
-    masa.id = q("b1");
-    masa.name = q("Pool 1");
-    masa.psType = q("Pool");
+    masa.id = storeQ("b1");
+    masa.name = storeQ("Pool 1");
+    masa.psType = storeQ("Pool");
     d->masalar << masa;
     Session s(masa, saat::simdi(), SessionConfig());
-    const QList<BilardoOyunu> oyunlar = bilardoOyunlari(q("Pool"));
+    const QList<BilardoOyunu> oyunlar = bilardoOyunlari(storeQ("Pool"));
     ASSERT_FALSE(oyunlar.isEmpty());
     BilardoOyuncu a, b;
-    a.ad = q("Ali");
-    b.ad = q("Veli");
-    b.musteriId = q("m2");
+    a.ad = storeQ("Ali");
+    b.ad = storeQ("Veli");
+    b.musteriId = storeQ("m2");
     s.bilardo = BilardoMac(1, oyunlar.front(), {a, b}, BilardoUcret::kaybedenOder);
     d->oturumlar.insert(masa.id, s);
 
@@ -424,15 +424,15 @@ TEST_F(DareStoreTest, BilliardMatchLog)
     d->bilardoDegisti(masa.id);
     ASSERT_EQ(d->bilardoMaclari.size(), 1);
     const json::Okuyucu k(d->bilardoMaclari.back());
-    EXPECT_EQ(json::jStr(k["id"]), s.bill.id() + q("-1"));
+    EXPECT_EQ(json::jStr(k["id"]), s.bill.id() + storeQ("-1"));
     EXPECT_TRUE(json::jBool(k["bitti"]));
     EXPECT_EQ(json::jInt(k["kazanan"], -1), 0);
 
     d->bilardoHesabiKaybedeneYaz(masa.id);
     d->bilardoHesabiKaybedeneYaz(masa.id);
     const Session& sonra = *d->oturumlar.find(masa.id);
-    EXPECT_EQ(sonra.musteriId, q("m2"));
-    EXPECT_EQ(sonra.not_, q("Kaybeden öder: Veli"));
+    EXPECT_EQ(sonra.musteriId, storeQ("m2"));
+    EXPECT_EQ(sonra.not_, storeQ("Kaybeden öder: Veli"));
 
     d->oturumlar.find(masa.id)->bilardo->geriAl();
     d->bilardoDegisti(masa.id);
@@ -442,7 +442,7 @@ TEST_F(DareStoreTest, BilliardMatchLog)
 TEST(KayitListesi, TrimmingTheFrontKeepsTheOtherBlocksText)
 {
     KayitListesi<json::Object> l;
-    auto metin = [&l] {
+    auto storeMetni = [&l] {
         std::vector<MetinParcasi> p;
         l.metinParcalari(p);
         std::string s;
@@ -455,19 +455,19 @@ TEST(KayitListesi, TrimmingTheFrontKeepsTheOtherBlocksText)
     for (int tur = 0; tur < 700; ++tur) {
         l.ekle(json::Object{{"n", 1000 + tur}});
         l.enYenileriTut(1000);
-        const auto [s, p] = metin();
+        const auto [s, p] = storeMetni();
         ASSERT_EQ(s, json::yaz(json::Value(l.toJson()))) << tur;
     }
     // One more event: only the first and the last block are encoded again.
-    const auto once = metin().second;
+    const auto once = storeMetni().second;
     l.ekle(json::Object{{"n", 5000}});
     l.enYenileriTut(1000);
-    const auto sonra = metin().second;
+    const auto sonra = storeMetni().second;
     int ayni = 0;
     for (const auto& p : sonra)
         ayni += std::count(once.begin(), once.end(), p) > 0 && p->size() > 100;
     EXPECT_GE(ayni, 2);
     l.sil(10);
     l.removeIf([](const json::Object& o) { return json::jInt(json::Okuyucu(o)["n"]) % 7 == 0; });
-    EXPECT_EQ(metin().first, json::yaz(json::Value(l.toJson())));
+    EXPECT_EQ(storeMetni().first, json::yaz(json::Value(l.toJson())));
 }

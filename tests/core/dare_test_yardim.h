@@ -6,6 +6,7 @@
 
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "ortak/json_alanlari.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,6 @@ inline void oturumAc(DareStore& d, const char* masaId, const std::optional<QStri
     ASSERT_EQ(DareIslemleri::openSession(d, *s, 2, oyun, dakika, o), std::nullopt) << masaId;
 }
 
-inline qint64 sayi(const json::Object& o, const char* k) { return json::jInt(json::Okuyucu(o)[k]); }
+using test_json::sayi;
 
 } // namespace dare_test

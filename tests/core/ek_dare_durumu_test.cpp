@@ -12,7 +12,7 @@ using namespace ek_dare_test;
 
 namespace {
 
-QStringList anahtarlar(const json::Object& o)
+QStringList durumAnahtarlari(const json::Object& o)
 {
     QStringList l;
     for (const auto& [k, v] : o)
@@ -20,7 +20,7 @@ QStringList anahtarlar(const json::Object& o)
     return l;
 }
 
-QStringList idler(const json::Value& liste, const char* alan = "id")
+QStringList durumIdleri(const json::Value& liste, const char* alan = "id")
 {
     QStringList l;
     for (const json::Value& v : liste.as_array())
@@ -55,7 +55,7 @@ public:
 TEST_F(EkDareDurumuTest, KeysComeInTheirOrder)
 {
     ayar.modulDegistir(Modul::gorselSalon, true);
-    EXPECT_EQ(anahtarlar(belge()),
+    EXPECT_EQ(durumAnahtarlari(belge()),
               (QStringList{u"saat"_s, u"isletme"_s, u"paket"_s, u"masalar"_s, u"ekHizmet"_s, u"kroki"_s, u"urunler"_s,
                            u"makineler"_s, u"jetonYontemi"_s, u"simSiparisleri"_s, u"simCagrilari"_s,
                            u"simDevamlari"_s, u"sureler"_s, u"moduller"_s, u"kullanicilar"_s, u"hizliSatislar"_s,
@@ -67,7 +67,7 @@ TEST_F(EkDareDurumuTest, KeysComeInTheirOrder)
     EXPECT_EQ(metin(b, "saat"), json::jStr(json::tarihYaz(saat::simdi())));
     EXPECT_EQ(metin(b, "paket"), u"multi"_s);
     EXPECT_EQ(json::yaz(b.at("sureler")), "[30,60,90,120,180]");
-    EXPECT_EQ(anahtarlar(b.at("moduller").as_object()),
+    EXPECT_EQ(durumAnahtarlari(b.at("moduller").as_object()),
               (QStringList{u"jeton"_s, u"masaAktar"_s, u"hesapBirlestir"_s, u"gorselSalon"_s, u"ekipman"_s,
                            u"yaziciTarayici"_s, u"wifiSatis"_s, u"simulator"_s, u"oturumDegistir"_s, u"oyunTakibi"_s,
                            u"kolTakibi"_s, u"tutaraGore"_s, u"musteriKaydi"_s, u"ucretsizKapatma"_s,
@@ -115,14 +115,14 @@ TEST_F(EkDareDurumuTest, AllowedTablesLimitTablesRequestsAndAppointments)
     for (const Satir& s : satirlar) {
         SCOPED_TRACE(s.ad);
         const json::Object b = belge(s.izinli);
-        EXPECT_EQ(idler(b.at("masalar")), s.masalar);
+        EXPECT_EQ(durumIdleri(b.at("masalar")), s.masalar);
         EXPECT_EQ(qsizetype(b.at("simSiparisleri").as_array().size()), s.siparis);
         EXPECT_EQ(qsizetype(b.at("simCagrilari").as_array().size()), s.siparis);
-        EXPECT_EQ(idler(b.at("randevular")), s.randevular);
+        EXPECT_EQ(durumIdleri(b.at("randevular")), s.randevular);
         // Venue-wide lists stay whole.
-        EXPECT_EQ(idler(b.at("urunler")), (QStringList{u"cay"_s, u"tost"_s}));
+        EXPECT_EQ(durumIdleri(b.at("urunler")), (QStringList{u"cay"_s, u"tost"_s}));
         EXPECT_EQ(b.at("kullanicilar").as_array().size(), 4u);
-        EXPECT_EQ(idler(b.at("bekleyenler")), QStringList{u"b1"_s});
+        EXPECT_EQ(durumIdleri(b.at("bekleyenler")), QStringList{u"b1"_s});
     }
     const json::Object b = belge();
     const json::Object& siparis = b.at("simSiparisleri").as_array()[0].as_object();
@@ -162,7 +162,7 @@ TEST_F(EkDareDurumuTest, TableEntriesCarryOnlyWhatApplies)
     };
     for (const Satir& s : satirlar) {
         SCOPED_TRACE(s.id.toStdString());
-        EXPECT_EQ(anahtarlar(masa(b, s.id)), s.anahtarlar);
+        EXPECT_EQ(durumAnahtarlari(masa(b, s.id)), s.anahtarlar);
     }
     EXPECT_EQ(metin(masa(b, u"ps1"_s), "durum"), u"acik"_s);
     EXPECT_EQ(metin(masa(b, u"ps3"_s), "durum"), u"hesapta"_s);
@@ -287,7 +287,7 @@ TEST_F(EkDareDurumuTest, TheQueueKeepsTheNewestTwentyAnnouncements)
     EXPECT_EQ(sayi(l.front().as_object(), "no"), 2);
     EXPECT_EQ(sayi(l.back().as_object(), "no"), 21);
     EXPECT_EQ(metin(l.back().as_object(), "metin"), u"Duyuru 21"_s);
-    EXPECT_EQ(anahtarlar(l.back().as_object()), (QStringList{u"no"_s, u"metin"_s, u"zaman"_s}));
+    EXPECT_EQ(durumAnahtarlari(l.back().as_object()), (QStringList{u"no"_s, u"metin"_s, u"zaman"_s}));
 }
 
 } // namespace

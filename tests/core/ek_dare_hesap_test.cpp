@@ -41,7 +41,7 @@ protected:
     QString hizli;
 };
 
-std::vector<std::string> anahtarlar(const json::Object& o)
+std::vector<std::string> ekHesapAnahtarlari(const json::Object& o)
 {
     std::vector<std::string> l;
     for (const auto& kv : o)
@@ -55,7 +55,7 @@ TEST_F(EkDareHesap, ViewOfAQuickSaleAndOfARunningTable)
     cayEkle(hizli);
     DareIslemleri::hesabaMusteriBagla(*d, hizli, u"m1"_s);
     const json::Object v = gorunum();
-    EXPECT_EQ(anahtarlar(v),
+    EXPECT_EQ(ekHesapAnahtarlari(v),
               (std::vector<std::string>{"masa", "hesapNo", "sureIsliyor", "oyunsuz", "gruplar", "satirlar", "odemeler",
                                         "toplam", "odenen", "kalan", "tamam", "kisiPaylari", "kisiyeOdenen", "musteri",
                                         "kullanilabilirPuan", "veresiyePuani", "ucretsizKapatabilir", "eksikKapatilir",
@@ -64,7 +64,7 @@ TEST_F(EkDareHesap, ViewOfAQuickSaleAndOfARunningTable)
     EXPECT_FALSE(bayrak(v, "sureIsliyor"));
     EXPECT_EQ(metin(v, "hesapNo"), hesap().id());
     const json::Object& m = json::Okuyucu(v)["musteri"].as_object();
-    EXPECT_EQ(anahtarlar(m), (std::vector<std::string>{"id", "ad", "borc", "bakiye", "puan"}));
+    EXPECT_EQ(ekHesapAnahtarlari(m), (std::vector<std::string>{"id", "ad", "borc", "bakiye", "puan"}));
 
     ac("ps1", 60);
     saat::ilerletDk(40);

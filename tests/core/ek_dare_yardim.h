@@ -10,6 +10,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_dare_islemleri.h"
+#include "ortak/json_alanlari.h"
 
 #include <gtest/gtest.h>
 
@@ -95,20 +96,14 @@ inline EkDareCihazi kasa(const QString& id, std::optional<QStringList> masalar =
     return k;
 }
 
-inline QString metin(const json::Object& o, const char* anahtar)
-{
-    return json::jStr(json::Okuyucu(o)[anahtar]);
-}
+using test_json::metin;
 
 inline bool bayrak(const json::Object& o, const char* anahtar)
 {
     return json::jBool(json::Okuyucu(o)[anahtar]);
 }
 
-inline qint64 sayi(const json::Object& o, const char* anahtar)
-{
-    return json::jInt(json::Okuyucu(o)[anahtar]);
-}
+using test_json::sayi;
 
 inline json::Object nesne(std::string_view metin)
 {

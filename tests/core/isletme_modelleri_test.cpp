@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* epoch = "1970-01-01T02:00:00.000"; // the epoch instant in Istanbul
 
-json::Object nesne(std::string_view m)
+json::Object isletmeNesnesi(std::string_view m)
 {
     return kayit_test::nesne(m);
 }
@@ -195,7 +195,7 @@ TEST(IsletmeKayitlari, YaziciKademeFiyati)
 {
     // Tiers stored out of order still price by the highest tier reached.
     const auto y = YaziciHizmeti::fromJson(
-        nesne(R"({"fiyat":200,"kademeler":[{"adet":50,"fiyat":150},{"adet":10,"fiyat":180}]})"));
+        isletmeNesnesi(R"({"fiyat":200,"kademeler":[{"adet":50,"fiyat":150},{"adet":10,"fiyat":180}]})"));
     const struct { qint64 adet, fiyat; } durumlar[] = {{0, 200}, {9, 200}, {10, 180}, {49, 180}, {50, 150}, {500, 150}};
     for (const auto& d : durumlar)
         EXPECT_EQ(y.birimFiyat(d.adet), d.fiyat) << d.adet;
@@ -263,7 +263,7 @@ TEST(IsletmeKayitlari, EtiketVeMetin)
 
 TEST(IsletmeKayitlari, TurnuvaKatilimcisi)
 {
-    const auto t = Turnuva::fromJson(nesne(R"({"katilimcilar":[{"id":"p1","ad":"Efe"},{"id":"p2","ad":"Can"},{"id":"p2","ad":"İkinci"}]})"));
+    const auto t = Turnuva::fromJson(isletmeNesnesi(R"({"katilimcilar":[{"id":"p1","ad":"Efe"},{"id":"p2","ad":"Can"},{"id":"p2","ad":"İkinci"}]})"));
     EXPECT_EQ(t.katilimci(u"p2"_s)->ad, u"Can"_s) << "the first with that id";
     EXPECT_FALSE(t.katilimci(u"p9"_s).has_value());
     EXPECT_FALSE(t.katilimci(std::nullopt).has_value());
@@ -271,7 +271,7 @@ TEST(IsletmeKayitlari, TurnuvaKatilimcisi)
 
 TEST(IsletmeKayitlari, RandevuBitisi)
 {
-    const auto r = Randevu::fromJson(nesne(R"({"baslangic":"2026-03-14T23:30:00.000"})"));
+    const auto r = Randevu::fromJson(isletmeNesnesi(R"({"baslangic":"2026-03-14T23:30:00.000"})"));
     EXPECT_EQ(r.sureDk, 60);
     EXPECT_EQ(r.kisi, 2);
     EXPECT_EQ(r.bitis(), Tarih::yerel(2026, 3, 15, 0, 30));
@@ -294,7 +294,7 @@ TEST(IsletmeKayitlari, BekleyeninKendiHesabi)
 
     for (const char* girdi : {R"({"id":"w","ad":"Ada","gelis":"2026-03-14T20:15:07.999"})",
                               R"({"id":"w","ad":"Ada","gelis":"2026-03-14T20:15:07.999","hesap":null})"}) {
-        const auto b = Bekleyen::fromJson(nesne(girdi));
+        const auto b = Bekleyen::fromJson(isletmeNesnesi(girdi));
         EXPECT_EQ(b.hesap.id(), u"B-"_s + QString::number(gelis.ms())) << girdi;
         EXPECT_EQ(b.hesap.title(), u"Bekleme · Ada"_s) << girdi;
         EXPECT_EQ(b.sureTercih, -1);
@@ -303,7 +303,7 @@ TEST(IsletmeKayitlari, BekleyeninKendiHesabi)
 
     // A bill that is there but no map is read from an empty map, not replaced
     // by a made-up one.
-    const auto bozuk = Bekleyen::fromJson(nesne(R"({"ad":"Ada","gelis":"2026-03-14T20:15:07.999","hesap":5})"));
+    const auto bozuk = Bekleyen::fromJson(isletmeNesnesi(R"({"ad":"Ada","gelis":"2026-03-14T20:15:07.999","hesap":5})"));
     EXPECT_TRUE(bozuk.hesap.id().isEmpty());
     EXPECT_TRUE(bozuk.hesap.lines().isEmpty());
 
@@ -335,7 +335,7 @@ TEST(IsletmeKayitlari, KolEtiketiVeAriza)
         EXPECT_EQ(k.etiket(), QString::fromUtf8(d.etiket)) << d.kod << "/" << d.ad;
     }
 
-    const auto acik = Ariza::fromJson(nesne(R"({"id":"a1","kolId":"k1","aciklama":"tetik","masaId":"s2"})"));
+    const auto acik = Ariza::fromJson(isletmeNesnesi(R"({"id":"a1","kolId":"k1","aciklama":"tetik","masaId":"s2"})"));
     const Tarih an = Tarih::yerel(2026, 3, 16, 11, 0);
     const Ariza cozulen = acik.coz(15000, an);
     EXPECT_TRUE(cozulen.cozuldu);
@@ -348,10 +348,10 @@ TEST(IsletmeKayitlari, KolEtiketiVeAriza)
 
 TEST(IsletmeKayitlari, KolTestiVeSayac)
 {
-    EXPECT_FALSE(KolTesti::fromJson(nesne(R"({"sorunlar":[]})")).sorunVar());
-    EXPECT_TRUE(KolTesti::fromJson(nesne(R"({"sorunlar":[null,"R2"]})")).sorunVar());
-    EXPECT_FALSE(KolTesti::fromJson(nesne(R"({"sorunlar":[null]})")).sorunVar());
+    EXPECT_FALSE(KolTesti::fromJson(isletmeNesnesi(R"({"sorunlar":[]})")).sorunVar());
+    EXPECT_TRUE(KolTesti::fromJson(isletmeNesnesi(R"({"sorunlar":[null,"R2"]})")).sorunVar());
+    EXPECT_FALSE(KolTesti::fromJson(isletmeNesnesi(R"({"sorunlar":[null]})")).sorunVar());
 
-    const auto o = SayacOkuma::fromJson(nesne(R"({"onceki":"1200","yeni":1234,"satilan":30})"));
+    const auto o = SayacOkuma::fromJson(isletmeNesnesi(R"({"onceki":"1200","yeni":1234,"satilan":30})"));
     EXPECT_EQ(o.sayacAdedi(), 34);
 }

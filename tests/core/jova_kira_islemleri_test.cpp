@@ -67,7 +67,7 @@ std::unique_ptr<DareStore> kiraSalonu(QStringList odalar = {u"Üst kat"_s, u"Ana
     return d;
 }
 
-json::Object belge(const char* id, const char* durum, const char* ek = "")
+json::Object kiraBelgesi(const char* id, const char* durum, const char* ek = "")
 {
     json::Object b = nesne((std::string(R"({"_id": ")") + id + R"(", "salonKodu": "K7Q2", "durum": ")" + durum
                             + R"(", "firmaAd": "Hız Sim", "firmaUid": "f1", "makineAd": "Sim Pro")" + ek + "}")
@@ -83,7 +83,7 @@ QStringList masaIdleri(const DareStore& d)
     return l;
 }
 
-const PriceRule* kural(const DareStore& d, const QString& id)
+const PriceRule* kiraKurali(const DareStore& d, const QString& id)
 {
     for (const PriceRule& r : d.engine->rules())
         if (r.id == id)
@@ -111,24 +111,24 @@ TEST(JovaKiraUygula, DocumentsBecomeRecordsTablesAndRules)
         const char* masaAdi; // of the last new table, when one is made
         const char* oda;
     } durumlar[] = {
-        {"an offer makes no table", {belge("r1", "bekliyor")}, {u"Ana salon"_s}, {u"sim1"_s}, {u"r1"_s}, {}, nullptr,
+        {"an offer makes no table", {kiraBelgesi("r1", "bekliyor")}, {u"Ana salon"_s}, {u"sim1"_s}, {u"r1"_s}, {}, nullptr,
          nullptr},
-        {"a running rental gets its table in the main room", {belge("r1", "aktif")}, {u"Üst kat"_s, u"Ana salon"_s},
+        {"a running rental gets its table in the main room", {kiraBelgesi("r1", "aktif")}, {u"Üst kat"_s, u"Ana salon"_s},
          {u"sim1"_s, u"jova_r1"_s}, {u"r1"_s}, {}, "Sim Pro", "Ana salon"},
-        {"a name clash adds the firm's name", {belge("r1", "aktif", R"(, "makineAd": "  sim a ")")},
+        {"a name clash adds the firm's name", {kiraBelgesi("r1", "aktif", R"(, "makineAd": "  sim a ")")},
          {u"Üst kat"_s}, {u"sim1"_s, u"jova_r1"_s}, {u"r1"_s}, {}, "sim a · Hız Sim", "Üst kat"},
         {"no name and no room", {nesne(R"({"_id": "r1", "salonKodu": "K7Q2", "durum": "aktif"})")}, {},
          {u"sim1"_s, u"jova_r1"_s}, {u"r1"_s}, {}, "Simülatör", "Ana salon"},
         {"another venue code is not ours", {nesne(R"({"_id": "r1", "salonKodu": "BASKA", "durum": "aktif"})")},
          {u"Ana salon"_s}, {u"sim1"_s}, {}, {}, nullptr, nullptr},
-        {"a refused offer is not kept", {belge("r1", "reddedildi")}, {u"Ana salon"_s}, {u"sim1"_s}, {}, {}, nullptr,
+        {"a refused offer is not kept", {kiraBelgesi("r1", "reddedildi")}, {u"Ana salon"_s}, {u"sim1"_s}, {}, {}, nullptr,
          nullptr},
-        {"a finished rental is archived", {belge("r1", "bitti")}, {u"Ana salon"_s}, {u"sim1"_s}, {}, {u"r1"_s},
+        {"a finished rental is archived", {kiraBelgesi("r1", "bitti")}, {u"Ana salon"_s}, {u"sim1"_s}, {}, {u"r1"_s},
          nullptr, nullptr},
         // Firm-written ids reach table ids and price rules: odd ones are not ours.
         {"ids of another shape are ignored",
-         {belge("../r1", "aktif"), belge("r 2", "aktif"), belge("", "aktif"),
-          belge(std::string(129, 'a').c_str(), "aktif"), belge(std::string(128, 'b').c_str(), "bekliyor")},
+         {kiraBelgesi("../r1", "aktif"), kiraBelgesi("r 2", "aktif"), kiraBelgesi("", "aktif"),
+          kiraBelgesi(std::string(129, 'a').c_str(), "aktif"), kiraBelgesi(std::string(128, 'b').c_str(), "bekliyor")},
          {u"Ana salon"_s}, {u"sim1"_s}, {QString(128, u'b')}, {}, nullptr, nullptr},
     };
     for (const auto& c : durumlar) {
@@ -152,7 +152,7 @@ TEST(JovaKiraUygula, LongMachineNamesAreCut)
 {
     auto d = kiraSalonu();
     const QString uzun = QString(59, u'x') + u"😀"_s + u"sonu"_s;
-    json::Object b = belge("r1", "aktif");
+    json::Object b = kiraBelgesi("r1", "aktif");
     b["makineAd"] = json::str(uzun);
     uygula(*d, {b});
     EXPECT_EQ(d->jovaKiralar.find(u"r1"_s)->makineAd, QString(59, u'x'));
@@ -164,8 +164,8 @@ TEST(JovaKiraUygula, FirmRateIsSetOnceAndWaitsForAnOpenSession)
     auto d = kiraSalonu();
     QSignalSpy spy(d.get(), &DareStore::degisti);
     const char* ucret = R"(, "musteriUcret": 15000, "asgariDakika": 30)";
-    uygula(*d, {belge("r1", "aktif", ucret)});
-    const PriceRule* r = kural(*d, u"jova:r1"_s);
+    uygula(*d, {kiraBelgesi("r1", "aktif", ucret)});
+    const PriceRule* r = kiraKurali(*d, u"jova:r1"_s);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->hourlyRate, 15000);
     EXPECT_EQ(r->asgariDakika, 30);
@@ -175,18 +175,18 @@ TEST(JovaKiraUygula, FirmRateIsSetOnceAndWaitsForAnOpenSession)
     EXPECT_EQ(spy.count(), 1);
 
     // The same documents again: nothing changes, nobody is told.
-    EXPECT_TRUE(uygula(*d, {belge("r1", "aktif", ucret)}).isEmpty());
+    EXPECT_TRUE(uygula(*d, {kiraBelgesi("r1", "aktif", ucret)}).isEmpty());
     EXPECT_EQ(spy.count(), 1);
 
     // A new rate while a customer plays waits for the session to close.
     dare_test::oturumAc(*d, "jova_r1", std::nullopt, std::nullopt);
     const char* yeni = R"(, "musteriUcret": 18000, "asgariDakika": 30, "adimDakika": 5)";
-    uygula(*d, {belge("r1", "aktif", yeni)});
-    EXPECT_EQ(kural(*d, u"jova:r1"_s)->hourlyRate, 15000);
+    uygula(*d, {kiraBelgesi("r1", "aktif", yeni)});
+    EXPECT_EQ(kiraKurali(*d, u"jova:r1"_s)->hourlyRate, 15000);
     d->oturumlar.remove(u"jova_r1"_s);
-    uygula(*d, {belge("r1", "aktif", yeni)});
-    EXPECT_EQ(kural(*d, u"jova:r1"_s)->hourlyRate, 18000);
-    EXPECT_EQ(kural(*d, u"jova:r1"_s)->adimDakika, 5);
+    uygula(*d, {kiraBelgesi("r1", "aktif", yeni)});
+    EXPECT_EQ(kiraKurali(*d, u"jova:r1"_s)->hourlyRate, 18000);
+    EXPECT_EQ(kiraKurali(*d, u"jova:r1"_s)->adimDakika, 5);
     qsizetype firmaKurallari = 0;
     for (const PriceRule& k : d->engine->rules())
         firmaKurallari += k.firmaKurali();
@@ -198,30 +198,30 @@ TEST(JovaKiraUygula, TablesGoOnceNoSessionIsOpen)
     for (const bool oturumVar : {true, false}) {
         SCOPED_TRACE(oturumVar ? "with a session" : "without a session");
         auto d = kiraSalonu();
-        uygula(*d, {belge("r1", "aktif", R"(, "musteriUcret": 15000)")});
+        uygula(*d, {kiraBelgesi("r1", "aktif", R"(, "musteriUcret": 15000)")});
         if (oturumVar)
             dare_test::oturumAc(*d, "jova_r1", std::nullopt, std::nullopt);
         QSignalSpy spy(d.get(), &DareStore::degisti);
-        const QStringList giden = uygula(*d, {belge("r1", "geriAliniyor")});
+        const QStringList giden = uygula(*d, {kiraBelgesi("r1", "geriAliniyor")});
         EXPECT_EQ(d->stationById(u"jova_r1"_s) != nullptr, oturumVar);
         EXPECT_EQ(giden, oturumVar ? QStringList() : QStringList{u"r1"_s});
-        EXPECT_EQ(kural(*d, u"jova:r1"_s) != nullptr, oturumVar);
+        EXPECT_EQ(kiraKurali(*d, u"jova:r1"_s) != nullptr, oturumVar);
         EXPECT_EQ(d->jovaKiralar.find(u"r1"_s)->durum, u"geriAliniyor");
         EXPECT_EQ(spy.count(), 1);
         if (oturumVar) {
             d->oturumlar.remove(u"jova_r1"_s);
-            EXPECT_EQ(uygula(*d, {belge("r1", "geriAliniyor")}), QStringList{u"r1"_s});
+            EXPECT_EQ(uygula(*d, {kiraBelgesi("r1", "geriAliniyor")}), QStringList{u"r1"_s});
             EXPECT_FALSE(d->stationById(u"jova_r1"_s));
         }
         // Gone already: told again until the firm marks it ended.
-        EXPECT_EQ(uygula(*d, {belge("r1", "geriAliniyor")}), QStringList{u"r1"_s});
+        EXPECT_EQ(uygula(*d, {kiraBelgesi("r1", "geriAliniyor")}), QStringList{u"r1"_s});
 
         spy.clear();
-        EXPECT_TRUE(uygula(*d, {belge("r1", "bitti")}).isEmpty());
+        EXPECT_TRUE(uygula(*d, {kiraBelgesi("r1", "bitti")}).isEmpty());
         EXPECT_TRUE(d->jovaKiralar.isEmpty());
         EXPECT_TRUE(d->jovaBitenler.contains(u"r1"_s));
         EXPECT_EQ(spy.count(), 1);
-        uygula(*d, {belge("r1", "bitti")});
+        uygula(*d, {kiraBelgesi("r1", "bitti")});
         EXPECT_EQ(spy.count(), 1);
     }
 }
@@ -229,8 +229,8 @@ TEST(JovaKiraUygula, TablesGoOnceNoSessionIsOpen)
 TEST(JovaKiraUygula, FinishedRentalTakesItsLeftTableAndAnEmptyListKeepsTables)
 {
     auto d = kiraSalonu();
-    uygula(*d, {belge("r1", "aktif"), belge("r2", "aktif")});
-    EXPECT_TRUE(uygula(*d, {belge("r1", "bitti"), belge("r2", "aktif")}).isEmpty());
+    uygula(*d, {kiraBelgesi("r1", "aktif"), kiraBelgesi("r2", "aktif")});
+    EXPECT_TRUE(uygula(*d, {kiraBelgesi("r1", "bitti"), kiraBelgesi("r2", "aktif")}).isEmpty());
     EXPECT_EQ(masaIdleri(*d), (QStringList{u"sim1"_s, u"jova_r2"_s}));
     // A rental missing from the fetch drops out but keeps its table.
     uygula(*d, {});
@@ -242,8 +242,8 @@ TEST(JovaKiraUygula, FinishedRentalTakesItsLeftTableAndAnEmptyListKeepsTables)
 TEST(JovaKiraIslemleri, PermissionCheck)
 {
     auto d = kiraSalonu();
-    uygula(*d, {belge("r1", "aktif", R"(, "izinler": ["ucretsiz"])"), belge("r2", "bekliyor"),
-                belge("r3", "geriAliniyor", R"(, "firmaAd": "Oyun Ltd")")});
+    uygula(*d, {kiraBelgesi("r1", "aktif", R"(, "izinler": ["ucretsiz"])"), kiraBelgesi("r2", "bekliyor"),
+                kiraBelgesi("r3", "geriAliniyor", R"(, "firmaAd": "Oyun Ltd")")});
     const QString r1 = u"Bu makine Hız Sim firmasından kiralık; firma "_s;
     const struct
     {
@@ -267,7 +267,7 @@ TEST(JovaKiraIslemleri, PermissionCheck)
 TEST(JovaKiraIslemleri, OccupancyReportsAndTheVenueCode)
 {
     auto d = kiraSalonu();
-    uygula(*d, {belge("r1", "aktif"), belge("r2", "aktif"), belge("r3", "bekliyor")});
+    uygula(*d, {kiraBelgesi("r1", "aktif"), kiraBelgesi("r2", "aktif"), kiraBelgesi("r3", "bekliyor")});
     dare_test::oturumAc(*d, "jova_r2", std::nullopt, std::nullopt);
     const auto doluluk = JovaKiraIslemleri::jovaDoluluk(*d);
     EXPECT_EQ(doluluk.keys(), (std::vector<QString>{u"r1"_s, u"r2"_s}));
@@ -298,8 +298,8 @@ TEST(JovaKiraIslemleri, OccupancyReportsAndTheVenueCode)
 TEST(JovaKiraIslemleri, RequestListsAndStatementGroups)
 {
     auto d = kiraSalonu();
-    d->jovaServisKiralari = {belge("r1", "bekliyor"), nesne(R"({"_id": "r2", "durum": "bekliyor", "salonKodu": "X"})"),
-                             belge("r3", "aktif", R"(, "uzatma": {"ay": 3})"), belge("r4", "aktif", R"(, "uzatma": {})")};
+    d->jovaServisKiralari = {kiraBelgesi("r1", "bekliyor"), nesne(R"({"_id": "r2", "durum": "bekliyor", "salonKodu": "X"})"),
+                             kiraBelgesi("r3", "aktif", R"(, "uzatma": {"ay": 3})"), kiraBelgesi("r4", "aktif", R"(, "uzatma": {})")};
     EXPECT_EQ(JovaKiraIslemleri::jovaIstekleri(*d).size(), 1u);
     EXPECT_EQ(JovaKiraIslemleri::jovaUzatmalar(*d).size(), 1u);
     d->jovaSalonKodu.reset();

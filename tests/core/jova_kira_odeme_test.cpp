@@ -16,11 +16,11 @@ using jova_test::Hesap;
 using jova_test::hesap;
 using jova_test::nesne;
 using jova_test::q;
-namespace J = JovaKiraIslemleri;
+namespace JK = JovaKiraIslemleri;
 
 namespace {
 
-JovaKira kira(const char* id, const char* firma, const char* uid, const char* model, json::Value oran,
+JovaKira odemeKirasi(const char* id, const char* firma, const char* uid, const char* model, json::Value oran,
               std::optional<Tarih> bas, const char* durum = "aktif")
 {
     JovaKira k;
@@ -47,20 +47,20 @@ protected:
             QList<Station>{dare_test::masa("sim1", "Sim A", "Simülatör"), dare_test::masa("ps1", "PS 1"),
                            dare_test::masa("jova_r1", "Makine r1", "Simülatör"),
                            dare_test::masa("jova_r2", "Makine r2", "Simülatör")});
-        ekle(kira("r1", "Hız Sim", "f1", "yuzde", std::int64_t(40), Tarih::yerel(2025, 1, 1)));
-        ekle(kira("r2", "Oyun Ltd", "f2", "sabit", std::int64_t(300000), Tarih::yerel(2025, 2, 15, 11)));
+        ekle(odemeKirasi("r1", "Hız Sim", "f1", "yuzde", std::int64_t(40), Tarih::yerel(2025, 1, 1)));
+        ekle(odemeKirasi("r2", "Oyun Ltd", "f2", "sabit", std::int64_t(300000), Tarih::yerel(2025, 2, 15, 11)));
     }
     void TearDown() override { saat::serbest(); }
 
     void ekle(const JovaKira& k) { d->jovaKiralar.insert(k.id, k); }
 
     // A firm without a line or a counted payment has no balance: (0, 0).
-    J::SimFirmaBakiyesi bakiye(const QString& anahtar)
+    JK::SimFirmaBakiyesi bakiye(const QString& anahtar)
     {
-        return J::simFirmaBakiyeleri(*d).value(anahtar, J::SimFirmaBakiyesi());
+        return JK::simFirmaBakiyeleri(*d).value(anahtar, JK::SimFirmaBakiyesi());
     }
 
-    std::vector<SimGelirSatiri> ay(int y, int a) { return J::simGelirDetayi(*d, Tarih::yerel(y, a, 5)); }
+    std::vector<SimGelirSatiri> ay(int y, int a) { return JK::simGelirDetayi(*d, Tarih::yerel(y, a, 5)); }
 
     static QStringList masalar(const std::vector<SimGelirSatiri>& l)
     {
@@ -132,8 +132,8 @@ TEST_F(JovaOdeme, BalancesCoverAtMostSixtyMonthsBack)
 {
     d->jovaKiralar.clear();
     d->masalar = {};
-    ekle(kira("r7", "Eski Firma", "f7", "sabit", std::int64_t(3000), Tarih::yerel(2018, 3, 1)));
-    const auto b = J::simFirmaBakiyeleri(*d);
+    ekle(odemeKirasi("r7", "Eski Firma", "f7", "sabit", std::int64_t(3000), Tarih::yerel(2018, 3, 1)));
+    const auto b = JK::simFirmaBakiyeleri(*d);
     ASSERT_EQ(b.keys(), std::vector<QString>{u"f7"_s});
     // 2020-03 … 2025-03: sixty months and the current one.
     EXPECT_EQ(b.find(u"f7"_s)->kazanilan, 61 * 3000);
@@ -145,22 +145,22 @@ TEST_F(JovaOdeme, BalancesKeepFirmsApartByAccount)
     // Two firms of one name, and a firm that renamed itself.
     d->jovaKiralar.clear();
     d->masalar = {};
-    ekle(kira("r1", "Sim A.Ş.", "f1", "sabit", std::int64_t(1000), Tarih::yerel(2025, 3, 1)));
-    ekle(kira("r2", "Sim A.Ş.", "f2", "sabit", std::int64_t(2000), Tarih::yerel(2025, 3, 1)));
-    d->jovaBitenler.insert(u"r3"_s, kira("r3", "Eski Ad", "f3", "sabit", std::int64_t(500), Tarih::yerel(2025, 3, 1),
+    ekle(odemeKirasi("r1", "Sim A.Ş.", "f1", "sabit", std::int64_t(1000), Tarih::yerel(2025, 3, 1)));
+    ekle(odemeKirasi("r2", "Sim A.Ş.", "f2", "sabit", std::int64_t(2000), Tarih::yerel(2025, 3, 1)));
+    d->jovaBitenler.insert(u"r3"_s, odemeKirasi("r3", "Eski Ad", "f3", "sabit", std::int64_t(500), Tarih::yerel(2025, 3, 1),
                                          "bitti"));
-    ekle(kira("r4", "Yeni Ad", "f3", "sabit", std::int64_t(700), Tarih::yerel(2025, 3, 1)));
-    ASSERT_EQ(J::simOdemeKaydet(*d, {.firma = u"Sim A.Ş."_s, .firmaUid = u"f2"_s, .tarih = simdi, .tutar = 400}),
+    ekle(odemeKirasi("r4", "Yeni Ad", "f3", "sabit", std::int64_t(700), Tarih::yerel(2025, 3, 1)));
+    ASSERT_EQ(JK::simOdemeKaydet(*d, {.firma = u"Sim A.Ş."_s, .firmaUid = u"f2"_s, .tarih = simdi, .tutar = 400}),
               std::nullopt);
     // Recorded without the id: the one account renting as "Yeni Ad".
-    ASSERT_EQ(J::simOdemeKaydet(*d, {.firma = u"Yeni Ad"_s, .tarih = simdi, .tutar = 100}), std::nullopt);
+    ASSERT_EQ(JK::simOdemeKaydet(*d, {.firma = u"Yeni Ad"_s, .tarih = simdi, .tutar = 100}), std::nullopt);
 
-    const auto b = J::simFirmaBakiyeleri(*d);
+    const auto b = JK::simFirmaBakiyeleri(*d);
     EXPECT_EQ(b.keys(), (std::vector<QString>{u"f1"_s, u"f2"_s, u"f3"_s}));
-    EXPECT_EQ(*b.find(u"f1"_s), (J::SimFirmaBakiyesi{u"Sim A.Ş."_s, 1000, 0}));
-    EXPECT_EQ(*b.find(u"f2"_s), (J::SimFirmaBakiyesi{u"Sim A.Ş."_s, 2000, 400}));
-    EXPECT_EQ(*b.find(u"f3"_s), (J::SimFirmaBakiyesi{u"Yeni Ad"_s, 1200, 100}));
-    EXPECT_EQ(J::simOdemeleriFirma(*d, u"f3"_s).size(), 1u);
+    EXPECT_EQ(*b.find(u"f1"_s), (JK::SimFirmaBakiyesi{u"Sim A.Ş."_s, 1000, 0}));
+    EXPECT_EQ(*b.find(u"f2"_s), (JK::SimFirmaBakiyesi{u"Sim A.Ş."_s, 2000, 400}));
+    EXPECT_EQ(*b.find(u"f3"_s), (JK::SimFirmaBakiyesi{u"Yeni Ad"_s, 1200, 100}));
+    EXPECT_EQ(JK::simOdemeleriFirma(*d, u"f3"_s).size(), 1u);
 }
 
 TEST_F(JovaOdeme, ClosedMonthsAreRenewedWhenTheirBillsOrRentalsChange)
@@ -182,16 +182,16 @@ TEST_F(JovaOdeme, ClosedMonthsAreRenewedWhenTheirBillsOrRentalsChange)
 TEST_F(JovaOdeme, RecordingPaymentsAndTheQueue)
 {
     QSignalSpy spy(d.get(), &DareStore::degisti);
-    EXPECT_EQ(J::simOdemeKaydet(*d, {.firma = u"Hız Sim"_s, .tarih = simdi, .tutar = 0}),
+    EXPECT_EQ(JK::simOdemeKaydet(*d, {.firma = u"Hız Sim"_s, .tarih = simdi, .tutar = 0}),
               u"Tutar sıfırdan büyük olmalı."_s);
     EXPECT_TRUE(d->simOdemeleri.isEmpty());
     EXPECT_EQ(spy.count(), 0);
 
-    ASSERT_EQ(J::simOdemeKaydet(*d, {.aciklama = u"  Nakit  "_s, .firma = u"Hız Sim"_s, .firmaUid = u"f1"_s,
+    ASSERT_EQ(JK::simOdemeKaydet(*d, {.aciklama = u"  Nakit  "_s, .firma = u"Hız Sim"_s, .firmaUid = u"f1"_s,
                                      .kiraIds = {u"r1"_s}, .makineler = {u"Makine r1"_s}, .onceki = 2000,
                                      .tarih = Tarih::yerel(2025, 3, 5), .toplamPay = 50000, .tutar = 10000}),
               std::nullopt);
-    ASSERT_EQ(J::simOdemeKaydet(*d, {.firma = QString(), .tarih = Tarih::yerel(2025, 3, 7), .tutar = 2550}),
+    ASSERT_EQ(JK::simOdemeKaydet(*d, {.firma = QString(), .tarih = Tarih::yerel(2025, 3, 7), .tutar = 2550}),
               std::nullopt);
     EXPECT_EQ(spy.count(), 2);
     const json::Object& ilk = d->simOdemeleri[0];
@@ -208,29 +208,29 @@ TEST_F(JovaOdeme, RecordingPaymentsAndTheQueue)
     // Without the firm's account the payment stays local.
     EXPECT_FALSE(d->simOdemeleri[1].contains("durum") || d->simOdemeleri[1].contains("bulut"));
 
-    const auto kuyruk = J::simOdemeKuyrugu(*d);
+    const auto kuyruk = JK::simOdemeKuyrugu(*d);
     ASSERT_EQ(kuyruk.size(), 1u);
     const QString id = json::jStr(kuyruk[0].at("id"));
     for (int i = 0; i < 2; ++i) {
-        J::simOdemeGonderildi(*d, id);
-        EXPECT_TRUE(J::simOdemeKuyrugu(*d).empty());
+        JK::simOdemeGonderildi(*d, id);
+        EXPECT_TRUE(JK::simOdemeKuyrugu(*d).empty());
     }
     EXPECT_EQ(spy.count(), 4);
     EXPECT_EQ(d->simOdemeleri.size(), 2);
     EXPECT_EQ(bakiye(u"f1"_s).odenen, 10000);
 
     // Newest date first.
-    ASSERT_EQ(J::simOdemeKaydet(*d, {.firma = u"Hız Sim"_s, .firmaUid = u"f1"_s, .tarih = Tarih::yerel(2025, 3, 9),
+    ASSERT_EQ(JK::simOdemeKaydet(*d, {.firma = u"Hız Sim"_s, .firmaUid = u"f1"_s, .tarih = Tarih::yerel(2025, 3, 9),
                                      .tutar = 500}),
               std::nullopt);
-    const auto odemeler = J::simOdemeleriFirma(*d, u"f1"_s);
+    const auto odemeler = JK::simOdemeleriFirma(*d, u"f1"_s);
     ASSERT_EQ(odemeler.size(), 2u);
     EXPECT_EQ(json::jInt(odemeler[0].at("tutar")), 500);
 }
 
 TEST_F(JovaOdeme, TheFirmsAnswerToAPaymentCountsOnce)
 {
-    ASSERT_EQ(J::simOdemeKaydet(*d, {.firma = u"Hız Sim"_s, .firmaUid = u"f1"_s, .kiraIds = {u"r1"_s},
+    ASSERT_EQ(JK::simOdemeKaydet(*d, {.firma = u"Hız Sim"_s, .firmaUid = u"f1"_s, .kiraIds = {u"r1"_s},
                                      .tarih = simdi, .tutar = 10000}),
               std::nullopt);
     const QString id = json::jStr(d->simOdemeleri[0].at("id"));
@@ -241,17 +241,17 @@ TEST_F(JovaOdeme, TheFirmsAnswerToAPaymentCountsOnce)
         return b;
     };
     const qsizetype olay = d->olaylar.size();
-    EXPECT_TRUE(J::simOdemeDurumlariUygula(*d, {cevap("itiraz", "Eksik")}));
-    EXPECT_FALSE(J::simOdemeDurumlariUygula(*d, {cevap("itiraz", "Eksik")}));
+    EXPECT_TRUE(JK::simOdemeDurumlariUygula(*d, {cevap("itiraz", "Eksik")}));
+    EXPECT_FALSE(JK::simOdemeDurumlariUygula(*d, {cevap("itiraz", "Eksik")}));
     EXPECT_EQ(d->olaylar.size(), olay + 1);
     EXPECT_EQ(json::jStr(d->olaylar.back().at("aciklama")), u"Hız Sim: 100 TL ödemeyi kabul etmedi (Eksik)");
     EXPECT_EQ(json::jStr(d->simOdemeleri[0].at("firmaZaman")), json::jStr(json::tarihYaz(simdi.addSecs(-60))));
     EXPECT_EQ(odenen(), 0);
-    EXPECT_TRUE(J::simOdemeDurumlariUygula(*d, {cevap("onaylandi", "")}));
+    EXPECT_TRUE(JK::simOdemeDurumlariUygula(*d, {cevap("onaylandi", "")}));
     EXPECT_EQ(json::jStr(d->olaylar.back().at("aciklama")), u"Hız Sim: 100 TL ödemeyi onayladı");
     EXPECT_EQ(odenen(), 10000);
     // Another venue's payment that is not here is ignored.
-    EXPECT_FALSE(J::simOdemeDurumlariUygula(*d, {nesne(R"({"_id": "x", "kaynak": "salon", "durum": "onaylandi"})")}));
+    EXPECT_FALSE(JK::simOdemeDurumlariUygula(*d, {nesne(R"({"_id": "x", "kaynak": "salon", "durum": "onaylandi"})")}));
 }
 
 TEST_F(JovaOdeme, FirmReportedPaymentsCountOnceConfirmed)
@@ -265,30 +265,30 @@ TEST_F(JovaOdeme, FirmReportedPaymentsCountOnceConfirmed)
     };
     auto odenen = [&] { return bakiye(u"f1"_s).odenen; };
     QSignalSpy spy(d.get(), &DareStore::degisti);
-    EXPECT_TRUE(J::simOdemeDurumlariUygula(*d, {bildirim("p1", 50000), bildirim("p2", 7000)}));
-    EXPECT_FALSE(J::simOdemeDurumlariUygula(*d, {bildirim("p1", 50000)}));
+    EXPECT_TRUE(JK::simOdemeDurumlariUygula(*d, {bildirim("p1", 50000), bildirim("p2", 7000)}));
+    EXPECT_FALSE(JK::simOdemeDurumlariUygula(*d, {bildirim("p1", 50000)}));
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(d->simOdemeleri.size(), 2);
     EXPECT_EQ(json::jStr(d->olaylar[0].at("aciklama")), u"Hız Sim: 500 TL ödemeyi aldığını bildirdi");
     EXPECT_EQ(json::jStr(d->simOdemeleri[0].at("tarih")), Tarih::yerel(2025, 3, 8, 9).iso());
     EXPECT_EQ(json::jStr(d->simOdemeleri[0].at("kasiyer")), u"Firma");
-    EXPECT_TRUE(J::simOdemeKuyrugu(*d).empty());
-    EXPECT_EQ(J::jovaFirmaOdemeBekleyen(*d).size(), 2u);
+    EXPECT_TRUE(JK::simOdemeKuyrugu(*d).empty());
+    EXPECT_EQ(JK::jovaFirmaOdemeBekleyen(*d).size(), 2u);
     EXPECT_EQ(odenen(), 0);
 
     for (int i = 0; i < 2; ++i) {
-        J::jovaFirmaOdemeCevabi(*d, u"p1"_s, true, u"yok sayılır"_s);
-        J::jovaFirmaOdemeCevabi(*d, u"p2"_s, false, u"Hesaba geçmedi"_s);
+        JK::jovaFirmaOdemeCevabi(*d, u"p1"_s, true, u"yok sayılır"_s);
+        JK::jovaFirmaOdemeCevabi(*d, u"p2"_s, false, u"Hesaba geçmedi"_s);
     }
     EXPECT_EQ(odenen(), 50000);
     EXPECT_EQ(json::jStr(d->simOdemeleri[0].at("durum")), u"onaylandi");
     EXPECT_EQ(json::jStr(d->simOdemeleri[1].at("durum")), u"itiraz");
     EXPECT_EQ(json::jStr(d->simOdemeleri[1].at("firmaNot")), u"Hesaba geçmedi");
     EXPECT_EQ(json::jStr(d->simOdemeleri[1].at("firmaZaman")), simdi.iso());
-    EXPECT_TRUE(J::jovaFirmaOdemeBekleyen(*d).empty());
+    EXPECT_TRUE(JK::jovaFirmaOdemeBekleyen(*d).empty());
     EXPECT_EQ(d->olaylar.size(), 2);
     // An answer to an unknown payment records nothing.
-    J::jovaFirmaOdemeCevabi(*d, u"yok"_s, true, QString());
+    JK::jovaFirmaOdemeCevabi(*d, u"yok"_s, true, QString());
     EXPECT_EQ(d->simOdemeleri.size(), 2);
 }
 
@@ -301,9 +301,9 @@ TEST_F(JovaOdeme, FirmReportedPaymentsBelowAKurusAreIgnored)
                        {"firmaAd", "Hız Sim"},
                        {"firmaUid", "f1"},
                        {"tutar", tutar}};
-        EXPECT_FALSE(J::simOdemeDurumlariUygula(*d, {b})) << tutar;
+        EXPECT_FALSE(JK::simOdemeDurumlariUygula(*d, {b})) << tutar;
     }
     EXPECT_TRUE(d->simOdemeleri.isEmpty());
     EXPECT_TRUE(d->olaylar.isEmpty());
-    EXPECT_FALSE(J::simFirmaBakiyeleri(*d).contains(u"f1"_s));
+    EXPECT_FALSE(JK::simFirmaBakiyeleri(*d).contains(u"f1"_s));
 }

@@ -17,7 +17,7 @@ using jova_test::q;
 
 namespace {
 
-QStringList anahtarlar(const json::Object& o)
+QStringList kiraAnahtarlari(const json::Object& o)
 {
     QStringList l;
     for (const auto& kv : o)
@@ -25,7 +25,7 @@ QStringList anahtarlar(const json::Object& o)
     return l;
 }
 
-qint64 sayi(const json::Object& o, const char* k) { return json::jInt(json::Okuyucu(o)[k]); }
+qint64 kiraSayisi(const json::Object& o, const char* k) { return json::jInt(json::Okuyucu(o)[k]); }
 
 } // namespace
 
@@ -39,7 +39,7 @@ TEST(JovaKira, ReadsStoredRecordsTolerantly)
     EXPECT_TRUE(bos.izinler.isEmpty() && bos.cihaz.empty() && bos.ozet.isEmpty());
     EXPECT_FALSE(bos.baslangic || bos.bitis || bos.bitmeZamani || bos.asgariDakika || bos.adimDakika
                  || bos.musteriUcret);
-    EXPECT_EQ(anahtarlar(bos.toJson()), (QStringList{u"id"_s, u"durum"_s, u"firmaAd"_s, u"makineAd"_s, u"izinler"_s,
+    EXPECT_EQ(kiraAnahtarlari(bos.toJson()), (QStringList{u"id"_s, u"durum"_s, u"firmaAd"_s, u"makineAd"_s, u"izinler"_s,
                                                      u"ozet"_s, u"model"_s, u"oran"_s, u"aksesuarlar"_s,
                                                      u"odemeGunu"_s}));
 
@@ -201,10 +201,10 @@ TEST(JovaFirmaPayi, MonthReportOfTheWorkedBills)
         SCOPED_TRACE(c.ad);
         const std::vector<json::Object> hesaplar{hesap(c.hesap)};
         const json::Object r = jovaAyRaporu(hesaplar, q(c.masa));
-        EXPECT_EQ(anahtarlar(r), (QStringList{u"ciro"_s, u"dakika"_s, u"ucretliDakika"_s, u"oturum"_s,
+        EXPECT_EQ(kiraAnahtarlari(r), (QStringList{u"ciro"_s, u"dakika"_s, u"ucretliDakika"_s, u"oturum"_s,
                                               u"hediyeTutar"_s, u"ucretsizTutar"_s}));
-        const std::array<qint64, 6> okunan{sayi(r, "ciro"), sayi(r, "dakika"), sayi(r, "ucretliDakika"),
-                                           sayi(r, "oturum"), sayi(r, "hediyeTutar"), sayi(r, "ucretsizTutar")};
+        const std::array<qint64, 6> okunan{kiraSayisi(r, "ciro"), kiraSayisi(r, "dakika"), kiraSayisi(r, "ucretliDakika"),
+                                           kiraSayisi(r, "oturum"), kiraSayisi(r, "hediyeTutar"), kiraSayisi(r, "ucretsizTutar")};
         EXPECT_EQ(okunan, c.rapor);
         const SimMasaDetay d = simMasaDetayi(hesaplar, q(c.masa));
         EXPECT_EQ(d.ciro, c.rapor[0]);

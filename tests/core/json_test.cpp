@@ -9,7 +9,7 @@
 
 namespace {
 
-json::Value oku(std::string_view metin)
+json::Value jsonOku(std::string_view metin)
 {
     auto v = json::coz(metin);
     EXPECT_TRUE(v.has_value()) << metin;
@@ -28,14 +28,14 @@ struct json::EnumAdlari<Renk>
 
 TEST(JsonOkuyucular, JStr)
 {
-    EXPECT_EQ(json::jStr(oku("12")), QStringLiteral("12"));
-    EXPECT_EQ(json::jStr(oku("true")), QStringLiteral("true"));
-    EXPECT_EQ(json::jStr(oku("12.5")), QStringLiteral("12.5"));
-    EXPECT_EQ(json::jStr(oku("null"), QStringLiteral("x")), QStringLiteral("x"));
-    EXPECT_EQ(json::jStr(oku("\"\""), QStringLiteral("x")), QString());
-    EXPECT_EQ(json::jStr(oku("\"Çay ğüşıöİ\"")), QStringLiteral("Çay ğüşıöİ"));
-    EXPECT_FALSE(json::jStrN(oku("12")).has_value());
-    EXPECT_EQ(json::jStrN(oku("\"a\"")).value(), QStringLiteral("a"));
+    EXPECT_EQ(json::jStr(jsonOku("12")), QStringLiteral("12"));
+    EXPECT_EQ(json::jStr(jsonOku("true")), QStringLiteral("true"));
+    EXPECT_EQ(json::jStr(jsonOku("12.5")), QStringLiteral("12.5"));
+    EXPECT_EQ(json::jStr(jsonOku("null"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(json::jStr(jsonOku("\"\""), QStringLiteral("x")), QString());
+    EXPECT_EQ(json::jStr(jsonOku("\"Çay ğüşıöİ\"")), QStringLiteral("Çay ğüşıöİ"));
+    EXPECT_FALSE(json::jStrN(jsonOku("12")).has_value());
+    EXPECT_EQ(json::jStrN(jsonOku("\"a\"")).value(), QStringLiteral("a"));
 }
 
 TEST(JsonOkuyucular, JInt)
@@ -48,41 +48,41 @@ TEST(JsonOkuyucular, JInt)
         {"\"-9223372036854775808\"", std::numeric_limits<qint64>::min()}, {"[1]", -1},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(json::jInt(oku(d.metin), -1), d.beklenen) << d.metin;
+        EXPECT_EQ(json::jInt(jsonOku(d.metin), -1), d.beklenen) << d.metin;
     EXPECT_EQ(json::jInt(json::yok()), 0);
-    EXPECT_FALSE(json::jIntN(oku("\"a\"")).has_value());
-    EXPECT_EQ(json::jIntN(oku("7")).value(), 7);
+    EXPECT_FALSE(json::jIntN(jsonOku("\"a\"")).has_value());
+    EXPECT_EQ(json::jIntN(jsonOku("7")).value(), 7);
 }
 
 TEST(JsonOkuyucular, JBoolAndDouble)
 {
-    EXPECT_TRUE(json::jBool(oku("true")));
-    EXPECT_FALSE(json::jBool(oku("\"true\"")));
-    EXPECT_TRUE(json::jBool(oku("\"false\""), true));
-    EXPECT_TRUE(json::jBool(oku("0"), true));
-    EXPECT_FALSE(json::jBool(oku("1")));
-    EXPECT_DOUBLE_EQ(json::jDouble(oku("2.5")), 2.5);
-    EXPECT_DOUBLE_EQ(json::jDouble(oku("3")), 3.0);
-    EXPECT_DOUBLE_EQ(json::jDouble(oku("\"3\"")), 0.0);
+    EXPECT_TRUE(json::jBool(jsonOku("true")));
+    EXPECT_FALSE(json::jBool(jsonOku("\"true\"")));
+    EXPECT_TRUE(json::jBool(jsonOku("\"false\""), true));
+    EXPECT_TRUE(json::jBool(jsonOku("0"), true));
+    EXPECT_FALSE(json::jBool(jsonOku("1")));
+    EXPECT_DOUBLE_EQ(json::jDouble(jsonOku("2.5")), 2.5);
+    EXPECT_DOUBLE_EQ(json::jDouble(jsonOku("3")), 3.0);
+    EXPECT_DOUBLE_EQ(json::jDouble(jsonOku("\"3\"")), 0.0);
 }
 
 TEST(JsonOkuyucular, Collections)
 {
-    const QStringList strs = json::jStrs(oku("[1, null, \"metin\"]"));
+    const QStringList strs = json::jStrs(jsonOku("[1, null, \"metin\"]"));
     EXPECT_EQ(strs, (QStringList{QStringLiteral("1"), QStringLiteral("metin")}));
-    EXPECT_TRUE(json::jStrs(oku("{\"a\":1}")).isEmpty());
+    EXPECT_TRUE(json::jStrs(jsonOku("{\"a\":1}")).isEmpty());
 
-    const auto maps = json::jMaps(oku("[{\"a\":1}, 2, \"x\"]"));
+    const auto maps = json::jMaps(jsonOku("[{\"a\":1}, 2, \"x\"]"));
     ASSERT_EQ(maps.size(), 1u);
     EXPECT_EQ(json::jInt(json::Okuyucu(maps[0])["a"]), 1);
 
-    EXPECT_TRUE(json::jMap(oku("[1]")).empty());
-    EXPECT_TRUE(json::jList(oku("{}")).empty());
-    EXPECT_EQ(json::jList(oku("[1,2]")).size(), 2u);
+    EXPECT_TRUE(json::jMap(jsonOku("[1]")).empty());
+    EXPECT_TRUE(json::jList(jsonOku("{}")).empty());
+    EXPECT_EQ(json::jList(jsonOku("[1,2]")).size(), 2u);
 
-    const auto im = json::jIntMap(oku("{\"3\":5, \"x\":1, \"4\":\"7\", \"5\":\"a\"}"));
+    const auto im = json::jIntMap(jsonOku("{\"3\":5, \"x\":1, \"4\":\"7\", \"5\":\"a\"}"));
     EXPECT_EQ(im, (QMap<qint64, qint64>{{3, 5}, {4, 7}, {5, 0}}));
-    const auto sm = json::jStrIntMap(oku("{\"a\":2.7, \"b\":\"x\"}"));
+    const auto sm = json::jStrIntMap(jsonOku("{\"a\":2.7, \"b\":\"x\"}"));
     EXPECT_EQ(sm, (QMap<QString, qint64>{{QStringLiteral("a"), 2}, {QStringLiteral("b"), 0}}));
 
     // The pair intMapYaz / jIntMap round-trips.
@@ -92,21 +92,21 @@ TEST(JsonOkuyucular, Collections)
 
 TEST(JsonOkuyucular, JEnum)
 {
-    EXPECT_EQ(json::jEnum(oku("\"mavi\""), Renk::yesil), Renk::mavi);
-    EXPECT_EQ(json::jEnum(oku("\"Mavi\""), Renk::yesil), Renk::yesil);
-    EXPECT_EQ(json::jEnum(oku("2"), Renk::yesil), Renk::yesil);
+    EXPECT_EQ(json::jEnum(jsonOku("\"mavi\""), Renk::yesil), Renk::mavi);
+    EXPECT_EQ(json::jEnum(jsonOku("\"Mavi\""), Renk::yesil), Renk::yesil);
+    EXPECT_EQ(json::jEnum(jsonOku("2"), Renk::yesil), Renk::yesil);
     EXPECT_EQ(json::enumAdi(Renk::kirmizi), QStringLiteral("kirmizi"));
     EXPECT_EQ(json::jEnum(json::enumYaz(Renk::mavi), Renk::kirmizi), Renk::mavi);
 }
 
 TEST(JsonOkuyucular, Okuyucu)
 {
-    const json::Value v = oku("{\"ad\":\"Masa 1\", \"bos\":null}");
+    const json::Value v = jsonOku("{\"ad\":\"Masa 1\", \"bos\":null}");
     const json::Okuyucu j(v);
     EXPECT_EQ(json::jStr(j["ad"]), QStringLiteral("Masa 1"));
     EXPECT_TRUE(j["yok"].is_null());
     EXPECT_TRUE(j.varMi("bos"));
-    const json::Value listeDegeri = oku("[1]");
+    const json::Value listeDegeri = jsonOku("[1]");
     const json::Okuyucu liste(listeDegeri);
     EXPECT_TRUE(liste["ad"].is_null());
 }
@@ -126,7 +126,7 @@ TEST(JsonYazici, NumbersAndOrder)
               std::string("{\"z\":1,\"a\":30.0,\"m\":12.5,\"n\":null,\"q\":null,"
                           "\"t\":\"Çay \\\"sıcak\\\"\\n\\u0001\",\"l\":[true,null,-7,0.1],\"b\":{}}"));
     // What we write reads back to the same text.
-    EXPECT_EQ(json::yaz(oku(json::yaz(o))), json::yaz(o));
+    EXPECT_EQ(json::yaz(jsonOku(json::yaz(o))), json::yaz(o));
     EXPECT_EQ(json::yaz(json::Object{{"a", json::Array{1, 2}}}, 2), std::string("{\n  \"a\": [\n    1,\n    2\n  ]\n}"));
     EXPECT_FALSE(json::coz("{\"a\":").has_value());
     EXPECT_FALSE(json::coz("").has_value());
@@ -149,8 +149,8 @@ std::optional<json::Value> parcaParcaCoz(std::string_view metin, std::size_t n, 
 TEST(JsonCozucu, RealsReadBackExactlyAfterAWrite)
 {
     // Values the codec's own fast reading puts one last digit off.
-    EXPECT_EQ(oku("11e32").as_double(), 1.1e33);
-    EXPECT_EQ(oku("0.8589934592000001").as_double(), 0.8589934592000001);
+    EXPECT_EQ(jsonOku("11e32").as_double(), 1.1e33);
+    EXPECT_EQ(jsonOku("0.8589934592000001").as_double(), 0.8589934592000001);
 
     // Random reals in [0, 1) and over the whole range: the shortest text
     // our writer gives reads back as the same double, whole or in pieces.
@@ -215,10 +215,10 @@ TEST(JsonCozucu, PiecesSkippedKeysAndFaults)
     EXPECT_FALSE(parcaParcaCoz(R"({"dare":[1,2})", 2, {"dare"}));
     // Numbers beyond a real's range keep the codec's answer.
     EXPECT_EQ(json::coz("1e-400")->as_double(), 0.0);
-    EXPECT_EQ(oku("-0.0").as_double(), 0.0);
-    EXPECT_TRUE(std::signbit(oku("-0.0").as_double()));
-    EXPECT_EQ(oku("18446744073709551615").as_uint64(), 18446744073709551615ull);
-    EXPECT_EQ(oku("-9223372036854775808").as_int64(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(jsonOku("-0.0").as_double(), 0.0);
+    EXPECT_TRUE(std::signbit(jsonOku("-0.0").as_double()));
+    EXPECT_EQ(jsonOku("18446744073709551615").as_uint64(), 18446744073709551615ull);
+    EXPECT_EQ(jsonOku("-9223372036854775808").as_int64(), std::numeric_limits<std::int64_t>::min());
 }
 
 // The items of the named lists under "dare" go to the taker whole, in

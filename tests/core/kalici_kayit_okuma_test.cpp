@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void yaz(const QString& yol, std::string_view icerik)
+void okumaYaz(const QString& yol, std::string_view icerik)
 {
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -91,7 +91,7 @@ TEST_F(KaliciKayitOkumaTest, BuyukBelgeCozulenleAyni)
     ASSERT_GT(metin.size(), std::size_t(3) << 20);
     const std::optional<json::Value> beklenen = json::coz(metin);
     ASSERT_TRUE(beklenen);
-    yaz(kayit->dosya(), metin);
+    okumaYaz(kayit->dosya(), metin);
 
     bool cagrildi = false;
     const auto y = kayit->yukle([&](json::Object& dare) {
@@ -139,10 +139,10 @@ TEST_F(KaliciKayitOkumaTest, KabulKurallariCozIleAyni)
         {"büyük, sonunda fazlalık", buyuk + std::string(1 << 20, ' ') + "]"},
     };
     const std::string onceki = "{\"dare\":{\"sayac\":2}}";
-    yaz(kayit->onceki(), onceki);
+    okumaYaz(kayit->onceki(), onceki);
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        yaz(kayit->dosya(), d.metin);
+        okumaYaz(kayit->dosya(), d.metin);
         const std::optional<json::Value> v = json::coz(d.metin);
         const bool okunur = v && v->is_object() && v->get_object().contains("dare")
                             && v->at("dare").is_object();
@@ -165,7 +165,7 @@ TEST_F(KaliciKayitOkumaTest, YuklenenNesnelerBelgedenVeIsParcaciklarindanBagimsi
     const std::string metin = buyukBelge(8000);
     const std::optional<json::Value> beklenen = json::coz(metin);
     ASSERT_TRUE(beklenen);
-    yaz(kayit->dosya(), metin);
+    okumaYaz(kayit->dosya(), metin);
 
     std::vector<json::Object> hesaplar;
     {
@@ -239,7 +239,7 @@ TEST_F(KaliciKayitOkumaTest, DepoOkumasiButunCozumleAyni)
         return json::Object{{"id", "A-" + i}, {"closedAt", "2023-11-01T11:33:00.000"}, {"total", 77000}};
     });
     const std::string metin = json::yaz(json::Object{{"program", "zelvanto PS Dare"}, {"dare", std::move(dare)}});
-    yaz(kayit->dosya(), metin);
+    okumaYaz(kayit->dosya(), metin);
 
     std::optional<json::Value> belge = json::coz(metin);
     ASSERT_TRUE(belge);
@@ -275,7 +275,7 @@ TEST_F(KaliciKayitOkumaTest, DepoOkumasiButunCozumleAyni)
     const std::size_t stok = bozuk.find("\"stokHareketleri\":[");
     ASSERT_NE(stok, std::string::npos);
     bozuk.insert(bozuk.find("},{", stok) + 2, "5,[],");
-    yaz(kayit->dosya(), bozuk);
+    okumaYaz(kayit->dosya(), bozuk);
     belge = json::coz(bozuk);
     ASSERT_TRUE(belge);
     const auto bozukButun = DareStore::fromJson(std::move(belge->at("dare").get_object()));
@@ -292,7 +292,7 @@ TEST_F(KaliciKayitOkumaTest, ReellerKaydedildigiGibiOkunur)
     for (int i = 1; i < 60000; ++i)
         reeller.push_back(1.0 / double(i));
     json::Object belge{{"dare", json::Object{{"reeller", reeller}}}};
-    yaz(kayit->dosya(), json::yaz(belge));
+    okumaYaz(kayit->dosya(), json::yaz(belge));
     const auto y = kayit->yukle([](json::Object&) { return true; });
     ASSERT_TRUE(y);
     const auto& okunan = y->belge.at("dare").at("reeller").as_array();

@@ -170,13 +170,13 @@ void dongu(int ms)
 
 std::optional<json::Value> belgeOku(const QString& yol)
 {
-    const auto metin = dosya::oku(yol);
-    if (!metin)
+    const auto kayitMetni = dosya::oku(yol);
+    if (!kayitMetni)
         return std::nullopt;
-    return json::coz(*metin);
+    return json::coz(*kayitMetni);
 }
 
-std::string metin(const QString& yol)
+std::string kayitMetni(const QString& yol)
 {
     return dosya::oku(yol).value_or(std::string("<yok>"));
 }
@@ -326,7 +326,7 @@ TEST_F(KaliciKayitTest, BelgeBicimiGunlukVeOncekiKopya)
     dare.degistir(0);
     // No document yet: the first save writes it whole, and the log beside it.
     ASSERT_EQ(kaydet(), std::nullopt);
-    const std::string ilk = metin(kayit->dosya());
+    const std::string ilk = kayitMetni(kayit->dosya());
     const auto belge = json::coz(ilk);
     ASSERT_TRUE(belge && belge->is_object());
     const json::Object& o = belge->get_object();
@@ -348,7 +348,7 @@ TEST_F(KaliciKayitTest, BelgeBicimiGunlukVeOncekiKopya)
     saat::ilerletDk(1);
     dare.degistir(3);
     ASSERT_EQ(kaydet(), std::nullopt);
-    EXPECT_EQ(metin(kayit->dosya()), ilk);
+    EXPECT_EQ(kayitMetni(kayit->dosya()), ilk);
     const qint64 gunlukBoyu = QFileInfo(kayit->gunluk()).size();
     EXPECT_GT(gunlukBoyu, qint64(kayit_gunlugu::baslikBoyu));
     EXPECT_LT(gunlukBoyu, 300) << "one bill and the counter, not the document";
@@ -364,7 +364,7 @@ TEST_F(KaliciKayitTest, BelgeBicimiGunlukVeOncekiKopya)
     // Written anew: the old document becomes the previous copy by a second
     // name, and the log starts empty.
     ASSERT_EQ(sikistir(), std::nullopt);
-    EXPECT_EQ(metin(kayit->onceki()), ilk);
+    EXPECT_EQ(kayitMetni(kayit->onceki()), ilk);
     const auto yeni = belgeOku(kayit->dosya());
     ASSERT_TRUE(yeni);
     EXPECT_EQ(json::yaz(json::Okuyucu(*yeni)["dare"]), dare.metin());
@@ -433,8 +433,8 @@ TEST_F(KaliciKayitTest, DegismeyenVeriYazilmaz)
     dare.degistir(2);
     ASSERT_EQ(kaydet(), std::nullopt);
     const Tarih ilkKayit = *kayit->sonKayit();
-    const std::string belge = metin(kayit->dosya());
-    const std::string gunluk = metin(kayit->gunluk());
+    const std::string belge = kayitMetni(kayit->dosya());
+    const std::string gunluk = kayitMetni(kayit->gunluk());
 
     saat::ilerletDk(5);
     // Nothing changed; then the settings encoded afresh to the same text.
@@ -443,13 +443,13 @@ TEST_F(KaliciKayitTest, DegismeyenVeriYazilmaz)
     ayarlar.adKoy(u"Salon"_s);
     ASSERT_EQ(kaydet(), std::nullopt);
     EXPECT_EQ(kayit->sonKayit(), ilkKayit);
-    EXPECT_EQ(metin(kayit->dosya()), belge);
-    EXPECT_EQ(metin(kayit->gunluk()), gunluk);
+    EXPECT_EQ(kayitMetni(kayit->dosya()), belge);
+    EXPECT_EQ(kayitMetni(kayit->gunluk()), gunluk);
 
     ayarlar.adKoy(u"Salon 2"_s);
     ASSERT_EQ(kaydet(), std::nullopt);
     EXPECT_EQ(kayit->sonKayit(), saat::simdi());
-    EXPECT_GT(metin(kayit->gunluk()).size(), gunluk.size());
+    EXPECT_GT(kayitMetni(kayit->gunluk()).size(), gunluk.size());
     const auto y = diskteki();
     ASSERT_TRUE(y);
     const json::Okuyucu okunan(y->belge);
@@ -570,8 +570,8 @@ TEST_F(KaliciKayitTest, GununIlkKaydiYedeklenirAltmisGunlukTutulur)
     ASSERT_EQ(kaydet(), std::nullopt);
     const QString bugun = yedekler + u"/2025-03-01.json"_s;
     ASSERT_TRUE(bekle([&] { return QFileInfo::exists(bugun); }));
-    const std::string sabah = metin(kayit->dosya());
-    EXPECT_EQ(metin(bugun), sabah);
+    const std::string sabah = kayitMetni(kayit->dosya());
+    EXPECT_EQ(kayitMetni(bugun), sabah);
     // The oldest daily backup went; the other kinds stay.
     EXPECT_FALSE(QFileInfo::exists(yedekler + u"/2024-12-01.json"_s));
     EXPECT_TRUE(QFileInfo::exists(yedekler + u"/2024-12-02.json"_s));
@@ -584,8 +584,8 @@ TEST_F(KaliciKayitTest, GununIlkKaydiYedeklenirAltmisGunlukTutulur)
     dare.degistir(1);
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_EQ(sikistir(), std::nullopt);
-    EXPECT_EQ(metin(bugun), sabah) << "the day's backup holds its first document";
-    EXPECT_NE(metin(kayit->dosya()), sabah);
+    EXPECT_EQ(kayitMetni(bugun), sabah) << "the day's backup holds its first document";
+    EXPECT_NE(kayitMetni(kayit->dosya()), sabah);
 
     // The first save of the next day writes the document anew and keeps it.
     saat::ilerletDk(24 * 60);
@@ -593,7 +593,7 @@ TEST_F(KaliciKayitTest, GununIlkKaydiYedeklenirAltmisGunlukTutulur)
     ASSERT_EQ(kaydet(), std::nullopt);
     const QString yarin = yedekler + u"/2025-03-02.json"_s;
     ASSERT_TRUE(bekle([&] { return QFileInfo::exists(yarin) && !kayit->sikistiriliyor(); }));
-    EXPECT_EQ(metin(yarin), metin(kayit->dosya()));
+    EXPECT_EQ(kayitMetni(yarin), kayitMetni(kayit->dosya()));
     EXPECT_EQ(sayacOf(*belgeOku(yarin)), 3);
     EXPECT_FALSE(QFileInfo::exists(yedekler + u"/2024-12-02.json"_s));
 }
@@ -772,7 +772,7 @@ TEST_F(KaliciKayitTest, ElleYedekGunlukDahilGuncelVeriyiTutar)
     const auto belge = belgeOku(sonuc->yol);
     ASSERT_TRUE(belge);
     EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["dare"]), dare.metin());
-    EXPECT_EQ(metin(kayit->dosya()), metin(sonuc->yol));
+    EXPECT_EQ(kayitMetni(kayit->dosya()), kayitMetni(sonuc->yol));
 
     ASSERT_TRUE(QDir().mkpath(yol(u"yedekler/elle_2025-03-01_0905.json.yaziliyor/engel"_s)));
     sonuc.reset();
@@ -789,7 +789,7 @@ TEST_F(KaliciKayitTest, YedektenDonusGunluguEmekliEder)
     dare.degistir(0);
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
-    const std::string simdiki = metin(kayit->dosya());
+    const std::string simdiki = kayitMetni(kayit->dosya());
     const QString yedekler = klasor + u"/yedekler"_s;
     ASSERT_TRUE(QDir().mkpath(yedekler));
 
@@ -814,7 +814,7 @@ TEST_F(KaliciKayitTest, YedektenDonusGunluguEmekliEder)
         if (k.atar) {
             EXPECT_TRUE(hata->contains(u"bozuk hesap"_s));
         }
-        EXPECT_EQ(metin(kayit->dosya()), simdiki);
+        EXPECT_EQ(kayitMetni(kayit->dosya()), simdiki);
         EXPECT_FALSE(QFileInfo::exists(kayit->geriDonusOncesi()));
         EXPECT_TRUE(kayit->bagliMi());
     }
@@ -835,7 +835,7 @@ TEST_F(KaliciKayitTest, YedektenDonusGunluguEmekliEder)
         return true;
     }), std::nullopt);
     EXPECT_EQ(okunan, 77);
-    EXPECT_EQ(metin(kayit->dosya()), saglamBelge(77));
+    EXPECT_EQ(kayitMetni(kayit->dosya()), saglamBelge(77));
     EXPECT_FALSE(QFileInfo::exists(kayit->gunluk()));
     EXPECT_FALSE(kayit->bagliMi());
     const auto oncesi = belgeOku(kayit->geriDonusOncesi());
@@ -844,7 +844,7 @@ TEST_F(KaliciKayitTest, YedektenDonusGunluguEmekliEder)
     EXPECT_EQ(diskSayaci(), 77);
     dare.degistir(3);
     dongu(1000);
-    EXPECT_EQ(metin(kayit->dosya()), saglamBelge(77)) << "nothing saved after a restore";
+    EXPECT_EQ(kayitMetni(kayit->dosya()), saglamBelge(77)) << "nothing saved after a restore";
 }
 
 TEST_F(KaliciKayitTest, SikistirmaSurerkenGelenDegisikliklerYeniGunlugeGecer)
@@ -1199,8 +1199,8 @@ TEST_F(KaliciKayitTest, HasarliGunlukSaglamKisimlaAcilir)
         sonlar.push_back(QFileInfo(kayit->gunluk()).size());
     }
     kayit.reset();
-    const std::string saglam = metin(yol(u"veri.gunluk"_s));
-    const std::string belge = metin(yol(u"veri.json"_s));
+    const std::string saglam = kayitMetni(yol(u"veri.gunluk"_s));
+    const std::string belge = kayitMetni(yol(u"veri.json"_s));
     // Counter values: 1 in the document, then 2..5 per record.
     struct Durum { const char* ad; std::string gunluk; qint64 sayac; bool not_; };
     std::string cevrik = saglam;
@@ -1274,7 +1274,7 @@ TEST_F(KaliciKayitTest, IkiTarafinAlmadigiKayitBelgeyeDeGecmez)
 
     const auto okunan = kayit_gunlugu::oku(yol(u"veri.gunluk"_s));
     ASSERT_TRUE(okunan && okunan->kimlik);
-    yazDosya(yol(u"veri.gunluk"_s), metin(yol(u"veri.gunluk"_s))
+    yazDosya(yol(u"veri.gunluk"_s), kayitMetni(yol(u"veri.gunluk"_s))
                                        + kayit_gunlugu::cerceve(*okunan->kimlik, R"({"d":{"sayac":7,"sayac":8}})")
                                        + kayit_gunlugu::cerceve(*okunan->kimlik, R"({"d":{"sayac":9}})"));
     const auto y = diskteki();
@@ -1293,8 +1293,8 @@ TEST_F(KaliciKayitTest, BaskaBelgeninGunluguAtlanir)
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     dare.degistir(1);
     ASSERT_EQ(kaydet(), std::nullopt);
-    const std::string eskiGunluk = metin(kayit->gunluk());
-    const std::string eskiBelge = metin(kayit->dosya());
+    const std::string eskiGunluk = kayitMetni(kayit->gunluk());
+    const std::string eskiBelge = kayitMetni(kayit->dosya());
     ASSERT_EQ(sikistir(), std::nullopt);
     dare.degistir(2);
     ASSERT_EQ(kaydet(), std::nullopt);
@@ -1302,7 +1302,7 @@ TEST_F(KaliciKayitTest, BaskaBelgeninGunluguAtlanir)
 
     // A stale log: the old one beside the new document, nothing older kept.
     QFile::remove(yol(u"veri.onceki.json"_s));
-    const std::string yeniGunluk = metin(yol(u"veri.gunluk"_s));
+    const std::string yeniGunluk = kayitMetni(yol(u"veri.gunluk"_s));
     yazDosya(yol(u"veri.gunluk"_s), eskiGunluk);
     auto y = diskteki();
     ASSERT_TRUE(y);
@@ -1401,7 +1401,7 @@ TEST_F(KaliciKayitTest, BaslangictaAdaylardanIlkOkunaniAcilir)
                                        + u" dosyasından açıldı. Son işlemleri kontrol et."_s);
         if (d.veri) {
             ASSERT_EQ(bozukKopyalar, QStringList{u"veri.json.bozuk-"_s + QString::number(saat::simdi().ms())});
-            EXPECT_EQ(metin(k + u'/' + bozukKopyalar.first()), *d.veri);
+            EXPECT_EQ(kayitMetni(k + u'/' + bozukKopyalar.first()), *d.veri);
         } else {
             EXPECT_TRUE(bozukKopyalar.isEmpty());
         }
@@ -1420,7 +1420,7 @@ TEST_F(KaliciKayitTest, BozukKopyaYazilamasaDaVeriAcilir)
     EXPECT_EQ(y->ad, u"veri.onceki.json"_s);
     EXPECT_TRUE(y->kurtarmaNotu);
     EXPECT_FALSE(QFileInfo::exists(bozuk));
-    EXPECT_EQ(metin(kayit->dosya()), "{");
+    EXPECT_EQ(kayitMetni(kayit->dosya()), "{");
 }
 
 TEST_F(KaliciKayitTest, KurulamayanAdayGunlugeYazilipAtlanir)
@@ -1447,7 +1447,7 @@ TEST_F(KaliciKayitTest, YuklenenAnaDosyaIlkKayittaOncekiOlur)
     ASSERT_EQ(kaydet(), std::nullopt);
     // The first save of the day writes the document anew.
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
-    EXPECT_EQ(metin(kayit->onceki()), saglamBelge(1));
+    EXPECT_EQ(kayitMetni(kayit->onceki()), saglamBelge(1));
 }
 
 // --- heartbeat and close ---------------------------------------------------------
@@ -1475,11 +1475,11 @@ TEST_F(KaliciKayitTest, CanliDosyasi)
     }
     saat::sabitle(Tarih::yerel(2025, 3, 1, 21, 30));
     kayit->canliBaslat();
-    EXPECT_EQ(metin(kayit->canliDosyasi()), "2025-03-01T21:30:00.000");
+    EXPECT_EQ(kayitMetni(kayit->canliDosyasi()), "2025-03-01T21:30:00.000");
     EXPECT_FALSE(kayit->canliOku()->kapandi);
     saat::ilerletDk(2);
     kayit->kapanisYaz();
-    EXPECT_EQ(metin(kayit->canliDosyasi()), "2025-03-01T21:32:00.000 kapandi");
+    EXPECT_EQ(kayitMetni(kayit->canliDosyasi()), "2025-03-01T21:32:00.000 kapandi");
     EXPECT_FALSE(QFileInfo::exists(kayit->canliDosyasi() + u".yaziliyor"_s));
 }
 

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool bekle(const std::function<bool()>& kosul, int ms = 10000)
+bool kurtarmaBekle(const std::function<bool()>& kosul, int ms = 10000)
 {
     QElapsedTimer t;
     t.start();
@@ -35,13 +35,13 @@ bool bekle(const std::function<bool()>& kosul, int ms = 10000)
     return true;
 }
 
-std::string oku(const QString& yol)
+std::string kurtarmaOku(const QString& yol)
 {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
-void yaz(const QString& yol, const std::string& icerik)
+void kurtarmaYaz(const QString& yol, const std::string& icerik)
 {
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -86,7 +86,7 @@ struct Calisma
             EXPECT_EQ(hata, std::nullopt);
             bitti = true;
         });
-        ASSERT_TRUE(bekle([&] { return bitti && !kayit->sikistiriliyor(); }));
+        ASSERT_TRUE(kurtarmaBekle([&] { return bitti && !kayit->sikistiriliyor(); }));
     }
     // The numbers of the events "kayıt N", in order.
     std::vector<int> kayitlar() const
@@ -134,8 +134,8 @@ TEST(KayitKurtarma, HasarliGunlukOncesiniTutarKopyasiniSaklarSayisiniSoyler)
             sonlar.push_back(std::size_t(QFile(c.kayit->gunluk()).size()));
         }
     }
-    const std::string belge = oku(kaynak + u"/veri.json"_s);
-    const std::string saglam = oku(kaynak + u"/veri.gunluk"_s);
+    const std::string belge = kurtarmaOku(kaynak + u"/veri.json"_s);
+    const std::string saglam = kurtarmaOku(kaynak + u"/veri.gunluk"_s);
     ASSERT_EQ(sonlar.back(), saglam.size());
     ASSERT_EQ(kayit_gunlugu::cozumle(saglam).kayitlar.size(), 10u);
 
@@ -177,8 +177,8 @@ TEST(KayitKurtarma, HasarliGunlukOncesiniTutarKopyasiniSaklarSayisiniSoyler)
         SCOPED_TRACE(d.ad);
         const QString klasor = tmp.filePath(QString::fromUtf8(d.ad).replace(u' ', u'_'));
         ASSERT_TRUE(QDir().mkpath(klasor));
-        yaz(klasor + u"/veri.json"_s, belge);
-        yaz(klasor + u"/veri.gunluk"_s, d.gunluk);
+        kurtarmaYaz(klasor + u"/veri.json"_s, belge);
+        kurtarmaYaz(klasor + u"/veri.gunluk"_s, d.gunluk);
         {
             Calisma c(klasor);
             ASSERT_TRUE(c.yukleme);
@@ -206,7 +206,7 @@ TEST(KayitKurtarma, HasarliGunlukOncesiniTutarKopyasiniSaklarSayisiniSoyler)
                 EXPECT_EQ(h, std::nullopt);
                 bitti = true;
             });
-            ASSERT_TRUE(bekle([&] { return bitti; }));
+            ASSERT_TRUE(kurtarmaBekle([&] { return bitti; }));
             c.dare->olayEkle(u"t"_s, u"kayıt 13"_s);
             c.kaydet();
         }
@@ -220,7 +220,7 @@ TEST(KayitKurtarma, HasarliGunlukOncesiniTutarKopyasiniSaklarSayisiniSoyler)
         EXPECT_EQ(sonra.yukleme->gunlukUyarisi, std::nullopt);
         EXPECT_EQ(kopyalar(klasor).size(), d.uygulanamayan ? 1 : 0);
         for (const QString& k : kopyalar(klasor))
-            EXPECT_EQ(oku(klasor + u'/' + k), d.gunluk);
+            EXPECT_EQ(kurtarmaOku(klasor + u'/' + k), d.gunluk);
     }
 }
 
@@ -237,7 +237,7 @@ TEST(KayitKurtarma, YazmaArtiklariSilinirGerisiKalir)
     const QStringList kalanlar{u"veri.json"_s, u"veri.gunluk"_s, u"veri.onceki.json"_s,
                                u"veri.gunluk.bozuk-1"_s, u"yedekler/2026-12-15.json"_s, u"ek_dare.json"_s};
     for (const QString& ad : artiklar + kalanlar)
-        yaz(k + u'/' + ad, "x");
+        kurtarmaYaz(k + u'/' + ad, "x");
     QStringList silinen = kayit_kurtarma::yazmaArtiklariniSil(k);
     for (QString& s : silinen)
         s = QDir(k).relativeFilePath(s);

@@ -9,14 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-json::Object nesne(std::string_view metin)
+json::Object kullaniciNesnesi(std::string_view metin)
 {
     const auto v = json::coz(metin);
     EXPECT_TRUE(v && v->is_object()) << metin;
     return v && v->is_object() ? v->get_object() : json::Object();
 }
 
-Kullanici kullanici(const QString& id, const QString& ad, Rol rol, const QString& pin = {})
+Kullanici ornekKullanici(const QString& id, const QString& ad, Rol rol, const QString& pin = {})
 {
     Kullanici k;
     k.id = id;
@@ -30,8 +30,8 @@ Kullanici kullanici(const QString& id, const QString& ad, Rol rol, const QString
 
 TEST(Kullanici, YetkilerRoleGore)
 {
-    const Kullanici yonetici = kullanici(u"u1"_s, u"Deniz"_s, Rol::yonetici);
-    Kullanici mudur = kullanici(u"u4"_s, u"Ayşe"_s, Rol::mudur);
+    const Kullanici yonetici = ornekKullanici(u"u1"_s, u"Deniz"_s, Rol::yonetici);
+    Kullanici mudur = ornekKullanici(u"u4"_s, u"Ayşe"_s, Rol::mudur);
     mudur.yetkiler = {Yetki::indirim, Yetki::ciroGorme};
     for (int i = 0; i < yetkiSayisi; ++i) {
         const auto y = static_cast<Yetki>(i);
@@ -46,13 +46,13 @@ TEST(Kullanici, YetkilerRoleGore)
 
 TEST(Kullanici, AnahtarIdYoksaAd)
 {
-    EXPECT_EQ(kullanici(u"u7"_s, u"Ali"_s, Rol::kasiyer).anahtar(), u"u7");
-    EXPECT_EQ(kullanici({}, u"Ali"_s, Rol::kasiyer).anahtar(), u"Ali");
+    EXPECT_EQ(ornekKullanici(u"u7"_s, u"Ali"_s, Rol::kasiyer).anahtar(), u"u7");
+    EXPECT_EQ(ornekKullanici({}, u"Ali"_s, Rol::kasiyer).anahtar(), u"Ali");
 }
 
 TEST(Kullanici, JsonOkumaHosgorulu)
 {
-    const Kullanici k = Kullanici::fromJson(nesne(
+    const Kullanici k = Kullanici::fromJson(kullaniciNesnesi(
         R"({"id":"u9","ad":"Can","rol":"patron","aktif":"evet","yetkiler":["veresiye","uçmak","indirim","veresiye"],
             "giderLimiti":"2500","ucretTuru":"saatlik","ucret":15000})"));
     EXPECT_EQ(k.rol, Rol::kasiyer);
@@ -71,7 +71,7 @@ TEST(Kullanici, JsonOkumaHosgorulu)
                                                     "giderLimiti", "ucretTuru", "ucret"}));
     EXPECT_EQ(json::yaz(yaz.at("yetkiler")), R"(["veresiye","indirim"])");
 
-    const Kullanici pasif = Kullanici::fromJson(nesne(R"({"ad":"Eski","aktif":false,"pin":""})"));
+    const Kullanici pasif = Kullanici::fromJson(kullaniciNesnesi(R"({"ad":"Eski","aktif":false,"pin":""})"));
     EXPECT_FALSE(pasif.aktif);
     EXPECT_FALSE(pasif.pinVar());
     EXPECT_FALSE(Kullanici::fromJson(pasif.toJson()).pinVar());
@@ -81,7 +81,7 @@ TEST(Kullanici, JsonOkumaHosgorulu)
 // converted on reading and never written again.
 TEST(Kullanici, PinOzetiKoyVeDogrula)
 {
-    Kullanici k = kullanici(u"u5"_s, u"Ece"_s, Rol::kasiyer, u"4821"_s);
+    Kullanici k = ornekKullanici(u"u5"_s, u"Ece"_s, Rol::kasiyer, u"4821"_s);
     EXPECT_TRUE(k.pinVar());
     EXPECT_EQ(k.pinHane, 4);
     EXPECT_FALSE(k.pinOzeti.contains(u"4821"_s));
@@ -90,7 +90,7 @@ TEST(Kullanici, PinOzetiKoyVeDogrula)
         EXPECT_FALSE(k.pinDogru(yanlis)) << yanlis.toStdString();
 
     // The same PIN under a fresh salt gives another digest.
-    const Kullanici ikinci = kullanici(u"u6"_s, u"Efe"_s, Rol::kasiyer, u"4821"_s);
+    const Kullanici ikinci = ornekKullanici(u"u6"_s, u"Efe"_s, Rol::kasiyer, u"4821"_s);
     EXPECT_NE(k.pinOzeti, ikinci.pinOzeti);
 
     const Kullanici geri = Kullanici::fromJson(k.toJson());
@@ -106,7 +106,7 @@ TEST(Kullanici, PinOzetiKoyVeDogrula)
 
 TEST(Kullanici, DuzPinOkunurkenOzeteCevrilir)
 {
-    const Kullanici k = Kullanici::fromJson(nesne(R"({"id":"u2","ad":"Kerem","rol":"kasiyer","pin":"905512"})"));
+    const Kullanici k = Kullanici::fromJson(kullaniciNesnesi(R"({"id":"u2","ad":"Kerem","rol":"kasiyer","pin":"905512"})"));
     EXPECT_TRUE(k.pinDogru(u"905512"_s));
     EXPECT_EQ(k.pinHane, 6);
     const std::string yazilan = json::yaz(k.toJson());
@@ -133,9 +133,9 @@ TEST(Kullanici, BozukOzetHicEslesmez)
 
 TEST(Kullanici, AyniPinBaskasindaVarMi)
 {
-    QList<Kullanici> l{kullanici(u"u1"_s, u"Deniz"_s, Rol::yonetici, u"1234"_s),
-                       kullanici(u"u2"_s, u"Kerem"_s, Rol::kasiyer, u"5678"_s),
-                       kullanici({}, u"Eski"_s, Rol::kasiyer, u"9999"_s)};
+    QList<Kullanici> l{ornekKullanici(u"u1"_s, u"Deniz"_s, Rol::yonetici, u"1234"_s),
+                       ornekKullanici(u"u2"_s, u"Kerem"_s, Rol::kasiyer, u"5678"_s),
+                       ornekKullanici({}, u"Eski"_s, Rol::kasiyer, u"9999"_s)};
     l[2].aktif = false;
     EXPECT_TRUE(pinBaskasindaVar(l, u"5678"_s, u"u1"_s));
     EXPECT_FALSE(pinBaskasindaVar(l, u"5678"_s, u"u2"_s)); // his own PIN
@@ -147,7 +147,7 @@ TEST(Kullanici, AyniPinBaskasindaVarMi)
 // Logins must stay instant even though each check is a slow digest.
 TEST(Kullanici, PinDenetimiHizli)
 {
-    const Kullanici k = kullanici(u"u5"_s, u"Ece"_s, Rol::kasiyer, u"4821"_s);
+    const Kullanici k = ornekKullanici(u"u5"_s, u"Ece"_s, Rol::kasiyer, u"4821"_s);
     QElapsedTimer t;
     t.start();
     EXPECT_TRUE(k.pinDogru(u"4821"_s));
@@ -173,12 +173,12 @@ TEST(Giris, PinVeAktiflikKurallari)
     a.kilitle();
     EXPECT_TRUE(a.kilitli);
 
-    Kullanici pinsiz = kullanici(u"u8"_s, u"Pınar"_s, Rol::kasiyer);
+    Kullanici pinsiz = ornekKullanici(u"u8"_s, u"Pınar"_s, Rol::kasiyer);
     EXPECT_TRUE(a.girisYap(pinsiz, u"herhangi"_s));
     EXPECT_TRUE(a.girisYap(pinsiz, {}));
     EXPECT_FALSE(pinsiz.pinDogru(u"herhangi"_s)); // other callers decide about users without a PIN
 
-    Kullanici pasif = kullanici(u"u3"_s, u"Selim"_s, Rol::kasiyer, u"2222"_s);
+    Kullanici pasif = ornekKullanici(u"u3"_s, u"Selim"_s, Rol::kasiyer, u"2222"_s);
     pasif.aktif = false;
     EXPECT_FALSE(a.girisYap(pasif, u"2222"_s));
     EXPECT_EQ(a.secili.anahtar(), u"u8");
@@ -198,7 +198,7 @@ TEST(Giris, KullaniciKaydetAnahtaraGore)
     EXPECT_EQ(a.kullanicilar[1].ucret, 90000);
     EXPECT_EQ(a.secili.ucret, 90000);
 
-    Kullanici adli = kullanici({}, u"Ali"_s, Rol::kasiyer);
+    Kullanici adli = ornekKullanici({}, u"Ali"_s, Rol::kasiyer);
     a.kullaniciKaydet(adli);
     ASSERT_EQ(a.kullanicilar.size(), 4);
     adli.rol = Rol::mudur;

@@ -4,7 +4,7 @@
 
 namespace {
 
-json::Object belge(std::string_view metin)
+json::Object lisansBelgesi(std::string_view metin)
 {
     return json::coz(metin).value().as_object();
 }
@@ -40,7 +40,7 @@ TEST(YazilimLisansi, JsonGidisDonus)
 TEST(YazilimLisansi, BozukBelgeVarsayilanlarlaOkunur)
 {
     const auto l = YazilimLisansi::fromJson(
-        belge(R"({"id":7,"tur":"Steam","adet":"x","bitis":"dün","ucret":null,"not":false})"));
+        lisansBelgesi(R"({"id":7,"tur":"Steam","adet":"x","bitis":"dün","ucret":null,"not":false})"));
     EXPECT_EQ(l.id, QStringLiteral("7"));
     EXPECT_EQ(l.ad, QString());
     EXPECT_EQ(l.tur, LisansTuru::oyun);

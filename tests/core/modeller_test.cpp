@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-json::Object nesne(std::string_view s)
+json::Object modelNesnesi(std::string_view s)
 {
     auto v = json::coz(s);
     EXPECT_TRUE(v && v->is_object()) << s;
@@ -16,12 +16,12 @@ json::Object nesne(std::string_view s)
 }
 
 template <typename T>
-std::string geriYaz(std::string_view s)
+std::string modelGeriYaz(std::string_view s)
 {
-    return json::yaz(T::fromJson(nesne(s)).toJson());
+    return json::yaz(T::fromJson(modelNesnesi(s)).toJson());
 }
 
-QStringList anahtarlar(const json::Object& o)
+QStringList modelAnahtarlari(const json::Object& o)
 {
     QStringList l;
     for (const auto& kv : o)
@@ -44,7 +44,7 @@ SessionConfig ps5Config(int kol = 2)
     return c;
 }
 
-Station masa(const QString& id, const QString& ad, const QString& tur = u"PS5"_s)
+Station modelMasasi(const QString& id, const QString& ad, const QString& tur = u"PS5"_s)
 {
     Station s;
     s.id = id;
@@ -80,7 +80,7 @@ TEST(StationKinds, DerivedFromTheKindAlone)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.tur.toStdString());
-        const Station s = masa(u"x"_s, u"X"_s, d.tur);
+        const Station s = modelMasasi(u"x"_s, u"X"_s, d.tur);
         EXPECT_EQ(s.bilardo(), d.bilardo);
         EXPECT_EQ(s.cepli(), d.cepli);
         EXPECT_EQ(s.kolsuz(), d.kolsuz);
@@ -93,7 +93,7 @@ TEST(StationKinds, DerivedFromTheKindAlone)
     EXPECT_EQ(bilardoTurleri(), (QStringList{u"Karambol"_s, u"Pool"_s, u"Snooker"_s, u"Piramit"_s,
                                               u"Özel bilardo"_s, u"Diğer masa"_s}));
 
-    Station boyali = masa(u"b"_s, u"B1"_s, u"Snooker"_s);
+    Station boyali = modelMasasi(u"b"_s, u"B1"_s, u"Snooker"_s);
     boyali.cuha = 0xFF00FF00;
     EXPECT_EQ(boyali.kenarRengi(), 0xFF6E2A22u);
     EXPECT_EQ(boyali.cuhaRengi(), 0xFF00FF00u);
@@ -112,7 +112,7 @@ TEST(RecordJson, ReadAndWrittenBack)
          R"({"id":"7","name":"","psType":"PS4","alan":"Ana salon"})"},
     };
     for (const auto& d : istasyonlar)
-        EXPECT_EQ(geriYaz<Station>(d.girdi), d.cikti) << d.girdi;
+        EXPECT_EQ(modelGeriYaz<Station>(d.girdi), d.cikti) << d.girdi;
 
     const Durum oyunlar[] = {
         {R"({"id":"g1","name":"FC 25","maxPlayers":2,"kategori":"Spor","platformlar":["PS5","PS4"],"psPlus":true,"aktif":false})",
@@ -122,7 +122,7 @@ TEST(RecordJson, ReadAndWrittenBack)
          R"({"id":"","name":"","maxPlayers":3,"kategori":"","platformlar":["PS5","PC"],"psPlus":false,"aktif":true})"},
     };
     for (const auto& d : oyunlar)
-        EXPECT_EQ(geriYaz<Game>(d.girdi), d.cikti) << d.girdi;
+        EXPECT_EQ(modelGeriYaz<Game>(d.girdi), d.cikti) << d.girdi;
 
     const Durum urunler[] = {
         {R"({"id":"u1","name":"Çay","price":1500,"kategori":"İçecek","barkod":"869,870","stokTakibi":false,"stok":-3,"kritikStok":10,"maliyet":400,"hizli":false,"aktif":false})",
@@ -133,7 +133,7 @@ TEST(RecordJson, ReadAndWrittenBack)
          R"({"id":"","name":"","price":2500,"kategori":"","barkod":"123","stokTakibi":true,"stok":2,"kritikStok":0,"maliyet":0,"hizli":true,"aktif":true})"},
     };
     for (const auto& d : urunler)
-        EXPECT_EQ(geriYaz<Product>(d.girdi), d.cikti) << d.girdi;
+        EXPECT_EQ(modelGeriYaz<Product>(d.girdi), d.cikti) << d.girdi;
 
     const Durum ekipmanlar[] = {
         {R"({"id":"e1","ekipmanId":"vr","ad":"VR gözlük","fiyat":6000,"saatlik":true,"bas":"2025-03-07T10:00:00.000","bit":"2025-03-07T10:45:30.000250"})",
@@ -142,7 +142,7 @@ TEST(RecordJson, ReadAndWrittenBack)
          R"({"id":"","ekipmanId":"","ad":"","fiyat":0,"saatlik":false,"bas":"1970-01-01T02:00:00.000"})"},
     };
     for (const auto& d : ekipmanlar)
-        EXPECT_EQ(geriYaz<OturumEkipmani>(d.girdi), d.cikti) << d.girdi;
+        EXPECT_EQ(modelGeriYaz<OturumEkipmani>(d.girdi), d.cikti) << d.girdi;
 }
 
 TEST(RecordJson, GamesAndBarcodes)
@@ -166,7 +166,7 @@ TEST(RecordJson, GamesAndBarcodes)
 
 TEST_F(SessionTest, NewSessionAndItsRoundTrip)
 {
-    const Station m1 = masa(u"m1"_s, u"Masa 1"_s);
+    const Station m1 = modelMasasi(u"m1"_s, u"Masa 1"_s);
     const Tarih bas = Tarih::yerel(2025, 3, 7, 10, 0, 0, 123, 456);
     Session yeni(m1, bas, ps5Config(), 60);
     EXPECT_EQ(yeni.bill.id(), u"A-"_s + QString::number(bas.ms()));
@@ -174,13 +174,13 @@ TEST_F(SessionTest, NewSessionAndItsRoundTrip)
     ASSERT_EQ(yeni.phases.size(), 1);
     EXPECT_EQ(yeni.phases[0].start, bas);
     EXPECT_EQ(yeni.config(), ps5Config());
-    EXPECT_EQ(anahtarlar(yeni.toJson()),
+    EXPECT_EQ(modelAnahtarlari(yeni.toJson()),
               (QStringList{u"station"_s, u"startedAt"_s, u"plannedMinutes"_s, u"oyunsuz"_s, u"musteriId"_s,
                            u"not"_s, u"kolIds"_s, u"ucretsiz"_s, u"emanetler"_s, u"endedAt"_s, u"phases"_s,
                            u"bill"_s, u"aktarmalar"_s}));
 
     // Everything a session can carry, written in order and read back unchanged.
-    Session dolu(masa(u"b2"_s, u"Bilardo 2"_s, u"Pool"_s), saatte(10, 0), ps5Config(), std::nullopt, false,
+    Session dolu(modelMasasi(u"b2"_s, u"Bilardo 2"_s, u"Pool"_s), saatte(10, 0), ps5Config(), std::nullopt, false,
                  u"c_1"_s);
     dolu.butce = 20000;
     dolu.onOdeme = 15000;
@@ -207,13 +207,13 @@ TEST_F(SessionTest, NewSessionAndItsRoundTrip)
     e.fiyat = 2000;
     e.bas = saatte(10, 5);
     dolu.ekipmanlar = {e};
-    dolu.birlesenler = {nesne(R"({"masa":"Masa 3","toplam":4500,"oynananDk":30})")};
+    dolu.birlesenler = {modelNesnesi(R"({"masa":"Masa 3","toplam":4500,"oynananDk":30})")};
     dolu.birlesenOdemeler = {4, 2};
     dolu.aktarmalar = {Aktarma{saatte(10, 30), u"Bilardo 1"_s, u"Bilardo 2"_s}};
-    dolu.eksikOdemeKaydi = nesne(R"({"odemeNo":1})");
+    dolu.eksikOdemeKaydi = modelNesnesi(R"({"odemeNo":1})");
 
     const json::Object yazilan = dolu.toJson();
-    EXPECT_EQ(anahtarlar(yazilan),
+    EXPECT_EQ(modelAnahtarlari(yazilan),
               (QStringList{u"station"_s, u"startedAt"_s, u"plannedMinutes"_s, u"butce"_s, u"onOdeme"_s,
                            u"onOdemeYontem"_s, u"oyunsuz"_s, u"musteriId"_s, u"not"_s, u"kolIds"_s, u"ucretsiz"_s,
                            u"hesapIsteyen"_s, u"emanetler"_s, u"bilardo"_s, u"endedAt"_s, u"phases"_s, u"bill"_s,
@@ -255,13 +255,13 @@ TEST_F(SessionTest, TolerantAndStrictReading)
     // other field: an open bill must never be lost over them.
     for (const char* s : {R"({"hesapIsteyen":5})", R"({"hesapIsteyen":{"ad":"x"}})",
                           R"({"birlesenOdemeler":"3"})", R"({"birlesenOdemeler":{"3":1}})"}) {
-        const auto oturum = Session::fromJson(nesne(s));
+        const auto oturum = Session::fromJson(modelNesnesi(s));
         ASSERT_TRUE(oturum.has_value()) << s;
         EXPECT_FALSE(oturum->hesapIsteyen.has_value());
         EXPECT_TRUE(oturum->birlesenOdemeler.empty());
     }
 
-    const auto bos = Session::fromJson(nesne(R"({"hesapIsteyen":null,"birlesenOdemeler":null})"));
+    const auto bos = Session::fromJson(modelNesnesi(R"({"hesapIsteyen":null,"birlesenOdemeler":null})"));
     ASSERT_TRUE(bos);
     EXPECT_EQ(bos->station, Station());
     EXPECT_EQ(bos->station.psType, u"PS5"_s);
@@ -273,7 +273,7 @@ TEST_F(SessionTest, TolerantAndStrictReading)
     EXPECT_FALSE(bos->config().has_value());
     EXPECT_FALSE(bos->duraklatildi());
 
-    const auto s = Session::fromJson(nesne(
+    const auto s = Session::fromJson(modelNesnesi(
         R"({"plannedMinutes":"90","butce":1e3,"onOdemeYontem":"çek","oyunsuz":"true","musteriId":12,)"
         R"("not":null,"kolIds":["k1",2,null],"hesapIsteyen":"Ön ödeme",)"
         R"("bilardo":{"oyun":{"ad":"8 Top","mod":"frame"},"oyuncular":[]},)"
@@ -311,12 +311,12 @@ TEST_F(SessionTest, TolerantAndStrictReading)
         {R"({"onOdemeYontem":3})", PayMethod::nakit},
     };
     for (const auto& d : yontemler)
-        EXPECT_EQ(Session::fromJson(nesne(d.yontem))->onOdemeYontem, d.beklenen) << d.yontem;
+        EXPECT_EQ(Session::fromJson(modelNesnesi(d.yontem))->onOdemeYontem, d.beklenen) << d.yontem;
 }
 
 TEST_F(SessionTest, PausesPlayedTimeAndPlannedEnd)
 {
-    Session s(masa(u"m1"_s, u"Masa 1"_s), saatte(10, 0), ps5Config(), 60);
+    Session s(modelMasasi(u"m1"_s, u"Masa 1"_s), saatte(10, 0), ps5Config(), 60);
     s.phases.append(SessionPhase{saatte(10, 20), std::nullopt});
     s.phases.append(SessionPhase{saatte(10, 30), ps5Config(4)});
     saat::sabitle(saatte(11, 0));
@@ -356,7 +356,7 @@ TEST_F(SessionTest, PausesPlayedTimeAndPlannedEnd)
 
 TEST_F(SessionTest, PauseSpansThatRunBackwardsAddNothing)
 {
-    Session s(masa(u"m1"_s, u"Masa 1"_s), saatte(10, 0), ps5Config());
+    Session s(modelMasasi(u"m1"_s, u"Masa 1"_s), saatte(10, 0), ps5Config());
     // A hand-edited file with a phase out of order.
     s.phases.append(SessionPhase{saatte(10, 40), std::nullopt});
     s.phases.append(SessionPhase{saatte(10, 30), ps5Config()});
@@ -368,7 +368,7 @@ TEST_F(SessionTest, PauseSpansThatRunBackwardsAddNothing)
 
 TEST_F(SessionTest, EquipmentTravelsWithTheSession)
 {
-    Session s(masa(u"s1"_s, u"Snooker 1"_s, u"Snooker"_s), saatte(18, 0), ps5Config());
+    Session s(modelMasasi(u"s1"_s, u"Snooker 1"_s, u"Snooker"_s), saatte(18, 0), ps5Config());
     EXPECT_EQ(s.toJson().count("ekipmanlar"), 0u);
     OturumEkipmani saatlik;
     saatlik.id = u"oe1"_s;

@@ -24,7 +24,7 @@ Musteri musteriYap(const QString& id, const QString& ad, qint64 limit = 0, const
     return m;
 }
 
-BillLine satir(const QString& id, qint64 tutar, std::optional<QString> grup = std::nullopt,
+BillLine musteriSatiri(const QString& id, qint64 tutar, std::optional<QString> grup = std::nullopt,
                const QString& baslik = QString())
 {
     BillLine l;
@@ -78,7 +78,7 @@ protected:
     Session& oturumAc(const QString& masaId, std::optional<QString> musteriId, qint64 tutar)
     {
         Session s(*d->stationById(masaId), saat::simdi(), SessionConfig{}, std::nullopt, false, std::move(musteriId));
-        s.bill.addLine(satir(u"oyun"_s, tutar));
+        s.bill.addLine(musteriSatiri(u"oyun"_s, tutar));
         d->oturumlar.insert(masaId, s);
         return *d->oturumlar.find(masaId);
     }
@@ -219,10 +219,10 @@ TEST_F(MusteriIslemleriTest, LinesBehindACreditEntry)
     // Two colas, a toast and the play time; the customer puts the colas and
     // the toast on credit, the rest is paid in cash.
     Bill b(u"A-1"_s, u"PS 1"_s);
-    b.addLine(satir(u"oyun"_s, 6000));
-    b.addLine(satir(u"kola-1"_s, 2500, u"kola"_s, u"Kola"_s));
-    b.addLine(satir(u"kola-2"_s, 2500, u"kola"_s, u"Kola"_s));
-    b.addLine(satir(u"tost-1"_s, 4000, u"tost"_s, u"Tost"_s));
+    b.addLine(musteriSatiri(u"oyun"_s, 6000));
+    b.addLine(musteriSatiri(u"kola-1"_s, 2500, u"kola"_s, u"Kola"_s));
+    b.addLine(musteriSatiri(u"kola-2"_s, 2500, u"kola"_s, u"Kola"_s));
+    b.addLine(musteriSatiri(u"tost-1"_s, 4000, u"tost"_s, u"Tost"_s));
     b.payLines({u"kola-1"_s, u"kola-2"_s, u"tost-1"_s}, PayMethod::veresiye, {.musteriId = u"m1"_s});
     b.payAll(PayMethod::nakit);
     d->hesaplar.ekle(b.toClosedRecord(u"Kerem"_s, saat::simdi()));
@@ -235,8 +235,8 @@ TEST_F(MusteriIslemleriTest, LinesBehindACreditEntry)
 
     // The whole remainder on credit: every line of the bill.
     Bill c(u"A-2"_s, u"PS 2"_s);
-    c.addLine(satir(u"oyun"_s, 6000));
-    c.addLine(satir(u"kola-1"_s, 2500, u"kola"_s, u"Kola"_s));
+    c.addLine(musteriSatiri(u"oyun"_s, 6000));
+    c.addLine(musteriSatiri(u"kola-1"_s, 2500, u"kola"_s, u"Kola"_s));
     c.payAll(PayMethod::veresiye, {.musteriId = u"m2"_s});
     d->hesaplar.ekle(c.toClosedRecord(u"Kerem"_s, saat::simdi().addSecs(60)));
     borcYaz(u"m2"_s, 8500, u"A-2"_s);
@@ -448,7 +448,7 @@ TEST_F(MusteriIslemleriTest, PointsBookedAtClosing)
     for (const Durum& c : durumlar) {
         d->puanlar.removeIf([](const PuanHareket&) { return true; });
         Session s(*d->stationById(u"ps1"_s), saat::simdi(), SessionConfig{}, std::nullopt, false, u"m1"_s);
-        s.bill.addLine(satir(u"oyun"_s, money::tl(150)));
+        s.bill.addLine(musteriSatiri(u"oyun"_s, money::tl(150)));
         s.ucretsiz = c.ucretsiz;
         c.ode(s);
         json::Object kayit;
@@ -473,7 +473,7 @@ TEST_F(MusteriIslemleriTest, PointsBookedAtClosing)
     ayarlar.sadakatYuzde = 5;
     d->puanlar.removeIf([](const PuanHareket&) { return true; });
     Session az(*d->stationById(u"ps1"_s), saat::simdi(), SessionConfig{}, std::nullopt, false, u"m1"_s);
-    az.bill.addLine(satir(u"oyun"_s, money::tl(15)));
+    az.bill.addLine(musteriSatiri(u"oyun"_s, money::tl(15)));
     az.bill.payAll(PayMethod::nakit);
     json::Object kayit;
     mi::_puanlariIsle(*d, az, kayit, kapanis);
@@ -493,10 +493,10 @@ TEST_F(MusteriIslemleriTest, SpentPointsBookedPerCustomerAtClosing)
     // m1 sits at the table; m2 spent points on it, and a line of a deleted
     // customer came in with a merged bill.
     Session& s = oturumAc(u"ps1"_s, u"m1"_s, money::tl(125));
-    s.bill.addLine(satir(u"puan-m2|1-1"_s, -2000));
-    s.bill.addLine(satir(u"puan-m2|1-2~b3"_s, -1000));
-    s.bill.addLine(satir(u"puan-silindi|1-3"_s, -500));
-    s.bill.addLine(satir(u"puan-|1-4"_s, -500)); // the sitting customer's
+    s.bill.addLine(musteriSatiri(u"puan-m2|1-1"_s, -2000));
+    s.bill.addLine(musteriSatiri(u"puan-m2|1-2~b3"_s, -1000));
+    s.bill.addLine(musteriSatiri(u"puan-silindi|1-3"_s, -500));
+    s.bill.addLine(musteriSatiri(u"puan-|1-4"_s, -500)); // the sitting customer's
     const auto kullanimlar = mi::_puanKullanimlari(s);
     ASSERT_EQ(kullanimlar.size(), 3);
     EXPECT_EQ(kullanimlar[0], (std::pair<QString, qint64>(u"m2"_s, 3000)));

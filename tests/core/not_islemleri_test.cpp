@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Kullanici kisi(const QString& ad, Rol rol)
+Kullanici notKisisi(const QString& ad, Rol rol)
 {
     Kullanici k;
     k.ad = ad;
@@ -17,9 +17,9 @@ Kullanici kisi(const QString& ad, Rol rol)
     return k;
 }
 
-const Kullanici deniz = kisi(u"Deniz"_s, Rol::yonetici);
-const Kullanici kerem = kisi(u"Kerem"_s, Rol::kasiyer);
-const Kullanici selim = kisi(u"Selim"_s, Rol::kasiyer);
+const Kullanici deniz = notKisisi(u"Deniz"_s, Rol::yonetici);
+const Kullanici kerem = notKisisi(u"Kerem"_s, Rol::kasiyer);
+const Kullanici selim = notKisisi(u"Selim"_s, Rol::kasiyer);
 
 class Notlar : public ::testing::Test
 {

@@ -4,7 +4,7 @@
 
 namespace {
 
-MenuOyunu oyun(OyunKaynagi kaynak, const QString& ad, const QString& hedef)
+MenuOyunu menuOyunu(OyunKaynagi kaynak, const QString& ad, const QString& hedef)
 {
     MenuOyunu m;
     m.kaynak = kaynak;
@@ -15,9 +15,9 @@ MenuOyunu oyun(OyunKaynagi kaynak, const QString& ad, const QString& hedef)
 
 TEST(MenuOyunu, JsonGidisDonus)
 {
-    MenuOyunu cs = oyun(OyunKaynagi::steam, QStringLiteral("CS2"), QStringLiteral("730"));
+    MenuOyunu cs = menuOyunu(OyunKaynagi::steam, QStringLiteral("CS2"), QStringLiteral("730"));
     cs.id = QStringLiteral("m1");
-    MenuOyunu discord = oyun(OyunKaynagi::program, QStringLiteral("Discord"),
+    MenuOyunu discord = menuOyunu(OyunKaynagi::program, QStringLiteral("Discord"),
                              QStringLiteral("C:\\Program Files\\Discord\\Discord.exe"));
     discord.kategori = QStringLiteral("Sohbet");
     for (const MenuOyunu& m : {cs, discord, MenuOyunu()})
@@ -63,7 +63,7 @@ TEST(MenuOyunu, Hata)
         {OyunKaynagi::epic, "Fortnite", "730 değil", nullptr},
     };
     for (const auto& d : durumlar) {
-        const auto h = oyun(d.kaynak, QString::fromUtf8(d.ad), QString::fromUtf8(d.hedef)).hata();
+        const auto h = menuOyunu(d.kaynak, QString::fromUtf8(d.ad), QString::fromUtf8(d.hedef)).hata();
         if (d.hata)
             EXPECT_EQ(h, QString::fromUtf8(d.hata)) << d.ad << " / " << d.hedef;
         else

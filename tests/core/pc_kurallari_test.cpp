@@ -4,7 +4,7 @@
 
 namespace {
 
-json::Object belge(std::string_view metin)
+json::Object kuralBelgesi(std::string_view metin)
 {
     return json::coz(metin).value().as_object();
 }
@@ -49,7 +49,7 @@ TEST(PcKurallari, BozukBelgeVarsayilanlarlaOkunur)
 {
     EXPECT_EQ(PcKurallari::fromJson(json::Object()), PcKurallari());
 
-    const auto k = PcKurallari::fromJson(belge(
+    const auto k = PcKurallari::fromJson(kuralBelgesi(
         R"({"temizlik":1,"tarayici":"false","sonlandir":"steam.exe","yasakli":["a.exe",7,null],)"
         R"("duyuru":null,"isiSiniri":150,"cpuSiniri":-5,"ramSiniri":"x"})"));
     EXPECT_FALSE(k.temizlik);
@@ -60,8 +60,8 @@ TEST(PcKurallari, BozukBelgeVarsayilanlarlaOkunur)
     EXPECT_EQ(k.isiSiniri, 120);
     EXPECT_EQ(k.cpuSiniri, 0);
     EXPECT_EQ(k.ramSiniri, 95);
-    EXPECT_EQ(PcKurallari::fromJson(belge(R"({"ramSiniri":"101","cpuSiniri":50.7})")).ramSiniri, 100);
-    EXPECT_EQ(PcKurallari::fromJson(belge(R"({"cpuSiniri":50.7})")).cpuSiniri, 50);
+    EXPECT_EQ(PcKurallari::fromJson(kuralBelgesi(R"({"ramSiniri":"101","cpuSiniri":50.7})")).ramSiniri, 100);
+    EXPECT_EQ(PcKurallari::fromJson(kuralBelgesi(R"({"cpuSiniri":50.7})")).cpuSiniri, 50);
 }
 
 } // namespace

@@ -9,23 +9,23 @@
 
 namespace {
 
-PriceRule kural(std::string_view metin)
+PriceRule ucretKurali(std::string_view metin)
 {
     auto v = json::coz(metin);
     EXPECT_TRUE(v && v->is_object()) << metin;
     return PriceRule::fromJson(v && v->is_object() ? v->get_object() : json::Object());
 }
 
-SessionConfig yapi(int kol = 2)
+SessionConfig ucretYapisi(int kol = 2)
 {
     SessionConfig c;
     c.controllers = kol;
     return c;
 }
 
-Tarih an(int saat, int dakika = 0, int saniye = 0) { return Tarih::yerel(2025, 3, 7, saat, dakika, saniye); }
+Tarih ucretAni(int saat, int dakika = 0, int saniye = 0) { return Tarih::yerel(2025, 3, 7, saat, dakika, saniye); }
 
-SessionPhase oyna(const Tarih& t, const SessionConfig& c = yapi()) { return SessionPhase{t, c}; }
+SessionPhase oyna(const Tarih& t, const SessionConfig& c = ucretYapisi()) { return SessionPhase{t, c}; }
 SessionPhase dur(const Tarih& t) { return SessionPhase{t, std::nullopt}; }
 
 // A segment as "minutes@rate=amount[fill]{rule}" so a table row reads at a glance.
@@ -56,26 +56,26 @@ TEST(PricingCharge, PlayedMinutesFromSeconds)
         qint64 faturalanan;
         const char* parcalar;
     } durumlar[] = {
-        {"45:30 rounds up", {oyna(an(10))}, an(10, 45, 30), 46, 46, "46@40000=30667"},
-        {"12:10 fills up to the minimum", {oyna(an(10))}, an(10, 12, 10), 13, 30, "30@40000=20000[17]"},
-        {"30 seconds is a minute", {oyna(an(10))}, an(10, 0, 30), 1, 30, "30@40000=20000[29]"},
-        {"under a second is nothing", {oyna(an(10))}, an(10).addMs(900), 0, 0, ""},
+        {"45:30 rounds up", {oyna(ucretAni(10))}, ucretAni(10, 45, 30), 46, 46, "46@40000=30667"},
+        {"12:10 fills up to the minimum", {oyna(ucretAni(10))}, ucretAni(10, 12, 10), 13, 30, "30@40000=20000[17]"},
+        {"30 seconds is a minute", {oyna(ucretAni(10))}, ucretAni(10, 0, 30), 1, 30, "30@40000=20000[29]"},
+        {"under a second is nothing", {oyna(ucretAni(10))}, ucretAni(10).addMs(900), 0, 0, ""},
         {"both parts get their extra minute, the pause splits",
-         {oyna(an(10)), dur(an(10, 20, 40)), oyna(an(10, 30))}, an(10, 40, 30), 32, 32, "21@40000=14000 11@40000=7333"},
+         {oyna(ucretAni(10)), dur(ucretAni(10, 20, 40)), oyna(ucretAni(10, 30))}, ucretAni(10, 40, 30), 32, 32, "21@40000=14000 11@40000=7333"},
         {"one extra minute due: the later part gets it",
-         {oyna(an(10)), dur(an(10, 5, 30)), oyna(an(10, 10))}, an(10, 15, 30), 11, 30, "5@40000=3333 25@40000=16667[19]"},
+         {oyna(ucretAni(10)), dur(ucretAni(10, 5, 30)), oyna(ucretAni(10, 10))}, ucretAni(10, 15, 30), 11, 30, "5@40000=3333 25@40000=16667[19]"},
         {"phases are sorted by start",
-         {oyna(an(10, 30), yapi(4)), oyna(an(10))}, an(11), 60, 60, "30@40000=20000 30@80000=40000"},
+         {oyna(ucretAni(10, 30), ucretYapisi(4)), oyna(ucretAni(10))}, ucretAni(11), 60, 60, "30@40000=20000 30@80000=40000"},
         {"equal starts: the earlier-stored phase lasts no time",
-         {oyna(an(10), yapi(4)), oyna(an(10)), oyna(an(10, 40), yapi(1))}, an(11), 60, 60, "40@40000=26667 20@20000=6667"},
+         {oyna(ucretAni(10), ucretYapisi(4)), oyna(ucretAni(10)), oyna(ucretAni(10, 40), ucretYapisi(1))}, ucretAni(11), 60, 60, "40@40000=26667 20@20000=6667"},
         {"a pause of no length splits nothing",
-         {oyna(an(10)), dur(an(10, 20)), oyna(an(10, 20))}, an(10, 50), 50, 50, "50@40000=33333"},
+         {oyna(ucretAni(10)), dur(ucretAni(10, 20)), oyna(ucretAni(10, 20))}, ucretAni(10, 50), 50, 50, "50@40000=33333"},
         {"a pause ending the session adds nothing",
-         {oyna(an(10)), dur(an(10, 40))}, an(12), 40, 40, "40@40000=26667"},
-        {"end before the start", {oyna(an(10))}, an(9), 0, 0, ""},
-        {"only pauses", {dur(an(10)), dur(an(11))}, an(12), 0, 0, ""},
+         {oyna(ucretAni(10)), dur(ucretAni(10, 40))}, ucretAni(12), 40, 40, "40@40000=26667"},
+        {"end before the start", {oyna(ucretAni(10))}, ucretAni(9), 0, 0, ""},
+        {"only pauses", {dur(ucretAni(10)), dur(ucretAni(11))}, ucretAni(12), 0, 0, ""},
         {"fill minutes take the last configuration",
-         {oyna(an(10)), oyna(an(10, 5), yapi(4))}, an(10, 10), 10, 30, "5@40000=3333 25@80000=33333[20]"},
+         {oyna(ucretAni(10)), oyna(ucretAni(10, 5), ucretYapisi(4))}, ucretAni(10, 10), 10, 30, "5@40000=3333 25@80000=33333[20]"},
     };
     for (const auto& d : durumlar) {
         const PlayCharge c = e.compute(d.fazlar, d.son, false);
@@ -85,7 +85,7 @@ TEST(PricingCharge, PlayedMinutesFromSeconds)
         EXPECT_FALSE(c.free) << d.neden;
         EXPECT_EQ(c.adjustment, 0) << d.neden;
     }
-    const PlayCharge bos = e.compute({}, an(12), true);
+    const PlayCharge bos = e.compute({}, ucretAni(12), true);
     EXPECT_FALSE(bos.free);
     EXPECT_TRUE(bos.segments.isEmpty());
     EXPECT_EQ(bos.amount(), 0);
@@ -94,12 +94,12 @@ TEST(PricingCharge, PlayedMinutesFromSeconds)
 TEST(PricingCharge, SegmentTimes)
 {
     const PricingEngine e({}, PricingSettings());
-    const PlayCharge c = e.compute({oyna(an(10)), dur(an(10, 5, 30)), oyna(an(10, 10))}, an(10, 15, 30), false);
+    const PlayCharge c = e.compute({oyna(ucretAni(10)), dur(ucretAni(10, 5, 30)), oyna(ucretAni(10, 10))}, ucretAni(10, 15, 30), false);
     ASSERT_EQ(c.segments.size(), 2);
-    EXPECT_EQ(c.segments[0].start, an(10));
-    EXPECT_EQ(c.segments[0].end, an(10, 5));
-    EXPECT_EQ(c.segments[1].start, an(10, 10));
-    EXPECT_EQ(c.segments[1].end, an(10, 35));
+    EXPECT_EQ(c.segments[0].start, ucretAni(10));
+    EXPECT_EQ(c.segments[0].end, ucretAni(10, 5));
+    EXPECT_EQ(c.segments[1].start, ucretAni(10, 10));
+    EXPECT_EQ(c.segments[1].end, ucretAni(10, 35));
     EXPECT_EQ(c.amount(), 20000);
 }
 
@@ -108,16 +108,16 @@ TEST(PricingCharge, PauseAlwaysStartsANewSegment)
     // The extra minute makes the first part's last minute 10:20 and the
     // second part starts 10:21: a whole minute apart, yet paused between.
     const PricingEngine e({}, PricingSettings());
-    const PlayCharge c = e.compute({oyna(an(10)), dur(an(10, 20, 40)), oyna(an(10, 21))}, an(10, 31), false);
+    const PlayCharge c = e.compute({oyna(ucretAni(10)), dur(ucretAni(10, 20, 40)), oyna(ucretAni(10, 21))}, ucretAni(10, 31), false);
     EXPECT_EQ(ozet(c), std::string("21@40000=14000 10@40000=6667"));
     // The same minutes without the pause join.
-    const PlayCharge d = e.compute({oyna(an(10)), oyna(an(10, 20, 40)), oyna(an(10, 21))}, an(10, 31), false);
+    const PlayCharge d = e.compute({oyna(ucretAni(10)), oyna(ucretAni(10, 20, 40)), oyna(ucretAni(10, 21))}, ucretAni(10, 31), false);
     EXPECT_EQ(d.minutes, 31);
     EXPECT_EQ(ozet(d), std::string("31@40000=20667"));
     // A pause followed by a part too short to yield a minute still splits
     // the minutes of the part after it.
-    const PlayCharge f = e.compute({oyna(an(10)), dur(an(10, 20)), oyna(an(10, 20, 10)), oyna(an(10, 20, 30))},
-                                   an(10, 41), false);
+    const PlayCharge f = e.compute({oyna(ucretAni(10)), dur(ucretAni(10, 20)), oyna(ucretAni(10, 20, 10)), oyna(ucretAni(10, 20, 30))},
+                                   ucretAni(10, 41), false);
     EXPECT_EQ(f.minutes, 41);
     EXPECT_EQ(f.segments.size(), 2);
 }
@@ -136,7 +136,7 @@ TEST(PricingCharge, MinimumAndStep)
         s.minimumMinutes = d.asgari;
         s.ucretAdimDakika = d.adim;
         const PricingEngine e({}, s);
-        const PlayCharge c = e.compute({oyna(an(10))}, an(10).addMins(d.oynanan), false, d.adimUygula, d.asgariUygula);
+        const PlayCharge c = e.compute({oyna(ucretAni(10))}, ucretAni(10).addMins(d.oynanan), false, d.adimUygula, d.asgariUygula);
         EXPECT_EQ(c.minutes, d.oynanan);
         EXPECT_EQ(c.billedMinutes, d.faturalanan)
             << "asgari " << d.asgari << " adim " << d.adim << " oynanan " << d.oynanan << " " << d.asgariUygula << d.adimUygula;
@@ -152,7 +152,7 @@ TEST(PricingCharge, DamagedMinimumIsHeldToAYear)
     PricingSettings s;
     s.minimumMinutes = 1000000000000LL;
     const PricingEngine e({}, s);
-    const PlayCharge c = e.compute({oyna(an(10))}, an(10, 5), false);
+    const PlayCharge c = e.compute({oyna(ucretAni(10))}, ucretAni(10, 5), false);
     EXPECT_EQ(c.billedMinutes, 366 * 1440);
     EXPECT_EQ(c.amount(), 366 * 24 * 40000);
 }
@@ -163,12 +163,12 @@ TEST(PricingCharge, FreeCancel)
     s.ucretsizIptalDakika = 5;
     const PricingEngine e({}, s);
     const struct { Tarih son; bool bayrak; bool ucretsiz; qint64 dakika, faturalanan; } durumlar[] = {
-        {an(10, 4, 59), true, true, 5, 0},   {an(10, 5, 0), true, true, 5, 0},
-        {an(10, 5, 1), true, false, 6, 30},  {an(10, 4, 59), false, false, 5, 30},
-        {an(10, 0, 0), true, false, 0, 0},
+        {ucretAni(10, 4, 59), true, true, 5, 0},   {ucretAni(10, 5, 0), true, true, 5, 0},
+        {ucretAni(10, 5, 1), true, false, 6, 30},  {ucretAni(10, 4, 59), false, false, 5, 30},
+        {ucretAni(10, 0, 0), true, false, 0, 0},
     };
     for (const auto& d : durumlar) {
-        const PlayCharge c = e.compute({oyna(an(10))}, d.son, d.bayrak);
+        const PlayCharge c = e.compute({oyna(ucretAni(10))}, d.son, d.bayrak);
         EXPECT_EQ(c.free, d.ucretsiz) << d.son.iso().toStdString();
         EXPECT_EQ(c.minutes, d.dakika) << d.son.iso().toStdString();
         EXPECT_EQ(c.billedMinutes, d.faturalanan) << d.son.iso().toStdString();
@@ -177,19 +177,19 @@ TEST(PricingCharge, FreeCancel)
         }
     }
     // The window counts played seconds, not the clock: a pause does not use it up.
-    const PlayCharge p = e.compute({oyna(an(10)), dur(an(10, 3)), oyna(an(10, 30))}, an(10, 32), true);
+    const PlayCharge p = e.compute({oyna(ucretAni(10)), dur(ucretAni(10, 3)), oyna(ucretAni(10, 30))}, ucretAni(10, 32), true);
     EXPECT_TRUE(p.free);
 }
 
 TEST(PricingCharge, AcrossWindowsSpecialDaysAndPhases)
 {
     const QList<PriceRule> kurallar{
-        kural(R"({"id":"gece","name":"Gece","hourlyRate":30000,"startMinute":1320,"endMinute":120})"),
-        kural(R"({"id":"bayram","name":"Bayram","hourlyRate":50000,"specialDayOnly":true})"),
-        kural(R"({"id":"aksam","name":"Akşam","hourlyRate":40000,"startMinute":1080,"endMinute":1320})"),
+        ucretKurali(R"({"id":"gece","name":"Gece","hourlyRate":30000,"startMinute":1320,"endMinute":120})"),
+        ucretKurali(R"({"id":"bayram","name":"Bayram","hourlyRate":50000,"specialDayOnly":true})"),
+        ucretKurali(R"({"id":"aksam","name":"Akşam","hourlyRate":40000,"startMinute":1080,"endMinute":1320})"),
     };
     const PricingEngine e(kurallar, PricingSettings(), {SpecialDay{Tarih::yerel(2025, 3, 8), QStringLiteral("Bayram")}});
-    SessionConfig elle = yapi();
+    SessionConfig elle = ucretYapisi();
     elle.ozelUcret = 36000;
     const struct {
         const char* neden;
@@ -197,17 +197,17 @@ TEST(PricingCharge, AcrossWindowsSpecialDaysAndPhases)
         Tarih son;
         const char* parcalar;
     } durumlar[] = {
-        {"same rate, another rule splits", {oyna(an(17, 50))}, an(18, 10), "10@40000=6667 20@40000=13333[10]{Akşam}"},
-        {"night rule", {oyna(an(21, 50))}, an(22, 30), "10@40000=6667{Akşam} 30@30000=15000{Gece}"},
-        {"fill minutes priced at their own time", {oyna(an(21, 40))}, an(21, 50), "20@40000=13333[10]{Akşam} 10@30000=5000[10]{Gece}"},
-        {"midnight into a special day", {oyna(an(23, 30))}, Tarih::yerel(2025, 3, 8, 0, 30), "30@30000=15000{Gece} 30@50000=25000{Bayram}"},
+        {"same rate, another rule splits", {oyna(ucretAni(17, 50))}, ucretAni(18, 10), "10@40000=6667 20@40000=13333[10]{Akşam}"},
+        {"night rule", {oyna(ucretAni(21, 50))}, ucretAni(22, 30), "10@40000=6667{Akşam} 30@30000=15000{Gece}"},
+        {"fill minutes priced at their own time", {oyna(ucretAni(21, 40))}, ucretAni(21, 50), "20@40000=13333[10]{Akşam} 10@30000=5000[10]{Gece}"},
+        {"midnight into a special day", {oyna(ucretAni(23, 30))}, Tarih::yerel(2025, 3, 8, 0, 30), "30@30000=15000{Gece} 30@50000=25000{Bayram}"},
         {"out of the special day", {oyna(Tarih::yerel(2025, 3, 8, 23, 30))}, Tarih::yerel(2025, 3, 9, 0, 30),
          "30@50000=25000{Bayram} 30@30000=15000{Gece}"},
         {"a change of controllers splits",
-         {oyna(an(14)), oyna(an(14, 20), yapi(4)), oyna(an(14, 40))}, an(15), "20@40000=13333 20@80000=26667 20@40000=13333"},
+         {oyna(ucretAni(14)), oyna(ucretAni(14, 20), ucretYapisi(4)), oyna(ucretAni(14, 40))}, ucretAni(15), "20@40000=13333 20@80000=26667 20@40000=13333"},
         {"same rate, another configuration splits",
-         {oyna(an(14)), oyna(an(14, 20), yapi(2).ucretli(40000))}, an(14, 40), "20@40000=13333 20@40000=13333"},
-        {"manual price ignores the rules and their edges", {oyna(an(21, 30), elle)}, an(22, 30), "60@36000=36000"},
+         {oyna(ucretAni(14)), oyna(ucretAni(14, 20), ucretYapisi(2).ucretli(40000))}, ucretAni(14, 40), "20@40000=13333 20@40000=13333"},
+        {"manual price ignores the rules and their edges", {oyna(ucretAni(21, 30), elle)}, ucretAni(22, 30), "60@36000=36000"},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(ozet(e.compute(d.fazlar, d.son, false)), std::string(d.parcalar)) << d.neden;
@@ -218,36 +218,36 @@ TEST(PricingCharge, FirmRuleMinimumAndStep)
     PricingSettings s;
     s.minimumMinutes = 15;
     s.ucretAdimDakika = 5;
-    const PricingEngine e({kural(R"({"id":"jova:k1","name":"Firma","hourlyRate":60000,"stationIds":["jova_k1"],"asgariDakika":60,"adimDakika":10})"),
-                           kural(R"({"id":"jova:k2","name":"Firma 2","hourlyRate":60000,"stationIds":["jova_k2"]})")},
+    const PricingEngine e({ucretKurali(R"({"id":"jova:k1","name":"Firma","hourlyRate":60000,"stationIds":["jova_k1"],"asgariDakika":60,"adimDakika":10})"),
+                           ucretKurali(R"({"id":"jova:k2","name":"Firma 2","hourlyRate":60000,"stationIds":["jova_k2"]})")},
                           s);
-    SessionConfig c = yapi();
+    SessionConfig c = ucretYapisi();
     c.stationId = QStringLiteral("jova_k1");
     const struct { qint64 oynanan, faturalanan; } durumlar[] = {{20, 60}, {65, 70}, {60, 60}, {61, 70}};
     for (const auto& d : durumlar)
-        EXPECT_EQ(e.compute({oyna(an(10), c)}, an(10).addMins(d.oynanan), false).billedMinutes, d.faturalanan) << d.oynanan;
-    EXPECT_EQ(ozet(e.compute({oyna(an(10), c)}, an(10, 20), false)), std::string("60@60000=60000[40]{Firma}"));
+        EXPECT_EQ(e.compute({oyna(ucretAni(10), c)}, ucretAni(10).addMins(d.oynanan), false).billedMinutes, d.faturalanan) << d.oynanan;
+    EXPECT_EQ(ozet(e.compute({oyna(ucretAni(10), c)}, ucretAni(10, 20), false)), std::string("60@60000=60000[40]{Firma}"));
     // Without its own minimum and step, the venue's apply.
     c.stationId = QStringLiteral("jova_k2");
-    EXPECT_EQ(e.compute({oyna(an(10), c)}, an(10, 16), false).billedMinutes, 20);
+    EXPECT_EQ(e.compute({oyna(ucretAni(10), c)}, ucretAni(10, 16), false).billedMinutes, 20);
     // The session's first station decides, even after a move.
     c.stationId = QStringLiteral("jova_k1");
-    SessionConfig baska = yapi();
+    SessionConfig baska = ucretYapisi();
     baska.stationId = QStringLiteral("m5");
-    EXPECT_EQ(e.compute({oyna(an(10), c), oyna(an(10, 10), baska)}, an(10, 20), false).billedMinutes, 60);
-    EXPECT_EQ(e.compute({oyna(an(10), baska), oyna(an(10, 10), c)}, an(10, 20), false).billedMinutes, 20);
+    EXPECT_EQ(e.compute({oyna(ucretAni(10), c), oyna(ucretAni(10, 10), baska)}, ucretAni(10, 20), false).billedMinutes, 60);
+    EXPECT_EQ(e.compute({oyna(ucretAni(10), baska), oyna(ucretAni(10, 10), c)}, ucretAni(10, 20), false).billedMinutes, 20);
 }
 
 TEST(PricingCharge, CostForAndMinutesForBudget)
 {
     const PricingEngine e({}, PricingSettings());
-    const Tarih bas = an(14);
-    EXPECT_EQ(e.costFor(yapi(), bas, 46), 31000);
-    EXPECT_EQ(e.costFor(yapi(), bas, 1), 20000);
-    EXPECT_EQ(e.costFor(yapi(), bas, 1, true, false), 1000);
-    EXPECT_EQ(e.costFor(yapi(), bas, 60), 40000);
-    EXPECT_EQ(e.costFor(yapi(), bas, 0), 0);
-    EXPECT_EQ(e.costFor(yapi(), bas, -5), 0);
+    const Tarih bas = ucretAni(14);
+    EXPECT_EQ(e.costFor(ucretYapisi(), bas, 46), 31000);
+    EXPECT_EQ(e.costFor(ucretYapisi(), bas, 1), 20000);
+    EXPECT_EQ(e.costFor(ucretYapisi(), bas, 1, true, false), 1000);
+    EXPECT_EQ(e.costFor(ucretYapisi(), bas, 60), 40000);
+    EXPECT_EQ(e.costFor(ucretYapisi(), bas, 0), 0);
+    EXPECT_EQ(e.costFor(ucretYapisi(), bas, -5), 0);
 
     const struct { qint64 butce; bool ekSure; int dakika; } durumlar[] = {
         {20000, false, 30}, {19999, false, 0}, {10000, true, 15}, {10000000, false, 1440},
@@ -255,11 +255,11 @@ TEST(PricingCharge, CostForAndMinutesForBudget)
         {960000, false, 1440}, {959999, false, 1439}, {500, true, 0}, {1000, true, 1},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(e.minutesForBudget(yapi(), bas, d.butce, d.ekSure), d.dakika) << d.butce << " " << d.ekSure;
+        EXPECT_EQ(e.minutesForBudget(ucretYapisi(), bas, d.butce, d.ekSure), d.dakika) << d.butce << " " << d.ekSure;
 
     // A negative price stays as it is (a firm's odd rate).
-    const PricingEngine eksi({kural(R"({"id":"jova:x","hourlyRate":-6000,"stationIds":["s"]})")}, PricingSettings());
-    SessionConfig c = yapi();
+    const PricingEngine eksi({ucretKurali(R"({"id":"jova:x","hourlyRate":-6000,"stationIds":["s"]})")}, PricingSettings());
+    SessionConfig c = ucretYapisi();
     c.stationId = QStringLiteral("s");
     EXPECT_EQ(eksi.costFor(c, bas, 60), -6000);
     EXPECT_EQ(eksi.minutesForBudget(c, bas, 1), 1440);
@@ -269,13 +269,13 @@ TEST(PricingCharge, LongSessionFromADamagedStartIsPricedQuickly)
 {
     // A phase whose start could not be read sits at the epoch: the session
     // spans decades and must still be priced, not hang the floor.
-    const PricingEngine e({kural(R"({"name":"Gece","hourlyRate":30000,"startMinute":1320,"endMinute":120})"),
-                           kural(R"({"name":"Hafta sonu","hourlyRate":45000,"weekdays":[6,7]})")},
+    const PricingEngine e({ucretKurali(R"({"name":"Gece","hourlyRate":30000,"startMinute":1320,"endMinute":120})"),
+                           ucretKurali(R"({"name":"Hafta sonu","hourlyRate":45000,"weekdays":[6,7]})")},
                           PricingSettings());
     const auto t0 = std::chrono::steady_clock::now();
-    const PlayCharge c = e.compute({oyna(Tarih())}, an(10), false);
+    const PlayCharge c = e.compute({oyna(Tarih())}, ucretAni(10), false);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_EQ(c.minutes, Tarih().minsTo(an(10)));
+    EXPECT_EQ(c.minutes, Tarih().minsTo(ucretAni(10)));
     EXPECT_LT(ms, 2000);
     qint64 dakika = 0;
     for (const ChargeSegment& s : c.segments)
@@ -293,7 +293,7 @@ TEST(PricingCharge, HugeRatesGiveHugePricesNeverWrap)
     PricingSettings s;
     s.defaultHourlyRate = taban;
     const PricingEngine e({}, s);
-    const Tarih bas = an(14);
+    const Tarih bas = ucretAni(14);
     const struct { int kol; int dakika; qint64 ucret; qint64 tutar; } durumlar[] = {
         {1, 60, taban / 2, taban / 2},
         {2, 60, taban, taban},
@@ -305,23 +305,23 @@ TEST(PricingCharge, HugeRatesGiveHugePricesNeverWrap)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(testing::Message() << d.kol << " kol, " << d.dakika << " dk");
-        const PlayCharge c = e.compute({oyna(bas, yapi(d.kol))}, bas.addMins(d.dakika), false);
+        const PlayCharge c = e.compute({oyna(bas, ucretYapisi(d.kol))}, bas.addMins(d.dakika), false);
         ASSERT_EQ(c.segments.size(), 1);
         EXPECT_EQ(c.segments[0].rate, d.ucret);
         EXPECT_EQ(c.segments[0].amount, d.tutar);
         EXPECT_EQ(c.amount(), d.tutar);
-        EXPECT_GE(e.costFor(yapi(d.kol), bas, d.dakika), d.tutar);
+        EXPECT_GE(e.costFor(ucretYapisi(d.kol), bas, d.dakika), d.tutar);
     }
-    EXPECT_EQ(e.costFor(yapi(), bas, 60), 4611686018427388000);
-    EXPECT_EQ(e.minutesForBudget(yapi(), bas, 4611686018427388000), 60);
-    EXPECT_EQ(e.minutesForBudget(yapi(), bas, enBuyuk), 1440);
+    EXPECT_EQ(e.costFor(ucretYapisi(), bas, 60), 4611686018427388000);
+    EXPECT_EQ(e.minutesForBudget(ucretYapisi(), bas, 4611686018427388000), 60);
+    EXPECT_EQ(e.minutesForBudget(ucretYapisi(), bas, enBuyuk), 1440);
 
     // Two segments near the top still add up to the largest amount; so do
     // the manual price per person.
-    const PlayCharge iki = e.compute({oyna(bas, yapi(4)), dur(an(15)), oyna(an(15, 10), yapi(4))}, an(16, 10), false);
+    const PlayCharge iki = e.compute({oyna(bas, ucretYapisi(4)), dur(ucretAni(15)), oyna(ucretAni(15, 10), ucretYapisi(4))}, ucretAni(16, 10), false);
     ASSERT_EQ(iki.segments.size(), 2);
     EXPECT_EQ(iki.amount(), enBuyuk);
-    SessionConfig kisiBasi = yapi(4);
+    SessionConfig kisiBasi = ucretYapisi(4);
     kisiBasi.kisiBasi = true;
     kisiBasi.ozelUcret = taban;
     EXPECT_EQ(e.rateAt(bas, kisiBasi), enBuyuk);

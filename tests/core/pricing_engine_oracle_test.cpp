@@ -239,7 +239,7 @@ struct DuzFiyat
     }
 };
 
-std::string yaz(const PlayCharge& c)
+std::string kahinYaz(const PlayCharge& c)
 {
     QString s = QStringLiteral("%1%2/%3:").arg(c.free ? QStringLiteral("free ") : QString()).arg(c.minutes).arg(c.billedMinutes);
     for (const ChargeSegment& g : c.segments)
@@ -352,8 +352,8 @@ TEST(PricingOracle, StretchesPriceLikeSingleMinutes)
 
         const PricingEngine e(kurallar, s, ozelGunler);
         const DuzFiyat d{kurallar, s, ozelGunler};
-        const std::string beklenen = yaz(d.hesap(fazlar, t, iptal));
-        const std::string bulunan = yaz(e.compute(fazlar, t, iptal));
+        const std::string beklenen = kahinYaz(d.hesap(fazlar, t, iptal));
+        const std::string bulunan = kahinYaz(e.compute(fazlar, t, iptal));
         EXPECT_EQ(bulunan, beklenen) << "tur " << tur;
         if (bulunan != beklenen)
             ++farkli;

@@ -6,14 +6,14 @@
 
 namespace {
 
-json::Object nesne(std::string_view metin)
+json::Object tarifeNesnesi(std::string_view metin)
 {
     auto v = json::coz(metin);
     EXPECT_TRUE(v && v->is_object()) << metin;
     return v && v->is_object() ? v->get_object() : json::Object();
 }
 
-std::string yaz(const json::Object& o) { return json::yaz(json::Value(o)); }
+std::string tarifeYaz(const json::Object& o) { return json::yaz(json::Value(o)); }
 
 } // namespace
 
@@ -30,7 +30,7 @@ TEST(PricingSettings, EmptyMapGivesDefaultsAndWritesBackWithoutOptionalKeys)
     EXPECT_TRUE(s.alanFarklari.isEmpty());
     EXPECT_TRUE(s.kisiBasiUcretleri.isEmpty());
     EXPECT_FALSE(s.oyunFarkiOnce);
-    EXPECT_EQ(yaz(s.toJson()),
+    EXPECT_EQ(tarifeYaz(s.toJson()),
               R"({"defaultHourlyRate":40000,"minimumMinutes":30,"roundingStep":500,)"
               R"("kolYuzdeleri":{"1":50,"2":100,"3":150,"4":200},"kolFarklari":{},"oyunFarklari":{},)"
               R"("oyunFarkiOnce":false,"alanFarklari":{},"ucretsizIptalDakika":0})");
@@ -52,7 +52,7 @@ TEST(PricingSettings, RoundTripKeepsEveryTable)
     const json::Object o = s.toJson();
     EXPECT_EQ(json::jInt(json::Okuyucu(o)["ucretAdimDakika"]), 15);
     const PricingSettings g = PricingSettings::fromJson(o);
-    EXPECT_EQ(yaz(g.toJson()), yaz(o));
+    EXPECT_EQ(tarifeYaz(g.toJson()), tarifeYaz(o));
     EXPECT_TRUE(g.oyunFarkiOnce);
     EXPECT_EQ(g.kisiBasiUcretleri.value(QStringLiteral("Pool")), 6000);
 
@@ -65,14 +65,14 @@ TEST(PricingSettings, RoundTripKeepsEveryTable)
 TEST(PricingSettings, ControllerPercentTable)
 {
     // Present but empty stays empty: every count then gives 100.
-    const PricingSettings bos = PricingSettings::fromJson(nesne(R"({"kolYuzdeleri":{}})"));
+    const PricingSettings bos = PricingSettings::fromJson(tarifeNesnesi(R"({"kolYuzdeleri":{}})"));
     EXPECT_TRUE(bos.kolYuzdeleri.isEmpty());
     EXPECT_EQ(bos.kolYuzdesi(1), 100);
     EXPECT_EQ(bos.kolYuzdesi(4), 100);
     // Null is read as missing.
-    EXPECT_EQ(PricingSettings::fromJson(nesne(R"({"kolYuzdeleri":null})")).kolYuzdeleri.size(), 4);
+    EXPECT_EQ(PricingSettings::fromJson(tarifeNesnesi(R"({"kolYuzdeleri":null})")).kolYuzdeleri.size(), 4);
 
-    const PricingSettings s = PricingSettings::fromJson(nesne(R"({"kolYuzdeleri":{"1":60,"x":5,"3":"170"}})"));
+    const PricingSettings s = PricingSettings::fromJson(tarifeNesnesi(R"({"kolYuzdeleri":{"1":60,"x":5,"3":"170"}})"));
     EXPECT_EQ(s.kolYuzdeleri, (QMap<qint64, qint64>{{1, 60}, {3, 170}}));
     const struct { qint64 kol, yuzde; } durumlar[] = {{0, 100}, {1, 60}, {2, 60}, {3, 170}, {5, 170}, {-1, 100}};
     for (const auto& d : durumlar)
@@ -86,7 +86,7 @@ TEST(PricingSettings, ControllerPercentTable)
 
 TEST(PricingSettings, RoundingStepIsNeverReadBack)
 {
-    const PricingSettings s = PricingSettings::fromJson(nesne(R"({"roundingStep":100,"ucretAdimDakika":"x"})"));
+    const PricingSettings s = PricingSettings::fromJson(tarifeNesnesi(R"({"roundingStep":100,"ucretAdimDakika":"x"})"));
     const json::Object yazilan = s.toJson();
     EXPECT_EQ(json::jInt(json::Okuyucu(yazilan)["roundingStep"]), 500);
     EXPECT_EQ(s.ucretAdimDakika, 1);
@@ -114,7 +114,7 @@ TEST(PriceRule, WindowAndSpecificity)
         {R"({"stationIds":[],"alan":null,"psType":5})", false, false, 1440, 0},
     };
     for (const auto& d : durumlar) {
-        const PriceRule r = PriceRule::fromJson(nesne(d.json));
+        const PriceRule r = PriceRule::fromJson(tarifeNesnesi(d.json));
         EXPECT_EQ(r.hasWindow(), d.pencere) << d.json;
         EXPECT_EQ(r.wrapsMidnight(), d.gecer) << d.json;
         EXPECT_EQ(r.windowLength(), d.uzunluk) << d.json;
@@ -125,11 +125,11 @@ TEST(PriceRule, WindowAndSpecificity)
 TEST(PriceRule, JsonRoundTripAndOptionalKeys)
 {
     const PriceRule bos = PriceRule::fromJson(json::Object());
-    EXPECT_EQ(yaz(bos.toJson()),
+    EXPECT_EQ(tarifeYaz(bos.toJson()),
               R"({"id":"","name":"","hourlyRate":0,"weekdays":[],"startMinute":null,"endMinute":null,)"
               R"("specialDayOnly":false,"psType":null,"gameId":null,"controllers":null,"alan":null,"stationIds":[]})");
 
-    const PriceRule r = PriceRule::fromJson(nesne(
+    const PriceRule r = PriceRule::fromJson(tarifeNesnesi(
         R"({"id":"jova:k7","name":"Sim · Gece","hourlyRate":"30000","weekdays":[5,"6","x",5],)"
         R"("startMinute":1320,"endMinute":120,"specialDayOnly":true,"psType":"Simülatör","gameId":"f1",)"
         R"("controllers":1,"alan":"Üst kat","stationIds":["jova_k7","jova_k7"],"tarih":"2025-03-07",)"
@@ -140,12 +140,12 @@ TEST(PriceRule, JsonRoundTripAndOptionalKeys)
     EXPECT_EQ(r.stationIds.size(), 1);
     EXPECT_EQ(r.name, QStringLiteral("Sim · Gece"));
     const PriceRule g = PriceRule::fromJson(r.toJson());
-    EXPECT_EQ(yaz(g.toJson()), yaz(r.toJson()));
+    EXPECT_EQ(tarifeYaz(g.toJson()), tarifeYaz(r.toJson()));
     EXPECT_EQ(g.asgariDakika, 60);
     EXPECT_EQ(g.adimDakika, 10);
     EXPECT_EQ(g.kisiBasiUcret, 5000);
     EXPECT_EQ(g.tarih, QStringLiteral("2025-03-07"));
-    EXPECT_FALSE(PriceRule::fromJson(nesne(R"({"id":"Jova:x"})")).firmaKurali());
+    EXPECT_FALSE(PriceRule::fromJson(tarifeNesnesi(R"({"id":"Jova:x"})")).firmaKurali());
 }
 
 TEST(PricingDates, FiyatTarihiAndSpecialDay)
@@ -161,7 +161,7 @@ TEST(PricingDates, FiyatTarihiAndSpecialDay)
     const SpecialDay okunan = SpecialDay::fromJson(g.toJson());
     EXPECT_EQ(okunan.date, g.date);
     EXPECT_EQ(okunan.name, g.name);
-    EXPECT_EQ(yaz(g.toJson()), R"({"date":"2025-04-23T15:30:00.000","name":"23 Nisan"})");
+    EXPECT_EQ(tarifeYaz(g.toJson()), R"({"date":"2025-04-23T15:30:00.000","name":"23 Nisan"})");
 }
 
 TEST(SessionConfig, KeyEqualityAndHash)
@@ -199,10 +199,10 @@ TEST(SessionConfig, JsonReadingIsTolerant)
     EXPECT_EQ(bos.psType, QStringLiteral("PS5"));
     EXPECT_EQ(bos.controllers, 2);
     EXPECT_FALSE(bos.gameId || bos.stationId || bos.alan || bos.ozelUcret || bos.kisiBasi);
-    EXPECT_EQ(yaz(bos.toJson()), R"({"psType":"PS5","gameId":null,"controllers":2,"stationId":null,"alan":null})");
+    EXPECT_EQ(tarifeYaz(bos.toJson()), R"({"psType":"PS5","gameId":null,"controllers":2,"stationId":null,"alan":null})");
 
     const SessionConfig c = SessionConfig::fromJson(
-        nesne(R"({"psType":"Pool","gameId":7,"controllers":"x","stationId":"m1","ozelUcret":"15000","kisiBasi":"true"})"));
+        tarifeNesnesi(R"({"psType":"Pool","gameId":7,"controllers":"x","stationId":"m1","ozelUcret":"15000","kisiBasi":"true"})"));
     EXPECT_EQ(c.psType, QStringLiteral("Pool"));
     EXPECT_FALSE(c.gameId);
     EXPECT_EQ(c.controllers, 2);
@@ -211,26 +211,26 @@ TEST(SessionConfig, JsonReadingIsTolerant)
 
     SessionConfig k = c;
     k.kisiBasi = true;
-    EXPECT_EQ(yaz(k.toJson()),
+    EXPECT_EQ(tarifeYaz(k.toJson()),
               R"({"psType":"Pool","gameId":null,"controllers":2,"stationId":"m1","alan":null,"ozelUcret":15000,"kisiBasi":true})");
 }
 
 TEST(SessionPhase, JsonFormAndPauses)
 {
     SessionPhase p{Tarih::yerel(2025, 1, 2, 10, 0, 0, 0, 5), SessionConfig()};
-    EXPECT_EQ(yaz(p.toJson()),
+    EXPECT_EQ(tarifeYaz(p.toJson()),
               R"({"start":"2025-01-02T10:00:00.000005","config":{"psType":"PS5","gameId":null,"controllers":2,"stationId":null,"alan":null}})");
     const SessionPhase g = SessionPhase::fromJson(p.toJson());
     EXPECT_EQ(g.start, p.start);
     ASSERT_TRUE(g.config);
     EXPECT_EQ(*g.config, SessionConfig());
 
-    EXPECT_FALSE(SessionPhase::fromJson(nesne(R"({"start":"2025-01-02T10:20:00"})")).config);
-    EXPECT_FALSE(SessionPhase::fromJson(nesne(R"({"start":"2025-01-02T10:20:00","config":null})")).config);
-    const SessionPhase tuhaf = SessionPhase::fromJson(nesne(R"({"config":5})"));
+    EXPECT_FALSE(SessionPhase::fromJson(tarifeNesnesi(R"({"start":"2025-01-02T10:20:00"})")).config);
+    EXPECT_FALSE(SessionPhase::fromJson(tarifeNesnesi(R"({"start":"2025-01-02T10:20:00","config":null})")).config);
+    const SessionPhase tuhaf = SessionPhase::fromJson(tarifeNesnesi(R"({"config":5})"));
     ASSERT_TRUE(tuhaf.config);
     EXPECT_EQ(tuhaf.config->key(), SessionConfig().key());
-    EXPECT_EQ(yaz(SessionPhase{Tarih::yerel(2025, 1, 2, 10), std::nullopt}.toJson()),
+    EXPECT_EQ(tarifeYaz(SessionPhase{Tarih::yerel(2025, 1, 2, 10), std::nullopt}.toJson()),
               R"({"start":"2025-01-02T10:00:00.000","config":null})");
 }
 

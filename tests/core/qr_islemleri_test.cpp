@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Cevap
+struct QrCevabi
 {
     QString id, durum, mesaj;
-    friend bool operator==(const Cevap&, const Cevap&) = default;
+    friend bool operator==(const QrCevabi&, const QrCevabi&) = default;
 };
 
-void PrintTo(const Cevap& c, std::ostream* os)
+void PrintTo(const QrCevabi& c, std::ostream* os)
 {
     *os << c.id.toStdString() << " " << c.durum.toStdString() << " " << c.mesaj.toStdString();
 }
@@ -54,7 +54,7 @@ protected:
         return i;
     }
 
-    std::vector<Cevap> cevaplar;
+    std::vector<QrCevabi> cevaplar;
 };
 
 TEST_F(QrIslemleriTest, CodeIsDrawnOnceFromTheUnmistakableLetters)
@@ -104,7 +104,7 @@ TEST_F(QrIslemleriTest, MergingFetchedRequests)
         sira << i.id;
     EXPECT_EQ(sira, (QStringList{u"c"_s, u"d"_s, u"a"_s})) << "oldest first";
     const QString reddedildi = u"Masada süre açık değil. Süre açılmasını isteyebilir ya da personel çağırabilirsin."_s;
-    EXPECT_EQ(cevaplar, (std::vector<Cevap>{{u"b"_s, u"reddedildi"_s, reddedildi}, {u"e"_s, u"reddedildi"_s, reddedildi}}));
+    EXPECT_EQ(cevaplar, (std::vector<QrCevabi>{{u"b"_s, u"reddedildi"_s, reddedildi}, {u"e"_s, u"reddedildi"_s, reddedildi}}));
     EXPECT_EQ(oturumu("ps1").hesapIsteyen, u"Müşteri"_s);
     EXPECT_EQ(oturumu("ps2").hesapIsteyen, u"Kasa 2"_s) << "an earlier asker is kept";
     EXPECT_EQ(bildirim.count(), 1);
@@ -122,19 +122,19 @@ TEST_F(QrIslemleriTest, ApprovingOrders)
     {
         QrIstek istek;
         std::optional<QString> sonuc;
-        std::optional<Cevap> cevap; // none: still pending
+        std::optional<QrCevabi> cevap; // none: still pending
         int eklenen;
     } durumlar[]{
         {istek("q1", "siparis", "ps3", {{"cay", 1}}),
          u"Masa 3 masasında açık hesap yok. Önce süre aç ya da siparişi reddet."_s, std::nullopt, 0},
         {istek("q2", "siparis", "ps1", {{"cay", 2}, {"tost", 1}}), std::nullopt,
-         Cevap{u"q2"_s, u"onaylandi"_s, u"Siparişin onaylandı, hazırlanıyor."_s}, 3},
+         QrCevabi{u"q2"_s, u"onaylandi"_s, u"Siparişin onaylandı, hazırlanıyor."_s}, 3},
         {istek("q3", "siparis", "ps1", {{"cay", 1}, {"kola", 1}}), u"Kola stokta yok, satışa kapalı."_s,
-         Cevap{u"q3"_s, u"onaylandi"_s, u"Siparişin onaylandı. Kola stokta yok, satışa kapalı."_s}, 1},
+         QrCevabi{u"q3"_s, u"onaylandi"_s, u"Siparişin onaylandı. Kola stokta yok, satışa kapalı."_s}, 1},
         {istek("q4", "siparis", "ps1", {{"kola", 2}}), u"Kola stokta yok, satışa kapalı."_s,
-         Cevap{u"q4"_s, u"reddedildi"_s, u"Kola stokta yok, satışa kapalı."_s}, 0},
+         QrCevabi{u"q4"_s, u"reddedildi"_s, u"Kola stokta yok, satışa kapalı."_s}, 0},
         {istek("q5", "siparis", "ps1", {{"gitti", 2}}), std::nullopt,
-         Cevap{u"q5"_s, u"onaylandi"_s, u"Siparişin onaylandı, hazırlanıyor."_s}, 0},
+         QrCevabi{u"q5"_s, u"onaylandi"_s, u"Siparişin onaylandı, hazırlanıyor."_s}, 0},
     };
     for (const auto& c : durumlar) {
         SCOPED_TRACE(c.istek.id.toStdString());
@@ -144,7 +144,7 @@ TEST_F(QrIslemleriTest, ApprovingOrders)
         EXPECT_EQ(QrIslemleri::qrSiparisOnayla(*d, d->qrIstekleri.back()), c.sonuc);
         EXPECT_EQ(oturumu("ps1").bill.lines().size() - once, c.eklenen);
         if (c.cevap) {
-            EXPECT_EQ(cevaplar, std::vector<Cevap>{*c.cevap});
+            EXPECT_EQ(cevaplar, std::vector<QrCevabi>{*c.cevap});
             EXPECT_TRUE(std::none_of(d->qrIstekleri.begin(), d->qrIstekleri.end(),
                                      [&](const QrIstek& i) { return i.id == c.istek.id; }));
         } else {
@@ -174,13 +174,13 @@ TEST_F(QrIslemleriTest, ClosingRequests)
         d->qrIstekleri.push_back(c.istek);
         cevaplar.clear();
         QrIslemleri::qrIstekTamam(*d, c.istek);
-        EXPECT_EQ(cevaplar, (std::vector<Cevap>{{c.istek.id, u"tamam"_s, QString::fromUtf8(c.mesaj)}}));
+        EXPECT_EQ(cevaplar, (std::vector<QrCevabi>{{c.istek.id, u"tamam"_s, QString::fromUtf8(c.mesaj)}}));
         EXPECT_TRUE(d->qrIstekleri.empty());
     }
     d->qrIstekleri.push_back(istek("r", "siparis", "ps1"));
     cevaplar.clear();
     QrIslemleri::qrIstekReddet(*d, d->qrIstekleri.back());
-    EXPECT_EQ(cevaplar, (std::vector<Cevap>{{u"r"_s, u"reddedildi"_s, u"Dare siparişi şu an onaylamadı."_s}}));
+    EXPECT_EQ(cevaplar, (std::vector<QrCevabi>{{u"r"_s, u"reddedildi"_s, u"Dare siparişi şu an onaylamadı."_s}}));
     EXPECT_TRUE(d->qrIstekleri.empty());
 }
 

@@ -14,23 +14,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Tarih an(int gun, int saat, int dakika = 0) { return Tarih::yerel(2025, 3, gun, saat, dakika); }
+Tarih donemAni(int gun, int saat, int dakika = 0) { return Tarih::yerel(2025, 3, gun, saat, dakika); }
 
 class DonemRaporuTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { saat::sabitle(an(9, 2)); }
+    void SetUp() override { saat::sabitle(donemAni(9, 2)); }
     void TearDown() override { saat::serbest(); }
 };
 
 template <typename K, typename V>
-std::vector<std::pair<K, V>> ogeler(const SiraliHarita<K, V>& h)
+std::vector<std::pair<K, V>> donemOgeleri(const SiraliHarita<K, V>& h)
 {
     return {h.begin(), h.end()};
 }
 
 template <typename E>
-std::vector<std::pair<E, qint64>> ogeler(const EnumToplami<E>& h)
+std::vector<std::pair<E, qint64>> donemOgeleri(const EnumToplami<E>& h)
 {
     return {h.begin(), h.end()};
 }
@@ -45,8 +45,8 @@ TEST_F(DonemRaporuTest, OrnekGununRaporuRakamRakam)
     auto d = ornekGun();
     const DonemRaporu r = RaporIslemleri::donemRaporu(*d);
 
-    EXPECT_EQ(r.bas, an(8, 6));
-    EXPECT_EQ(r.son, an(9, 2).addSecs(1));
+    EXPECT_EQ(r.bas, donemAni(8, 6));
+    EXPECT_EQ(r.son, donemAni(9, 2).addSecs(1));
     EXPECT_EQ(r.hesapSayisi, 6);
     EXPECT_EQ(r.hizliSatisSayisi, 1);
     EXPECT_EQ(r.hesapToplami, 128000);
@@ -63,20 +63,20 @@ TEST_F(DonemRaporuTest, OrnekGununRaporuRakamRakam)
     EXPECT_EQ(r.ucretsizOturumSayisi, 1);
     EXPECT_EQ(r.oynananDakika, 90 + 60 + 20 + 90 + 3);
 
-    EXPECT_EQ(ogeler(r.odemeler), (Yontemler{{PayMethod::nakit, 57500}, {PayMethod::kart, 26500},
+    EXPECT_EQ(donemOgeleri(r.odemeler), (Yontemler{{PayMethod::nakit, 57500}, {PayMethod::kart, 26500},
                                              {PayMethod::havale, 26500}, {PayMethod::veresiye, 5000}}));
-    EXPECT_EQ(ogeler(r.yontemNet), (Yontemler{{PayMethod::nakit, 46500}, {PayMethod::kart, 27500},
+    EXPECT_EQ(donemOgeleri(r.yontemNet), (Yontemler{{PayMethod::nakit, 46500}, {PayMethod::kart, 27500},
                                               {PayMethod::havale, 29500}, {PayMethod::veresiye, 5000}}));
     using T = DareHareketTuru;
-    EXPECT_EQ(ogeler(r.hareketler),
+    EXPECT_EQ(donemOgeleri(r.hareketler),
               (std::vector<std::pair<T, qint64>>{{T::gider, -7000}, {T::digerGelir, 3000}, {T::jeton, 4000},
                                                  {T::tahsilat, 10000}, {T::nakitCikis, -20000},
                                                  {T::depozitoIade, -3000}, {T::kapora, 6000}}));
     ASSERT_EQ(r.dareNet.size(), 2);
-    EXPECT_EQ(ogeler(*r.dareNet.find(u"Ana kasa"_s)),
+    EXPECT_EQ(donemOgeleri(*r.dareNet.find(u"Ana kasa"_s)),
               (Yontemler{{PayMethod::nakit, 46500}, {PayMethod::kart, 21500}, {PayMethod::veresiye, 5000},
                          {PayMethod::havale, 3000}}));
-    EXPECT_EQ(ogeler(*r.dareNet.find(u"Ek kasa 1"_s)), (Yontemler{{PayMethod::havale, 26500}, {PayMethod::kart, 6000}}));
+    EXPECT_EQ(donemOgeleri(*r.dareNet.find(u"Ek kasa 1"_s)), (Yontemler{{PayMethod::havale, 26500}, {PayMethod::kart, 6000}}));
 
     // Expenses are counted positive; credit collections and manual cash stay
     // out of the other incomes.
@@ -90,11 +90,11 @@ TEST_F(DonemRaporuTest, OrnekGununRaporuRakamRakam)
     EXPECT_EQ(r.havale(), 29500);
     EXPECT_DOUBLE_EQ(r.ortalamaHesap(), 115500.0 / 6);
 
-    EXPECT_EQ(ogeler(r.urunAdetleri), (Sayilar{{u"p1"_s, 4}, {u"p2"_s, 1}}));
-    EXPECT_EQ(ogeler(r.urunTutarlari), (Sayilar{{u"p1"_s, 10000}, {u"p2"_s, 1200}}));
-    EXPECT_EQ(ogeler(r.oyunDakikalari), (Sayilar{{u"g1"_s, 90}, {u"-"_s, 60}}));
-    EXPECT_EQ(ogeler(r.masaCirolari), (Sayilar{{u"PS 1"_s, 66500}, {u"PS 2"_s, 26500}, {u"PS 3"_s, 0}, {u"PS 4"_s, 17500}}));
-    EXPECT_EQ(ogeler(r.kasiyerCirolari), (Sayilar{{u"Ayşe"_s, 89000}, {u"Mehmet"_s, 26500}}));
+    EXPECT_EQ(donemOgeleri(r.urunAdetleri), (Sayilar{{u"p1"_s, 4}, {u"p2"_s, 1}}));
+    EXPECT_EQ(donemOgeleri(r.urunTutarlari), (Sayilar{{u"p1"_s, 10000}, {u"p2"_s, 1200}}));
+    EXPECT_EQ(donemOgeleri(r.oyunDakikalari), (Sayilar{{u"g1"_s, 90}, {u"-"_s, 60}}));
+    EXPECT_EQ(donemOgeleri(r.masaCirolari), (Sayilar{{u"PS 1"_s, 66500}, {u"PS 2"_s, 26500}, {u"PS 3"_s, 0}, {u"PS 4"_s, 17500}}));
+    EXPECT_EQ(donemOgeleri(r.kasiyerCirolari), (Sayilar{{u"Ayşe"_s, 89000}, {u"Mehmet"_s, 26500}}));
     // The business day runs past midnight; the days are calendar days.
     EXPECT_EQ(r.gunlukCirolar, (QMap<QDate, qint64>{{QDate(2025, 3, 8), 115500}, {QDate(2025, 3, 9), 0}}));
     std::array<qint64, 24> saatler{};
@@ -137,14 +137,14 @@ TEST_F(DonemRaporuTest, JsonAnahtarSirasi)
 
     // One register only: no per-register split.
     auto tek = DareStore::bos();
-    tek->hesaplar.ekle(tekOdemeli(u"ps1"_s, 5000, PayMethod::nakit, an(8, 12)));
+    tek->hesaplar.ekle(tekOdemeli(u"ps1"_s, 5000, PayMethod::nakit, donemAni(8, 12)));
     EXPECT_FALSE(RaporIslemleri::donemRaporu(*tek).toJson().contains("dareNet"));
 }
 
 TEST_F(DonemRaporuTest, BosAralik)
 {
     auto d = ornekGun();
-    const DonemRaporu r = RaporIslemleri::rapor(*d, an(1, 0), an(2, 0));
+    const DonemRaporu r = RaporIslemleri::rapor(*d, donemAni(1, 0), donemAni(2, 0));
     EXPECT_EQ(r.hesapSayisi, 0);
     EXPECT_EQ(r.hesapToplami, 0);
     EXPECT_TRUE(r.odemeler.isEmpty());
@@ -153,20 +153,20 @@ TEST_F(DonemRaporuTest, BosAralik)
     EXPECT_EQ(r.saatlikAcilis, (std::array<qint64, 24>{}));
     EXPECT_EQ(r.ortalamaHesap(), 0.0);
     // A range that ends where it starts holds nothing either.
-    EXPECT_EQ(RaporIslemleri::rapor(*d, an(8, 12), an(8, 12)).hesapSayisi, 0);
+    EXPECT_EQ(RaporIslemleri::rapor(*d, donemAni(8, 12), donemAni(8, 12)).hesapSayisi, 0);
 }
 
 TEST_F(DonemRaporuTest, AralikBasDahilSonHaric)
 {
     auto d = DareStore::bos();
-    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 1000, PayMethod::nakit, an(8, 10)));
-    d->hesaplar.ekle(tekOdemeli(u"ps2"_s, 2000, PayMethod::nakit, an(8, 12)));
-    d->dareHareketleri.ekle(hareket(DareHareketTuru::jeton, 300, PayMethod::nakit, an(8, 10)));
-    d->dareHareketleri.ekle(hareket(DareHareketTuru::jeton, 400, PayMethod::nakit, an(8, 12)));
-    const DonemRaporu r = RaporIslemleri::rapor(*d, an(8, 10), an(8, 12));
+    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 1000, PayMethod::nakit, donemAni(8, 10)));
+    d->hesaplar.ekle(tekOdemeli(u"ps2"_s, 2000, PayMethod::nakit, donemAni(8, 12)));
+    d->dareHareketleri.ekle(hareket(DareHareketTuru::jeton, 300, PayMethod::nakit, donemAni(8, 10)));
+    d->dareHareketleri.ekle(hareket(DareHareketTuru::jeton, 400, PayMethod::nakit, donemAni(8, 12)));
+    const DonemRaporu r = RaporIslemleri::rapor(*d, donemAni(8, 10), donemAni(8, 12));
     EXPECT_EQ(r.hesapToplami, 1000);
     EXPECT_EQ(r.nakit(), 1300);
-    const DonemRaporu mikro = RaporIslemleri::rapor(*d, an(8, 10).addUs(1), an(8, 12).addUs(1));
+    const DonemRaporu mikro = RaporIslemleri::rapor(*d, donemAni(8, 10).addUs(1), donemAni(8, 12).addUs(1));
     EXPECT_EQ(mikro.hesapToplami, 2000);
     EXPECT_EQ(mikro.nakit(), 2400);
 }
@@ -185,7 +185,7 @@ TEST_F(DonemRaporuTest, BozukKayitlarRaporuDurdurmaz)
     // Unreadable closing time: placed at the epoch.
     d->hesaplar.ekle(json::Object{{"id", "A-2"}, {"closedAt", "dün"}, {"total", 999}});
 
-    const DonemRaporu r = RaporIslemleri::rapor(*d, an(8, 0), an(9, 0));
+    const DonemRaporu r = RaporIslemleri::rapor(*d, donemAni(8, 0), donemAni(9, 0));
     EXPECT_EQ(r.hesapSayisi, 1);
     EXPECT_EQ(r.hesapToplami, 2500);
     EXPECT_EQ(r.ucretsizTutar, 12);
@@ -194,9 +194,9 @@ TEST_F(DonemRaporuTest, BozukKayitlarRaporuDurdurmaz)
     EXPECT_EQ(r.urunCirosu, 1000);
     EXPECT_TRUE(r.urunTutarlari.isEmpty()); // a product id that is no text
     // An unknown method is cash; moved and free amounts are no money taken.
-    EXPECT_EQ(ogeler(r.odemeler), (Yontemler{{PayMethod::nakit, 2000}}));
-    EXPECT_EQ(ogeler(r.masaCirolari), (Sayilar{{u"7"_s, 2488}}));
-    EXPECT_EQ(ogeler(r.kasiyerCirolari), (Sayilar{{QString(), 2488}}));
+    EXPECT_EQ(donemOgeleri(r.odemeler), (Yontemler{{PayMethod::nakit, 2000}}));
+    EXPECT_EQ(donemOgeleri(r.masaCirolari), (Sayilar{{u"7"_s, 2488}}));
+    EXPECT_EQ(donemOgeleri(r.kasiyerCirolari), (Sayilar{{QString(), 2488}}));
 
     EXPECT_EQ(RaporIslemleri::rapor(*d, Tarih::fromUs(0), Tarih::fromUs(1)).hesapToplami, 999);
 }
@@ -210,15 +210,15 @@ TEST_F(DonemRaporuTest, BirlesenHesapMasalaraDagilir)
     b.addLine(oyun(40000));
     b.addLine(satir(u"oyun-0~bk1"_s, LineKind::birlesenOyun, 20000));
     b.addLine(satir(u"p1-1-1~bk1"_s, LineKind::urun, 2500, u"p1"_s));
-    b.payAll(PayMethod::nakit, {.at = an(8, 14)});
-    json::Object k = kapat(b, {.masaId = u"ps1"_s, .masa = u"PS 1"_s, .bas = an(8, 12), .kapanis = an(8, 14)});
+    b.payAll(PayMethod::nakit, {.at = donemAni(8, 14)});
+    json::Object k = kapat(b, {.masaId = u"ps1"_s, .masa = u"PS 1"_s, .bas = donemAni(8, 12), .kapanis = donemAni(8, 14)});
     k["oynananDk"] = 120 + 45;
     k["birlesenler"] = json::Array{json::Object{
-        {"masaId", "ps2"}, {"masa", "PS 2"}, {"baslangic", json::tarihYaz(an(8, 9, 15))}, {"oynananDk", 45},
+        {"masaId", "ps2"}, {"masa", "PS 2"}, {"baslangic", json::tarihYaz(donemAni(8, 9, 15))}, {"oynananDk", 45},
         {"kalemler", json::Object{{"oyun", 20000}, {"urun", 2500}}}}};
     d->hesaplar.ekle(std::move(k));
 
-    const DonemRaporu r = RaporIslemleri::rapor(*d, an(8, 0), an(9, 0));
+    const DonemRaporu r = RaporIslemleri::rapor(*d, donemAni(8, 0), donemAni(9, 0));
     const MasaGeliri& a = *r.masaGelirleri.find(u"ps1"_s);
     const MasaGeliri& m = *r.masaGelirleri.find(u"ps2"_s);
     EXPECT_EQ((std::array{a.oyun, a.urun, a.dakika, a.hesapSayisi}), (std::array<qint64, 4>{40000, 0, 120, 1}));
@@ -235,19 +235,19 @@ TEST_F(DonemRaporuTest, IsGunuGeceYarisiniAsar)
     // The business day ends at 06:00: a day's report runs from 06:00 to
     // 06:00 and takes the sales after midnight, not those after 06:00.
     auto d = DareStore::bos();
-    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, an(8, 23, 30)));
-    d->hesaplar.ekle(tekOdemeli(u"ps2"_s, 20000, PayMethod::kart, an(9, 3)));
-    d->hesaplar.ekle(tekOdemeli(u"ps3"_s, 40000, PayMethod::nakit, an(9, 5, 59)));
-    d->hesaplar.ekle(tekOdemeli(u"ps4"_s, 80000, PayMethod::nakit, an(9, 6)));
-    d->dareHareketleri.ekle(hareket(DareHareketTuru::gider, -1000, PayMethod::nakit, an(9, 4)));
+    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, donemAni(8, 23, 30)));
+    d->hesaplar.ekle(tekOdemeli(u"ps2"_s, 20000, PayMethod::kart, donemAni(9, 3)));
+    d->hesaplar.ekle(tekOdemeli(u"ps3"_s, 40000, PayMethod::nakit, donemAni(9, 5, 59)));
+    d->hesaplar.ekle(tekOdemeli(u"ps4"_s, 80000, PayMethod::nakit, donemAni(9, 6)));
+    d->dareHareketleri.ekle(hareket(DareHareketTuru::gider, -1000, PayMethod::nakit, donemAni(9, 4)));
 
-    const DonemRaporu r = RaporIslemleri::rapor(*d, an(8, 6), an(9, 6));
+    const DonemRaporu r = RaporIslemleri::rapor(*d, donemAni(8, 6), donemAni(9, 6));
     EXPECT_EQ(r.hesapSayisi, 3);
     EXPECT_EQ(r.ciro(), 70000);
     EXPECT_EQ(r.nakit(), 10000 + 40000 - 1000);
     EXPECT_EQ(r.kart(), 20000);
     EXPECT_EQ(r.gunlukCirolar, (QMap<QDate, qint64>{{QDate(2025, 3, 8), 10000}, {QDate(2025, 3, 9), 60000}}));
-    EXPECT_EQ(RaporIslemleri::rapor(*d, an(9, 6), an(10, 6)).ciro(), 80000);
+    EXPECT_EQ(RaporIslemleri::rapor(*d, donemAni(9, 6), donemAni(10, 6)).ciro(), 80000);
 }
 
 TEST_F(DonemRaporuTest, BeklenenTutarlar)
@@ -260,7 +260,7 @@ TEST_F(DonemRaporuTest, BeklenenTutarlar)
     // deposit; the expense paid by card does not lower the POS slip.
     EXPECT_EQ(RaporIslemleri::beklenenKart(*d), 26500 - 3000 + 6000);
     EXPECT_EQ(RaporIslemleri::beklenenHavale(*d), 26500 + 3000);
-    EXPECT_EQ(RaporIslemleri::yontemGirisi(*d, PayMethod::veresiye, an(8, 6), an(9, 6)), 5000);
+    EXPECT_EQ(RaporIslemleri::yontemGirisi(*d, PayMethod::veresiye, donemAni(8, 6), donemAni(9, 6)), 5000);
 
     // Cash taken out lowers the drawer; an expense by card leaves the card
     // takings as they were.
@@ -270,11 +270,11 @@ TEST_F(DonemRaporuTest, BeklenenTutarlar)
     EXPECT_EQ(RaporIslemleri::beklenenKart(*d), 29500);
 
     // A chosen end cuts the day-end figures but not the drawer of now.
-    ASSERT_FALSE(d->gunSonuBitisiSec(an(8, 12)));
+    ASSERT_FALSE(d->gunSonuBitisiSec(donemAni(8, 12)));
     EXPECT_EQ(RaporIslemleri::gunSonuBeklenenNakit(*d), 50000 + 40000 - 5000);
     EXPECT_EQ(RaporIslemleri::beklenenKart(*d), 26500 - 2000 + 2000);
     EXPECT_EQ(RaporIslemleri::beklenenNakit(*d), 76500);
-    EXPECT_EQ(RaporIslemleri::gunSonuRaporu(*d).son, an(8, 12));
+    EXPECT_EQ(RaporIslemleri::gunSonuRaporu(*d).son, donemAni(8, 12));
 }
 
 TEST_F(DonemRaporuTest, FissizHesaplar)
@@ -284,7 +284,7 @@ TEST_F(DonemRaporuTest, FissizHesaplar)
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(json::jStr(l[0].at("id")), u"A-1"_s);
     EXPECT_EQ(json::jStr(l[1].at("id")), u"A-3"_s);
-    EXPECT_TRUE(RaporIslemleri::fissizHesaplar(*d, an(8, 12), an(8, 14)).empty());
+    EXPECT_TRUE(RaporIslemleri::fissizHesaplar(*d, donemAni(8, 12), donemAni(8, 14)).empty());
 }
 
 TEST_F(DonemRaporuTest, SimulatorSalonuYalnizKiralikMakineleriSayar)
@@ -293,12 +293,12 @@ TEST_F(DonemRaporuTest, SimulatorSalonuYalnizKiralikMakineleriSayar)
     ayar.paket = Paket::jova;
     auto d = DareStore::bos();
     d->ayarlar = &ayar;
-    d->hesaplar.ekle(tekOdemeli(u"jova_k1"_s, 30000, PayMethod::nakit, an(8, 10)));
-    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 5000, PayMethod::nakit, an(8, 11)));
-    d->dareHareketleri.ekle(hareket(DareHareketTuru::gider, -4000, PayMethod::nakit, an(8, 12)));
-    d->dareHareketleri.ekle(hareket(DareHareketTuru::nakitCikis, -1000, PayMethod::nakit, an(8, 12)));
-    d->dareHareketleri.ekle(hareket(DareHareketTuru::tahsilat, 2000, PayMethod::nakit, an(8, 12)));
-    const DonemRaporu r = RaporIslemleri::rapor(*d, an(8, 0), an(9, 0));
+    d->hesaplar.ekle(tekOdemeli(u"jova_k1"_s, 30000, PayMethod::nakit, donemAni(8, 10)));
+    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 5000, PayMethod::nakit, donemAni(8, 11)));
+    d->dareHareketleri.ekle(hareket(DareHareketTuru::gider, -4000, PayMethod::nakit, donemAni(8, 12)));
+    d->dareHareketleri.ekle(hareket(DareHareketTuru::nakitCikis, -1000, PayMethod::nakit, donemAni(8, 12)));
+    d->dareHareketleri.ekle(hareket(DareHareketTuru::tahsilat, 2000, PayMethod::nakit, donemAni(8, 12)));
+    const DonemRaporu r = RaporIslemleri::rapor(*d, donemAni(8, 0), donemAni(9, 0));
     EXPECT_EQ(r.hesapToplami, 30000);
     EXPECT_EQ(r.giderToplami, 0);
     EXPECT_EQ(r.nakit(), 30000 - 1000 + 2000);
@@ -312,7 +312,7 @@ TEST_F(DonemRaporuTest, SaatGeriAlininceKenardakiHesaplarKaybolmaz)
     auto d = DareStore::bos();
     std::mt19937 zar(7);
     std::vector<std::pair<Tarih, qint64>> kayitlar;
-    Tarih t = an(1, 8);
+    Tarih t = donemAni(1, 8);
     for (int i = 0; i < 3000; ++i) {
         t = t.addSecs(std::uniform_int_distribution<int>(30, 900)(zar));
         if (i == 1700)
@@ -374,7 +374,7 @@ Beklenen raporla(const DareStore& d, const Tarih& bas, const Tarih& son)
     return b;
 }
 
-void ayni(const Beklenen& rapor, const Beklenen& duz, const Tarih& bas, const Tarih& son)
+void donemAyni(const Beklenen& rapor, const Beklenen& duz, const Tarih& bas, const Tarih& son)
 {
     const std::string aralik = bas.iso().toStdString() + " – " + son.iso().toStdString();
     ASSERT_EQ(rapor.sayi, duz.sayi) << aralik;
@@ -399,7 +399,7 @@ TEST_F(DonemRaporuTest, SaatBirGunIleriGidipDuzelinceGununHesaplariTamSayilir)
     // then 300 more on 10 March once it was put right.
     auto d = DareStore::bos();
     qint64 no = 0;
-    Tarih t = an(10, 9);
+    Tarih t = donemAni(10, 9);
     for (int i = 0; i < 300; ++i)
         d->hesaplar.ekle(kartliHesap(no++, t = t.addSecs(60)));
     for (int i = 0; i < 400; ++i)
@@ -407,10 +407,10 @@ TEST_F(DonemRaporuTest, SaatBirGunIleriGidipDuzelinceGununHesaplariTamSayilir)
     for (int i = 0; i < 300; ++i)
         d->hesaplar.ekle(kartliHesap(no++, t = t.addSecs(60)));
 
-    const DonemRaporu r = RaporIslemleri::rapor(*d, an(10, 0), an(11, 0));
+    const DonemRaporu r = RaporIslemleri::rapor(*d, donemAni(10, 0), donemAni(11, 0));
     EXPECT_EQ(r.hesapSayisi, 600);
-    ayni(raporla(*d, an(10, 0), an(11, 0)), duzSuzgec(*d, an(10, 0), an(11, 0)), an(10, 0), an(11, 0));
-    ayni(raporla(*d, an(11, 0), an(12, 0)), duzSuzgec(*d, an(11, 0), an(12, 0)), an(11, 0), an(12, 0));
+    donemAyni(raporla(*d, donemAni(10, 0), donemAni(11, 0)), duzSuzgec(*d, donemAni(10, 0), donemAni(11, 0)), donemAni(10, 0), donemAni(11, 0));
+    donemAyni(raporla(*d, donemAni(11, 0), donemAni(12, 0)), duzSuzgec(*d, donemAni(11, 0), donemAni(12, 0)), donemAni(11, 0), donemAni(12, 0));
 }
 
 TEST_F(DonemRaporuTest, SaatIleriGeriOynasaDaRaporDuzSuzgecleAyni)
@@ -423,7 +423,7 @@ TEST_F(DonemRaporuTest, SaatIleriGeriOynasaDaRaporDuzSuzgecleAyni)
         auto sayi = [&](qint64 alt, qint64 ust) { return std::uniform_int_distribution<qint64>(alt, ust)(zar); };
         auto d = DareStore::bos();
         qint64 no = 0;
-        Tarih saatim = an(1, 8);
+        Tarih saatim = donemAni(1, 8);
         qint64 sapmaUs = 0; // how far the register's clock is off
         auto hesapEkle = [&](int adet) {
             for (int i = 0; i < adet; ++i) {
@@ -442,18 +442,18 @@ TEST_F(DonemRaporuTest, SaatIleriGeriOynasaDaRaporDuzSuzgecleAyni)
             }
         };
         auto denetle = [&](int kac) {
-            const Tarih ilk = an(1, 0);
+            const Tarih ilk = donemAni(1, 0);
             const qint64 genislik = ilk.usTo(saatim) + 3 * Tarih::usGun;
             for (int i = 0; i < kac; ++i) {
                 const Tarih bas = ilk.addUs(sayi(-Tarih::usGun, genislik));
                 const qint64 uzunluk = sayi(0, 2) == 0 ? Tarih::usGun : sayi(0, genislik / 3);
                 const Tarih son = bas.addUs(uzunluk);
-                ayni(raporla(*d, bas, son), duzSuzgec(*d, bas, son), bas, son);
+                donemAyni(raporla(*d, bas, son), duzSuzgec(*d, bas, son), bas, son);
                 if (HasFatalFailure())
                     return;
             }
             // The epoch, where unreadable closing times land.
-            ayni(raporla(*d, Tarih::yerel(1970), Tarih::yerel(1971)), duzSuzgec(*d, Tarih::yerel(1970), Tarih::yerel(1971)),
+            donemAyni(raporla(*d, Tarih::yerel(1970), Tarih::yerel(1971)), duzSuzgec(*d, Tarih::yerel(1970), Tarih::yerel(1971)),
                  Tarih::yerel(1970), Tarih::yerel(1971));
         };
 
@@ -470,12 +470,12 @@ TEST_F(DonemRaporuTest, SaatIleriGeriOynasaDaRaporDuzSuzgecleAyni)
 
         // A closing time rewritten in place, far back and far ahead.
         const qsizetype orta = d->hesaplar.size() / 2;
-        d->hesaplar.duzenle(orta)["closedAt"] = json::tarihYaz(an(1, 8).addDays(-20));
+        d->hesaplar.duzenle(orta)["closedAt"] = json::tarihYaz(donemAni(1, 8).addDays(-20));
         d->hesaplar.degistir(orta / 2, kartliHesap(no++, saatim.addDays(10)));
         denetle(20);
         ASSERT_FALSE(HasFatalFailure()) << "tohum " << tohum;
-        ayni(raporla(*d, an(1, 8).addDays(-21), an(1, 0)), duzSuzgec(*d, an(1, 8).addDays(-21), an(1, 0)),
-             an(1, 8).addDays(-21), an(1, 0));
+        donemAyni(raporla(*d, donemAni(1, 8).addDays(-21), donemAni(1, 0)), duzSuzgec(*d, donemAni(1, 8).addDays(-21), donemAni(1, 0)),
+             donemAni(1, 8).addDays(-21), donemAni(1, 0));
 
         // Bills taken out from the middle, then more added.
         d->hesaplar.removeIf([&](const json::Object& k) { return json::jStr(json::Okuyucu(k)["id"]).endsWith(u'7'); });

@@ -14,14 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Tarih an(int gun, int saat, int dakika = 0) { return Tarih::yerel(2025, 3, gun, saat, dakika); }
+Tarih devirAni(int gun, int saat, int dakika = 0) { return Tarih::yerel(2025, 3, gun, saat, dakika); }
 
 const QString fazlaDevir = u"Yarına bırakılan nakit, sayılan nakitten fazla olamaz."_s;
 
 class GunSonuDevirTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { saat::sabitle(an(9, 2)); }
+    void SetUp() override { saat::sabitle(devirAni(9, 2)); }
     void TearDown() override { saat::serbest(); }
 };
 
@@ -60,7 +60,7 @@ TEST_F(GunSonuDevirTest, SayilandanFazlaDevirReddedilirGerisiKapanir)
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
         auto d = ornekGun();
-        ASSERT_EQ(d->gunSonuBitisiSec(an(9, 1)), std::nullopt);
+        ASSERT_EQ(d->gunSonuBitisiSec(devirAni(9, 1)), std::nullopt);
         RaporIslemleri::GunKapatma g = dogruSayim(c.devir);
         g.sayilanNakit = c.sayilan;
         if (c.sayilan != 96500) {
@@ -73,7 +73,7 @@ TEST_F(GunSonuDevirTest, SayilandanFazlaDevirReddedilirGerisiKapanir)
             // Nothing written, no one told, the chosen end still there.
             EXPECT_EQ(d->gunSonlari.size(), 1);
             EXPECT_EQ(sinyal.count(), 0);
-            EXPECT_EQ(d->gunSonuBitisi(), an(9, 1));
+            EXPECT_EQ(d->gunSonuBitisi(), devirAni(9, 1));
             EXPECT_EQ(RaporIslemleri::acilisNakdi(*d), 50000);
         } else {
             ASSERT_EQ(sonuc, std::nullopt);

@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Tarih an(int gun, int saat, int dakika = 0) { return Tarih::yerel(2025, 3, gun, saat, dakika); }
+Tarih gunSonuAni(int gun, int saat, int dakika = 0) { return Tarih::yerel(2025, 3, gun, saat, dakika); }
 
 class GunSonuTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { saat::sabitle(an(9, 2)); }
+    void SetUp() override { saat::sabitle(gunSonuAni(9, 2)); }
     void TearDown() override { saat::serbest(); }
 };
 
@@ -49,13 +49,13 @@ TEST_F(GunSonuTest, OrnekGunKapanir)
     auto d = ornekGun();
     StokHareket p;
     p.tur = StokTuru::personel;
-    p.tarih = an(8, 19);
+    p.tarih = gunSonuAni(8, 19);
     p.adet = -2;
     p.birimMaliyet = 800;
     p.kasiyer = u"Mehmet"_s;
     d->stokHareketleri.ekle(p);
-    d->bildirimler.ekle(json::Object{{"tur", "kacak_oyun"}, {"saat", json::tarihYaz(an(8, 21))}});
-    d->bildirimler.ekle(json::Object{{"tur", "kacak_oyun"}, {"saat", json::tarihYaz(an(8, 5))}});
+    d->bildirimler.ekle(json::Object{{"tur", "kacak_oyun"}, {"saat", json::tarihYaz(gunSonuAni(8, 21))}});
+    d->bildirimler.ekle(json::Object{{"tur", "kacak_oyun"}, {"saat", json::tarihYaz(gunSonuAni(8, 5))}});
     const qsizetype bildirimSayisi = d->bildirimler.size();
     QSignalSpy sinyal(d.get(), &DareStore::degisti);
 
@@ -72,8 +72,8 @@ TEST_F(GunSonuTest, OrnekGunKapanir)
     ASSERT_EQ(d->gunSonlari.size(), 2);
     const GunSonu& k = d->gunSonlari.back();
     EXPECT_TRUE(k.id.startsWith(u"z"_s));
-    EXPECT_EQ(k.baslangic, an(8, 6));
-    EXPECT_EQ(k.bitis, an(9, 2).addMs(1));
+    EXPECT_EQ(k.baslangic, gunSonuAni(8, 6));
+    EXPECT_EQ(k.bitis, gunSonuAni(9, 2).addMs(1));
     EXPECT_EQ(k.kasiyer, d->cashier());
     EXPECT_EQ((std::array{k.beklenenNakit, k.sayilanNakit, k.beklenenKart, k.sayilanKart, k.beklenenHavale,
                           k.sayilanHavale}),
@@ -82,7 +82,7 @@ TEST_F(GunSonuTest, OrnekGunKapanir)
     EXPECT_EQ(k.sayimYontemi, u"kupur"_s);
 
     // The summary is the report followed by the count.
-    QStringList beklenenAnahtarlar = anahtarlar(RaporIslemleri::rapor(*d, an(8, 6), an(9, 2).addSecs(1)).toJson());
+    QStringList beklenenAnahtarlar = anahtarlar(RaporIslemleri::rapor(*d, gunSonuAni(8, 6), gunSonuAni(9, 2).addSecs(1)).toJson());
     beklenenAnahtarlar << u"acilis"_s << u"devir"_s << u"sayim"_s << u"sayimYontemi"_s << u"fissizSayisi"_s
                        << u"fissizTutar"_s << u"zRaporu"_s << u"zFark"_s;
     EXPECT_EQ(anahtarlar(k.ozet), beklenenAnahtarlar);
@@ -120,7 +120,7 @@ TEST_F(GunSonuTest, OrnekGunKapanir)
 
     // The next period starts empty, with the carried-over cash.
     const DonemRaporu yeni = RaporIslemleri::donemRaporu(*d);
-    EXPECT_EQ(yeni.bas, an(9, 2).addMs(1));
+    EXPECT_EQ(yeni.bas, gunSonuAni(9, 2).addMs(1));
     EXPECT_EQ(yeni.hesapSayisi, 0);
     EXPECT_EQ(RaporIslemleri::acilisNakdi(*d), 60000);
     EXPECT_EQ(RaporIslemleri::beklenenNakit(*d), 60000);
@@ -152,10 +152,10 @@ TEST_F(GunSonuTest, AcikHesaplarSecilenBitisYoksaEngeller)
 
     // With an end chosen before the open bills, the day closes there; the
     // later sales stay for the next period.
-    ASSERT_EQ(d->gunSonuBitisiSec(an(8, 14)), std::nullopt);
+    ASSERT_EQ(d->gunSonuBitisiSec(gunSonuAni(8, 14)), std::nullopt);
     ASSERT_EQ(RaporIslemleri::gunuKapat(*d, tamSayim()), std::nullopt);
     const GunSonu& k = d->gunSonlari.back();
-    EXPECT_EQ(k.bitis, an(8, 14));
+    EXPECT_EQ(k.bitis, gunSonuAni(8, 14));
     EXPECT_EQ(json::jInt(json::Okuyucu(k.ozet)["hesapSayisi"]), 2);
     EXPECT_EQ(json::jStr(json::Okuyucu(d->bildirimler.back())["bitis"]), u"2025-03-08T14:00:00.000"_s);
     EXPECT_FALSE(d->gunSonuBitisi().has_value());
@@ -165,19 +165,19 @@ TEST_F(GunSonuTest, AcikHesaplarSecilenBitisYoksaEngeller)
 TEST_F(GunSonuTest, SecilenBitisDonemBasindanSonraOlmali)
 {
     auto d = ornekGun();
-    ASSERT_EQ(d->gunSonuBitisiSec(an(8, 6).addMs(1)), std::nullopt);
+    ASSERT_EQ(d->gunSonuBitisiSec(gunSonuAni(8, 6).addMs(1)), std::nullopt);
     // Another register's day end moved the period start meanwhile.
     GunSonu araya = d->gunSonlari.back();
     araya.id = u"z2"_s;
-    araya.bitis = an(8, 6).addMs(1);
+    araya.bitis = gunSonuAni(8, 6).addMs(1);
     d->gunSonlari.ekle(araya);
     EXPECT_EQ(RaporIslemleri::gunuKapat(*d, tamSayim()), u"Seçilen bitiş son gün sonundan önce. Bitişi yeniden seç."_s);
-    EXPECT_EQ(d->gunSonuBitisi(), an(8, 6).addMs(1));
+    EXPECT_EQ(d->gunSonuBitisi(), gunSonuAni(8, 6).addMs(1));
     EXPECT_EQ(d->gunSonlari.size(), 2);
 
     d->gunSonlari.sil(1);
     ASSERT_EQ(RaporIslemleri::gunuKapat(*d, tamSayim()), std::nullopt);
-    EXPECT_EQ(d->gunSonlari.back().bitis, an(8, 6).addMs(1));
+    EXPECT_EQ(d->gunSonlari.back().bitis, gunSonuAni(8, 6).addMs(1));
 }
 
 TEST_F(GunSonuTest, FarkAciklamasi)
@@ -228,7 +228,7 @@ TEST_F(GunSonuTest, ZRaporuVeFissizListesi)
 {
     auto d = DareStore::bos();
     for (int i = 0; i < 31; ++i) {
-        json::Object k = tekOdemeli(u"ps1"_s, 1000, PayMethod::nakit, an(8, 10, i));
+        json::Object k = tekOdemeli(u"ps1"_s, 1000, PayMethod::nakit, gunSonuAni(8, 10, i));
         k["fis"] = false;
         if (i == 30)
             k.erase("masa");
@@ -249,8 +249,8 @@ TEST_F(GunSonuTest, ZRaporuVeFissizListesi)
 
     // A Z total of 0 is a total given: the whole receipted turnover is
     // missing from it.
-    saat::sabitle(an(9, 12));
-    d->hesaplar.ekle(tekOdemeli(u"ps2"_s, 4000, PayMethod::kart, an(9, 11)));
+    saat::sabitle(gunSonuAni(9, 12));
+    d->hesaplar.ekle(tekOdemeli(u"ps2"_s, 4000, PayMethod::kart, gunSonuAni(9, 11)));
     g = {};
     g.sayilanKart = 4000;
     g.zRaporu = 0;
@@ -266,10 +266,10 @@ TEST_F(GunSonuTest, GercekOturumdanGunSonuna)
     // reaches the report and the day end as written.
     namespace D = DareIslemleri;
     auto d = DareStore::bos();
-    saat::sabitle(an(8, 14));
+    saat::sabitle(gunSonuAni(8, 14));
     ASSERT_EQ(D::openSession(*d, *d->stationById(u"ps1"_s), 2, std::nullopt, std::nullopt), std::nullopt);
     ASSERT_EQ(D::openSession(*d, *d->stationById(u"ps2"_s), 2, std::nullopt, std::nullopt), std::nullopt);
-    saat::sabitle(an(8, 15));
+    saat::sabitle(gunSonuAni(8, 15));
     D::stopForBill(*d, u"ps1"_s);
     d->oturumlar.find(u"ps1"_s)->bill.payAll(PayMethod::nakit);
     D::closeSession(*d, u"ps1"_s);

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-StokHareket hareket(int no, const Tarih& t, StokTuru tur = StokTuru::satis)
+StokHareket stokHareketi(int no, const Tarih& t, StokTuru tur = StokTuru::satis)
 {
     StokHareket h;
     h.id = u"s"_s + QString::number(no);
@@ -38,7 +38,7 @@ TEST(StokHareketleri, ARangeFindsEveryMovementWhateverTheOrder)
     const Tarih ilk = Tarih::yerel(2026, 1, 1, 10, 0);
     // 1,000 movements an hour apart: four runs of the index.
     for (int i = 0; i < 1000; ++i)
-        d->stokHareketleri.ekle(hareket(i, ilk.addSecs(qint64(i) * 3600)));
+        d->stokHareketleri.ekle(stokHareketi(i, ilk.addSecs(qint64(i) * 3600)));
     const Tarih gun5 = Tarih::yerel(2026, 1, 5);
     EXPECT_EQ(idler(*d, gun5, gun5.addDays(1)).size(), 24);
     EXPECT_EQ(idler(*d, gun5, gun5).size(), 0);
@@ -46,7 +46,7 @@ TEST(StokHareketleri, ARangeFindsEveryMovementWhateverTheOrder)
     EXPECT_EQ(idler(*d, ilk, ilk.addSecs(1)), QStringList{u"s0"_s});
 
     // The clock was put back: a movement of day 5 at the end of the list.
-    d->stokHareketleri.ekle(hareket(1000, gun5.addSecs(30), StokTuru::personel));
+    d->stokHareketleri.ekle(stokHareketi(1000, gun5.addSecs(30), StokTuru::personel));
     const QStringList gun = idler(*d, gun5, gun5.addDays(1));
     EXPECT_EQ(gun.size(), 25);
     EXPECT_EQ(gun.last(), u"s1000"_s);
@@ -58,6 +58,6 @@ TEST(StokHareketleri, ARangeFindsEveryMovementWhateverTheOrder)
     EXPECT_FALSE(idler(*d, gun5, gun5.addDays(1)).contains(u"s100"_s));
 
     // The whole list given anew.
-    d->stokHareketleri.ata({hareket(1, gun5.addSecs(5), StokTuru::personel)});
+    d->stokHareketleri.ata({stokHareketi(1, gun5.addSecs(5), StokTuru::personel)});
     EXPECT_EQ(idler(*d, gun5, gun5.addDays(1)), QStringList{u"s1"_s});
 }

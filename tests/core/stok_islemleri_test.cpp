@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Product urun(const QString& id, const QString& ad, qint64 stok, qint64 maliyet = 1000, qint64 fiyat = 2500,
+Product stokUrunu(const QString& id, const QString& ad, qint64 stok, qint64 maliyet = 1000, qint64 fiyat = 2500,
              bool takip = true)
 {
     Product p;
@@ -41,8 +41,8 @@ protected:
     {
         saat::sabitle(Tarih::yerel(2026, 3, 9, 14, 30));
         d = DareStore::bos();
-        d->urunler = {urun(u"kola"_s, u"Kola"_s, 5), urun(u"su"_s, u"Su"_s, 20, 300, 1000),
-                      urun(u"cay"_s, u"Çay"_s, 0, 200, 1500, false)};
+        d->urunler = {stokUrunu(u"kola"_s, u"Kola"_s, 5), stokUrunu(u"su"_s, u"Su"_s, 20, 300, 1000),
+                      stokUrunu(u"cay"_s, u"Çay"_s, 0, 200, 1500, false)};
     }
     void TearDown() override { saat::serbest(); }
 
@@ -150,7 +150,7 @@ TEST_F(StokIslemleriTest, SaleDeductionKeepsBillAndTimeAndDoesNotNotify)
 
 TEST_F(StokIslemleriTest, ProductSaveChecksEveryBarcodeAndWritesOpeningStock)
 {
-    Product cips = urun(u"cips"_s, u"Cips"_s, 12);
+    Product cips = stokUrunu(u"cips"_s, u"Cips"_s, 12);
     cips.barkod = u"111,222"_s;
     EXPECT_EQ(StokIslemleri::urunKaydet(*d, cips), std::nullopt);
     ASSERT_EQ(d->stokHareketleri.size(), 1);
@@ -200,12 +200,12 @@ TEST_F(StokIslemleriTest, StaleProductDialogDoesNotUndoSales)
 
 TEST_F(StokIslemleriTest, NewUntrackedProductWithStockGetsItsMovement)
 {
-    Product tost = urun(u"tost"_s, u"Tost"_s, 7, 500, 1500, false);
+    Product tost = stokUrunu(u"tost"_s, u"Tost"_s, 7, 500, 1500, false);
     StokIslemleri::urunKaydet(*d, tost);
     ASSERT_EQ(d->stokHareketleri.size(), 1);
     EXPECT_EQ(hareketToplami(u"tost"_s), 7);
     // No stock, no movement.
-    StokIslemleri::urunKaydet(*d, urun(u"simit"_s, u"Simit"_s, 0));
+    StokIslemleri::urunKaydet(*d, stokUrunu(u"simit"_s, u"Simit"_s, 0));
     EXPECT_EQ(d->stokHareketleri.size(), 1);
 }
 
@@ -213,8 +213,8 @@ TEST_F(StokIslemleriTest, MovementsExplainTheCountThroughASequence)
 {
     // Every product starts with its opening movement, as a save would write it.
     d->urunler.clear();
-    StokIslemleri::urunKaydet(*d, urun(u"kola"_s, u"Kola"_s, 5));
-    StokIslemleri::urunKaydet(*d, urun(u"su"_s, u"Su"_s, 20, 300, 1000));
+    StokIslemleri::urunKaydet(*d, stokUrunu(u"kola"_s, u"Kola"_s, 5));
+    StokIslemleri::urunKaydet(*d, stokUrunu(u"su"_s, u"Su"_s, 20, 300, 1000));
 
     StokIslemleri::stokGirisi(*d, u"kola"_s, 24, u"Alış"_s, 900);
     EXPECT_EQ(p(u"kola"_s).maliyet, 900);
@@ -248,7 +248,7 @@ TEST_F(StokIslemleriTest, MovementsExplainTheCountThroughASequence)
 
 TEST_F(StokIslemleriTest, FullCountWithDifferences)
 {
-    d->urunler.append(urun(u"tost"_s, u"Tost"_s, 10, 400, 1200));
+    d->urunler.append(stokUrunu(u"tost"_s, u"Tost"_s, 10, 400, 1200));
     AppSettings ayarlar;
     d->ayarlar = &ayarlar;
     QSignalSpy bildirim(d.get(), &DareStore::degisti);
@@ -330,11 +330,11 @@ TEST_F(StokIslemleriTest, StaffConsumptionAndItsCost)
 
 TEST_F(StokIslemleriTest, ListsAndValue)
 {
-    d->urunler.append(urun(u"tost"_s, u"Tost"_s, -2, 400));
+    d->urunler.append(stokUrunu(u"tost"_s, u"Tost"_s, -2, 400));
     d->urunler[0].kritikStok = 5;
     d->urunler[0].kategori = u"İçecek"_s;
     d->urunler[1].kategori = u"İçecek"_s;
-    Product pasif = urun(u"eski"_s, u"Eski"_s, 0);
+    Product pasif = stokUrunu(u"eski"_s, u"Eski"_s, 0);
     pasif.aktif = false;
     d->urunler.append(pasif);
 

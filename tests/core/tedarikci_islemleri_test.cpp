@@ -14,7 +14,7 @@ namespace {
 // Monday, 9 March 2026.
 const Tarih pazartesi = Tarih::yerel(2026, 3, 9, 9, 30);
 
-Product urun(const QString& id, const QString& ad, qint64 stok, qint64 kritik)
+Product tedarikUrunu(const QString& id, const QString& ad, qint64 stok, qint64 kritik)
 {
     Product p;
     p.id = id;
@@ -47,8 +47,8 @@ protected:
     {
         saat::sabitle(pazartesi);
         d = DareStore::bos();
-        d->urunler = {urun(u"kola"_s, u"Kola"_s, 6, 5), urun(u"su"_s, u"Su"_s, 10, 0), urun(u"cips"_s, u"Cips"_s, 50, 5)};
-        Product eski = urun(u"eski"_s, u"Eski"_s, 0, 10);
+        d->urunler = {tedarikUrunu(u"kola"_s, u"Kola"_s, 6, 5), tedarikUrunu(u"su"_s, u"Su"_s, 10, 0), tedarikUrunu(u"cips"_s, u"Cips"_s, 50, 5)};
+        Product eski = tedarikUrunu(u"eski"_s, u"Eski"_s, 0, 10);
         eski.aktif = false;
         d->urunler.append(eski);
         Tedarikci t = tedarikciYap(u"t1"_s, u"Ege Dağıtım"_s, {1}, {2, 4});

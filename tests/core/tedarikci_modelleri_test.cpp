@@ -4,7 +4,7 @@
 
 namespace {
 
-json::Object belge(std::string_view metin)
+json::Object tedarikciBelgesi(std::string_view metin)
 {
     return json::coz(metin).value().as_object();
 }
@@ -32,7 +32,7 @@ TEST(Tedarikci, JsonGidisDonus)
 
 TEST(Tedarikci, BozukBelgeVarsayilanlarlaOkunur)
 {
-    const auto t = Tedarikci::fromJson(belge(
+    const auto t = Tedarikci::fromJson(tedarikciBelgesi(
         R"({"ziyaret":[1,"3","x",3,null,2.7],"teslimat":{"1":1},"urunler":["a",null,5,"a"],)"
         R"("koliler":[1],"aktif":"false"})"));
     EXPECT_EQ(t.ziyaret, (QList<qint64>{1, 3, 0, 2}));
@@ -79,7 +79,7 @@ TEST(TedarikciSiparisi, JsonGidisDonus)
 
 TEST(TedarikciSiparisi, BozukBelgeVarsayilanlarlaOkunur)
 {
-    const auto s = TedarikciSiparisi::fromJson(belge(
+    const auto s = TedarikciSiparisi::fromJson(tedarikciBelgesi(
         R"({"kalemler":{"cola":"12","cay":"bir","su":true,"ayran":6.9},"beklenen":"yarın","teslim":5,"gelen":"yok"})"));
     EXPECT_TRUE(s.bekliyor());
     const QMap<QString, qint64> kalemler{{QStringLiteral("cola"), 12}, {QStringLiteral("cay"), 0},

@@ -6,7 +6,7 @@
 
 namespace {
 
-json::Object belge(std::string_view metin)
+json::Object usbBelgesi(std::string_view metin)
 {
     return json::coz(metin).value().as_object();
 }
@@ -113,20 +113,20 @@ TEST(UsbTarifesi, JsonGidisDonus)
 TEST(UsbTarifesi, BozukBelgeVarsayilanlarlaOkunur)
 {
     EXPECT_EQ(UsbTarifesi::fromJson(json::Object()), UsbTarifesi());
-    EXPECT_EQ(UsbTarifesi::fromJson(belge(
+    EXPECT_EQ(UsbTarifesi::fromJson(usbBelgesi(
                   R"({"kademeler":"yok","mbUcreti":"x","mbUcretiAcik":"false","yuvarlama":null,)"
                   R"("ustSinir":[1],"sureliKural":"Kapali","uyariAcik":0,"uyari":null})")),
               UsbTarifesi());
 
     // Tiers: non-maps skipped, missing numbers 0, sorted by limit.
-    const auto t = UsbTarifesi::fromJson(belge(
+    const auto t = UsbTarifesi::fromJson(usbBelgesi(
         R"({"kademeler":[{"ust":999,"fiyat":"900"},5,{"ust":"99"},null,{"fiyat":7}],"mbUcreti":"4"})"));
     const QList<UsbKademe> beklenen{{0, 7}, {99, 0}, {999, 900}};
     EXPECT_EQ(t.kademeler, beklenen);
     EXPECT_EQ(t.mbUcreti, 4);
     EXPECT_EQ(t.uyari, UsbTarifesi::varsayilanUyari());
-    EXPECT_EQ(UsbTarifesi::fromJson(belge(R"({"kademeler":[]})")).kademeler, UsbTarifesi::varsayilanKademeler());
-    EXPECT_EQ(UsbTarifesi::fromJson(belge(R"({"uyari":""})")).uyari, QString());
+    EXPECT_EQ(UsbTarifesi::fromJson(usbBelgesi(R"({"kademeler":[]})")).kademeler, UsbTarifesi::varsayilanKademeler());
+    EXPECT_EQ(UsbTarifesi::fromJson(usbBelgesi(R"({"uyari":""})")).uyari, QString());
 }
 
 TEST(UsbTarifesi, Etiketler)

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Station masa(const QString& id, const QString& ad, const QString& tur)
+Station komutMasasi(const QString& id, const QString& ad, const QString& tur)
 {
     Station s;
     s.id = id;
@@ -27,7 +27,7 @@ Station masa(const QString& id, const QString& ad, const QString& tur)
     return s;
 }
 
-Kullanici kullanici(const QString& ad, Rol rol, bool aktif = true)
+Kullanici komutKullanicisi(const QString& ad, Rol rol, bool aktif = true)
 {
     Kullanici k;
     k.id = ad.toLower();
@@ -65,11 +65,11 @@ protected:
         u.stok = 10;
         d = std::make_unique<DareStore>(std::make_shared<PricingEngine>(QList<PriceRule>{ps5}, t), QList<Game>{},
                                         QList<Product>{u},
-                                        QList<Station>{masa(u"a"_s, u"PS 1"_s, u"PS5"_s), masa(u"b"_s, u"PS 2"_s, u"PS4"_s),
-                                                       masa(u"c"_s, u"PS 3"_s, u"PS5"_s),
-                                                       masa(u"s"_s, u"Sim"_s, u"Simülatör"_s)});
-        ayar.kullanicilar = {kullanici(u"Ayşe"_s, Rol::kasiyer), kullanici(u"Eski"_s, Rol::yonetici, false),
-                             kullanici(u"Veli"_s, Rol::yonetici)};
+                                        QList<Station>{komutMasasi(u"a"_s, u"PS 1"_s, u"PS5"_s), komutMasasi(u"b"_s, u"PS 2"_s, u"PS4"_s),
+                                                       komutMasasi(u"c"_s, u"PS 3"_s, u"PS5"_s),
+                                                       komutMasasi(u"s"_s, u"Sim"_s, u"Simülatör"_s)});
+        ayar.kullanicilar = {komutKullanicisi(u"Ayşe"_s, Rol::kasiyer), komutKullanicisi(u"Eski"_s, Rol::yonetici, false),
+                             komutKullanicisi(u"Veli"_s, Rol::yonetici)};
         d->ayarlar = &ayar;
     }
     void TearDown() override { saat::serbest(); }

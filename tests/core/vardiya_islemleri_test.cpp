@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // March 2025: the 10th is a Monday.
-Tarih an(int gun, int saat, int dakika = 0, int saniye = 0) { return Tarih::yerel(2025, 3, gun, saat, dakika, saniye); }
+Tarih vardiyaAni(int gun, int saat, int dakika = 0, int saniye = 0) { return Tarih::yerel(2025, 3, gun, saat, dakika, saniye); }
 
-Kullanici kisi(const QString& id, const QString& ad, UcretTuru tur = UcretTuru::yok, qint64 ucret = 0)
+Kullanici vardiyaKisisi(const QString& id, const QString& ad, UcretTuru tur = UcretTuru::yok, qint64 ucret = 0)
 {
     Kullanici k;
     k.id = id;
@@ -53,7 +53,7 @@ class VardiyaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saat::sabitle(an(10, 12));
+        saat::sabitle(vardiyaAni(10, 12));
         d = DareStore::bos();
         VardiyaIslemleri::vardiyaPlaniKaydet(*d, {
             plan(u"u1"_s, 1, 22 * 60, 2 * 60),   // Monday night, past midnight
@@ -65,8 +65,8 @@ protected:
     }
     void TearDown() override { saat::serbest(); }
 
-    const Kullanici ali = kisi(u"u1"_s, u"Ali"_s, UcretTuru::saatlik, 10000);
-    const Kullanici veli = kisi(QString(), u"Veli"_s, UcretTuru::gunluk, 50000);
+    const Kullanici ali = vardiyaKisisi(u"u1"_s, u"Ali"_s, UcretTuru::saatlik, 10000);
+    const Kullanici veli = vardiyaKisisi(QString(), u"Veli"_s, UcretTuru::gunluk, 50000);
     std::unique_ptr<DareStore> d;
 };
 
@@ -81,14 +81,14 @@ TEST_F(VardiyaTest, PlanliVardiyaHangiSatir)
         std::optional<std::pair<Tarih, Tarih>> beklenen;
     };
     const Durum durumlar[] = {
-        {"gece yarısından sonra dünün gece vardiyası", an(11, 0, 30), std::pair{an(10, 22), an(11, 2)}},
-        {"vardiyanın bittiği an artık değil", an(11, 2), std::nullopt},
-        {"iki pencerede: yakın başlangıç kazanır", an(12, 12, 30), std::pair{an(12, 14), an(12, 18)}},
-        {"yalnız ikinci pencerede", an(12, 13, 40), std::pair{an(12, 14), an(12, 18)}},
-        {"sabah vardiyası içinde", an(12, 10), std::pair{an(12, 9), an(12, 13)}},
-        {"başlangıçtan 2 sa 59 dk önce", an(14, 7, 1), std::pair{an(14, 10), an(14, 18)}},
-        {"başlangıçtan 3 sa 1 dk önce", an(14, 6, 59), std::nullopt},
-        {"planı olmayan gün", an(13, 10), std::nullopt},
+        {"gece yarısından sonra dünün gece vardiyası", vardiyaAni(11, 0, 30), std::pair{vardiyaAni(10, 22), vardiyaAni(11, 2)}},
+        {"vardiyanın bittiği an artık değil", vardiyaAni(11, 2), std::nullopt},
+        {"iki pencerede: yakın başlangıç kazanır", vardiyaAni(12, 12, 30), std::pair{vardiyaAni(12, 14), vardiyaAni(12, 18)}},
+        {"yalnız ikinci pencerede", vardiyaAni(12, 13, 40), std::pair{vardiyaAni(12, 14), vardiyaAni(12, 18)}},
+        {"sabah vardiyası içinde", vardiyaAni(12, 10), std::pair{vardiyaAni(12, 9), vardiyaAni(12, 13)}},
+        {"başlangıçtan 2 sa 59 dk önce", vardiyaAni(14, 7, 1), std::pair{vardiyaAni(14, 10), vardiyaAni(14, 18)}},
+        {"başlangıçtan 3 sa 1 dk önce", vardiyaAni(14, 6, 59), std::nullopt},
+        {"planı olmayan gün", vardiyaAni(13, 10), std::nullopt},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
@@ -99,7 +99,7 @@ TEST_F(VardiyaTest, PlanliVardiyaHangiSatir)
             EXPECT_EQ(p->bit, c.beklenen->second);
         }
     }
-    EXPECT_FALSE(VardiyaIslemleri::planliVardiya(*d, u"u2"_s, an(14, 10)));
+    EXPECT_FALSE(VardiyaIslemleri::planliVardiya(*d, u"u2"_s, vardiyaAni(14, 10)));
 }
 
 TEST_F(VardiyaTest, GecKalmaBildirimi)
@@ -112,10 +112,10 @@ TEST_F(VardiyaTest, GecKalmaBildirimi)
         const char* plan;
     };
     const Durum durumlar[] = {
-        {"10 dk 59 sn geç", an(14, 10, 10, 59), std::nullopt, ""},
-        {"11 dk geç", an(14, 10, 11), 11, "10:00–18:00"},
-        {"gece vardiyasına gece yarısından sonra", an(11, 0, 30), 150, "22:00–02:00"},
-        {"erken gelen", an(14, 8), std::nullopt, ""},
+        {"10 dk 59 sn geç", vardiyaAni(14, 10, 10, 59), std::nullopt, ""},
+        {"11 dk geç", vardiyaAni(14, 10, 11), 11, "10:00–18:00"},
+        {"gece vardiyasına gece yarısından sonra", vardiyaAni(11, 0, 30), 150, "22:00–02:00"},
+        {"erken gelen", vardiyaAni(14, 8), std::nullopt, ""},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
@@ -141,25 +141,25 @@ TEST_F(VardiyaTest, MesaiBaslatBitir)
     EXPECT_EQ(VardiyaIslemleri::mesaiBitir(*d, veli), u"Veli mesaide değil."_s);
     ASSERT_EQ(VardiyaIslemleri::mesaiBaslat(*d, veli), std::nullopt);
     EXPECT_EQ(VardiyaIslemleri::mesaiBaslat(*d, veli), u"Veli zaten mesaide."_s);
-    ASSERT_EQ(VardiyaIslemleri::mesaiBaslat(*d, ali, an(10, 11)), std::nullopt);
+    ASSERT_EQ(VardiyaIslemleri::mesaiBaslat(*d, ali, vardiyaAni(10, 11)), std::nullopt);
     EXPECT_EQ(sinyal.count(), 2);
 
     const Mesai& m = d->mesailer[0];
     EXPECT_TRUE(m.id.startsWith(u"ms"_s));
     EXPECT_EQ(m.kullanici, u"Veli"_s); // no id: the name is the key
-    EXPECT_EQ(m.giris, an(10, 12));
+    EXPECT_EQ(m.giris, vardiyaAni(10, 12));
     EXPECT_EQ(VardiyaIslemleri::acikMesailer(*d).size(), 2u);
-    EXPECT_EQ(VardiyaIslemleri::acikMesai(*d, u"u1"_s)->giris, an(10, 11));
+    EXPECT_EQ(VardiyaIslemleri::acikMesai(*d, u"u1"_s)->giris, vardiyaAni(10, 11));
 
     saat::ilerletDk(90);
     ASSERT_EQ(VardiyaIslemleri::mesaiBitir(*d, veli), std::nullopt);
-    EXPECT_EQ(d->mesailer[0].cikis, an(10, 13, 30));
+    EXPECT_EQ(d->mesailer[0].cikis, vardiyaAni(10, 13, 30));
     EXPECT_FALSE(VardiyaIslemleri::acikMesai(*d, u"Veli"_s));
     EXPECT_EQ(VardiyaIslemleri::acikMesailer(*d).size(), 1u);
     const json::Okuyucu olay(d->olaylar.back());
     EXPECT_EQ(json::jStr(olay["tur"]), u"mesai"_s);
     EXPECT_EQ(json::jStr(olay["aciklama"]), u"Veli mesaiyi bitirdi"_s);
-    EXPECT_EQ(json::jTarih(olay["tarih"]), an(10, 13, 30));
+    EXPECT_EQ(json::jTarih(olay["tarih"]), vardiyaAni(10, 13, 30));
     EXPECT_EQ(json::jStr(json::Okuyucu(d->olaylar[0])["aciklama"]), u"Veli mesaiye başladı"_s);
 }
 
@@ -182,30 +182,30 @@ TEST_F(VardiyaTest, GeceYarisiDevirVeUcret)
     // The day ended Monday 06:00 with 300 TL left; Ali works the night,
     // hands over to Veli after midnight, Veli hands back at 02:00.
     GunSonu dun;
-    dun.bitis = an(10, 6);
+    dun.bitis = vardiyaAni(10, 6);
     dun.ozet["devir"] = 30000;
     d->gunSonlari.ekle(dun);
-    saat::sabitle(an(10, 22));
+    saat::sabitle(vardiyaAni(10, 22));
     ASSERT_EQ(VardiyaIslemleri::mesaiBaslat(*d, ali), std::nullopt);
-    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, an(10, 23)));
-    d->hesaplar.ekle(tekOdemeli(u"ps2"_s, 5000, PayMethod::kart, an(10, 23, 30)));
-    d->hesaplar.ekle(tekOdemeli(u"ps3"_s, 7000, PayMethod::nakit, an(11, 0, 30)));
+    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, vardiyaAni(10, 23)));
+    d->hesaplar.ekle(tekOdemeli(u"ps2"_s, 5000, PayMethod::kart, vardiyaAni(10, 23, 30)));
+    d->hesaplar.ekle(tekOdemeli(u"ps3"_s, 7000, PayMethod::nakit, vardiyaAni(11, 0, 30)));
 
-    saat::sabitle(an(11, 0, 30));
-    EXPECT_EQ(VardiyaIslemleri::vardiyaBaslangici(*d), an(10, 6));
+    saat::sabitle(vardiyaAni(11, 0, 30));
+    EXPECT_EQ(VardiyaIslemleri::vardiyaBaslangici(*d), vardiyaAni(10, 6));
     EXPECT_EQ(VardiyaIslemleri::vardiyaBeklenenNakit(*d), RaporIslemleri::beklenenNakit(*d));
     const VardiyaDevri ilk = VardiyaIslemleri::vardiyaDevret(*d, veli, ali,
                                                             {.sayilanNakit = 47000, .sayilanKart = 5000});
     EXPECT_TRUE(ilk.id.startsWith(u"vd"_s));
-    EXPECT_EQ(ilk.tarih, an(11, 0, 30));
-    EXPECT_EQ(ilk.baslangic, an(10, 6));
+    EXPECT_EQ(ilk.tarih, vardiyaAni(11, 0, 30));
+    EXPECT_EQ(ilk.baslangic, vardiyaAni(10, 6));
     EXPECT_EQ((std::array{ilk.beklenenNakit, ilk.beklenenKart, ilk.beklenenHavale, ilk.ciro, ilk.hesapSayisi}),
               (std::array<qint64, 5>{30000 + 17000, 5000, 0, 22000, 3}));
     EXPECT_EQ(ilk.toplamFark(), 0);
     EXPECT_EQ(d->vardiyaDevirleri.back(), ilk);
-    EXPECT_EQ(d->mesailer[0].cikis, an(11, 0, 30));
+    EXPECT_EQ(d->mesailer[0].cikis, vardiyaAni(11, 0, 30));
     ASSERT_TRUE(VardiyaIslemleri::acikMesai(*d, u"Veli"_s));
-    EXPECT_EQ(VardiyaIslemleri::acikMesai(*d, u"Veli"_s)->giris, an(11, 0, 30));
+    EXPECT_EQ(VardiyaIslemleri::acikMesai(*d, u"Veli"_s)->giris, vardiyaAni(11, 0, 30));
     const json::Object& b = d->bildirimler.back();
     EXPECT_EQ(anahtarlar(b).mid(3, 8).join(u','), u"devreden,devralan,beklenen,sayilan,fark,kartFark,havaleFark,ciro"_s);
     EXPECT_EQ(json::jStr(b.at("tur")), u"vardiya_devri"_s);
@@ -213,10 +213,10 @@ TEST_F(VardiyaTest, GeceYarisiDevirVeUcret)
 
     // The next shift starts from the count; the bill closed at the moment
     // of the handover stays with the shift before.
-    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 20000, PayMethod::nakit, an(11, 1)));
-    d->dareHareketleri.ekle(hareket(DareHareketTuru::gider, -3000, PayMethod::nakit, an(11, 1, 10)));
-    saat::sabitle(an(11, 2));
-    EXPECT_EQ(VardiyaIslemleri::vardiyaBaslangici(*d), an(11, 0, 30));
+    d->hesaplar.ekle(tekOdemeli(u"ps1"_s, 20000, PayMethod::nakit, vardiyaAni(11, 1)));
+    d->dareHareketleri.ekle(hareket(DareHareketTuru::gider, -3000, PayMethod::nakit, vardiyaAni(11, 1, 10)));
+    saat::sabitle(vardiyaAni(11, 2));
+    EXPECT_EQ(VardiyaIslemleri::vardiyaBaslangici(*d), vardiyaAni(11, 0, 30));
     EXPECT_EQ(VardiyaIslemleri::vardiyaBeklenenNakit(*d), 47000 + 20000 - 3000);
     const VardiyaDevri ikinci = VardiyaIslemleri::vardiyaDevret(*d, ali, veli,
                                                                {.not_ = u"eksik"_s, .sayilanNakit = 63000});
@@ -227,8 +227,8 @@ TEST_F(VardiyaTest, GeceYarisiDevirVeUcret)
 
     // Pay over Monday and Tuesday: Ali by the hour for his 150 minutes,
     // Veli by the day for Tuesday.
-    saat::sabitle(an(11, 3));
-    const auto rapor = VardiyaIslemleri::calismaRaporu(*d, an(10, 0), an(12, 0), {ali, veli});
+    saat::sabitle(vardiyaAni(11, 3));
+    const auto rapor = VardiyaIslemleri::calismaRaporu(*d, vardiyaAni(10, 0), vardiyaAni(12, 0), {ali, veli});
     ASSERT_EQ(rapor.size(), 2u);
     EXPECT_EQ(rapor[0].ad, u"Ali"_s);
     EXPECT_EQ(rapor[0].calisilanDakika, 150 + 60);
@@ -252,29 +252,29 @@ TEST_F(VardiyaTest, GeceYarisiDevirVeUcret)
     g.sayilanNakit = 10000;
     g.devir = 10000;
     ASSERT_EQ(RaporIslemleri::gunuKapat(*d, g), std::nullopt);
-    EXPECT_EQ(VardiyaIslemleri::vardiyaBaslangici(*d), an(11, 3).addMs(1));
+    EXPECT_EQ(VardiyaIslemleri::vardiyaBaslangici(*d), vardiyaAni(11, 3).addMs(1));
     EXPECT_EQ(VardiyaIslemleri::vardiyaBeklenenNakit(*d), 10000);
 }
 
 TEST_F(VardiyaTest, CalismaRaporu)
 {
     // The week of 3 March, seen on Friday the 7th at 12:00.
-    saat::sabitle(an(7, 12));
+    saat::sabitle(vardiyaAni(7, 12));
     VardiyaIslemleri::vardiyaPlaniKaydet(*d, {
         plan(u"u1"_s, 1, 9 * 60, 17 * 60),
         plan(u"u1"_s, 2, 9 * 60, 17 * 60),  // missed
         plan(u"u1"_s, 5, 10 * 60, 18 * 60), // running now: planned, not missed
         plan(u"u1"_s, 6, 10 * 60, 14 * 60), // tomorrow: nothing
     });
-    d->mesailer.ekle(mesai(u"u1"_s, u"Ali"_s, an(3, 9, 15), an(3, 16, 30)));
-    d->mesailer.ekle(mesai(u"u1"_s, u"Ali"_s, an(7, 10), std::nullopt));
-    d->mesailer.ekle(mesai(u"u3"_s, u"Veli"_s, an(2, 22), an(3, 6))); // starts before the week
-    d->mesailer.ekle(mesai(u"u9"_s, u"Can"_s, an(5, 10), an(5, 12)));   // not among the users asked
-    d->mesailer.ekle(mesai(u"u1"_s, u"Ali"_s, an(10, 9), an(10, 10)));  // after the week
-    const Kullanici veliAylik = kisi(u"u3"_s, u"Veli"_s, UcretTuru::aylik, 3000000);
-    const Kullanici deniz = kisi(u"u4"_s, u"Deniz"_s, UcretTuru::gunluk, 80000);
+    d->mesailer.ekle(mesai(u"u1"_s, u"Ali"_s, vardiyaAni(3, 9, 15), vardiyaAni(3, 16, 30)));
+    d->mesailer.ekle(mesai(u"u1"_s, u"Ali"_s, vardiyaAni(7, 10), std::nullopt));
+    d->mesailer.ekle(mesai(u"u3"_s, u"Veli"_s, vardiyaAni(2, 22), vardiyaAni(3, 6))); // starts before the week
+    d->mesailer.ekle(mesai(u"u9"_s, u"Can"_s, vardiyaAni(5, 10), vardiyaAni(5, 12)));   // not among the users asked
+    d->mesailer.ekle(mesai(u"u1"_s, u"Ali"_s, vardiyaAni(10, 9), vardiyaAni(10, 10)));  // after the week
+    const Kullanici veliAylik = vardiyaKisisi(u"u3"_s, u"Veli"_s, UcretTuru::aylik, 3000000);
+    const Kullanici deniz = vardiyaKisisi(u"u4"_s, u"Deniz"_s, UcretTuru::gunluk, 80000);
 
-    const auto r = VardiyaIslemleri::calismaRaporu(*d, an(3, 0), an(10, 0), {deniz, ali, veliAylik});
+    const auto r = VardiyaIslemleri::calismaRaporu(*d, vardiyaAni(3, 0), vardiyaAni(10, 0), {deniz, ali, veliAylik});
     ASSERT_EQ(r.size(), 3u);
     const CalismaOzeti& a = r[0];
     EXPECT_EQ(a.ad, u"Ali"_s);
@@ -308,18 +308,18 @@ TEST_F(VardiyaTest, UcretTurleri)
         QString yazi;
     };
     const Durum durumlar[] = {
-        {"saatlik 450 dk", kisi(u"u1"_s, u"Ali"_s, UcretTuru::saatlik, 10000), an(3, 0), an(10, 0), 75000,
+        {"saatlik 450 dk", vardiyaKisisi(u"u1"_s, u"Ali"_s, UcretTuru::saatlik, 10000), vardiyaAni(3, 0), vardiyaAni(10, 0), 75000,
          u"100 TL / saat"_s},
-        {"aylık 45 gün: 30 günü", kisi(u"u1"_s, u"Ali"_s, UcretTuru::aylik, 2000000), an(1, 0), an(1, 0).addDays(45),
+        {"aylık 45 gün: 30 günü", vardiyaKisisi(u"u1"_s, u"Ali"_s, UcretTuru::aylik, 2000000), vardiyaAni(1, 0), vardiyaAni(1, 0).addDays(45),
          2000000, u"20.000 TL / ay · 45 gün"_s},
-        {"aylık 10 gün: üçte biri", kisi(u"u1"_s, u"Ali"_s, UcretTuru::aylik, 1000000), an(1, 0), an(11, 0), 333333,
+        {"aylık 10 gün: üçte biri", vardiyaKisisi(u"u1"_s, u"Ali"_s, UcretTuru::aylik, 1000000), vardiyaAni(1, 0), vardiyaAni(11, 0), 333333,
          u"10.000 TL / ay · 10 gün"_s},
-        {"aylık, gün yarım sayılsa da tam gün", kisi(u"u1"_s, u"Ali"_s, UcretTuru::aylik, 3000000), an(4, 0),
-         an(4, 12), 100000, u"30.000 TL / ay · 1 gün"_s},
-        {"ücret girilmedi", kisi(u"u1"_s, u"Ali"_s), an(3, 0), an(10, 0), 0, u"Ücret girilmedi"_s},
+        {"aylık, gün yarım sayılsa da tam gün", vardiyaKisisi(u"u1"_s, u"Ali"_s, UcretTuru::aylik, 3000000), vardiyaAni(4, 0),
+         vardiyaAni(4, 12), 100000, u"30.000 TL / ay · 1 gün"_s},
+        {"ücret girilmedi", vardiyaKisisi(u"u1"_s, u"Ali"_s), vardiyaAni(3, 0), vardiyaAni(10, 0), 0, u"Ücret girilmedi"_s},
     };
     d->vardiyaPlani.temizle();
-    d->mesailer.ekle(mesai(u"u1"_s, u"Ali"_s, an(4, 9), an(4, 16, 30)));
+    d->mesailer.ekle(mesai(u"u1"_s, u"Ali"_s, vardiyaAni(4, 9), vardiyaAni(4, 16, 30)));
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
         const auto r = VardiyaIslemleri::calismaRaporu(*d, c.bas, c.son, {c.kisi});

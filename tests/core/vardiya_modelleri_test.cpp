@@ -4,7 +4,7 @@
 
 namespace {
 
-json::Object belge(std::string_view metin)
+json::Object vardiyaBelgesi(std::string_view metin)
 {
     return json::coz(metin).value().as_object();
 }
@@ -76,7 +76,7 @@ TEST(VardiyaSatiri, JsonVeSinirlar)
         {R"({"gun":"3","bas":"x","bit":600.9})", 3, 0, 600},
     };
     for (const auto& d : durumlar) {
-        const auto s = VardiyaSatiri::fromJson(belge(d.metin));
+        const auto s = VardiyaSatiri::fromJson(vardiyaBelgesi(d.metin));
         EXPECT_EQ(s.gun, d.gun) << d.metin;
         EXPECT_EQ(s.bas, d.bas) << d.metin;
         EXPECT_EQ(s.bit, d.bit) << d.metin;
@@ -106,7 +106,7 @@ TEST(Mesai, SureVeJson)
     EXPECT_EQ(json::yaz(m.toJson()),
               R"({"id":"ms1","kullanici":"u1","ad":"Ayşe","giris":"2026-03-01T09:00:00.000250","cikis":null,"not":""})");
 
-    const auto bozuk = Mesai::fromJson(belge(R"({"giris":"sabah","cikis":12})"));
+    const auto bozuk = Mesai::fromJson(vardiyaBelgesi(R"({"giris":"sabah","cikis":12})"));
     EXPECT_EQ(bozuk.giris, Tarih());
     EXPECT_FALSE(bozuk.cikis.has_value());
 }
@@ -142,7 +142,7 @@ TEST(VardiyaDevri, ToplamFarkVeJson)
               R"("ciro":120000,"hesapSayisi":14,"not":"","beklenenKart":30000,"sayilanKart":30000,)"
               R"("beklenenHavale":5000,"sayilanHavale":5000})");
 
-    const auto bozuk = VardiyaDevri::fromJson(belge(R"({"sayilanNakit":"700","beklenenNakit":true,"tarih":null})"));
+    const auto bozuk = VardiyaDevri::fromJson(vardiyaBelgesi(R"({"sayilanNakit":"700","beklenenNakit":true,"tarih":null})"));
     EXPECT_EQ(bozuk.sayilanNakit, 700);
     EXPECT_EQ(bozuk.beklenenNakit, 0);
     EXPECT_EQ(bozuk.tarih, Tarih());

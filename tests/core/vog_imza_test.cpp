@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const Tarih simdi = Tarih::yerel(2026, 5, 1, 12, 0);
-const QString kasa = u"kasa1"_s;
+const QString imzaKasasi = u"kasa1"_s;
 
 QString zamanYazi(const Tarih& t)
 {
@@ -37,7 +37,7 @@ json::Object alanlar(const Belge& b)
 {
     json::Object o;
     o["durum"] = "yeni";
-    o["dare"] = json::str(kasa);
+    o["dare"] = json::str(imzaKasasi);
     o["vogCihaz"] = json::str(b.cihaz);
     o["govde"] = json::str(b.govde);
     if (b.imza)
@@ -49,7 +49,7 @@ TEST(VogImza, KararTablosu)
 {
     const VogAnahtari tel;
     const VogAnahtari baska;
-    const QString dogru = govde(u"k1"_s, u"tel1"_s, kasa, zamanYazi(simdi.addSecs(-30)));
+    const QString dogru = govde(u"k1"_s, u"tel1"_s, imzaKasasi, zamanYazi(simdi.addSecs(-30)));
     const auto imzali = [&](const QString& g) { return Belge{u"k1"_s, u"tel1"_s, g, tel.imzala(g)}; };
 
     struct Durum
@@ -103,24 +103,24 @@ TEST(VogImza, KararTablosu)
          },
          anahtar, VogImza::kimlikUyusmuyor},
         {"gövdenin cihazı başka",
-         [&] { return imzali(govde(u"k1"_s, u"tel2"_s, kasa, zamanYazi(simdi))); }, anahtar,
+         [&] { return imzali(govde(u"k1"_s, u"tel2"_s, imzaKasasi, zamanYazi(simdi))); }, anahtar,
          VogImza::kimlikUyusmuyor},
         {"gövde başka kasanın",
          [&] { return imzali(govde(u"k1"_s, u"tel1"_s, u"kasa2"_s, zamanYazi(simdi))); }, anahtar,
          VogImza::baskaKasa},
-        {"61 dk ileri", [&] { return imzali(govde(u"k1"_s, u"tel1"_s, kasa, zamanYazi(simdi.addSecs(61 * 60)))); },
+        {"61 dk ileri", [&] { return imzali(govde(u"k1"_s, u"tel1"_s, imzaKasasi, zamanYazi(simdi.addSecs(61 * 60)))); },
          anahtar, VogImza::zamanGecersiz},
-        {"59 dk ileri", [&] { return imzali(govde(u"k1"_s, u"tel1"_s, kasa, zamanYazi(simdi.addSecs(59 * 60)))); },
+        {"59 dk ileri", [&] { return imzali(govde(u"k1"_s, u"tel1"_s, imzaKasasi, zamanYazi(simdi.addSecs(59 * 60)))); },
          anahtar, {}},
         {"7 gün 1 sn önce",
-         [&] { return imzali(govde(u"k1"_s, u"tel1"_s, kasa, zamanYazi(simdi.addSecs(-604'801)))); }, anahtar,
+         [&] { return imzali(govde(u"k1"_s, u"tel1"_s, imzaKasasi, zamanYazi(simdi.addSecs(-604'801)))); }, anahtar,
          VogImza::zamanGecersiz},
         {"tam 7 gün önce",
-         [&] { return imzali(govde(u"k1"_s, u"tel1"_s, kasa, zamanYazi(simdi.addSecs(-604'800)))); }, anahtar, {}},
+         [&] { return imzali(govde(u"k1"_s, u"tel1"_s, imzaKasasi, zamanYazi(simdi.addSecs(-604'800)))); }, anahtar, {}},
         {"düz ISO zaman",
-         [&] { return imzali(govde(u"k1"_s, u"tel1"_s, kasa, u"\""_s + simdi.iso() + u"\""_s)); }, anahtar,
+         [&] { return imzali(govde(u"k1"_s, u"tel1"_s, imzaKasasi, u"\""_s + simdi.iso() + u"\""_s)); }, anahtar,
          VogImza::zamanGecersiz},
-        {"okunmayan zaman", [&] { return imzali(govde(u"k1"_s, u"tel1"_s, kasa, uR"({"$zaman":"dün"})"_s)); },
+        {"okunmayan zaman", [&] { return imzali(govde(u"k1"_s, u"tel1"_s, imzaKasasi, uR"({"$zaman":"dün"})"_s)); },
          anahtar, VogImza::zamanGecersiz},
         {"zamansız", [&] { return imzali(uR"({"id":"k1","cihaz":"tel1","dare":"kasa1"})"_s); }, anahtar,
          VogImza::zamanGecersiz},
@@ -134,7 +134,7 @@ TEST(VogImza, KararTablosu)
             sorulan << id;
             return d.uygulandi;
         };
-        const VogImza::Karar k = VogImza::komutDogrula(d.anahtar, alanlar(b), b.id, kasa, uygulandiMi, simdi);
+        const VogImza::Karar k = VogImza::komutDogrula(d.anahtar, alanlar(b), b.id, imzaKasasi, uygulandiMi, simdi);
         EXPECT_EQ(k.ret, d.beklenen);
         EXPECT_EQ(k.kabul(), d.beklenen.isEmpty());
         if (k.kabul()) {

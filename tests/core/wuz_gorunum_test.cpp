@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Bildirim
+struct GorunumBildirimi
 {
     QString uid, baslik, metin, tur;
 };
@@ -71,7 +71,7 @@ protected:
 
     AppSettings ayar;
     std::unique_ptr<DareStore> d;
-    std::vector<Bildirim> bildirimler;
+    std::vector<GorunumBildirimi> bildirimler;
 };
 
 TEST_F(WuzGorunumTest, TheProfileCarriesLocationPricesAndTablesAsTheVenueIs)
@@ -282,7 +282,7 @@ TEST_F(WuzGorunumTest, TheChampionAndEveryOtherLinkedMemberAreTold)
     t.katilimcilar[0].musteriId.reset();
     WuzIslemleri::wuzSampiyonuDuyur(*d, t);
     EXPECT_EQ(bildirimler.size(), 2u);
-    for (const Bildirim& b : bildirimler)
+    for (const GorunumBildirimi& b : bildirimler)
         EXPECT_EQ(b.baslik, u"FC Kupası şampiyonu"_s);
 }
 

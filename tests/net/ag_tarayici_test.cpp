@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ag_tarayici::AgCihazi cihaz(const QString& ip)
+ag_tarayici::AgCihazi tarayiciCihazi(const QString& ip)
 {
     ag_tarayici::AgCihazi c;
     c.ip = ip;
@@ -109,7 +109,7 @@ TEST(AgTaramaOkuma, DescriptionsAndTelevisionAnswers)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        ag_tarayici::AgCihazi c = cihaz(u"10.0.0.9"_s);
+        ag_tarayici::AgCihazi c = tarayiciCihazi(u"10.0.0.9"_s);
         c.cihazAdi = u"eski"_s;
         c.uretici = u"eski üretici"_s;
         c.model = u"eski model"_s;
@@ -125,15 +125,15 @@ TEST(AgTaramaOkuma, DescriptionsAndTelevisionAnswers)
 TEST(AgTaramaOkuma, EndOfAScanSortsAndRemembersNames)
 {
     QHash<QString, ag_tarayici::AgCihazi> bilinen;
-    ag_tarayici::AgCihazi diger = cihaz(u"192.168.1.30"_s);
-    ag_tarayici::AgCihazi tv = cihaz(u"192.168.1.4"_s);
+    ag_tarayici::AgCihazi diger = tarayiciCihazi(u"192.168.1.30"_s);
+    ag_tarayici::AgCihazi tv = tarayiciCihazi(u"192.168.1.4"_s);
     tv.tvDurumu = u"acik"_s;
     tv.cihazAdi = u"Salon TV"_s;
     tv.uretici = u"LG"_s;
     tv.model = u"OLED"_s;
-    ag_tarayici::AgCihazi ps = cihaz(u"192.168.1.200"_s);
+    ag_tarayici::AgCihazi ps = tarayiciCihazi(u"192.168.1.200"_s);
     ps.psDurumu = u"acik"_s;
-    ag_tarayici::AgCihazi eskiSamsung = cihaz(u"192.168.1.5"_s);
+    ag_tarayici::AgCihazi eskiSamsung = tarayiciCihazi(u"192.168.1.5"_s);
     eskiSamsung.sunucu = u"SHP, UPnP/1.0, Samsung UPnP SDK/1.0"_s;
     QList<ag_tarayici::AgCihazi> l = ag_tarayici::tamamla({diger, tv, ps, eskiSamsung}, bilinen);
     QStringList sira;
@@ -145,7 +145,7 @@ TEST(AgTaramaOkuma, EndOfAScanSortsAndRemembersNames)
 
     // The next scan finds the television nameless and in standby: the names
     // come back, its state and services are this scan's.
-    ag_tarayici::AgCihazi isimsiz = cihaz(u"192.168.1.4"_s);
+    ag_tarayici::AgCihazi isimsiz = tarayiciCihazi(u"192.168.1.4"_s);
     isimsiz.tvDurumu = u"bekleme"_s;
     l = ag_tarayici::tamamla({isimsiz}, bilinen);
     EXPECT_EQ(l[0].cihazAdi, u"Salon TV"_s);

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Station istasyon(const QString& id, const QString& ad, const QString& tur)
+Station ajanIstasyonu(const QString& id, const QString& ad, const QString& tur)
 {
     Station s;
     s.id = id;
@@ -37,7 +37,7 @@ Station istasyon(const QString& id, const QString& ad, const QString& tur)
 
 using ajan_test::tip;
 
-QString alan(const json::Object& o, const char* k)
+QString ajanAlani(const json::Object& o, const char* k)
 {
     return json::jStr(json::Okuyucu(o)[k]);
 }
@@ -54,9 +54,9 @@ protected:
         d = std::make_unique<DareStore>(
             std::make_shared<const PricingEngine>(QList<PriceRule>{}, PricingSettings{}), QList<Game>{},
             QList<Product>{},
-            QList<Station>{istasyon(u"pc1"_s, u"PC 1"_s, u"PC"_s), istasyon(u"pc2"_s, u"PC 2"_s, u"PC"_s),
-                           istasyon(u"jova_r1"_s, u"Sim 1"_s, u"Simülatör"_s),
-                           istasyon(u"ps1"_s, u"PS 1"_s, u"PS5"_s)});
+            QList<Station>{ajanIstasyonu(u"pc1"_s, u"PC 1"_s, u"PC"_s), ajanIstasyonu(u"pc2"_s, u"PC 2"_s, u"PC"_s),
+                           ajanIstasyonu(u"jova_r1"_s, u"Sim 1"_s, u"Simülatör"_s),
+                           ajanIstasyonu(u"ps1"_s, u"PS 1"_s, u"PS5"_s)});
         d->ayarlar = &ayar;
         ayar.paket = Paket::net;
         ayar.isletmeAdi = u"Atlas"_s;
@@ -110,7 +110,7 @@ protected:
     {
         qsizetype n = 0;
         for (const json::Object& b : d->bildirimler)
-            n += alan(b, "tur") == tur ? 1 : 0;
+            n += ajanAlani(b, "tur") == tur ? 1 : 0;
         return n;
     }
 
@@ -163,13 +163,13 @@ TEST_F(JovaSunucuTest, PairingsAsATable)
                 // Pairing by the rental's key hands the agent the station's code.
                 const auto yeni = a.bekle(u"yeniKod"_s);
                 ASSERT_TRUE(yeni) << durum.ad;
-                EXPECT_EQ(alan(*yeni, "kod"), u"333333"_s);
+                EXPECT_EQ(ajanAlani(*yeni, "kod"), u"333333"_s);
             }
             EXPECT_EQ(sunucu->kodlar().value(*durum.masa), d->simKodlari.value(*durum.masa));
         } else {
             const auto hata = a.bekle(u"hata"_s);
             ASSERT_TRUE(hata) << durum.ad;
-            EXPECT_EQ(alan(*hata, "mesaj"), durum.mesaj) << durum.ad;
+            EXPECT_EQ(ajanAlani(*hata, "mesaj"), durum.mesaj) << durum.ad;
             EXPECT_EQ(json::jBool(json::Okuyucu(*hata)["kira"]), durum.kira) << durum.ad;
             EXPECT_TRUE(a.kapanmasiniBekle()) << durum.ad;
         }
@@ -202,13 +202,13 @@ TEST_F(JovaSunucuTest, WrongCodesLockTheAddressAndAFloodNeverStopsARightCode)
         a.merhaba(kod);
         if (!QTest::qWaitFor([&] { return !a.gelen.empty(); }, 3000))
             return u"cevap yok"_s;
-        return tip(a.gelen.front()) == u"tuz"_s ? u"eşleşti"_s : alan(a.gelen.front(), "mesaj");
+        return tip(a.gelen.front()) == u"tuz"_s ? u"eşleşti"_s : ajanAlani(a.gelen.front(), "mesaj");
     };
     for (int i = 0; i < 5; ++i)
         EXPECT_NE(dene(u"000000"_s), u"eşleşti"_s);
     ASSERT_EQ(d->olaylar.size(), 1);
-    EXPECT_EQ(alan(d->olaylar.back(), "tur"), u"qor"_s);
-    EXPECT_EQ(alan(d->olaylar.back(), "aciklama"),
+    EXPECT_EQ(ajanAlani(d->olaylar.back(), "tur"), u"qor"_s);
+    EXPECT_EQ(ajanAlani(d->olaylar.back(), "aciklama"),
               u"zelvanto QOR: 127.0.0.1 adresinden 5 kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
     EXPECT_EQ(bildirim.size(), 1) << "the lock's event is told to the store";
     // Inside the lock even the right code is refused.
@@ -270,7 +270,7 @@ TEST_F(JovaSunucuTest, FirstPushOrderAndTheStateEveryFifthSecond)
     // A session opened: the state goes at once with the store's change.
     ASSERT_EQ(DareIslemleri::openSession(*d, *d->stationById(u"pc1"_s), 1, std::nullopt, 60), std::nullopt);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return tip(a->gelen.back()) == u"durum"_s && alan(a->gelen.back(), "durum") == u"acik"_s; }, 3000));
+        [&] { return tip(a->gelen.back()) == u"durum"_s && ajanAlani(a->gelen.back(), "durum") == u"acik"_s; }, 3000));
 }
 
 TEST_F(JovaSunucuTest, RemainingTimeSendsOnlyWhenTheWholeMinuteChanges)
@@ -343,7 +343,7 @@ TEST_F(JovaSunucuTest, StoreChangesRenewTheCodeOrCloseWithoutADrop)
     Q_EMIT d->degisti();
     const auto m = a->bekle(u"yeniKod"_s);
     ASSERT_TRUE(m);
-    EXPECT_EQ(alan(*m, "kod"), yeni);
+    EXPECT_EQ(ajanAlani(*m, "kod"), yeni);
     EXPECT_TRUE(sunucu->bagli(u"pc1"_s));
 
     // The venue no longer serves PCs: the agent is closed, and no warning
@@ -378,7 +378,7 @@ TEST_F(JovaSunucuTest, SaltedStaffCheckWithFourAndSixDigitPins)
     ayar.kullanicilar = kullanicilar;
 
     auto a = eslesmis(u"111111"_s, u"pc1"_s);
-    QString tuz = alan(a->gelen.front(), "deger");
+    QString tuz = ajanAlani(a->gelen.front(), "deger");
     ASSERT_EQ(tuz.size(), 32);
     struct Durum
     {
@@ -399,14 +399,14 @@ TEST_F(JovaSunucuTest, SaltedStaffCheckWithFourAndSixDigitPins)
         const auto s = a->bekle(u"yetkiliSonuc"_s, 15000);
         ASSERT_TRUE(s) << durum.ad;
         EXPECT_EQ(json::jBool(json::Okuyucu(*s)["ok"]), durum.ok) << durum.ad;
-        EXPECT_EQ(alan(*s, "islem"), u"masaustu"_s);
+        EXPECT_EQ(ajanAlani(*s, "islem"), u"masaustu"_s);
         const auto yeniTuz = a->bekle(u"tuz"_s);
         ASSERT_TRUE(yeniTuz) << durum.ad;
-        ASSERT_NE(alan(*yeniTuz, "deger"), tuz) << durum.ad;
-        tuz = alan(*yeniTuz, "deger");
+        ASSERT_NE(ajanAlani(*yeniTuz, "deger"), tuz) << durum.ad;
+        tuz = ajanAlani(*yeniTuz, "deger");
     }
     const json::Object bildirim = d->bildirimler.front();
-    EXPECT_EQ(alan(bildirim, "tur"), u"sim_yetkili"_s);
+    EXPECT_EQ(ajanAlani(bildirim, "tur"), u"sim_yetkili"_s);
 
     // A digest made with a salt already spent fails.
     const QString eski = tuz;
@@ -418,7 +418,7 @@ TEST_F(JovaSunucuTest, SaltedStaffCheckWithFourAndSixDigitPins)
     const auto red = a->bekle(u"yetkiliSonuc"_s, 15000);
     ASSERT_TRUE(red);
     EXPECT_FALSE(json::jBool(json::Okuyucu(*red)["ok"]));
-    EXPECT_EQ(alan(*red, "mesaj"), u"Şifre yanlış."_s);
+    EXPECT_EQ(ajanAlani(*red, "mesaj"), u"Şifre yanlış."_s);
 }
 
 TEST_F(JovaSunucuTest, PlainPinWhenNoSaltYet)
@@ -441,7 +441,7 @@ TEST_F(JovaSunucuTest, PlainPinWhenNoSaltYet)
             sonuc = v->get_object();
     ASSERT_TRUE(sonuc);
     EXPECT_TRUE(json::jBool(json::Okuyucu(*sonuc)["ok"]));
-    EXPECT_EQ(alan(d->bildirimler.back(), "tur"), u"sim_yetkili"_s);
+    EXPECT_EQ(ajanAlani(d->bildirimler.back(), "tur"), u"sim_yetkili"_s);
 }
 
 TEST_F(JovaSunucuTest, ReportedDeviceNameIsCut)

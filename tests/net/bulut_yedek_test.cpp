@@ -45,7 +45,7 @@ std::string anlikMetni(const QString& isletmeAdi, int masa, const std::string& d
     return json::yaz(json::Value(std::move(o)));
 }
 
-json::Object nesne(const std::string& metin)
+json::Object yedekNesnesi(const std::string& metin)
 {
     const auto v = json::coz(metin);
     return v && v->is_object() ? v->get_object() : json::Object();
@@ -57,7 +57,7 @@ QList<int> commitYazilari(const SahteBulutSunucusu& s)
     QList<int> n;
     for (const auto& i : s.istekler)
         if (i.yol.endsWith(":commit")) {
-            const json::Object govde = nesne(i.govde.toStdString());
+            const json::Object govde = yedekNesnesi(i.govde.toStdString());
             n << int(json::jList(json::Okuyucu(govde)["writes"]).size());
         }
     return n;
@@ -148,7 +148,7 @@ TEST(BulutYedekBicimi, TheDigestIsFnv1aOfDataAndSettingsInSignedHexWithTheUtf16L
         {"one changed number changes it", R"({"dare":{"a":2},"ayarlar":{}})", u"-49ea9da9e3ee999a-29"_s},
     };
     for (const Durum& d : durumlar)
-        EXPECT_EQ(Bulut::veriOzeti(nesne(d.anlik)), d.ozet) << d.ad;
+        EXPECT_EQ(Bulut::veriOzeti(yedekNesnesi(d.anlik)), d.ozet) << d.ad;
 }
 
 TEST(BulutYedekBicimi, PartsAreCutAtTheirLengthAndJoinBackToTheText)
@@ -371,7 +371,7 @@ TEST_F(BulutYedekTest, ABackupWritesPartsDeviceAndBusinessAndRestoresToTheSameDo
     EXPECT_FALSE(bulut->yedekleniyor);
     EXPECT_FALSE(bulut->yedekHatasi);
     EXPECT_EQ(bulut->sonYedek, saat::simdi());
-    EXPECT_EQ(bulut->sonOzet, Bulut::veriOzeti(nesne(anlik)));
+    EXPECT_EQ(bulut->sonOzet, Bulut::veriOzeti(yedekNesnesi(anlik)));
     EXPECT_EQ(commitYazilari(*sunucu), (QList<int>{3}));
 
     const json::Object cihaz = sunucu->cozulmus(u"isletmeler/u1/kasalar/kasa1"_s);

@@ -208,17 +208,17 @@ TEST_F(HttpSiniriTest, AServerThatAnswersEveryRequestAlikeAnswersHandshakesAndBo
 }
 
 // The process's descriptor limit, lowered for a test and put back after it.
-class TaniticiSiniri
+class TaniticiTavani
 {
 public:
-    explicit TaniticiSiniri(rlim_t yumusak)
+    explicit TaniticiTavani(rlim_t yumusak)
     {
         getrlimit(RLIMIT_NOFILE, &_eski);
         rlimit r = _eski;
         r.rlim_cur = yumusak;
         setrlimit(RLIMIT_NOFILE, &r);
     }
-    ~TaniticiSiniri() { setrlimit(RLIMIT_NOFILE, &_eski); }
+    ~TaniticiTavani() { setrlimit(RLIMIT_NOFILE, &_eski); }
 
 private:
     rlimit _eski{};
@@ -235,7 +235,7 @@ int enBuyukTanitici()
 TEST_F(HttpSiniriTest, TheServersLeaveTheProgramItsOwnDescriptors)
 {
     // Room for two connections of the servers beside the ones kept back.
-    const TaniticiSiniri sinir(rlim_t(http::Sunucu::hepsininAcigi() + 2 + http::Sunucu::ayrilanTanitici));
+    const TaniticiTavani sinir(rlim_t(http::Sunucu::hepsininAcigi() + 2 + http::Sunucu::ayrilanTanitici));
     ASSERT_GE(rlim_t(http::Sunucu::ayrilanTanitici), rlim_t(enBuyukTanitici() + 16));
     SoketP a = baglan(sunucu.port(), u"127.0.0.2"_s);
     SoketP b = baglan(sunucu.port(), u"127.0.0.3"_s);
@@ -266,7 +266,7 @@ TEST_F(HttpSiniriTest, OutOfDescriptorsTheServerRestsAndComesBack)
     // between would leave it unable to connect at all.)
     auto s = std::make_unique<QTcpSocket>();
     ASSERT_TRUE(s->bind(QHostAddress(u"127.0.0.2"_s), 0));
-    std::optional<TaniticiSiniri> sinir;
+    std::optional<TaniticiTavani> sinir;
     sinir.emplace(rlim_t(enBuyukTanitici() + 40));
     DoluTanitici dolu;
     for (int d; (d = ::open("/dev/null", O_RDONLY)) >= 0;)

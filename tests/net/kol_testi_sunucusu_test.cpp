@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Cevap
+struct KolCevabi
 {
     int durum = 0;
     QByteArray bas;
@@ -32,7 +32,7 @@ struct Cevap
 };
 
 // Sends the bytes and reads until the server closes.
-Cevap gonder(quint16 port, const QByteArray& istek)
+KolCevabi gonder(quint16 port, const QByteArray& istek)
 {
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, port);
@@ -46,7 +46,7 @@ Cevap gonder(quint16 port, const QByteArray& istek)
         hepsi += s.readAll();
     }
     hepsi += s.readAll();
-    Cevap c;
+    KolCevabi c;
     const qsizetype son = hepsi.indexOf("\r\n\r\n");
     if (son < 0)
         return c;
@@ -124,7 +124,7 @@ TEST_F(KolTestiYerel, PageCarriesItsOwnStartValuesAndTheLabelStaysData)
     for (const QChar c : tokenOf(a))
         EXPECT_TRUE((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'));
 
-    const Cevap c = gonder(sunucu.port(), get("/kol-testi?t=" + tokenOf(a).toLatin1()));
+    const KolCevabi c = gonder(sunucu.port(), get("/kol-testi?t=" + tokenOf(a).toLatin1()));
     EXPECT_EQ(c.durum, 200);
     EXPECT_TRUE(c.bas.contains("Content-Type: text/html; charset=utf-8\r\n")) << c.bas.toStdString();
     EXPECT_TRUE(c.bas.contains("Cache-Control: no-store\r\n"));
@@ -142,7 +142,7 @@ TEST_F(KolTestiYerel, PageCarriesItsOwnStartValuesAndTheLabelStaysData)
     ASSERT_TRUE(deger);
     EXPECT_EQ(json::jStr(json::Okuyucu(*deger)["kol"]), u"K01 · </script><b>x</b>"_s);
 
-    const Cevap d = gonder(sunucu.port(), get("/kol-testi?t=" + tokenOf(b).toLatin1()));
+    const KolCevabi d = gonder(sunucu.port(), get("/kol-testi?t=" + tokenOf(b).toLatin1()));
     EXPECT_TRUE(d.govde.contains(R"(window.DARE={"kol":"K02","model":"ps5")"));
     EXPECT_TRUE(d.govde.contains("Kasaya kaydet"));
 }
@@ -169,7 +169,7 @@ TEST_F(KolTestiYerel, UnknownTokensAndWrongRoutes)
         {"DELETE /sonuc?t=" + t + " HTTP/1.1\r\n\r\n", 404, ""},
     };
     for (const Durum& d : durumlar) {
-        const Cevap c = gonder(sunucu.port(), d.istek);
+        const KolCevabi c = gonder(sunucu.port(), d.istek);
         EXPECT_EQ(c.durum, d.durum) << d.istek.toStdString();
         EXPECT_EQ(c.govde, d.govde) << d.istek.toStdString();
         if (!d.govde.isEmpty()) {
@@ -195,7 +195,7 @@ TEST_F(KolTestiYerel, ResultBodiesAreBoundedAndMustBeOurs)
         "{bozuk",
     };
     for (const QByteArray& g : refused) {
-        const Cevap c = gonder(sunucu.port(), post(t, g));
+        const KolCevabi c = gonder(sunucu.port(), post(t, g));
         EXPECT_EQ(c.durum, 400) << g.left(40).toStdString();
         EXPECT_TRUE(c.govde.isEmpty());
     }
@@ -205,7 +205,7 @@ TEST_F(KolTestiYerel, ResultBodiesAreBoundedAndMustBeOurs)
     QByteArray tam = sonucGovdesi(65'536);
     tam.replace(tam.size() - 12, 1, "\xc3\xbc");
     ASSERT_EQ(QString::fromUtf8(tam).size(), 65'536);
-    const Cevap c = gonder(sunucu.port(), post(t, tam));
+    const KolCevabi c = gonder(sunucu.port(), post(t, tam));
     EXPECT_EQ(c.durum, 200);
     EXPECT_EQ(c.govde, R"({"tamam":true})");
     EXPECT_TRUE(c.bas.contains("Content-Type: application/json; charset=utf-8\r\n"));
@@ -213,7 +213,7 @@ TEST_F(KolTestiYerel, ResultBodiesAreBoundedAndMustBeOurs)
     EXPECT_EQ(json::jStrs(json::Okuyucu(*a.sonuc->deger())["sorunlar"]), QStringList{u"L2"_s});
 
     // A second result is acknowledged and ignored; the page is still served.
-    const Cevap ikinci = gonder(sunucu.port(), post(t, R"({"sorunlar":[]})"));
+    const KolCevabi ikinci = gonder(sunucu.port(), post(t, R"({"sorunlar":[]})"));
     EXPECT_EQ(ikinci.govde, R"({"tamam":true})");
     EXPECT_EQ(json::jStrs(json::Okuyucu(*a.sonuc->deger())["sorunlar"]), QStringList{u"L2"_s});
     EXPECT_EQ(gonder(sunucu.port(), get("/kol-testi?t=" + t.toLatin1())).durum, 200);
@@ -229,7 +229,7 @@ TEST_F(KolTestiYerel, CancelAndExpiryEndATest)
     int gelen = 0;
     iptalEdilen.sonuc->bekle([&](const json::Object&) { ++gelen; });
     iptalEdilen.iptal();
-    const Cevap c = gonder(sunucu.port(), post(tokenOf(iptalEdilen), R"({"sorunlar":[]})"));
+    const KolCevabi c = gonder(sunucu.port(), post(tokenOf(iptalEdilen), R"({"sorunlar":[]})"));
     EXPECT_EQ(c.durum, 404);
     EXPECT_EQ(c.govde, "Test bulunamadı. Kasadan yeniden aç.");
     EXPECT_EQ(gelen, 0);
@@ -247,7 +247,7 @@ TEST_F(KolTestiYerel, CancelAndExpiryEndATest)
 namespace {
 
 // A self-signed certificate for 127.0.0.1.
-std::pair<QSslCertificate, QSslKey> sertifikaYap()
+std::pair<QSslCertificate, QSslKey> kolSertifikasiYap()
 {
     EVP_PKEY* k = EVP_EC_gen("P-256");
     X509* x = X509_new();
@@ -340,13 +340,13 @@ protected:
     }
     void TearDown() override { gunluk::dinleyiciAyarla({}); }
 
-    std::pair<QSslCertificate, QSslKey> sertifika = sertifikaYap();
+    std::pair<QSslCertificate, QSslKey> sertifika = kolSertifikasiYap();
     SahteSite site{sertifika};
     KolTestiSunucusu sunucu;
     QStringList gunlukSatirlari;
 };
 
-bool bekle(const std::function<bool()>& kosul, int ms)
+bool kolBekle(const std::function<bool()>& kosul, int ms)
 {
     QElapsedTimer t;
     t.start();
@@ -376,7 +376,7 @@ TEST_F(KolTestiSite, PollsUntilAResultObjectComes)
     EXPECT_EQ(sunucu.port(), 0) << "a site test starts no loopback server";
     EXPECT_EQ(o.uri.toString(QUrl::FullyEncoded), site.adres() + u"/kol-testi?t="_s + tokenOf(o)
                                                      + u"&kol=K03%20%C2%B7%20Mavi&model=ps4"_s);
-    ASSERT_TRUE(bekle([&] { return o.sonuc->geldiMi(); }, 20'000));
+    ASSERT_TRUE(kolBekle([&] { return o.sonuc->geldiMi(); }, 20'000));
     EXPECT_EQ(sorulan, 4);
     EXPECT_EQ(json::jStrs(json::Okuyucu(*o.sonuc->deger())["sorunlar"]), QStringList{u"R2"_s});
     EXPECT_TRUE(site.istekler.last().startsWith("/api/kol-testi?t=" + tokenOf(o).toLatin1()));
@@ -397,7 +397,7 @@ TEST_F(KolTestiSite, CancelStopsThePolling)
     const auto o = ac(sunucu, QString(), u"ps5"_s, site.adres());
     EXPECT_TRUE(o.uzak);
     EXPECT_FALSE(o.uri.query().contains(u"kol="_s));
-    ASSERT_TRUE(bekle([&] { return sorulan == 1; }, 5000));
+    ASSERT_TRUE(kolBekle([&] { return sorulan == 1; }, 5000));
     o.iptal();
     QTest::qWait(4000);
     EXPECT_EQ(sorulan, 1);

@@ -20,7 +20,7 @@ using dare_test::q;
 
 namespace {
 
-json::Object nesne(const char* metin)
+json::Object lgNesnesi(const char* metin)
 {
     return json::coz(metin)->get_object();
 }
@@ -60,8 +60,8 @@ public:
         const json::Okuyucu j(o);
         if (json::jStr(j["type"]) == u"register"_s) {
             kayitlar.push_back(o);
-            gonder(ws, nesne(R"({"type":"response","id":"kayit","payload":{"pairingType":"PROMPT"}})"));
-            gonder(ws, nesne(R"({"type":"response","id":"baska","payload":{}})"));
+            gonder(ws, lgNesnesi(R"({"type":"response","id":"kayit","payload":{"pairingType":"PROMPT"}})"));
+            gonder(ws, lgNesnesi(R"({"type":"response","id":"baska","payload":{}})"));
             if (kayit)
                 gonder(ws, *kayit);
             return;
@@ -83,7 +83,7 @@ public:
 
     QWebSocketServer sunucu{u"lg"_s, QWebSocketServer::NonSecureMode};
     std::optional<json::Object> kayit =
-        nesne(R"({"type":"registered","id":"kayit","payload":{"client-key":"yeni-anahtar"}})");
+        lgNesnesi(R"({"type":"registered","id":"kayit","payload":{"client-key":"yeni-anahtar"}})");
     std::map<QString, json::Object> cevaplar;
     QString kopan;
     std::vector<json::Object> kayitlar;
@@ -97,7 +97,7 @@ std::shared_ptr<LgSurucu> lg(const char* anahtar = "")
     return std::make_shared<LgSurucu>(q("127.0.0.1"), q(anahtar), QString());
 }
 
-std::optional<QString> bekle(const std::function<void(tv::Sonuc)>& is, qint64* sure = nullptr)
+std::optional<QString> lgBekle(const std::function<void(tv::Sonuc)>& is, qint64* sure = nullptr)
 {
     std::optional<std::optional<QString>> c;
     QElapsedTimer t;
@@ -114,9 +114,9 @@ std::optional<QString> bekle(const std::function<void(tv::Sonuc)>& is, qint64* s
 TEST(LgSurucuTest, RegistersOverThePlainPortAndLearnsTheKey)
 {
     SahteLg tv;
-    tv.cevaplar[q("ssap://system/turnOff")] = nesne(R"({"type":"response","payload":{"returnValue":true}})");
+    tv.cevaplar[q("ssap://system/turnOff")] = lgNesnesi(R"({"type":"response","payload":{"returnValue":true}})");
     const auto s = lg();
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { s->kapat(b); }), std::nullopt);
+    EXPECT_EQ(lgBekle([&](tv::Sonuc b) { s->kapat(b); }), std::nullopt);
     EXPECT_EQ(s->yeniAnahtar, q("yeni-anahtar"));
     EXPECT_EQ(tv.istekler, QStringList{q("ssap://system/turnOff")});
     ASSERT_EQ(tv.kayitlar.size(), 1u);
@@ -126,9 +126,9 @@ TEST(LgSurucuTest, RegistersOverThePlainPortAndLearnsTheKey)
     EXPECT_EQ(json::Okuyucu(yuk)["manifest"], json::Value(LgSurucu::tanitim()));
 
     // A stored key goes along; the same key handed back is nothing new.
-    tv.kayit = nesne(R"({"type":"registered","id":"kayit","payload":{"client-key":"k1"}})");
+    tv.kayit = lgNesnesi(R"({"type":"registered","id":"kayit","payload":{"client-key":"k1"}})");
     const auto s2 = lg("k1");
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { s2->kapat(b); }), std::nullopt);
+    EXPECT_EQ(lgBekle([&](tv::Sonuc b) { s2->kapat(b); }), std::nullopt);
     EXPECT_EQ(json::jStr(json::Okuyucu(json::Okuyucu(tv.kayitlar[1])["payload"].get_object())["client-key"]), q("k1"));
     EXPECT_EQ(s2->yeniAnahtar, std::nullopt);
 }
@@ -162,21 +162,21 @@ TEST(LgSurucuTest, ExchangeEndsWithTheRightSentence)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         SahteLg tv;
-        tv.kayit = d.kayit ? std::optional<json::Object>(nesne(*d.kayit)) : std::nullopt;
+        tv.kayit = d.kayit ? std::optional<json::Object>(lgNesnesi(*d.kayit)) : std::nullopt;
         if (d.cevap)
-            tv.cevaplar[q("ssap://tv/switchInput")] = nesne(*d.cevap);
+            tv.cevaplar[q("ssap://tv/switchInput")] = lgNesnesi(*d.cevap);
         if (d.kopar)
             tv.kopan = q("ssap://tv/switchInput");
         const auto s = lg(d.anahtar);
-        EXPECT_EQ(bekle([&](tv::Sonuc b) { s->hdmi(2, b); }), d.beklenen);
+        EXPECT_EQ(lgBekle([&](tv::Sonuc b) { s->hdmi(2, b); }), d.beklenen);
     }
 }
 
 TEST(LgSurucuTest, RefusedCommandStopsTheRestOfTheExchange)
 {
     SahteLg tv;
-    tv.cevaplar[q("ssap://a")] = nesne(R"({"type":"response","payload":{"returnValue":false}})");
-    tv.cevaplar[q("ssap://b")] = nesne(R"({"type":"response","payload":{"returnValue":true}})");
+    tv.cevaplar[q("ssap://a")] = lgNesnesi(R"({"type":"response","payload":{"returnValue":false}})");
+    tv.cevaplar[q("ssap://b")] = lgNesnesi(R"({"type":"response","payload":{"returnValue":true}})");
     std::optional<QString> hata = u"-"_s;
     bool bitti = false;
     lg("k")->oturum({{q("ssap://a"), std::nullopt}, {q("ssap://b"), std::nullopt}}, std::nullopt,
@@ -195,12 +195,12 @@ TEST(LgSurucuTest, UnreachableSetAndTheFirstPairingsLongerWait)
     {
         SahteLg tv;
         tv.sunucu.close();
-        EXPECT_EQ(bekle([&](tv::Sonuc b) { lg("k")->kapat(b); }), LgSurucu::ulasilamadi);
+        EXPECT_EQ(lgBekle([&](tv::Sonuc b) { lg("k")->kapat(b); }), LgSurucu::ulasilamadi);
     }
     SahteLg tv;
     tv.kayit.reset();
     qint64 sure = 0;
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { lg()->dene(b); }, &sure), LgSurucu::izinSorusu);
+    EXPECT_EQ(lgBekle([&](tv::Sonuc b) { lg()->dene(b); }, &sure), LgSurucu::izinSorusu);
     EXPECT_GE(sure, 550) << "a first pairing waits the prompt's time, not the registration's";
 }
 
@@ -208,10 +208,10 @@ TEST(LgSurucuTest, FrontAppAndConnectionTest)
 {
     SahteLg tv;
     tv.cevaplar[q("ssap://com.webos.applicationManager/getForegroundAppInfo")] =
-        nesne(R"({"type":"response","payload":{"returnValue":true,"appId":"com.webos.app.hdmi1"}})");
+        lgNesnesi(R"({"type":"response","payload":{"returnValue":true,"appId":"com.webos.app.hdmi1"}})");
     tv.cevaplar[q("ssap://com.webos.service.update/getCurrentSWInformation")] =
-        nesne(R"({"type":"response","payload":{"returnValue":true,"device_id":"not-a-mac"}})");
-    tv.cevaplar[q("ssap://com.webos.service.connectionmanager/getinfo")] = nesne(
+        lgNesnesi(R"({"type":"response","payload":{"returnValue":true,"device_id":"not-a-mac"}})");
+    tv.cevaplar[q("ssap://com.webos.service.connectionmanager/getinfo")] = lgNesnesi(
         R"({"type":"response","payload":{"returnValue":true,"wifiMacAddress":"AA:BB:CC:DD:EE:FF","wiredMacAddress":"yok"}})");
     std::optional<std::optional<QString>> onde;
     lg("k")->ondekiUygulama([&](const std::optional<QString>& id) { onde = id; });
@@ -219,7 +219,7 @@ TEST(LgSurucuTest, FrontAppAndConnectionTest)
     EXPECT_EQ(*onde, q("com.webos.app.hdmi1"));
 
     const auto s = lg();
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { s->dene(b); }), std::nullopt);
+    EXPECT_EQ(lgBekle([&](tv::Sonuc b) { s->dene(b); }), std::nullopt);
     EXPECT_EQ(s->yeniMac, q("aa:bb:cc:dd:ee:ff"));
     EXPECT_EQ(s->yeniAnahtar, q("yeni-anahtar"));
     // The second exchange sent the key learned in the first.
@@ -229,7 +229,7 @@ TEST(LgSurucuTest, FrontAppAndConnectionTest)
 
     // A failing command gives no app at all, never an empty id.
     tv.cevaplar[q("ssap://com.webos.applicationManager/getForegroundAppInfo")] =
-        nesne(R"({"type":"error","error":"500"})");
+        lgNesnesi(R"({"type":"error","error":"500"})");
     onde.reset();
     lg("k")->ondekiUygulama([&](const std::optional<QString>& id) { onde = id; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return onde.has_value(); }, 5000));

@@ -21,7 +21,7 @@ namespace {
 const QString kodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar → zelvanto QOR-POOL bölümünden masanın "
                        u"kodunu kontrol et."_s;
 
-QString alan(const json::Object& o, const char* k)
+QString poolAlani(const json::Object& o, const char* k)
 {
     return json::jStr(json::Okuyucu(o)[k]);
 }
@@ -60,7 +60,7 @@ TEST_F(QorPoolTest, HelloPairsByTheTrimmedCodeAndRefusesTheRest)
         t.gonder(durum.merhaba);
         const auto hata = t.bekle(u"hata"_s);
         ASSERT_TRUE(hata) << durum.ad;
-        EXPECT_EQ(alan(*hata, "mesaj"), kodYok) << durum.ad;
+        EXPECT_EQ(poolAlani(*hata, "mesaj"), kodYok) << durum.ad;
         EXPECT_TRUE(t.kapanmasiniBekle()) << durum.ad;
         EXPECT_EQ(t.gelen.size(), 1u) << durum.ad;
         EXPECT_TRUE(sunucu->soketler().isEmpty()) << durum.ad;
@@ -76,17 +76,17 @@ TEST_F(QorPoolTest, HelloPairsByTheTrimmedCodeAndRefusesTheRest)
     // Active products on sale only; the menu comes before the document.
     QStringList adlar;
     for (const json::Object& u : json::jMaps(json::Okuyucu(*menu)["urunler"]))
-        adlar << alan(u, "ad");
+        adlar << poolAlani(u, "ad");
     EXPECT_EQ(adlar, (QStringList{u"Kola"_s, u"Tost"_s}));
     EXPECT_EQ(json::yaz(json::jList(json::Okuyucu(*menu)["urunler"])[0]),
               R"({"id":"kola","ad":"Kola","fiyat":4500,"kategori":"Diğer"})");
     const auto durum = t.bekle(u"durum"_s);
     ASSERT_TRUE(durum);
-    EXPECT_EQ(alan(json::jMap(json::Okuyucu(*durum)["masa"]), "ad"), u"Masa 1"_s);
+    EXPECT_EQ(poolAlani(json::jMap(json::Okuyucu(*durum)["masa"]), "ad"), u"Masa 1"_s);
     EXPECT_EQ(sunucu->tabletSayisi(u"m1"_s), 1);
     ASSERT_EQ(d->olaylar.size(), 1);
-    EXPECT_EQ(alan(d->olaylar.back(), "tur"), u"qor_pool"_s);
-    EXPECT_EQ(alan(d->olaylar.back(), "aciklama"), u"Masa 1: zelvanto QOR-POOL tableti bağlandı"_s);
+    EXPECT_EQ(poolAlani(d->olaylar.back(), "tur"), u"qor_pool"_s);
+    EXPECT_EQ(poolAlani(d->olaylar.back(), "aciklama"), u"Masa 1: zelvanto QOR-POOL tableti bağlandı"_s);
 
     // A second hello on the paired connection changes nothing: no menu, no
     // other table, no further event.
@@ -110,7 +110,7 @@ TEST_F(QorPoolTest, TwoTabletsOnOneTableBothGetEveryDocumentUntilOneLeaves)
     for (Tablet* t : {&a, &b}) {
         const auto durum = t->bekle(u"durum"_s);
         ASSERT_TRUE(durum);
-        EXPECT_EQ(alan(*durum, "durum"), u"acik"_s);
+        EXPECT_EQ(poolAlani(*durum, "durum"), u"acik"_s);
     }
     // The other table's document did not change, so it was not sent.
     EXPECT_EQ(baska.sessizMi(), 0u);
@@ -179,7 +179,7 @@ TEST_F(QorPoolTest, FramesUpToTheLimitAreReadLongerOnesAndBinaryCloseTheConnecti
     t.ws.sendTextMessage(cerceve(QorPool::enUzunMetin));
     const auto cevap = t.bekle(u"mesaj"_s);
     ASSERT_TRUE(cevap);
-    EXPECT_EQ(alan(*cevap, "yazi"), u"Personel çağrıldı."_s);
+    EXPECT_EQ(poolAlani(*cevap, "yazi"), u"Personel çağrıldı."_s);
 
     // Malformed text is ignored and the connection stays.
     t.ws.sendTextMessage(u"{kırık"_s);
@@ -267,13 +267,13 @@ TEST_F(QorPoolTest, WrongCodesLockTheAddressWithoutTheRefusalThatErasesAGoodCode
             return u"cevap yok"_s;
         if (t.gelen.empty())
             return u"sessizce kapandı"_s;
-        return tip(t.gelen.front()) == u"menu"_s ? u"eşleşti"_s : alan(t.gelen.front(), "mesaj");
+        return tip(t.gelen.front()) == u"menu"_s ? u"eşleşti"_s : poolAlani(t.gelen.front(), "mesaj");
     };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(dene(u"000000"_s), kodYok) << i;
     ASSERT_EQ(d->olaylar.size(), 1);
-    EXPECT_EQ(alan(d->olaylar.back(), "tur"), u"qor_pool"_s);
-    EXPECT_EQ(alan(d->olaylar.back(), "aciklama"),
+    EXPECT_EQ(poolAlani(d->olaylar.back(), "tur"), u"qor_pool"_s);
+    EXPECT_EQ(poolAlani(d->olaylar.back(), "aciklama"),
               u"zelvanto QOR-POOL: 127.0.0.1 adresinden 5 kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
 
     // Locked: even the right code is closed, and without "hata", so that a
@@ -300,12 +300,12 @@ TEST_F(QorPoolTest, TheStatusDocumentByTheTablesState)
     QMap<QString, QString> birimler;
     const json::Object snooker = sunucu->durum(u"s1"_s, saat::simdi());
     for (const json::Object& o : json::jMaps(json::Okuyucu(snooker)["oyunlar"]))
-        birimler.insert(alan(o, "ad"), alan(o, "birim"));
+        birimler.insert(poolAlani(o, "ad"), poolAlani(o, "birim"));
     EXPECT_EQ(birimler.value(u"Snooker"_s), u"frame"_s);
     EXPECT_EQ(birimler.value(u"İngiliz bilardosu"_s), u"sayı"_s);
     const json::Object pool = sunucu->durum(u"m1"_s, saat::simdi());
     for (const json::Object& o : json::jMaps(json::Okuyucu(pool)["oyunlar"]))
-        birimler.insert(alan(o, "ad"), alan(o, "birim"));
+        birimler.insert(poolAlani(o, "ad"), poolAlani(o, "birim"));
     EXPECT_EQ(birimler.value(u"15 Top Rotasyon"_s), u"puan"_s);
     EXPECT_EQ(birimler.value(u"Cutthroat"_s), u"can"_s);
 

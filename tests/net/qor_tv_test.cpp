@@ -19,7 +19,7 @@ using namespace tv_test;
 
 namespace {
 
-const QString kodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar → zelvanto QOR-TV bölümünden kodu "
+const QString tvKodYok = u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar → zelvanto QOR-TV bölümünden kodu "
                        u"kontrol edin."_s;
 
 using http_test::anahtarlar;
@@ -67,7 +67,7 @@ TEST_F(QorTvTest, HelloPairsByTheTrimmedCodeInAnyFormAndRefusesTheRest)
         u.merhaba(durum.kod);
         if (!durum.eslesir) {
             ASSERT_TRUE(u.bekle(q("hata")));
-            EXPECT_EQ(json::jStr(json::Okuyucu(u.gelen.front())["mesaj"]), kodYok);
+            EXPECT_EQ(json::jStr(json::Okuyucu(u.gelen.front())["mesaj"]), tvKodYok);
             EXPECT_TRUE(u.kapanmasiniBekle());
             EXPECT_FALSE(sunucu->uygulamaBagli(d->agCihazlari[0]));
             continue;

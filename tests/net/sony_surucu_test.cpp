@@ -54,7 +54,7 @@ std::shared_ptr<SonySurucu> sony(const char* anahtar, const char* mac = "")
     return std::make_shared<SonySurucu>(q("127.0.0.1"), q(anahtar), q(mac));
 }
 
-std::optional<QString> bekle(const std::function<void(tv::Sonuc)>& is)
+std::optional<QString> sonyBekle(const std::function<void(tv::Sonuc)>& is)
 {
     std::optional<std::optional<QString>> c;
     is([&](const std::optional<QString>& h) { c = h; });
@@ -92,11 +92,11 @@ TEST(SonySurucuTest, MissingKeyAnswersEveryOperationWithoutTraffic)
 {
     SahteSony tv;
     const auto s = sony("");
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { s->ac(b); }), SonySurucu::anahtarYok);
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { s->kapat(b); }), SonySurucu::anahtarYok);
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { s->hdmi(1, b); }), SonySurucu::anahtarYok);
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { s->uygulamayiAc(b); }), SonySurucu::anahtarYok);
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { s->dene(b); }), SonySurucu::anahtarYok);
+    EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { s->ac(b); }), SonySurucu::anahtarYok);
+    EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { s->kapat(b); }), SonySurucu::anahtarYok);
+    EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { s->hdmi(1, b); }), SonySurucu::anahtarYok);
+    EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { s->uygulamayiAc(b); }), SonySurucu::anahtarYok);
+    EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { s->dene(b); }), SonySurucu::anahtarYok);
     EXPECT_TRUE(tv.istekler.empty());
 }
 
@@ -104,12 +104,12 @@ TEST(SonySurucuTest, CallsCarryTheKeyAndTheirBodyInOrder)
 {
     SahteSony tv;
     const auto s = sony("1234");
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { s->hdmi(3, b); }), std::nullopt);
+    EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { s->hdmi(3, b); }), std::nullopt);
     ASSERT_EQ(tv.istekler.size(), 1u);
     EXPECT_EQ(tv.istekler[0].yol, "/sony/avContent");
     EXPECT_EQ(tv.istekler[0].govde,
               R"({"method":"setPlayContent","params":[{"uri":"extInput:hdmi?port=3"}],"id":1,"version":"1.0"})");
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { sony("yanlis")->kapat(b); }), SonySurucu::anahtarRed);
+    EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { sony("yanlis")->kapat(b); }), SonySurucu::anahtarRed);
 }
 
 TEST(SonySurucuTest, ConnectionTestReadsStateAndMac)
@@ -135,7 +135,7 @@ TEST(SonySurucuTest, ConnectionTestReadsStateAndMac)
         tv.cevaplar[q("getPowerStatus")] = d.guc;
         tv.cevaplar[q("getNetworkSettings")] = d.ag;
         const auto s = sony("1234");
-        EXPECT_EQ(bekle([&](tv::Sonuc b) { s->dene(b); }), d.hata);
+        EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { s->dene(b); }), d.hata);
         EXPECT_EQ(s->yeniMac, d.mac);
         EXPECT_EQ(s->yeniAnahtar, std::nullopt);
     }
@@ -155,9 +155,9 @@ TEST(SonySurucuTest, PowerOnFallsBackToTheWakeOnlyWithAMac)
     tv::portlar().yerelAdresler = QStringList{};
     tv::sureler().uyandirmaArasi = std::chrono::milliseconds(10);
 
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { sony("1234")->ac(b); }), u"TV'ye ulaşılamadı. \"Uzaktan kontrol\" açık mı?"_s);
+    EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { sony("1234")->ac(b); }), u"TV'ye ulaşılamadı. \"Uzaktan kontrol\" açık mı?"_s);
     EXPECT_FALSE(uyanma.hasPendingDatagrams());
-    EXPECT_EQ(bekle([&](tv::Sonuc b) { sony("1234", "aa:bb:cc:dd:ee:ff")->ac(b); }), std::nullopt);
+    EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { sony("1234", "aa:bb:cc:dd:ee:ff")->ac(b); }), std::nullopt);
     EXPECT_TRUE(QTest::qWaitFor([&] { return uyanma.hasPendingDatagrams(); }, 1000));
 
     tv::portlar() = eski;

@@ -52,7 +52,7 @@ qint64 kisiSayisi(int controllers) { return std::clamp<qint64>(controllers, 1, 2
 // wrapped-round one that could come out as nothing.
 using Genis = __int128;
 
-qint64 sinirla(Genis x)
+qint64 sinirlaUcret(Genis x)
 {
     constexpr Genis ust = std::numeric_limits<qint64>::max();
     constexpr Genis alt = std::numeric_limits<qint64>::min();
@@ -316,7 +316,7 @@ qint64 PricingEngine::_rate(const PriceRule* kural, const SessionConfig& c, cons
 
     if (c.ozelUcret) {
         const qint64 fiyat = std::max<qint64>(0, *c.ozelUcret);
-        return c.kisiBasi ? sinirla(Genis(fiyat) * kisiSayisi(c.controllers)) : fiyat;
+        return c.kisiBasi ? sinirlaUcret(Genis(fiyat) * kisiSayisi(c.controllers)) : fiyat;
     }
 
     if (c.kisiBasi) {
@@ -329,7 +329,7 @@ qint64 PricingEngine::_rate(const PriceRule* kural, const SessionConfig& c, cons
             Genis oran = Genis(kisiSayisi(c.controllers)) * *ucret;
             if (c.alan)
                 oran += _settings.alanFarklari.value(*c.alan, 0);
-            return sinirla(std::max<Genis>(0, oran));
+            return sinirlaUcret(std::max<Genis>(0, oran));
         }
     }
 
@@ -355,7 +355,7 @@ qint64 PricingEngine::_rate(const PriceRule* kural, const SessionConfig& c, cons
         oran += odaEki ? *odaEki : _settings.alanFarklari.value(*c.alan, 0);
     if (c.kisiBasi)
         oran *= kisiSayisi(c.controllers);
-    return sinirla(std::max<Genis>(0, oran));
+    return sinirlaUcret(std::max<Genis>(0, oran));
 }
 
 const PriceRule* PricingEngine::ruleAt(const Tarih& t, const SessionConfig& c, bool masaHaric) const
@@ -489,7 +489,7 @@ void kosulariYaz(const std::vector<OynananParca>& parcalar, qint64 dolgu, Hazirl
         s.minutes = kosuAdet;
         s.rate = kosuUcret;
         const Genis pay = Genis(kosuAdet) * kosuUcret + 30;
-        s.amount = sinirla(pay / 60 - (pay % 60 < 0 ? 1 : 0));
+        s.amount = sinirlaUcret(pay / 60 - (pay % 60 < 0 ? 1 : 0));
         if (kosuKural >= 0)
             s.ruleName = kurallar[kosuKural].name;
         s.fillCount = kosuDolgu;

@@ -23,8 +23,8 @@ QByteArray ssdpIstegi(const QString& hedef)
 QHash<QString, QString> ssdpBasliklari(const QByteArray& datagram)
 {
     QHash<QString, QString> b;
-    const QString metin = QString::fromLatin1(datagram);
-    for (const QStringView satir : QStringView(metin).split(u"\r\n")) {
+    const QString okumaMetni = QString::fromLatin1(datagram);
+    for (const QStringView satir : QStringView(okumaMetni).split(u"\r\n")) {
         const qsizetype iki = satir.indexOf(u':');
         if (iki < 1)
             continue;
@@ -40,8 +40,8 @@ QByteArray psIstegi()
 
 std::optional<std::pair<QString, QString>> psCevabi(const QByteArray& datagram)
 {
-    const QString metin = QString::fromLatin1(datagram);
-    const QString ilk = metin.left(metin.indexOf(u'\n'));
+    const QString okumaMetni = QString::fromLatin1(datagram);
+    const QString ilk = okumaMetni.left(okumaMetni.indexOf(u'\n'));
     QString durum;
     if (ilk.contains(u"200"))
         durum = u"acik"_s;
@@ -50,7 +50,7 @@ std::optional<std::pair<QString, QString>> psCevabi(const QByteArray& datagram)
     else
         return std::nullopt;
     static const QRegularExpression ad(u"host-name:(.*)"_s);
-    const QRegularExpressionMatch m = ad.match(metin);
+    const QRegularExpressionMatch m = ad.match(okumaMetni);
     return std::pair{durum, m.hasMatch() ? m.captured(1).trimmed() : QString()};
 }
 
@@ -117,7 +117,7 @@ void uygula(AgCihazi& c, const QMap<QString, QString>& a)
 namespace {
 
 // A member as text (numbers and flags written out); none when absent.
-std::optional<QString> metin(const json::Object& o, std::string_view ad)
+std::optional<QString> okumaMetni(const json::Object& o, std::string_view ad)
 {
     const auto it = o.find(ad);
     if (it == o.end() || it->value().is_null())
@@ -154,12 +154,12 @@ bool samsungCevabi(AgCihazi& c, const QString& govde)
     if (!o)
         return false;
     const json::Object cihaz = altNesne(*o, "device");
-    if (auto ad = metin(cihaz, "name"); ad || (ad = metin(*o, "name")))
+    if (auto ad = okumaMetni(cihaz, "name"); ad || (ad = okumaMetni(*o, "name")))
         c.cihazAdi = *ad;
     c.uretici = u"Samsung"_s;
-    if (auto m = metin(cihaz, "modelName"); m || (m = metin(cihaz, "model")))
+    if (auto m = okumaMetni(cihaz, "modelName"); m || (m = okumaMetni(cihaz, "model")))
         c.model = *m;
-    const QString guc = metin(cihaz, "PowerState").value_or(QString()).toLower();
+    const QString guc = okumaMetni(cihaz, "PowerState").value_or(QString()).toLower();
     c.tvDurumu = guc.isEmpty() || guc == u"on"_s ? u"acik"_s : u"bekleme"_s;
     return true;
 }
@@ -170,10 +170,10 @@ bool castCevabi(AgCihazi& c, const QString& govde)
     if (!o)
         return false;
     const json::Object bilgi = altNesne(*o, "device_info");
-    if (const auto ad = metin(*o, "name"))
+    if (const auto ad = okumaMetni(*o, "name"))
         c.cihazAdi = *ad;
-    c.uretici = metin(bilgi, "manufacturer").value_or(u"Google Cast"_s);
-    c.model = metin(bilgi, "model_name").value_or(u"Android / Google TV"_s);
+    c.uretici = okumaMetni(bilgi, "manufacturer").value_or(u"Google Cast"_s);
+    c.model = okumaMetni(bilgi, "model_name").value_or(u"Android / Google TV"_s);
     c.tvDurumu = u"acik"_s;
     return true;
 }

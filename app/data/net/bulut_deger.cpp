@@ -16,7 +16,7 @@ json::Object tek(std::string_view tur, json::Value v)
     return o;
 }
 
-std::optional<qint64> tamSayi(const boost::json::string& s)
+std::optional<qint64> degerTamSayi(const boost::json::string& s)
 {
     qint64 n = 0;
     const char* bas = s.data();
@@ -88,7 +88,7 @@ json::Value Bulut::coz(const json::Value& tipli)
         if (v->is_int64())
             return *v;
         if (v->is_string())
-            if (const std::optional<qint64> n = tamSayi(v->get_string()))
+            if (const std::optional<qint64> n = degerTamSayi(v->get_string()))
                 return *n;
         return nullptr;
     }

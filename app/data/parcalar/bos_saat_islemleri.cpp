@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ikiHane(int n)
+QString ikiHaneBosSaat(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
 }
@@ -30,7 +30,7 @@ struct Aday
 
 QString BosSaatOnerisi::saatYazisi() const
 {
-    return ikiHane(basSaat) + u":00–"_s + ikiHane(bitSaat % 24) + u":00"_s;
+    return ikiHaneBosSaat(basSaat) + u":00–"_s + ikiHaneBosSaat(bitSaat % 24) + u":00"_s;
 }
 
 QString BosSaatOnerisi::gunYazisi() const

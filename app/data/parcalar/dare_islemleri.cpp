@@ -38,7 +38,7 @@ qint64 yukariBol(qint64 n, qint64 b)
 }
 
 // n / b rounded to the nearest whole number, halves away from zero.
-qint64 yuvarlaBol(qint64 n, qint64 b)
+qint64 yuvarlaBolDare(qint64 n, qint64 b)
 {
     const qint64 yarim = b / 2;
     return n >= 0 ? (n + yarim) / b : -((-n + yarim) / b);
@@ -52,7 +52,7 @@ qint64 butceTutari(qint64 dakika, qint64 saatlik)
     return t > 0 ? money::roundUpTo(t, PricingSettings::roundingStep) : t;
 }
 
-QString ikiHane(int n)
+QString ikiHaneDare(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
 }
@@ -149,7 +149,7 @@ QString _dkYazi(qint64 dakika)
 
 QString _saatYazi(const Tarih& t)
 {
-    return ikiHane(t.saat()) + u':' + ikiHane(t.dakika());
+    return ikiHaneDare(t.saat()) + u':' + ikiHaneDare(t.dakika());
 }
 
 // --- opening and the running session -----------------------------------------
@@ -538,7 +538,7 @@ qint64 sureTutari(const DareStore& d, const QString& masaId, qint64 dakika)
     const Session* s = d.oturumlar.find(masaId);
     if (!s || s->oyunsuz)
         return 0;
-    return yuvarlaBol(dakika * d.engine->rateAt(saat::simdi(), guncelConfig(*s)), 60);
+    return yuvarlaBolDare(dakika * d.engine->rateAt(saat::simdi(), guncelConfig(*s)), 60);
 }
 
 // --- play lines and the live charge ------------------------------------------

@@ -17,14 +17,14 @@ const QString sifreYanlis = u"Şifre yanlış."_s;
 const QString uyeYanlis = u"Üye numarası ya da şifre yanlış."_s;
 const QString uyeKilitli = u"Çok fazla deneme yapıldı. Bir dakika sonra yeniden deneyin."_s;
 
-QString masaAdi(const DareStore& d, const QString& masaId)
+QString istemciMasaAdi(const DareStore& d, const QString& masaId)
 {
     const Station* s = d.stationById(masaId);
     return s ? s->name : QString();
 }
 
 // Requests hold only while their station is in the state they were made for.
-void gecersizleriBirak(DareStore& d, SiraliHarita<QString, Tarih>& tablo, StationState gereken)
+void gecersizIstekleriBirak(DareStore& d, SiraliHarita<QString, Tarih>& tablo, StationState gereken)
 {
     const Tarih simdi = saat::simdi();
     tablo.removeIf(
@@ -160,7 +160,7 @@ void simMolaReddet(DareStore& d, const QString& masaId)
 
 const SiraliHarita<QString, Tarih>& simMolaBekleyen(DareStore& d)
 {
-    gecersizleriBirak(d, d.simMolaTalepleri, StationState::acik);
+    gecersizIstekleriBirak(d, d.simMolaTalepleri, StationState::acik);
     return d.simMolaTalepleri;
 }
 
@@ -181,7 +181,7 @@ void simEkSureReddet(DareStore& d, const QString& masaId)
 
 const SiraliHarita<QString, Tarih>& simEkSureBekleyen(DareStore& d)
 {
-    gecersizleriBirak(d, d.simEkSureTalepleri, StationState::doldu);
+    gecersizIstekleriBirak(d, d.simEkSureTalepleri, StationState::doldu);
     return d.simEkSureTalepleri;
 }
 
@@ -297,13 +297,13 @@ std::optional<QString> simYetkiliIslem(DareStore& d, const QString& masaId, cons
     if (!yetkili) {
         const qint64 sayi = (d.simYanlisGirisler.value(anahtar) ? d.simYanlisGirisler.value(anahtar)->first : 0) + 1;
         if (const std::optional<qint64> dakika = _simYanlis(d, anahtar, simdi))
-            d.yoneticiyeBildir(u"sim_yetkili_hata"_s, json::Object{{"masa", json::str(masaAdi(d, masaId))},
+            d.yoneticiyeBildir(u"sim_yetkili_hata"_s, json::Object{{"masa", json::str(istemciMasaAdi(d, masaId))},
                                                                     {"deneme", sayi},
                                                                     {"dakika", *dakika}});
         return sifreYanlis;
     }
     d.simYanlisGirisler.remove(anahtar);
-    d.yoneticiyeBildir(u"sim_yetkili"_s, json::Object{{"masa", json::str(masaAdi(d, masaId))},
+    d.yoneticiyeBildir(u"sim_yetkili"_s, json::Object{{"masa", json::str(istemciMasaAdi(d, masaId))},
                                                        {"yetkili", json::str(yetkili->ad)},
                                                        {"islem", json::str(islem)}});
     Q_EMIT d.degisti();

@@ -224,7 +224,7 @@ QString hesapId(const json::Object& k)
     return json::jStr(json::Okuyucu(k)["id"]);
 }
 
-JovaGelirOnbellegi& onbellek(const DareStore& d)
+JovaGelirOnbellegi& kiraOnbellegi(const DareStore& d)
 {
     if (!d.jovaGelirOnbellegi)
         d.jovaGelirOnbellegi = std::make_shared<JovaGelirOnbellegi>();
@@ -248,7 +248,7 @@ JovaGelirOnbellegi& onbellek(const DareStore& d)
     return o;
 }
 
-bool metinEsit(const json::Value& v, std::string_view s)
+bool kiraMetinEsit(const json::Value& v, std::string_view s)
 {
     return v.is_string() && v.get_string().subview() == s;
 }
@@ -256,11 +256,11 @@ bool metinEsit(const json::Value& v, std::string_view s)
 // The month of the earliest simulator bill after 2000, for the balance.
 std::optional<Tarih> ilkSimAyi(const DareStore& d)
 {
-    JovaGelirOnbellegi& o = onbellek(d);
+    JovaGelirOnbellegi& o = kiraOnbellegi(d);
     for (; o.simBakilan < d.hesaplar.size(); ++o.simBakilan) {
         const json::Okuyucu j(d.hesaplar[o.simBakilan]);
         const json::Value& masa = j["masaId"];
-        if (!metinEsit(j["cihaz"], "Simülatör")
+        if (!kiraMetinEsit(j["cihaz"], "Simülatör")
             && !(masa.is_string() && masa.get_string().subview().starts_with("jova_")))
             continue;
         const json::Value& kapanis = j["closedAt"];
@@ -586,7 +586,7 @@ std::vector<SimGelirSatiri> simGelirDetayi(const DareStore& d, const Tarih& ay, 
     if (n.isBefore(son)) {
         satirlar = ayinSatirlari(d, bas, son, kadar);
     } else {
-        JovaGelirOnbellegi& o = onbellek(d);
+        JovaGelirOnbellegi& o = kiraOnbellegi(d);
         auto it = o.aylar.find(bas.us());
         if (it == o.aylar.end())
             it = o.aylar.emplace(bas.us(), ayinSatirlari(d, bas, son, kadar)).first;

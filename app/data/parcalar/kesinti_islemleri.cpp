@@ -51,7 +51,7 @@ void dondurmayiGeriAl(Session& s, const Tarih& bas, const Tarih& bit)
         s.phases.erase(devam);
 }
 
-QString iki(int n) { return QString::number(n).rightJustified(2, u'0'); }
+QString ikiKesinti(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 qint64 tamDakika(const Tarih& bas, const Tarih& bit) { return bas.minsTo(bit); }
 
@@ -160,8 +160,8 @@ int kesintiDegistir(DareStore& d, const QString& id, bool kesinti)
 
 QString saatYazi(const Tarih& an)
 {
-    return QString::number(an.gun()) + u'.' + QString::number(an.ay()) + u' ' + iki(an.saat()) + u':' +
-           iki(an.dakika());
+    return QString::number(an.gun()) + u'.' + QString::number(an.ay()) + u' ' + ikiKesinti(an.saat()) + u':' +
+           ikiKesinti(an.dakika());
 }
 
 } // namespace KesintiIslemleri

@@ -16,7 +16,7 @@ namespace PcKontrolIslemleri {
 
 namespace {
 
-QString masaAdi(const DareStore& d, const QString& masaId)
+QString pcMasaAdi(const DareStore& d, const QString& masaId)
 {
     const Station* s = d.stationById(masaId);
     return s ? s->name : QString();
@@ -68,7 +68,7 @@ void istemciTemizlik(DareStore& d, const QString& masaId, const QStringList& yap
     if (yapilanlar.isEmpty())
         return;
     const QString yapilan = es_girdisi::kes(yapilanlar.join(u" · "_s), es_girdisi::metinSiniri);
-    d.olayEkle(u"temizlik"_s, masaAdi(d, masaId) + u": oturum sonu temizlik · "_s + yapilan, std::nullopt, masaId);
+    d.olayEkle(u"temizlik"_s, pcMasaAdi(d, masaId) + u": oturum sonu temizlik · "_s + yapilan, std::nullopt, masaId);
 }
 
 void istemciYasakli(DareStore& d, const QString& masaId, const QString& bildirilen)
@@ -76,7 +76,7 @@ void istemciYasakli(DareStore& d, const QString& masaId, const QString& bildiril
     if (bildirilen.trimmed().isEmpty())
         return;
     const QString program = es_girdisi::kes(bildirilen, es_girdisi::adSiniri);
-    d.olayEkle(u"yasakli"_s, masaAdi(d, masaId) + u": yasaklı program kapatıldı ("_s + program + u')', std::nullopt,
+    d.olayEkle(u"yasakli"_s, pcMasaAdi(d, masaId) + u": yasaklı program kapatıldı ("_s + program + u')', std::nullopt,
                masaId);
     d.yasakliUyarilari.insert(masaId, {program, saat::simdi()});
     Q_EMIT d.degisti();
@@ -95,7 +95,7 @@ void istemciCikti(DareStore& d, const QString& masaId, const QString& yazici, qi
     const QString ad = es_girdisi::kes(yazici, enUzunYaziciAdi);
     if (sayfa > enCokSayfa) {
         d.olayEkle(u"cikti"_s,
-                   masaAdi(d, masaId) + u": "_s + QString::number(sayfa) + u" sayfa çıktı ("_s + ad
+                   pcMasaAdi(d, masaId) + u": "_s + QString::number(sayfa) + u" sayfa çıktı ("_s + ad
                        + u") · ücret alınmadı (bir işte en çok "_s + QString::number(enCokSayfa) + u" sayfa)"_s,
                    std::nullopt, masaId);
         Q_EMIT d.degisti();
@@ -121,7 +121,7 @@ void istemciCikti(DareStore& d, const QString& masaId, const QString& yazici, qi
         sonuc = red ? u"hesaba eklenemedi: "_s + *red : hizmetAdi + u" hesaba eklendi"_s;
     }
     d.olayEkle(u"cikti"_s,
-               masaAdi(d, masaId) + u": "_s + QString::number(sayfa) + u" sayfa çıktı ("_s + ad + u") · "_s + sonuc,
+               pcMasaAdi(d, masaId) + u": "_s + QString::number(sayfa) + u" sayfa çıktı ("_s + ad + u") · "_s + sonuc,
                std::nullopt, masaId);
     Q_EMIT d.degisti();
 }
@@ -162,7 +162,7 @@ void istemciPerformans(DareStore& d, const QString& masaId, const SiraliHarita<Q
         if (asim >= 3 && (!sessiz || *sessiz < simdi)) {
             const QString metin = bulgular.join(u" · "_s);
             if (!d.performansUyarilari.contains(masaId))
-                d.olayEkle(u"performans"_s, masaAdi(d, masaId) + u": "_s + metin, simdi, masaId);
+                d.olayEkle(u"performans"_s, pcMasaAdi(d, masaId) + u": "_s + metin, simdi, masaId);
             d.performansUyarilari.insert(masaId, metin);
         }
     } else {
@@ -214,7 +214,7 @@ void istemciUsbMb(DareStore& d, const QString& masaId, qint64 mb)
     const qint64 fark = mb - onceki;
     if (const std::optional<QString> red = EkHizmetIslemleri::usbSat(d, masaId, fark))
         d.olayEkle(u"usb"_s,
-                   masaAdi(d, masaId) + u": USB "_s + QString::number(fark) + u" MB hesaba eklenemedi ("_s + *red
+                   pcMasaAdi(d, masaId) + u": USB "_s + QString::number(fark) + u" MB hesaba eklenemedi ("_s + *red
                        + u')',
                    std::nullopt, masaId);
 }
@@ -223,7 +223,7 @@ void istemciUsbCikarildi(DareStore& d, const QString& masaId, const QString& ned
 {
     const bool yazildi = neden == u"sureliYazma"_s;
     d.olayEkle(u"usb"_s,
-               masaAdi(d, masaId) + u": USB bellek çıkarıldı ("_s
+               pcMasaAdi(d, masaId) + u": USB bellek çıkarıldı ("_s
                    + (yazildi ? u"süreli oturumda yazıldı"_s : u"süreli oturum"_s) + u')',
                std::nullopt, masaId);
     if (yazildi)
@@ -313,7 +313,7 @@ void bakimBitir(DareStore& d, const QString& masaId)
     if (!d.bakimdakilerHam.contains(masaId))
         return;
     d.bakimdakilerHam.remove(masaId);
-    d.olayEkle(u"bakim"_s, masaAdi(d, masaId) + u" yeniden kullanımda"_s, std::nullopt, masaId);
+    d.olayEkle(u"bakim"_s, pcMasaAdi(d, masaId) + u" yeniden kullanımda"_s, std::nullopt, masaId);
     Q_EMIT d.degisti();
 }
 

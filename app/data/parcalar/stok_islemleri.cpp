@@ -31,7 +31,7 @@ void hareketYaz(DareStore& d, const QString& urunId, StokTuru tur, qint64 adet, 
     d.stokHareketleri.ekle(std::move(h));
 }
 
-qint64 grupAdedi(const Bill& b, const QString& urunId)
+qint64 stokGrupAdedi(const Bill& b, const QString& urunId)
 {
     qint64 n = 0;
     for (const BillLine& l : b.lines())
@@ -40,7 +40,7 @@ qint64 grupAdedi(const Bill& b, const QString& urunId)
     return n;
 }
 
-QString ikiHane(int n)
+QString ikiHaneStok(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
 }
@@ -96,9 +96,9 @@ std::optional<qint64> satilabilirAdet(const DareStore& d, const Product& urun)
         return std::nullopt;
     qint64 ayrilan = 0;
     for (const auto& [masaId, oturum] : d.oturumlar)
-        ayrilan += grupAdedi(oturum.bill, urun.id);
+        ayrilan += stokGrupAdedi(oturum.bill, urun.id);
     for (const Bekleyen& b : d.bekleyenler)
-        ayrilan += grupAdedi(b.hesap, urun.id);
+        ayrilan += stokGrupAdedi(b.hesap, urun.id);
     return urun.stok - ayrilan;
 }
 
@@ -243,7 +243,7 @@ SayimKaydi sayimKaydet(DareStore& d, const UrunAdetleri& sayilanlar)
     k.tarih = simdi;
     k.kasiyer = d.cashier();
 
-    const QString gun = ikiHane(simdi.gun()) + u'.' + ikiHane(simdi.ay()) + u'.' + QString::number(simdi.yil());
+    const QString gun = ikiHaneStok(simdi.gun()) + u'.' + ikiHaneStok(simdi.ay()) + u'.' + QString::number(simdi.yil());
     const QList<SayimSatiri> farklilar = k.farklilar();
     for (const SayimSatiri& s : farklilar)
         sayimYap(d, s.urunId, s.sayilan,

@@ -10,7 +10,7 @@ const QString SonySurucu::anahtarRed =
 
 namespace {
 
-const QString ulasilamadi = u"TV'ye ulaşılamadı. \"Uzaktan kontrol\" açık mı?"_s;
+const QString sonyUlasilamadi = u"TV'ye ulaşılamadı. \"Uzaktan kontrol\" açık mı?"_s;
 
 } // namespace
 
@@ -20,7 +20,7 @@ std::pair<std::optional<json::Value>, std::optional<QString>> SonySurucu::cevapO
         return {std::nullopt, anahtarRed};
     const std::optional<json::Value> v = json::coz(QString::fromUtf8(govde).toStdString());
     if (!v)
-        return {std::nullopt, ulasilamadi};
+        return {std::nullopt, sonyUlasilamadi};
     if (!v->is_object())
         return {std::nullopt, std::nullopt};
     const json::Object& o = v->get_object();
@@ -60,7 +60,7 @@ void SonySurucu::istek(const QString& servis, const QString& yontem, const json:
     ag_istek::gonder(i, [bitince](const ag_istek::Cevap& c) {
         if (c.hata) {
             bitince(std::nullopt, c.hata->contains(u"zaman aşımı"_s) ? u"TV cevap vermedi. Açık ve aynı ağda mı?"_s
-                                                                      : ulasilamadi);
+                                                                      : sonyUlasilamadi);
             return;
         }
         const auto [sonuc, hata] = cevapOku(c.durum, c.govde);

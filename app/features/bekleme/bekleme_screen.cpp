@@ -48,7 +48,7 @@ namespace {
 
 const QString farketmez = u"Farketmez"_s;
 
-QString saatDakika(const Tarih& t)
+QString saatDakikaBekleme(const Tarih& t)
 {
     return DareIslemleri::_saatYazi(t.toLocal());
 }
@@ -58,7 +58,7 @@ QString sureMetni(qint64 us)
     return widgets::sureYazi(std::chrono::microseconds(us));
 }
 
-QWidget* akis(const QList<QWidget*>& l, int ara = 6)
+QWidget* akisBekleme(const QList<QWidget*>& l, int ara = 6)
 {
     auto* w = new QWidget;
     auto* d = new AkisDuzeni(w, ara, ara);
@@ -91,7 +91,7 @@ private:
     int _sira;
 };
 
-QPushButton* dugme(const QString& metin, const QString& ad, bool dolu = false, bool duz = false)
+QPushButton* dugmeBekleme(const QString& metin, const QString& ad, bool dolu = false, bool duz = false)
 {
     auto* b = new QPushButton(metin);
     b->setObjectName(ad);
@@ -102,7 +102,7 @@ QPushButton* dugme(const QString& metin, const QString& ad, bool dolu = false, b
     return b;
 }
 
-MetinKutusu::Ayar metinAyari(const QString& etiket, int satir = 1)
+MetinKutusu::Ayar metinAyariBekleme(const QString& etiket, int satir = 1)
 {
     MetinKutusu::Ayar a;
     a.etiket = etiket;
@@ -129,7 +129,7 @@ bool BekleyenKarti::gecikti(const Bekleyen& b, const Tarih& saat)
 
 QString BekleyenKarti::bilgiYazisi(const DareStore& d, const Bekleyen& b, const Tarih& saat)
 {
-    QString s = saatDakika(b.gelis) + u" geldi · "_s + sureMetni(std::max<qint64>(0, b.gelis.usTo(saat))) +
+    QString s = saatDakikaBekleme(b.gelis) + u" geldi · "_s + sureMetni(std::max<qint64>(0, b.gelis.usTo(saat))) +
                 u" bekliyor"_s;
     if (!b.tercih.isEmpty())
         s += u" · "_s + b.tercih;
@@ -146,7 +146,7 @@ QString BekleyenKarti::bilgiYazisi(const DareStore& d, const Bekleyen& b, const 
     if (MusteriIslemleri::musteri(d, b.musteriId))
         s += u" · üye"_s;
     if (b.haberVerildi)
-        s += u" · haber verildi "_s + saatDakika(*b.haberVerildi);
+        s += u" · haber verildi "_s + saatDakikaBekleme(*b.haberVerildi);
     return s;
 }
 
@@ -229,22 +229,22 @@ BekleyenKarti::BekleyenKarti(const DareStore& d, const Bekleyen& b, int sira, bo
 
     // 5. Buttons.
     QList<QWidget*> dugmeler;
-    auto* urun = dugme(u"Ürün"_s, u"urun"_s);
+    auto* urun = dugmeBekleme(u"Ürün"_s, u"urun"_s);
     urun->setIcon(cerceveSimgesi(CerceveSimgesi::fincan, DareRenk::c(r.yazi), 16));
     connect(urun, &QPushButton::clicked, this, [f = e.urun] { f(); });
     dugmeler << urun;
     if (d.modul(Modul::whatsapp)) {
-        auto* haber = dugme(b.haberVerildi ? u"Tekrar yaz"_s : u"Masan hazır"_s, u"haberVer"_s);
+        auto* haber = dugmeBekleme(b.haberVerildi ? u"Tekrar yaz"_s : u"Masan hazır"_s, u"haberVer"_s);
         connect(haber, &QPushButton::clicked, this, [f = e.haberVer] { f(); });
         dugmeler << haber;
     }
-    auto* al = dugme(u"Masaya al"_s, u"masayaAl"_s, true);
+    auto* al = dugmeBekleme(u"Masaya al"_s, u"masayaAl"_s, true);
     connect(al, &QPushButton::clicked, this, [f = e.masayaAl] { f(); });
     dugmeler << al;
-    auto* cik = dugme(u"Sıradan çıkar"_s, u"cikar"_s, false, true);
+    auto* cik = dugmeBekleme(u"Sıradan çıkar"_s, u"cikar"_s, false, true);
     connect(cik, &QPushButton::clicked, this, [f = e.cikar] { f(); });
     dugmeler << cik;
-    l->addWidget(akis(dugmeler));
+    l->addWidget(akisBekleme(dugmeler));
 
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -424,7 +424,7 @@ void BeklemeScreen::ozetleriKur(const QList<Bekleyen>& l)
     k2->setObjectName(u"ozet:bos"_s);
     auto* k3 = new OzetKart(u"İlk boşalacak masa"_s, tahmin, std::nullopt, tahminNotu, 220);
     k3->setObjectName(u"ozet:tahmin"_s);
-    _ozetler = akis({k1, k2, k3}, 12);
+    _ozetler = akisBekleme({k1, k2, k3}, 12);
     _ana->insertWidget(0, _ozetler);
 }
 
@@ -493,7 +493,7 @@ void BeklemeScreen::formuKur()
     auto* ad = new MetinKutusu(_form.ad, [this](const QString& m) {
         _form.ad = m;
         formuGuncelle();
-    }, metinAyari(u"Ad"_s));
+    }, metinAyariBekleme(u"Ad"_s));
     ad->setObjectName(u"ad"_s);
     l->addWidget(ad);
     if (_d.modul(Modul::musteriKaydi)) {
@@ -516,7 +516,7 @@ void BeklemeScreen::formuKur()
     }, kisiAyari);
     kisi->setObjectName(u"kisi"_s);
     satir->addWidget(kisi, 0, Qt::AlignBottom);
-    auto* tel = new MetinKutusu(_form.telefon, [this](const QString& m) { _form.telefon = m; }, metinAyari(u"Telefon"_s));
+    auto* tel = new MetinKutusu(_form.telefon, [this](const QString& m) { _form.telefon = m; }, metinAyariBekleme(u"Telefon"_s));
     tel->setObjectName(u"telefon"_s);
     satir->addWidget(tel, 1);
     l->addLayout(satir);
@@ -536,7 +536,7 @@ void BeklemeScreen::formuKur()
         _tercihCipleri.append({s, c});
         tercihler << c;
     }
-    l->addWidget(akis(tercihler));
+    l->addWidget(akisBekleme(tercihler));
     l->addWidget(new Baslik(u"Süre"_s));
     QList<QWidget*> sureler;
     for (const qint64 dk : {-1, 0, 30, 60, 90, 120, 180}) {
@@ -549,17 +549,17 @@ void BeklemeScreen::formuKur()
         _sureCipleri.append({dk, c});
         sureler << c;
     }
-    l->addWidget(akis(sureler));
-    auto* not_ = new MetinKutusu(_form.not_, [this](const QString& m) { _form.not_ = m; }, metinAyari(u"Not"_s));
+    l->addWidget(akisBekleme(sureler));
+    auto* not_ = new MetinKutusu(_form.not_, [this](const QString& m) { _form.not_ = m; }, metinAyariBekleme(u"Not"_s));
     not_->setObjectName(u"not"_s);
     l->addWidget(not_);
 
     auto* dugmeler = new QHBoxLayout;
-    auto* temizle = dugme(_duzenlenen ? u"Vazgeç"_s : u"Temizle"_s, u"temizle"_s, false, true);
+    auto* temizle = dugmeBekleme(_duzenlenen ? u"Vazgeç"_s : u"Temizle"_s, u"temizle"_s, false, true);
     connect(temizle, &QPushButton::clicked, this, [this] { sonra([this] { _formuDoldur(std::nullopt); }); });
     dugmeler->addWidget(temizle);
     dugmeler->addStretch(1);
-    _ekleDugmesi = dugme(_duzenlenen ? u"Kaydet"_s : u"Sıraya ekle"_s, u"siraEkle"_s, true);
+    _ekleDugmesi = dugmeBekleme(_duzenlenen ? u"Kaydet"_s : u"Sıraya ekle"_s, u"siraEkle"_s, true);
     _ekleDugmesi->setIcon(_duzenlenen ? simge(Simge::onay, Qt::white) : simge(Simge::kisiEkle, Qt::white));
     connect(_ekleDugmesi, &QPushButton::clicked, this, [this] { sonra([this] { _kaydet(); }); });
     dugmeler->addWidget(_ekleDugmesi);

@@ -36,7 +36,7 @@ constexpr int araSatir = 20;
 constexpr int dugmeY = 32;
 constexpr qint64 uzunBekleme = 20 * Tarih::usDakika;
 
-QString saatDakika(const Tarih& t)
+QString saatDakikaBekleyen(const Tarih& t)
 {
     return QString::number(t.saat()).rightJustified(2, u'0') + u':' + QString::number(t.dakika()).rightJustified(2, u'0');
 }
@@ -113,7 +113,7 @@ void BekleyenSatiri::ayarla(const Bekleyen& bekleyen, const Tarih& now, bool mas
     _cikar->setVisible(!satirlar);
     _whatsapp->setVisible(whatsapp);
     _whatsapp->etiketAyarla(_bekleyen.haberVerildi
-                                ? u"Haber verildi "_s + saatDakika(*_bekleyen.haberVerildi) + u" · tekrar yaz"_s
+                                ? u"Haber verildi "_s + saatDakikaBekleyen(*_bekleyen.haberVerildi) + u" · tekrar yaz"_s
                                 : u"WhatsApp'tan \"masan hazır\" yaz"_s);
     setAccessibleName(_bekleyen.ad);
     const QString sonra = bekleme() + haberSatiri() + hesapSatiri() + _bekleyen.ad + QString::number(_bekleyen.kisi);
@@ -138,7 +138,7 @@ QString BekleyenSatiri::haberSatiri() const
 {
     if (!_d.modul(Modul::whatsapp) || (!_masaBos && !_bekleyen.haberVerildi))
         return {};
-    return _bekleyen.haberVerildi ? u"Haber verildi "_s + saatDakika(*_bekleyen.haberVerildi)
+    return _bekleyen.haberVerildi ? u"Haber verildi "_s + saatDakikaBekleyen(*_bekleyen.haberVerildi)
                                   : u"Masa boş · WhatsApp'tan haber ver"_s;
 }
 

@@ -129,7 +129,7 @@ QString ucretAlti(BilardoUcret u, int satir)
     return QString();
 }
 
-QToolButton* simgeDugmesi(const QIcon& ikon, const QString& ipucu, const QString& ad)
+QToolButton* simgeDugmesiBilardo(const QIcon& ikon, const QString& ipucu, const QString& ad)
 {
     auto* b = new QToolButton;
     b->setObjectName(ad);
@@ -143,7 +143,7 @@ QToolButton* simgeDugmesi(const QIcon& ikon, const QString& ipucu, const QString
     return b;
 }
 
-QWidget* akis(const QList<QWidget*>& ogeler)
+QWidget* akisBilardo(const QList<QWidget*>& ogeler)
 {
     auto* w = new QWidget;
     auto* l = new AkisDuzeni(w, 8, 8);
@@ -242,7 +242,7 @@ QWidget* _bilardoBolumu(QWidget* dialog, DareStore& d, const QString& masaTuru, 
         }, true, u"yalnız süre"_s);
         skorsuz->setObjectName(u"oyun-skorsuz"_s);
         cipler << skorsuz;
-        l->addWidget(akis(cipler));
+        l->addWidget(akisBilardo(cipler));
     }
 
     // The target.
@@ -252,7 +252,7 @@ QWidget* _bilardoBolumu(QWidget* dialog, DareStore& d, const QString& masaTuru, 
         auto* sl = new QHBoxLayout(satir);
         sl->setContentsMargins(0, 0, 0, 0);
         sl->setSpacing(8);
-        auto* eksi = simgeDugmesi(simge(Simge::eksi, DareRenk::c(r.yazi)), u"Azalt"_s, u"hedefEksi"_s);
+        auto* eksi = simgeDugmesiBilardo(simge(Simge::eksi, DareRenk::c(r.yazi)), u"Azalt"_s, u"hedefEksi"_s);
         eksi->setEnabled(b.hedef > 1);
         QObject::connect(eksi, &QToolButton::clicked, eksi, [&b, degisti] {
             if (b.hedef > 1) {
@@ -264,7 +264,7 @@ QWidget* _bilardoBolumu(QWidget* dialog, DareStore& d, const QString& masaTuru, 
         sayi->setObjectName(u"hedef"_s);
         sayi->setMinimumWidth(44);
         sayi->setAlignment(Qt::AlignCenter);
-        auto* arti = simgeDugmesi(simge(Simge::arti, DareRenk::c(r.yazi)), u"Artır"_s, u"hedefArti"_s);
+        auto* arti = simgeDugmesiBilardo(simge(Simge::arti, DareRenk::c(r.yazi)), u"Artır"_s, u"hedefArti"_s);
         QObject::connect(arti, &QToolButton::clicked, arti, [&b, degisti] {
             ++b.hedef;
             degisti();
@@ -309,14 +309,14 @@ QWidget* _bilardoBolumu(QWidget* dialog, DareStore& d, const QString& masaTuru, 
         ad->setObjectName(u"oyuncuAdi"_s);
         ad->satirAlani()->setObjectName(anahtar);
         sl->addWidget(ad, 1);
-        auto* kisi = simgeDugmesi(s.musteriId ? cerceveSimgesi(CerceveSimgesi::kisi, DareRenk::c(r.ana), 20)
+        auto* kisi = simgeDugmesiBilardo(s.musteriId ? cerceveSimgesi(CerceveSimgesi::kisi, DareRenk::c(r.ana), 20)
                                               : cerceveSimgesi(CerceveSimgesi::ara, DareRenk::c(r.yaziSoluk), 20),
                                   u"Müşteri listesinden seç"_s, u"musteriSec-"_s + QString::number(i));
         QObject::connect(kisi, &QToolButton::clicked, kisi, [dialog, &d, &b, i, degisti] {
             _musteriSec(dialog, d, b, i, degisti);
         });
         sl->addWidget(kisi, 0, Qt::AlignBottom);
-        auto* sil = simgeDugmesi(simge(Simge::kapat, DareRenk::c(r.yaziSoluk)), u"Çıkar"_s,
+        auto* sil = simgeDugmesiBilardo(simge(Simge::kapat, DareRenk::c(r.yaziSoluk)), u"Çıkar"_s,
                                  u"oyuncuCikar-"_s + QString::number(i));
         sil->setEnabled(cikar);
         QObject::connect(sil, &QToolButton::clicked, sil, [&b, i, degisti] {
@@ -355,7 +355,7 @@ QWidget* _bilardoBolumu(QWidget* dialog, DareStore& d, const QString& masaTuru, 
         c->setObjectName(u"ucret-"_s + QString::number(int(u)));
         ucretler << c;
     }
-    l->addWidget(akis(ucretler));
+    l->addWidget(akisBilardo(ucretler));
     return bolum;
 }
 

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor c(QRgb r)
+QColor skorRengi(QRgb r)
 {
     return DareRenk::c(r);
 }
@@ -174,8 +174,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const qreal y = _kalinlik / 2.0;
-        p.setPen(QPen(c(_kenar), _kalinlik));
-        p.setBrush(c(_arka));
+        p.setPen(QPen(skorRengi(_kenar), _kalinlik));
+        p.setBrush(skorRengi(_arka));
         p.drawRoundedRect(QRectF(rect()).adjusted(y, y, -y, -y), 14, 14);
     }
 
@@ -184,7 +184,7 @@ private:
     int _kalinlik;
 };
 
-QPushButton* dugme(const QString& yazi, const QString& ad, bool dolu)
+QPushButton* dugmeSkor(const QString& yazi, const QString& ad, bool dolu)
 {
     auto* b = new QPushButton(yazi);
     b->setObjectName(ad);
@@ -250,7 +250,7 @@ BilardoSkorPenceresi::BilardoSkorPenceresi(DareStore& d, const QString& masaId, 
 
     _geriAl = dugmeEkle(u"Geri al"_s, false);
     _geriAl->setObjectName(u"geriAl"_s);
-    _geriAl->setIcon(simge(Simge::geriAl, c(r.ana), 18));
+    _geriAl->setIcon(simge(Simge::geriAl, skorRengi(r.ana), 18));
     _bitir = dugmeEkle(u"Maçı bitir"_s, false);
     _bitir->setObjectName(u"maciBitir"_s);
     _rovans = dugmeEkle(u"Rövanş"_s, false);
@@ -281,7 +281,7 @@ void BilardoSkorPenceresi::_maciBitir()
     std::optional<int> secilen;
     for (int i = 0; i < s->bilardo->oyuncular.size(); ++i) {
         const BilardoOyuncu& o = s->bilardo->oyuncular.at(i);
-        QPushButton* b = dugme(o.ad + u" · "_s + QString::number(o.skor), u"kazanan"_s + QString::number(i), false);
+        QPushButton* b = dugmeSkor(o.ad + u" · "_s + QString::number(o.skor), u"kazanan"_s + QString::number(i), false);
         connect(b, &QPushButton::clicked, &secim, [&secim, &secilen, i] {
             secilen = i;
             secim.accept();
@@ -397,13 +397,13 @@ QWidget* BilardoSkorPenceresi::oyuncuKarti(const BilardoMac& mac, int i)
     if (!mac.bitti) {
         QPushButton* b = nullptr;
         if (mod == SkorModu::frame)
-            b = dugme(u"Frame kazandı"_s, u"frameKazandi"_s, true);
+            b = dugmeSkor(u"Frame kazandı"_s, u"frameKazandi"_s, true);
         else if (mac.oyun.frameOyunu())
-            b = dugme(u"Frame'i aldı"_s, u"frameAldi"_s, false);
+            b = dugmeSkor(u"Frame'i aldı"_s, u"frameAldi"_s, false);
         if (b)
             connect(b, &QPushButton::clicked, this, [this, i] { _yap([i](BilardoMac& m) { m.frameKazandi(i); }); });
         if (mod == SkorModu::cokOyunculu && !elendi) {
-            b = dugme(u"Can kaybetti"_s, u"canKaybetti"_s, false);
+            b = dugmeSkor(u"Can kaybetti"_s, u"canKaybetti"_s, false);
             connect(b, &QPushButton::clicked, this, [this, i] { _yap([i](BilardoMac& m) { m.canKaybetti(i); }); });
         }
         if (b)
@@ -422,10 +422,10 @@ QWidget* BilardoSkorPenceresi::skorDugmeleri(const BilardoMac& mac)
         connect(b, &QPushButton::clicked, this, [this, adim = std::move(adim)] { _yap(adim); });
         dugmeler << b;
     };
-    const auto iska = [&] { ekle(dugme(u"Iska · sıra geçer"_s, u"iska"_s, false), [](BilardoMac& m) { m.iska(); }); };
+    const auto iska = [&] { ekle(dugmeSkor(u"Iska · sıra geçer"_s, u"iska"_s, false), [](BilardoMac& m) { m.iska(); }); };
     switch (mac.oyun.mod) {
     case SkorModu::hedefSayi: {
-        QPushButton* b = dugme(u"+1 Sayı"_s, u"sayi"_s, true);
+        QPushButton* b = dugmeSkor(u"+1 Sayı"_s, u"sayi"_s, true);
         b->setIcon(simge(Simge::arti, Qt::white, 18));
         ekle(b, [](BilardoMac& m) { m.sayi(1); });
         iska();
@@ -433,19 +433,19 @@ QWidget* BilardoSkorPenceresi::skorDugmeleri(const BilardoMac& mac)
     }
     case SkorModu::topPuani: {
         if (mac.oyun.toplar.isEmpty()) {
-            QPushButton* b = dugme(u"+1"_s, u"sayi"_s, true);
+            QPushButton* b = dugmeSkor(u"+1"_s, u"sayi"_s, true);
             b->setIcon(simge(Simge::arti, Qt::white, 18));
             ekle(b, [](BilardoMac& m) { m.sayi(1); });
         }
         for (const BilardoTopu& t : mac.oyun.toplar) {
             const int puan = t.puan;
             if (t.ad == u"Faul"_s) {
-                ekle(dugme(u"Faul ("_s + QString::number(puan) + u")"_s, u"faul"_s, false),
+                ekle(dugmeSkor(u"Faul ("_s + QString::number(puan) + u")"_s, u"faul"_s, false),
                      [puan](BilardoMac& m) { m.faul(puan); });
             } else {
-                QPushButton* b = dugme(t.ad + u' ' + QString::number(puan), u"top:"_s + t.ad, false);
+                QPushButton* b = dugmeSkor(t.ad + u' ' + QString::number(puan), u"top:"_s + t.ad, false);
                 b->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; }"_s
-                                     .arg(c(r.anaAcik).name(QColor::HexArgb), c(r.anaKoyu).name(QColor::HexArgb)));
+                                     .arg(skorRengi(r.anaAcik).name(QColor::HexArgb), skorRengi(r.anaKoyu).name(QColor::HexArgb)));
                 ekle(b, [puan](BilardoMac& m) { m.sayi(puan); });
             }
         }
@@ -474,7 +474,7 @@ QWidget* BilardoSkorPenceresi::sonucKutusu(const BilardoMac& mac)
     sonuc->setWordWrap(true);
     l->addWidget(sonuc);
     if (mac.ucret == BilardoUcret::kaybedenOder && mac.kaybeden && !mac.hesapYazildi) {
-        QPushButton* b = dugme(u"Hesabı "_s + kaybeden + u" adına aç (kaybeden öder)"_s, u"kaybedeneYaz"_s, true);
+        QPushButton* b = dugmeSkor(u"Hesabı "_s + kaybeden + u" adına aç (kaybeden öder)"_s, u"kaybedeneYaz"_s, true);
         connect(b, &QPushButton::clicked, this, [this] {
             _d.bilardoHesabiKaybedeneYaz(_masaId);
             ciz();

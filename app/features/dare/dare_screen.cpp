@@ -79,7 +79,7 @@ KartEylemleri& ekler()
 
 namespace {
 
-AppShell* kabuk(QWidget* baglam)
+AppShell* kabukDare(QWidget* baglam)
 {
     for (QWidget* w = baglam; w; w = w->parentWidget())
         if (auto* k = qobject_cast<AppShell*>(w))
@@ -93,7 +93,7 @@ AppShell* kabuk(QWidget* baglam)
 void sayfaAc(QWidget* baglam, const std::function<QWidget*(std::function<void()> kapat)>& yap,
              std::function<void()> kapaninca)
 {
-    QPointer<AppShell> k = kabuk(baglam);
+    QPointer<AppShell> k = kabukDare(baglam);
     auto sayfa = std::make_shared<QPointer<QWidget>>();
     QWidget* w = yap([k, sayfa] {
         QWidget* s = *sayfa;
@@ -299,7 +299,7 @@ namespace {
 constexpr int kenar = 16;
 constexpr int ara = 10;
 
-QPushButton* metinDugmesi(const QString& metin, const QString& ad)
+QPushButton* metinDugmesiDare(const QString& metin, const QString& ad)
 {
     auto* b = new QPushButton(metin);
     b->setObjectName(ad);
@@ -339,9 +339,9 @@ DareScreen::DareScreen(DareStore& d, dare_screen::Ekler ekler, QWidget* parent)
     _sekmeDuzeni = new AkisDuzeni(sekmeKabi, 4, 4);
     _sekmeDuzeni->setContentsMargins(0, 0, 0, 0);
     bl->addWidget(sekmeKabi, 1);
-    _sifirla = metinDugmesi(u"Sıfırla"_s, u"krokiSifirla"_s);
+    _sifirla = metinDugmesiDare(u"Sıfırla"_s, u"krokiSifirla"_s);
     connect(_sifirla, &QPushButton::clicked, this, &DareScreen::sifirla);
-    _duzenle = metinDugmesi(u"Yerleşimi düzenle"_s, u"krokiDuzenle"_s);
+    _duzenle = metinDugmesiDare(u"Yerleşimi düzenle"_s, u"krokiDuzenle"_s);
     connect(_duzenle, &QPushButton::clicked, this, [this] {
         _duzenleme = !_duzenleme;
         yenile();

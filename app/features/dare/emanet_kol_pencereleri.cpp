@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget* akis(const QList<QWidget*>& parcalar)
+QWidget* akisEmanet(const QList<QWidget*>& parcalar)
 {
     auto* w = new QWidget;
     auto* a = new AkisDuzeni(w, 8, 8);
@@ -33,7 +33,7 @@ QWidget* akis(const QList<QWidget*>& parcalar)
     return w;
 }
 
-QLabel* notYazisi(const QString& metin)
+QLabel* notYazisiEmanet(const QString& metin)
 {
     QLabel* l = duzYazi(metin, 12, 400, renk().yaziSoluk);
     l->setWordWrap(true);
@@ -103,7 +103,7 @@ QList<QWidget*> EmanetPenceresi::govdeYap()
         c->setObjectName(u"sik:"_s + esya);
         cipler << c;
     }
-    g << akis(cipler);
+    g << akisEmanet(cipler);
 
     auto* satir = new QWidget;
     auto* l = new QHBoxLayout(satir);
@@ -130,7 +130,7 @@ QList<QWidget*> EmanetPenceresi::govdeYap()
     });
     l->addWidget(ekleDugme);
     g << satir;
-    g << notYazisi(u"Masa kartında görünür; hesap kapanırken iade edildi mi diye sorulur."_s);
+    g << notYazisiEmanet(u"Masa kartında görünür; hesap kapanırken iade edildi mi diye sorulur."_s);
     return g;
 }
 
@@ -185,7 +185,7 @@ QList<QWidget*> KolPenceresi::govdeYap()
         c->setObjectName(u"sayi"_s + QString::number(n));
         sayilar << c;
     }
-    g << akis(sayilar);
+    g << akisEmanet(sayilar);
 
     if (_cfg) {
         const Tarih now = saat::simdi();
@@ -251,7 +251,7 @@ QList<QWidget*> KolPenceresi::govdeYap()
         });
         kollar << baska;
     }
-    g << akis(kollar);
+    g << akisEmanet(kollar);
 
     if (!_secili.isEmpty() && _secili.size() != _kol) {
         QLabel* uyari = duzYazi(QString::number(_secili.size()) + u" kol seçili, ücret "_s + QString::number(_kol) +

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString baslikOf(Paket p)
+QString baslikOfHizli(Paket p)
 {
     switch (p) {
     case Paket::net: return u"Cihaz"_s;
@@ -43,7 +43,7 @@ QWidget* cipler(const QList<Secim*>& l)
 } // namespace
 
 HizliBekleyenPenceresi::HizliBekleyenPenceresi(DareStore& d, QWidget* parent)
-    : TemelDialog(parent, u"Bekleyen ekle"_s), _d(d), _tercihBasligi(baslikOf(d.paket())), _turler(d.psTurleri())
+    : TemelDialog(parent, u"Bekleyen ekle"_s), _d(d), _tercihBasligi(baslikOfHizli(d.paket())), _turler(d.psTurleri())
 {
     setObjectName(u"hizliBekleyen"_s);
     setFixedWidth(genislik);

@@ -16,13 +16,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The content's rows in the box it is laid out in.
-constexpr qreal kenar = 10;
-constexpr qreal ustSatir = 20;
+constexpr qreal kenarJetonKarti = 10;
+constexpr qreal ustSatirJetonKarti = 20;
 constexpr qreal dugmeG = 46;
-constexpr qreal dugmeY = 42;
+constexpr qreal dugmeYJetonKarti = 42;
 constexpr qreal hapY = 22;
 constexpr qreal hapG = 64;
-constexpr qreal ara = 6;
+constexpr qreal araJetonKarti = 6;
 
 QRect olcekli(const QRectF& r, double s)
 {
@@ -219,10 +219,10 @@ void JetonDareKarti::diz()
 {
     const QSizeF k = kutu();
     const double s = olcek();
-    const qreal hapUst = k.height() - kenar - hapY;
-    const qreal ortaUst = hapUst - ara - dugmeY;
-    _eksi->setGeometry(olcekli(QRectF(kenar, ortaUst, dugmeG, dugmeY), s));
-    _arti->setGeometry(olcekli(QRectF(k.width() - kenar - dugmeG, ortaUst, dugmeG, dugmeY), s));
+    const qreal hapUst = k.height() - kenarJetonKarti - hapY;
+    const qreal ortaUst = hapUst - araJetonKarti - dugmeYJetonKarti;
+    _eksi->setGeometry(olcekli(QRectF(kenarJetonKarti, ortaUst, dugmeG, dugmeYJetonKarti), s));
+    _arti->setGeometry(olcekli(QRectF(k.width() - kenarJetonKarti - dugmeG, ortaUst, dugmeG, dugmeYJetonKarti), s));
     const qreal hapX = (k.width() - 2 * hapG - 8) / 2;
     _nakit->setGeometry(olcekli(QRectF(hapX, hapUst, hapG, hapY), s));
     _kart->setGeometry(olcekli(QRectF(hapX + hapG + 8, hapUst, hapG, hapY), s));
@@ -240,7 +240,7 @@ void JetonDareKarti::paintEvent(QPaintEvent*)
     const QSizeF k = kutu();
     p.scale(olcek(), olcek());
     // Top row: the token, the name, the price.
-    const QRectF jeton(kenar, kenar + 1, 18, 18);
+    const QRectF jeton(kenarJetonKarti, kenarJetonKarti + 1, 18, 18);
     p.setPen(QPen(DareRenk::c(mavi), 1.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(jeton);
@@ -250,20 +250,20 @@ void JetonDareKarti::paintEvent(QPaintEvent*)
     const qreal fiyatG = QFontMetricsF(fiyatYazisi).horizontalAdvance(fiyat);
     p.setFont(fiyatYazisi);
     p.setPen(DareRenk::c(r.yaziSoluk));
-    p.drawText(QRectF(k.width() - kenar - fiyatG - 1, kenar, fiyatG + 1, ustSatir), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRectF(k.width() - kenarJetonKarti - fiyatG - 1, kenarJetonKarti, fiyatG + 1, ustSatirJetonKarti), Qt::AlignRight | Qt::AlignVCenter,
                fiyat);
     const QFont adYazisi = Tema::yazi(14, 700);
     const qreal adX = jeton.right() + 8;
-    const qreal adG = std::max<qreal>(0, k.width() - kenar - fiyatG - 8 - adX);
+    const qreal adG = std::max<qreal>(0, k.width() - kenarJetonKarti - fiyatG - 8 - adX);
     p.setFont(adYazisi);
     p.setPen(DareRenk::c(r.yazi));
-    p.drawText(QRectF(adX, kenar, adG, ustSatir), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(adX, kenarJetonKarti, adG, ustSatirJetonKarti), Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetricsF(adYazisi).elidedText(_m.ad, Qt::ElideRight, adG));
 
     // Middle row: the count over its amount, between the two buttons.
-    const qreal hapUst = k.height() - kenar - hapY;
-    const qreal ortaUst = hapUst - ara - dugmeY;
-    const QRectF orta(kenar + dugmeG + 4, ortaUst - 4, k.width() - 2 * (kenar + dugmeG + 4), dugmeY + 6);
+    const qreal hapUst = k.height() - kenarJetonKarti - hapY;
+    const qreal ortaUst = hapUst - araJetonKarti - dugmeYJetonKarti;
+    const QRectF orta(kenarJetonKarti + dugmeG + 4, ortaUst - 4, k.width() - 2 * (kenarJetonKarti + dugmeG + 4), dugmeYJetonKarti + 6);
     p.setFont(Tema::yazi(26, 800));
     p.setPen(DareRenk::c(r.yazi));
     p.drawText(QRectF(orta.x(), orta.y(), orta.width(), 32), Qt::AlignHCenter | Qt::AlignBottom, sayiYazisi());
@@ -274,6 +274,6 @@ void JetonDareKarti::paintEvent(QPaintEvent*)
     // Bottom line: the fixed method, when there is one.
     if (_sabit) {
         p.setFont(Tema::yazi(12, 500));
-        p.drawText(QRectF(kenar, hapUst, k.width() - 2 * kenar, hapY), Qt::AlignCenter, yontemYazisi());
+        p.drawText(QRectF(kenarJetonKarti, hapUst, k.width() - 2 * kenarJetonKarti, hapY), Qt::AlignCenter, yontemYazisi());
     }
 }

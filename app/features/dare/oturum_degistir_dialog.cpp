@@ -33,7 +33,7 @@ QString sonEk(const std::optional<QString>& kapsam)
     return u"değiştir"_s;
 }
 
-QWidget* akis(const QList<QWidget*>& cocuklar)
+QWidget* akisOturum(const QList<QWidget*>& cocuklar)
 {
     auto* w = new QWidget;
     auto* l = new AkisDuzeni(w, 8, 8);
@@ -174,7 +174,7 @@ void OturumDegistirDialog::ciz()
     QWidget* odakAday = nullptr;
     const auto bolum = [&](const QString& baslik, const QList<QWidget*>& cipler) {
         l->addWidget(new Baslik(baslik));
-        l->addWidget(akis(cipler));
+        l->addWidget(akisOturum(cipler));
         for (QWidget* c : cipler)
             if (!odakAday && c->isEnabled())
                 odakAday = c;

@@ -34,22 +34,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor c(QRgb r)
+QColor panelRengi(QRgb r)
 {
     return QColor::fromRgba(r);
 }
 
-QString ikiHane(int n)
+QString ikiHanePanel(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
 }
 
-QString saatDakika(const Tarih& t)
+QString saatDakikaPanel(const Tarih& t)
 {
-    return ikiHane(t.saat()) + u':' + ikiHane(t.dakika());
+    return ikiHanePanel(t.saat()) + u':' + ikiHanePanel(t.dakika());
 }
 
-QString masaAdi(const DareStore& d, const QString& id)
+QString masaAdiPanel(const DareStore& d, const QString& id)
 {
     const Station* s = d.stationById(id);
     return s ? s->name : u"?"_s;
@@ -93,8 +93,8 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
         PanelBolumu b{1, u"Kaçak oyun şüphesi"_s, int(d.kacakUyarilari.size()), std::nullopt, {}};
         for (const auto& [id, u] : d.kacakUyarilari) {
             const QString masa = id;
-            b.satirlar << PanelSatiri::istek(u"kacak:"_s + id, PanelSimgesi::uyari, masaAdi(d, id) + u" · "_s + u.sebep,
-                                u"Süre açık değil · "_s + saatDakika(u.zaman) + u"'den beri"_s, u"Süre aç"_s,
+            b.satirlar << PanelSatiri::istek(u"kacak:"_s + id, PanelSimgesi::uyari, masaAdiPanel(d, id) + u" · "_s + u.sebep,
+                                u"Süre açık değil · "_s + saatDakikaPanel(u.zaman) + u"'den beri"_s, u"Süre aç"_s,
                                 dokun(d, id), [&d, masa](QWidget*) {
                                     panel_kaynaklari::uyari().kacakYoksayIsaretle(d, masa);
                                 });
@@ -108,7 +108,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
             for (const auto& [id, zaman] : kopuk) {
                 const QString masa = id;
                 b.satirlar << PanelSatiri::istek(u"kopuk:"_s + id, PanelSimgesi::kopukBaglanti,
-                                    masaAdi(d, id) + u" · QOR bağlantısı yok"_s,
+                                    masaAdiPanel(d, id) + u" · QOR bağlantısı yok"_s,
                                     QString::number(std::max<qint64>(0, zaman.minsTo(now)))
                                         + u" dk önce koptu · bilgisayar kilitsiz olabilir, kontrol edin"_s,
                                     u"Kontrol ettim"_s, [masa](QWidget*) {
@@ -143,7 +143,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
             PanelBolumu b{4, u"Bakımda"_s, int(bakim.size()), r.yaziSoluk, {}};
             for (const auto& [id, not_] : bakim) {
                 const QString masa = id;
-                b.satirlar << PanelSatiri::istek(u"bakim:"_s + id, PanelSimgesi::anahtar, masaAdi(d, id) + u" · bakımda"_s,
+                b.satirlar << PanelSatiri::istek(u"bakim:"_s + id, PanelSimgesi::anahtar, masaAdiPanel(d, id) + u" · bakımda"_s,
                                     not_.isEmpty() ? u"Süre açılmaz"_s : not_, u"Bakımı bitir"_s,
                                     [&d, masa](QWidget*) { PcKontrolIslemleri::bakimBitir(d, masa); });
             }
@@ -154,7 +154,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
         PanelBolumu b{5, u"Performans"_s, int(d.performansUyarilari.size()), std::nullopt, {}};
         for (const auto& [id, metin] : d.performansUyarilari) {
             const QString masa = id;
-            b.satirlar << PanelSatiri::istek(u"performans:"_s + id, PanelSimgesi::termometre, masaAdi(d, id) + u" · "_s + metin,
+            b.satirlar << PanelSatiri::istek(u"performans:"_s + id, PanelSimgesi::termometre, masaAdiPanel(d, id) + u" · "_s + metin,
                                 u"1,5 dakikadır sınırın üstünde · fanı ve havalandırmayı kontrol edin"_s,
                                 u"Gördüm"_s, [&d, masa](QWidget*) {
                                     panel_kaynaklari::uyari().performansGoruldu(d, masa);
@@ -167,8 +167,8 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
         for (const auto& [id, u] : d.yasakliUyarilari) {
             const QString masa = id;
             b.satirlar << PanelSatiri::istek(u"yasakli:"_s + id, PanelSimgesi::yasak,
-                                masaAdi(d, id) + u" · "_s + u.first + u" açıldı"_s,
-                                u"zelvanto QOR kapattı · "_s + saatDakika(u.second), u"Gördüm"_s,
+                                masaAdiPanel(d, id) + u" · "_s + u.first + u" açıldı"_s,
+                                u"zelvanto QOR kapattı · "_s + saatDakikaPanel(u.second), u"Gördüm"_s,
                                 [&d, masa](QWidget*) { panel_kaynaklari::uyari().yasakliGoruldu(d, masa); });
         }
         l << b;
@@ -254,7 +254,7 @@ PanelBolumu uyariBolumu(DareStore& d, const Tarih& now)
             if (s && DareIslemleri::sessionOf(std::as_const(d), s->id))
                 detay += u" · masa şu an dolu!"_s;
             l << bilgi(u"randevu:"_s + rv.id, u"R"_s, r.mor, r.morAcik,
-                       saatDakika(rv.baslangic) + u" randevu · "_s + rv.ad, detay);
+                       saatDakikaPanel(rv.baslangic) + u" randevu · "_s + rv.ad, detay);
         }
 
     // 4. Rentals past their return.
@@ -358,14 +358,14 @@ void PanelBaslik::paintEvent(QPaintEvent*)
     const qreal rozetG = rozet.isEmpty() ? 0 : rm.horizontalAdvance(rozet) + 14;
     const qreal metinG = std::min(fm.horizontalAdvance(_metin), width() - rozetG - 8);
     p.setFont(f);
-    p.setPen(c(r.yazi));
+    p.setPen(panelRengi(r.yazi));
     p.drawText(QRectF(0, y, metinG + 1, 24), Qt::AlignLeft | Qt::AlignVCenter,
                fm.elidedText(_metin, Qt::ElideRight, metinG + 1));
     if (rozet.isEmpty())
         return;
     const QRectF alan(metinG + 8, y + 3, rozetG, 18);
     p.setPen(Qt::NoPen);
-    p.setBrush(c(rozetRengi()));
+    p.setBrush(panelRengi(rozetRengi()));
     p.drawRoundedRect(alan, 9, 9);
     p.setFont(rf);
     p.setPen(Qt::white);
@@ -395,13 +395,13 @@ void PanelDugmesi::paintEvent(QPaintEvent*)
     const bool ustunde = underMouse() || isDown();
     if (_dolu) {
         p.setPen(Qt::NoPen);
-        p.setBrush(c(ustunde ? r.anaKoyu : r.ana));
+        p.setBrush(panelRengi(ustunde ? r.anaKoyu : r.ana));
     } else {
-        p.setPen(QPen(c(r.kenar), 1));
-        p.setBrush(c(ustunde ? r.dolgu : r.panel));
+        p.setPen(QPen(panelRengi(r.kenar), 1));
+        p.setBrush(panelRengi(ustunde ? r.dolgu : r.panel));
     }
     p.drawRoundedRect(alan, 6, 6);
-    const QColor yazi = _dolu ? QColor(Qt::white) : c(r.yazi);
+    const QColor yazi = _dolu ? QColor(Qt::white) : panelRengi(r.yazi);
     const QFont f = Tema::yazi(13, 700);
     const QFontMetricsF fm(f);
     const qreal simgeG = _simge ? 22 : 0;
@@ -416,7 +416,7 @@ void PanelDugmesi::paintEvent(QPaintEvent*)
     p.drawText(QRectF(x, 0, metinG + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
                fm.elidedText(text(), Qt::ElideRight, metinG + 1));
     if (hasFocus()) {
-        p.setPen(QPen(_dolu ? QColor(Qt::white) : c(r.ana), 1, Qt::DashLine));
+        p.setPen(QPen(_dolu ? QColor(Qt::white) : panelRengi(r.ana), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(alan.adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
     }
@@ -454,13 +454,13 @@ void SagPanelSatiri::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF karo(0, (height() - 30) / 2.0, 30, 30);
     p.setPen(Qt::NoPen);
-    p.setBrush(c(_s.karoArka));
+    p.setBrush(panelRengi(_s.karoArka));
     p.drawRoundedRect(karo, 6, 6);
     if (_s.karo == u"⏱"_s) {
         // Not every font has the stopwatch: it is drawn.
-        panelSimgesiCiz(p, PanelSimgesi::zamanlayici, karo.adjusted(6, 6, -6, -6), c(_s.karoYazi));
+        panelSimgesiCiz(p, PanelSimgesi::zamanlayici, karo.adjusted(6, 6, -6, -6), panelRengi(_s.karoYazi));
     } else {
-        p.setPen(c(_s.karoYazi));
+        p.setPen(panelRengi(_s.karoYazi));
         p.setFont(Tema::yazi(_s.karo.size() > 1 ? 12 : 14, 800));
         p.drawText(karo, Qt::AlignCenter, _s.karo);
     }
@@ -471,20 +471,20 @@ void SagPanelSatiri::paintEvent(QPaintEvent*)
     const QFontMetricsF bm(bf), dm(df);
     const qreal ust = (height() - bm.height() - dm.height()) / 2;
     p.setFont(bf);
-    p.setPen(c(r.yazi));
+    p.setPen(panelRengi(r.yazi));
     p.drawText(QRectF(x, ust, sag - x, bm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                bm.elidedText(_s.baslik, Qt::ElideRight, sag - x));
     p.setFont(df);
-    p.setPen(c(r.yaziSoluk));
+    p.setPen(panelRengi(r.yaziSoluk));
     p.drawText(QRectF(x, ust + bm.height(), sag - x, dm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                dm.elidedText(_s.detay, Qt::ElideRight, sag - x));
     if (_dokun) {
-        p.setPen(QPen(c(r.yaziSoluk), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(panelRengi(r.yaziSoluk), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const qreal o = height() / 2.0;
         p.drawPolyline(QPolygonF({QPointF(width() - 12, o - 5), QPointF(width() - 7, o), QPointF(width() - 12, o + 5)}));
     }
     if (hasFocus()) {
-        p.setPen(QPen(c(r.ana), 1, Qt::DashLine));
+        p.setPen(QPen(panelRengi(r.ana), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     }
@@ -510,9 +510,9 @@ void SagPanelSatiri::keyPressEvent(QKeyEvent* olay)
 
 namespace {
 
-constexpr int ic = 10;
-constexpr int simgeAlani = 24;
-constexpr int dugmeY = 32;
+constexpr int icPanel = 10;
+constexpr int simgeAlaniPanel = 24;
+constexpr int dugmeYPanel = 32;
 constexpr int reddetG = 84;
 
 } // namespace
@@ -570,7 +570,7 @@ SimIstekSatiri::Olcu SimIstekSatiri::olcu(int genislik) const
 {
     if (genislik == _olcuGenislik)
         return _olcu;
-    const int metinG = std::max(40, genislik - 2 * ic - simgeAlani);
+    const int metinG = std::max(40, genislik - 2 * icPanel - simgeAlaniPanel);
     static const QFontMetrics bm(Tema::yazi(13, 700)), dm(Tema::yazi(12, 500));
     const int b = bm.boundingRect(QRect(0, 0, metinG, 10000), Qt::TextWordWrap, _s.baslik).height();
     const int d = _s.detay.isEmpty() ? 0 : dm.boundingRect(QRect(0, 0, metinG, 10000), Qt::TextWordWrap, _s.detay).height();
@@ -582,7 +582,7 @@ SimIstekSatiri::Olcu SimIstekSatiri::olcu(int genislik) const
 int SimIstekSatiri::heightForWidth(int genislik) const
 {
     const Olcu o = olcu(genislik);
-    return ic + o.baslik + (o.detay ? 2 + o.detay : 0) + 8 + dugmeY + ic;
+    return icPanel + o.baslik + (o.detay ? 2 + o.detay : 0) + 8 + dugmeYPanel + icPanel;
 }
 
 QSize SimIstekSatiri::sizeHint() const
@@ -592,13 +592,13 @@ QSize SimIstekSatiri::sizeHint() const
 
 void SimIstekSatiri::dugmeleriYerlestir()
 {
-    const int y = height() - ic - dugmeY;
-    const int g = width() - 2 * ic;
+    const int y = height() - icPanel - dugmeYPanel;
+    const int g = width() - 2 * icPanel;
     if (_s.reddetVar) {
-        _dugme->setGeometry(ic, y, g - reddetG - 6, dugmeY);
-        _reddet->setGeometry(width() - ic - reddetG, y, reddetG, dugmeY);
+        _dugme->setGeometry(icPanel, y, g - reddetG - 6, dugmeYPanel);
+        _reddet->setGeometry(width() - icPanel - reddetG, y, reddetG, dugmeYPanel);
     } else {
-        _dugme->setGeometry(ic, y, g, dugmeY);
+        _dugme->setGeometry(icPanel, y, g, dugmeYPanel);
     }
 }
 
@@ -613,20 +613,20 @@ void SimIstekSatiri::paintEvent(QPaintEvent*)
     const DareRenk& r = renk();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(c(r.uyariKenar), 1));
-    p.setBrush(c(r.uyariAcik));
+    p.setPen(QPen(panelRengi(r.uyariKenar), 1));
+    p.setBrush(panelRengi(r.uyariAcik));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    panelSimgesiCiz(p, _s.simge, QRectF(ic, ic, 18, 18), c(r.uyari));
+    panelSimgesiCiz(p, _s.simge, QRectF(icPanel, icPanel, 18, 18), panelRengi(r.uyari));
     const Olcu o = olcu(width());
-    const int x = ic + simgeAlani;
-    const int g = std::max(40, width() - 2 * ic - simgeAlani);
+    const int x = icPanel + simgeAlaniPanel;
+    const int g = std::max(40, width() - 2 * icPanel - simgeAlaniPanel);
     p.setFont(Tema::yazi(13, 700));
-    p.setPen(c(r.yazi));
-    p.drawText(QRect(x, ic, g, o.baslik), Qt::TextWordWrap, _s.baslik);
+    p.setPen(panelRengi(r.yazi));
+    p.drawText(QRect(x, icPanel, g, o.baslik), Qt::TextWordWrap, _s.baslik);
     if (o.detay) {
         p.setFont(Tema::yazi(12, 500));
-        p.setPen(c(r.yaziSoluk));
-        p.drawText(QRect(x, ic + o.baslik + 2, g, o.detay), Qt::TextWordWrap, _s.detay);
+        p.setPen(panelRengi(r.yaziSoluk));
+        p.drawText(QRect(x, icPanel + o.baslik + 2, g, o.detay), Qt::TextWordWrap, _s.detay);
     }
 }
 
@@ -656,7 +656,7 @@ void Bos::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setFont(Tema::yazi(13, 500));
-    p.setPen(c(renk().yaziSoluk));
+    p.setPen(panelRengi(renk().yaziSoluk));
     p.drawText(rect().adjusted(0, 5, 0, -5), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, _metin);
 }
 
@@ -691,8 +691,8 @@ SagPanel::SagPanel(DareStore& d, QWidget* parent)
 void SagPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), c(renk().panel));
-    p.fillRect(QRect(0, 0, 1, height()), c(renk().kenar));
+    p.fillRect(rect(), panelRengi(renk().panel));
+    p.fillRect(QRect(0, 0, 1, height()), panelRengi(renk().kenar));
 }
 
 QWidget* SagPanel::satirWidget(const PanelSatiri& s)

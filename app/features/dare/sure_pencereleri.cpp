@@ -33,7 +33,7 @@ qint64 oynananDakika(const Session& s, const Tarih& now)
     return s.oynanan(now) / Tarih::usDakika;
 }
 
-QWidget* cipSatiri(const QList<Secim*>& cipler)
+QWidget* cipSatiriSure(const QList<Secim*>& cipler)
 {
     auto* w = new QWidget;
     auto* akis = new AkisDuzeni(w, 8, 8);
@@ -113,7 +113,7 @@ QList<QWidget*> SureliYapPenceresi::govdeYap()
         cipler << c;
     }
     if (!cipler.isEmpty())
-        g << cipSatiri(cipler);
+        g << cipSatiriSure(cipler);
 
     g << elleSatiri(u"Elle toplam süre:"_s,
                     {dakikaAlani(u"elleSaat"_s, u"saat"_s, _elleSaat, _elle, [this](qint64 v) {
@@ -217,7 +217,7 @@ QList<QWidget*> SureEklePenceresi::govdeYap()
     if (_d.modul(Modul::tutaraGore))
         modCipi(Mod::tutar, u"Tutara göre ekle"_s, u"modTutar"_s);
     modCipi(Mod::dus, u"Süre düş"_s, u"modDus"_s);
-    g << cipSatiri(modlar);
+    g << cipSatiriSure(modlar);
 
     const auto elleAlanlari = [this](bool sadeceDakika) {
         QList<QWidget*> alanlar;
@@ -249,7 +249,7 @@ QList<QWidget*> SureEklePenceresi::govdeYap()
             c->setObjectName(u"ekle"_s + QString::number(n));
             cipler << c;
         }
-        g << cipSatiri(cipler);
+        g << cipSatiriSure(cipler);
         g << elleSatiri(u"Elle süre:"_s, elleAlanlari(false));
         break;
     }
@@ -293,7 +293,7 @@ QList<QWidget*> SureEklePenceresi::govdeYap()
         auto* sl = new QHBoxLayout(satir);
         sl->setContentsMargins(0, 0, 0, 0);
         sl->setSpacing(8);
-        sl->addWidget(cipSatiri(cipler), 1);
+        sl->addWidget(cipSatiriSure(cipler), 1);
         for (QWidget* a : elleAlanlari(true))
             sl->addWidget(a, 0, Qt::AlignTop);
         g << satir;

@@ -39,7 +39,7 @@ QWidget* bolum(const QString& baslik, const QString& ad, QVBoxLayout*& liste)
     return w;
 }
 
-void bosalt(QVBoxLayout* l)
+void bosaltPencere(QVBoxLayout* l)
 {
     while (QLayoutItem* o = l->takeAt(0)) {
         if (QWidget* w = o->widget()) {
@@ -156,7 +156,7 @@ void EkHizmetPenceresi::ekipmanCiz(const Session& s, bool acik)
     // (and with them the focus) when only the session changed.
     if (imza != _ekipmanImza) {
         _ekipmanImza = imza;
-        bosalt(_ekipmanListe);
+        bosaltPencere(_ekipmanListe);
         _anahtarlar.clear();
         if (_d.ekipmanlar.isEmpty()) {
             auto* bos = duzYazi(u"Ekipman tanımlı değil. Yönetici \"Ek hizmetler\" ekranından ekler."_s, 13, 400,
@@ -275,7 +275,7 @@ void EkHizmetPenceresi::wifiCiz(bool acik)
         imza += p.id + u'\x1e';
     if (imza != _wifiImza) {
         _wifiImza = imza;
-        bosalt(_wifiListe);
+        bosaltPencere(_wifiListe);
         _wifiDugmeleri.clear();
         if (_d.wifiPaketleri.isEmpty()) {
             auto* bos = duzYazi(u"Wi-Fi paketi tanımlı değil. Yönetici \"Ek hizmetler\" ekranından ekler."_s, 13, 400,

@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ekipmanFiyati(const Ekipman& e)
+QString ekipmanFiyatiEkran(const Ekipman& e)
 {
     return money::formatTl(e.fiyat) + (e.saatlik ? u" / saat"_s : u" / oturum"_s);
 }
@@ -292,7 +292,7 @@ void EkHizmetScreen::yenile()
     QString imza = QString::number(ekipman) + QString::number(hizmet) + QString::number(usb) + QString::number(wifi);
     if (ekipman)
         for (const Ekipman& e : _d.ekipmanlar)
-            imza += u'\x1e' + e.id + u'\x1f' + e.ad + u'\x1f' + ekipmanFiyati(e);
+            imza += u'\x1e' + e.id + u'\x1f' + e.ad + u'\x1f' + ekipmanFiyatiEkran(e);
     imza += u'\x1d';
     if (hizmet)
         for (const YaziciHizmeti& h : _d.yaziciHizmetleri)
@@ -342,7 +342,7 @@ QWidget* EkHizmetScreen::ekipmanPaneli()
 {
     QList<QWidget*> satirlar;
     for (const Ekipman& e : _d.ekipmanlar)
-        satirlar << _satir(e.ad, ekipmanFiyati(e),
+        satirlar << _satir(e.ad, ekipmanFiyatiEkran(e),
                            {simgeDugmesi(false, u"duzenle:"_s + e.id, [this, e] { _ekipmanKayit(e); }),
                             simgeDugmesi(true, u"sil:"_s + e.id, [this, e] { _ekipmanSil(e); })});
     QWidget* govde = satirlar.isEmpty() ? static_cast<QWidget*>(new BosDurum(u"Henüz ekipman yok."_s)) : liste(satirlar);

@@ -71,7 +71,7 @@ private:
 
 // Runs f a turn later while the screen lives: dialogs do not open inside
 // the handler of a button that a redraw may remove.
-void sonra(FiyatScreen& ekran, std::function<void(FiyatScreen&)> f)
+void sonraGunSaat(FiyatScreen& ekran, std::function<void(FiyatScreen&)> f)
 {
     QTimer::singleShot(0, &ekran, [e = QPointer<FiyatScreen>(&ekran), f = std::move(f)] {
         if (e)
@@ -294,7 +294,7 @@ SatirListesi::SatirListesi(FiyatScreen& ekran, QWidget* parent) : QWidget(parent
     _duzen->addWidget(_bos);
     _ekle = eklemeDugmesi(u"Satır ekle"_s, u"satirEkle"_s);
     connect(_ekle, &QPushButton::clicked, this, [this] {
-        sonra(_ekran, [](FiyatScreen& e) { gun_saat::_satirDuzenle(e, std::nullopt); });
+        sonraGunSaat(_ekran, [](FiyatScreen& e) { gun_saat::_satirDuzenle(e, std::nullopt); });
     });
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -367,7 +367,7 @@ QWidget* SatirListesi::satirYap(const PriceRule& r)
     });
     QObject::connect(satir, &QAbstractButton::clicked, e, [e, satir] {
         const qsizetype i = satir->property("satir").toLongLong();
-        sonra(*e, [i](FiyatScreen& ekran) { gun_saat::_satirDuzenle(ekran, i); });
+        sonraGunSaat(*e, [i](FiyatScreen& ekran) { gun_saat::_satirDuzenle(ekran, i); });
     });
     return satir;
 }
@@ -512,7 +512,7 @@ void BosSaatPaneli::tazele()
                 b->setObjectName(u"bosSatirEkle"_s);
                 b->setEnabled(!turler.isEmpty());
                 connect(b, &QPushButton::clicked, e, [e, o, turler] {
-                    sonra(*e, [o, turler](FiyatScreen& ekran) { gun_saat::_bosSaatEkle(ekran, o, turler); });
+                    sonraGunSaat(*e, [o, turler](FiyatScreen& ekran) { gun_saat::_bosSaatEkle(ekran, o, turler); });
                 });
                 auto* kap = new QWidget;
                 auto* kl = new QHBoxLayout(kap);
@@ -561,7 +561,7 @@ OzelGunPaneli::OzelGunPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(pare
     _duzen->setSpacing(0);
     _ekle = eklemeDugmesi(u"Gün ekle"_s, u"ozelGunEkle"_s);
     connect(_ekle, &QPushButton::clicked, this,
-            [this] { sonra(_ekran, [](FiyatScreen& e) { gun_saat::_ozelGunEkle(e); }); });
+            [this] { sonraGunSaat(_ekran, [](FiyatScreen& e) { gun_saat::_ozelGunEkle(e); }); });
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(fiyat::panel(

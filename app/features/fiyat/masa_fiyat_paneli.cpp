@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString simulatorTuru = u"Simülatör"_s;
+const QString simulatorTuruFiyat = u"Simülatör"_s;
 
 bool konsolluBaslik(Paket p)
 {
@@ -49,7 +49,7 @@ QStringList MasaFiyatPaneli::turler(const FiyatScreen& ekran)
         if (!t.contains(c))
             t << c;
     if (!d.modul(Modul::simulator))
-        t.removeAll(simulatorTuru);
+        t.removeAll(simulatorTuruFiyat);
     return t;
 }
 

@@ -40,7 +40,7 @@ namespace {
 
 const QStringList gunAdlari{u"Pzt"_s, u"Sal"_s, u"Çar"_s, u"Per"_s, u"Cum"_s, u"Cmt"_s, u"Paz"_s};
 
-QLabel* not_(const QString& metin)
+QLabel* notAlani(const QString& metin)
 {
     auto* l = duzYazi(metin, 12, 400, renk().yaziSoluk);
     l->setWordWrap(true);
@@ -104,7 +104,7 @@ SatirPenceresi::SatirPenceresi(QWidget* parent, const DareStore& d, const std::o
     _kisiBasiAlani->setObjectName(u"kisiBasiUcret"_s);
     ust->addWidget(_kisiBasiAlani, 0, Qt::AlignTop);
     l->addLayout(ust);
-    _kisiBasiNotu = not_(u"Bilardo: kişi başı açılan masada bu saatlerde kişi başı ücret geçer. Boş bırakılırsa "
+    _kisiBasiNotu = notAlani(u"Bilardo: kişi başı açılan masada bu saatlerde kişi başı ücret geçer. Boş bırakılırsa "
                          u"türün kişi başı ücreti kullanılır."_s);
     l->addWidget(_kisiBasiNotu);
 
@@ -170,7 +170,7 @@ SatirPenceresi::SatirPenceresi(QWidget* parent, const DareStore& d, const std::o
 
     // Where.
     l->addWidget(new Baslik(u"Nerede geçerli?"_s));
-    l->addWidget(not_(u"Masa seçersen sadece o masalarda geçerli olur. Masa seçmezsen oda ve PS türüne bakılır."_s));
+    l->addWidget(notAlani(u"Masa seçersen sadece o masalarda geçerli olur. Masa seçmezsen oda ve PS türüne bakılır."_s));
     auto* masalar = new QWidget;
     auto* ml = new AkisDuzeni(masalar, 6, 6);
     ml->setContentsMargins(0, 0, 0, 0);
@@ -208,7 +208,7 @@ SatirPenceresi::SatirPenceresi(QWidget* parent, const DareStore& d, const std::o
         },
         &_kolSecici));
     l->addWidget(seciciler);
-    l->addWidget(not_(u"Kol ya da oyun seçersen bu satırın fiyatı o kol/oyun için geçerli olur; kol yüzdesi ve oyun "
+    l->addWidget(notAlani(u"Kol ya da oyun seçersen bu satırın fiyatı o kol/oyun için geçerli olur; kol yüzdesi ve oyun "
                       u"farkı ayrıca eklenmez."_s));
     l->addStretch(1);
 

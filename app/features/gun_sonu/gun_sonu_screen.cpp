@@ -150,7 +150,7 @@ BitisBilgisi bitisBilgisi(const DareStore& d, const Tarih& simdi, bool gorur)
     return b;
 }
 
-QPushButton* dugme(const QString& ad, const QString& metin, bool dolu = false)
+QPushButton* dugmeGunSonu(const QString& ad, const QString& metin, bool dolu = false)
 {
     auto* b = new QPushButton(metin);
     b->setObjectName(ad);
@@ -186,8 +186,8 @@ GunSonuScreen::GunSonuScreen(DareStore& d, AppSettings& a, QWidget* parent)
     l->setSpacing(14);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->setSpacing(8);
-    QPushButton* koy = dugme(u"paraKoy"_s, u"Kasaya para koy"_s);
-    QPushButton* al = dugme(u"paraAl"_s, u"Kasadan para al"_s);
+    QPushButton* koy = dugmeGunSonu(u"paraKoy"_s, u"Kasaya para koy"_s);
+    QPushButton* al = dugmeGunSonu(u"paraAl"_s, u"Kasadan para al"_s);
     // Queued, so that the dialogs do not run inside the button's handler.
     connect(koy, &QPushButton::clicked, this,
             [this] { QMetaObject::invokeMethod(this, [this] { nakit(true); }, Qt::QueuedConnection); });
@@ -353,7 +353,7 @@ QWidget* GunSonuScreen::bitisSecici(const BitisBilgisi& b)
         ol->setContentsMargins(0, 0, 0, 0);
         ol->setSpacing(8);
         ol->addWidget(sarilanYazi(b.oneri, 13, 700, r.uyari));
-        QPushButton* dugmeB = dugme(u"oneriDugmesi"_s, u"Gün sonunu "_s + b.kapanisSaati + u"'e kadar al"_s, true);
+        QPushButton* dugmeB = dugmeGunSonu(u"oneriDugmesi"_s, u"Gün sonunu "_s + b.kapanisSaati + u"'e kadar al"_s, true);
         const Tarih B = b.B;
         connect(dugmeB, &QPushButton::clicked, this, [this, B] { bitisSec(B); });
         auto* bs = new QHBoxLayout;

@@ -48,7 +48,7 @@ QVBoxLayout* yer(QVBoxLayout* ust, int ara = 10)
     return l;
 }
 
-void bosalt(QVBoxLayout* l)
+void bosaltSayim(QVBoxLayout* l)
 {
     while (QLayoutItem* o = l->takeAt(0)) {
         if (QWidget* w = o->widget()) {
@@ -71,7 +71,7 @@ QWidget* alanSatiri(const QString& etiket, SayiKutusu* kutu)
     return w;
 }
 
-SayiKutusu* paraAlani(SayiKutusu::ParaDinleyici dinleyici)
+SayiKutusu* paraAlaniSayim(SayiKutusu::ParaDinleyici dinleyici)
 {
     SayiKutusu::Ayar ayar;
     ayar.sonek = u"TL"_s;
@@ -87,7 +87,7 @@ QWidget* farkSatiri(const QString& etiket, qint64 fark)
                        {.renk = fark == 0 ? r.basari : r.uyari, .kalin = false});
 }
 
-QString masaAdi(const json::Object& hesap)
+QString masaAdiSayim(const json::Object& hesap)
 {
     const json::Okuyucu j(hesap);
     const QString masa = json::jStr(j["masa"]);
@@ -131,7 +131,7 @@ SayimPaneli::SayimPaneli(DareStore& d, AppSettings& a, QWidget* parent) : QWidge
     f->setSpacing(10);
     f->addWidget(ayrac(r.kenar));
     f->addWidget(new Baslik(u"Fiş takibi"_s));
-    _zKutusu = paraAlani([this](std::optional<qint64> k) {
+    _zKutusu = paraAlaniSayim([this](std::optional<qint64> k) {
         _z = k;
         figurleriYenile();
     });
@@ -140,7 +140,7 @@ SayimPaneli::SayimPaneli(DareStore& d, AppSettings& a, QWidget* parent) : QWidge
     _fisFigurYeri = yer(f, 8);
     l->addWidget(_fisKabi);
 
-    _devirKutusu = paraAlani([this](std::optional<qint64> k) {
+    _devirKutusu = paraAlaniSayim([this](std::optional<qint64> k) {
         _devir = k;
         figurleriYenile();
     });
@@ -182,7 +182,7 @@ SayimPaneli::SayimPaneli(DareStore& d, AppSettings& a, QWidget* parent) : QWidge
 
 void SayimPaneli::nakitSayimKur()
 {
-    bosalt(_nakitYeri);
+    bosaltSayim(_nakitYeri);
     _nakitSayim = new NakitSayim(_a, [this](qint64 toplam, const NakitSayim::Sayilar& sayilar, const QString& y) {
         _sayilanNakit = toplam;
         _sayim = sayilar;
@@ -290,7 +290,7 @@ void SayimPaneli::yontemSatirlariKur()
     const QWidget* odak = focusWidget();
     const bool kartOdakta = _kartSatiri && odak && _kartSatiri->isAncestorOf(odak);
     const bool havaleOdakta = _havaleSatiri && odak && _havaleSatiri->isAncestorOf(odak);
-    bosalt(_yontemYeri);
+    bosaltSayim(_yontemYeri);
     _kartSatiri = new YontemSayimSatiri(u"Kart"_s, u"POS gün sonu fişindeki tutar"_s, _kart,
                                         [this](std::optional<qint64> k) {
                                             _kart = k;
@@ -383,7 +383,7 @@ QWidget* SayimPaneli::fisBolumu() const
 void SayimPaneli::farkKutulariKur(bool uyari)
 {
     const DareRenk& r = renk();
-    bosalt(_figurYeri);
+    bosaltSayim(_figurYeri);
     if (gorur()) {
         if (sayimBasladi()) {
             auto* ic = new QWidget;
@@ -442,7 +442,7 @@ void SayimPaneli::figurleriYenile()
                                 .join(u'|');
     if (fisImza != _fisImza) {
         _fisImza = fisImza;
-        bosalt(_fisFigurYeri);
+        bosaltSayim(_fisFigurYeri);
         if (_a.fisTakibi)
             _fisFigurYeri->addWidget(fisBolumuFigurleri());
     }
@@ -583,7 +583,7 @@ public:
         _satirlar.reserve(_odemeler.size());
         for (const auto& [hesap, odeme] : std::as_const(_odemeler)) {
             const json::Okuyucu h(hesap);
-            _satirlar.append({ortak::tarihSaat(json::jTarih(h["closedAt"])) + u" · "_s + masaAdi(hesap) + u" · "_s
+            _satirlar.append({ortak::tarihSaat(json::jTarih(h["closedAt"])) + u" · "_s + masaAdiSayim(hesap) + u" · "_s
                                   + json::jStr(h["cashier"]),
                               json::jInt(json::Okuyucu(odeme)["amount"])});
         }
@@ -739,7 +739,7 @@ void YanlisTurUyarisi::duzelt(DareStore& d, QWidget* panel, const json::Object& 
                               PayMethod yontem)
 {
     const QPointer<QWidget> baglam(panel);
-    const QString ad = masaAdi(hesap);
+    const QString ad = masaAdiSayim(hesap);
     const json::Okuyucu o(odeme);
     const int no = int(json::jInt(o["no"]));
     const QString etiket = label(yontem);

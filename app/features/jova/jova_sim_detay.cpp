@@ -27,7 +27,7 @@ using namespace jova_gelir;
 
 namespace {
 
-const QString kendiAdi = u"Salonun kendi makineleri"_s;
+const QString kendiAdiDetay = u"Salonun kendi makineleri"_s;
 
 // The hour numbers under every third column of a 24-column chart.
 class SaatEtiketleri final : public QWidget
@@ -82,7 +82,7 @@ QWidget* satirYaz(const QString& etiket, const QString& deger, std::optional<QRg
     return w;
 }
 
-QLabel* bolumBasligi(const QString& metin)
+QLabel* bolumBasligiDetay(const QString& metin)
 {
     auto* b = duzYazi(metin, 14, 700, renk().yazi);
     b->setContentsMargins(0, 10, 0, 2);
@@ -99,7 +99,7 @@ SimDetayPenceresi::SimDetayPenceresi(DareStore& d, const std::vector<FirmaGrubu>
     setObjectName(u"simDetay"_s);
     const DareRenk& r = renk();
     const SimMasaDetay& dt = satir.detay;
-    const QString firma = satir.firma.isEmpty() ? kendiAdi : satir.firma;
+    const QString firma = satir.firma.isEmpty() ? kendiAdiDetay : satir.firma;
 
     auto* ic = new QWidget;
     auto* l = new QVBoxLayout(ic);
@@ -138,7 +138,7 @@ SimDetayPenceresi::SimDetayPenceresi(DareStore& d, const std::vector<FirmaGrubu>
     if (dt.hediyeTutar + dt.ucretsizTutar > 0)
         l->addWidget(satirYaz(u"Hediye ve ücretsiz süre"_s, money::formatTl(dt.hediyeTutar + dt.ucretsizTutar), r.uyari));
 
-    l->addWidget(bolumBasligi(u"Ödemeler · "_s + firma));
+    l->addWidget(bolumBasligiDetay(u"Ödemeler · "_s + firma));
     const QString anahtar = satir.firmaUid.isEmpty() ? satir.firma : satir.firmaUid;
     const std::vector<json::Object> odemeler = J::simOdemeleriFirma(d, anahtar);
     if (odemeler.empty()) {
@@ -156,7 +156,7 @@ SimDetayPenceresi::SimDetayPenceresi(DareStore& d, const std::vector<FirmaGrubu>
     }
 
     if (dt.dakika > 0) {
-        l->addWidget(bolumBasligi(u"Günün saatlerine göre"_s));
+        l->addWidget(bolumBasligiDetay(u"Günün saatlerine göre"_s));
         QList<double> saatler;
         for (qint64 m : dt.saatler)
             saatler << double(m);
@@ -179,7 +179,7 @@ SimDetayPenceresi::SimDetayPenceresi(DareStore& d, const std::vector<FirmaGrubu>
         serit->setFixedHeight(90);
         l->addWidget(serit);
 
-        l->addWidget(bolumBasligi(u"Haftanın günlerine göre"_s));
+        l->addWidget(bolumBasligiDetay(u"Haftanın günlerine göre"_s));
         const qint64 enBuyuk = *std::max_element(dt.haftaGunleri.begin(), dt.haftaGunleri.end());
         static const QStringList gunler{u"Pzt"_s, u"Sal"_s, u"Çar"_s, u"Per"_s, u"Cum"_s, u"Cmt"_s, u"Paz"_s};
         for (int i = 0; i < 7; ++i) {
@@ -200,7 +200,7 @@ SimDetayPenceresi::SimDetayPenceresi(DareStore& d, const std::vector<FirmaGrubu>
             l->addWidget(w);
         }
 
-        l->addWidget(bolumBasligi(u"Gün gün"_s));
+        l->addWidget(bolumBasligiDetay(u"Gün gün"_s));
         const QList<int> agirlik{4, 2, 3, 3};
         l->addWidget(new TabloSatiri({TabloSatiri::hucre(u"Gün"_s),
                                       TabloSatiri::hucre(u"Oturum"_s, Qt::AlignRight | Qt::AlignVCenter),

@@ -33,7 +33,7 @@ QString etiketi(const AgCihazKaydi& k)
     return k.ps() ? u"PlayStation"_s : u"TV"_s;
 }
 
-QString ikiHane(int n)
+QString ikiHaneAg(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
 }
@@ -130,8 +130,8 @@ QWidget* AgPaneli::_kontrolAyari()
     }
     QString yazi = u"Kaçak oyun tespiti açık · "_s + QString::number(bagli) + u" cihaz masaya bağlı"_s;
     if (_d.sonKacakKontrol)
-        yazi += u" · son kontrol "_s + ikiHane(_d.sonKacakKontrol->saat()) + u":"_s
-                + ikiHane(_d.sonKacakKontrol->dakika());
+        yazi += u" · son kontrol "_s + ikiHaneAg(_d.sonKacakKontrol->saat()) + u":"_s
+                + ikiHaneAg(_d.sonKacakKontrol->dakika());
     auto* ust = new QHBoxLayout;
     ust->setSpacing(10);
     auto* baslik = duzYazi(yazi, 13, 700, r.anaKoyu);

@@ -105,7 +105,7 @@ QPushButton* kucukDugme(const QString& metin, const QString& ad)
 
 // Runs f a turn later while the screen lives: a dialog does not open inside
 // the handler of a button that the next redraw removes.
-void sonra(MasalarScreen* e, std::function<void(MasalarScreen&)> f)
+void sonraMasalar(MasalarScreen* e, std::function<void(MasalarScreen&)> f)
 {
     QTimer::singleShot(0, e, [g = QPointer<MasalarScreen>(e), f = std::move(f)] {
         if (g)
@@ -224,12 +224,12 @@ void MasalarScreen::yenile()
     if (ynt) {
         _odaEkleDugme = new QPushButton(net ? u"+ Grup ekle"_s : u"+ Oda ekle"_s);
         _odaEkleDugme->setObjectName(u"odaEkle"_s);
-        connect(_odaEkleDugme, &QPushButton::clicked, this, [this] { sonra(this, [](MasalarScreen& e) { e._odaEkle(); }); });
+        connect(_odaEkleDugme, &QPushButton::clicked, this, [this] { sonraMasalar(this, [](MasalarScreen& e) { e._odaEkle(); }); });
         _masaEkleDugme = new QPushButton(net ? u"+ PC ekle"_s : u"+ Masa ekle"_s);
         _masaEkleDugme->setObjectName(u"masaEkle"_s);
         _masaEkleDugme->setProperty("dolu", true);
         connect(_masaEkleDugme, &QPushButton::clicked, this,
-                [this] { sonra(this, [](MasalarScreen& e) { e._masaPenceresi(std::nullopt); }); });
+                [this] { sonraMasalar(this, [](MasalarScreen& e) { e._masaPenceresi(std::nullopt); }); });
         eylemler << _odaEkleDugme << _masaEkleDugme;
     }
 
@@ -351,10 +351,10 @@ QWidget* MasalarScreen::odaPaneli(const QList<Station>& gorunen)
             const QString o = *oda;
             auto* adi = kucukDugme(u"Adını değiştir"_s, u"odaAdiDegistir"_s);
             adi->setProperty("anahtar", o);
-            connect(adi, &QPushButton::clicked, this, [this, o] { sonra(this, [o](MasalarScreen& e) { e._odaAdi(o); }); });
+            connect(adi, &QPushButton::clicked, this, [this, o] { sonraMasalar(this, [o](MasalarScreen& e) { e._odaAdi(o); }); });
             auto* sil = kucukDugme(u"Odayı sil"_s, u"odaSil"_s);
             sil->setProperty("anahtar", o);
-            connect(sil, &QPushButton::clicked, this, [this, o] { sonra(this, [o](MasalarScreen& e) { e._odaSil(o); }); });
+            connect(sil, &QPushButton::clicked, this, [this, o] { sonraMasalar(this, [o](MasalarScreen& e) { e._odaSil(o); }); });
             for (QPushButton* b : {adi, sil})
                 b->setMinimumWidth(b->sizeHint().width());
             il->addWidget(adi, 0, 1);
@@ -450,12 +450,12 @@ QWidget* MasalarScreen::masaSatiri(const Station& s)
     connect(yukari, &QPushButton::clicked, this, [tasi] { tasi(-1); });
     connect(asagi, &QPushButton::clicked, this, [tasi] { tasi(1); });
     connect(sil, &QPushButton::clicked, this,
-            [this, s, acik] { sonra(this, [s, acik](MasalarScreen& e) { e._masaSil(s, acik); }); });
+            [this, s, acik] { sonraMasalar(this, [s, acik](MasalarScreen& e) { e._masaSil(s, acik); }); });
 
     auto* satir = new DokunulanSatir(
         new TabloSatiri({ad, TabloSatiri::hucre(s.psType), TabloSatiri::hucre(s.alan), durum, dugmeler},
                         {3, 2, 2, 2, 4}),
-        [this, s] { sonra(this, [s](MasalarScreen& e) { e._masaPenceresi(s); }); });
+        [this, s] { sonraMasalar(this, [s](MasalarScreen& e) { e._masaPenceresi(s); }); });
     satir->setObjectName(u"masaSatiri"_s);
     satir->setProperty("anahtar", s.id);
     satir->setAccessibleName(s.name);

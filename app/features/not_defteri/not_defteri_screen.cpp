@@ -57,7 +57,7 @@ QIcon notSimgesi(NotSimgesi s, const QColor& renk, int boyut = 18)
     return ikon;
 }
 
-QAbstractButton* simgeDugmesi(NotSimgesi s, const QString& ipucu, const QString& ad)
+QAbstractButton* simgeDugmesiNot(NotSimgesi s, const QString& ipucu, const QString& ad)
 {
     auto* d = new QToolButton;
     d->setObjectName(ad);
@@ -72,7 +72,7 @@ QAbstractButton* simgeDugmesi(NotSimgesi s, const QString& ipucu, const QString&
     return d;
 }
 
-QWidget* kartIcerigi(const DareNotu& n, bool yoneticiGoruyor, QAbstractButton* degistir, QAbstractButton* sil)
+QWidget* kartIcerigiNot(const DareNotu& n, bool yoneticiGoruyor, QAbstractButton* degistir, QAbstractButton* sil)
 {
     const DareRenk& r = renk();
     auto* w = new QWidget;
@@ -112,19 +112,19 @@ NotKarti::NotKarti(const DareNotu& not_, bool yoneticiGoruyor, std::function<voi
     : QWidget(parent), _id(not_.id)
 {
     if (degistir) {
-        _degistir = simgeDugmesi(NotSimgesi::kalem, u"Değiştir"_s, u"degistir"_s);
+        _degistir = simgeDugmesiNot(NotSimgesi::kalem, u"Değiştir"_s, u"degistir"_s);
         connect(_degistir, &QAbstractButton::clicked, this, [f = std::move(degistir)] {
             // Queued: the card is drawn anew while the dialog is open.
             QTimer::singleShot(0, f);
         });
     }
     if (sil) {
-        _sil = simgeDugmesi(NotSimgesi::cop, u"Sil"_s, u"sil"_s);
+        _sil = simgeDugmesiNot(NotSimgesi::cop, u"Sil"_s, u"sil"_s);
         connect(_sil, &QAbstractButton::clicked, this, [f = std::move(sil)] { QTimer::singleShot(0, f); });
     }
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new Kutu(kartIcerigi(not_, yoneticiGoruyor, _degistir, _sil), QMargins(16, 12, 8, 12)));
+    l->addWidget(new Kutu(kartIcerigiNot(not_, yoneticiGoruyor, _degistir, _sil), QMargins(16, 12, 8, 12)));
 }
 
 NotDefteriScreen::NotDefteriScreen(DareStore& d, AppSettings& a, QWidget* parent)

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget* sarmalayici(QLayout* l)
+QWidget* sarmalayiciOyun(QLayout* l)
 {
     auto* w = new QWidget;
     l->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +126,7 @@ void OyunSecimPenceresi::yenile()
         c->setProperty("kaynak", etiket(k));
         cipler->addWidget(c);
     }
-    _govde->addWidget(sarmalayici(cipler));
+    _govde->addWidget(sarmalayiciOyun(cipler));
 
     if (!_hedef) {
         MetinKutusu::Ayar ay;
@@ -147,7 +147,7 @@ void OyunSecimPenceresi::yenile()
         sekmeler->addWidget(c);
     }
     sekmeler->addStretch(1);
-    _govde->addWidget(sarmalayici(sekmeler));
+    _govde->addWidget(sarmalayiciOyun(sekmeler));
 
     if (hata) {
         auto* h = duzYazi(*hata, 13, 700, okunur_yazi::hepsinde(DareRenk::hataKirmizi, {renk().panel, renk().arka}));

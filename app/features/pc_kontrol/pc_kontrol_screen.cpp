@@ -37,7 +37,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget* sarmalayici(QLayout* l)
+QWidget* sarmalayiciPc(QLayout* l)
 {
     auto* w = new QWidget;
     l->setContentsMargins(0, 0, 0, 0);
@@ -45,7 +45,7 @@ QWidget* sarmalayici(QLayout* l)
     return w;
 }
 
-QLabel* sarili(QLabel* l)
+QLabel* sariliPc(QLabel* l)
 {
     l->setWordWrap(true);
     return l;
@@ -274,7 +274,7 @@ QWidget* PcKontrolScreen::acmaKapatmaPaneli(const QStringList& tum)
     dugmeler->addWidget(ac);
     dugmeler->addStretch(1);
     il->addLayout(dugmeler);
-    il->addWidget(sarili(duzYazi(u"Ağdan açma için bilgisayarın BIOS ayarında \"Wake on LAN\" açık olmalı."_s, 12,
+    il->addWidget(sariliPc(duzYazi(u"Ağdan açma için bilgisayarın BIOS ayarında \"Wake on LAN\" açık olmalı."_s, 12,
                                  400, r.yaziSoluk)));
     auto* p = new Panel(u"Açma ve kapatma"_s,
                         QString::number(tum.size()) + u" PC · "_s + QString::number(bagli.size())
@@ -318,7 +318,7 @@ QWidget* PcKontrolScreen::performansPaneli(const QStringList& tum)
     sayiKutusu(_cpu, u"İşlemci sınırı"_s, u"%"_s, k.cpuSiniri, 100, &PcKurallari::cpuSiniri, "cpuSiniri");
     sayiKutusu(_ram, u"Bellek sınırı"_s, u"%"_s, k.ramSiniri, 100, &PcKurallari::ramSiniri, "ramSiniri");
     kutular->addStretch(1);
-    il->addWidget(sarmalayici(kutular));
+    il->addWidget(sarmalayiciPc(kutular));
     if (_d.performansOlcumleri.isEmpty()) {
         auto* bos = new BosDurum(u"Henüz ölçüm yok. Bağlı PC'lerden ilk ölçüm 30 saniye içinde gelir."_s);
         bos->setObjectName(u"olcumYok"_s);
@@ -356,7 +356,7 @@ QWidget* PcKontrolScreen::performansPaneli(const QStringList& tum)
                 eski->setObjectName(u"eskiOlcum"_s);
                 satir->addWidget(eski);
             }
-            auto* w = sarmalayici(satir);
+            auto* w = sarmalayiciPc(satir);
             w->setObjectName(u"olcumSatiri"_s);
             w->setProperty("masa", id);
             il->addWidget(w);
@@ -548,7 +548,7 @@ QWidget* PcKontrolScreen::ciktiPaneli()
         il->addWidget(bos);
     } else {
         if (!_d.modul(Modul::yaziciTarayici)) {
-            auto* u = sarili(duzYazi(u"\"Yazıcı ve tarayıcı\" modülü kapalı: çıktılar yalnız kayda geçer, ücret "
+            auto* u = sariliPc(duzYazi(u"\"Yazıcı ve tarayıcı\" modülü kapalı: çıktılar yalnız kayda geçer, ücret "
                                      u"alınmaz."_s,
                                      13, 700, r.uyari));
             u->setObjectName(u"yaziciModuluKapali"_s);
@@ -579,7 +579,7 @@ QWidget* PcKontrolScreen::ciktiPaneli()
             });
             secim->setMinimumWidth(220);
             satir->addWidget(secim);
-            auto* w = sarmalayici(satir);
+            auto* w = sarmalayiciPc(satir);
             w->setObjectName(u"yaziciSatiri"_s);
             il->addWidget(w);
         }

@@ -47,7 +47,7 @@ constexpr int kayitOlcegi = 3;
 const QString modulKapali = u"QR menü modülü kapalı. Ayarlar → Modüller bölümünden \"QR menü\"yü aç."_s;
 const QString girisYok = u"QR menü bulut üzerinden çalışır. Önce Ayarlar → Bulut hesabı bölümünden giriş yap."_s;
 
-QLabel* yazi(const QString& metin, int piksel, int kalinlik, QRgb renk)
+QLabel* yaziQr(const QString& metin, int piksel, int kalinlik, QRgb renk)
 {
     return duzYazi(metin, piksel, kalinlik, renk);
 }
@@ -347,17 +347,17 @@ void QrMenuScreen::yenile()
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(6);
     sl->addWidget(isaret);
-    sl->addWidget(yazi(_durum, 14, 700, r.yazi));
+    sl->addWidget(yaziQr(_durum, 14, 700, r.yazi));
     akis->addWidget(satir);
     const json::Object menu = QrIslemleri::qrMenuVerisi(_d);
-    akis->addWidget(yazi(QString::number(json::jList(json::Okuyucu(menu)["urunler"]).size()) + u" ürün · "_s
+    akis->addWidget(yaziQr(QString::number(json::jList(json::Okuyucu(menu)["urunler"]).size()) + u" ürün · "_s
                              + QString::number(_d.masalar.size()) + u" masa"_s,
                          13, 500, r.yaziSoluk));
     if (bulut && bulut->sonQrKontrol)
-        akis->addWidget(yazi(u"Son kontrol: "_s + bulut->sonQrKontrol->toQDateTime().toString(u"HH:mm"_s), 13, 500,
+        akis->addWidget(yaziQr(u"Son kontrol: "_s + bulut->sonQrKontrol->toQDateTime().toString(u"HH:mm"_s), 13, 500,
                              r.yaziSoluk));
     if (!_d.qrIstekleri.empty()) {
-        QLabel* b = yazi(QString::number(_d.qrIstekleri.size()) + u" istek bekliyor (Dare ekranında)"_s, 13, 700,
+        QLabel* b = yaziQr(QString::number(_d.qrIstekleri.size()) + u" istek bekliyor (Dare ekranında)"_s, 13, 700,
                          r.uyari);
         b->setObjectName(u"qrBekleyen"_s);
         akis->addWidget(b);

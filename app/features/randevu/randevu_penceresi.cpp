@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString sureEtiketi(qint64 dk)
+QString sureEtiketiRandevu(qint64 dk)
 {
     if (dk < 60)
         return QString::number(dk) + u" dk"_s;
@@ -48,7 +48,7 @@ PayMethod yontemAdi(const QString& ad)
     return PayMethod::nakit;
 }
 
-MetinKutusu::Ayar metinAyari(const QString& etiket, bool odakla = false)
+MetinKutusu::Ayar metinAyariRandevu(const QString& etiket, bool odakla = false)
 {
     MetinKutusu::Ayar a;
     a.etiket = etiket;
@@ -56,7 +56,7 @@ MetinKutusu::Ayar metinAyari(const QString& etiket, bool odakla = false)
     return a;
 }
 
-SayiKutusu::Ayar sayiAyari(const QString& etiket, const QString& sonek, int genislik, bool ondalik, bool etkin = true)
+SayiKutusu::Ayar sayiAyariRandevu(const QString& etiket, const QString& sonek, int genislik, bool ondalik, bool etkin = true)
 {
     SayiKutusu::Ayar a;
     a.etiket = etiket;
@@ -67,7 +67,7 @@ SayiKutusu::Ayar sayiAyari(const QString& etiket, const QString& sonek, int geni
     return a;
 }
 
-QWidget* cipSatiri(const QList<QWidget*>& cipler)
+QWidget* cipSatiriRandevu(const QList<QWidget*>& cipler)
 {
     auto* w = new QWidget;
     auto* d = new AkisDuzeni(w, 6, 6);
@@ -118,7 +118,7 @@ RandevuPenceresi::RandevuPenceresi(QWidget* parent, DareStore& d, const std::opt
     _adKutusu = new MetinKutusu(_ad, [this](const QString& m) {
         _ad = m;
         guncelle();
-    }, metinAyari(u"Ad"_s, yeni));
+    }, metinAyariRandevu(u"Ad"_s, yeni));
     _adKutusu->setObjectName(u"ad"_s);
     adSatiri->addWidget(_adKutusu, 1);
     if (d.modul(Modul::musteriKaydi)) {
@@ -128,7 +128,7 @@ RandevuPenceresi::RandevuPenceresi(QWidget* parent, DareStore& d, const std::opt
         adSatiri->addWidget(_uyeDugmesi, 0, Qt::AlignBottom);
     }
     g->addLayout(adSatiri);
-    _telefonKutusu = new MetinKutusu(_telefon, [this](const QString& m) { _telefon = m; }, metinAyari(u"Telefon"_s));
+    _telefonKutusu = new MetinKutusu(_telefon, [this](const QString& m) { _telefon = m; }, metinAyariRandevu(u"Telefon"_s));
     _telefonKutusu->setObjectName(u"telefon"_s);
     g->addWidget(_telefonKutusu);
 
@@ -143,7 +143,7 @@ RandevuPenceresi::RandevuPenceresi(QWidget* parent, DareStore& d, const std::opt
     zaman->addWidget(_tarihDugmesi, 0, Qt::AlignBottom);
     zaman->addWidget(_saatDugmesi, 0, Qt::AlignBottom);
     _kisiKutusu = new SayiKutusu(_kisi, [this](std::optional<double> v) { _kisi = v; },
-                                 sayiAyari(u"Kişi"_s, QString(), 110, false));
+                                 sayiAyariRandevu(u"Kişi"_s, QString(), 110, false));
     _kisiKutusu->setObjectName(u"kisi"_s);
     zaman->addWidget(_kisiKutusu);
     zaman->addStretch(1);
@@ -153,7 +153,7 @@ RandevuPenceresi::RandevuPenceresi(QWidget* parent, DareStore& d, const std::opt
     g->addWidget(new Baslik(u"Süre"_s));
     QList<QWidget*> sureler;
     for (const qint64 dk : {30, 60, 90, 120, 180, 240}) {
-        auto* c = new Secim(sureEtiketi(dk), false, [this, dk] { sureSec(dk); });
+        auto* c = new Secim(sureEtiketiRandevu(dk), false, [this, dk] { sureSec(dk); });
         c->setObjectName(u"sure"_s + QString::number(dk));
         _sureCipleri.append({dk, c});
         sureler << c;
@@ -161,10 +161,10 @@ RandevuPenceresi::RandevuPenceresi(QWidget* parent, DareStore& d, const std::opt
     _sureKutusu = new SayiKutusu(_sure, [this](std::optional<double> v) {
         _sure = v;
         guncelle();
-    }, sayiAyari(QString(), u"dk"_s, 110, false));
+    }, sayiAyariRandevu(QString(), u"dk"_s, 110, false));
     _sureKutusu->setObjectName(u"sureKutusu"_s);
     sureler << _sureKutusu;
-    g->addWidget(cipSatiri(sureler));
+    g->addWidget(cipSatiriRandevu(sureler));
 
     // Place.
     g->addWidget(new Baslik(u"Masa ya da oda"_s));
@@ -178,7 +178,7 @@ RandevuPenceresi::RandevuPenceresi(QWidget* parent, DareStore& d, const std::opt
         _alanCipleri.append({a, c});
         alanlar << c;
     }
-    g->addWidget(cipSatiri(alanlar));
+    g->addWidget(cipSatiriRandevu(alanlar));
     QList<QWidget*> masalar;
     for (const Station& s : d.gorunenMasalar()) {
         auto* c = new Secim(s.name, false, [this, id = s.id] { masaSec(id); });
@@ -186,14 +186,14 @@ RandevuPenceresi::RandevuPenceresi(QWidget* parent, DareStore& d, const std::opt
         _masaCipleri.append({s.id, c});
         masalar << c;
     }
-    g->addWidget(cipSatiri(masalar));
+    g->addWidget(cipSatiriRandevu(masalar));
 
     // Deposit.
     auto* kaporaSatiri = new QHBoxLayout;
     _kaporaKutusu = SayiKutusu::paraKutusu(_kapora, [this](std::optional<qint64> k) {
         _kapora = k;
         guncelle();
-    }, sayiAyari(u"Kapora"_s, u"TL"_s, 160, true, yeni));
+    }, sayiAyariRandevu(u"Kapora"_s, u"TL"_s, 160, true, yeni));
     _kaporaKutusu->setObjectName(u"kapora"_s);
     kaporaSatiri->addWidget(_kaporaKutusu, 0, Qt::AlignTop);
     _yontemKap = new YontemSecici(json::enumAdi(_yontem), [this](const QString& y) { _yontem = yontemAdi(y); },
@@ -209,7 +209,7 @@ RandevuPenceresi::RandevuPenceresi(QWidget* parent, DareStore& d, const std::opt
         g->addWidget(not_);
     }
 
-    auto* notKutusu = new MetinKutusu(_not, [this](const QString& m) { _not = m; }, metinAyari(u"Not"_s));
+    auto* notKutusu = new MetinKutusu(_not, [this](const QString& m) { _not = m; }, metinAyariRandevu(u"Not"_s));
     notKutusu->setObjectName(u"not"_s);
     g->addWidget(notKutusu);
 

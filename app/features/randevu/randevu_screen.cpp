@@ -44,7 +44,7 @@ const QList<std::pair<G, QString>>& gorunumler()
     return l;
 }
 
-constexpr RandevuDurumu durumlar[] = {RandevuDurumu::bekliyor, RandevuDurumu::geldi, RandevuDurumu::gelmedi,
+constexpr RandevuDurumu durumlarTakvim[] = {RandevuDurumu::bekliyor, RandevuDurumu::geldi, RandevuDurumu::gelmedi,
                                      RandevuDurumu::iptal};
 
 QString gunAy(const QDate& g)
@@ -52,7 +52,7 @@ QString gunAy(const QDate& g)
     return QString::number(g.day()) + u' ' + widgets::ayAdi(g.month());
 }
 
-QWidget* akis(const QList<QWidget*>& l, int ara = 8)
+QWidget* akisTakvim(const QList<QWidget*>& l, int ara = 8)
 {
     auto* w = new QWidget;
     auto* d = new AkisDuzeni(w, ara, 8);
@@ -294,7 +294,7 @@ QWidget* RandevuScreen::ustSatir()
         y->setFixedHeight(l.first()->sizeHint().height());
         y->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l << y;
-        return akis(l);
+        return akisTakvim(l);
     }
     auto* geri = okDugmesi(u"‹"_s, u"Önceki"_s, u"geri"_s);
     connect(geri, &QToolButton::clicked, this, [this] { sonra([this] { gunSec(_kaydir(_gorunum, _gun, -1)); }); });
@@ -323,7 +323,7 @@ QWidget* RandevuScreen::ustSatir()
                 [this] { sonra([this] { gunSec(saat::simdi().toLocal().tarihKismi()); }); });
         l << bugun;
     }
-    return akis(l);
+    return akisTakvim(l);
 }
 
 QWidget* RandevuScreen::durumSatiri(const QList<Randevu>& donem)
@@ -338,7 +338,7 @@ QWidget* RandevuScreen::durumSatiri(const QList<Randevu>& donem)
     baslik->setFixedHeight(yukseklik);
     baslik->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l << baslik << hepsi;
-    for (const RandevuDurumu d : durumlar) {
+    for (const RandevuDurumu d : durumlarTakvim) {
         const auto n = std::count_if(donem.begin(), donem.end(), [d](const Randevu& x) { return x.durum == d; });
         auto* c = new Secim(etiket(d) + u" ("_s + QString::number(n) + u')', _filtre == d,
                             [this, d] { sonra([this, d] { filtreSec(d); }); });
@@ -357,7 +357,7 @@ QWidget* RandevuScreen::durumSatiri(const QList<Randevu>& donem)
     ozet->setObjectName(u"ozet"_s);
     ozet->setFixedHeight(yukseklik);
     l << ozet;
-    return akis(l);
+    return akisTakvim(l);
 }
 
 QWidget* RandevuScreen::govde(const QList<Randevu>& gorunen)

@@ -43,7 +43,7 @@ QString musteriAdi(const DareStore& d, const json::Value& id)
 }
 
 // A stored method name that is a PayMethod; none for anything else.
-std::optional<PayMethod> yontemAdi(const json::Value& v)
+std::optional<PayMethod> yontemAdiDetay(const json::Value& v)
 {
     static constexpr PayMethod yok = PayMethod(-1);
     const PayMethod p = json::jEnum(v, yok);
@@ -60,12 +60,12 @@ bool eksiMi(const json::Value& v)
     return json::jDouble(v) < 0;
 }
 
-QLabel* yazi(const QString& metin, int piksel, int kalinlik, QRgb renk)
+QLabel* yaziDetay(const QString& metin, int piksel, int kalinlik, QRgb renk)
 {
     return duzYazi(metin, piksel, kalinlik, renk);
 }
 
-QWidget* satir(const QList<QWidget*>& soldakiler, QWidget* sagdaki)
+QWidget* satirDetay(const QList<QWidget*>& soldakiler, QWidget* sagdaki)
 {
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
@@ -79,7 +79,7 @@ QWidget* satir(const QList<QWidget*>& soldakiler, QWidget* sagdaki)
     return w;
 }
 
-QLabel* sagaYasli(QLabel* l)
+QLabel* sagaYasliDetay(QLabel* l)
 {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
@@ -165,7 +165,7 @@ QString HesapDetayi::odemeYazisi(const DareStore& d, const json::Object& odeme)
 {
     const json::Okuyucu j(odeme);
     QString s = QString::number(json::jInt(j["no"])) + u". ödeme · "_s +
-                label(yontemAdi(j["method"]).value_or(PayMethod::nakit)) + u" · "_s + odemeModu(json::jStr(j["mode"]));
+                label(yontemAdiDetay(j["method"]).value_or(PayMethod::nakit)) + u" · "_s + odemeModu(json::jStr(j["mode"]));
     if (varMi(j, "at"))
         s += u" · "_s + saatMetni(j["at"]).value_or(QString());
     const QString musteri = musteriAdi(d, j["musteriId"]);
@@ -176,7 +176,7 @@ QString HesapDetayi::odemeYazisi(const DareStore& d, const json::Object& odeme)
 
 bool HesapDetayi::degisebilir(const DareStore& d, const json::Object& hesap, const json::Object& odeme)
 {
-    const std::optional<PayMethod> y = yontemAdi(json::Okuyucu(odeme)["method"]);
+    const std::optional<PayMethod> y = yontemAdiDetay(json::Okuyucu(odeme)["method"]);
     if (!y || (*y != PayMethod::nakit && *y != PayMethod::kart && *y != PayMethod::havale))
         return false;
     return !json::jTarih(json::Okuyucu(hesap)["closedAt"]).isBefore(d.donemBaslangici());
@@ -192,36 +192,36 @@ HesapDetayi::HesapDetayi(const DareStore& d, const json::Object& hesap,
 
     const QString bilgi = bilgiSatiri(d, hesap);
     if (!bilgi.isEmpty()) {
-        auto* b = yazi(bilgi, 12, 400, r.yaziSoluk);
+        auto* b = yaziDetay(bilgi, 12, 400, r.yaziSoluk);
         b->setWordWrap(true);
         l->addWidget(b);
     }
 
     for (const json::Value& v : json::jList(j["lines"])) {
         const json::Okuyucu k(v);
-        auto* tur = yazi(kalemTuru(json::jStr(k["kind"])), 11, 400, r.yaziSoluk);
+        auto* tur = yaziDetay(kalemTuru(json::jStr(k["kind"])), 11, 400, r.yaziSoluk);
         tur->setFixedWidth(56);
-        QList<QWidget*> sol{tur, yazi(json::jStr(k["title"]), 13, 600, r.yazi)};
+        QList<QWidget*> sol{tur, yaziDetay(json::jStr(k["title"]), 13, 600, r.yazi)};
         const QString detay = json::jStr(k["detail"]);
         if (!detay.isEmpty())
-            sol << yazi(detay, 12, 400, r.yaziSoluk);
+            sol << yaziDetay(detay, 12, 400, r.yaziSoluk);
         const json::Value& no = k["paymentNo"];
         QLabel* odemeNo = nullptr;
         if (!no.is_null())
-            odemeNo = yazi(QString::number(json::jInt(no)) + u". ödeme"_s, 12, 400, r.yaziSoluk);
+            odemeNo = yaziDetay(QString::number(json::jInt(no)) + u". ödeme"_s, 12, 400, r.yaziSoluk);
         const json::Value& tutar = k["amount"];
-        auto* t = sagaYasli(yazi(money::formatTl(json::jInt(tutar)), 13, 400, eksiMi(tutar) ? r.uyari : r.yazi));
+        auto* t = sagaYasliDetay(yaziDetay(money::formatTl(json::jInt(tutar)), 13, 400, eksiMi(tutar) ? r.uyari : r.yazi));
         QWidget* sag = t;
         if (odemeNo) {
-            sag = satir({odemeNo}, t);
+            sag = satirDetay({odemeNo}, t);
             sag->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         }
-        l->addWidget(satir(sol, sag));
+        l->addWidget(satirDetay(sol, sag));
     }
 
     l->addWidget(ayrac(r.kenar));
-    l->addWidget(satir({yazi(u"Ara toplam · yuvarlama · toplam"_s, 13, 400, r.yazi)},
-                       sagaYasli(yazi(money::formatTl(json::jInt(j["rawTotal"])) + u" · +"_s +
+    l->addWidget(satirDetay({yaziDetay(u"Ara toplam · yuvarlama · toplam"_s, 13, 400, r.yazi)},
+                       sagaYasliDetay(yaziDetay(money::formatTl(json::jInt(j["rawTotal"])) + u" · +"_s +
                                           money::formatTl(json::jInt(j["roundingDiff"])) + u" · "_s +
                                           money::formatTl(json::jInt(j["total"])),
                                       13, 700, r.yazi))));
@@ -230,7 +230,7 @@ HesapDetayi::HesapDetayi(const DareStore& d, const json::Object& hesap,
         if (!v.is_object())
             continue;
         const json::Object& odeme = v.get_object();
-        QList<QWidget*> sol{yazi(odemeYazisi(d, odeme), 13, 400, r.yazi)};
+        QList<QWidget*> sol{yaziDetay(odemeYazisi(d, odeme), 13, 400, r.yazi)};
         if (degisebilir(d, hesap, odeme)) {
             auto* dugme = new QPushButton(u"Değiştir"_s);
             dugme->setObjectName(u"odemeDegistir"_s);
@@ -242,7 +242,7 @@ HesapDetayi::HesapDetayi(const DareStore& d, const json::Object& hesap,
             _dugmeler << dugme;
             sol << dugme;
         }
-        l->addWidget(satir(sol, sagaYasli(yazi(money::formatTl(json::jInt(json::Okuyucu(odeme)["amount"])), 13, 700,
+        l->addWidget(satirDetay(sol, sagaYasliDetay(yaziDetay(money::formatTl(json::jInt(json::Okuyucu(odeme)["amount"])), 13, 700,
                                                r.basari))));
     }
 
@@ -255,7 +255,7 @@ HesapDetayi::HesapDetayi(const DareStore& d, const json::Object& hesap,
         if (!aciklama.isEmpty())
             s += u" · "_s + aciklama;
         s += u" · yapan "_s + json::jStr(u["yapan"]) + u" · onaylayan "_s + json::jStr(u["onaylayan"]);
-        auto* e = yazi(s, 13, 700, r.uyari);
+        auto* e = yaziDetay(s, 13, 700, r.uyari);
         e->setWordWrap(true);
         l->addWidget(e);
     }
@@ -273,7 +273,7 @@ GunSonuBlogu::GunSonuBlogu(const GunSonu& g, QWidget* parent) : DetayBlogu(paren
     const DareRenk& r = renk();
     const json::Okuyucu o(g.ozet);
     auto* l = blokDuzeni(this);
-    l->addWidget(yazi(u"Dönem "_s + ortak::tarihSaat(g.baslangic) + u" → "_s + ortak::tarihSaat(g.bitis) +
+    l->addWidget(yaziDetay(u"Dönem "_s + ortak::tarihSaat(g.baslangic) + u" → "_s + ortak::tarihSaat(g.bitis) +
                           u" · kapatan "_s + g.kasiyer,
                       12, 400, r.yaziSoluk));
     QStringList ozet{u"Ciro "_s + money::formatTl(json::jInt(o["ciro"])),
@@ -283,7 +283,7 @@ GunSonuBlogu::GunSonuBlogu(const GunSonu& g, QWidget* parent) : DetayBlogu(paren
     if (const qint64 gider = json::jInt(o["giderToplami"]); gider > 0)
         ozet << u"gider "_s + money::formatTl(gider);
     ozet << u"nakit sayımı "_s + (g.sayimYontemi == u"toplam"_s ? u"toplam tutarla"_s : u"küpür küpür"_s);
-    auto* oz = yazi(ozet.join(u" · "_s), 12, 400, r.yaziSoluk);
+    auto* oz = yaziDetay(ozet.join(u" · "_s), 12, 400, r.yaziSoluk);
     oz->setWordWrap(true);
     l->addWidget(oz);
 
@@ -296,26 +296,26 @@ GunSonuBlogu::GunSonuBlogu(const GunSonu& g, QWidget* parent) : DetayBlogu(paren
                      {u"Kart"_s, g.sayilanKart, g.beklenenKart},
                      {u"Havale"_s, g.sayilanHavale, g.beklenenHavale}};
     for (const auto& y : yontemler) {
-        auto* ad = yazi(y.ad, 13, 600, r.yazi);
+        auto* ad = yaziDetay(y.ad, 13, 600, r.yazi);
         ad->setFixedWidth(70);
         const qint64 f = y.sayilan - y.beklenen;
-        l->addWidget(satir({ad, yazi(u"sayılan "_s + money::formatTl(y.sayilan) + u" · sistem "_s +
+        l->addWidget(satirDetay({ad, yaziDetay(u"sayılan "_s + money::formatTl(y.sayilan) + u" · sistem "_s +
                                          money::formatTl(y.beklenen),
                                      13, 400, r.yazi)},
-                           sagaYasli(yazi(farkYazisi(f), 13, 600, farkRengi(f)))));
+                           sagaYasliDetay(yaziDetay(farkYazisi(f), 13, 600, farkRengi(f)))));
     }
     l->addWidget(ayrac(r.kenar));
     const qint64 toplam = g.toplamFark();
-    l->addWidget(satir({yazi(u"Toplam fark"_s, 13, 700, r.yazi)},
-                       sagaYasli(yazi(farkYazisi(toplam), 13, 700, toplam < 0 ? r.uyari : r.yazi))));
+    l->addWidget(satirDetay({yaziDetay(u"Toplam fark"_s, 13, 700, r.yazi)},
+                       sagaYasliDetay(yaziDetay(farkYazisi(toplam), 13, 700, toplam < 0 ? r.uyari : r.yazi))));
     const qint64 devir = json::jInt(o["devir"]);
-    l->addWidget(yazi(u"Açılışta kasada "_s + money::formatTl(json::jInt(o["acilis"])) +
+    l->addWidget(yaziDetay(u"Açılışta kasada "_s + money::formatTl(json::jInt(o["acilis"])) +
                           u" · ertesi güne bırakılan "_s + money::formatTl(devir) + u" · kasadan alınan "_s +
                           money::formatTl(std::max<qint64>(0, g.sayilanNakit - devir)),
                       13, 400, r.yazi));
     const QString not_ = g.not_.trimmed();
     if (!not_.isEmpty()) {
-        auto* n = yazi(u"Açıklama: "_s + not_, 13, 700, r.uyari);
+        auto* n = yaziDetay(u"Açıklama: "_s + not_, 13, 700, r.uyari);
         n->setWordWrap(true);
         l->addWidget(n);
     }

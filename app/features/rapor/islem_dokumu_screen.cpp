@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Sutun { sZaman, sTur, sAciklama, sKasiyer, sOdeme, sTutar, sutunSayisi };
+enum SutunDokum { sZaman, sTur, sAciklama, sKasiyer, sOdeme, sTutar, dokumSutunSayisi };
 
 QString tutarYazisi(qint64 t)
 {
@@ -82,7 +82,7 @@ public:
     }
 
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(_satirlar.size()); }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : sutunSayisi; }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : dokumSutunSayisi; }
 
     QVariant data(const QModelIndex& i, int rol) const override
     {
@@ -173,7 +173,7 @@ namespace {
 constexpr int yatayIc = 10;
 
 // Up to two lines of the text in the width, the last one elided.
-QStringList ikiSatir(const QString& metin, const QFont& f, int genislik)
+QStringList ikiSatirDokum(const QString& metin, const QFont& f, int genislik)
 {
     QStringList l;
     QTextLayout tl(metin, f);
@@ -258,7 +258,7 @@ public:
         case sAciklama: {
             const QFont bf = Tema::yazi(13, 700);
             const QFont df = Tema::yazi(11);
-            const QStringList detay = m.detay.isEmpty() ? QStringList() : ikiSatir(m.detay, df, ic.width());
+            const QStringList detay = m.detay.isEmpty() ? QStringList() : ikiSatirDokum(m.detay, df, ic.width());
             const int bh = QFontMetrics(bf).height();
             const int dh = QFontMetrics(df).height();
             const int toplam = bh + int(detay.size()) * dh;
@@ -319,7 +319,7 @@ public:
             return {0, 40};
         const int g = std::max(60, o.rect.width() - 2 * yatayIc);
         const QFont df = Tema::yazi(11);
-        const int satirlar = int(ikiSatir(m.detay, df, g).size());
+        const int satirlar = int(ikiSatirDokum(m.detay, df, g).size());
         return {0, 14 + QFontMetrics(Tema::yazi(13, 700)).height() + satirlar * QFontMetrics(df).height()};
     }
 
@@ -689,7 +689,7 @@ void IslemDokumuScreen::suz()
         const IslemModeli::Satir& s = _model->satir(i);
         if (s.tur == IslemModeli::Tur::veri || s.tur == IslemModeli::Tur::toplam)
             continue;
-        _tablo->setSpan(i, 0, 1, sutunSayisi);
+        _tablo->setSpan(i, 0, 1, dokumSutunSayisi);
         if (s.tur != IslemModeli::Tur::detay)
             continue;
         const IslemMetni& m = _model->metin(s.islem);
@@ -741,7 +741,7 @@ QStringList IslemDokumuScreen::toplamYazilari() const
     QStringList l;
     if (!_model || _model->rowCount() == 0)
         return l;
-    for (int c = 0; c < sutunSayisi; ++c)
+    for (int c = 0; c < dokumSutunSayisi; ++c)
         l << _model->toplamHucresi(c);
     return l;
 }

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int satirBoyu = 28;
+constexpr int satirBoyuIstatistik = 28;
 constexpr int cizgiPayi = 9;
 
 QVBoxLayout* dikey(QWidget* w, int ara = 0)
@@ -84,7 +84,7 @@ QSize SabitTablo::sizeHint() const
             w += h.genislik;
         g = std::max(g, w);
     }
-    return {g, int(_satirlar.size()) * satirBoyu + (_satirlar.isEmpty() ? 0 : cizgiPayi)};
+    return {g, int(_satirlar.size()) * satirBoyuIstatistik + (_satirlar.isEmpty() ? 0 : cizgiPayi)};
 }
 
 QStringList SabitTablo::satir(int i) const
@@ -105,12 +105,12 @@ void SabitTablo::paintEvent(QPaintEvent*)
         for (const SabitHucre& h : _satirlar[i]) {
             p.setFont(Tema::yazi(13, h.kalinlik));
             p.setPen(DareRenk::c(h.renk.value_or(r.yazi)));
-            const QRect alan(x + 4, y, h.genislik - 8, satirBoyu);
+            const QRect alan(x + 4, y, h.genislik - 8, satirBoyuIstatistik);
             p.drawText(alan, h.hiza | Qt::AlignVCenter,
                        p.fontMetrics().elidedText(h.metin, Qt::ElideRight, alan.width()));
             x += h.genislik;
         }
-        y += satirBoyu;
+        y += satirBoyuIstatistik;
         if (i == 0) {
             p.fillRect(QRect(0, y + cizgiPayi / 2, width(), 1), DareRenk::c(r.kenar));
             y += cizgiPayi;
@@ -124,8 +124,8 @@ bool SabitTablo::event(QEvent* olay)
     if (olay->type() == QEvent::ToolTip) {
         const auto* e = static_cast<QHelpEvent*>(olay);
         int y = e->pos().y();
-        int i = y < satirBoyu ? 0 : 1 + (y - satirBoyu - cizgiPayi) / satirBoyu;
-        if (y >= satirBoyu && y < satirBoyu + cizgiPayi)
+        int i = y < satirBoyuIstatistik ? 0 : 1 + (y - satirBoyuIstatistik - cizgiPayi) / satirBoyuIstatistik;
+        if (y >= satirBoyuIstatistik && y < satirBoyuIstatistik + cizgiPayi)
             i = -1;
         int x = 0;
         for (const SabitHucre& h : _satirlar.value(i)) {

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QVBoxLayout* dikey(QWidget* w, int ara)
+QVBoxLayout* dikeyEkran(QWidget* w, int ara)
 {
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
@@ -154,7 +154,7 @@ void IstatistikScreen::yenile()
             return;
         }
         auto* govde = new QWidget;
-        _govde = dikey(govde, 16);
+        _govde = dikeyEkran(govde, 16);
         const QString alt = u"Seçilen aralığın gelir, gider ve satış özeti. Açık masalar hesap kapanınca eklenir."_s;
         _sayfa = new Sayfa(u"İstatistik"_s, alt, {}, govde, true);
         altBasligiSar(_sayfa, alt);
@@ -182,7 +182,7 @@ QWidget* IstatistikScreen::govdeYap()
     const bool giderGorunur = _a.modulAcik(Modul::giderler) || rp.giderToplami > 0;
 
     auto* w = new QWidget;
-    auto* l = dikey(w, 16);
+    auto* l = dikeyEkran(w, 16);
 
     // Cards.
     auto* kartKabi = new QWidget;
@@ -203,7 +203,7 @@ QWidget* IstatistikScreen::govdeYap()
 
     // Where the income came from.
     auto* nereden = new QWidget;
-    auto* nl = dikey(nereden, 8);
+    auto* nl = dikeyEkran(nereden, 8);
     QList<CubukListe::Satir> brut;
     for (const istatistik::Kalem& k : istatistik::brutKalemler(rp))
         brut.append({k.etiket, double(k.tutar), money::formatTl(k.tutar)});

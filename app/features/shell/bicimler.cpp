@@ -4,7 +4,7 @@
 
 namespace {
 
-QString iki(qint64 n)
+QString ikiBicim(qint64 n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
@@ -22,7 +22,7 @@ namespace widgets {
 QString saatBicim(std::chrono::microseconds sure)
 {
     const qint64 m = std::llabs(tamDakika(sure));
-    return QString::number(m / 60) + QLatin1Char(':') + iki(m % 60);
+    return QString::number(m / 60) + QLatin1Char(':') + ikiBicim(m % 60);
 }
 
 QString sureYazi(std::chrono::microseconds sure)
@@ -40,7 +40,7 @@ QString sureYazi(std::chrono::microseconds sure)
 
 QString tarihKisa(const Tarih& t)
 {
-    return iki(t.gun()) + QLatin1Char('.') + iki(t.ay()) + QLatin1Char('.') + QString::number(t.yil());
+    return ikiBicim(t.gun()) + QLatin1Char('.') + ikiBicim(t.ay()) + QLatin1Char('.') + QString::number(t.yil());
 }
 
 QString gunAdi(int haftaGunu)
@@ -69,13 +69,13 @@ namespace ortak {
 
 QString dakikaSaat(int dakika)
 {
-    return iki(dakika / 60) + QLatin1Char(':') + iki(dakika % 60);
+    return ikiBicim(dakika / 60) + QLatin1Char(':') + ikiBicim(dakika % 60);
 }
 
 QString tarihSaat(const Tarih& t)
 {
-    return iki(t.gun()) + QLatin1Char('.') + iki(t.ay()) + QLatin1Char(' ') + iki(t.saat())
-        + QLatin1Char(':') + iki(t.dakika());
+    return ikiBicim(t.gun()) + QLatin1Char('.') + ikiBicim(t.ay()) + QLatin1Char(' ') + ikiBicim(t.saat())
+        + QLatin1Char(':') + ikiBicim(t.dakika());
 }
 
 } // namespace ortak

@@ -342,7 +342,7 @@ bool isSimgesiCiz(QPainter& p, CerceveSimgesi s, const QColor& renk)
     return true;
 }
 
-void ciz(QPainter& p, CerceveSimgesi s, const QColor& renk)
+void cizCerceve(QPainter& p, CerceveSimgesi s, const QColor& renk)
 {
     p.setPen(QPen(renk, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -362,7 +362,7 @@ QIcon cerceveSimgesi(CerceveSimgesi s, const QColor& renk, int boyut)
         QPainter p(&resim);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(boyut / 24.0, boyut / 24.0);
-        ciz(p, s, renk);
+        cizCerceve(p, s, renk);
         p.end();
         ikon.addPixmap(resim);
     }

@@ -29,14 +29,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ikiHane(int n)
+QString ikiHaneDurum(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
 }
 
-QString saatDakika(const Tarih& t)
+QString saatDakikaDurum(const Tarih& t)
 {
-    return ikiHane(t.saat()) + u':' + ikiHane(t.dakika());
+    return ikiHaneDurum(t.saat()) + u':' + ikiHaneDurum(t.dakika());
 }
 
 bool hesapYok(const std::optional<BulutDurumu>& b)
@@ -50,7 +50,7 @@ QFont cubukYazisi(int kalinlik = 400)
     return Tema::yazi(12, kalinlik);
 }
 
-QLabel* yazi(QRgb renk, int kalinlik = 400)
+QLabel* yaziDurum(QRgb renk, int kalinlik = 400)
 {
     auto* l = new QLabel;
     l->setTextFormat(Qt::PlainText);
@@ -110,7 +110,7 @@ QString bulutYazi(const std::optional<BulutDurumu>& b)
         return u"Bulut · bağlantı yok, sonra yedeklenecek"_s;
     if (!b->sonYedek)
         return u"Bulut · bekleniyor"_s;
-    return u"Bulut · yedeklendi "_s + saatDakika(*b->sonYedek);
+    return u"Bulut · yedeklendi "_s + saatDakikaDurum(*b->sonYedek);
 }
 
 QRgb bulutRenk(const std::optional<BulutDurumu>& b)
@@ -253,7 +253,7 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
     connect(_bulut, &DokunulurYazi::dokunuldu, this, &DurumCubugu::yenidenGiris);
     l->addWidget(_bulut);
 
-    _anaDare = yazi(durum::acikGri);
+    _anaDare = yaziDurum(durum::acikGri);
     _anaDare->setText(u"Ana kasa"_s);
     l->addWidget(_anaDare);
 
@@ -281,14 +281,14 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
 
     l->addStretch(1);
 
-    _ozet = yazi(durum::acikGri);
+    _ozet = yaziDurum(durum::acikGri);
     _ozet->setObjectName(u"gunOzeti"_s);
     l->addWidget(_ozet);
-    _ucretsiz = yazi(durum::ozetTuruncu, 700);
+    _ucretsiz = yaziDurum(durum::ozetTuruncu, 700);
     l->addWidget(_ucretsiz);
-    _masalar = yazi(durum::acikGri);
+    _masalar = yaziDurum(durum::acikGri);
     l->addWidget(_masalar);
-    _saatYazi = yazi(durum::acikGri);
+    _saatYazi = yaziDurum(durum::acikGri);
     l->addWidget(_saatYazi);
 
     auto* temaKutusu = new QHBoxLayout;
@@ -303,7 +303,7 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
     temaKutusu->addWidget(_tema);
     l->addLayout(temaKutusu);
 
-    _surum = yazi(okunur_yazi::yeterli(renk().menuGrup, renk().menu));
+    _surum = yaziDurum(okunur_yazi::yeterli(renk().menuGrup, renk().menu));
     _surum->setText(surum);
     l->addWidget(_surum);
 
@@ -367,7 +367,7 @@ void DurumCubugu::yenile()
 
     const auto [acik, toplam] = durum::masaSayilari(_d);
     _masalar->setText(QString::number(acik) + u" açık · "_s + QString::number(toplam - acik) + u" boş"_s);
-    _saatYazi->setText(widgets::tarihYazi(_saat) + u" · "_s + saatDakika(_saat));
+    _saatYazi->setText(widgets::tarihYazi(_saat) + u" · "_s + saatDakikaDurum(_saat));
 
     const bool koyu = _a.tema == u"dark"_s;
     _temaSimgesi->setPixmap(temaSimgesi(koyu, DareRenk::c(durum::acikGri)));

@@ -97,7 +97,7 @@ constexpr int kartKenari = 28;
 constexpr int kartAraligi = 14;
 constexpr int sikiKartKenari = 18;
 constexpr int sikiKartAraligi = 6;
-constexpr int kartGenisligi = 420;
+constexpr int girisKartGenisligi = 420;
 constexpr int disKenar = 16;
 constexpr int sikiDisKenar = 8;
 // Below this height the tighter spacing applies.
@@ -121,7 +121,7 @@ GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& 
 
     _kart = new OrtaKart;
     _kart->setObjectName(u"girisKarti"_s);
-    _kart->setMaximumWidth(kartGenisligi);
+    _kart->setMaximumWidth(girisKartGenisligi);
     _kart->setMinimumWidth(360);
     _kartDuzeni = new QVBoxLayout(_kart);
     _kartDuzeni->setContentsMargins(kartKenari, kartKenari, kartKenari, kartKenari);
@@ -257,7 +257,7 @@ void GirisEkrani::cipleriKur()
     _cipler.clear();
 
     // Centred rows that wrap, packed for the card's inner width.
-    const int icGenislik = kartGenisligi - 2 * (_siki ? sikiKartKenari : kartKenari);
+    const int icGenislik = girisKartGenisligi - 2 * (_siki ? sikiKartKenari : kartKenari);
     QHBoxLayout* satir = nullptr;
     int dolu = 0;
     for (const Kullanici& u : _ayarlar.kullanicilar) {
@@ -343,11 +343,11 @@ void GirisEkrani::yerlesimiAyarla()
     // The card's height with the warnings on top of it, for the card's
     // inner width; beside the card when that leaves the keypad short.
     const QMargins m = _kartDuzeni->contentsMargins();
-    const int icGenislik = kartGenisligi - m.left() - m.right();
+    const int icGenislik = girisKartGenisligi - m.left() - m.right();
     const int kutu = _uyariKutusu->layout()->hasHeightForWidth()
                          ? _uyariKutusu->layout()->totalHeightForWidth(icGenislik)
                          : _uyariKutusu->sizeHint().height();
-    int kart = _kartDuzeni->totalHeightForWidth(kartGenisligi);
+    int kart = _kartDuzeni->totalHeightForWidth(girisKartGenisligi);
     if (kart < 0)
         kart = _kartDuzeni->totalSizeHint().height();
     if (!_yanda)

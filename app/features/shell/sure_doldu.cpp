@@ -86,7 +86,7 @@ void SureDoluAcici::acikHesabiUnut()
 namespace {
 
 // A plain left arrow in the given colour.
-QIcon geriOku(const QColor& renk)
+QIcon geriOkuDoldu(const QColor& renk)
 {
     QPixmap p(36, 36);
     p.setDevicePixelRatio(2);
@@ -101,10 +101,10 @@ QIcon geriOku(const QColor& renk)
 }
 
 // The page's own background, so it covers what lies beneath.
-class Zemin final : public QWidget
+class ZeminDoldu final : public QWidget
 {
 public:
-    explicit Zemin(QRgb renk) : _renk(renk) {}
+    explicit ZeminDoldu(QRgb renk) : _renk(renk) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -142,7 +142,7 @@ SureDoluHesap::SureDoluHesap(DareStore& d, AppSettings& a, QString masaId, QWidg
     _yigin = new QStackedLayout(this);
     _yigin->setStackingMode(QStackedLayout::StackOne);
 
-    _hesap = new Zemin(r.arka);
+    _hesap = new ZeminDoldu(r.arka);
     auto* dis = new QVBoxLayout(_hesap);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(0);
@@ -210,7 +210,7 @@ void SureDoluHesap::pinIste()
     if (_pinSayfasi)
         return;
     const DareRenk& r = renk();
-    _pinSayfasi = new Zemin(r.menu);
+    _pinSayfasi = new ZeminDoldu(r.menu);
     _pinSayfasi->setObjectName(u"sureDoluPinSayfasi"_s);
     auto* l = new QVBoxLayout(_pinSayfasi);
     l->setContentsMargins(0, 0, 0, 0);
@@ -220,7 +220,7 @@ void SureDoluHesap::pinIste()
     _hesabaDon = new QPushButton(u"Hesaba dön"_s, _pinSayfasi);
     _hesabaDon->setObjectName(u"hesabaDon"_s);
     _hesabaDon->setProperty("duz", true);
-    _hesabaDon->setIcon(geriOku(DareRenk::c(r.menuYazi)));
+    _hesabaDon->setIcon(geriOkuDoldu(DareRenk::c(r.menuYazi)));
     _hesabaDon->setStyleSheet(u"color: %1;"_s.arg(DareRenk::c(r.menuYazi).name()));
     _hesabaDon->adjustSize();
     _hesabaDon->move(12, 12);

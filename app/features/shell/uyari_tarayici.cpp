@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString masaAdi(const DareStore& d, const QString& masaId)
+QString masaAdiUyari(const DareStore& d, const QString& masaId)
 {
     if (const Station* s = d.stationById(masaId))
         return s->name;
@@ -235,10 +235,10 @@ void UyariTarayici::konus(const QStringList& yeniAnahtarlar)
     QStringList sirali = yeniAnahtarlar;
     std::sort(sirali.begin(), sirali.end(), [](const QString& x, const QString& y) { return x.compare(y) < 0; });
     DareStore* d = &_d;
-    const Konusma::MasaAdiBul masaAdi = [d](const QString& metin) { return uyarilar::masaAdiBul(*d, metin); };
+    const Konusma::MasaAdiBul masaAdiUyari = [d](const QString& metin) { return uyarilar::masaAdiBul(*d, metin); };
     const Konusma::QrBul qr = [d](const QString& id) { return uyarilar::qrBul(*d, id); };
     for (qsizetype i = 0; i < std::min<qsizetype>(3, sirali.size()); ++i)
-        Konusma::soyle(Konusma::anahtar(sirali[i], masaAdi, qr));
+        Konusma::soyle(Konusma::anahtar(sirali[i], masaAdiUyari, qr));
     if (sirali.size() > 3)
         Konusma::soyle({u"g_genel"_s});
 }
@@ -316,19 +316,19 @@ QStringList UyariTarayici::kilitUyarilari(DareStore& d, const Tarih& an)
             id = ikinci < 0 ? k.mid(ilk + 1) : k.mid(ilk + 1, ikinci - ilk - 1);
         }
         if (tur == u"doldu"_s)
-            satirlar << masaAdi(d, id) + u" · süresi doldu"_s;
+            satirlar << masaAdiUyari(d, id) + u" · süresi doldu"_s;
         else if (tur == u"bitiyor"_s)
-            satirlar << masaAdi(d, id) + u" · süresi bitiyor"_s;
+            satirlar << masaAdiUyari(d, id) + u" · süresi bitiyor"_s;
         else if (tur == u"hesapal"_s)
-            satirlar << masaAdi(d, id) + u" · hesap bekliyor"_s;
+            satirlar << masaAdiUyari(d, id) + u" · hesap bekliyor"_s;
         else if (tur == u"okapandi"_s)
-            satirlar << masaAdi(d, id) + u" · ön ödemeli hesap kapandı"_s;
+            satirlar << masaAdiUyari(d, id) + u" · ön ödemeli hesap kapandı"_s;
         else if (tur == u"talep"_s)
-            satirlar << masaAdi(d, id) + u" · masa açma talebi"_s;
+            satirlar << masaAdiUyari(d, id) + u" · masa açma talebi"_s;
         else if (tur == u"cagri"_s)
-            satirlar << masaAdi(d, id) + u" · personel çağırıyor"_s;
+            satirlar << masaAdiUyari(d, id) + u" · personel çağırıyor"_s;
         else if (tur == u"devam"_s)
-            satirlar << masaAdi(d, id) + u" · süre ekleme talebi"_s;
+            satirlar << masaAdiUyari(d, id) + u" · süre ekleme talebi"_s;
         else if (tur == u"siparis"_s)
             satirlar << uyarilar::masaAdiBul(d, u"siparis:"_s + QString::number(id.toLongLong())).value_or(u"Masa"_s)
                             + u" · sipariş"_s;
@@ -343,12 +343,12 @@ QStringList UyariTarayici::kilitUyarilari(DareStore& d, const Tarih& an)
                     ne = u"hesap istiyor"_s;
                 else if (q.tip == u"sure"_s)
                     ne = u"masa açma talebi"_s;
-                satirlar << masaAdi(d, q.masa) + u" · "_s + ne;
+                satirlar << masaAdiUyari(d, q.masa) + u" · "_s + ne;
                 break;
             }
         } else if (tur == u"kacak"_s) {
             const KacakUyari* u = d.kacakUyarilari.find(id);
-            satirlar << masaAdi(d, u ? u->masaId : id) + u" · kaçak oyun uyarısı"_s;
+            satirlar << masaAdiUyari(d, u ? u->masaId : id) + u" · kaçak oyun uyarısı"_s;
         }
         // Member-app requests are answered on their own screen.
     }

@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* yazi(const QString& metin, int piksel, int kalinlik, QRgb renk_)
+QLabel* yaziTuketim(const QString& metin, int piksel, int kalinlik, QRgb renk_)
 {
     auto* l = duzYazi(metin, piksel, kalinlik, renk_);
     l->setWordWrap(true);
@@ -66,7 +66,7 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
         if (k.anahtar() == _kim.anahtar())
             _kim = k;
 
-    icerik()->addWidget(yazi(u"Personelin yediği içtiği ürünler ücretsizdir; stoktan personel adına düşer ve raporda "
+    icerik()->addWidget(yaziTuketim(u"Personelin yediği içtiği ürünler ücretsizdir; stoktan personel adına düşer ve raporda "
                              u"görünür."_s,
                              13, 400, r.yaziSoluk));
 
@@ -74,7 +74,7 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
     _kisiKutusu = stok_ortak::akisKutusu();
     icerik()->addWidget(_kisiKutusu);
 
-    _pinYok = yazi(QString(), 13, 400, r.yaziSoluk);
+    _pinYok = yaziTuketim(QString(), 13, 400, r.yaziSoluk);
     _pinYok->setObjectName(u"pinYok"_s);
     icerik()->addWidget(_pinYok);
     _pinKutusu = new QWidget;
@@ -145,7 +145,7 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
     sl->addWidget(_maliyet);
     icerik()->addWidget(_sepetKutusu);
 
-    _mesajYazisi = yazi(QString(), 13, 700, r.uyari);
+    _mesajYazisi = yaziTuketim(QString(), 13, 700, r.uyari);
     _mesajYazisi->setObjectName(u"mesaj"_s);
     icerik()->addWidget(_mesajYazisi);
 

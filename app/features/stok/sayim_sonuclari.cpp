@@ -21,9 +21,9 @@ using stok_ortak::isaretRengi;
 
 namespace {
 
-constexpr Qt::Alignment sag = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment sagSonuc = Qt::AlignRight | Qt::AlignVCenter;
 
-const QString bilgi =
+const QString bilgiSonuc =
     u"Sayımda raftaki adet ile programdaki adet karşılaştırılır. Eksik çıkan ürün kayıp (satılıp hesaba girmemiş, "
     "fire ya da çalıntı olabilir), fazla çıkan ürün girişi unutulmuş stoktur. Sayımdan sonra program stoğu raftaki "
     "adede göre düzeltir. Değerler alış fiyatıyla hesaplanır; satış değeri kaçan ciroyu gösterir."_s;
@@ -48,26 +48,26 @@ Hucre sayimHucresi(const SayimKaydi& k, int sutun)
         const qint64 n = k.eksikAdet();
         h.metin = n > 0 ? u"−"_s + QString::number(n) + u" adet"_s : u"—"_s;
         h.renk = n > 0 ? r.uyari : r.yaziSoluk;
-        h.hiza = sag;
+        h.hiza = sagSonuc;
         break;
     }
     case 4: {
         const qint64 n = k.fazlaAdet();
         h.metin = n > 0 ? u"+"_s + QString::number(n) + u" adet"_s : u"—"_s;
         h.renk = n > 0 ? r.ana : r.yaziSoluk;
-        h.hiza = sag;
+        h.hiza = sagSonuc;
         break;
     }
     case 5:
         h.metin = isaretliTutar(k.maliyetFarki());
         h.renk = isaretRengi(k.maliyetFarki());
         h.kalinlik = 800;
-        h.hiza = sag;
+        h.hiza = sagSonuc;
         break;
     case 6:
         h.metin = isaretliTutar(k.satisFarki());
         h.renk = isaretRengi(k.satisFarki());
-        h.hiza = sag;
+        h.hiza = sagSonuc;
         break;
     }
     return h;
@@ -82,7 +82,7 @@ SayimSonuclari::SayimSonuclari(const DareStore& d, std::function<void(const Sayi
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(12);
-    auto* yazi = duzYazi(bilgi, 13, 400, r.yazi);
+    auto* yazi = duzYazi(bilgiSonuc, 13, 400, r.yazi);
     yazi->setWordWrap(true);
     l->addWidget(new Kutu(yazi, QMargins(14, 10, 14, 10), r.anaAcik, r.anaKenar));
 
@@ -95,7 +95,7 @@ SayimSonuclari::SayimSonuclari(const DareStore& d, std::function<void(const Sayi
                                u"DEĞER FARKI (ALIŞ)"_s, u"SATIŞ DEĞERİ FARKI"_s},
                               {12, 12, 14, 10, 10, 16, 16});
     _tablo->setObjectName(u"sayimTablosu"_s);
-    _tablo->basliklariHizala({Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, sag, sag, sag, sag});
+    _tablo->basliklariHizala({Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, sagSonuc, sagSonuc, sagSonuc, sagSonuc});
     _tablo->tumunuGoster(true);
     _tablo->satiraDokununca = [this](int satir) {
         if (satir >= 0 && satir < _sayimlar.size() && _detay)
@@ -158,13 +158,13 @@ SayimDetayPenceresi::SayimDetayPenceresi(QWidget* parent, const SayimKaydi& k)
     _tablo = new HucreTablosu({u"ÜRÜN"_s, u"KAYITTA"_s, u"SAYILAN"_s, u"FARK"_s, u"ALIŞ DEĞERİ"_s, u"SATIŞ DEĞERİ"_s},
                               {26, 10, 10, 12, 14, 14});
     _tablo->setObjectName(u"detayTablosu"_s);
-    _tablo->basliklariHizala({Qt::AlignLeft, sag, sag, sag, sag, sag});
+    _tablo->basliklariHizala({Qt::AlignLeft, sagSonuc, sagSonuc, sagSonuc, sagSonuc, sagSonuc});
     const int n = int(_satirlar.size());
     _tablo->doldur(n + 1, [this, n, eksik, fazla, maliyet, satis](int satir, int sutun) {
         const DareRenk& r = renk();
         Hucre h;
         if (sutun > 0)
-            h.hiza = sag;
+            h.hiza = sagSonuc;
         if (satir == n) {
             h.arka = r.bar;
             h.kalinlik = 800;

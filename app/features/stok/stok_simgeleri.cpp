@@ -6,7 +6,7 @@
 namespace {
 
 // Every icon is drawn on a 24 × 24 grid, like the shell's.
-void ciz(QPainter& p, StokSimgesi s, const QColor& renk)
+void cizStok(QPainter& p, StokSimgesi s, const QColor& renk)
 {
     QPen kalem(renk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(kalem);
@@ -44,7 +44,7 @@ void stokSimgesiCiz(QPainter& p, StokSimgesi s, const QColor& renk, const QRectF
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(alan.topLeft());
     p.scale(alan.width() / 24.0, alan.height() / 24.0);
-    ciz(p, s, renk);
+    cizStok(p, s, renk);
     p.restore();
 }
 

@@ -22,12 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Sutun { adS, kategoriS, barkodS, satisS, alisS, karS, stokS, eylemS };
+enum SutunUrunler { adS, kategoriS, barkodS, satisS, alisS, karS, stokS, eylemS };
 
 const QStringList basliklar{u"ÜRÜN"_s, u"KATEGORİ"_s, u"BARKOD"_s, u"SATIŞ"_s,
                             u"ALIŞ"_s, u"KÂR"_s,      u"STOK"_s,   QString()};
-const QList<int> agirliklar{26, 12, 16, 11, 11, 7, 9, 10};
-constexpr Qt::Alignment sag = Qt::AlignRight | Qt::AlignVCenter;
+const QList<int> agirliklarUrunler{26, 12, 16, 11, 11, 7, 9, 10};
+constexpr Qt::Alignment sagUrunler = Qt::AlignRight | Qt::AlignVCenter;
 
 bool kritikMi(const Product& p)
 {
@@ -68,20 +68,20 @@ Hucre UrunlerSekmesi::hucre(const Product& p, int sutun, bool stokYetkisi)
     }
     case satisS:
         h.metin = money::formatTl(p.price);
-        h.hiza = sag;
+        h.hiza = sagUrunler;
         break;
     case alisS:
         h.metin = p.maliyet == 0 ? u"—"_s : money::formatTl(p.maliyet);
-        h.hiza = sag;
+        h.hiza = sagUrunler;
         break;
     case karS: {
         const auto y = karYuzdesi(p.price, p.maliyet);
         h.metin = y ? u"%"_s + QString::number(*y) : u"—"_s;
-        h.hiza = sag;
+        h.hiza = sagUrunler;
         break;
     }
     case stokS:
-        h.hiza = sag;
+        h.hiza = sagUrunler;
         if (!p.stokTakibi) {
             h.metin = u"Takipsiz"_s;
             h.piksel = 12;
@@ -137,9 +137,9 @@ UrunlerSekmesi::UrunlerSekmesi(const DareStore& d, Eylemler eylemler, QWidget* p
     l->addWidget(suzgec);
 
     _govde = new QStackedWidget;
-    _tablo = new HucreTablosu(basliklar, agirliklar);
+    _tablo = new HucreTablosu(basliklar, agirliklarUrunler);
     _tablo->setObjectName(u"urunTablosu"_s);
-    _tablo->basliklariHizala({Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, sag, sag, sag, sag, Qt::AlignLeft});
+    _tablo->basliklariHizala({Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, sagUrunler, sagUrunler, sagUrunler, sagUrunler, Qt::AlignLeft});
     _tablo->satiraDokununca = [this](int satir) {
         if (satir >= 0 && satir < _liste.size())
             _e.duzenle(_liste[satir], QString());

@@ -62,7 +62,7 @@ namespace te = tedarikci_ekrani;
 
 namespace {
 
-QPushButton* dugme(const QString& ad, const QString& metin, bool dolu = false)
+QPushButton* dugmeTedarikci(const QString& ad, const QString& metin, bool dolu = false)
 {
     auto* b = new QPushButton(metin);
     b->setObjectName(ad);
@@ -79,14 +79,14 @@ QWidget* sutun(QWidget* parent = nullptr, int ara = 8)
     return w;
 }
 
-QLabel* sarilan(const QString& metin, int piksel, int kalinlik, QRgb renk)
+QLabel* sarilanTedarikci(const QString& metin, int piksel, int kalinlik, QRgb renk)
 {
     QLabel* y = duzYazi(metin, piksel, kalinlik, renk);
     y->setWordWrap(true);
     return y;
 }
 
-SayiKutusu::Ayar adetAyari(const QString& sonek, int genislik)
+SayiKutusu::Ayar adetAyariTedarikci(const QString& sonek, int genislik)
 {
     SayiKutusu::Ayar a;
     a.sonek = sonek;
@@ -96,7 +96,7 @@ SayiKutusu::Ayar adetAyari(const QString& sonek, int genislik)
     return a;
 }
 
-MetinKutusu::Ayar metinAyari(const QString& etiket, bool odakla = false)
+MetinKutusu::Ayar metinAyariTedarikci(const QString& etiket, bool odakla = false)
 {
     MetinKutusu::Ayar a;
     a.etiket = etiket;
@@ -117,7 +117,7 @@ QString tedarikciAdi(const DareStore& d, const QString& id)
     return t ? t->ad : u"Tedarikçi"_s;
 }
 
-QString urunAdi(const DareStore& d, const QString& id)
+QString urunAdiTedarikci(const DareStore& d, const QString& id)
 {
     const Product* p = DareIslemleri::urun(d, id);
     return p ? p->name : id;
@@ -146,9 +146,9 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
     auto* ust = new QHBoxLayout;
     ust->setSpacing(12);
     auto* ad = new MetinKutusu(_ad, [this](const QString& s) { _ad = s; guncelle(); },
-                               metinAyari(u"Firma adı"_s, !t));
+                               metinAyariTedarikci(u"Firma adı"_s, !t));
     ad->setObjectName(u"firmaAdi"_s);
-    auto* tel = new MetinKutusu(_tel, [this](const QString& s) { _tel = s; }, metinAyari(u"Telefon"_s));
+    auto* tel = new MetinKutusu(_tel, [this](const QString& s) { _tel = s; }, metinAyariTedarikci(u"Telefon"_s));
     tel->setObjectName(u"telefon"_s);
     ust->addWidget(ad, 3);
     ust->addWidget(tel, 2);
@@ -172,14 +172,14 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
     icerik()->addWidget(new Baslik(u"Satıcı hangi günler sipariş almaya gelir?"_s));
     icerik()->addWidget(gunSatiri(_ziyaret, u"ziyaret"_s));
     icerik()->addWidget(new Baslik(u"Teslimat aracı hangi günler gelir?"_s));
-    icerik()->addWidget(sarilan(u"Siparişi ne zaman verirsen ver, araç bu günlerde gelir. Boş bırakırsan sipariş "
+    icerik()->addWidget(sarilanTedarikci(u"Siparişi ne zaman verirsen ver, araç bu günlerde gelir. Boş bırakırsan sipariş "
                                 u"ertesi gün gelir sayılır."_s,
                                 12, 400, r.yaziSoluk));
     icerik()->addWidget(gunSatiri(_teslimat, u"teslimat"_s));
 
     icerik()->addWidget(new Baslik(u"Bu firmadan alınan ürünler"_s));
     icerik()->addWidget(
-        sarilan(u"Koli adedi girersen öneri koliye yuvarlanır (örn. 24'lü)."_s, 12, 400, r.yaziSoluk));
+        sarilanTedarikci(u"Koli adedi girersen öneri koliye yuvarlanır (örn. 24'lü)."_s, 12, 400, r.yaziSoluk));
     QList<const Product*> urunler;
     for (const Product& p : d.urunler)
         if (p.aktif && p.stokTakibi)
@@ -210,7 +210,7 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
                 else
                     _koliler.remove(id);
             },
-            adetAyari(u"'li koli"_s, 130));
+            adetAyariTedarikci(u"'li koli"_s, 130));
         koliKutusu->setObjectName(u"koli_"_s + id);
         koliKutusu->setVisible(kutu->isChecked());
         sl->addWidget(koliKutusu);
@@ -232,7 +232,7 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
     kaydirma->setMinimumHeight(std::min<int>(240, 44 * int(urunler.size()) + 8));
     icerik()->addWidget(kaydirma, 1);
 
-    auto* not_ = new MetinKutusu(_not, [this](const QString& s) { _not = s; }, metinAyari(u"Not (isteğe bağlı)"_s));
+    auto* not_ = new MetinKutusu(_not, [this](const QString& s) { _not = s; }, metinAyariTedarikci(u"Not (isteğe bağlı)"_s));
     not_->setObjectName(u"not"_s);
     icerik()->addWidget(not_);
 
@@ -295,15 +295,15 @@ TeslimAlPenceresi::TeslimAlPenceresi(const DareStore& d, const TedarikciSiparisi
     const DareRenk& r = renk();
     setMinimumWidth(440);
     icerik()->addWidget(
-        sarilan(u"Gelen adetleri kontrol et; eksik ya da fazla geldiyse düzelt."_s, 13, 400, r.yaziSoluk));
+        sarilanTedarikci(u"Gelen adetleri kontrol et; eksik ya da fazla geldiyse düzelt."_s, 13, 400, r.yaziSoluk));
     for (auto it = s.kalemler.cbegin(); it != s.kalemler.cend(); ++it) {
         const QString id = it.key();
         auto* satir = new QHBoxLayout;
-        satir->addWidget(duzYazi(urunAdi(d, id) + u" · sipariş "_s + QString::number(it.value()), 13, 500, r.yazi),
+        satir->addWidget(duzYazi(urunAdiTedarikci(d, id) + u" · sipariş "_s + QString::number(it.value()), 13, 500, r.yazi),
                          1);
         auto* alan = new SayiKutusu(
             double(it.value()), [this, id](std::optional<double> v) { _gelen.insert(id, v ? qint64(*v) : 0); },
-            adetAyari(u"adet"_s, 120));
+            adetAyariTedarikci(u"adet"_s, 120));
         alan->setObjectName(u"gelen_"_s + id);
         satir->addWidget(alan);
         icerik()->addLayout(satir);
@@ -454,7 +454,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
         auto* k = sutun(nullptr, 10);
         k->layout()->addWidget(new BosDurum(u"Henüz tedarikçi yok."_s));
         if (yetkili()) {
-            auto* ekle = dugme(u"tedarikciEkle"_s, u"Tedarikçi ekle"_s, true);
+            auto* ekle = dugmeTedarikci(u"tedarikciEkle"_s, u"Tedarikçi ekle"_s, true);
             ekle->setIcon(simge(Simge::ekle, Qt::white));
             connect(ekle, &QPushButton::clicked, this, [this] { sonra([this] { duzenle(std::nullopt); }); });
             k->layout()->addWidget(ekle);
@@ -492,7 +492,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
     const QList<ti::SiparisOnerisi> oneriler = ti::siparisOnerisi(_d, t.id, simdi);
     for (const ti::SiparisOnerisi& o : oneriler)
         _oneriler.append({o.urunId, o.oneri});
-    QLabel* bilgiYazisi = sarilan(bilgiMetni(t, simdi, oneriler), 13, 500, r.anaKoyu);
+    QLabel* bilgiYazisi = sarilanTedarikci(bilgiMetni(t, simdi, oneriler), 13, 500, r.anaKoyu);
     bilgiYazisi->setObjectName(u"bilgi"_s);
     _bilgi = bilgiYazisi;
     w->layout()->addWidget(new Kutu(bilgiYazisi, QMargins(14, 10, 14, 10), r.anaAcik, r.anaKenar));
@@ -521,7 +521,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
                 _adetler.insert(id, v ? qint64(*v) : 0);
                 toplamGuncelle();
             },
-            adetAyari(koli ? u"adet · "_s + QString::number(o.koli) + u"'li"_s : u"adet"_s, koli ? 170 : 110));
+            adetAyariTedarikci(koli ? u"adet · "_s + QString::number(o.koli) + u"'li"_s : u"adet"_s, koli ? 170 : 110));
         alan->setObjectName(u"a"_s + QString::number(_nesil) + id);
         auto* alanKabi = new QWidget;
         auto* ak = new QHBoxLayout(alanKabi);
@@ -539,7 +539,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
     _toplam->setObjectName(u"toplam"_s);
     alt->addWidget(_toplam);
     alt->addStretch(1);
-    auto* kopyala = dugme(u"kopyala"_s, u"Yazıyı kopyala"_s);
+    auto* kopyala = dugmeTedarikci(u"kopyala"_s, u"Yazıyı kopyala"_s);
     const QString tid = t.id;
     connect(kopyala, &QPushButton::clicked, this, [this, tid] {
         QMap<QString, qint64> m;
@@ -551,7 +551,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
     alt->addWidget(kopyala);
     _toplamDugmeleri << kopyala;
     if (!t.telefon.trimmed().isEmpty()) {
-        auto* wa = dugme(u"whatsapp"_s, u"WhatsApp"_s);
+        auto* wa = dugmeTedarikci(u"whatsapp"_s, u"WhatsApp"_s);
         const QString baslik = t.ad + u" · sipariş"_s;
         const QString tel = t.telefon;
         connect(wa, &QPushButton::clicked, this, [this, tid, baslik, tel] {
@@ -565,7 +565,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
         alt->addWidget(wa);
         _toplamDugmeleri << wa;
     }
-    _kaydetDugmesi = dugme(u"siparisiKaydet"_s, yetkili() ? u"Siparişi kaydet"_s : u"Stok yetkisi gerekir"_s, true);
+    _kaydetDugmesi = dugmeTedarikci(u"siparisiKaydet"_s, yetkili() ? u"Siparişi kaydet"_s : u"Stok yetkisi gerekir"_s, true);
     _kaydetDugmesi->setIcon(simge(Simge::onay, Qt::white));
     connect(_kaydetDugmesi, &QPushButton::clicked, this, [this] { sonra([this] { siparisiKaydet(); }); });
     alt->addWidget(_kaydetDugmesi);
@@ -688,15 +688,15 @@ QWidget* TedarikciScreen::bekleyenlerSekmesi()
         sol->layout()->addWidget(bilgi);
         QStringList kalemler;
         for (auto it = s.kalemler.cbegin(); it != s.kalemler.cend(); ++it)
-            kalemler << urunAdi(_d, it.key()) + u" × "_s + QString::number(it.value());
-        sol->layout()->addWidget(sarilan(kalemler.join(u" · "_s), 13, 400, r.yazi));
+            kalemler << urunAdiTedarikci(_d, it.key()) + u" × "_s + QString::number(it.value());
+        sol->layout()->addWidget(sarilanTedarikci(kalemler.join(u" · "_s), 13, 400, r.yazi));
         il->addWidget(sol, 1);
         const QString id = s.id;
-        auto* iptalDugmesi = dugme(u"iptal_"_s + id, u"İptal"_s);
+        auto* iptalDugmesi = dugmeTedarikci(u"iptal_"_s + id, u"İptal"_s);
         iptalDugmesi->setFlat(true);
         iptalDugmesi->setEnabled(yetkili());
         connect(iptalDugmesi, &QPushButton::clicked, this, [this, id] { sonra([this, id] { iptal(id); }); });
-        auto* al = dugme(u"teslimAl_"_s + id, u"Teslim al"_s, true);
+        auto* al = dugmeTedarikci(u"teslimAl_"_s + id, u"Teslim al"_s, true);
         al->setEnabled(yetkili());
         connect(al, &QPushButton::clicked, this, [this, id] { sonra([this, id] { teslimAl(id); }); });
         il->addWidget(iptalDugmesi, 0, Qt::AlignVCenter);
@@ -743,7 +743,7 @@ QWidget* TedarikciScreen::listeSekmesi()
     const bool yetki = yetkili();
     QPushButton* ekle = nullptr;
     if (yetki) {
-        ekle = dugme(u"tedarikciEkle"_s, u"Tedarikçi ekle"_s, true);
+        ekle = dugmeTedarikci(u"tedarikciEkle"_s, u"Tedarikçi ekle"_s, true);
         ekle->setIcon(simge(Simge::ekle, Qt::white));
         connect(ekle, &QPushButton::clicked, this, [this] { sonra([this] { duzenle(std::nullopt); }); });
     }

@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString saatYazi(const Tarih& t)
+QString saatYaziBugun(const Tarih& t)
 {
     return ortak::dakikaSaat(t.gunDakikasi());
 }
@@ -154,9 +154,9 @@ BugunSekmesi::Yoklama BugunSekmesi::yoklama(const DareStore& d, const VardiyaSat
         if (m.kullanici == s.kullanici && m.giris.tarihKismi() == bugun && (!ilk || m.giris.isBefore(ilk->giris)))
             ilk = &m;
     if (ilk) {
-        QString t = u"Geldi "_s + saatYazi(ilk->giris);
+        QString t = u"Geldi "_s + saatYaziBugun(ilk->giris);
         if (ilk->cikis)
-            t += u" · çıktı "_s + saatYazi(*ilk->cikis);
+            t += u" · çıktı "_s + saatYaziBugun(*ilk->cikis);
         return {t, Yoklama::geldi};
     }
     const qint64 m = s.anlar(simdi).first.minsTo(simdi);
@@ -184,7 +184,7 @@ void BugunSekmesi::yenile()
         const auto acik = VardiyaIslemleri::acikMesai(_d, k.anahtar());
         QString durum = u"Mesaide değil"_s;
         if (acik)
-            durum = u"Mesaide · "_s + saatYazi(acik->giris) + u"'den beri ("_s +
+            durum = u"Mesaide · "_s + saatYaziBugun(acik->giris) + u"'den beri ("_s +
                     VardiyaScreen::_sure(acik->giris.minsTo(simdi)) + u')';
         auto* kart = new PersonelKarti(k, acik.has_value(), durum, _planYazisi(_d, k.anahtar(), simdi));
         const QString anahtar = k.anahtar();

@@ -19,10 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<UcretTuru, 4> ucretSirasi{UcretTuru::yok, UcretTuru::saatlik, UcretTuru::gunluk,
+constexpr std::array<UcretTuru, 4> ucretSirasiCalisma{UcretTuru::yok, UcretTuru::saatlik, UcretTuru::gunluk,
                                                UcretTuru::aylik};
 
-SayiKutusu::Ayar paraAyari()
+SayiKutusu::Ayar paraAyariCalisma()
 {
     SayiKutusu::Ayar a;
     a.sonek = QStringLiteral("TL");
@@ -211,8 +211,8 @@ void CalismaSekmesi::ucretleriKur()
             ad->setFixedWidth(160);
             sl->addWidget(ad);
             QList<Secim*> cipler;
-            for (int i = 0; i < int(ucretSirasi.size()); ++i) {
-                auto* c = new Secim(etiket(ucretSirasi[std::size_t(i)]), k.ucretTuru == ucretSirasi[std::size_t(i)],
+            for (int i = 0; i < int(ucretSirasiCalisma.size()); ++i) {
+                auto* c = new Secim(etiket(ucretSirasiCalisma[std::size_t(i)]), k.ucretTuru == ucretSirasiCalisma[std::size_t(i)],
                                     [this, anahtar, i] { ucretTuruSec(anahtar, i); });
                 sl->addWidget(c);
                 cipler.append(c);
@@ -222,7 +222,7 @@ void CalismaSekmesi::ucretleriKur()
                 SayiKutusu* kutu = SayiKutusu::paraKutusu(
                     k.ucret == 0 ? std::nullopt : std::optional<qint64>(k.ucret),
                     [this, anahtar](std::optional<qint64> kurus) { ucretYaz(anahtar, kurus); },
-                    paraAyari());
+                    paraAyariCalisma());
                 kutu->setObjectName(u"ucret-"_s + anahtar);
                 sl->addWidget(kutu);
                 _ucretKutulari.insert(anahtar, kutu);
@@ -248,7 +248,7 @@ void CalismaSekmesi::ucretTuruSec(const QString& anahtar, int tur)
     for (const Kullanici& k : _a.kullanicilar)
         if (k.anahtar() == anahtar) {
             Kullanici yeni = k;
-            yeni.ucretTuru = ucretSirasi[std::size_t(tur)];
+            yeni.ucretTuru = ucretSirasiCalisma[std::size_t(tur)];
             _a.kullaniciKaydet(yeni);
             return;
         }

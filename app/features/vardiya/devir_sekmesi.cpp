@@ -29,18 +29,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString saatYazi(const Tarih& t)
+QString saatYaziDevir(const Tarih& t)
 {
     return ortak::dakikaSaat(t.gunDakikasi());
 }
 
-QString isaretli(qint64 kurus)
+QString isaretliDevir(qint64 kurus)
 {
     return (kurus > 0 ? u"+"_s : QString()) + money::formatTl(kurus);
 }
 
 // A label and its value on one line.
-QWidget* satir(const QString& ad, QLabel* deger)
+QWidget* satirDevir(const QString& ad, QLabel* deger)
 {
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
@@ -118,8 +118,8 @@ void DevirSekmesi::formuKur()
     auto* rl = new QVBoxLayout(rakamlar);
     rl->setContentsMargins(0, 0, 0, 0);
     rl->setSpacing(2);
-    rl->addWidget(satir(u"Vardiya başlangıcı"_s, _baslangic));
-    rl->addWidget(satir(u"Bu vardiyanın cirosu"_s, _ciro));
+    rl->addWidget(satirDevir(u"Vardiya başlangıcı"_s, _baslangic));
+    rl->addWidget(satirDevir(u"Bu vardiyanın cirosu"_s, _ciro));
     auto* beklenenSatiri = new QWidget;
     auto* bs = new QHBoxLayout(beklenenSatiri);
     bs->setContentsMargins(0, 2, 0, 2);
@@ -235,7 +235,7 @@ void DevirSekmesi::yenile()
     }
 
     _baslangic->setText(S.yil() <= 2000 ? widgets::tarihKisa(simdi)
-                                        : widgets::tarihKisa(S) + u' ' + saatYazi(S));
+                                        : widgets::tarihKisa(S) + u' ' + saatYaziDevir(S));
     _ciro->setText(money::formatTl(R.ciro()) + u" · "_s + QString::number(R.hesapSayisi) + u" hesap"_s);
     _beklenen->setText(money::formatTl(_beklenenNakit));
     _devreden = _a.secili;
@@ -292,12 +292,12 @@ void DevirSekmesi::gecmisiKur()
                                      agirlik, true));
         for (qsizetype i = n - 1; i >= 0 && i >= n - gecmisSatiri; --i) {
             const VardiyaDevri& v = _d.vardiyaDevirleri[i];
-            const QString tarih = widgets::tarihKisa(v.tarih) + u' ' + saatYazi(v.tarih);
+            const QString tarih = widgets::tarihKisa(v.tarih) + u' ' + saatYaziDevir(v.tarih);
             QString kim = v.devreden + u" → "_s + v.devralan;
             if (!v.not_.isEmpty())
                 kim += u" · "_s + v.not_;
             const qint64 fark = v.sayilanNakit - v.beklenenNakit;
-            const QString farkYazi = fark == 0 ? u"Yok"_s : isaretli(fark);
+            const QString farkYazi = fark == 0 ? u"Yok"_s : isaretliDevir(fark);
             auto* kimEt = duzYazi(kim, 13, 400, r.yazi);
             kimEt->setWordWrap(true);
             auto* ciro = duzYazi(money::formatTl(v.ciro), 13, 400, r.yazi);

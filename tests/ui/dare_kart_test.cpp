@@ -35,7 +35,6 @@ protected:
     }
     void TearDown() override
     {
-        dare_screen::ekler() = {};
         saat::serbest();
     }
 
@@ -255,7 +254,8 @@ TEST_F(DareKart, SmallCardsLeaveOut)
 TEST_F(DareKart, DropTargetsFollowTheMoveAndMergeRule)
 {
     a.kartBoyutu = KartBoyutu::orta;
-    dare_screen::ekler().masaBirak = [](QWidget*, DareStore&, const QString&, const QString&) {};
+    dare_screen::Ekler ekler;
+    ekler.masaBirak = [](QWidget*, DareStore&, const QString&, const QString&) {};
     ac(*d, q("ps1"), 30, 60);
     ac(*d, q("ps2"), 30, 60);
     ac(*d, q("ps3"), 30, 60);
@@ -268,7 +268,7 @@ TEST_F(DareKart, DropTargetsFollowTheMoveAndMergeRule)
     odenmis.bill.payAll(PayMethod::nakit, {.at = saat1530()});
     ac(*d, q("pc1"), 30, 60);
     DareIslemleri::duraklat(*d, q("pc1"), saat1530(-1));
-    DareScreen zemin(*d);
+    DareScreen zemin(*d, ekler);
     zemin.resize(1400, 800);
     zemin.show();
     QCoreApplication::processEvents();
@@ -306,18 +306,17 @@ TEST_F(DareKart, DropTargetsFollowTheMoveAndMergeRule)
     EXPECT_TRUE(zemin.kart(q("ps1"))->suruklenebilir());
     EXPECT_FALSE(zemin.kart(q("b1"))->suruklenebilir());
     // Without a drop action nothing can be picked up.
-    dare_screen::ekler().masaBirak = {};
+    dare_screen::ekleriTak(&zemin, {});
     EXPECT_FALSE(zemin.kart(q("ps1"))->suruklenebilir());
 }
 
 TEST_F(DareKart, DropAsksTheDropActionOnce)
 {
     QStringList birakilan;
-    dare_screen::ekler().masaBirak = [&](QWidget*, DareStore&, const QString& k, const QString& h) {
-        birakilan << k + u'>' + h;
-    };
+    dare_screen::Ekler ekler;
+    ekler.masaBirak = [&](QWidget*, DareStore&, const QString& k, const QString& h) { birakilan << k + u'>' + h; };
     ac(*d, q("ps1"), 30, 60);
-    DareScreen zemin(*d);
+    DareScreen zemin(*d, ekler);
     zemin.resize(1000, 700);
     zemin.show();
     QCoreApplication::processEvents();

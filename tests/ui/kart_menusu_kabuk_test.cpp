@@ -5,6 +5,7 @@
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "features/dare/dare_ekleri.h"
+#include "features/dare/dare_screen.h"
 #include "features/dare/masa_aktar_dialog.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/kisayollar.h"
@@ -30,8 +31,11 @@ TEST(KartMenusuKabuk, TableMoveJobOpensTheDialogForThePickedStation)
     auto shell = std::make_unique<AppShell>(*d, a);
     shell->resize(1024, 640);
     shell->show();
-    EXPECT_TRUE(dare_screen::ekler().kartMenusu);
-    EXPECT_TRUE(dare_screen::ekler().masaBirak);
+    // The frame hands its floor the card's menu and drop action.
+    const DareScreen* zemin = shell->findChild<DareScreen*>();
+    ASSERT_NE(zemin, nullptr);
+    EXPECT_TRUE(dare_screen::ekler(zemin).kartMenusu);
+    EXPECT_TRUE(dare_screen::ekler(zemin).masaBirak);
 
     // A running session on the first station that has none.
     std::optional<Station> masa;

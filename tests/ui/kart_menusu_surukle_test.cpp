@@ -82,7 +82,9 @@ TEST_F(KartMenusuSurukle, MergeConfirmedAndDeclined)
 
 TEST_F(KartMenusuSurukle, CardDropReachesTheHook)
 {
-    masa_islemleri::zemineTak();
+    dare_screen::Ekler ekler;
+    masa_islemleri::kartEylemleriniVer(ekler);
+    dare_screen::ekleriTak(&pencere, ekler);
     ac("ps1");
     SuruklenenKart kaynak(*d, masa("ps1"), &pencere);
     SuruklenenKart hedef(*d, masa("ps2"), &pencere);
@@ -105,7 +107,6 @@ TEST_F(KartMenusuSurukle, CardDropReachesTheHook)
         QTest::qWait(10);
     QTest::qWait(20);
     EXPECT_TRUE(oturum("ps2"));
-    dare_screen::ekler() = {};
 }
 
 // --- payment method correction ----------------------------------------------------

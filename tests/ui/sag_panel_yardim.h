@@ -255,7 +255,6 @@ public:
     {
         panel_kaynaklari::kaynaklar() = {};
         ajan_durumu::sorgu() = {};
-        dare_screen::ekler() = {};
         panel.reset();
         saat::serbest();
     }

@@ -35,7 +35,6 @@ protected:
     void SetUp() override { saat::sabitle(saat1530()); }
     void TearDown() override
     {
-        dare_screen::ekler() = {};
         KrokiAlani::suruklemeYurutucu() = [](QDrag* d) { return d->exec(Qt::MoveAction); };
         saat::serbest();
     }

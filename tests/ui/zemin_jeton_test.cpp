@@ -32,7 +32,6 @@ protected:
     }
     void TearDown() override
     {
-        dare_screen::ekler() = {};
         saat::serbest();
     }
     QList<PayMethod> yontemler() const

@@ -32,7 +32,6 @@ protected:
     void SetUp() override { saat::sabitle(saat1530()); }
     void TearDown() override
     {
-        dare_screen::ekler() = {};
         saat::serbest();
     }
     static QStringList secili(const QList<Secim*>& cipler)

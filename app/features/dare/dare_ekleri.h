@@ -45,6 +45,12 @@ struct Ekler
     std::function<void(QWidget* baglam, DareStore& d, const QString& masaId)> ucretsizKapat = {};
     // The request panel at the right edge, 300 wide; empty: the floor's own.
     std::function<ZeminParcasi*(DareStore& d)> sagPanel = {};
+    // The card's action menu at a window position; empty: no menu.
+    std::function<void(QWidget* baglam, DareStore& d, const Station& s, QPoint pencereKonumu)> kartMenusu = {};
+    // Confirms and performs a move or a merge of a dropped card; empty:
+    // no card can be picked up.
+    std::function<void(QWidget* baglam, DareStore& d, const QString& kaynakId, const QString& hedefId)> masaBirak =
+        {};
 };
 
 // Gives w the hand-down for everything under it. The floor does it for
@@ -53,18 +59,5 @@ void ekleriTak(QWidget* w, Ekler ekler);
 // The hand-down of the nearest of baglam and its parents that has one;
 // empty when none has.
 const Ekler& ekler(const QWidget* baglam);
-
-// The card's own action menu and drop action, which the cards read here.
-// They belong to the floor's folder: masa_islemleri::zemineTak() puts them
-// in; tests take one out to see a card without it.
-struct KartEylemleri
-{
-    // The card's action menu at a window position.
-    std::function<void(QWidget* baglam, DareStore& d, const Station& s, QPoint pencereKonumu)> kartMenusu;
-    // Confirms and performs a move or a merge of a dropped card.
-    std::function<void(QWidget* baglam, DareStore& d, const QString& kaynakId, const QString& hedefId)> masaBirak;
-};
-
-KartEylemleri& ekler();
 
 } // namespace dare_screen

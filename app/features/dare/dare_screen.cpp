@@ -71,12 +71,6 @@ const Ekler& ekler(const QWidget* baglam)
     return bos;
 }
 
-KartEylemleri& ekler()
-{
-    static KartEylemleri e;
-    return e;
-}
-
 namespace {
 
 AppShell* kabukDare(QWidget* baglam)

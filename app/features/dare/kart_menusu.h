@@ -20,6 +20,9 @@
 #include <optional>
 
 class DareStore;
+namespace dare_screen {
+struct Ekler;
+}
 class QAbstractButton;
 class QLineEdit;
 class QMenu;
@@ -63,8 +66,8 @@ void odemeTipiDuzelt(QWidget* baglam, DareStore& d, const Station& s);
 // when confirmed, nothing when cancelled.
 std::optional<QString> _bakimNotu(QWidget* baglam, const QString& masaAdi);
 
-// Puts the menu and the drop action on the floor's cards.
-void zemineTak();
+// Hands the floor's cards their menu and drop action.
+void kartEylemleriniVer(dare_screen::Ekler& e);
 
 } // namespace masa_islemleri
 

@@ -519,10 +519,10 @@ void kartMenusuCalistir(QWidget* baglam, DareStore& d, const Station& s, const Q
     }
 }
 
-void zemineTak()
+void kartEylemleriniVer(dare_screen::Ekler& e)
 {
-    dare_screen::ekler().kartMenusu = &kartMenusu;
-    dare_screen::ekler().masaBirak = &masaBirak;
+    e.kartMenusu = &kartMenusu;
+    e.masaBirak = &masaBirak;
 }
 
 // --- drop and merge ---------------------------------------------------------------

@@ -696,7 +696,7 @@ void SuruklenenKart::istemciParcalari(const Station& s, const KartGorunumu& g)
 
 bool SuruklenenKart::suruklenebilir() const
 {
-    if (!dare_screen::ekler().masaBirak)
+    if (!dare_screen::ekler(this).masaBirak)
         return false;
     const Session* o = _d.oturumlar.find(_masa.id);
     return o && !o->oyunsuz && (_d.modul(Modul::masaAktar) || _d.modul(Modul::hesapBirlestir));
@@ -752,7 +752,7 @@ std::optional<QString> PsKarti::baglantiAt(QPoint nokta) const
 
 void SuruklenenKart::menuAc(QPoint pencereKonumu)
 {
-    if (const auto& menu = dare_screen::ekler().kartMenusu)
+    if (const auto& menu = dare_screen::ekler(this).kartMenusu)
         menu(this, _d, _masa, pencereKonumu);
 }
 
@@ -761,7 +761,7 @@ void SuruklenenKart::mousePressEvent(QMouseEvent* olay)
     if (olay->button() == Qt::LeftButton) {
         _basilan = olay->position().toPoint();
         _menuAcildi = false;
-        if (dare_screen::ekler().kartMenusu)
+        if (dare_screen::ekler(this).kartMenusu)
             _uzunBasma->start();
     }
     olay->accept();
@@ -927,7 +927,7 @@ void SuruklenenKart::dropEvent(QDropEvent* olay)
     QTimer::singleShot(0, this, [ben, kaynak, hedef] {
         if (!ben)
             return;
-        if (const auto& birak = dare_screen::ekler().masaBirak)
+        if (const auto& birak = dare_screen::ekler(ben).masaBirak)
             birak(ben, ben->_d, kaynak, hedef);
     });
 }

@@ -198,7 +198,6 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     setObjectName(u"appShell"_s);
     setFocusPolicy(Qt::StrongFocus);
     enter_tusu::kur();
-    masa_islemleri::zemineTak();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);
     _yenileZamanlayici->setSingleShot(true);
@@ -265,6 +264,7 @@ dare_screen::Ekler AppShell::zeminEkleri()
         QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
         k->sayfaAc(sayfa);
     };
+    masa_islemleri::kartEylemleriniVer(e);
     return e;
 }
 

@@ -5,7 +5,7 @@
 #include "data/net/http_sunucusu.h"
 #include "features/baslangic/baslangic.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
-#include "features/shell/giris_ekrani.h"
+#include "features/shell/cerceve/giris_ekrani.h"
 #include "platform/host_arayuzu.h"
 
 #include <QApplication>

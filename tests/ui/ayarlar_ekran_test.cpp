@@ -8,7 +8,7 @@
 #include "core/saat.h"
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/isletme_bolumu.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/sayi_kutusu.h"

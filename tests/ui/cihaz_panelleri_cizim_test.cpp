@@ -12,7 +12,7 @@
 #include "features/masalar/ajan_baglantilari.h"
 #include "features/masalar/jova_paneli.h"
 #include "features/masalar/masalar_screen.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/secim.h"

@@ -10,7 +10,7 @@
 #include "features/dare/bilardo_widgetlari.h"
 #include "features/dare/dare_screen.h"
 #include "features/dare/ps_karti.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/tema.h"
 

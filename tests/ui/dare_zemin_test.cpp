@@ -10,7 +10,7 @@
 #include "features/dare/sure_ac_dialog.h"
 #include "features/hesap/hesap_screen.h"
 #include "features/dare/ps_karti.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/yer_tutucu_ekran.h"
 #include "shell_yardimci.h"

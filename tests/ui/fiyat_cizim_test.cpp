@@ -10,7 +10,7 @@
 #include "goruntu_yardim.h"
 
 #include "features/fiyat/fiyat_screen.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/tema.h"

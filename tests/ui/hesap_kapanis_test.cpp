@@ -18,7 +18,7 @@
 #include "features/shell/secim.h"
 #include "features/shell/ses/konusma.h"
 #include "features/shell/ses/ses_varliklari.h"
-#include "features/shell/sure_doldu.h"
+#include "features/shell/cerceve/sure_doldu.h"
 #include "platform/ses_calar.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/dare_screen.h"
 #include "features/dare/masa_aktar_dialog.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/kisayollar.h"
 #include "features/shell/secici_masa.h"
 #include "features/shell/secim.h"

@@ -6,7 +6,7 @@
 #include "data/app_settings.h"
 #include "data/net/ag_tarayici.h"
 #include "data/parcalar/dare_islemleri.h"
-#include "features/shell/kesinti_sorusu.h"
+#include "features/shell/cerceve/kesinti_sorusu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Switching the user the register works for, from the status bar.
 
 #include "features/kullanicilar/kullanicilar_screen.h"
-#include "features/shell/app_shell.h"
-#include "features/shell/durum_cubugu.h"
+#include "features/shell/cerceve/app_shell.h"
+#include "features/shell/cerceve/durum_cubugu.h"
 #include "features/shell/enter_tusu.h"
 
 #include <QTest>

@@ -14,7 +14,7 @@
 #include "features/masalar/masa_penceresi.h"
 #include "features/masalar/masalar_screen.h"
 #include "features/oyunlar/oyunlar_screen.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/sayi_kutusu.h"

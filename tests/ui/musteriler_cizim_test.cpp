@@ -16,7 +16,7 @@
 #include "features/giderler/giderler_screen.h"
 #include "features/musteriler/musteri_penceresi.h"
 #include "features/musteriler/musteriler_screen.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"

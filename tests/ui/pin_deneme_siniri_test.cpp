@@ -6,7 +6,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
-#include "features/shell/giris_ekrani.h"
+#include "features/shell/cerceve/giris_ekrani.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"

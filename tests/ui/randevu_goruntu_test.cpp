@@ -11,7 +11,7 @@
 #include "features/randevu/gun_saat_secici.h"
 #include "features/randevu/randevu_penceresi.h"
 #include "features/randevu/randevu_screen.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/tema.h"
 

@@ -16,7 +16,7 @@
 #include "features/dare/hizli_bekleyen.h"
 #include "features/dare/kart_gorunumu.h"
 #include "features/dare/ps_karti.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 
 #include <QVBoxLayout>

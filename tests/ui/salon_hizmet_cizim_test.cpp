@@ -14,7 +14,7 @@
 #include "features/jeton/makine_penceresi.h"
 #include "features/kiralama/kiralama_screen.h"
 #include "features/kiralama/teslim_penceresi.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/turnuva/fikstur_paneli.h"

@@ -3,12 +3,12 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
-#include "features/shell/app_shell.h"
-#include "features/shell/giris_ekrani.h"
+#include "features/shell/cerceve/app_shell.h"
+#include "features/shell/cerceve/giris_ekrani.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
-#include "features/shell/ust_cubuk.h"
+#include "features/shell/cerceve/ust_cubuk.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,12 +6,12 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
-#include "features/shell/app_shell.h"
-#include "features/shell/durum_cubugu.h"
+#include "features/shell/cerceve/app_shell.h"
+#include "features/shell/cerceve/durum_cubugu.h"
 #include "features/shell/secici_masa.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
-#include "features/shell/ust_cubuk.h"
+#include "features/shell/cerceve/ust_cubuk.h"
 
 #include <QApplication>
 #include <QTimer>

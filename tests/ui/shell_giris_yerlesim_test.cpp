@@ -5,13 +5,13 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
-#include "features/shell/giris_ekrani.h"
+#include "features/shell/cerceve/giris_ekrani.h"
 #include "features/shell/marka.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
-#include "features/shell/uyari_tarayici.h"
+#include "features/shell/cerceve/uyari_tarayici.h"
 
 #include <QCoreApplication>
 #include <QLabel>

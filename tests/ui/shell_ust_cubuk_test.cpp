@@ -5,9 +5,9 @@
 #include "data/dare_store.h"
 #include "features/bekleme/bekleme_screen.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/tema.h"
-#include "features/shell/ust_cubuk.h"
+#include "features/shell/cerceve/ust_cubuk.h"
 #include "features/stok/personel_tuketimi.h"
 
 #include <QAbstractScrollArea>

@@ -5,10 +5,10 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri.h"
-#include "features/shell/app_shell.h"
-#include "features/shell/sure_doldu.h"
-#include "features/shell/ust_cubuk.h"
-#include "features/shell/uyari_tarayici.h"
+#include "features/shell/cerceve/app_shell.h"
+#include "features/shell/cerceve/sure_doldu.h"
+#include "features/shell/cerceve/ust_cubuk.h"
+#include "features/shell/cerceve/uyari_tarayici.h"
 
 #include <QApplication>
 #include <QKeyEvent>

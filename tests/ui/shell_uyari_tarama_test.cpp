@@ -7,11 +7,11 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
-#include "features/shell/kesinti_sorusu.h"
+#include "features/shell/cerceve/kesinti_sorusu.h"
 #include "features/shell/ses/konusma.h"
 #include "features/shell/ses/ses_varliklari.h"
-#include "features/shell/sure_doldu.h"
-#include "features/shell/uyari_tarayici.h"
+#include "features/shell/cerceve/sure_doldu.h"
+#include "features/shell/cerceve/uyari_tarayici.h"
 #include "platform/ses_calar.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "data/parcalar/not_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
 #include "features/not_defteri/not_penceresi.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
 #include "features/shell/sayi_kutusu.h"

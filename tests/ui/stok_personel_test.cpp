@@ -6,7 +6,7 @@
 #include "shell_yardimci.h"
 
 #include "data/parcalar/stok_islemleri.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/secim.h"
 #include "features/stok/hucre_tablosu.h"

@@ -8,7 +8,7 @@
 #include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/vardiya_islemleri.h"
 #include "features/kullanicilar/kullanicilar_screen.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"

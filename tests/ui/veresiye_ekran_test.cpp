@@ -22,7 +22,7 @@
 #include "features/shell/yontem_secici.h"
 #include "features/veresiye/veresiye_screen.h"
 #include "features/hesap/hesap_screen.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

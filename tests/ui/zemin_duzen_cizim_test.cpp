@@ -13,7 +13,7 @@
 #include "features/dare/gorunum_penceresi.h"
 #include "features/dare/jeton_dare_karti.h"
 #include "features/dare/kroki_alani.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/tema.h"
 

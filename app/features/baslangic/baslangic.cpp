@@ -26,7 +26,7 @@
 #include "features/dare/kart_esleri_tv.h"
 #include "features/pc_kontrol/hiz_paneli.h"
 #include "features/pc_kontrol/pc_ekran_penceresi.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/guncelleme_seridi.h"
 #include "features/shell/marka.h"

@@ -14,7 +14,7 @@
 #include "features/hesap/hesap_screen.h"
 #include "features/musteriler/musteri_kaynagi.h"
 #include "features/shell/akis_duzeni.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"

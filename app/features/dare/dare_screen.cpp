@@ -14,7 +14,7 @@
 #include "features/dare/ps_karti.h"
 #include "features/dare/sag_panel.h"
 #include "features/shell/akis_duzeni.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/ortak_dialoglar.h"

@@ -23,7 +23,7 @@
 #include "features/dare/ucret_pencereleri.h"
 #include "features/shell/para_ustu.h"
 #include "features/shell/secici_masa.h"
-#include "features/shell/ust_cubuk.h"
+#include "features/shell/cerceve/ust_cubuk.h"
 
 using namespace senaryo;
 

@@ -1,4 +1,4 @@
-#include "features/shell/sure_doldu.h"
+#include "features/shell/cerceve/sure_doldu.h"
 
 #include "core/money/money.h"
 #include "core/saat.h"
@@ -7,7 +7,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/hesap/hesap_screen.h"
-#include "features/shell/giris_ekrani.h"
+#include "features/shell/cerceve/giris_ekrani.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"

@@ -1,4 +1,4 @@
-#include "features/shell/durum_cubugu.h"
+#include "features/shell/cerceve/durum_cubugu.h"
 
 #include "core/money/money.h"
 #include "core/saat.h"

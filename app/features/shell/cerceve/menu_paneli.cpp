@@ -1,4 +1,4 @@
-#include "features/shell/menu_paneli.h"
+#include "features/shell/cerceve/menu_paneli.h"
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"

@@ -1,4 +1,4 @@
-#include "features/shell/giris_ekrani.h"
+#include "features/shell/cerceve/giris_ekrani.h"
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"

@@ -1,4 +1,4 @@
-#include "features/shell/ust_cubuk.h"
+#include "features/shell/cerceve/ust_cubuk.h"
 
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/okunur_yazi.h"

@@ -1,4 +1,4 @@
-#include "features/shell/kesinti_sorusu.h"
+#include "features/shell/cerceve/kesinti_sorusu.h"
 
 #include "data/dare_store.h"
 #include "data/net/ag_tarayici.h"

@@ -1,4 +1,4 @@
-#include "features/shell/uyari_tarayici.h"
+#include "features/shell/cerceve/uyari_tarayici.h"
 
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -6,7 +6,7 @@
 #include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "features/baslangic/baslangic.h"
-#include "features/shell/app_shell.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
 
 #include <QApplication>

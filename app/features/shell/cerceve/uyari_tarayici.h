@@ -9,7 +9,7 @@
 #include "features/shell/kisayollar.h"
 #include "features/shell/ses/konusma.h"
 #include "features/shell/ses/ses_bekcisi.h"
-#include "features/shell/sure_doldu.h"
+#include "features/shell/cerceve/sure_doldu.h"
 
 #include <QObject>
 #include <QPointer>

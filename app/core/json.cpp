@@ -425,14 +425,7 @@ public:
             _sayi.append(s.data(), s.size());
             metin = _sayi;
         }
-        // The codec's value stays only where the text gives none: beyond
-        // the range of a real, or longer than anything our writer makes.
-        if (metin.size() < sayiSiniri) {
-            double kesin = 0;
-            const auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), kesin);
-            if (hata == std::errc() && son == metin.data() + metin.size())
-                d = kesin;
-        }
+        d = gercekMetinden(metin, d);
         _sayi.clear();
         ogeBasla();
         hedef().push_double(d);
@@ -458,7 +451,7 @@ public:
     bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
 
 private:
-    static constexpr std::size_t sayiSiniri = 4096;
+    static constexpr std::size_t sayiSiniri = sayiMetniSiniri;
 
     bool atliyor() const { return _atlamaDerinligi >= 0; }
     // A value ended while skipping: the skipped one, when it ended at the
@@ -560,6 +553,17 @@ std::optional<Value> Cozucu::bitir()
     }
     _ic->bozuk = true; // one value per decoder
     return _ic->p.handler().st.release();
+}
+
+double gercekMetinden(std::string_view metin, double okunan)
+{
+    // The parser's value stays only where the text gives none: beyond the
+    // range of a real, or longer than anything our writer makes.
+    if (metin.size() >= sayiMetniSiniri)
+        return okunan;
+    double kesin = 0;
+    const auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), kesin);
+    return hata == std::errc() && son == metin.data() + metin.size() ? kesin : okunan;
 }
 
 std::optional<Value> coz(std::string_view metin)

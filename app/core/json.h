@@ -123,6 +123,14 @@ Array strsYaz(const QStringList& l);
 // Decode a JSON text; nothing when it is not valid JSON.
 std::optional<Value> coz(std::string_view metin);
 
+// How long a number's own text may grow while it is read in pieces; the
+// writer never makes one near it.
+inline constexpr std::size_t sayiMetniSiniri = 4096;
+// A real as its own text gives it, where the text reads whole as one within
+// that length; else the parser's value `okunan`. Both readers of documents
+// take reals this way, so a value written back is the one first written.
+double gercekMetinden(std::string_view metin, double okunan);
+
 // Decodes a JSON text given in pieces, as it is read. Every real is read
 // from its own text (std::from_chars), so what our writer wrote reads back
 // as the very same double; the codec's own fast reading puts about one

@@ -574,13 +574,7 @@ public:
             _sayi.append(s.data(), s.size());
             metin = _sayi;
         }
-        if (metin.size() < sayiSiniri) {
-            double kesin = 0;
-            const auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), kesin);
-            if (hata == std::errc() && son == metin.data() + metin.size())
-                d = kesin;
-        }
-        return sayiYaz(json::Value(d));
+        return sayiYaz(json::Value(json::gercekMetinden(metin, d)));
     }
     bool on_bool(bool b, boost::json::error_code&)
     {
@@ -607,8 +601,7 @@ public:
     }
 
 private:
-    // As the decoder of the data file reads reals (json.cpp).
-    static constexpr std::size_t sayiSiniri = 4096;
+    static constexpr std::size_t sayiSiniri = json::sayiMetniSiniri;
     static constexpr std::size_t tamponSiniri = std::size_t(1) << 16;
 
     enum class Tur { Nesne, Dizi, Metin, Diger };

@@ -240,7 +240,7 @@ void istemciMacKaydet(DareStore& d, const QString& masaId, const QStringList& ma
 void istemciBaglandi(DareStore& d, const QString& masaId, bool kurcalama, const std::optional<QStringList>& macler)
 {
     if (kurcalama)
-        d.yoneticiyeBildir(u"qor_ayar"_s, json::Object{{"masa", json::str(masaAdi(d, masaId))}});
+        d.yoneticiyeBildir(u"qor_ayar"_s, json::Object{{"masa", json::str(pcMasaAdi(d, masaId))}});
     if (macler)
         (void)istemciMacleriniYaz(d, masaId, *macler);
     Q_EMIT d.degisti();

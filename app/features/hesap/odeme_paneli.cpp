@@ -620,16 +620,14 @@ void OdemePaneli::ciz(const Session& s)
                                                [](const Payment& p) { return p.mode == PayMode::kisiye; }));
 
     modlariCiz(s, h, kisiyeOdenen);
-    yontemleriCiz(h);
+    const DareStore& d = _ekran.store();
+    // Credit is offered by the module, unless the station's firm forbids it.
+    const bool veresiyeVar =
+        d.modul(Modul::veresiye) && !JovaKiraIslemleri::jovaYasak(d, _ekran.stationId(), u"veresiye"_s);
+    yontemleriCiz(h, veresiyeVar);
     tutariCiz(b, h, kisiyeOdenen);
     odeDugmesiniCiz(b, h);
-    kapanisiCiz(s, h);
-}
-
-bool OdemePaneli::veresiyeSunulur() const
-{
-    const DareStore& d = _ekran.store();
-    return d.modul(Modul::veresiye) && !JovaKiraIslemleri::jovaYasak(d, _ekran.stationId(), u"veresiye"_s);
+    kapanisiCiz(s, h, veresiyeVar);
 }
 
 // The chosen way to split, its own rows and the note that says what it does.
@@ -683,12 +681,11 @@ void OdemePaneli::modlariCiz(const Session& s, const OdemeHesabi& h, int kisiyeO
 }
 
 // The methods offered, the chosen one, and the paying customer where the method needs one.
-void OdemePaneli::yontemleriCiz(const OdemeHesabi& h)
+void OdemePaneli::yontemleriCiz(const OdemeHesabi& h, bool veresiyeVar)
 {
     const DareRenk& r = renk();
     const DareStore& d = _ekran.store();
     const HesapDurumu& du = _ekran.durum();
-    const bool veresiyeVar = veresiyeSunulur();
     for (int i = 0; i < _yontemler.size(); ++i) {
         const auto m = PayMethod(i);
         Secim* c = _yontemler[i];
@@ -817,12 +814,11 @@ void OdemePaneli::odeDugmesiniCiz(const Bill& b, const OdemeHesabi& h)
 }
 
 // The payments taken, the remainder's move, the state line, the receipt and the ways to close.
-void OdemePaneli::kapanisiCiz(const Session& s, const OdemeHesabi& h)
+void OdemePaneli::kapanisiCiz(const Session& s, const OdemeHesabi& h, bool veresiyeVar)
 {
     const DareRenk& r = renk();
     const DareStore& d = _ekran.store();
     const HesapDurumu& du = _ekran.durum();
-    const bool veresiyeVar = veresiyeSunulur();
     const Bill& b = s.bill;
     _odemelerBaslik->setVisible(!b.payments().isEmpty());
     _odemeler->setVisible(!b.payments().isEmpty());

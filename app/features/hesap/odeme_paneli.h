@@ -104,12 +104,11 @@ private:
     void parcayiKur(QVBoxLayout* l);
     void yontemleriKur(QVBoxLayout* l);
     void kapanisiKur(QVBoxLayout* l);
-    bool veresiyeSunulur() const;
     void modlariCiz(const Session& s, const OdemeHesabi& h, int kisiyeOdenen);
-    void yontemleriCiz(const OdemeHesabi& h);
+    void yontemleriCiz(const OdemeHesabi& h, bool veresiyeVar);
     void tutariCiz(const Bill& b, const OdemeHesabi& h, int kisiyeOdenen);
     void odeDugmesiniCiz(const Bill& b, const OdemeHesabi& h);
-    void kapanisiCiz(const Session& s, const OdemeHesabi& h);
+    void kapanisiCiz(const Session& s, const OdemeHesabi& h, bool veresiyeVar);
     void parcaCipleriniKur(const Bill& b, qint64 kalan);
     void odemeleriKur(const Bill& b);
 

@@ -78,6 +78,20 @@ public:
         EXPECT_TRUE(QTest::qWaitFor([&] { return !e->mesgul(); }, 10000));
         QCoreApplication::processEvents();
     }
+    // The button as soon as it can be pressed: the screen's own refresh may
+    // hold it greyed for a moment.
+    static QPushButton* basilabilir(QWidget* w, const QString& bas)
+    {
+        QPushButton* b = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                b = basliyan(w, bas);
+                return b && b->isEnabled();
+            },
+            10000))
+            << bas.toStdString();
+        return b;
+    }
     static QString bildirim(QWidget* w) { return BildirimKutusu::pencereninki(w)->gorunen(); }
     static QPushButton* basliyan(QWidget* w, const QString& bas)
     {
@@ -607,7 +621,9 @@ TEST_F(EkDareHesap, RunningTimeRefreshesStoppedTimeWaitsAndTheScreenHandsTheBill
     ASSERT_TRUE(bayrak(komut(u"urun"_s, json::Object{{"masa", "ps1"}, {"urun", "cay"}}), "ok"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return sayi(e->hesap(), "anlik") == 8500; }, 8000));
     bekle(e);
-    basliyan(e, u"Süreyi durdur"_s)->click();
+    QPushButton* durdur = basilabilir(e, u"Süreyi durdur"_s);
+    ASSERT_TRUE(durdur);
+    durdur->click();
     bekle(e);
     ASSERT_TRUE(e->findChild<QWidget*>(u"odemePaneli"_s));
     EXPECT_FALSE(bayrak(e->hesap(), "sureIsliyor"));
@@ -616,8 +632,9 @@ TEST_F(EkDareHesap, RunningTimeRefreshesStoppedTimeWaitsAndTheScreenHandsTheBill
     QTest::qWait(400);
     EXPECT_EQ(sayi(e->hesap(), "toplam"), 8500);
     // Time goes on: the screen closes and the time runs again.
-    QCoreApplication::processEvents();
-    basliyan(e, u"▶ Süreye devam"_s)->click();
+    QPushButton* devam = basilabilir(e, u"▶ Süreye devam"_s);
+    ASSERT_TRUE(devam);
+    devam->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 8000)) << bildirim(e).toStdString();
     EXPECT_EQ(mesajlar.takeLast(), u"Masa 1 süreye devam ediyor"_s);
     EXPECT_FALSE(oturumu("ps1").endedAt);

@@ -122,6 +122,9 @@ void EkDareHesapEkrani::ciz()
         l->addLayout(yan, 1);
     }
     layout()->addWidget(_govde);
+    // A layout shows a new child only on the next turn of the loop; the body
+    // is shown now, so what was just drawn can be found and focused at once.
+    _govde->show();
 }
 
 QWidget* EkDareHesapEkrani::kalemler()

@@ -289,8 +289,8 @@ void listeyeOku(KayitListesi<T>& hedef, const json::Value& v)
 // and the tree of a long list never stand in memory side by side. On the
 // common heap that would only scatter the records over the holes of the
 // freed tree and keep its pages; there the tree goes at once afterwards.
-template <typename T>
-void listeyeAl(KayitListesi<T>& hedef, json::Object& belge, std::string_view anahtar)
+template <typename T, typename F = void (*)(T&)>
+void listeyeAl(KayitListesi<T>& hedef, json::Object& belge, std::string_view anahtar, F okundu = [](T&) {})
 {
     std::vector<T> l;
     const auto it = belge.find(anahtar);
@@ -300,8 +300,10 @@ void listeyeAl(KayitListesi<T>& hedef, json::Object& belge, std::string_view ana
             const bool tekTek = a.storage().get() != boost::json::storage_ptr().get();
             l.reserve(a.size());
             for (json::Value& o : a) {
-                if (o.is_object())
+                if (o.is_object()) {
                     l.push_back(T::fromJson(o.get_object()));
+                    okundu(l.back());
+                }
                 if (tekTek)
                     o = nullptr;
             }
@@ -317,9 +319,65 @@ void listeyeAl(KayitListesi<T>& hedef, json::Object& belge, std::string_view ana
 
 namespace {
 
+// The short texts the ledgers repeat on every line (product and customer
+// ids, cashiers, descriptions, registers) kept once for a whole load: the
+// records share one copy of each instead of a block of their own apiece.
+// Ids and references of single records are left alone.
+class DefterMetinHavuzu
+{
+public:
+    void paylas(QString& s)
+    {
+        if (s.isEmpty() || s.size() > enUzun)
+            return;
+        const auto it = _metinler.constFind(s);
+        if (it != _metinler.cend())
+            s = *it;
+        else
+            _metinler.insert(s);
+    }
+    void paylas(std::optional<QString>& s)
+    {
+        if (s)
+            paylas(*s);
+    }
+    void birak() { _metinler = {}; }
+
+private:
+    static constexpr qsizetype enUzun = 64;
+    QSet<QString> _metinler;
+};
+
+void defterMetinleriniPaylas(StokHareket& h, DefterMetinHavuzu& p)
+{
+    p.paylas(h.urunId);
+    p.paylas(h.kasiyer);
+    p.paylas(h.aciklama);
+}
+
+void defterMetinleriniPaylas(DareHareketi& h, DefterMetinHavuzu& p)
+{
+    p.paylas(h.kasiyer);
+    p.paylas(h.aciklama);
+    p.paylas(h.dare);
+}
+
+template <typename H>
+void defterMusteriHareketiniPaylas(H& h, DefterMetinHavuzu& p)
+{
+    p.paylas(h.musteriId);
+    p.paylas(h.kasiyer);
+    p.paylas(h.aciklama);
+}
+
+void defterMetinleriniPaylas(VeresiyeHareket& h, DefterMetinHavuzu& p) { defterMusteriHareketiniPaylas(h, p); }
+void defterMetinleriniPaylas(BakiyeHareket& h, DefterMetinHavuzu& p) { defterMusteriHareketiniPaylas(h, p); }
+void defterMetinleriniPaylas(PuanHareket& h, DefterMetinHavuzu& p) { defterMusteriHareketiniPaylas(h, p); }
+void defterMetinleriniPaylas(Musteri&, DefterMetinHavuzu&) {}
+
 struct Yuva : kayit_gunlugu::DisListe
 {
-    explicit Yuva(bool& vazgec) : vazgec(vazgec) {}
+    Yuva(bool& vazgec, DefterMetinHavuzu& havuz) : vazgec(vazgec), havuz(havuz) {}
     virtual void al(json::Value&& oge) = 0;
     // Room for the items the file holds (counted before it is decoded).
     virtual void yerAc(std::size_t n) = 0;
@@ -329,6 +387,16 @@ struct Yuva : kayit_gunlugu::DisListe
     virtual void bosalt() = 0;
     bool alindi = false;
     bool& vazgec;
+    DefterMetinHavuzu& havuz;
+
+protected:
+    template <typename T>
+    T kayitOku(const json::Object& o)
+    {
+        T t = T::fromJson(o);
+        defterMetinleriniPaylas(t, havuz);
+        return t;
+    }
 };
 
 template <typename T>
@@ -366,7 +434,7 @@ struct TurluYuva final : Yuva
             vazgec = true;
             return;
         }
-        l[i] = T::fromJson(oge.get_object());
+        l[i] = this->template kayitOku<T>(oge.get_object());
     }
     void ekle(const json::Value& oge) override
     {
@@ -374,7 +442,7 @@ struct TurluYuva final : Yuva
             vazgec = true;
             return;
         }
-        l.push_back(T::fromJson(oge.get_object()));
+        l.push_back(this->template kayitOku<T>(oge.get_object()));
     }
     void birak() override { bosalt(); }
 
@@ -389,12 +457,13 @@ struct UzunListeler::Ic
 {
     bool etkin = false;
     bool vazgec = false;
-    TurluYuva<Musteri> musteriler{vazgec};
-    TurluYuva<VeresiyeHareket> veresiye{vazgec};
-    TurluYuva<BakiyeHareket> bakiye{vazgec};
-    TurluYuva<PuanHareket> puanlar{vazgec};
-    TurluYuva<DareHareketi> dareHareketleri{vazgec};
-    TurluYuva<StokHareket> stokHareketleri{vazgec};
+    DefterMetinHavuzu havuz;
+    TurluYuva<Musteri> musteriler{vazgec, havuz};
+    TurluYuva<VeresiyeHareket> veresiye{vazgec, havuz};
+    TurluYuva<BakiyeHareket> bakiye{vazgec, havuz};
+    TurluYuva<PuanHareket> puanlar{vazgec, havuz};
+    TurluYuva<DareHareketi> dareHareketleri{vazgec, havuz};
+    TurluYuva<StokHareket> stokHareketleri{vazgec, havuz};
     const std::pair<std::string_view, Yuva*> yuvalar[6] = {
         {"musteriler", &musteriler}, {"veresiye", &veresiye},
         {"bakiye", &bakiye},         {"puanlar", &puanlar},
@@ -443,6 +512,7 @@ void UzunListeler::sifirla(bool etkin)
 {
     _ic->etkin = etkin;
     _ic->vazgec = false;
+    _ic->havuz.birak();
     for (const auto& [ad, y] : _ic->yuvalar)
         y->bosalt();
 }
@@ -503,7 +573,7 @@ template <typename T>
 void TurluYuva<T>::tasi(KayitListesi<T>& hedef, json::Object& belge, std::string_view anahtar, bool etkin)
 {
     if (!etkin || !alindi) {
-        listeyeAl(hedef, belge, anahtar);
+        listeyeAl(hedef, belge, anahtar, [this](T& t) { defterMetinleriniPaylas(t, havuz); });
         return;
     }
     hedef.ata(std::move(l));
@@ -595,6 +665,7 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
         u.puanlar.tasi(d->puanlar, belge, "puanlar", u.etkin);
         u.dareHareketleri.tasi(d->dareHareketleri, belge, "dareHareketleri", u.etkin);
         u.stokHareketleri.tasi(d->stokHareketleri, belge, "stokHareketleri", u.etkin);
+        u.havuz.birak();
     }
     listeyeOku(d->sayimlar, j["sayimlar"]);
     d->qrKodu = json::jStr(j["qrKodu"]);

@@ -24,6 +24,9 @@
 //                                      link takes it, against a fake cloud
 //                                      in a child process: the event loop's
 //                                      time and stalls, and memory
+//   dare_kayit_gunu dokum KLASOR       who holds the memory once loaded: the
+//                                      largest lists let go one by one, the
+//                                      resident memory after each
 // Run it on a copy: it changes the folder.
 
 #include "../hesap_kapama.h"
@@ -50,6 +53,10 @@
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -251,6 +258,46 @@ int main(int argc, char** argv)
                 "once %.0f MB, dosya %.0f MB\n",
                 a.ms, yuklendi, yuklendi / dosyaMb, yuklemeTepe, yuklemeTepe / dosyaMb, once, dosyaMb);
     std::mt19937 rnd(20261214);
+
+    if (kip == QLatin1String("dokum")) {
+        // Each list let go, the heap's free pages given back, and the
+        // resident memory read again: the difference is what it held.
+        const auto olc = [] {
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+            return simdikiMb();
+        };
+        const auto kullanilan = [] {
+#ifdef __GLIBC__
+            const struct mallinfo2 m = mallinfo2();
+            return double(m.uordblks + m.hblkhd) / 1048576.0;
+#else
+            return 0.0;
+#endif
+        };
+        double onceki = olc();
+        std::printf("yuklenmis: %.1f MB (yiginda kullanilan %.1f MB)\n", onceki, kullanilan());
+        const auto birak = [&](const char* ad, auto& liste) {
+            const qsizetype n = liste.size();
+            liste.temizle();
+            const double simdi = olc();
+            std::printf("%-18s %8lld kayit: %7.1f MB (kayit basina %.0f B); yiginda kalan %.1f MB\n", ad, qlonglong(n),
+                        onceki - simdi, n ? (onceki - simdi) * 1048576.0 / double(n) : 0.0, kullanilan());
+            onceki = simdi;
+        };
+        birak("hesaplar", a.d->hesaplar);
+        birak("stokHareketleri", a.d->stokHareketleri);
+        birak("olaylar", a.d->olaylar);
+        birak("dareHareketleri", a.d->dareHareketleri);
+        a.kayit.reset();
+        std::printf("kayit nesnesi: %.1f MB\n", onceki - olc());
+        onceki = olc();
+        a.d.reset();
+        std::printf("geri kalan depo: %.1f MB; kalan surec %.1f MB (yuklemeden once %.1f MB)\n", onceki - olc(), olc(),
+                    once);
+        return 0;
+    }
 
     if (kip == QLatin1String("tetik")) {
         // The keeper's own limits with the times divided by 3,000: a quiet

@@ -27,6 +27,7 @@
 #include <QThread>
 
 #include <random>
+#include <set>
 
 #include <cerrno>
 #include <cstring>
@@ -1086,6 +1087,127 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
     ASSERT_TRUE(belge);
     EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["dare"]), json::yaz(d->toJson()));
     EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["ayarlar"]), json::yaz(json::Value(a.toJson())));
+}
+
+// A venue's ledgers repeat a few short texts on every line (products,
+// cashiers, customers, descriptions). Read at start, from the document and
+// from the log replayed onto it, each such text is held once for all the
+// records, while ids stay their own; the store read is the one saved, and
+// the document it writes again is the file it was read from, byte for byte.
+TEST_F(KaliciKayitTest, DefterMetinleriOkununcaBirKezTutulurBelgeAyniKalir)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 30));
+    auto d = DareStore::demo();
+    d->ornekVeri = false;
+    const QStringList urunler{u"kola"_s, u"su"_s, u"tost"_s}, kasiyerler{u"Kerem"_s, u"Ayşe Nur"_s};
+    // Each text made anew for every record, as a file's reader would.
+    const auto yeni = [](const QString& m) { return QString(m.constData(), m.size()); };
+    const auto stokHareketi = [&](int i) {
+        StokHareket h;
+        h.id = u"s%1"_s.arg(i);
+        h.urunId = yeni(urunler[i % 3]);
+        h.tarih = Tarih::yerel(2025, 3, 8, 14, 30).addSecs(i);
+        h.tur = StokTuru::satis;
+        h.adet = -1 - i % 2;
+        h.birimMaliyet = 2200;
+        h.kasiyer = yeni(kasiyerler[i % 2]);
+        h.aciklama = i % 4 ? QString() : yeni(u"Sayım farkı"_s);
+        h.ref = u"A-%1"_s.arg(1700000000000LL + i);
+        return h;
+    };
+    for (int i = 0; i < 400; ++i)
+        d->stokHareketleri.ekle(stokHareketi(i));
+    for (int i = 0; i < 60; ++i) {
+        VeresiyeHareket v;
+        v.id = u"v%1"_s.arg(i);
+        v.musteriId = yeni(u"m1"_s);
+        v.tarih = Tarih::yerel(2025, 3, 7, 10, 0).addSecs(i);
+        v.tutar = 4500;
+        v.kasiyer = yeni(kasiyerler[i % 2]);
+        v.aciklama = yeni(u"PS 3 hesabı"_s);
+        d->veresiye.ekle(v);
+        DareHareketi k;
+        k.id = u"k%1"_s.arg(i);
+        k.tarih = v.tarih;
+        k.tur = DareHareketTuru::gider;
+        k.tutar = -1500;
+        k.kasiyer = yeni(kasiyerler[i % 2]);
+        k.aciklama = yeni(u"Çay ocağı"_s);
+        d->dareHareketleri.ekle(k);
+    }
+    for (int i = 0; i < 40; ++i)
+        d->hesaplar.ekle(json::Object{{"id", "A-" + std::to_string(i)}, {"cashier", "Kerem"}, {"total", i * 100}});
+    AppSettings a;
+    d->ayarlar = &a;
+    const auto baglaDepo = [&a](KaliciKayit& k, DareStore* depo) {
+        KayitKaynaklari kk;
+        kk.dare = depo;
+        kk.ayarlar = &a;
+        kk.dareDegisikligi = [depo] { return depo->degisiklikAl(); };
+        kk.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
+        k.bagla(std::move(kk));
+    };
+    baglaDepo(*kayit, d.get());
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    ASSERT_EQ(kayit->gunlukBoyu(), qint64(kayit_gunlugu::baslikBoyu));
+    const std::string yazilan = kayitMetni(kayit->dosya());
+
+    // The document alone, written again by the store that read it.
+    {
+        auto okuyucu = KaliciKayit::ac(klasor);
+        auto [y, okunan] = depoyuOku(*okuyucu);
+        ASSERT_TRUE(y && okunan);
+        EXPECT_TRUE(json::yaz(okunan->toJson()) == json::yaz(d->toJson()));
+        baglaDepo(*okuyucu, okunan.get());
+        bool bitti = false;
+        okuyucu->sikistir([&](const std::optional<QString>& h) {
+            EXPECT_EQ(h, std::nullopt);
+            bitti = true;
+        });
+        ASSERT_TRUE(bekle([&] { return bitti; }));
+        EXPECT_TRUE(kayitMetni(kayit->dosya()) == yazilan);
+        // The run goes on with what was read.
+        kayit = std::move(okuyucu);
+        d = std::move(okunan);
+    }
+
+    // Records that come from the log share the texts as well.
+    for (int i = 400; i < 430; ++i)
+        d->stokHareketleri.ekle(stokHareketi(i));
+    d->stokHareketleri.duzenle(5).kasiyer = yeni(u"Kerem"_s);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_GT(kayit->gunlukBoyu(), qint64(kayit_gunlugu::baslikBoyu));
+
+    for (const bool uzunListelerle : {true, false}) {
+        SCOPED_TRACE(uzunListelerle);
+        auto okuyucu = KaliciKayit::ac(klasor);
+        auto [y, okunan] = depoyuOku(*okuyucu, uzunListelerle);
+        ASSERT_TRUE(y && okunan);
+        ASSERT_EQ(okunan->stokHareketleri.size(), 430);
+        EXPECT_TRUE(json::yaz(okunan->toJson()) == json::yaz(d->toJson()));
+        // A field's texts take one copy for each different text.
+        const auto tekKopya = [](const auto& liste, auto alan) {
+            std::set<const QChar*> kopyalar;
+            std::set<QString> metinler;
+            for (const auto& h : liste)
+                if (const QString& m = alan(h); !m.isEmpty()) {
+                    kopyalar.insert(m.constData());
+                    metinler.insert(m);
+                }
+            return !metinler.empty() && kopyalar.size() == metinler.size();
+        };
+        const auto& stok = okunan->stokHareketleri;
+        EXPECT_TRUE(tekKopya(stok, [](const StokHareket& h) -> const QString& { return h.urunId; }));
+        EXPECT_TRUE(tekKopya(stok, [](const StokHareket& h) -> const QString& { return h.kasiyer; }));
+        EXPECT_TRUE(tekKopya(stok, [](const StokHareket& h) -> const QString& { return h.aciklama; }));
+        EXPECT_TRUE(tekKopya(okunan->veresiye, [](const VeresiyeHareket& h) -> const QString& { return h.musteriId; }));
+        EXPECT_TRUE(tekKopya(okunan->veresiye, [](const VeresiyeHareket& h) -> const QString& { return h.kasiyer; }));
+        EXPECT_TRUE(tekKopya(okunan->dareHareketleri, [](const DareHareketi& h) -> const QString& { return h.aciklama; }));
+        // A record changed after the load changes alone.
+        okunan->stokHareketleri.duzenle(0).urunId = u"ayran"_s;
+        EXPECT_EQ(okunan->stokHareketleri[3].urunId, u"kola"_s);
+    }
 }
 
 // The store read at start-up counts its lists from their first item; the

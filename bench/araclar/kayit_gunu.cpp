@@ -318,7 +318,7 @@ int main(int argc, char** argv)
         // woken late, as a watch of /proc/.../wchan showed, or waiting for
         // a worker or the disk).
         double sonCpu = 0, sonSira = 0, enUzunKendi = 0, enCokIs = 0;
-        int uzunDurus = 0, uzunKendi = 0, uzunIs = 0;
+        int uzunDurus = 0, uzunKendi = 0, uzunIs = 0, kayitNo = -1;
         QTimer bekci;
         bekci.setInterval(1);
         bekci.setTimerType(Qt::PreciseTimer);
@@ -334,6 +334,14 @@ int main(int argc, char** argv)
                 uzunDurus += bosluk > 10;
                 uzunKendi += kendi > 10;
                 uzunIs += cpu - sonCpu > 10;
+                // When and where a long step ran: the monotonic clock (as a
+                // profiler's samples are stamped) and the save it fell in.
+                if (cpu - sonCpu > 10) {
+                    timespec an{};
+                    clock_gettime(CLOCK_MONOTONIC, &an);
+                    std::fprintf(stderr, "uzun adim: %.1f ms is, bitisi %.6f s (monotonik), %d. kayit sirasinda\n",
+                                 cpu - sonCpu, double(an.tv_sec) + double(an.tv_nsec) / 1e9, kayitNo);
+                }
             }
             sonUs = simdi;
             sonCpu = cpu;
@@ -353,6 +361,7 @@ int main(int argc, char** argv)
         constexpr int kayitSayisi = 523, hesapSayisi = 150;
         int hesap = 0;
         for (int i = 0; i < kayitSayisi; ++i) {
+            kayitNo = i;
             // 150 of the saves close a bill; the others change a little
             // (an event: a session opened, a product added).
             if (hesap < hesapSayisi && (i * hesapSayisi) / kayitSayisi >= hesap)

@@ -341,11 +341,28 @@ public:
         if (s)
             paylas(*s);
     }
-    void birak() { _metinler = {}; }
+    // A text that only the records next to each other repeat (the bill
+    // behind the stock movements of its lines): shared with the one before,
+    // with no table that would grow with every bill.
+    void ardisikPaylas(std::optional<QString>& s)
+    {
+        if (!s || s->isEmpty())
+            return;
+        if (*s == _onceki)
+            *s = _onceki;
+        else
+            _onceki = *s;
+    }
+    void birak()
+    {
+        _metinler = {};
+        _onceki = {};
+    }
 
 private:
     static constexpr qsizetype enUzun = 64;
     QSet<QString> _metinler;
+    QString _onceki;
 };
 
 void defterMetinleriniPaylas(StokHareket& h, DefterMetinHavuzu& p)
@@ -353,6 +370,7 @@ void defterMetinleriniPaylas(StokHareket& h, DefterMetinHavuzu& p)
     p.paylas(h.urunId);
     p.paylas(h.kasiyer);
     p.paylas(h.aciklama);
+    p.ardisikPaylas(h.ref);
 }
 
 void defterMetinleriniPaylas(DareHareketi& h, DefterMetinHavuzu& p)

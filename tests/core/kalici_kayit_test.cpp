@@ -1112,7 +1112,7 @@ TEST_F(KaliciKayitTest, DefterMetinleriOkununcaBirKezTutulurBelgeAyniKalir)
         h.birimMaliyet = 2200;
         h.kasiyer = yeni(kasiyerler[i % 2]);
         h.aciklama = i % 4 ? QString() : yeni(u"Sayım farkı"_s);
-        h.ref = u"A-%1"_s.arg(1700000000000LL + i);
+        h.ref = u"A-%1"_s.arg(1700000000000LL + i / 3); // a bill's lines one after another
         return h;
     };
     for (int i = 0; i < 400; ++i)
@@ -1173,9 +1173,13 @@ TEST_F(KaliciKayitTest, DefterMetinleriOkununcaBirKezTutulurBelgeAyniKalir)
     }
 
     // Records that come from the log share the texts as well.
-    for (int i = 400; i < 430; ++i)
+    for (int i = 402; i < 432; ++i) // the bills after the document's last one
         d->stokHareketleri.ekle(stokHareketi(i));
-    d->stokHareketleri.duzenle(5).kasiyer = yeni(u"Kerem"_s);
+    {
+        StokHareket& duzeltilen = d->stokHareketleri.duzenle(5);
+        duzeltilen.kasiyer = yeni(u"Kerem"_s);
+        duzeltilen.ref = u"A-iade-5"_s;
+    }
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_GT(kayit->gunlukBoyu(), qint64(kayit_gunlugu::baslikBoyu));
 
@@ -1201,6 +1205,7 @@ TEST_F(KaliciKayitTest, DefterMetinleriOkununcaBirKezTutulurBelgeAyniKalir)
         EXPECT_TRUE(tekKopya(stok, [](const StokHareket& h) -> const QString& { return h.urunId; }));
         EXPECT_TRUE(tekKopya(stok, [](const StokHareket& h) -> const QString& { return h.kasiyer; }));
         EXPECT_TRUE(tekKopya(stok, [](const StokHareket& h) -> const QString& { return h.aciklama; }));
+        EXPECT_TRUE(tekKopya(stok, [](const StokHareket& h) -> const QString& { return *h.ref; }));
         EXPECT_TRUE(tekKopya(okunan->veresiye, [](const VeresiyeHareket& h) -> const QString& { return h.musteriId; }));
         EXPECT_TRUE(tekKopya(okunan->veresiye, [](const VeresiyeHareket& h) -> const QString& { return h.kasiyer; }));
         EXPECT_TRUE(tekKopya(okunan->dareHareketleri, [](const DareHareketi& h) -> const QString& { return h.aciklama; }));

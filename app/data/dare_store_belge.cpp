@@ -322,7 +322,8 @@ namespace {
 // The short texts the ledgers repeat on every line (product and customer
 // ids, cashiers, descriptions, registers) kept once for a whole load: the
 // records share one copy of each instead of a block of their own apiece.
-// Ids and references of single records are left alone.
+// A record's own id is left alone; the bill behind a stock movement is
+// shared only with the movement before it.
 class DefterMetinHavuzu
 {
 public:

@@ -16,6 +16,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+
+#ifndef Q_OS_WIN
+#include <sys/mman.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +112,21 @@ bool tamYaz(QFile& f, std::string_view p, int* kod)
         p.remove_prefix(std::size_t(n));
     }
     return true;
+}
+
+void okunaniBirak(std::string_view eslenen, std::size_t kadar)
+{
+#ifndef Q_OS_WIN
+    const std::size_t sayfa = 1 << 16;
+    const auto bas = reinterpret_cast<std::uintptr_t>(eslenen.data());
+    const std::uintptr_t son = (bas + std::min(kadar, eslenen.size())) & ~std::uintptr_t(sayfa - 1);
+    const std::uintptr_t ilk = (bas + sayfa - 1) & ~std::uintptr_t(sayfa - 1);
+    if (son > ilk)
+        madvise(reinterpret_cast<void*>(ilk), son - ilk, MADV_DONTNEED);
+#else
+    Q_UNUSED(eslenen);
+    Q_UNUSED(kadar);
+#endif
 }
 
 } // namespace kalici_kayit_ic

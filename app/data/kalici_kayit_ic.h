@@ -25,5 +25,8 @@ QString dosyaAdi(const QString& yol);
 // A short write is no error yet: the next one fails and says why (a full
 // disk, a file grown too large). kod gets the failure's error code.
 bool tamYaz(QFile& f, std::string_view p, int* kod = nullptr);
+// A file mapped to be read once through: the pages of its first kadar bytes
+// go back to the system (they are the file's, read again if touched).
+void okunaniBirak(std::string_view eslenen, std::size_t kadar);
 
 } // namespace kalici_kayit_ic

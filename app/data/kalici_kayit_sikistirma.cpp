@@ -65,20 +65,8 @@ std::optional<QString> KaliciKayit::_birlestir(const QString& taban, const kayit
             eski = std::string_view(reinterpret_cast<const char*>(m), std::size_t(f.size()));
         }
     }
-    const auto okundu = [&eski](std::size_t kadar) {
-#ifndef Q_OS_WIN
-        // The pages read so far go back; they are the file's, not ours.
-        const std::size_t sayfa = 1 << 16;
-        const auto bas = reinterpret_cast<std::uintptr_t>(eski.data());
-        const std::uintptr_t son = (bas + kadar) & ~std::uintptr_t(sayfa - 1);
-        const std::uintptr_t ilk = (bas + sayfa - 1) & ~std::uintptr_t(sayfa - 1);
-        if (son > ilk)
-            madvise(reinterpret_cast<void*>(ilk), son - ilk, MADV_DONTNEED);
-#else
-        Q_UNUSED(kadar);
-        Q_UNUSED(eski);
-#endif
-    };
+    // The pages read so far go back; they are the file's, not ours.
+    const auto okundu = [&eski](std::size_t kadar) { kalici_kayit_ic::okunaniBirak(eski, kadar); };
     auto sonuc = kayit_gunlugu::birlestir(eski, katman, an.isEmpty() ? saat::simdi().iso() : an, yaz, okundu);
     // A file opened by the caller may be read again: its map goes now.
     if (!eski.empty())

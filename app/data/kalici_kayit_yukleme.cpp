@@ -211,6 +211,62 @@ QStringList KaliciKayit::adayDosyalari() const
 
 namespace {
 
+// The log's records as the replay reads them: views into a mapping of the
+// file, whose pages go back as the replay passes them, so that the log is
+// not held whole beside the document being built. Where the file cannot be
+// mapped, or the mapping does not hold what was read, the records as read
+// stand in.
+class GunlukKayitlari
+{
+public:
+    GunlukKayitlari(const QString& yol, kayit_gunlugu::Okunan& okunan)
+        : _dosya(yol)
+    {
+        std::size_t p = kayit_gunlugu::baslikBoyu;
+        for (const std::string& k : okunan.kayitlar) {
+            _baslar.push_back(p + 8);
+            p += 8 + k.size();
+            sonlar.push_back(p);
+        }
+        if (_dosya.open(QIODevice::ReadOnly) && quint64(_dosya.size()) == okunan.dosyaBoyu && _dosya.size() >= qint64(p))
+            if (const uchar* m = _dosya.map(0, _dosya.size()))
+                _eslenen = std::string_view(reinterpret_cast<const char*>(m), std::size_t(_dosya.size()));
+        bool ayni = !_eslenen.empty();
+        for (std::size_t i = 0; ayni && i < okunan.kayitlar.size(); ++i)
+            ayni = _eslenen.substr(_baslar[i], okunan.kayitlar[i].size()) == okunan.kayitlar[i];
+        if (ayni) {
+            for (std::size_t i = 0; i < okunan.kayitlar.size(); ++i)
+                kayitlar.push_back(_eslenen.substr(_baslar[i], okunan.kayitlar[i].size()));
+            std::vector<std::string>().swap(okunan.kayitlar);
+            birak(_eslenen.size());
+        } else {
+            _eslenen = {};
+            _okunan = std::move(okunan.kayitlar);
+            for (const std::string& k : _okunan)
+                kayitlar.emplace_back(k);
+        }
+    }
+    GunlukKayitlari(const GunlukKayitlari&) = delete;
+    GunlukKayitlari& operator=(const GunlukKayitlari&) = delete;
+
+    // The pages of the file up to kadar go back (they are read again if
+    // the replay starts over).
+    void birak(std::size_t kadar) const
+    {
+        if (!_eslenen.empty())
+            kalici_kayit_ic::okunaniBirak(_eslenen, kadar);
+    }
+
+    std::vector<std::string_view> kayitlar;
+    std::vector<std::size_t> sonlar; // end of each record in the file
+
+private:
+    QFile _dosya;
+    std::string_view _eslenen;
+    std::vector<std::size_t> _baslar;
+    std::vector<std::string> _okunan;
+};
+
 // A candidate's document with the records of its log replayed on it.
 struct OkunanBelge
 {
@@ -228,7 +284,7 @@ struct OkunanBelge
 // the candidate is no data document. The toplayici, if any, takes its long
 // lists as they are read.
 std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlugu::Okunan* gunlukOkunan,
-                                          kayit_gunlugu::ListeToplayici* toplayici)
+                                          const GunlukKayitlari* kayitlar, kayit_gunlugu::ListeToplayici* toplayici)
 {
     const auto oku = [&](kayit_gunlugu::Kimlik* k) {
         if (toplayici)
@@ -250,12 +306,16 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
         return o;
 
     o.saglamBoy = kayit_gunlugu::baslikBoyu;
-    std::vector<std::size_t> sonlar; // end of each record in the file
-    std::size_t p = kayit_gunlugu::baslikBoyu;
-    for (const std::string& k : gunlukOkunan->kayitlar) {
-        p += 8 + k.size();
-        sonlar.push_back(p);
-    }
+    const std::vector<std::size_t>& sonlar = kayitlar->sonlar;
+    // The log's pages go back every megabyte the replay has passed.
+    auto gecildi = [&, verilen = std::size_t(0)](std::size_t n, bool son = false) mutable {
+        if (n == 0)
+            verilen = 0;
+        else if (son || sonlar[n - 1] - verilen >= (std::size_t(1) << 20)) {
+            verilen = sonlar[n - 1];
+            kayitlar->birak(verilen);
+        }
+    };
     QString neden = gunlukOkunan->sorun;
     // Applies the first `sinir` records to the document, then to the layer
     // of the next rewrite; how many both took. Each record is decoded in a
@@ -266,8 +326,8 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
     const auto oyna = [&](std::size_t sinir) {
         std::size_t n = 0;
         std::vector<unsigned char> tampon(std::size_t(1) << 16);
-        for (; n < sinir; ++n) {
-            const std::string& k = gunlukOkunan->kayitlar[n];
+        for (gecildi(0); n < sinir; gecildi(++n)) {
+            const std::string_view k = kayitlar->kayitlar[n];
             boost::json::monotonic_resource kaynak(tampon.data(), tampon.size());
             json::Cozucu cozucu{boost::json::storage_ptr(&kaynak)};
             std::optional<json::Value> kayit = cozucu.yaz(k) ? cozucu.bitir() : std::nullopt;
@@ -282,16 +342,18 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
                 break;
             }
         }
+        gecildi(n, true);
         std::size_t katlanan = 0;
-        for (; katlanan < n; ++katlanan)
-            if (const std::optional<QString> hata = o.katman.uygula(gunlukOkunan->kayitlar[katlanan])) {
+        for (gecildi(0); katlanan < n; gecildi(++katlanan))
+            if (const std::optional<QString> hata = o.katman.uygula(kayitlar->kayitlar[katlanan])) {
                 neden = *hata;
                 break;
             }
+        gecildi(katlanan, true);
         return katlanan;
     };
-    std::size_t uygulanan = oyna(gunlukOkunan->kayitlar.size());
-    if (uygulanan < gunlukOkunan->kayitlar.size()) {
+    std::size_t uygulanan = oyna(kayitlar->kayitlar.size());
+    if (uygulanan < kayitlar->kayitlar.size()) {
         // The refused record may have changed the document before the layer
         // refused it (or half of it before the document did): start again
         // from the document as read and take only what both took. A sound
@@ -308,7 +370,7 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
     }
     if (uygulanan > 0)
         o.saglamBoy = sonlar[uygulanan - 1];
-    const std::size_t atilan = gunlukOkunan->kayitlar.size() - uygulanan + gunlukOkunan->kesilen;
+    const std::size_t atilan = kayitlar->kayitlar.size() - uygulanan + gunlukOkunan->kesilen;
     o.atilan = atilan;
     if (o.saglamBoy < gunlukOkunan->dosyaBoyu) {
         o.gunlukNotu = u"veri.gunluk: %1 kayıt okundu; sonu kesildi (%2, %3 bayt, %4 kayıt atıldı)"_s
@@ -354,9 +416,12 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
 #endif
     // A log whose head is damaged is still tied to its document by its
     // records' checks.
-    const std::optional<kayit_gunlugu::Okunan> gunlukOkunan =
+    std::optional<kayit_gunlugu::Okunan> gunlukOkunan =
         QFileInfo::exists(gunluk()) ? kayit_gunlugu::oku(gunluk(), {dosya(), onceki()}) : std::nullopt;
     const bool gunlukVar = gunlukOkunan && gunlukOkunan->kimlik;
+    std::optional<GunlukKayitlari> gunlukKayitlari;
+    if (gunlukOkunan)
+        gunlukKayitlari.emplace(gunluk(), *gunlukOkunan);
     if (QFileInfo::exists(gunluk()) && !gunlukVar)
         gunluk::yaz(u"kayit", u"veri.gunluk okunamadı; atlandı"_s);
     // The log may name "veri.onceki.json": a rewrite put the new document in
@@ -380,11 +445,12 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
         // The long lists go to the toplayici as they are read; a document
         // it cannot stand for is read once more with nothing taken.
         const kayit_gunlugu::Okunan* gunlukAday = gunlukVar && (anaMi || oncekiMi) ? &*gunlukOkunan : nullptr;
-        std::optional<OkunanBelge> o = belgeVeGunlugu(yol, gunlukAday, toplayici);
+        const GunlukKayitlari* kayitlar = gunlukAday ? &*gunlukKayitlari : nullptr;
+        std::optional<OkunanBelge> o = belgeVeGunlugu(yol, gunlukAday, kayitlar, toplayici);
         if (toplayici && toplayici->vazgecildi()) {
             o.reset();
             toplayici->sifirla(false);
-            o = belgeVeGunlugu(yol, gunlukAday, nullptr);
+            o = belgeVeGunlugu(yol, gunlukAday, kayitlar, nullptr);
         }
         if (!o)
             continue;
@@ -412,7 +478,7 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
         // log is kept aside before anything cuts or replaces it, and the
         // manager is told.
         const std::size_t atilan = o->gunlukBunun ? o->atilan
-            : gunlukOkunan                        ? gunlukOkunan->kayitlar.size() + gunlukOkunan->kesilen
+            : gunlukOkunan                        ? gunlukKayitlari->kayitlar.size() + gunlukOkunan->kesilen
                                                   : 0;
         if (atilan > 0)
             y.gunlukUyarisi = gunlukUyarisi(atilan, o->gunlukBunun,

@@ -239,6 +239,11 @@ public:
                 kayitlar.push_back(_eslenen.substr(_baslar[i], okunan.kayitlar[i].size()));
             std::vector<std::string>().swap(okunan.kayitlar);
             birak(_eslenen.size());
+#ifdef __GLIBC__
+            // The copies read lie in the middle of the heap: their pages go
+            // back before the document is read (the heap is small still).
+            malloc_trim(0);
+#endif
         } else {
             _eslenen = {};
             _okunan = std::move(okunan.kayitlar);

@@ -1410,6 +1410,62 @@ TEST_F(KaliciKayitTest, IkiTarafinAlmadigiKayitBelgeyeDeGecmez)
     EXPECT_TRUE(y->gunlukNotu.contains(u"2 kayıt atıldı"_s)) << y->gunlukNotu.toStdString();
 }
 
+// The resident memory of this process, in bytes; nothing where it cannot
+// be read.
+std::optional<std::size_t> yerlesikBellek()
+{
+    QFile f(u"/proc/self/statm"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> alanlar = f.readAll().split(' ');
+    bool tamam = false;
+    const qulonglong sayfa = alanlar.size() > 1 ? alanlar[1].toULongLong(&tamam) : 0;
+    if (!tamam)
+        return std::nullopt;
+    return std::size_t(sayfa) * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// The records of a large log are replayed as the file is read: by the time
+// the store is built from them, the log is not held in memory beside it.
+TEST_F(KaliciKayitTest, BuyukGunlukBelgeKurulurkenBellekteDurmaz)
+{
+    if (!yerlesikBellek())
+        GTEST_SKIP() << "no /proc/self/statm here";
+    bagla();
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    kayit.reset();
+
+    const auto okunan = kayit_gunlugu::oku(yol(u"veri.gunluk"_s));
+    ASSERT_TRUE(okunan && okunan->kimlik);
+    // 24 MB of records, each replacing the one before: what they leave in
+    // the document and in the layer of the next rewrite is small.
+    const std::size_t kayitSayisi = 240;
+    {
+        std::string m = kayitMetni(yol(u"veri.gunluk"_s));
+        const std::string uzun(100 * 1024, 'x');
+        for (std::size_t i = 0; i < kayitSayisi; ++i)
+            m += kayit_gunlugu::cerceve(*okunan->kimlik, R"({"d":{"sayac":")" + std::to_string(i) + uzun + R"("}})");
+        m += kayit_gunlugu::cerceve(*okunan->kimlik, R"({"d":{"sayac":77}})");
+        yazDosya(yol(u"veri.gunluk"_s), m);
+    }
+    auto okuyucu = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(okuyucu);
+    const std::optional<std::size_t> once = yerlesikBellek();
+    std::optional<std::size_t> kurulurken;
+    const auto y = okuyucu->yukle([&](const json::Object&) {
+        kurulurken = yerlesikBellek();
+        return true;
+    });
+    ASSERT_TRUE(y);
+    EXPECT_EQ(sayacOf(y->belge), 77);
+    EXPECT_TRUE(y->gunlukNotu.isEmpty()) << y->gunlukNotu.toStdString();
+    ASSERT_TRUE(once && kurulurken);
+    const auto ek = std::int64_t(*kurulurken) - std::int64_t(*once);
+    EXPECT_LT(ek, 6 * 1024 * 1024) << "held while the store is built: " << ek << " bytes of a 24 MB log";
+}
+
 TEST_F(KaliciKayitTest, BaskaBelgeninGunluguAtlanir)
 {
     QStringList satirlar;

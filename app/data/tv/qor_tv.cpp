@@ -7,7 +7,7 @@
 #include "data/dare_store.h"
 #include "data/net/udp_soketi.h"
 #include "data/parcalar/olay_islemleri.h"
-#include "data/tv/tv_islemleri.h"
+#include "data/parcalar/tv_islemleri.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -4,21 +4,19 @@
 // once at its end. Included by the operations of this folder and by tests;
 // screens, servers and the cloud link write through OlayIslemleri.
 
-#include "data/dare_store.h"
+#include "core/json.h"
+#include "core/tarih.h"
+
+#include <QString>
 
 #include <optional>
-#include <utility>
+
+class DareStore;
 
 struct IslemKapisi
 {
     static void olayEkle(DareStore& d, const QString& tur, const QString& aciklama,
-                         std::optional<Tarih> an = std::nullopt, std::optional<QString> masaId = std::nullopt)
-    {
-        d.olayEkle(tur, aciklama, std::move(an), std::move(masaId));
-    }
-
-    static void yoneticiyeBildir(DareStore& d, const QString& tur, const json::Object& yuk)
-    {
-        d.yoneticiyeBildir(tur, yuk);
-    }
+                         const std::optional<Tarih>& an = std::nullopt,
+                         const std::optional<QString>& masaId = std::nullopt);
+    static void yoneticiyeBildir(DareStore& d, const QString& tur, const json::Object& yuk);
 };

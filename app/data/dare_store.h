@@ -106,9 +106,6 @@ public:
     // --- core services ---------------------------------------------------
 
     QString yeniId(const QString& onEk);
-    void olayEkle(const QString& tur, const QString& aciklama, std::optional<Tarih> an = std::nullopt,
-                  std::optional<QString> masaId = std::nullopt);
-    void yoneticiyeBildir(const QString& tur, const json::Object& yuk);
     static QString bildirimYazisi(const json::Object& kayit);
     std::vector<json::Object> gonderilmemisBildirimler() const;
     void bildirimlerGonderildi(const std::vector<json::Object>& kayitlar);
@@ -416,6 +413,14 @@ public:
     void masaIzleriniTemizle(const QSet<QString>& masaIdleri);
 
 private:
+    // The event log and the owner's notices are written by the operations
+    // only (IslemKapisi, data/parcalar); screens and servers reach them
+    // through OlayIslemleri, which tells the store.
+    friend struct IslemKapisi;
+    void olayEkle(const QString& tur, const QString& aciklama, std::optional<Tarih> an = std::nullopt,
+                  std::optional<QString> masaId = std::nullopt);
+    void yoneticiyeBildir(const QString& tur, const json::Object& yuk);
+
     void kolKodlariniTamamla();
 
     QString _cashier;

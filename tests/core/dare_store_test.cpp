@@ -1,6 +1,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ std::unique_ptr<DareStore> doluStore()
     hesap["closedAt"] = json::tarihYaz(saat::simdi().addMins(-5));
     hesap["toplam"] = 12500;
     d->hesaplar.ekle(hesap);
-    d->olayEkle(storeQ("kayit"), storeQ("deneme"), std::nullopt, storeQ("ps1"));
-    d->yoneticiyeBildir(storeQ("stok_sayimi"), json::Object{{"farkliUrun", 2}});
+    IslemKapisi::olayEkle(*d, storeQ("kayit"), storeQ("deneme"), std::nullopt, storeQ("ps1"));
+    IslemKapisi::yoneticiyeBildir(*d, storeQ("stok_sayimi"), json::Object{{"farkliUrun", 2}});
     d->bilardoMaclari.ekle(json::Object{{"id", "x-1"}});
     d->ekGelirTurleri << storeQ(" Kira ");
     d->uygulananKomutlar.insert(storeQ("k1"), saat::simdi());
@@ -177,7 +178,7 @@ TEST_F(DareStoreTest, IdsEventsAndTheirLimit)
     EXPECT_EQ(DareStore::bos()->yeniId(storeQ("x")).section(QLatin1Char('_'), 1), storeQ("1"));
 
     for (int i = 0; i < 3001; ++i)
-        d->olayEkle(storeQ("t"), QString::number(i));
+        IslemKapisi::olayEkle(*d, storeQ("t"), QString::number(i));
     EXPECT_EQ(d->olaylar.size(), 3000);
     EXPECT_EQ(json::jStr(json::Okuyucu(d->olaylar.front())["aciklama"]), storeQ("1"));
     const json::Object& son = d->olaylar.back();
@@ -194,7 +195,8 @@ TEST_F(DareStoreTest, OwnerNotificationsQueue)
     int kanca = 0;
     d->bildirimKancasi = [&] { ++kanca; };
 
-    d->yoneticiyeBildir(storeQ("indirim"), json::Object{{"masa", "PS 1"}, {"tutar", 500}, {"yapan", "Ayşe"}});
+    IslemKapisi::yoneticiyeBildir(*d, storeQ("indirim"),
+                                  json::Object{{"masa", "PS 1"}, {"tutar", 500}, {"yapan", "Ayşe"}});
     const json::Object& k = d->bildirimler.back();
     EXPECT_EQ(json::jStr(json::Okuyucu(k)["yapan"]), storeQ("Ayşe"));
     EXPECT_EQ(json::jStr(json::Okuyucu(k)["mesaj"]), storeQ("PS 1 hesabına indirim yapıldı: 5 TL (Ayşe)."));
@@ -208,13 +210,13 @@ TEST_F(DareStoreTest, OwnerNotificationsQueue)
     d->bildirimler.temizle();
     for (int i = 0; i < 501; ++i)
         d->bildirimler.ekle(json::Object{{"tur", "x"}, {"gonderildi", i < 200}});
-    d->yoneticiyeBildir(storeQ("x"), {});
+    IslemKapisi::yoneticiyeBildir(*d, storeQ("x"), {});
     EXPECT_EQ(d->bildirimler.size(), 302);
     // Unsent ones are kept up to the same limit, never without end.
     d->bildirimler.temizle();
     for (int i = 0; i < 501; ++i)
         d->bildirimler.ekle(json::Object{{"tur", "x"}, {"no", i}, {"gonderildi", false}});
-    d->yoneticiyeBildir(storeQ("x"), {});
+    IslemKapisi::yoneticiyeBildir(*d, storeQ("x"), {});
     EXPECT_EQ(d->bildirimler.size(), 500);
     EXPECT_EQ(json::jInt(json::Okuyucu(d->bildirimler.front())["no"]), 2);
 
@@ -222,7 +224,7 @@ TEST_F(DareStoreTest, OwnerNotificationsQueue)
     ayar.modulDegistir(Modul::yoneticiUygulamasi, false);
     kanca = 0;
     d->bildirimler.temizle();
-    d->yoneticiyeBildir(storeQ("x"), {});
+    IslemKapisi::yoneticiyeBildir(*d, storeQ("x"), {});
     EXPECT_TRUE(json::jBool(json::Okuyucu(d->bildirimler.back())["gonderildi"]));
     EXPECT_EQ(kanca, 0);
     EXPECT_TRUE(d->gonderilmemisBildirimler().empty());

@@ -12,6 +12,7 @@
 #include "core/saat.h"
 #include "data/dosya_yazici.h"
 #include "data/kayit_gunlugu.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/uzun_listeler.h"
 
 #include <gtest/gtest.h>
@@ -1038,7 +1039,7 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
             else
                 d->ekGelirTurleri.clear();
         } else if (islem == 8) {
-            d->olayEkle(u"kayit"_s, u"Olay %1"_s.arg(adim));
+            IslemKapisi::olayEkle(*d, u"kayit"_s, u"Olay %1"_s.arg(adim));
         } else if (islem == 10) {
             d->stokHareketleri.ekle(stokHareketi(sonrakiStok++));
             if (zar(0, 3) == 0 && d->stokHareketleri.size() > 5)
@@ -1827,7 +1828,7 @@ TEST(KaliciKayitOldurme, DISABLED_YaziciCocuk)
         d->hesaplar.ekle(kapaliHesap(no));
         if (no >= 5)
             d->hesaplar.duzenle(ilkHesap + no - 5)["duzeltme"] = no;
-        d->olayEkle(u"hesap"_s, u"Hesap %1"_s.arg(no));
+        IslemKapisi::olayEkle(*d, u"hesap"_s, u"Hesap %1"_s.arg(no));
         bool bitti = false;
         std::optional<QString> hata;
         kayit->simdiKaydet([&](const std::optional<QString>& h) { bitti = true; hata = h; });

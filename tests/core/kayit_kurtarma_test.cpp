@@ -8,6 +8,7 @@
 #include "data/dare_store.h"
 #include "data/kalici_kayit.h"
 #include "data/kayit_gunlugu.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST(KayitKurtarma, HasarliGunlukOncesiniTutarKopyasiniSaklarSayisiniSoyler)
         Calisma c(kaynak);
         c.kaydet(); // the document
         for (int i = 1; i <= 10; ++i) {
-            c.dare->olayEkle(u"t"_s, u"kayıt "_s + QString::number(i));
+            IslemKapisi::olayEkle(*c.dare, u"t"_s, u"kayıt "_s + QString::number(i));
             c.kaydet();
             sonlar.push_back(std::size_t(QFile(c.kayit->gunluk()).size()));
         }
@@ -198,16 +199,16 @@ TEST(KayitKurtarma, HasarliGunlukOncesiniTutarKopyasiniSaklarSayisiniSoyler)
                 EXPECT_TRUE(kopyalar(klasor).isEmpty());
             }
             // The saves go on: one now, and a rewrite of the document.
-            c.dare->olayEkle(u"t"_s, u"kayıt 11"_s);
+            IslemKapisi::olayEkle(*c.dare, u"t"_s, u"kayıt 11"_s);
             c.kaydet();
-            c.dare->olayEkle(u"t"_s, u"kayıt 12"_s);
+            IslemKapisi::olayEkle(*c.dare, u"t"_s, u"kayıt 12"_s);
             bool bitti = false;
             c.kayit->sikistir([&](const std::optional<QString>& h) {
                 EXPECT_EQ(h, std::nullopt);
                 bitti = true;
             });
             ASSERT_TRUE(kurtarmaBekle([&] { return bitti; }));
-            c.dare->olayEkle(u"t"_s, u"kayıt 13"_s);
+            IslemKapisi::olayEkle(*c.dare, u"t"_s, u"kayıt 13"_s);
             c.kaydet();
         }
         // The next start reads all of it and has nothing to tell; the copy

@@ -6,6 +6,7 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <QTimer>
 
@@ -71,7 +72,7 @@ TEST_F(BulutCanliTest, NotificationsGoFiftyAPassAndTurnSentOnlyAfterTheirCommit)
     const std::size_t once = d->gonderilmemisBildirimler().size();
     for (int i = 0; i < 70; ++i) {
         saat::ilerletSn(1);
-        d->yoneticiyeBildir(u"not"_s, json::Object{{"no", i}});
+        IslemKapisi::yoneticiyeBildir(*d, u"not"_s, json::Object{{"no", i}});
     }
     const std::size_t toplam = once + 70;
 

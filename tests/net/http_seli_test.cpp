@@ -11,6 +11,7 @@
 #include "data/net/ek_dare_sunucusu.h"
 #include "data/net/http_sunucusu.h"
 #include "data/net/ajan_sunucusu.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/pool/qor_pool.h"
 #include "data/tv/qor_tv.h"
 
@@ -320,7 +321,7 @@ TEST_F(HttpSeliTest, WithTheDescriptorTableFilledByConnectionsTheDataFileIsStill
     // The flood holds; the register changes something, the log grows, and
     // the document is written anew (new files) all the same.
     const qint64 once = kayit->gunlukBoyu();
-    d->olayEkle(u"test"_s, u"sel altında bir değişiklik"_s);
+    IslemKapisi::olayEkle(*d, u"test"_s, u"sel altında bir değişiklik"_s);
     Q_EMIT d->degisti();
     EXPECT_EQ(kaydet(), std::nullopt);
     EXPECT_GT(kayit->gunlukBoyu(), once);

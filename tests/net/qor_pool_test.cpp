@@ -125,6 +125,19 @@ TEST_F(QorPoolTest, TwoTabletsOnOneTableBothGetEveryDocumentUntilOneLeaves)
     EXPECT_EQ(json::jInt(json::Okuyucu(*durum)["gecen"]), 1);
 }
 
+// A tablet leaving is the server's state: its panel hears of it, the store
+// (the data file, the cloud link, every screen) does not.
+TEST_F(QorPoolTest, ATabletLeavingIsToldByTheServerNotTheStore)
+{
+    Tablet& t = eslesmis("111111");
+    QSignalSpy magaza(d.get(), &DareStore::degisti);
+    QSignalSpy sunucuHaberi(sunucu.get(), &ModulluServis::degisti);
+    t.ws.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->tabletSayisi(u"m1"_s) == 0; }, 3000));
+    EXPECT_GE(sunucuHaberi.size(), 1);
+    EXPECT_EQ(magaza.size(), 0);
+}
+
 TEST_F(QorPoolTest, ATabletThatDoesNotSayHelloInTimeIsClosedAPairedOneStays)
 {
     http::Sunucu::Zamanlar z = sunucu->webSunucusu()->zamanlar();

@@ -103,6 +103,28 @@ TEST_F(QorTvTest, HelloIsToldToTheStoreOnce)
     EXPECT_EQ(bildirim.size(), 1);
 }
 
+// What the app reports of itself and its leaving are the server's state:
+// its panel hears of them, the store (the data file, the cloud link, every
+// screen) does not.
+TEST_F(QorTvTest, AppsReportAndLeavingAreToldByTheServerNotTheStore)
+{
+    auto u = bagla("111111");
+    QSignalSpy magaza(d.get(), &DareStore::degisti);
+    QSignalSpy sunucuHaberi(sunucu.get(), &ModulluServis::degisti);
+    u->gonder(json::Object{{"tip", "bilgi"}, {"izin", false}});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const json::Object uyg = sunucu->uygulamalar().value(q("111111"));
+            return !json::jBool(json::Okuyucu(uyg)["izin"]);
+        },
+        3000));
+    EXPECT_GE(sunucuHaberi.size(), 1);
+    u->ws.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sunucu->uygulamaBagli(d->agCihazlari[0]); }, 3000));
+    EXPECT_GE(sunucuHaberi.size(), 2);
+    EXPECT_EQ(magaza.size(), 0);
+}
+
 TEST_F(QorTvTest, ModuleOffRefusesARightCode)
 {
     Uygulama u(sunucu->dinlenenPort());

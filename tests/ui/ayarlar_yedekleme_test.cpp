@@ -6,6 +6,7 @@
 
 #include "core/saat.h"
 #include "data/dosya_yazici.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "features/ayarlar/ayarlar_screen.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/ayarlar/ek_dare_paneli.h"
@@ -133,7 +134,7 @@ TEST_F(AyarlarYedekleme, AFailedManualBackupIsTold)
     auto e = ac();
     // The writing copy of the backup cannot be made: a folder holds its name.
     QDir().mkpath(kayit->yedekKlasoru() + u"/elle_2026-03-03_1405.json.yaziliyor/engel"_s);
-    d->olayEkle(u"test"_s, u"yedekten önce"_s);
+    IslemKapisi::olayEkle(*d, u"test"_s, u"yedekten önce"_s);
     y(*e)->yedekAlDugmesi()->click();
     ASSERT_TRUE(bekle([&] { return !bildirimler(e.get()).isEmpty(); }));
     const QStringList b = bildirimler(e.get());

@@ -9,6 +9,7 @@
 #include "data/dare_store.h"
 #include "data/kalici_kayit.h"
 #include "data/kayit_gunlugu.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "features/baslangic/baslangic.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "platform/host_arayuzu.h"
@@ -87,7 +88,7 @@ TEST(BaslangicKlasor, DISABLED_Cocuk)
                 return;
             KaliciKayit& k = *g_cocuk->kaliciKayit();
             if (asama == 0) {
-                g_cocuk->dare()->olayEkle(u"t"_s, u"ilk değişiklik"_s);
+                IslemKapisi::olayEkle(*g_cocuk->dare(), u"t"_s, u"ilk değişiklik"_s);
                 Q_EMIT g_cocuk->dare()->degisti();
                 asama = 1;
             } else if (asama == 1 && !k.kaydediliyor() && !k.sikistiriliyor() && QFile::exists(k.dosya())) {
@@ -108,14 +109,14 @@ TEST(BaslangicKlasor, DISABLED_Cocuk)
                 // DARE_COCUK_MB makes it that much larger, so that a
                 // rewrite takes longer than the program's end.
                 const qsizetype mb = qEnvironmentVariableIntValue("DARE_COCUK_MB");
-                g_cocuk->dare()->olayEkle(u"t"_s, u"ilk değişiklik "_s + QString(mb * 1024 * 1024, u'y'));
+                IslemKapisi::olayEkle(*g_cocuk->dare(), u"t"_s, u"ilk değişiklik "_s + QString(mb * 1024 * 1024, u'y'));
                 Q_EMIT g_cocuk->dare()->degisti();
                 asama = 1;
             } else if (asama == 1 && bos && QFile::exists(k.dosya())) {
                 // A log of a quarter of the document: more than the close
                 // leaves to the log alone.
                 const qint64 dolgu = QFileInfo(k.dosya()).size() / 4 + 1;
-                g_cocuk->dare()->olayEkle(u"t"_s, u"kapanıştan önce "_s + QString(dolgu, u'x'));
+                IslemKapisi::olayEkle(*g_cocuk->dare(), u"t"_s, u"kapanıştan önce "_s + QString(dolgu, u'x'));
                 Q_EMIT g_cocuk->dare()->degisti();
                 asama = 2;
             } else if (asama == 2 && bos && QFileInfo(k.gunluk()).size() > qint64(kayit_gunlugu::baslikBoyu)) {
@@ -401,7 +402,7 @@ TEST(BaslangicKlasor, HasarliGunlukYoneticiyeBildirilir)
         ASSERT_TRUE(b.calistir());
         KaliciKayit& k = *b.kaliciKayit();
         for (int i = 1; i <= 4; ++i) {
-            b.dare()->olayEkle(u"t"_s, u"kayıt "_s + QString::number(i));
+            IslemKapisi::olayEkle(*b.dare(), u"t"_s, u"kayıt "_s + QString::number(i));
             bool bitti = false;
             k.simdiKaydet([&](const std::optional<QString>&) { bitti = true; });
             ASSERT_TRUE(bekle([&] { return bitti && !k.sikistiriliyor(); }));
@@ -461,7 +462,7 @@ TEST(BaslangicKlasor, YarimKalanYazmaKopyalariAcilistaSilinir)
         Baslangic b(p, klasor);
         ASSERT_TRUE(b.calistir());
         KaliciKayit& k = *b.kaliciKayit();
-        b.dare()->olayEkle(u"t"_s, u"kaydedilen"_s);
+        IslemKapisi::olayEkle(*b.dare(), u"t"_s, u"kaydedilen"_s);
         bool bitti = false;
         k.simdiKaydet([&](const std::optional<QString>&) { bitti = true; });
         ASSERT_TRUE(bekle([&] { return bitti && !k.sikistiriliyor(); }));

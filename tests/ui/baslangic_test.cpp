@@ -5,6 +5,7 @@
 #include "data/dare_store.h"
 #include "data/kalici_kayit.h"
 #include "data/net/bulut.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "features/baslangic/baslangic.h"
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
@@ -290,7 +291,7 @@ TEST_F(BaslangicTest, CloseSavesThenMarksAndIgnoresASecondRequest)
 {
     Baslangic b(_pencere, _tmp.path());
     b.calistir();
-    b.dare()->olayEkle(QStringLiteral("t"), QStringLiteral("değişti"));
+    IslemKapisi::olayEkle(*b.dare(), QStringLiteral("t"), QStringLiteral("değişti"));
     Q_EMIT b.dare()->degisti();
     QSignalSpy kapandi(&b, &Baslangic::kapandi);
     _pencere.dinleyici();
@@ -311,7 +312,7 @@ TEST_F(BaslangicTest, TermAndIntSignalsCloseTheOrderlyWay)
         SahtePencere pencere;
         Baslangic b(pencere, klasor.path());
         b.calistir();
-        b.dare()->olayEkle(QStringLiteral("t"), QStringLiteral("sinyalden önce"));
+        IslemKapisi::olayEkle(*b.dare(), QStringLiteral("t"), QStringLiteral("sinyalden önce"));
         Q_EMIT b.dare()->degisti();
         QSignalSpy kapandi(&b, &Baslangic::kapandi);
         ::raise(sinyal); // would end the test process without the handler

@@ -7,6 +7,7 @@
 #include "shell_yardimci.h"
 
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 #include "features/jova/jova_gelir_gider_screen.h"
 #include "features/jova/jova_odeme_penceresi.h"
@@ -197,7 +198,7 @@ TEST_F(JovaGelirGider, AChangeThePageDoesNotShowKeepsItAndOneItShowsRebuildsIt)
     salonKur();
     ac();
     const int kurulum = ekran->kurulumSayisi();
-    d->olayEkle(u"satis"_s, u"Kola"_s);
+    IslemKapisi::olayEkle(*d, u"satis"_s, u"Kola"_s);
     Q_EMIT d->degisti();
     bekle();
     EXPECT_EQ(ekran->kurulumSayisi(), kurulum);

@@ -5,6 +5,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/kalici_kayit.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "features/ayarlar/bos_baslat.h"
 #include "features/baslangic/baslangic.h"
 #include "platform/host_arayuzu.h"
@@ -152,7 +153,7 @@ TEST(ShellCerceveBosBaslat, ReplacesTheDataFileOnATemporaryFolder)
     EXPECT_TRUE(QFile::exists(kayit->geriDonusOncesi()));
 
     // Nothing the running program does reaches the data file any more.
-    d->olayEkle(u"test"_s, u"kapanıştan önce"_s);
+    IslemKapisi::olayEkle(*d, u"test"_s, u"kapanıştan önce"_s);
     Q_EMIT d->degisti();
     QElapsedTimer bekle;
     bekle.start();

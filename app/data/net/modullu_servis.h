@@ -24,6 +24,8 @@ public:
     void kontrol();
 
 Q_SIGNALS:
+    // The service's own state changed (running, its connections, what its
+    // apps reported); the store's changes are the store's signal.
     void degisti();
 
 protected:

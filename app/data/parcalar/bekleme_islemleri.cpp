@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_dare_islemleri.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/salon_islemleri_ic.h"
 #include "data/parcalar/stok_islemleri.h"
 #include "data/parcalar/wuz_islemleri.h"
@@ -65,7 +66,7 @@ void bekleyeneHaberVerildi(DareStore& d, const QString& id, const QString& telef
     if (b.telefon.isEmpty() && !telefon.isEmpty())
         b.telefon = telefon;
     const Bekleyen kopya = b;
-    d.olayEkle(u"bekleme"_s, kopya.ad + u" bekleyenine WhatsApp'tan \"masan hazır\" mesajı açıldı"_s);
+    IslemKapisi::olayEkle(d, u"bekleme"_s, kopya.ad + u" bekleyenine WhatsApp'tan \"masan hazır\" mesajı açıldı"_s);
     wuzBildir(d, kopya.musteriId, u"Masan hazır"_s, salonAdi(d) + u": sıran geldi, seni bekliyoruz."_s,
               u"sira"_s);
     Q_EMIT d.degisti();
@@ -109,7 +110,7 @@ std::optional<QString> bekleyenKalemSil(DareStore& d, const QString& id, const Q
     d.bekleyenler.degistir(i, b);
 
     const bool onayli = onayGosterilir(d, onaylayan);
-    d.olayEkle(u"urun_silme"_s, b.ad + u" (bekleyen): "_s + kalem.title + u" silindi ("_s +
+    IslemKapisi::olayEkle(d, u"urun_silme"_s, b.ad + u" (bekleyen): "_s + kalem.title + u" silindi ("_s +
                                    money::formatTl(kalem.amount) + u')' +
                                    (onayli ? u" · onay: "_s + onaylayan : QString()));
     json::Object yuk;
@@ -119,7 +120,7 @@ std::optional<QString> bekleyenKalemSil(DareStore& d, const QString& id, const Q
     yuk["kasiyer"] = json::str(d.cashier());
     if (onayli)
         yuk["onaylayan"] = json::str(onaylayan);
-    d.yoneticiyeBildir(u"urun_silme"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"urun_silme"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -164,7 +165,7 @@ std::optional<QString> bekleyenGitti(DareStore& d, const QString& id, bool muste
         wuzBildir(d, b.musteriId, u"Sıradan çıkarıldın"_s,
                   salonAdi(d) + u": sıra kaydın salon tarafından kapatıldı."_s, u"sira"_s);
     const bool kalemli = !b.hesap.lines().isEmpty();
-    d.olayEkle(u"bekleme"_s, b.ad + u" sıradan çıktı (masaya geçmeden)"_s +
+    IslemKapisi::olayEkle(d, u"bekleme"_s, b.ad + u" sıradan çıktı (masaya geçmeden)"_s +
                                  (kalemli ? u" · beklerken aldıkları hesaba aktarıldı"_s : QString()));
     if (!kalemli) {
         Q_EMIT d.degisti();

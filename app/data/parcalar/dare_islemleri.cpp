@@ -5,6 +5,7 @@
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/dare_islemleri_ic.h"
 #include "data/parcalar/ek_hizmet_islemleri.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
 #include "data/parcalar/jova_kira_islemleri.h"
@@ -178,15 +179,16 @@ std::optional<QString> openSession(DareStore& d, const Station& station, int con
         s.bilardo = o.bilardo;
 
     if (ozelUcret) {
-        d.olayEkle(u"fiyat"_s, station.name + u" "_s + money::formatTl(*ozelUcret) + u"/sa elle verilen fiyatla açıldı"_s,
-                   now, station.id);
+        IslemKapisi::olayEkle(
+            d, u"fiyat"_s, station.name + u" "_s + money::formatTl(*ozelUcret) + u"/sa elle verilen fiyatla açıldı"_s,
+            now, station.id);
         json::Object yuk;
         yuk["masa"] = json::str(station.name);
         yuk["yeni"] = *ozelUcret;
         yuk["acilis"] = true;
         if (o.fiyatOnaylayan)
             yuk["onaylayan"] = json::str(*o.fiyatOnaylayan);
-        d.yoneticiyeBildir(u"masa_fiyat"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, u"masa_fiyat"_s, yuk);
     }
 
     s.kolIds = o.kolIds;
@@ -199,9 +201,10 @@ std::optional<QString> openSession(DareStore& d, const Station& station, int con
         s.onOdemeYontem = o.onOdemeYontem;
         if (!s.butce)
             s.butce = o.onOdeme;
-        d.olayEkle(u"onodeme"_s, station.name + u" "_s + money::formatTl(*o.onOdeme) + u" "_s + label(o.onOdemeYontem)
-                                     + u" ön ödemeyle açıldı"_s,
-                   now, station.id);
+        IslemKapisi::olayEkle(d, u"onodeme"_s,
+                              station.name + u" "_s + money::formatTl(*o.onOdeme) + u" "_s + label(o.onOdemeYontem)
+                                  + u" ön ödemeyle açıldı"_s,
+                              now, station.id);
     }
 
     if (s.ucretsiz) {
@@ -210,7 +213,7 @@ std::optional<QString> openSession(DareStore& d, const Station& station, int con
         yuk["kasiyer"] = json::str(d.cashier());
         if (o.onaylayan)
             yuk["onaylayan"] = json::str(*o.onaylayan);
-        d.yoneticiyeBildir(u"ucretsiz_oturum"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, u"ucretsiz_oturum"_s, yuk);
     }
 
     kollariBagla(d, s.kolIds, station.id);
@@ -231,7 +234,7 @@ void sureEkle(DareStore& d, const QString& masaId, qint64 dakika, std::optional<
         s->butce = *s->butce + ek;
     }
     s->plannedMinutes = *s->plannedMinutes + dakika;
-    d.olayEkle(u"sure"_s,
+    IslemKapisi::olayEkle(d, u"sure"_s,
                s->station.name + u": +"_s + _dkYazi(dakika) + u" süre eklendi"_s
                    + (tutar ? u" ("_s + money::formatTl(*tutar) + u")"_s : QString()),
                now, masaId);
@@ -264,7 +267,7 @@ std::optional<QString> sureAzalt(DareStore& d, const QString& masaId, qint64 dak
         s->butce = std::max<qint64>(0, *s->butce - iade);
     }
     s->plannedMinutes = yeniPlan;
-    d.olayEkle(u"sure"_s,
+    IslemKapisi::olayEkle(d, u"sure"_s,
                s->station.name + u": -"_s + _dkYazi(dusulen) + u" süre düşüldü"_s
                    + (onaylayan ? u" · onaylayan: "_s + *onaylayan : QString()),
                now, masaId);
@@ -273,7 +276,7 @@ std::optional<QString> sureAzalt(DareStore& d, const QString& masaId, qint64 dak
     yuk["dakika"] = dusulen;
     if (onaylayan)
         yuk["onaylayan"] = json::str(*onaylayan);
-    d.yoneticiyeBildir(u"sure_azalt"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"sure_azalt"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -360,7 +363,7 @@ std::optional<QString> suresizeGec(DareStore& d, const QString& masaId, const st
                  + u" hesaba girer)"_s;
     if (kaynak)
         metin += u" · "_s + *kaynak;
-    d.olayEkle(u"sure"_s, metin, an, masaId);
+    IslemKapisi::olayEkle(d, u"sure"_s, metin, an, masaId);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -381,7 +384,7 @@ std::optional<QString> sureliYap(DareStore& d, const QString& masaId, qint64 top
         return u"Seçilen süre oynanmış süreden ("_s + _dkYazi(oynanan) + u") uzun olmalı."_s;
 
     s->plannedMinutes = toplamDakika;
-    d.olayEkle(u"sure"_s,
+    IslemKapisi::olayEkle(d, u"sure"_s,
                s->station.name + u": süreli yapıldı · toplam "_s + _dkYazi(toplamDakika) + u", kalan "_s
                    + _dkYazi(toplamDakika - oynanan) + (kaynak ? u" · "_s + *kaynak : QString()),
                an, masaId);
@@ -478,7 +481,7 @@ std::optional<QString> hediyeSureVer(DareStore& d, const QString& masaId, qint64
     yuk["kasiyer"] = json::str(kasiyer);
     if (onaylayan)
         yuk["onaylayan"] = json::str(*onaylayan);
-    d.yoneticiyeBildir(u"hediye_sure"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"hediye_sure"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -801,7 +804,7 @@ json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSece
             yuk["oynananDakika"] = c.minutes;
             yuk["sinirDakika"] = sinir;
             yuk["urunTutari"] = s.bill.total();
-            d.yoneticiyeBildir(u"ucretsiz_iptal"_s, yuk);
+            IslemKapisi::yoneticiyeBildir(d, u"ucretsiz_iptal"_s, yuk);
         }
     }
 
@@ -904,11 +907,13 @@ QStringList onOdemeliBitenleriKapat(DareStore& d)
             }
             d.onOdemeKapananlar.insert(masaId, now);
             kapananlar << ad;
-            d.olayEkle(u"onodeme"_s, ad + u" ön ödemeli süresi bitti, hesap kendiliğinden kapandı"_s, now, masaId);
+            IslemKapisi::olayEkle(d, u"onodeme"_s, ad + u" ön ödemeli süresi bitti, hesap kendiliğinden kapandı"_s, now,
+                                  masaId);
         } else {
             if (!s->hesapIsteyen || s->hesapIsteyen->isEmpty())
                 s->hesapIsteyen = u"Ön ödeme"_s;
-            d.olayEkle(u"onodeme"_s, ad + u" süresi bitti; ürünler ödenmedi, hesap bekliyor"_s, now, masaId);
+            IslemKapisi::olayEkle(d, u"onodeme"_s, ad + u" süresi bitti; ürünler ödenmedi, hesap bekliyor"_s, now,
+                                  masaId);
         }
     }
     if (degisti)

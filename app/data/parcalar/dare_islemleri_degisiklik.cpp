@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/parcalar/dare_islemleri_ic.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/musteri_islemleri.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ std::optional<QString> masaFiyatiDegistir(DareStore& d, const QString& masaId, s
     if (s->butce && s->plannedMinutes && eskiPlan && eskiPlan != s->plannedMinutes)
         metin += u" · "_s + money::formatTl(*s->butce) + u" ödendi, süre "_s + _dkYazi(*eskiPlan) + u" → "_s
                  + _dkYazi(*s->plannedMinutes);
-    d.olayEkle(u"fiyat"_s, metin, now, masaId);
+    IslemKapisi::olayEkle(d, u"fiyat"_s, metin, now, masaId);
 
     json::Object yuk;
     yuk["masa"] = json::str(s->station.name);
@@ -134,7 +135,7 @@ std::optional<QString> masaFiyatiDegistir(DareStore& d, const QString& masaId, s
     yuk["kalici"] = kalici;
     if (onaylayan)
         yuk["onaylayan"] = json::str(*onaylayan);
-    d.yoneticiyeBildir(u"masa_fiyat"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"masa_fiyat"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -234,7 +235,7 @@ std::optional<QString> masaAktar(DareStore& d, const QString& kaynakId, const QS
     Session s = *kaynak;
     const SessionConfig yeni = aktarmaAyari(d, s, hedef);
     s.aktarmalar.append(Aktarma{an, s.station.name, hedef.name});
-    d.olayEkle(u"aktarma"_s, s.station.name + u" → "_s + hedef.name + u" masa aktarıldı"_s, an, kaynakId);
+    IslemKapisi::olayEkle(d, u"aktarma"_s, s.station.name + u" → "_s + hedef.name + u" masa aktarıldı"_s, an, kaynakId);
 
     s.phases.append(SessionPhase{an, yeni});
     s.station = hedef;
@@ -334,7 +335,7 @@ std::optional<QString> hesapBirlestir(DareStore& d, const QString& kaynakId, con
     d.simDevamTalepleri.remove(kaynakId);
 
     const qint64 tutar = k.bill.total();
-    d.olayEkle(u"birlestirme"_s,
+    IslemKapisi::olayEkle(d, u"birlestirme"_s,
                k.station.name + u" hesabı "_s + h.station.name + u" hesabına birleştirildi ("_s + money::formatTl(tutar)
                    + u")"_s,
                an, hedefId);
@@ -343,7 +344,7 @@ std::optional<QString> hesapBirlestir(DareStore& d, const QString& kaynakId, con
     yuk["hedef"] = json::str(h.station.name);
     yuk["tutar"] = tutar;
     yuk["kasiyer"] = json::str(d.cashier());
-    d.yoneticiyeBildir(u"hesap_birlestirme"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"hesap_birlestirme"_s, yuk);
 
     *d.oturumlar.find(hedefId) = std::move(h);
     d.oturumlar.remove(kaynakId);
@@ -408,7 +409,7 @@ std::optional<QString> kalaniMasayaAktar(DareStore& d, const QString& kaynakId, 
 
     *d.oturumlar.find(kaynakId) = k;
     *d.oturumlar.find(hedefId) = h;
-    d.olayEkle(u"kalan_aktarim"_s,
+    IslemKapisi::olayEkle(d, u"kalan_aktarim"_s,
                k.station.name + u" hesabının kalanı "_s + money::formatTl(kalan) + u" "_s + h.station.name
                    + u" hesabına aktarıldı"_s,
                an, hedefId);
@@ -417,7 +418,7 @@ std::optional<QString> kalaniMasayaAktar(DareStore& d, const QString& kaynakId, 
     yuk["hedef"] = json::str(h.station.name);
     yuk["tutar"] = kalan;
     yuk["kasiyer"] = json::str(d.cashier());
-    d.yoneticiyeBildir(u"kalan_aktarim"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"kalan_aktarim"_s, yuk);
     try {
         closeSession(d, kaynakId, {.now = an});
     } catch (const BillException&) {
@@ -480,7 +481,7 @@ std::optional<QString> hesaptanCikar(DareStore& d, const QString& masaId, const 
         return red;
 
     const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);
-    d.olayEkle(u"urun_silme"_s,
+    IslemKapisi::olayEkle(d, u"urun_silme"_s,
                masa + u": "_s + son->title + u" hesaptan çıkarıldı ("_s + money::formatTl(son->amount) + u")"_s
                    + (onay ? u" · onay: "_s + *onay : QString()),
                anVeyaSimdi(now), masaId);
@@ -491,7 +492,7 @@ std::optional<QString> hesaptanCikar(DareStore& d, const QString& masaId, const 
     yuk["kasiyer"] = json::str(d.cashier());
     if (onay)
         yuk["onaylayan"] = json::str(*onay);
-    d.yoneticiyeBildir(u"urun_silme"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"urun_silme"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }

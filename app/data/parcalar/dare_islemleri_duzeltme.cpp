@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/parcalar/dare_islemleri_ic.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
 
@@ -80,7 +81,7 @@ std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odem
 
     const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);
     const QString yontem = label(odeme->method);
-    d.olayEkle(u"geri_alma"_s,
+    IslemKapisi::olayEkle(d, u"geri_alma"_s,
                s->station.name + u": "_s + QString::number(odemeNo) + u". ödeme geri alındı ("_s
                    + money::formatTl(odeme->amount) + u" "_s + yontem + u")"_s
                    + (onay ? u" · onay: "_s + *onay : QString()),
@@ -92,7 +93,7 @@ std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odem
     yuk["kasiyer"] = json::str(d.cashier());
     if (onay)
         yuk["onaylayan"] = json::str(*onay);
-    d.yoneticiyeBildir(u"odeme_geri_alma"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"odeme_geri_alma"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -142,7 +143,7 @@ std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, 
     const QString yapan = k && !k->ad.isEmpty() ? k->ad : d.cashier();
 
     d.hesaplar.duzenle(i)["payments"].get_array()[*sira].get_object()["method"] = json::enumYaz(yeni);
-    d.olayEkle(u"odeme_duzeltme"_s,
+    IslemKapisi::olayEkle(d, u"odeme_duzeltme"_s,
                masa + u": "_s + QString::number(odemeNo) + u". ödeme "_s + label(eski) + u" → "_s + label(yeni)
                    + u" olarak düzeltildi ("_s + money::formatTl(tutar) + u") · "_s + yapan,
                std::nullopt, masaId);
@@ -152,7 +153,7 @@ std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, 
     yuk["eski"] = json::str(label(eski));
     yuk["yeni"] = json::str(label(yeni));
     yuk["kasiyer"] = json::str(yapan);
-    d.yoneticiyeBildir(u"odeme_duzeltme"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"odeme_duzeltme"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -281,7 +282,7 @@ std::optional<QString> hataliKapamayiAc(DareStore& d, const QString& masaId, con
     d.sonKapananlar.remove(masaId);
 
     const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);
-    d.olayEkle(u"geri_acma"_s,
+    IslemKapisi::olayEkle(d, u"geri_acma"_s,
                ad + u": hatalı kapanan hesap geri açıldı (kapanış "_s + _saatYazi(son.zaman) + u", "_s
                    + money::formatTl(toplam) + u")"_s + (onay ? u" · onay: "_s + *onay : QString()),
                now, masaId);
@@ -292,7 +293,7 @@ std::optional<QString> hataliKapamayiAc(DareStore& d, const QString& masaId, con
     yuk["kasiyer"] = json::str(d.cashier());
     if (onay)
         yuk["onaylayan"] = json::str(*onay);
-    d.yoneticiyeBildir(u"hesap_geri_acildi"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"hesap_geri_acildi"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }

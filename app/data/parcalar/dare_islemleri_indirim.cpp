@@ -5,6 +5,7 @@
 #include "data/app_settings.h"
 #include "data/bildirim_metinleri.h"
 #include "data/parcalar/dare_islemleri_ic.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 
@@ -110,7 +111,7 @@ std::optional<QString> indirimYap(DareStore& d, const QString& masaId, qint64 in
     yuk["aciklama"] = json::str(not_);
     if (onaylayan)
         yuk["onaylayan"] = json::str(*onaylayan);
-    d.yoneticiyeBildir(u"indirim"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"indirim"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -165,8 +166,9 @@ std::pair<Bill, qint64> nakitIndirimliKopya(DareStore& d, const QString& masaId,
 
 void nakitIndirimOlayi(DareStore& d, const Session& s, const QString& masaId, qint64 tutar)
 {
-    d.olayEkle(u"nakit_indirim"_s, s.station.name + u": nakit ödemede "_s + money::formatTl(tutar) + u" indirim"_s,
-               std::nullopt, masaId);
+    IslemKapisi::olayEkle(d, u"nakit_indirim"_s,
+                          s.station.name + u": nakit ödemede "_s + money::formatTl(tutar) + u" indirim"_s, std::nullopt,
+                          masaId);
 }
 
 void nakitIndirimiUygula(DareStore& d, const QString& masaId)
@@ -279,7 +281,7 @@ void eksikOdemeHazirla(DareStore& d, const QString& masaId, const QString& not_,
     const QString masa = s.station.name;
     const QString hesapId = s.bill.id();
     *d.oturumlar.find(masaId) = std::move(s);
-    d.olayEkle(u"eksik"_s,
+    IslemKapisi::olayEkle(d, u"eksik"_s,
                masa + u": "_s + eksikYazisi(kayit, false) + (o.onaylayan ? u" · onay: "_s + *o.onaylayan : QString()),
                now, masaId);
     json::Object yuk;
@@ -288,7 +290,7 @@ void eksikOdemeHazirla(DareStore& d, const QString& masaId, const QString& not_,
     for (const auto& kv : kayit)
         if (kv.key() != "odemeNo")
             yuk[kv.key()] = kv.value();
-    d.yoneticiyeBildir(u"eksik_odeme"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"eksik_odeme"_s, yuk);
     Q_EMIT d.degisti();
 }
 
@@ -340,7 +342,7 @@ json::Object ucretsizKapat(DareStore& d, const QString& masaId, const QString& n
     yuk["sebep"] = json::str(sebep);
     yuk["aciklama"] = json::str(not_);
     yuk["onaylayan"] = json::str(onaylayan);
-    d.yoneticiyeBildir(u"ucretsiz_kapatma"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"ucretsiz_kapatma"_s, yuk);
     Q_EMIT d.degisti();
     return kayit;
 }

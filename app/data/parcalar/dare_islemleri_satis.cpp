@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/stok_islemleri.h"
 
 using namespace Qt::StringLiterals;
@@ -62,7 +63,7 @@ std::optional<QString> hizliSatisSil(DareStore& d, const QString& id, const std:
     const QString ad = s->station.name;
     const qint64 tutar = s->bill.total();
     const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);
-    d.olayEkle(u"urun_silme"_s,
+    IslemKapisi::olayEkle(d, u"urun_silme"_s,
                ad + u" silindi ("_s + money::formatTl(tutar) + u")"_s + (onay ? u" · onay: "_s + *onay : QString()),
                std::nullopt, id);
     json::Object yuk;
@@ -71,7 +72,7 @@ std::optional<QString> hizliSatisSil(DareStore& d, const QString& id, const std:
     yuk["kasiyer"] = json::str(d.cashier());
     if (onay)
         yuk["onaylayan"] = json::str(*onay);
-    d.yoneticiyeBildir(u"hizli_satis_silme"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"hizli_satis_silme"_s, yuk);
     hizliSatisIptal(d, id);
     return std::nullopt;
 }
@@ -111,7 +112,7 @@ std::optional<QString> urunEkle(DareStore& d, const QString& id, const Product& 
         yeni.addLine(l);
     }
     s->bill = std::move(yeni);
-    d.olayEkle(u"urun"_s,
+    IslemKapisi::olayEkle(d, u"urun"_s,
                s->station.name + u": "_s + QString::number(adet) + u" × "_s + urun.name + u" eklendi ("_s
                    + money::formatTl(adet * urun.price) + u") · "_s + kaynak,
                std::nullopt, s->oyunsuz ? std::nullopt : std::optional<QString>(id));

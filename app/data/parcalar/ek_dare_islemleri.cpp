@@ -8,6 +8,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/ek_dare_islemleri_ic.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <QRandomGenerator>
 
@@ -40,7 +41,7 @@ QString Komut::kaynak() const
 
 void Komut::olayYaz(const QString& metin, const std::optional<QString>& masaId) const
 {
-    d.olayEkle(u"ekkasa"_s, kasa.ad + u": "_s + metin, simdi, masaId);
+    IslemKapisi::olayEkle(d, u"ekkasa"_s, kasa.ad + u": "_s + metin, simdi, masaId);
 }
 
 void Komut::olay(const QString& metin) const
@@ -193,7 +194,8 @@ json::Object giris(DareStore& d, const json::Okuyucu& veri, const EkDareCihazi& 
         case PinSonucu::yanlis:
             return hata(u"PIN yanlış."_s);
         case PinSonucu::kilitlendi:
-            d.olayEkle(u"ekkasa"_s, kasa.ad + u": 5 kez yanlış PIN girildi, giriş 5 dakika kilitlendi"_s, simdi);
+            IslemKapisi::olayEkle(d, u"ekkasa"_s, kasa.ad + u": 5 kez yanlış PIN girildi, giriş 5 dakika kilitlendi"_s,
+                                  simdi);
             Q_EMIT d.degisti();
             return hata(u"PIN yanlış. Çok sayıda yanlış deneme: giriş 5 dakika kilitlendi."_s);
         case PinSonucu::kilitli:
@@ -202,7 +204,7 @@ json::Object giris(DareStore& d, const json::Okuyucu& veri, const EkDareCihazi& 
     } else {
         unut(d, a);
     }
-    d.olayEkle(u"ekkasa"_s, kasa.ad + u": "_s + k->ad + u" giriş yaptı"_s, simdi);
+    IslemKapisi::olayEkle(d, u"ekkasa"_s, kasa.ad + u": "_s + k->ad + u" giriş yaptı"_s, simdi);
     json::Object o = tamam();
     o["ad"] = json::str(k->ad);
     o["oturum"] = json::str(ekDareOturumAc(d, k->anahtar(), kasa));
@@ -368,7 +370,7 @@ OnaySonucu _ekDareOnay(DareStore& d, const EkDareCihazi& kasa, const Kullanici& 
     case PinSonucu::yanlis:
         return cevap(yanlis);
     case PinSonucu::kilitlendi:
-        d.olayEkle(u"ekkasa"_s,
+        IslemKapisi::olayEkle(d, u"ekkasa"_s,
                    kasa.ad + u": "_s + onaylayan->ad
                        + u" için 5 kez yanlış onay PIN'i girildi, bu kasada onayı 5 dakika kilitlendi"_s,
                    saat::simdi());

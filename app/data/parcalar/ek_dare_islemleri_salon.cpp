@@ -5,6 +5,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_dare_islemleri_ic.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/qr_islemleri.h"
 #include "data/parcalar/salon_islemleri.h"
 
@@ -71,7 +72,8 @@ json::Object bekleyenEkle(Komut& k)
     secenek.sureTercih = sureTercih >= 0 && sureTercih <= enCokDakika ? sureTercih : -1;
     SalonIslemleri::bekleyenEkle(k.d, ad, std::clamp<qint64>(k.sayi("kisi", 2), 1, 20), secenek);
     // The waiting list keeps its own kind of event.
-    k.d.olayEkle(u"bekleme"_s, k.kasa.ad + u": "_s + ad + u" bekleme sırasına eklendi · "_s + k.kullanici.ad, k.simdi);
+    IslemKapisi::olayEkle(k.d, u"bekleme"_s,
+                          k.kasa.ad + u": "_s + ad + u" bekleme sırasına eklendi · "_s + k.kullanici.ad, k.simdi);
     return tamam();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,7 +81,7 @@ std::optional<QString> ekipmanTak(DareStore& d, const QString& masaId, const QSt
     oe.saatlik = tanim->saatlik;
     oe.bas = an;
     s->ekipmanlar.append(oe);
-    d.olayEkle(u"ekipman"_s, s->station.name + u": "_s + oe.ad + u" takıldı"_s, an, masaId);
+    IslemKapisi::olayEkle(d, u"ekipman"_s, s->station.name + u": "_s + oe.ad + u" takıldı"_s, an, masaId);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -103,7 +104,7 @@ std::optional<QString> ekipmanCikar(DareStore& d, const QString& masaId, const Q
         s->ekipmanlar[i].bit = an;
     else
         s->ekipmanlar.removeAt(i);
-    d.olayEkle(u"ekipman"_s, s->station.name + u": "_s + ad + u" çıkarıldı"_s, an, masaId);
+    IslemKapisi::olayEkle(d, u"ekipman"_s, s->station.name + u": "_s + ad + u" çıkarıldı"_s, an, masaId);
     Q_EMIT d.degisti();
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri_ic.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -127,7 +128,7 @@ std::optional<QString> hizmetSat(DareStore& d, const QString& masaId, const QStr
         // A group of its own: a typed total is never repriced nor counted as units.
         l.grup = u"hizmetElle:"_s + QString::number(d.satirSayaci);
         s->bill.addLine(l);
-        d.olayEkle(u"hizmet_fiyat"_s,
+        IslemKapisi::olayEkle(d, u"hizmet_fiyat"_s,
                    s->station.name + u": "_s + adet + u" × "_s + h.ad + u" elle "_s + money::formatTl(toplam)
                        + u" yazıldı (hesaplanan "_s + money::formatTl(hesaplanan) + u")"_s + ek,
                    std::nullopt, masaId);
@@ -140,7 +141,7 @@ std::optional<QString> hizmetSat(DareStore& d, const QString& masaId, const QStr
         yuk["kasiyer"] = json::str(d.cashier());
         if (onay)
             yuk["onaylayan"] = json::str(*onay);
-        d.yoneticiyeBildir(u"hizmet_fiyat"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, u"hizmet_fiyat"_s, yuk);
         Q_EMIT d.degisti();
         return std::nullopt;
     }
@@ -364,8 +365,9 @@ std::optional<QString> usbSat(DareStore& d, const QString& masaId, qint64 mb)
     l.amount = ucret;
     l.grup = u"usb"_s;
     s->bill.addLine(l);
-    d.olayEkle(u"usb"_s, s->station.name + u": "_s + QString::number(mb) + u" MB USB, "_s + money::formatTl(ucret),
-               std::nullopt, masaId);
+    IslemKapisi::olayEkle(d, u"usb"_s,
+                          s->station.name + u": "_s + QString::number(mb) + u" MB USB, "_s + money::formatTl(ucret),
+                          std::nullopt, masaId);
     Q_EMIT d.degisti();
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <QSignalBlocker>
 
@@ -45,7 +46,7 @@ EkDareCihazi eslestir(AppSettings& a, DareStore& d, const QString& ad, const QSt
         a.ekDareKoduYenile();
     }
     a.bildir();
-    d.olayEkle(u"ekkasa"_s, ad + u" ana kasaya eşleştirildi ("_s + adres
+    IslemKapisi::olayEkle(d, u"ekkasa"_s, ad + u" ana kasaya eşleştirildi ("_s + adres
                                 + u"); masaları Ayarlar → Ek kasa bölümünden ver"_s);
     Q_EMIT d.degisti();
     return c;

@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/salon_islemleri_ic.h"
 
@@ -184,7 +185,7 @@ std::optional<QString> jetonSatisiniGeriAl(DareStore& d, const QString& hareketI
                     return u"Bu satıştan jeton iade edildi; satış geri alınamaz."_s;
     }
     d.dareHareketleri.sil(i);
-    d.olayEkle(u"jeton"_s, h.aciklama + u" satışı geri alındı ("_s + money::formatTl(h.tutar) + u')');
+    IslemKapisi::olayEkle(d, u"jeton"_s, h.aciklama + u" satışı geri alındı ("_s + money::formatTl(h.tutar) + u')');
     Q_EMIT d.degisti();
     return std::nullopt;
 }

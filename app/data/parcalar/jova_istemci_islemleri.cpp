@@ -4,6 +4,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 
@@ -297,13 +298,13 @@ std::optional<QString> simYetkiliIslem(DareStore& d, const QString& masaId, cons
     if (!yetkili) {
         const qint64 sayi = (d.simYanlisGirisler.value(anahtar) ? d.simYanlisGirisler.value(anahtar)->first : 0) + 1;
         if (const std::optional<qint64> dakika = _simYanlis(d, anahtar, simdi))
-            d.yoneticiyeBildir(u"sim_yetkili_hata"_s, json::Object{{"masa", json::str(istemciMasaAdi(d, masaId))},
-                                                                    {"deneme", sayi},
-                                                                    {"dakika", *dakika}});
+            IslemKapisi::yoneticiyeBildir(
+                d, u"sim_yetkili_hata"_s,
+                json::Object{{"masa", json::str(istemciMasaAdi(d, masaId))}, {"deneme", sayi}, {"dakika", *dakika}});
         return sifreYanlis;
     }
     d.simYanlisGirisler.remove(anahtar);
-    d.yoneticiyeBildir(u"sim_yetkili"_s, json::Object{{"masa", json::str(istemciMasaAdi(d, masaId))},
+    IslemKapisi::yoneticiyeBildir(d, u"sim_yetkili"_s, json::Object{{"masa", json::str(istemciMasaAdi(d, masaId))},
                                                        {"yetkili", json::str(yetkili->ad)},
                                                        {"islem", json::str(islem)}});
     Q_EMIT d.degisti();

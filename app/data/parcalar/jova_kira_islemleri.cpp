@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/rapor_islemleri.h"
 
 #include <QHash>
@@ -723,7 +724,7 @@ std::optional<QString> simOdemeKaydet(DareStore& d, const SimOdeme& o)
                     + u" ödeme kaydı ("_s + t.toQDateTime().toString(u"dd.MM.yyyy"_s) + u')';
     if (!aciklama.isEmpty())
         metin += u" · "_s + aciklama;
-    d.olayEkle(u"sim_odeme"_s, metin);
+    IslemKapisi::olayEkle(d, u"sim_odeme"_s, metin);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -793,7 +794,7 @@ bool simOdemeDurumlariUygula(DareStore& d, const std::vector<json::Object>& belg
                     metin += u"onayladı"_s;
                 else
                     metin += u"kabul etmedi"_s + (notMetni.isEmpty() ? QString() : u" ("_s + notMetni + u')');
-                d.olayEkle(u"sim_odeme"_s, metin);
+                IslemKapisi::olayEkle(d, u"sim_odeme"_s, metin);
             }
             degisti = true;
             continue;
@@ -822,7 +823,8 @@ bool simOdemeDurumlariUygula(DareStore& d, const std::vector<json::Object>& belg
         k["firmaNot"] = json::str(json::jStr(j["salonNot"]));
         k["bulut"] = true;
         d.simOdemeleri.ekle(std::move(k));
-        d.olayEkle(u"sim_odeme"_s, firma + u": "_s + money::formatTl(tutar) + u" ödemeyi aldığını bildirdi"_s);
+        IslemKapisi::olayEkle(d, u"sim_odeme"_s,
+                              firma + u": "_s + money::formatTl(tutar) + u" ödemeyi aldığını bildirdi"_s);
         degisti = true;
     }
     if (degisti)

@@ -1,6 +1,7 @@
 #include "data/parcalar/kacak_islemleri.h"
 
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -211,9 +212,9 @@ QStringList kacakKontrol(DareStore& d, const QList<AgGozlem>& gozlemler)
             continue;
         if (!d.kacakUyarilari.contains(masaId)) {
             d.kacakUyarilari.insert(masaId, KacakUyari{masaId, simdi, *sebep});
-            d.yoneticiyeBildir(u"kacak_oyun"_s,
+            IslemKapisi::yoneticiyeBildir(d, u"kacak_oyun"_s,
                                json::Object{{"masa", json::str(st->name)}, {"sebep", json::str(*sebep)}});
-            d.olayEkle(u"kacak"_s, st->name + u": kaçak oyun şüphesi · "_s + *sebep, simdi, masaId);
+            IslemKapisi::olayEkle(d, u"kacak"_s, st->name + u": kaçak oyun şüphesi · "_s + *sebep, simdi, masaId);
             yeniler.append(st->name);
         }
     }
@@ -237,7 +238,7 @@ void kacakYoksayIsaretle(DareStore& d, const QString& masaId)
     d.kacakUyarilari.remove(masaId);
     _sayac().remove(masaId);
     const Station* st = d.stationById(masaId);
-    d.olayEkle(u"kacak"_s, (st ? st->name : masaId) + u": kaçak oyun uyarısı "_s + QString::number(30)
+    IslemKapisi::olayEkle(d, u"kacak"_s, (st ? st->name : masaId) + u": kaçak oyun uyarısı "_s + QString::number(30)
                                + u" dk yoksayıldı"_s,
                std::nullopt, masaId);
     Q_EMIT d.degisti();

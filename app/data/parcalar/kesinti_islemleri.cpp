@@ -1,5 +1,7 @@
 #include "data/parcalar/kesinti_islemleri.h"
 
+#include "data/parcalar/islem_kapisi.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -102,7 +104,7 @@ KesintiKaydi kesintiKaydet(DareStore& d, const Tarih& bas, const Tarih& bit, boo
     d.kesintiler.ekle(k);
 
     const qint64 dakika = tamDakika(bas, bit);
-    d.olayEkle(u"kesinti"_s,
+    IslemKapisi::olayEkle(d, u"kesinti"_s,
                u"Dare "_s + QString::number(dakika) + u" dk kapalı kaldı: "_s +
                    (kesinti ? u"elektrik kesintisi sayıldı, süre işlemedi"_s : u"kesinti sayılmadı, süre işledi"_s),
                bit);
@@ -112,7 +114,7 @@ KesintiKaydi kesintiKaydet(DareStore& d, const Tarih& bas, const Tarih& bit, boo
         yuk["kesinti"] = kesinti;
         yuk["masalar"] = json::strsYaz(adlar);
         yuk["kasiyer"] = json::str(d.cashier());
-        d.yoneticiyeBildir(u"elektrik_kesintisi"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, u"elektrik_kesintisi"_s, yuk);
     }
     Q_EMIT d.degisti();
     return k;
@@ -152,7 +154,7 @@ int kesintiDegistir(DareStore& d, const QString& id, bool kesinti)
     k.kesinti = kesinti;
     k.karar = d.cashier();
     d.kesintiler.degistir(sira, k);
-    d.olayEkle(u"kesinti"_s, saatYazi(k.bas) + u" kapanması: "_s +
+    IslemKapisi::olayEkle(d, u"kesinti"_s, saatYazi(k.bas) + u" kapanması: "_s +
                                  (kesinti ? u"elektrik kesintisi sayıldı"_s : u"kesinti sayılmadı"_s));
     Q_EMIT d.degisti();
     return degismeyen;

@@ -1,6 +1,7 @@
 #include "data/parcalar/kollar_islemleri.h"
 
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/salon_islemleri_ic.h"
 #include "data/parcalar/salon_kiralama_islemleri.h"
 
@@ -168,7 +169,7 @@ KolTesti kolTestiKaydet(DareStore& d, const std::optional<QString>& kolId, const
     t.rapor = json::jStr(j["rapor"]).left(4000);
     d.kolTestleri.ekle(t);
     d.kolTestleri.enYenileriTut(DareStore::kolTestiLimiti);
-    d.olayEkle(u"kol_testi"_s, (k ? k->etiket() : u"Kayıtlı olmayan kol"_s) + u" test edildi: "_s +
+    IslemKapisi::olayEkle(d, u"kol_testi"_s, (k ? k->etiket() : u"Kayıtlı olmayan kol"_s) + u" test edildi: "_s +
                                    (t.sorunVar() ? u"kontrol edilmeli ("_s + t.sorunlar.join(u", "_s) + u')'
                                                  : u"sorun yok"_s));
     Q_EMIT d.degisti();

@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/rapor_islemleri.h"
 
 #include <QSet>
@@ -372,7 +373,7 @@ std::optional<QString> bakiyeYukle(DareStore& d, const QString& musteriId, qint6
     d.bakiye.ekle(std::move(h));
     RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::bakiyeYukleme, tutar, yontem, ad, musteriId, simdi);
     if (hediye > 0)
-        d.olayEkle(u"bakiye_hediye"_s,
+        IslemKapisi::olayEkle(d, u"bakiye_hediye"_s,
                    ad + u": "_s + money::formatTl(tutar) + u" yüklemeye "_s + money::formatTl(hediye) +
                        u" hediye bakiye"_s +
                        (onaylayan && !onaylayan->isEmpty() ? u" (onaylayan: "_s + *onaylayan + u")"_s : QString()),
@@ -428,7 +429,7 @@ std::optional<QString> bakiyeIade(DareStore& d, const QString& musteriId, qint64
 
     const auto kullanici = d.yetkiKullanicisi();
     const bool onayli = onaylayan && !onaylayan->isEmpty() && !(kullanici && kullanici->ad == *onaylayan);
-    d.olayEkle(u"bakiye_iade"_s,
+    IslemKapisi::olayEkle(d, u"bakiye_iade"_s,
                m->ad + u" bakiyesinden "_s + money::formatTl(tutar) + u" "_s + label(yontem) + u" iade edildi"_s +
                    (onayli ? u" · onay: "_s + *onaylayan : QString()),
                simdi);
@@ -438,7 +439,7 @@ std::optional<QString> bakiyeIade(DareStore& d, const QString& musteriId, qint64
     yuk["yontem"] = json::str(label(yontem));
     if (onayli)
         yuk["onaylayan"] = json::str(*onaylayan);
-    d.yoneticiyeBildir(u"bakiye_iade"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"bakiye_iade"_s, yuk);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -601,8 +602,9 @@ void _puanlariIsle(DareStore& d, const Session& s, json::Object& kayit, const Ta
     }
     if (onayli) {
         kayit["veresiyePuanOnay"] = json::str(*veresiyeOnaylayan);
-        d.olayEkle(u"sadakat"_s, masaAdi + u" hesabında veresiye puanı verildi · onay: "_s + *veresiyeOnaylayan, kapanis,
-                   s.station.id);
+        IslemKapisi::olayEkle(d, u"sadakat"_s,
+                              masaAdi + u" hesabında veresiye puanı verildi · onay: "_s + *veresiyeOnaylayan, kapanis,
+                              s.station.id);
     }
 
     const qint64 kazanilan = kazanilanPuan(yuzde, taban);

@@ -1,6 +1,7 @@
 #include "data/parcalar/not_islemleri.h"
 
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ std::optional<QString> notKaydet(DareStore& d, const std::optional<QString>& id,
         json::Object yuk;
         yuk["metin"] = json::str(yazi);
         yuk["yazan"] = json::str(kullanici.ad);
-        d.yoneticiyeBildir(yeniYoneticiNotu ? u"yonetici_notu"_s : u"kasiyer_notu"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, yeniYoneticiNotu ? u"yonetici_notu"_s : u"kasiyer_notu"_s, yuk);
     }
     Q_EMIT d.degisti();
     return std::nullopt;

@@ -15,12 +15,12 @@ class DareStore;
 
 namespace OlayIslemleri {
 
-// Appends the event (DareStore::olayEkle) and notifies once. The event's
+// Appends the event and notifies once. The event's
 // time is `an` when given (the moment of what it reports), else now.
 void olayKaydet(DareStore& d, const QString& tur, const QString& aciklama,
                 const std::optional<QString>& masaId = std::nullopt, const std::optional<Tarih>& an = std::nullopt);
 
-// Queues a notice for the owner's app (DareStore::yoneticiyeBildir) and
+// Queues a notice for the owner's app and
 // notifies once.
 void yoneticiyeBildir(DareStore& d, const QString& tur, const json::Object& yuk);
 

@@ -1,6 +1,7 @@
 #include "data/parcalar/onay_islemleri.h"
 
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,7 @@ QString telefondanOnayIste(DareStore& d, const QString& islem)
     json::Object yuk;
     yuk["onayId"] = json::str(id);
     yuk["islem"] = json::str(islem);
-    d.yoneticiyeBildir(u"onay_istegi"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"onay_istegi"_s, yuk);
     Q_EMIT d.degisti();
     return id;
 }

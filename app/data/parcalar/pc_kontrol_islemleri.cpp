@@ -6,6 +6,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/jova_istemci_islemleri.h"
 
 #include <algorithm>
@@ -68,7 +69,8 @@ void istemciTemizlik(DareStore& d, const QString& masaId, const QStringList& yap
     if (yapilanlar.isEmpty())
         return;
     const QString yapilan = es_girdisi::kes(yapilanlar.join(u" · "_s), es_girdisi::metinSiniri);
-    d.olayEkle(u"temizlik"_s, pcMasaAdi(d, masaId) + u": oturum sonu temizlik · "_s + yapilan, std::nullopt, masaId);
+    IslemKapisi::olayEkle(d, u"temizlik"_s, pcMasaAdi(d, masaId) + u": oturum sonu temizlik · "_s + yapilan,
+                          std::nullopt, masaId);
 }
 
 void istemciYasakli(DareStore& d, const QString& masaId, const QString& bildirilen)
@@ -76,8 +78,8 @@ void istemciYasakli(DareStore& d, const QString& masaId, const QString& bildiril
     if (bildirilen.trimmed().isEmpty())
         return;
     const QString program = es_girdisi::kes(bildirilen, es_girdisi::adSiniri);
-    d.olayEkle(u"yasakli"_s, pcMasaAdi(d, masaId) + u": yasaklı program kapatıldı ("_s + program + u')', std::nullopt,
-               masaId);
+    IslemKapisi::olayEkle(d, u"yasakli"_s, pcMasaAdi(d, masaId) + u": yasaklı program kapatıldı ("_s + program + u')',
+                          std::nullopt, masaId);
     d.yasakliUyarilari.insert(masaId, {program, saat::simdi()});
     Q_EMIT d.degisti();
 }
@@ -94,7 +96,7 @@ void istemciCikti(DareStore& d, const QString& masaId, const QString& yazici, qi
         return;
     const QString ad = es_girdisi::kes(yazici, enUzunYaziciAdi);
     if (sayfa > enCokSayfa) {
-        d.olayEkle(u"cikti"_s,
+        IslemKapisi::olayEkle(d, u"cikti"_s,
                    pcMasaAdi(d, masaId) + u": "_s + QString::number(sayfa) + u" sayfa çıktı ("_s + ad
                        + u") · ücret alınmadı (bir işte en çok "_s + QString::number(enCokSayfa) + u" sayfa)"_s,
                    std::nullopt, masaId);
@@ -120,7 +122,7 @@ void istemciCikti(DareStore& d, const QString& masaId, const QString& yazici, qi
         const std::optional<QString> red = EkHizmetIslemleri::hizmetSat(d, masaId, hizmetId, satis);
         sonuc = red ? u"hesaba eklenemedi: "_s + *red : hizmetAdi + u" hesaba eklendi"_s;
     }
-    d.olayEkle(u"cikti"_s,
+    IslemKapisi::olayEkle(d, u"cikti"_s,
                pcMasaAdi(d, masaId) + u": "_s + QString::number(sayfa) + u" sayfa çıktı ("_s + ad + u") · "_s + sonuc,
                std::nullopt, masaId);
     Q_EMIT d.degisti();
@@ -162,7 +164,7 @@ void istemciPerformans(DareStore& d, const QString& masaId, const SiraliHarita<Q
         if (asim >= 3 && (!sessiz || *sessiz < simdi)) {
             const QString metin = bulgular.join(u" · "_s);
             if (!d.performansUyarilari.contains(masaId))
-                d.olayEkle(u"performans"_s, pcMasaAdi(d, masaId) + u": "_s + metin, simdi, masaId);
+                IslemKapisi::olayEkle(d, u"performans"_s, pcMasaAdi(d, masaId) + u": "_s + metin, simdi, masaId);
             d.performansUyarilari.insert(masaId, metin);
         }
     } else {
@@ -213,7 +215,7 @@ void istemciUsbMb(DareStore& d, const QString& masaId, qint64 mb)
     d.usbMbleri.insert(anahtar, mb);
     const qint64 fark = mb - onceki;
     if (const std::optional<QString> red = EkHizmetIslemleri::usbSat(d, masaId, fark))
-        d.olayEkle(u"usb"_s,
+        IslemKapisi::olayEkle(d, u"usb"_s,
                    pcMasaAdi(d, masaId) + u": USB "_s + QString::number(fark) + u" MB hesaba eklenemedi ("_s + *red
                        + u')',
                    std::nullopt, masaId);
@@ -222,7 +224,7 @@ void istemciUsbMb(DareStore& d, const QString& masaId, qint64 mb)
 void istemciUsbCikarildi(DareStore& d, const QString& masaId, const QString& neden)
 {
     const bool yazildi = neden == u"sureliYazma"_s;
-    d.olayEkle(u"usb"_s,
+    IslemKapisi::olayEkle(d, u"usb"_s,
                pcMasaAdi(d, masaId) + u": USB bellek çıkarıldı ("_s
                    + (yazildi ? u"süreli oturumda yazıldı"_s : u"süreli oturum"_s) + u')',
                std::nullopt, masaId);
@@ -240,7 +242,7 @@ void istemciMacKaydet(DareStore& d, const QString& masaId, const QStringList& ma
 void istemciBaglandi(DareStore& d, const QString& masaId, bool kurcalama, const std::optional<QStringList>& macler)
 {
     if (kurcalama)
-        d.yoneticiyeBildir(u"qor_ayar"_s, json::Object{{"masa", json::str(pcMasaAdi(d, masaId))}});
+        IslemKapisi::yoneticiyeBildir(d, u"qor_ayar"_s, json::Object{{"masa", json::str(pcMasaAdi(d, masaId))}});
     if (macler)
         (void)istemciMacleriniYaz(d, masaId, *macler);
     Q_EMIT d.degisti();
@@ -302,8 +304,9 @@ std::optional<QString> bakimaAl(DareStore& d, const QString& masaId, const QStri
         return u"Önce açık hesabı kapatın."_s;
     const QString temiz = not_.trimmed();
     d.bakimdakilerHam.insert(masaId, temiz);
-    d.olayEkle(u"bakim"_s, s->name + u" bakıma alındı"_s + (temiz.isEmpty() ? QString() : u" ("_s + temiz + u")"_s),
-               std::nullopt, masaId);
+    IslemKapisi::olayEkle(d, u"bakim"_s,
+                          s->name + u" bakıma alındı"_s + (temiz.isEmpty() ? QString() : u" ("_s + temiz + u")"_s),
+                          std::nullopt, masaId);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -313,7 +316,7 @@ void bakimBitir(DareStore& d, const QString& masaId)
     if (!d.bakimdakilerHam.contains(masaId))
         return;
     d.bakimdakilerHam.remove(masaId);
-    d.olayEkle(u"bakim"_s, pcMasaAdi(d, masaId) + u" yeniden kullanımda"_s, std::nullopt, masaId);
+    IslemKapisi::olayEkle(d, u"bakim"_s, pcMasaAdi(d, masaId) + u" yeniden kullanımda"_s, std::nullopt, masaId);
     Q_EMIT d.degisti();
 }
 
@@ -356,7 +359,7 @@ std::optional<QString> oyunHesabiVer(DareStore& d, const QString& masaId, const 
     l.amount = hesap->ucret;
     l.grup = u"hesap"_s;
     s->bill.addLine(l);
-    d.olayEkle(u"oyun_hesabi"_s,
+    IslemKapisi::olayEkle(d, u"oyun_hesabi"_s,
                s->station.name + u": "_s + hesap->ad + u" oyun hesabı verildi"_s
                    + (hesap->ucret >= 1 ? u", "_s + money::formatTl(hesap->ucret) : QString()),
                std::nullopt, masaId);

@@ -1,6 +1,7 @@
 #include "data/parcalar/randevu_islemleri.h"
 
 #include "core/money/money.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/salon_islemleri_ic.h"
 #include "data/parcalar/wuz_islemleri.h"
@@ -76,7 +77,7 @@ void kaporaIadesiniBildir(DareStore& d, const Randevu& r, qint64 iade, qint64 ka
     yuk["kapora"] = kapora;
     if (onayli)
         yuk["onaylayan"] = json::str(*onaylayan);
-    d.yoneticiyeBildir(u"randevu_iptal"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"randevu_iptal"_s, yuk);
 }
 
 } // namespace
@@ -113,7 +114,7 @@ std::optional<QString> randevuKaydet(DareStore& d, const Randevu& r, const std::
             QString olay = r.ad + u" randevusu: "_s + etiket(r.durum) + u" · kapora iadesi "_s + money::formatTl(iade);
             if (onayli)
                 olay += u" · onay: "_s + *onaylayan;
-            d.olayEkle(u"randevu"_s, olay);
+            IslemKapisi::olayEkle(d, u"randevu"_s, olay);
             kaporaIadesiniBildir(d, r, iade, eski.kapora, onayli, onaylayan);
         }
         if (r.musteriId && r.durum == RandevuDurumu::bekliyor &&
@@ -164,7 +165,7 @@ std::optional<QString> randevuDurumu(DareStore& d, const QString& id, RandevuDur
             olay += u" · kapora iadesi "_s + money::formatTl(iade);
         if (onayli)
             olay += u" · onay: "_s + *secenek.onaylayan;
-        d.olayEkle(u"randevu"_s, olay);
+        IslemKapisi::olayEkle(d, u"randevu"_s, olay);
 
         if (durum == RandevuDurumu::iptal && eski.kapora > 0)
             kaporaIadesiniBildir(d, eski, iade, eski.kapora, onayli, secenek.onaylayan);

@@ -1,6 +1,7 @@
 // The day end: the period's report frozen into a record, the drawer's count
 // beside what it should hold, and the owner told.
 
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/rapor_islemleri.h"
 
 #include "core/money/money.h"
@@ -172,7 +173,7 @@ std::optional<QString> gunuKapat(DareStore& d, const GunKapatma& g)
         yuk["bitis"] = json::tarihYaz(secilenBitis->toLocal());
 
     d.gunSonlari.ekle(std::move(k));
-    d.yoneticiyeBildir(u"gun_sonu"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"gun_sonu"_s, yuk);
     // Clearing the chosen end is the one notification of the close.
     d.gunSonuBitisiSec(std::nullopt);
     return std::nullopt;

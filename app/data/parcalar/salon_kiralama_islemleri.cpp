@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/rapor_islemleri.h"
 
@@ -111,7 +112,8 @@ std::optional<QString> kiralamaBaslat(DareStore& d, const Kiralama& k, const std
 
     d.kiralamalar.ekle(k);
     if (onaylayan)
-        d.olayEkle(u"kiralama"_s, ad + u" · "_s + k.cihaz + u" kiralaması başladı · onay: "_s + *onaylayan);
+        IslemKapisi::olayEkle(d, u"kiralama"_s,
+                              ad + u" · "_s + k.cihaz + u" kiralaması başladı · onay: "_s + *onaylayan);
     if (k.depozito > 0 && k.depozitoYontem)
         RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::depozito, k.depozito, *k.depozitoYontem,
                                          ad + u" · "_s + k.cihaz, k.id);
@@ -165,7 +167,7 @@ bool kiralamaTeslim(DareStore& d, const QString& id, const KiralamaTeslimi& t)
             metin += u" · "_s + t.ucretsizSebep;
         if (t.onaylayan)
             metin += u" · onay: "_s + *t.onaylayan;
-        d.olayEkle(u"kiralama"_s, metin, donus);
+        IslemKapisi::olayEkle(d, u"kiralama"_s, metin, donus);
         json::Object yuk;
         yuk["musteri"] = json::str(ad);
         yuk["cihaz"] = json::str(eski.cihaz);
@@ -173,7 +175,7 @@ bool kiralamaTeslim(DareStore& d, const QString& id, const KiralamaTeslimi& t)
         yuk["sebep"] = json::str(t.ucretsizSebep);
         if (t.onaylayan)
             yuk["onaylayan"] = json::str(*t.onaylayan);
-        d.yoneticiyeBildir(u"kiralama_ucretsiz"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, u"kiralama_ucretsiz"_s, yuk);
     }
     if (t.tahsilat > 0)
         RaporIslemleri::dareHareketiEkle(d, DareHareketTuru::kiralama, t.tahsilat, t.tahsilatYontemi,
@@ -210,7 +212,7 @@ bool kiralamaTeslim(DareStore& d, const QString& id, const KiralamaTeslimi& t)
         yuk["gecikmeGun"] = gecikme;
         yuk["hasar"] = k.hasarVar;
         yuk["odemeTam"] = k.odemeTam;
-        d.yoneticiyeBildir(u"kiralama_sorun"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, u"kiralama_sorun"_s, yuk);
     }
     Q_EMIT d.degisti();
     return true;
@@ -255,14 +257,14 @@ std::optional<QString> giderEkle(DareStore& d, const QString& aciklama, const QS
                                      kategori + (g.aciklama.isEmpty() ? QString() : u" · "_s + g.aciklama), g.id,
                                      g.tarih);
     if (onaylayan) {
-        d.olayEkle(u"gider"_s, money::formatTl(tutar) + u" gider ("_s + kategori +
+        IslemKapisi::olayEkle(d, u"gider"_s, money::formatTl(tutar) + u" gider ("_s + kategori +
                                    u") yönetici onayıyla girildi · onay: "_s + *onaylayan);
         json::Object yuk;
         yuk["tutar"] = tutar;
         yuk["kategori"] = json::str(kategori);
         yuk["aciklama"] = json::str(aciklama);
         yuk["onaylayan"] = json::str(*onaylayan);
-        d.yoneticiyeBildir(u"gider_onay"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, u"gider_onay"_s, yuk);
     }
     Q_EMIT d.degisti();
     return std::nullopt;
@@ -321,8 +323,9 @@ std::optional<QString> gelirSil(DareStore& d, const QString& id)
     d.gelirler.removeIf([&](const Gelir& x) { return x.id == id; });
     d.dareHareketleri.removeIf(
         [&](const DareHareketi& h) { return h.tur == DareHareketTuru::digerGelir && h.ref == id; });
-    d.olayEkle(u"gelir_silme"_s, g.kategori + u" · "_s + money::formatTl(g.tutar) + u" "_s + label(g.yontem) +
-                                     u" gelir silindi ("_s + g.kasiyer + u" girmişti)"_s);
+    IslemKapisi::olayEkle(d, u"gelir_silme"_s,
+                          g.kategori + u" · "_s + money::formatTl(g.tutar) + u" "_s + label(g.yontem)
+                              + u" gelir silindi ("_s + g.kasiyer + u" girmişti)"_s);
     Q_EMIT d.degisti();
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "core/saat.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <algorithm>
 #include <any>
@@ -255,7 +256,7 @@ SayimKaydi sayimKaydet(DareStore& d, const UrunAdetleri& sayilanlar)
         yuk["farkliUrun"] = qint64(farklilar.size());
         yuk["maliyetFarki"] = k.maliyetFarki();
         yuk["satisFarki"] = k.satisFarki();
-        d.yoneticiyeBildir(u"stok_sayimi"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, u"stok_sayimi"_s, yuk);
     }
     Q_EMIT d.degisti();
     return k;

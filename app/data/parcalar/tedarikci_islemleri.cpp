@@ -3,6 +3,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/stok_islemleri.h"
 
 #include <QHash>
@@ -252,7 +253,7 @@ std::optional<QString> siparisVer(DareStore& d, const QString& tedarikciId, cons
     s.durum = TedarikciSiparisi::durumBekliyor;
     d.tedarikciSiparisleri.ekle(std::move(s));
 
-    d.olayEkle(u"siparis"_s,
+    IslemKapisi::olayEkle(d, u"siparis"_s,
                t->ad + u" siparişi verildi"_s + (secenek.yapan ? u" ("_s + *secenek.yapan + u")"_s : QString()) +
                    u" · "_s + QString::number(kalan.size()) + u" ürün, "_s + QString::number(toplam) + u" adet"_s,
                simdi);
@@ -267,7 +268,7 @@ void siparisIptal(DareStore& d, const QString& siparisId)
         return;
     TedarikciSiparisi& s = d.tedarikciSiparisleri.duzenle(i);
     s.durum = TedarikciSiparisi::durumIptal;
-    d.olayEkle(u"siparis"_s, tedarikciAdi(d, s.tedarikci, u"Tedarikçi"_s) + u" siparişi iptal edildi"_s);
+    IslemKapisi::olayEkle(d, u"siparis"_s, tedarikciAdi(d, s.tedarikci, u"Tedarikçi"_s) + u" siparişi iptal edildi"_s);
     Q_EMIT d.degisti();
 }
 
@@ -299,7 +300,7 @@ std::optional<QString> siparisTeslimAl(DareStore& d, const QString& siparisId, c
         if (alinan < it.value())
             eksikler << urunAdi(d, it.key()) + u' ' + QString::number(it.value() - alinan) + u" eksik"_s;
     }
-    d.olayEkle(u"siparis"_s,
+    IslemKapisi::olayEkle(d, u"siparis"_s,
                ad + u" teslimatı stoğa girdi"_s + (eksikler.isEmpty() ? QString() : u" · "_s + eksikler.join(u", "_s)));
     Q_EMIT d.degisti();
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "data/parcalar/turnuva_islemleri.h"
 
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/salon_islemleri_ic.h"
 #include "data/parcalar/turnuva_odulu.h"
@@ -188,7 +189,7 @@ void macSonucu(DareStore& d, const QString& turnuvaId, qsizetype tur, qsizetype 
         json::Object yuk;
         yuk["turnuva"] = json::str(t.ad);
         yuk["sampiyon"] = json::str(s ? s->ad : QString());
-        d.yoneticiyeBildir(u"turnuva_sampiyonu"_s, yuk);
+        IslemKapisi::yoneticiyeBildir(d, u"turnuva_sampiyonu"_s, yuk);
         wuzSampiyonuDuyur(d, t);
     }
 }

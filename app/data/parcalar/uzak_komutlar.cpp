@@ -7,6 +7,7 @@
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_hizmet_islemleri.h"
 #include "data/parcalar/ek_kasa_islemleri.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/not_islemleri.h"
@@ -183,7 +184,7 @@ std::optional<QString> musteriKaydet(DareStore& d, const json::Object& veri)
     yeni.limit = limit;
     yeni.aktif = bayrak(m["aktif"], true);
     MusteriIslemleri::musteriKaydet(d, yeni);
-    d.olayEkle(u"musteri"_s, ad + u" telefondan "_s + (i >= 0 ? u"güncellendi"_s : u"eklendi"_s));
+    IslemKapisi::olayEkle(d, u"musteri"_s, ad + u" telefondan "_s + (i >= 0 ? u"güncellendi"_s : u"eklendi"_s));
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/rapor_islemleri.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ std::optional<QString> mesaiBaslat(DareStore& d, const Kullanici& kullanici, std
     m.ad = kullanici.ad;
     m.giris = an;
     d.mesailer.ekle(std::move(m));
-    d.olayEkle(u"mesai"_s, kullanici.ad + u" mesaiye başladı"_s, an);
+    IslemKapisi::olayEkle(d, u"mesai"_s, kullanici.ad + u" mesaiye başladı"_s, an);
 
     if (const auto plan = planliVardiya(d, anahtar, an)) {
         const qint64 gecikme = plan->bas.minsTo(an);
@@ -65,7 +66,7 @@ std::optional<QString> mesaiBaslat(DareStore& d, const Kullanici& kullanici, std
             yuk["personel"] = json::str(kullanici.ad);
             yuk["dakika"] = gecikme;
             yuk["plan"] = json::str(plan->satir.aralik());
-            d.yoneticiyeBildir(u"gec_kalma"_s, yuk);
+            IslemKapisi::yoneticiyeBildir(d, u"gec_kalma"_s, yuk);
         }
     }
     Q_EMIT d.degisti();
@@ -79,7 +80,7 @@ std::optional<QString> mesaiBitir(DareStore& d, const Kullanici& kullanici, std:
         return kullanici.ad + u" mesaide değil."_s;
     const Tarih an = now.value_or(saat::simdi());
     d.mesailer.duzenle(*i).cikis = an;
-    d.olayEkle(u"mesai"_s, kullanici.ad + u" mesaiyi bitirdi"_s, an);
+    IslemKapisi::olayEkle(d, u"mesai"_s, kullanici.ad + u" mesaiyi bitirdi"_s, an);
     Q_EMIT d.degisti();
     return std::nullopt;
 }
@@ -193,7 +194,7 @@ VardiyaDevri vardiyaDevret(DareStore& d, const Kullanici& devralan, const Kullan
     yuk["kartFark"] = v.sayilanKart - v.beklenenKart;
     yuk["havaleFark"] = v.sayilanHavale - v.beklenenHavale;
     yuk["ciro"] = v.ciro;
-    d.yoneticiyeBildir(u"vardiya_devri"_s, yuk);
+    IslemKapisi::yoneticiyeBildir(d, u"vardiya_devri"_s, yuk);
     Q_EMIT d.degisti();
     return v;
 }

@@ -2,6 +2,7 @@
 // handled without staff, the approvals and refusals of staff, the bindings
 // of members to tables and the home-rental requests.
 
+#include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/wuz_islemleri.h"
 
 #include "core/saat.h"
@@ -503,8 +504,8 @@ std::optional<QString> wuzMasaTalebiOnayla(DareStore& d, const WuzIstek& istek)
     s.musteriId = m.id;
     if (const std::optional<QString> red = DareIslemleri::openSession(d, st, kol, oyunId, plan, s))
         return red;
-    d.olayEkle(u"wuz"_s, st.name + u": uygulamadan gelen masa talebi onaylandı ("_s + istek.ad + u')', std::nullopt,
-               st.id);
+    IslemKapisi::olayEkle(d, u"wuz"_s, st.name + u": uygulamadan gelen masa talebi onaylandı ("_s + istek.ad + u')',
+                          std::nullopt, st.id);
     wuzMasaBaglaKaydet(d, st.id, m.id);
     wuzBekleyenMasalariBagla(d);
     return std::nullopt;
@@ -592,7 +593,7 @@ Musteri wuzMusteri(DareStore& d, const QString& ad, bool kvkk, const QString& te
                 ayni = m;
                 break;
             }
-    d.olayEkle(u"musteri"_s,
+    IslemKapisi::olayEkle(d, u"musteri"_s,
                ayni ? ad + u" uygulamadan geldi, yeni kayıt açıldı. Kayıtlı "_s + ayni->ad
                        + u" ile aynı telefonu yazdı; aynı kişiyse kimliğini kontrol edip kayıtları elle birleştir."_s
                     : ad + u" uygulamadan geldi, müşteri listesine eklendi"_s);

@@ -258,7 +258,6 @@ void QorPool::bitti(const BaglantiP& b)
         return;
     std::erase(*it, b);
     Q_EMIT degisti();
-    Q_EMIT _d.degisti();
 }
 
 void QorPool::gonder(const QString& masaId, const BaglantiP& b, bool zorla)

@@ -7,7 +7,7 @@
 #include "data/dare_store.h"
 #include "data/net/udp_soketi.h"
 #include "data/parcalar/olay_islemleri.h"
-#include "data/tv/tv_islemleri.h"
+#include "data/parcalar/tv_islemleri.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -312,7 +312,6 @@ void QorTv::mesaj(const BaglantiP& b, const json::Object& o)
     } else if (tip == u"bilgi"_s) {
         _uygulamalar[kod]["izin"] = j["izin"].is_bool() && j["izin"].get_bool();
         Q_EMIT degisti();
-        Q_EMIT _d.degisti();
     }
 }
 
@@ -377,7 +376,6 @@ void QorTv::bitti(const BaglantiP& b)
         return;
     _soketler.remove(kod);
     Q_EMIT degisti();
-    Q_EMIT _d.degisti();
 }
 
 // --- the tick --------------------------------------------------------------------

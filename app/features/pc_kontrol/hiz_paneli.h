@@ -49,7 +49,7 @@ public:
 private:
     void planla();
 
-    DareStore& _d;
+    const DareStore& _d;
     AppSettings& _a;
     QPointer<JovaSunucu> _jova;
     QString _adres;

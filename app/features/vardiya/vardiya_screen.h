@@ -54,7 +54,7 @@ public:
 private:
     void planla();
 
-    DareStore& _d;
+    const DareStore& _d;
     AppSettings& _a;
     int _secili = 0;
     QTimer* _planlayici;

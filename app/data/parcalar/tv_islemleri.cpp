@@ -1,6 +1,7 @@
-#include "data/tv/tv_islemleri.h"
+#include "data/parcalar/tv_islemleri.h"
 
 #include "data/dare_store.h"
+#include "data/parcalar/olay_islemleri.h"
 
 #include <QTimer>
 
@@ -8,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-qsizetype sirasi(const DareStore& d, const QString& ip)
+qsizetype tvKaydininSirasi(const DareStore& d, const QString& ip)
 {
     for (qsizetype i = 0; i < d.agCihazlari.size(); ++i)
         if (d.agCihazlari[i].ip == ip && !d.agCihazlari[i].ps())
@@ -20,7 +21,7 @@ qsizetype sirasi(const DareStore& d, const QString& ip)
 // record, no new address, or another record holds it.
 bool tvAdresiniYaz(DareStore& d, const QString& eski, const QString& yeni)
 {
-    const qsizetype i = sirasi(d, eski);
+    const qsizetype i = tvKaydininSirasi(d, eski);
     if (i < 0 || yeni.isEmpty() || yeni == eski)
         return false;
     for (const AgCihazKaydi& k : d.agCihazlari)
@@ -37,7 +38,7 @@ namespace TvIslemleri {
 bool ogrenilenleriYaz(DareStore& d, const QString& ip, const std::optional<QString>& anahtar,
                       const std::optional<QString>& mac)
 {
-    const qsizetype i = sirasi(d, ip);
+    const qsizetype i = tvKaydininSirasi(d, ip);
     if (i < 0)
         return false;
     const AgCihazKaydi& k = d.agCihazlari[i];
@@ -56,7 +57,7 @@ bool ogrenilenleriYaz(DareStore& d, const QString& ip, const std::optional<QStri
 
 bool kodYaz(DareStore& d, const QString& ip, const QString& kod)
 {
-    const qsizetype i = sirasi(d, ip);
+    const qsizetype i = tvKaydininSirasi(d, ip);
     if (i < 0)
         return false;
     d.agCihazlari.duzenle(i).tvKod = kod;
@@ -68,10 +69,9 @@ QString uygulamaBaglandi(DareStore& d, const QString& ip, const QString& adres, 
                          const std::optional<QString>& masaId)
 {
     const QString simdiki = tvAdresiniYaz(d, ip, adres) ? adres : ip;
-    if (const qsizetype i = sirasi(d, simdiki); i >= 0 && !d.agCihazlari[i].tvUygulama)
+    if (const qsizetype i = tvKaydininSirasi(d, simdiki); i >= 0 && !d.agCihazlari[i].tvUygulama)
         d.agCihazlari.duzenle(i).tvUygulama = true;
-    d.olayEkle(u"qor_tv"_s, olay, std::nullopt, masaId);
-    Q_EMIT d.degisti();
+    OlayIslemleri::olayKaydet(d, u"qor_tv"_s, olay, masaId);
     return simdiki;
 }
 

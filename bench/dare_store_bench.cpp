@@ -4,6 +4,7 @@
 #include "uc_yillik_store.h"
 
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +67,7 @@ void BM_StoreTekDegisiklikSonrasiMetin(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         d.hesaplar.ekle(json::Object{{"id", ++i}, {"total", 5000}});
-        d.olayEkle(QStringLiteral("kasa"), QStringLiteral("Hesap kapandı"));
+        IslemKapisi::olayEkle(d, QStringLiteral("kasa"), QStringLiteral("Hesap kapandı"));
         auto parcalar = d.metinParcalari();
         benchmark::DoNotOptimize(parcalar);
     }

@@ -3,6 +3,7 @@
 
 #include "core/money/money.h"
 #include "core/saat.h"
+#include "data/parcalar/islem_kapisi.h"
 
 void hesapKapat(DareStore& d, std::mt19937& rnd, int no)
 {
@@ -31,5 +32,5 @@ void hesapKapat(DareStore& d, std::mt19937& rnd, int no)
         h.aciklama = QStringLiteral("Çay ocağı");
         d.dareHareketleri.ekle(h);
     }
-    d.olayEkle(QStringLiteral("hesap"), QStringLiteral("%1 hesabı kapandı · %2").arg(m.name, money::formatTl(hesap.toplam)));
+    IslemKapisi::olayEkle(d, QStringLiteral("hesap"), QStringLiteral("%1 hesabı kapandı · %2").arg(m.name, money::formatTl(hesap.toplam)));
 }

@@ -3,6 +3,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dosya_yazici.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <random>
 
@@ -110,7 +111,7 @@ std::unique_ptr<DareStore> ucYillikStore(int gunSayisi)
     d->stokHareketleri.ata(std::move(stok));
     d->dareHareketleri.ata(std::move(kasa));
     for (int i = 0; i < DareStore::olayLimiti; ++i)
-        d->olayEkle(QStringLiteral("kayit"), QStringLiteral("Masa açıldı · PS %1").arg(i % 40 + 1));
+        IslemKapisi::olayEkle(*d, QStringLiteral("kayit"), QStringLiteral("Masa açıldı · PS %1").arg(i % 40 + 1));
     return d;
 }
 

@@ -21,6 +21,7 @@
 #include "data/net/ajan_sunucusu.h"
 #include "data/pool/qor_pool.h"
 #include "data/tv/qor_tv.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -208,7 +209,7 @@ int main(int argc, char** argv)
     int degisiklik = 0;
     QTimer degistir;
     QObject::connect(&degistir, &QTimer::timeout, [&] {
-        d->olayEkle(QStringLiteral("olcum"), QStringLiteral("değişiklik %1").arg(++degisiklik));
+        IslemKapisi::olayEkle(*d, QStringLiteral("olcum"), QStringLiteral("değişiklik %1").arg(++degisiklik));
         Q_EMIT d->degisti();
     });
 

@@ -38,6 +38,7 @@
 #include "data/kalici_kayit.h"
 #include "data/net/bulut.h"
 #include "data/uzun_listeler.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -367,7 +368,7 @@ int main(int argc, char** argv)
             if (hesap < hesapSayisi && (i * hesapSayisi) / kayitSayisi >= hesap)
                 hesapKapat(*a.d, rnd, hesap++);
             else
-                a.d->olayEkle(QStringLiteral("oturum"), QStringLiteral("Masa %1 açıldı").arg(i % 40 + 1));
+                IslemKapisi::olayEkle(*a.d, QStringLiteral("oturum"), QStringLiteral("Masa %1 açıldı").arg(i % 40 + 1));
             kaydet(*a.kayit);
             dongu(2); // the debounce's wait, shortened
             if (i % 131 == 130)
@@ -517,7 +518,7 @@ int main(int argc, char** argv)
     qint64 enCokBayt = 0, gunlukOnce = a.kayit->gunlukBoyu();
     for (int i = 0; i < n; ++i) {
         if (olaylar)
-            a.d->olayEkle(QStringLiteral("oturum"), QStringLiteral("Masa %1 açıldı").arg(i % 40 + 1));
+            IslemKapisi::olayEkle(*a.d, QStringLiteral("oturum"), QStringLiteral("Masa %1 açıldı").arg(i % 40 + 1));
         else
             hesapKapat(*a.d, rnd, i);
         const qint64 b0 = yazilanBayt();

@@ -11,6 +11,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/net/bulut.h"
+#include "data/parcalar/islem_kapisi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -153,7 +154,7 @@ int main(int argc, char** argv)
         std::vector<double> adimlar, duvarlar;
         for (int tur = 0; tur < 7; ++tur) {
             for (int i = 0; i < 10; ++i)
-                d->yoneticiyeBildir(u"not"_s, json::Object{{"no", i}});
+                IslemKapisi::yoneticiyeBildir(*d, u"not"_s, json::Object{{"no", i}});
             bool bitti = false;
             QElapsedTimer t;
             t.start();

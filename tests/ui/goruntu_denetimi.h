@@ -280,12 +280,24 @@ inline void alan(const QWidget* w, QStringList& k)
         k << QStringLiteral("field lower than its text: %1, %2 px for %3 px").arg(tarif(w)).arg(std::max(*ic, 0)).arg(yazi);
 }
 
+// Where a one-line label draws its text: the background is judged there,
+// not over the empty rest of a wide label that something else may cover.
+inline QRect metinYeri(const QWidget* w)
+{
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->wordWrap() || l->text().contains(u'\n'))
+        return w->rect();
+    const QRect yer = l->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), int(l->alignment()), true,
+                                               l->text());
+    return yer.isEmpty() ? w->rect() : yer;
+}
+
 inline void karsitlikDenetle(const QWidget* w, const QString& metin, const QImage& resim, const QWidget* kok,
                              QStringList& k)
 {
     if (metin.isEmpty() || !w->isEnabled())
         return;
-    const QRect gorunen = w->visibleRegion().boundingRect();
+    const QRect gorunen = w->visibleRegion().boundingRect() & metinYeri(w);
     if (gorunen.isEmpty())
         return;
     const QRect yer(w->mapTo(kok, gorunen.topLeft()), gorunen.size());

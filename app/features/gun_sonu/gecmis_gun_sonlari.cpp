@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +60,59 @@ void detayAc(QWidget* baglam, const GunSonu& k)
         Qt::QueuedConnection);
 }
 
+// The widest word of the cell's texts: a column narrower than it cuts the
+// text, as a wrapped label breaks only between words.
+int enGenisKelime(const QWidget* hucre)
+{
+    QList<const QLabel*> yazilar = hucre->findChildren<const QLabel*>();
+    if (const auto* l = qobject_cast<const QLabel*>(hucre))
+        yazilar << l;
+    int en = 0;
+    for (const QLabel* l : yazilar)
+        for (const QString& kelime : l->text().split(u' ', Qt::SkipEmptyParts))
+            en = std::max(en, l->fontMetrics().horizontalAdvance(kelime) + 1);
+    return en;
+}
+
+// The table keeps the width its columns need at their weights; in a column
+// narrower than that (the 1024-wide window) it scrolls sideways instead of
+// cutting dates, names and headings.
+class YanaKayanTablo final : public QScrollArea
+{
+public:
+    explicit YanaKayanTablo(QWidget* tablo)
+    {
+        setObjectName(u"gecmisTablosu"_s);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setWidget(tablo);
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    QSize sizeHint() const override { return {widget()->minimumWidth(), heightForWidth(width())}; }
+    QSize minimumSizeHint() const override { return {0, heightForWidth(width())}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override
+    {
+        const QWidget* t = widget();
+        const int en = std::max(genislik, t->minimumWidth());
+        int boy = t->hasHeightForWidth() ? t->heightForWidth(en) : t->sizeHint().height();
+        if (genislik < t->minimumWidth())
+            boy += horizontalScrollBar()->sizeHint().height();
+        return boy;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override
+    {
+        QScrollArea::resizeEvent(olay);
+        updateGeometry();
+    }
+};
+
 } // namespace
 
 QWidget* GecmisGunSonlari::yontemHucresi(bool gorur, qint64 sayilan, qint64 beklenen)
@@ -79,13 +133,17 @@ GecmisGunSonlari::GecmisGunSonlari(const DareStore& d, bool gorur, QWidget* pare
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
     const QList<int> agirliklar{3, 2, 2, 2, 2, 2, 2};
+    TabloSatiri* basSatir = nullptr;
+    QList<QList<QWidget*>> satirlar;
     if (d.gunSonlari.isEmpty()) {
         l->addWidget(new BosDurum(u"Henüz gün sonu alınmadı."_s));
     } else {
         QList<QWidget*> baslik{TabloSatiri::hucre(u"KAPANIŞ"_s), TabloSatiri::hucre(u"KAPATAN"_s)};
         for (const QString& b : {u"CİRO"_s, u"NAKİT"_s, u"KART"_s, u"HAVALE"_s, u"FARK"_s})
             baslik << TabloSatiri::hucre(b, Qt::AlignRight | Qt::AlignVCenter);
-        l->addWidget(new TabloSatiri(baslik, agirliklar, true));
+        basSatir = new TabloSatiri(baslik, agirliklar, true);
+        l->addWidget(basSatir);
+        satirlar << baslik;
         const qsizetype n = d.gunSonlari.size();
         for (qsizetype i = n - 1; i >= 0 && i >= n - enFazla; --i) {
             const GunSonu& k = d.gunSonlari[i];
@@ -130,6 +188,7 @@ GecmisGunSonlari::GecmisGunSonlari(const DareStore& d, bool gorur, QWidget* pare
                 const GunSonu kopya = k;
                 dokununca = [this, kopya] { detayAc(this, kopya); };
             }
+            satirlar << hucreler;
             auto* satir = new TabloSatiri(hucreler, agirliklar, false, dokununca);
             satir->setObjectName(u"gecmisSatiri"_s);
             satir->setProperty("id", k.id);
@@ -138,7 +197,23 @@ GecmisGunSonlari::GecmisGunSonlari(const DareStore& d, bool gorur, QWidget* pare
             l->addWidget(satir);
         }
     }
-    QWidget* p = bolumKutusu(u"Önceki gün sonları"_s, {}, govde);
+    QWidget* tablo = govde;
+    if (basSatir) {
+        // Every column as wide as its widest word at the shared unit of the
+        // weights, the row's margins and spacing added.
+        int birim = 0;
+        for (const QList<QWidget*>& satir : std::as_const(satirlar))
+            for (qsizetype i = 0; i < satir.size() && i < agirliklar.size(); ++i)
+                birim = std::max(birim, (enGenisKelime(satir[i]) + agirliklar[i] - 1) / agirliklar[i]);
+        int toplam = 0;
+        for (int a : agirliklar)
+            toplam += a;
+        const QMargins kenar = basSatir->layout()->contentsMargins();
+        govde->setMinimumWidth(birim * toplam + kenar.left() + kenar.right()
+                               + basSatir->layout()->spacing() * int(agirliklar.size() - 1));
+        tablo = new YanaKayanTablo(govde);
+    }
+    QWidget* p = bolumKutusu(u"Önceki gün sonları"_s, {}, tablo);
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(p);

@@ -320,6 +320,20 @@ void HesapKalemPaneli::ciz(const Bill& b)
     _kaydirma->verticalScrollBar()->setValue(kaydirmaYeri);
 }
 
+void HesapKalemPaneli::temaDegisti()
+{
+    while (QLayoutItem* o = _satirDuzeni->takeAt(0)) {
+        if (QWidget* w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+    _onbellek.clear();
+    _basliklar.clear();
+    _toplamlar.clear();
+}
+
 QString HesapKalemPaneli::satirImzasi(const Bill& b, const KalemGrubu& g) const
 {
     const HesapDurumu& du = _ekran.durum();

@@ -45,6 +45,9 @@ public:
 
     // Rebuilds the rows from the bill.
     void ciz(const Bill& b);
+    // Lets the next drawing build every row, heading and total afresh, in
+    // the colours of the theme in force.
+    void temaDegisti();
     // Whether the lines scroll in a list of their own (wide layout).
     void kendiKaydirmasi(bool var);
     // Scrolls to the end when lines were added since the last drawing.

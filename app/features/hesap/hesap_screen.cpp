@@ -92,7 +92,6 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     _geri = new QPushButton;
     _geri->setObjectName(u"hesapGeri"_s);
     _geri->setProperty("duz", true);
-    _geri->setIcon(geriOku(DareRenk::c(r.yazi)));
     _geri->setToolTip(duzIpucu(u"Geri"_s));
     _geri->setAccessibleName(u"Geri"_s);
     connect(_geri, &QPushButton::clicked, this, &HesapScreen::ayril);
@@ -102,7 +101,6 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     ust->addWidget(_baslik, 1);
     _musteriDugme = new QPushButton;
     _musteriDugme->setObjectName(u"musteriBagla"_s);
-    _musteriDugme->setIcon(cerceveSimgesi(CerceveSimgesi::kisi, DareRenk::c(r.yazi), 18));
     connect(_musteriDugme, &QPushButton::clicked, this, &HesapScreen::musteriBagla);
     ust->addWidget(_musteriDugme);
     _veresiyeYazi = duzYazi(QString(), 13, 700, r.uyari);
@@ -110,22 +108,18 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     ust->addWidget(_veresiyeYazi);
     _veresiyeEkle = new QPushButton(u"Veresiye ekle"_s);
     _veresiyeEkle->setObjectName(u"veresiyeEkle"_s);
-    _veresiyeEkle->setIcon(cerceveSimgesi(CerceveSimgesi::defter, DareRenk::c(r.yazi), 18));
     connect(_veresiyeEkle, &QPushButton::clicked, this, &HesapScreen::veresiyeEkle);
     ust->addWidget(_veresiyeEkle);
     _puan = new QPushButton;
     _puan->setObjectName(u"puanKullan"_s);
-    _puan->setIcon(cerceveSimgesi(CerceveSimgesi::kupa, DareRenk::c(r.uyari), 18));
     connect(_puan, &QPushButton::clicked, this, &HesapScreen::puanKullan);
     ust->addWidget(_puan);
     _devam = new QPushButton(u"Süreye devam et"_s);
     _devam->setObjectName(u"sureyeDevam"_s);
-    _devam->setIcon(cerceveSimgesi(CerceveSimgesi::oynat, DareRenk::c(r.yazi), 18));
     connect(_devam, &QPushButton::clicked, this, &HesapScreen::suredenDevam);
     ust->addWidget(_devam);
     _sil = new QPushButton(u"Satışı sil"_s);
     _sil->setObjectName(u"satisiSil"_s);
-    _sil->setIcon(simge(Simge::cikar, DareRenk::c(r.hata), 18));
     connect(_sil, &QPushButton::clicked, this, &HesapScreen::satisiSil);
     ust->addWidget(_sil);
     _dis->addWidget(_ust);
@@ -134,9 +128,8 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     _emanet->setObjectName(u"emanetSeridi"_s);
     auto* el = new QHBoxLayout(_emanet);
     el->setContentsMargins(12, 8, 12, 8);
-    auto* eIkon = new QLabel;
-    eIkon->setPixmap(cerceveSimgesi(CerceveSimgesi::kutu, DareRenk::c(r.uyari), 18).pixmap(18, 18));
-    el->addWidget(eIkon);
+    _emanetIkon = new QLabel;
+    el->addWidget(_emanetIkon);
     _emanetYazi = duzYazi(QString(), 13, 600, r.yazi);
     _emanetYazi->setWordWrap(true);
     el->addWidget(_emanetYazi, 1);
@@ -150,6 +143,8 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     _hizliEkle = new HizliEklePaneli(*this);
     _kalemler = new HesapKalemPaneli(*this);
     _odeme = new OdemePaneli(*this);
+    simgeleriKur();
+    _temaIzi = r;
     _govde = new QWidget;
     _dis->addWidget(_govde, 1);
     yerlesimiKur(true);
@@ -307,6 +302,46 @@ void HesapScreen::showEvent(QShowEvent* olay)
         if (gozcu && !gozcu->_ayrildi)
             gozcu->aramayaOdaklan();
     });
+}
+
+void HesapScreen::changeEvent(QEvent* olay)
+{
+    QWidget::changeEvent(olay);
+    // A theme switch reaches the page as a new palette and a new style
+    // sheet; it is drawn again once, after both.
+    const QEvent::Type t = olay->type();
+    if ((t == QEvent::PaletteChange || t == QEvent::StyleChange) && renk() != _temaIzi) {
+        _temaIzi = renk();
+        QPointer<HesapScreen> gozcu(this);
+        QTimer::singleShot(0, this, [gozcu] {
+            if (gozcu)
+                gozcu->temaDegisti();
+        });
+    }
+}
+
+void HesapScreen::simgeleriKur()
+{
+    const DareRenk& r = renk();
+    _geri->setIcon(geriOku(DareRenk::c(r.yazi)));
+    _musteriDugme->setIcon(cerceveSimgesi(CerceveSimgesi::kisi, DareRenk::c(r.yazi), 18));
+    _veresiyeEkle->setIcon(cerceveSimgesi(CerceveSimgesi::defter, DareRenk::c(r.yazi), 18));
+    _puan->setIcon(cerceveSimgesi(CerceveSimgesi::kupa, DareRenk::c(r.uyari), 18));
+    _devam->setIcon(cerceveSimgesi(CerceveSimgesi::oynat, DareRenk::c(r.yazi), 18));
+    _sil->setIcon(simge(Simge::cikar, DareRenk::c(r.hata), 18));
+    _emanetIkon->setPixmap(cerceveSimgesi(CerceveSimgesi::kutu, DareRenk::c(r.uyari), 18).pixmap(18, 18));
+}
+
+void HesapScreen::temaDegisti()
+{
+    if (_ayrildi)
+        return;
+    simgeleriKur();
+    _hizliEkle->temaDegisti();
+    _kalemler->temaDegisti();
+    _odeme->temaDegisti();
+    ciz();
+    update();
 }
 
 void HesapScreen::hideEvent(QHideEvent* olay)

@@ -8,6 +8,7 @@
 #include "core/billing/bill_kayitlari.h"
 #include "data/dare_store.h"
 #include "data/moduller.h"
+#include "features/shell/dare_renk.h"
 
 #include <QPointer>
 #include <QSet>
@@ -144,6 +145,7 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
     void showEvent(QShowEvent* olay) override;
     void hideEvent(QHideEvent* olay) override;
+    void changeEvent(QEvent* olay) override;
     // Watches where the focus lands on this screen (see odakGeldi).
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
@@ -155,6 +157,11 @@ private:
     // The focus back where the cashier had it, else on the search field.
     void odagiGeriVer();
     void basligiCiz(const Session& s);
+    // The icons drawn in the theme's colours, again after a theme switch.
+    void simgeleriKur();
+    // A theme switch while the page is open: what was drawn in the old
+    // theme's colours is drawn again.
+    void temaDegisti();
     void yerlesimiKur(bool genis);
 
     DareStore& _d;
@@ -183,6 +190,9 @@ private:
     QPushButton* _sil;
     QWidget* _emanet;
     QLabel* _emanetYazi;
+    QLabel* _emanetIkon;
+    // The theme the page was last drawn in.
+    DareRenk _temaIzi{};
     QWidget* _govde;
     QHBoxLayout* _govdeDuzeni = nullptr;
     HizliEklePaneli* _hizliEkle;

@@ -77,12 +77,17 @@ HizliEklePaneli::HizliEklePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(
 
     _ekHizmet = new QPushButton(u"Ek hizmet"_s);
     _ekHizmet->setObjectName(u"ekHizmet"_s);
-    _ekHizmet->setIcon(cerceveSimgesi(CerceveSimgesi::hizmet, DareRenk::c(r.yazi), 18));
+    temaDegisti();
     connect(_ekHizmet, &QPushButton::clicked, this, [this] { _ekran.ekHizmetAc(); });
     auto* alt = new QHBoxLayout;
     alt->addWidget(_ekHizmet);
     alt->addStretch(1);
     l->addLayout(alt);
+}
+
+void HizliEklePaneli::temaDegisti()
+{
+    _ekHizmet->setIcon(cerceveSimgesi(CerceveSimgesi::hizmet, DareRenk::c(renk().yazi), 18));
 }
 
 qint64 HizliEklePaneli::adet() const

@@ -39,6 +39,8 @@ public:
     void araGonder(const QString& metin);
     // The quantity typed; 1 when empty, unreadable or below 1.
     qint64 adet() const;
+    // The icons drawn in the colours of the theme in force.
+    void temaDegisti();
 
     QLineEdit* aramaKutusu() const { return _arama; }
     QLineEdit* adetKutusu() const { return _adet; }

@@ -42,8 +42,8 @@ namespace {
 class RenkliKutu final : public QWidget
 {
 public:
-    RenkliKutu(QRgb arka, QRgb kenar) : _arka(arka), _kenar(kenar) {}
-    void renkAyarla(QRgb arka, QRgb kenar)
+    RenkliKutu(TemaRengi arka, TemaRengi kenar) : _arka(arka), _kenar(kenar) {}
+    void renkAyarla(TemaRengi arka, TemaRengi kenar)
     {
         _arka = arka;
         _kenar = kenar;
@@ -55,13 +55,13 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(DareRenk::c(_kenar), 1));
-        p.setBrush(DareRenk::c(_arka));
+        p.setPen(QPen(_kenar.renk(), 1));
+        p.setBrush(_arka.renk());
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
 
 private:
-    QRgb _arka, _kenar;
+    TemaRengi _arka, _kenar;
 };
 
 QPushButton* dugme(const QString& metin, const QString& ad, bool dolu = false)
@@ -117,6 +117,21 @@ OdemePaneli::OdemePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent),
     l->addStretch(1);
     dis->addWidget(_panel);
     dis->addStretch(1);
+    temaDegisti();
+}
+
+void OdemePaneli::temaDegisti()
+{
+    const DareRenk& r = renk();
+    _durdur->setIcon(simge(Simge::kapat, DareRenk::c(okunur_yazi::uzerinde(r.ana)), 18));
+    _kisiEksi->setIcon(simge(Simge::eksi, DareRenk::c(r.yazi), 16));
+    _kisiArti->setIcon(simge(Simge::arti, DareRenk::c(r.yazi), 16));
+    _aktar->setIcon(cerceveSimgesi(CerceveSimgesi::aktar, DareRenk::c(r.yazi), 18));
+    renkliDugme(_kapat, okunur_yazi::uzerinde(r.basari), r.basari, r.basari);
+    renkliDugme(_ucretsiz, r.uyari, r.uyariAcik, r.uyariKenar);
+    renkliDugme(_eksik, r.uyari, r.uyariAcik, r.uyariKenar);
+    _odemeImzasi.clear();
+    _parcaCipImzasi.clear();
 }
 
 // The running time with the buttons that stop it or leave it running.
@@ -148,7 +163,6 @@ void OdemePaneli::sureKutusunuKur(QVBoxLayout* dis)
     ipucu->setWordWrap(true);
     sl->addWidget(ipucu);
     _durdur = dugme(u"Süreyi durdur, ödeme al"_s, u"sureyiDurdur"_s, true);
-    _durdur->setIcon(simge(Simge::kapat, DareRenk::c(okunur_yazi::uzerinde(r.ana)), 18));
     connect(_durdur, &QPushButton::clicked, this, [this] {
         DareIslemleri::stopForBill(_ekran.store(), _ekran.stationId());
         QPointer<HesapScreen> ekran(&_ekran);
@@ -188,7 +202,6 @@ void OdemePaneli::modlariKur(QVBoxLayout* l)
     kl->addStretch(1);
     _kisiEksi = new QPushButton;
     _kisiEksi->setObjectName(u"kisiEksi"_s);
-    _kisiEksi->setIcon(simge(Simge::eksi, DareRenk::c(r.yazi), 16));
     _kisiEksi->setAccessibleName(u"Bir kişi az"_s);
     connect(_kisiEksi, &QPushButton::clicked, this, [this] {
         _ekran.durum().kisiSayisi = std::max(2, _ekran.durum().kisiSayisi - 1);
@@ -201,7 +214,6 @@ void OdemePaneli::modlariKur(QVBoxLayout* l)
     kl->addWidget(_kisiSayi);
     _kisiArti = new QPushButton;
     _kisiArti->setObjectName(u"kisiArti"_s);
-    _kisiArti->setIcon(simge(Simge::arti, DareRenk::c(r.yazi), 16));
     _kisiArti->setAccessibleName(u"Bir kişi fazla"_s);
     connect(_kisiArti, &QPushButton::clicked, this, [this] {
         _ekran.durum().kisiSayisi = std::min(12, _ekran.durum().kisiSayisi + 1);
@@ -336,7 +348,6 @@ void OdemePaneli::kapanisiKur(QVBoxLayout* l)
     l->addWidget(_kisiOzeti);
 
     _aktar = dugme(QString(), u"kalaniAktar"_s);
-    _aktar->setIcon(cerceveSimgesi(CerceveSimgesi::aktar, DareRenk::c(r.yazi), 18));
     connect(_aktar, &QPushButton::clicked, this, [this] { _ekran.kalaniAktar(); });
     l->addWidget(_aktar);
 
@@ -359,15 +370,12 @@ void OdemePaneli::kapanisiKur(QVBoxLayout* l)
 
     _kapat = dugme(QString(), u"hesabiKapat"_s);
     _kapat->setMinimumHeight(44);
-    renkliDugme(_kapat, okunur_yazi::uzerinde(r.basari), r.basari, r.basari);
     connect(_kapat, &QPushButton::clicked, this, [this] { _ekran.hesabiKapat(); });
     l->addWidget(_kapat);
     _ucretsiz = dugme(u"Ücretsiz kapat · memnuniyetsiz müşteri"_s, u"ucretsizKapat"_s);
-    renkliDugme(_ucretsiz, r.uyari, r.uyariAcik, r.uyariKenar);
     connect(_ucretsiz, &QPushButton::clicked, this, [this] { _ekran.ucretsizKapat(); });
     l->addWidget(_ucretsiz);
     _eksik = dugme(u"Eksik ödeme · müşteri daha az verdi"_s, u"eksikOdeme"_s);
-    renkliDugme(_eksik, r.uyari, r.uyariAcik, r.uyariKenar);
     connect(_eksik, &QPushButton::clicked, this, [this] { _ekran.eksikOdeme(); });
     l->addWidget(_eksik);
 }

@@ -48,6 +48,9 @@ public:
 
     OdemeHesabi hesapla(const Session& s) const;
     void ciz(const Session& s);
+    // Icons and coloured buttons in the theme in force; the payments taken
+    // and the quick amounts are built again on the next drawing.
+    void temaDegisti();
     // The running figures only, for the one-second tick.
     void sureyiGuncelle(const Session& s);
     // The amount of a payment by amount, written the way the cashier types.

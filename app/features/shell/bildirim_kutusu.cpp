@@ -137,21 +137,10 @@ void BildirimKutusu::goster(const QString& metin, int sureMs, const QString& eyl
     _eylemIsi = std::move(eylemIsi);
     _bitis = saat::simdi().addMs(sureMs);
     _etiket->setText(_gorunen);
-    const QString yazi = yaziRengi().name();
-    _etiket->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(yazi));
     _eylem->setText(eylem);
     _eylem->setVisible(_kalici);
     _kapat->setVisible(_kalici);
-    if (_kalici) {
-        // The accent, made to stand out from the strip's own colour.
-        const QColor ana = DareRenk::c(renk().ana);
-        const QString vurgu = (koyuTema() ? ana.darker(140) : ana.lighter(160)).name();
-        _eylem->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 2px 6px; }")
-                .arg(vurgu));
-        _kapat->setStyleSheet(
-            QStringLiteral("QToolButton { color: %1; background: transparent; border: none; }").arg(yazi));
-    }
+    renkleriUygula();
     // Only a notice with buttons takes the pointer; the others let clicks
     // through to the screen beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents, !_kalici);
@@ -203,6 +192,33 @@ bool BildirimKutusu::eventFilter(QObject* nesne, QEvent* olay)
     if (nesne == parentWidget() && olay->type() == QEvent::Resize && isVisible())
         yerlestir();
     return QWidget::eventFilter(nesne, olay);
+}
+
+void BildirimKutusu::renkleriUygula()
+{
+    const QString yazi = yaziRengi().name();
+    // The accent, made to stand out from the strip's own colour.
+    const QColor ana = DareRenk::c(renk().ana);
+    const QString vurgu = (koyuTema() ? ana.darker(140) : ana.lighter(160)).name();
+    const std::pair<QWidget*, QString> sayfalar[] = {
+        {_etiket, QStringLiteral("color: %1; background: transparent;").arg(yazi)},
+        {_eylem, QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 2px 6px; }")
+                     .arg(vurgu)},
+        {_kapat, QStringLiteral("QToolButton { color: %1; background: transparent; border: none; }").arg(yazi)}};
+    // Set only when it differs: a sheet set anew restyles the widget, which
+    // would come back here.
+    for (const auto& [w, sayfa] : sayfalar)
+        if (w->styleSheet() != sayfa)
+            w->setStyleSheet(sayfa);
+}
+
+void BildirimKutusu::changeEvent(QEvent* olay)
+{
+    QWidget::changeEvent(olay);
+    // The theme switched while a notice is up: the strip is painted in the
+    // new colours, its text and buttons follow.
+    if (olay->type() == QEvent::PaletteChange || olay->type() == QEvent::StyleChange)
+        renkleriUygula();
 }
 
 void BildirimKutusu::paintEvent(QPaintEvent*)

@@ -53,6 +53,7 @@ public:
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
+    void changeEvent(QEvent* olay) override;
 
 private:
     explicit BildirimKutusu(QWidget* pencere);
@@ -61,6 +62,9 @@ private:
     static bool koyuTema();
     static QColor zemin();
     static QColor yaziRengi();
+    // The text and button colours for the theme in force: set with each
+    // notice and again when the theme is switched while one is up.
+    void renkleriUygula();
     void yerlestir();
 
     struct Bekleyen

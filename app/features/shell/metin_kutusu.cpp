@@ -2,6 +2,7 @@
 
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,7 +22,7 @@ MetinKutusu::MetinKutusu(const QString& ilkMetin, Dinleyici dinleyici, const Aya
         auto* etiket = new QLabel(ayar.etiket, this);
         etiket->setTextFormat(Qt::PlainText);
         etiket->setFont(Tema::yazi(12));
-        etiket->setStyleSheet(QStringLiteral("color: %1;").arg(DareRenk::c(r.yaziSoluk).name()));
+        yaziRengiAyarla(etiket, r.yaziSoluk);
         duzen->addWidget(etiket);
     }
     if (ayar.satir > 1) {

@@ -3,20 +3,135 @@
 #include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+// --- TemaRengi and the text colours that follow the theme -------------------
+
+namespace {
+
+using RenkAlani = QRgb DareRenk::*;
+
+// The theme's roles, text roles first: a value two roles share is read as
+// the text's, which is what a text colour means.
+constexpr RenkAlani renkAlanlari[] = {
+    &DareRenk::yazi,      &DareRenk::yaziSoluk,   &DareRenk::silik,    &DareRenk::ana,         &DareRenk::anaKoyu,
+    &DareRenk::uyari,     &DareRenk::basari,      &DareRenk::hata,     &DareRenk::mor,         &DareRenk::menuYazi,
+    &DareRenk::panel,     &DareRenk::arka,        &DareRenk::bar,      &DareRenk::dolgu,       &DareRenk::kenar,
+    &DareRenk::kenarKoyu, &DareRenk::anaAcik,     &DareRenk::anaKenar, &DareRenk::uyariAcik,   &DareRenk::uyariKenar,
+    &DareRenk::basariAcik, &DareRenk::basariKenar, &DareRenk::morAcik, &DareRenk::morKenar,    &DareRenk::menu,
+    &DareRenk::menuSecili, &DareRenk::menuGrup,   &DareRenk::pencereCubugu};
+// How many of the roles above text is drawn in.
+constexpr int yaziRolSayisi = 10;
+
+int rolu(QRgb r, int kacRol)
+{
+    const DareRenk& t = renk();
+    for (int i = 0; i < kacRol; ++i)
+        if (t.*renkAlanlari[i] == r)
+            return i;
+    return -1;
+}
+
+QString renkSayfasi(QRgb r)
+{
+    return QStringLiteral("color: %1;").arg(DareRenk::c(r).name(QColor::HexArgb));
+}
+
+// Puts the theme's colour back on the labels that asked for one when the
+// theme changes. Each label carries its role and the colour last set, so a
+// colour someone set since by other means is left alone.
+class TemaYaziIzleyici final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void izle(QWidget* w)
+    {
+        static QPointer<TemaYaziIzleyici> izleyici;
+        if (!izleyici)
+            izleyici = new TemaYaziIzleyici(QCoreApplication::instance());
+        // Installed once: a filter installed again only moves to the front.
+        w->removeEventFilter(izleyici);
+        w->installEventFilter(izleyici);
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        const QEvent::Type t = olay->type();
+        if (t == QEvent::PaletteChange || t == QEvent::ApplicationPaletteChange || t == QEvent::StyleChange)
+            if (auto* w = qobject_cast<QWidget*>(nesne))
+                yenile(w);
+        return false;
+    }
+
+private:
+    static void yenile(QWidget* w)
+    {
+        bool ok = false;
+        if (const int rol = w->property("temaPaletRolu").toInt(&ok); ok && rol >= 0) {
+            const QColor onceki = QColor::fromRgba(w->property("temaPaletRengi").toUInt());
+            if (w->palette().color(QPalette::WindowText) != onceki) {
+                w->setProperty("temaPaletRolu", QVariant());
+            } else {
+                const QRgb yeni = renk().*renkAlanlari[rol];
+                if (DareRenk::c(yeni) != onceki) {
+                    w->setProperty("temaPaletRengi", uint(yeni));
+                    QPalette p = w->palette();
+                    p.setColor(QPalette::WindowText, DareRenk::c(yeni));
+                    w->setPalette(p);
+                }
+            }
+        }
+        if (const int rol = w->property("temaSayfaRolu").toInt(&ok); ok && rol >= 0) {
+            const QString onceki = renkSayfasi(w->property("temaSayfaRengi").toUInt());
+            if (w->styleSheet() != onceki) {
+                w->setProperty("temaSayfaRolu", QVariant());
+            } else {
+                const QRgb yeni = renk().*renkAlanlari[rol];
+                if (renkSayfasi(yeni) != onceki) {
+                    w->setProperty("temaSayfaRengi", uint(yeni));
+                    w->setStyleSheet(renkSayfasi(yeni));
+                }
+            }
+        }
+    }
+};
+
+} // namespace
+
+TemaRengi::TemaRengi(QRgb r) : _rol(rolu(r, int(std::size(renkAlanlari)))), _sabit(r) {}
+
+QRgb TemaRengi::deger() const
+{
+    return _rol < 0 ? _sabit : ::renk().*renkAlanlari[_rol];
+}
+
+void paletYaziRengi(QWidget* w, QRgb r)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, DareRenk::c(r));
+    w->setPalette(p);
+    const int rol = rolu(r, yaziRolSayisi);
+    w->setProperty("temaPaletRolu", rol >= 0 ? QVariant(rol) : QVariant());
+    w->setProperty("temaPaletRengi", uint(r));
+    if (rol >= 0)
+        TemaYaziIzleyici::izle(w);
+}
 
 QLabel* duzYazi(const QString& metin, int piksel, int kalinlik, QRgb r, QWidget* parent, qreal harfAraligi)
 {
     auto* l = new QLabel(metin, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(Tema::yazi(piksel, kalinlik, harfAraligi));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, DareRenk::c(r));
-    l->setPalette(p);
+    paletYaziRengi(l, r);
     return l;
 }
 
@@ -29,7 +144,12 @@ QString duzIpucu(const QString& metin)
 
 void yaziRengiAyarla(QLabel* etiket, QRgb r)
 {
-    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(DareRenk::c(r).name(QColor::HexArgb)));
+    etiket->setStyleSheet(renkSayfasi(r));
+    const int rol = rolu(r, yaziRolSayisi);
+    etiket->setProperty("temaSayfaRolu", rol >= 0 ? QVariant(rol) : QVariant());
+    etiket->setProperty("temaSayfaRengi", uint(r));
+    if (rol >= 0)
+        TemaYaziIzleyici::izle(etiket);
 }
 
 QWidget* ayrac(QRgb r, QWidget* parent)
@@ -58,8 +178,8 @@ void Kutu::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(DareRenk::c(_kenar), 1));
-    p.setBrush(DareRenk::c(_arka));
+    p.setPen(QPen(_kenar.renk(), 1));
+    p.setBrush(_arka.renk());
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
@@ -80,9 +200,7 @@ Baslik::Baslik(const QString& metin, QWidget* parent) : QLabel(metin.toUpper(), 
 {
     setTextFormat(Qt::PlainText);
     setFont(Tema::yazi(11, 700, 0.6));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, DareRenk::c(renk().yaziSoluk));
-    setPalette(p);
+    paletYaziRengi(this, renk().yaziSoluk);
 }
 
 // --- DolguluYazi -----------------------------------------------------------
@@ -164,7 +282,7 @@ void DurumNoktasi::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(_renk));
+    p.setBrush(_renk.renk());
     p.drawEllipse(rect());
 }
 
@@ -175,9 +293,7 @@ BosDurum::BosDurum(const QString& metin, QWidget* parent) : QLabel(metin, parent
     setWordWrap(true);
     setContentsMargins(0, 18, 0, 18);
     setFont(Tema::yazi(14));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, DareRenk::c(renk().yaziSoluk));
-    setPalette(p);
+    paletYaziRengi(this, renk().yaziSoluk);
 }
 
 // --- Sayfa -----------------------------------------------------------------
@@ -298,7 +414,7 @@ TabloSatiri::TabloSatiri(const QList<QWidget*>& hucreler, const QList<int>& agir
         _arka = r.bar;
     // Cells take the row's font and colour unless they chose their own.
     const QFont yazi = baslikMi ? Tema::yazi(11, 700, 0.4) : Tema::yazi(13);
-    const QColor renkYazi = DareRenk::c(baslikMi ? r.yaziSoluk : r.yazi);
+    const QRgb renkYazi = baslikMi ? r.yaziSoluk : r.yazi;
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* d = new QHBoxLayout(this);
     d->setContentsMargins(10, 8, 10, 9);
@@ -308,11 +424,8 @@ TabloSatiri::TabloSatiri(const QList<QWidget*>& hucreler, const QList<int>& agir
         h->setParent(this);
         if (!h->testAttribute(Qt::WA_SetFont))
             h->setFont(yazi);
-        if (!h->testAttribute(Qt::WA_SetPalette)) {
-            QPalette p = h->palette();
-            p.setColor(QPalette::WindowText, renkYazi);
-            h->setPalette(p);
-        }
+        if (!h->testAttribute(Qt::WA_SetPalette))
+            paletYaziRengi(h, renkYazi);
         h->setMinimumWidth(0);
         h->setSizePolicy(QSizePolicy::Ignored, h->sizePolicy().verticalPolicy());
         d->addWidget(h, i < agirliklar.size() ? agirliklar[i] : 1);
@@ -333,7 +446,7 @@ void TabloSatiri::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (_arka)
-        p.fillRect(rect(), DareRenk::c(*_arka));
+        p.fillRect(rect(), _arka->renk());
     p.fillRect(QRect(0, height() - 1, width(), 1), DareRenk::c(_baslikMi ? renk().kenar : renk().dolgu));
 }
 

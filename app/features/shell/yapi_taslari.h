@@ -14,6 +14,22 @@
 
 class QVBoxLayout;
 
+// A colour of the theme kept by its role (the theme's text, panel, accent…),
+// so that what is painted with it follows a theme switch. A colour that is
+// none of the theme's in force when it is made stays as it was given.
+class TemaRengi
+{
+public:
+    TemaRengi(QRgb renk); // NOLINT: a theme colour stands wherever a colour does
+    // The role's colour in the theme in force.
+    QRgb deger() const;
+    QColor renk() const { return QColor::fromRgba(deger()); }
+
+private:
+    int _rol;
+    QRgb _sabit;
+};
+
 // The child in a flat rounded box (radius 8) with a 1-pixel border.
 class Kutu : public QWidget
 {
@@ -28,8 +44,8 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
 
 private:
-    QRgb _arka;
-    QRgb _kenar;
+    TemaRengi _arka;
+    TemaRengi _kenar;
 };
 
 // The card in the middle of the lock screen and the screens shaped like it:
@@ -124,7 +140,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QRgb _renk;
+    TemaRengi _renk;
 };
 
 // The line shown where a list has nothing to show.
@@ -179,7 +195,7 @@ protected:
 private:
     bool _baslikMi;
     std::function<void()> _dokununca;
-    std::optional<QRgb> _arka;
+    std::optional<TemaRengi> _arka;
 };
 
 // A fixed-width summary card: title, big value, note.
@@ -194,7 +210,7 @@ public:
 };
 
 // A plain-text label in the program's font; outside text is never read as
-// markup.
+// markup. A colour of the theme follows a theme switch.
 QLabel* duzYazi(const QString& metin, int piksel, int kalinlik, QRgb renk, QWidget* parent = nullptr,
                 qreal harfAraligi = 0);
 // A tooltip that shows outside text exactly as written: Qt would read a
@@ -203,6 +219,10 @@ QString duzIpucu(const QString& metin);
 // Recolours a label that is already on screen. A style sheet rather than
 // the palette: the application's style sheet would put back the palette the
 // label was first polished with.
+// A colour of the theme follows a theme switch.
 void yaziRengiAyarla(QLabel* etiket, QRgb renk);
+// Sets the text colour of a widget's palette; a colour of the theme follows
+// a theme switch (the text roles only: a white text on a fill is no panel).
+void paletYaziRengi(QWidget* w, QRgb renk);
 // A 1-pixel divider line in the given colour.
 QWidget* ayrac(QRgb renk, QWidget* parent = nullptr);

@@ -271,6 +271,49 @@ TEST_F(PsSalonuGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
         EXPECT_TRUE(bildirimler.contains(q(tur))) << tur << " in " << bildirimler.join(u' ').toStdString();
 }
 
+// The theme switched while a bill stands open, one way and back: the page
+// does not go away, and everything on it, the rows, totals and payments
+// drawn before the switch and the notice over it included, reads in the
+// new theme's colours.
+TEST_F(PsSalonuGunu, ABillOpenThroughAThemeSwitchReadsInTheNewTheme)
+{
+    programiAc();
+    girisYap(u"Deniz"_s, u"1234"_s);
+    ekranaGit(u"Dare"_s);
+    saatAyarla(9, 30);
+    sureAc("ps1", [](SureAcDialog* p) {
+        dTikla(p, "sure-60");
+        dAc(p);
+    });
+    saatAyarla(10, 0);
+    kartaTikla("ps1");
+    ASSERT_NE(hesap(), nullptr);
+    karo("kola", 2);
+    karo("tost", 2);
+    EXPECT_EQ(bildirim(), u"Tost stokta 1 adet kaldı."_s);
+    if (odeme()->durdurDugmesi()->isVisible()) {
+        QTest::mouseClick(odeme()->durdurDugmesi(), Qt::LeftButton);
+        isle();
+    }
+    mod(PayMode::kisiye);
+    yontem(PayMethod::nakit);
+    ode();
+    ASSERT_EQ(oturum("ps1")->bill.payments().size(), 1);
+    QPointer<HesapScreen> sayfa = hesap();
+
+    for (const bool koyu : {true, false, true}) {
+        a().tema = koyu ? u"dark"_s : u"light"_s;
+        Q_EMIT a().degisti();
+        isle();
+        ASSERT_EQ(hesap(), sayfa.data());
+        const QString ad = koyu ? u"fatura_koyuya"_s : u"fatura_aciga"_s;
+        goruntu::denetle(sayfa, ad, koyu);
+        BildirimKutusu* b = BildirimKutusu::pencereninki(pencere.pencere());
+        ASSERT_TRUE(b && b->isVisible());
+        goruntu::denetle(b, ad + u"_bildirim"_s, koyu);
+    }
+}
+
 // The cashier's main road of the same hall with the keyboard alone: the
 // PIN on the lock screen, a console opened from its card, a cola added by
 // name, cash taken with change and the bill closed. Every step is reached

@@ -756,7 +756,9 @@ protected:
         return DareIslemleri::sessionOf(std::as_const(d()), q(masaId));
     }
 
-    // The window in light and dark at the two sizes a venue's counter has.
+    // The window in light and dark at the two sizes a venue's counter has,
+    // the theme switched live as Settings does it; each picture fails the
+    // test on what a person would see is wrong in it.
     void resimCek(const QString& ad)
     {
         QWidget* w = pencere.pencere();
@@ -768,7 +770,9 @@ protected:
             for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
                 w->resize(boyut);
                 isle();
-                goruntu::kaydet(w, ad + u"_"_s + QString::number(boyut.width()), koyu);
+                const QString dosya = ad + u"_"_s + QString::number(boyut.width());
+                goruntu::kaydet(w, dosya, koyu);
+                goruntu::denetle(w, dosya, koyu, boyut);
             }
         }
         a().tema = tema;

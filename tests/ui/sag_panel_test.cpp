@@ -357,6 +357,9 @@ TEST_F(SagPanelTest, EachFloorAnswersThroughWhatItWasHanded)
         z->show();
     }
     QCoreApplication::processEvents();
+    // Both redraw at their clock once both stand.
+    for (DareScreen* z : {&z1, &z2})
+        z->yenile();
     auto* p1 = qobject_cast<SagPanel*>(z1.sagPanel());
     auto* p2 = qobject_cast<SagPanel*>(z2.sagPanel());
     ASSERT_TRUE(p1 && p2);

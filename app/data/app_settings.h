@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -44,6 +45,10 @@ public:
     QList<Kullanici> kullanicilar;
     Kullanici secili;
     bool kilitli = true; // not saved
+    // Whether this run's cloud account is signed in (not saved): start-up
+    // answers it when it makes the cloud link; without an answer there is
+    // no account. The approval gate offers the owner's phone by it.
+    std::function<bool()> bulutGirisi;
     bool pinSorma = false;
     int otomatikKilitDakika = 0;
 

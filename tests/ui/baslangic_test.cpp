@@ -10,6 +10,7 @@
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
 #include "features/baslangic/yeni_yonetici_ekrani.h"
+#include "features/dare/dare_ekleri.h"
 #include "features/dare/kart_esleri.h"
 #include "features/dare/panel_kaynaklari.h"
 #include "features/shell/cerceve/app_shell.h"
@@ -137,8 +138,9 @@ TEST_F(BaslangicTest, FirstStartShowsTheSampleVenue)
     EXPECT_TRUE(kart_esleri::esler().pcHiziSec && kart_esleri::esler().pcEkraniniIzle);
 }
 
-// The floor's request panel answers through this run's operations, not the
-// stand-ins that report nothing, and goes back to them when the run ends.
+// The floor's request panel answers through this run's operations, which
+// start-up hands the frame and the frame hands the floor, not the stand-ins
+// that report nothing; a frame built without start-up hands the stand-ins.
 TEST_F(BaslangicTest, TheRequestPanelIsLinkedForTheRun)
 {
     {
@@ -148,6 +150,9 @@ TEST_F(BaslangicTest, TheRequestPanelIsLinkedForTheRun)
         DareStore& d = *b.dare();
         ASSERT_FALSE(d.urunler.isEmpty());
         ASSERT_FALSE(d.masalar.isEmpty());
+        auto* shell = b.kokEkrani() ? b.kokEkrani()->findChild<AppShell*>() : nullptr;
+        ASSERT_NE(shell, nullptr);
+        const panel_kaynaklari::Kaynaklar k = shell->zeminEkleri().panel;
         const Product& p = d.urunler.first();
         QrIstek istek;
         istek.id = QStringLiteral("q1");
@@ -155,18 +160,24 @@ TEST_F(BaslangicTest, TheRequestPanelIsLinkedForTheRun)
         istek.masa = d.masalar.first().id;
         istek.kalemler.insert(p.id, 2);
         d.qrIstekleri.push_back(istek);
-        EXPECT_EQ(panel_kaynaklari::qr().qrSiparisTutari(d, istek), 2 * p.price);
-        panel_kaynaklari::qr().qrIstekReddet(d, istek, QStringLiteral("Yok."));
+        EXPECT_EQ(panel_kaynaklari::qr(k).qrSiparisTutari(d, istek), 2 * p.price);
+        panel_kaynaklari::qr(k).qrIstekReddet(d, istek, QStringLiteral("Yok."));
         EXPECT_TRUE(d.qrIstekleri.empty());
-        EXPECT_TRUE(panel_kaynaklari::kaynaklar().ajan && panel_kaynaklari::kaynaklar().uyari
-                    && panel_kaynaklari::kaynaklar().istemci);
-        EXPECT_FALSE(panel_kaynaklari::bulutGirisYapildi());
+        EXPECT_TRUE(k.ajan && k.uyari && k.istemci);
+        EXPECT_FALSE(panel_kaynaklari::bulutGirisYapildi(k));
         // The live state asks the secondary-register server when each
         // register was last heard from; none of these was.
         ASSERT_TRUE(program::bulut() && program::bulut()->ekKasaSonGorulme);
         EXPECT_EQ(program::bulut()->ekKasaSonGorulme(QStringLiteral("e1")), std::nullopt);
     }
-    EXPECT_FALSE(panel_kaynaklari::kaynaklar().qr || panel_kaynaklari::kaynaklar().ajan);
+    {
+        AppSettings a;
+        auto d = DareStore::bos();
+        d->ayarlar = &a;
+        AppShell shell(*d, a);
+        const panel_kaynaklari::Kaynaklar k = shell.zeminEkleri().panel;
+        EXPECT_FALSE(k.qr || k.ajan);
+    }
     // Nor does the card menu reach a PC through the agent server that went.
     EXPECT_FALSE(kart_esleri::esler().pcHiziSec || kart_esleri::esler().pcEkraniniIzle);
 }

@@ -338,6 +338,7 @@ TEST_F(DareZemin, ClickRouting)
     std::optional<SimTalep> talep;
     QString hesap;
     dare_screen::Ekler ekler;
+    ekler.sayfalar = shell.sayfaYigini();
     ekler.sureAc = [&](QWidget*, DareStore&, const Station&, const std::optional<SimTalep>& t,
                        std::function<void()> bitti) {
         talep = t;

@@ -51,11 +51,9 @@ protected:
         a.bakiyeHediyeYuzde = 10;
         a.bakiyeHediyeAlt = money::tl(100);
         veri();
-        veresiye_screen::hesapSayfasi() = [](QWidget*, DareStore&, const QString&, std::function<void()>) {};
     }
     void TearDown() override
     {
-        veresiye_screen::hesapSayfasi() = {};
         Tema::sifirla();
         marka::markaPaketiAyarla(u"ps"_s);
         saat::serbest();

@@ -31,7 +31,6 @@ protected:
     void SetUp() override { saat::sabitle(dare_zemin::saat1530()); }
     void TearDown() override
     {
-        panel_kaynaklari::kaynaklar() = {};
         ajan_durumu::sorgu() = {};
         Tema::sifirla();
         marka::markaPaketiAyarla(u"ps"_s);
@@ -47,8 +46,10 @@ protected:
         a.kilitli = false;
     }
 
-    // Every section of the panel with something in it.
-    static void doldur(DareStore& d, AppSettings& a, sag_panel_test::SahteAjan& ajan)
+    // Every section of the panel with something in it; the panel's sources
+    // go into kaynak.
+    static void doldur(DareStore& d, AppSettings& a, sag_panel_test::SahteAjan& ajan,
+                       panel_kaynaklari::Kaynaklar& kaynak)
     {
         using dare_test::q;
         const Tarih t = dare_zemin::saat1530();
@@ -59,9 +60,9 @@ protected:
             u.stokTakibi = false;
         d.kacakUyarilari.insert(q("ps13"), KacakUyari{q("ps13"), t.addMins(-6), q("Oyun açık, süre yok")});
         ajan.kopuk.insert(q("pc2"), t.addMins(-4));
-        panel_kaynaklari::kaynaklar().ajan = &ajan;
+        kaynak.ajan = &ajan;
         static sag_panel_test::SahteQr qr;
-        panel_kaynaklari::kaynaklar().qr = &qr;
+        kaynak.qr = &qr;
         YazilimLisansi l;
         l.id = q("l1");
         l.ad = q("İşyeri ruhsatı");
@@ -130,8 +131,9 @@ TEST_P(SagPanelGoruntu, FloorWithEveryPanelSection)
             d->masalar << dare_zemin::masa(QStringLiteral("ps%1").arg(i), QStringLiteral("PS %1").arg(i));
         d->masalar << dare_zemin::masa(u"pc4"_s, u"PC 04"_s, u"PC"_s, u"Net"_s);
         sag_panel_test::SahteAjan ajan;
-        doldur(*d, a, ajan);
-        AppShell shell(*d, a);
+        panel_kaynaklari::Kaynaklar kaynak;
+        doldur(*d, a, ajan, kaynak);
+        AppShell shell(*d, a, kaynak);
         shell.resize(boyut);
         shell.show();
         goruntu::kaydetVeDenetle(&shell, u"sag_panel_zemin_"_s + QString::number(boyut.width()), koyu());
@@ -151,14 +153,15 @@ TEST_P(SagPanelGoruntu, PanelAloneFilledAndEmpty)
         d->masalar << dare_zemin::masa("ps13", "PS 13") << dare_zemin::masa("ps14", "PS 14")
                    << dare_zemin::masa("pc4", "PC 04", "PC", "Net");
         sag_panel_test::SahteAjan ajan;
+        panel_kaynaklari::Kaynaklar kaynak;
         if (dolu) {
-            doldur(*d, a, ajan);
+            doldur(*d, a, ajan, kaynak);
         } else {
             d = dare_zemin::bosSalon(a, Paket::ps, {dare_zemin::masa("ps1", "PS 1")});
             for (Modul m : tumModuller())
                 a.moduller[m] = false;
         }
-        SagPanel p(*d);
+        SagPanel p(*d, kaynak);
         p.yenile(dare_zemin::saat1530());
         p.setFixedWidth(300);
         // The whole column, however long.

@@ -1,7 +1,8 @@
 // The request panel: which sections show, in which order and with which
 // badges, over modules, role, agent server and store contents; the warning
 // rows at their edges; licences, appointments, late rentals, stock; the
-// buttons of the alert rows and the open quick sales.
+// buttons of the alert rows and the open quick sales; two floors, each
+// answering through what it was handed.
 
 #include "sag_panel_yardim.h"
 
@@ -33,17 +34,17 @@ TEST_F(SagPanelTest, SectionsShownByModulesRoleServerAndStore)
          },
          {u"Uyarılar 0"_s}},
         {"dropped agents with the server",
-         [&ajan](SagPanelTest&) {
+         [&ajan](SagPanelTest& t) {
              ajan.kopuk.insert(q("pc1"), t0(-3));
              ajan.kopuk.insert(q("pc2"), t0(-1));
-             panel_kaynaklari::kaynaklar().ajan = &ajan;
+             t.kaynak.ajan = &ajan;
          },
          {u"zelvanto QOR koptu 2"_s, u"Uyarılar 0"_s}},
         {"dropped agents on a console hall",
          [&ajan](SagPanelTest& t) {
              t.a.paket = Paket::ps;
              ajan.kopuk.insert(q("pc1"), t0(-3));
-             panel_kaynaklari::kaynaklar().ajan = &ajan;
+             t.kaynak.ajan = &ajan;
          },
          {u"Uyarılar 0"_s}},
         {"licences for a manager",
@@ -266,7 +267,7 @@ TEST_F(SagPanelTest, AppointmentsRentalsStockAndSuppliers)
 TEST_F(SagPanelTest, AlertButtonsCallTheirOperations)
 {
     SahteAjan ajan;
-    panel_kaynaklari::kaynaklar().ajan = &ajan;
+    kaynak.ajan = &ajan;
     moduller({Modul::kacakOyun, Modul::arizaBakim});
     d->kacakUyarilari.insert(q("ps1"), KacakUyari{q("ps1"), t0(-4), q("Ekran açık")});
     d->kacakUyarilari.insert(q("gone"), KacakUyari{q("gone"), t0(-4), q("Ekran açık")});
@@ -329,6 +330,61 @@ TEST_F(SagPanelTest, OpenQuickSalesOpenTheirBill)
     EXPECT_TRUE(s->tiklanir());
     QTest::keyClick(s, Qt::Key_Return);
     EXPECT_EQ(acilan, id);
+}
+
+// Two floors on one store, each built with its own hand-down: each floor's
+// request panel answers through its own agent server, and each floor opens
+// a bill in its own page stack.
+TEST_F(SagPanelTest, EachFloorAnswersThroughWhatItWasHanded)
+{
+    SahteAjan ajan1, ajan2;
+    ajan1.kopuk.insert(q("pc1"), t0(-3));
+    ajan2.kopuk.insert(q("pc2"), t0(-1));
+    QList<QWidget*> sayfalar1, sayfalar2;
+    const auto ekleri = [this](SahteAjan& ajan, QList<QWidget*>& sayfalar) {
+        dare_screen::Ekler e;
+        e.panel = kaynak;
+        e.panel.ajan = &ajan;
+        e.sayfalar.ac = [&sayfalar](QWidget* s) { sayfalar << s; };
+        e.sayfalar.kapat = [&sayfalar](QWidget* s) { sayfalar.removeAll(s); };
+        return e;
+    };
+    DareIslemleri::hizliSatisAc(*d);
+    DareScreen z1(*d, ekleri(ajan1, sayfalar1));
+    DareScreen z2(*d, ekleri(ajan2, sayfalar2));
+    for (DareScreen* z : {&z1, &z2}) {
+        z->resize(1300, 700);
+        z->show();
+    }
+    QCoreApplication::processEvents();
+    // Both redraw at their clock once both stand.
+    for (DareScreen* z : {&z1, &z2})
+        z->yenile();
+    auto* p1 = qobject_cast<SagPanel*>(z1.sagPanel());
+    auto* p2 = qobject_cast<SagPanel*>(z2.sagPanel());
+    ASSERT_TRUE(p1 && p2);
+    const auto kopuklar = [](const SagPanel* p) {
+        QStringList l;
+        for (const PanelBolumu& b : p->bolumler())
+            if (b.baslik == u"zelvanto QOR koptu"_s)
+                for (const PanelSatiri& s : b.satirlar)
+                    l << s.baslik;
+        return l;
+    };
+    EXPECT_EQ(kopuklar(p1), QStringList{u"PC 01 · QOR bağlantısı yok"_s});
+    EXPECT_EQ(kopuklar(p2), QStringList{u"PC 02 · QOR bağlantısı yok"_s});
+    auto* satir2 = qobject_cast<SimIstekSatiri*>(p2->satirlar(u"zelvanto QOR koptu"_s).value(0));
+    ASSERT_NE(satir2, nullptr);
+    satir2->dugme()->click();
+    EXPECT_TRUE(ajan1.gorulen.isEmpty());
+    EXPECT_EQ(ajan2.gorulen, QStringList{u"pc2"_s});
+
+    auto* hizli1 = qobject_cast<SagPanelSatiri*>(p1->satirlar(u"Açık hızlı satışlar"_s).value(0));
+    ASSERT_NE(hizli1, nullptr);
+    QTest::keyClick(hizli1, Qt::Key_Return);
+    EXPECT_EQ(sayfalar1.size(), 1);
+    EXPECT_TRUE(sayfalar2.isEmpty());
+    qDeleteAll(sayfalar1);
 }
 
 TEST_F(SagPanelTest, UnchangedRedrawKeepsTheRows)

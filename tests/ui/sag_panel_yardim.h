@@ -243,7 +243,8 @@ public:
         a.lisanslar.clear();
         a.onUyariDakika = 5;
         d->ayarlar = &a;
-        auto& k = panel_kaynaklari::kaynaklar();
+        auto& k = kaynak;
+        k = {};
         k.uyari = &uyari;
         k.wuz = &wuz;
         k.qr = &qr;
@@ -253,7 +254,6 @@ public:
     }
     void TearDown() override
     {
-        panel_kaynaklari::kaynaklar() = {};
         ajan_durumu::sorgu() = {};
         panel.reset();
         saat::serbest();
@@ -276,7 +276,7 @@ public:
     SagPanel& ciz(const Tarih& now = t0())
     {
         if (!panel) {
-            panel = std::make_unique<SagPanel>(*d);
+            panel = std::make_unique<SagPanel>(*d, kaynak);
             panel->resize(300, 900);
         }
         panel->yenile(now);
@@ -345,6 +345,9 @@ public:
     SahteWuz wuz;
     SahteQr qr;
     SahteIstemci istemci;
+    // What the panel answers through: the fakes above; a test adds the
+    // agent server before the panel is first drawn.
+    panel_kaynaklari::Kaynaklar kaynak;
     bool girisli = false;
     QStringList mesajAcilan;
 };

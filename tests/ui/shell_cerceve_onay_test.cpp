@@ -142,6 +142,37 @@ TEST_F(OnayTest, OneApproverIsPreselectedAndNoneMeansNoApproveButton)
     EXPECT_EQ(hic.result(), QDialog::Rejected);
 }
 
+// The owner's phone is offered by the cloud sign-in of the settings the gate
+// is opened with: two registers' settings in one process each answer for
+// their own run, and settings without an answer have no account.
+TEST_F(OnayTest, ThePhoneFollowsTheCloudSignInOfItsOwnSettings)
+{
+    AppSettings baska;
+    baska.kullanicilar = a.kullanicilar;
+    baska.secili = a.secili;
+    baska.kilitli = false;
+    for (AppSettings* ayar : {&a, &baska})
+        ayar->modulDegistir(Modul::yoneticiUygulamasi, true);
+    bool girisli = true;
+    a.bulutGirisi = [&girisli] { return girisli; };
+    EXPECT_TRUE(onay_penceresi::telefonVar(a));
+    EXPECT_FALSE(onay_penceresi::telefonVar(baska));
+    {
+        OnayPenceresi bizim(*d, a, Yetki::indirim, u"PS 1 hesabına indirim"_s, std::nullopt, false);
+        OnayPenceresi onlarin(*d, baska, Yetki::indirim, u"PS 1 hesabına indirim"_s, std::nullopt, false);
+        bizim.show();
+        onlarin.show();
+        EXPECT_TRUE(bizim.telefonDugmesi()->isVisible());
+        EXPECT_FALSE(onlarin.telefonDugmesi()->isVisible());
+    }
+    // The answer is asked each time; signed out, or the module off: no phone.
+    girisli = false;
+    EXPECT_FALSE(onay_penceresi::telefonVar(a));
+    girisli = true;
+    a.modulDegistir(Modul::yoneticiUygulamasi, false);
+    EXPECT_FALSE(onay_penceresi::telefonVar(a));
+}
+
 TEST_F(OnayTest, PhoneAnswersReachTheDialogThroughTheStore)
 {
     OnayPenceresi p(*d, a, Yetki::indirim, u"PS 2 hesabına indirim"_s, std::nullopt, false);

@@ -51,14 +51,8 @@ protected:
             a.modulDegistir(m, true);
         d = DareStore::bos();
         d->ayarlar = &a;
-        // A shell made by an earlier test of the same run leaves its bill page here.
-        veresiye_screen::hesapSayfasi() = {};
     }
-    void TearDown() override
-    {
-        veresiye_screen::hesapSayfasi() = {};
-        saat::serbest();
-    }
+    void TearDown() override { saat::serbest(); }
 
     Musteri musteri(const QString& id, const QString& ad, qint64 limit = 0, bool aktif = true)
     {
@@ -82,9 +76,10 @@ protected:
         h.hesapId = std::move(hesapId);
         d->veresiye.ekle(h);
     }
-    std::unique_ptr<VeresiyeScreen> ekran()
+    // sayfa: the credit sale's bill page the frame would hand it.
+    std::unique_ptr<VeresiyeScreen> ekran(veresiye_screen::HesapSayfasi sayfa = {})
     {
-        auto e = std::make_unique<VeresiyeScreen>(*d, a);
+        auto e = std::make_unique<VeresiyeScreen>(*d, a, std::move(sayfa));
         e->resize(1400, 900);
         e->show();
         bekle();
@@ -162,8 +157,7 @@ TEST_F(VeresiyeEkranTest, AFullLimitStopsTheCreditSaleBeforeAnyQuickSaleOpens)
     b.payPart(money::tl(200), PayMethod::veresiye, std::nullopt, u"m1"_s);
 
     int acilan = 0;
-    veresiye_screen::hesapSayfasi() = [&](QWidget*, DareStore&, const QString&, std::function<void()>) { ++acilan; };
-    auto e = ekran();
+    auto e = ekran([&](QWidget*, DareStore&, const QString&, std::function<void()>) { ++acilan; });
     e->sec(u"m1"_s);
     bekle();
     EXPECT_TRUE(yazilar(e->detay()).contains(u"Ayrıca açık hesapta 200 TL · hesap kapanınca borca geçer."_s));
@@ -190,6 +184,35 @@ TEST_F(VeresiyeEkranTest, AFullLimitStopsTheCreditSaleBeforeAnyQuickSaleOpens)
     (void)m;
 }
 
+// Two credit screens, each built with its own bill page: a credit sale opens
+// on the page its own screen was handed, and a screen handed none offers no
+// credit sale.
+TEST_F(VeresiyeEkranTest, EachCreditScreenOpensItsSaleOnItsOwnPage)
+{
+    musteri(u"m1"_s, u"Ayşe"_s);
+    QStringList birinci, ikinci;
+    auto e1 = ekran([&](QWidget*, DareStore&, const QString& id, std::function<void()>) { birinci << id; });
+    auto e2 = ekran([&](QWidget*, DareStore&, const QString& id, std::function<void()>) { ikinci << id; });
+    auto e3 = ekran();
+    for (VeresiyeScreen* e : {e1.get(), e2.get(), e3.get()}) {
+        e->sadeceBorclularAyarla(false);
+        e->sec(u"m1"_s);
+    }
+    bekle();
+    EXPECT_EQ(e3->detayDugmesi(u"Veresiye yaz"_s), nullptr);
+    ASSERT_NE(e2->detayDugmesi(u"Veresiye yaz"_s), nullptr);
+    e2->detayDugmesi(u"Veresiye yaz"_s)->click();
+    bekle();
+    EXPECT_TRUE(birinci.isEmpty());
+    ASSERT_EQ(ikinci.size(), 1);
+    ASSERT_NE(e1->detayDugmesi(u"Veresiye yaz"_s), nullptr);
+    e1->detayDugmesi(u"Veresiye yaz"_s)->click();
+    bekle();
+    ASSERT_EQ(birinci.size(), 1);
+    EXPECT_EQ(ikinci.size(), 1);
+    EXPECT_NE(birinci.first(), ikinci.first());
+}
+
 TEST_F(VeresiyeEkranTest, CreditSaleOpensTheBillPageWithTheCustomerBound)
 {
     musteri(u"m1"_s, u"Ayşe"_s);
@@ -205,14 +228,14 @@ TEST_F(VeresiyeEkranTest, CreditSaleOpensTheBillPageWithTheCustomerBound)
 
     QString acilanId;
     std::function<void()> kapat;
-    veresiye_screen::hesapSayfasi() = [&](QWidget* baglam, DareStore& depo, const QString& id,
-                                          std::function<void()> kapandi) {
+    e = ekran([&](QWidget* baglam, DareStore& depo, const QString& id, std::function<void()> kapandi) {
         EXPECT_EQ(baglam, e.get());
         EXPECT_EQ(&depo, d.get());
         acilanId = id;
         kapat = std::move(kapandi);
-    };
-    Q_EMIT d->degisti();
+    });
+    e->sadeceBorclularAyarla(false);
+    e->sec(u"m1"_s);
     bekle();
     ASSERT_NE(e->detayDugmesi(u"Veresiye yaz"_s), nullptr);
     e->detayDugmesi(u"Veresiye yaz"_s)->click();
@@ -228,7 +251,7 @@ TEST_F(VeresiyeEkranTest, CreditSaleOpensTheBillPageWithTheCustomerBound)
 
     // Passive customers, cashiers without the right and the quick-sale
     // module switched off get no credit sale.
-    auto e2 = ekran();
+    auto e2 = ekran([](QWidget*, DareStore&, const QString&, std::function<void()>) {});
     e2->sadeceBorclularAyarla(false);
     e2->sec(u"m2"_s);
     bekle();
@@ -377,19 +400,20 @@ TEST_F(VeresiyeEkranTest, PickingACustomerWithoutDebtShowsItUnderAll)
     EXPECT_TRUE(yazilar(e->detay()).contains(u"Ayşe"_s));
 }
 
-// In the program the shell fills the plug-in: the credit sale's bill opens
-// as a page of the shell in credit mode, and the credit screen hears when
-// that page has gone.
+// In the program the shell hands the credit screen its bill page: the credit
+// sale's bill opens as a page of the shell in credit mode, and the credit
+// screen hears when that page has gone.
 TEST_F(VeresiyeEkranTest, TheShellOpensTheCreditSaleAsABillPageInCreditMode)
 {
     AppShell shell(*d, a);
     shell.resize(1400, 800);
     shell.show();
     bekle();
-    ASSERT_TRUE(veresiye_screen::hesapSayfasi());
+    const veresiye_screen::HesapSayfasi hesapSayfasi = shell.veresiyeHesapSayfasi();
+    ASSERT_TRUE(hesapSayfasi);
     const QString masaId = DareIslemleri::hizliSatisAc(*d);
     int kapandi = 0;
-    veresiye_screen::hesapSayfasi()(&shell, *d, masaId, [&] { ++kapandi; });
+    hesapSayfasi(&shell, *d, masaId, [&] { ++kapandi; });
     bekle();
     auto* sayfa = qobject_cast<HesapScreen*>(shell.ustSayfa());
     ASSERT_NE(sayfa, nullptr);

@@ -36,7 +36,6 @@ TEST(WuzOlanaklar, AnswersDefaultsAndUnknownCodes)
                                         u"direksiyon"_s, u"vr"_s, u"bilardo"_s, u"saat"_s, u"gun"_s};
         EXPECT_TRUE(izinli.contains(json::qstr(std::string_view(kv.key())))) << std::string_view(kv.key());
     }
-    panel_baglantilari::coz();
     d->ayarlar = nullptr;
     saat::serbest();
 }

@@ -30,7 +30,6 @@
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/guncelleme_seridi.h"
 #include "features/shell/marka.h"
-#include "features/shell/onay_penceresi.h"
 #include "features/shell/tema.h"
 #include "platform/host_arayuzu.h"
 #include "platform/otomatik_baslat.h"
@@ -137,7 +136,6 @@ Baslangic::~Baslangic()
     kart_esleri::esler().pcEkraniniIzle = {};
     kart_esleri::esler().qorTv = nullptr;
     kart_esleri::esler().tvSurucusu = {};
-    panel_baglantilari::coz();
     g_kartJova.reset();
     g_kartTv.reset();
     g_agTaramasi.reset();
@@ -332,7 +330,7 @@ void Baslangic::yerelServisleriKur()
     g_agTaramasi = std::make_unique<YerelAgTarayici>();
     AgTarayici::programAyarla(g_agTaramasi.get());
     ajan_durumu::sorgu() = [](const QString& masaId) { return g_jovaSunucu && g_jovaSunucu->bagli(masaId); };
-    onay_penceresi::bulutGirisi() = [] { return g_bulut && g_bulut->girisYapildi(); };
+    _ayarlar->bulutGirisi = [] { return g_bulut && g_bulut->girisYapildi(); };
     auto jovaKontrol = [this] {
         bool istemciVar = false;
         for (const Station& s : _dare->istemciMasalari())
@@ -444,7 +442,7 @@ void Baslangic::anaKokuKur(const std::optional<QString>& gunlukUyarisi)
     if (gunlukUyarisi)
         l->addWidget(new OkumaUyarisiSeridi(*gunlukUyarisi));
     auto kabuk = [this, l] {
-        auto* icerik = new AppShell(*_dare, *_ayarlar);
+        auto* icerik = new AppShell(*_dare, *_ayarlar, panel_baglantilari::kaynaklar());
         icerik->setObjectName(QStringLiteral("anaIcerik"));
         // Every page sits under the strip that tells of a newer version.
         GuncellemeSeridi::Denetim denetim = Izleme::yeniSurum;

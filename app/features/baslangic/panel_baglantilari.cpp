@@ -137,28 +137,23 @@ Istemci g_istemci;
 
 } // namespace
 
-void bagla()
+pk::Kaynaklar kaynaklar()
 {
-    pk::Kaynaklar& k = pk::kaynaklar();
+    pk::Kaynaklar k;
     k.ajan = &g_ajan;
     k.uyari = &g_uyari;
     k.qr = &g_qr;
     k.istemci = &g_istemci;
-    WuzIslemleri::olanakKaynagiAyarla(olanaklar);
     k.bulutGirisYapildi = [] {
         const Bulut* b = program::bulut();
         return b && b->girisYapildi();
     };
+    return k;
 }
 
-void coz()
+void bagla()
 {
-    pk::Kaynaklar& k = pk::kaynaklar();
-    k.ajan = nullptr;
-    k.uyari = nullptr;
-    k.qr = nullptr;
-    k.istemci = nullptr;
-    k.bulutGirisYapildi = {};
+    WuzIslemleri::olanakKaynagiAyarla(olanaklar);
 }
 
 } // namespace panel_baglantilari

@@ -1,14 +1,18 @@
 #pragma once
 // The floor's request panel reaches the agent server, the alert and guest
 // request operations and the cloud account through small seams of its
-// own; start-up links them to this run's objects here.
+// own; start-up links them to this run's objects here and hands them to the
+// frame it builds, which hands them to the floor.
+
+#include "features/dare/panel_kaynaklari.h"
 
 namespace panel_baglantilari {
 
-// Links the panel to the landed operations and to the program's services
-// (looked up at each call: a server may start or stop during the run).
+// The panel's sources for this run: the landed operations and the
+// program's services (looked up at each call: a server may start or stop
+// during the run, and goes with it).
+panel_kaynaklari::Kaynaklar kaynaklar();
+// Gives the member app's answers the venue's amenities.
 void bagla();
-// Back to the stand-ins, when start-up's objects go.
-void coz();
 
 } // namespace panel_baglantilari

@@ -14,7 +14,6 @@
 #include "features/hesap/hesap_screen.h"
 #include "features/musteriler/musteri_kaynagi.h"
 #include "features/shell/akis_duzeni.h"
-#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
@@ -108,14 +107,6 @@ MetinKutusu::Ayar metinAyariBekleme(const QString& etiket, int satir = 1)
     a.etiket = etiket;
     a.satir = satir;
     return a;
-}
-
-AppShell* kabuk(QWidget* w)
-{
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* k = qobject_cast<AppShell*>(p))
-            return k;
-    return nullptr;
 }
 
 } // namespace
@@ -290,8 +281,9 @@ QString BekleyenMesajiPenceresi::mesaj() const
 
 // --- screen --------------------------------------------------------------------------
 
-BeklemeScreen::BeklemeScreen(DareStore& d, AppSettings& a, QWidget* parent)
-    : QWidget(parent), _d(d), _a(a), _saat(saat::simdi()), _planlayici(new QTimer(this)), _zamanlayici(new QTimer(this))
+BeklemeScreen::BeklemeScreen(DareStore& d, AppSettings& a, SayfaYigini sayfalar, QWidget* parent)
+    : QWidget(parent), _d(d), _a(a), _sayfalar(std::move(sayfalar)), _saat(saat::simdi()),
+      _planlayici(new QTimer(this)), _zamanlayici(new QTimer(this))
 {
     setObjectName(u"beklemeScreen"_s);
     QList<QWidget*> eylemler;
@@ -739,16 +731,13 @@ void BeklemeScreen::siradanCikar(const Bekleyen& b)
         return;
     auto* sayfa = new HesapScreen(_d, _a, *satis);
     sayfa->setObjectName(u"bekleyenHesabi"_s);
-    if (AppShell* k = kabuk(this)) {
-        QPointer<AppShell> kp(k);
-        connect(sayfa, &HesapScreen::kapat, k, [kp, sayfa] {
-            if (kp)
-                kp->sayfaKapat(sayfa);
-        });
-        k->sayfaAc(sayfa);
+    if (_sayfalar) {
+        connect(sayfa, &HesapScreen::kapat, sayfa, [kapat = _sayfalar.kapat, sayfa] { kapat(sayfa); });
+        _sayfalar.ac(sayfa);
         return;
     }
-    // Without the frame (a screen shown on its own) the bill is a window.
+    // Without the frame's page stack (a screen shown on its own) the bill is
+    // a window.
     sayfa->setAttribute(Qt::WA_DeleteOnClose);
     connect(sayfa, &HesapScreen::kapat, sayfa, &QWidget::close);
     sayfa->resize(1024, 640);

@@ -5,6 +5,7 @@
 // and the wait estimate on.
 
 #include "data/randevu_modelleri.h"
+#include "features/shell/sayfa_yigini.h"
 #include "features/shell/temel_dialog.h"
 
 #include <QWidget>
@@ -90,7 +91,8 @@ public:
         std::optional<QString> musteriId;
     };
 
-    BeklemeScreen(DareStore& d, AppSettings& a, QWidget* parent = nullptr);
+    // sayfalar: the frame's page stack, for the bill of a guest who leaves.
+    BeklemeScreen(DareStore& d, AppSettings& a, SayfaYigini sayfalar = {}, QWidget* parent = nullptr);
 
     // Redraws now; notifications ask for one on the event loop.
     void yenile();
@@ -131,6 +133,7 @@ private:
 
     DareStore& _d;
     AppSettings& _a;
+    const SayfaYigini _sayfalar;
     Tarih _saat;
     Form _form;
     int _nesil = 0;

@@ -1,15 +1,18 @@
 #pragma once
 // What the frame hands the floor when it builds it: the bill page, the
-// open-session dialog, the bill page with its free close, and the request
-// panel. The floor keeps it, and what stands on the floor (its cards, its
-// request panel) reaches it through ekler(baglam). Without an entry, a
-// station's bill and its open-session dialog show a plain page with the
-// station's name, the free close stops the session without the bill, and
-// the floor puts up its own request panel.
+// open-session dialog, the bill page with its free close, the request panel
+// and what it answers through, and the frame's page stack. The floor keeps
+// it, and what stands on the floor (its cards, its request panel) reaches it
+// through ekler(baglam). Without an entry, a station's bill and its
+// open-session dialog show a plain page with the station's name, the free
+// close stops the session without the bill, the floor puts up its own
+// request panel with the stand-ins, and pages open as windows of their own.
 
 #include "data/gecici_kayitlar.h"
 #include "data/kol_modelleri.h"
 #include "data/modeller.h"
+#include "features/dare/panel_kaynaklari.h"
+#include "features/shell/sayfa_yigini.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -45,6 +48,11 @@ struct Ekler
     std::function<void(QWidget* baglam, DareStore& d, const QString& masaId)> ucretsizKapat = {};
     // The request panel at the right edge, 300 wide; empty: the floor's own.
     std::function<ZeminParcasi*(DareStore& d)> sagPanel = {};
+    // What the floor's own request panel answers through beyond the store.
+    panel_kaynaklari::Kaynaklar panel = {};
+    // The frame's page stack, for the bill and the other pages opened from
+    // the floor.
+    SayfaYigini sayfalar = {};
     // The card's action menu at a window position; empty: no menu.
     std::function<void(QWidget* baglam, DareStore& d, const Station& s, QPoint pencereKonumu)> kartMenusu = {};
     // Confirms and performs a move or a merge of a dropped card; empty:

@@ -14,7 +14,6 @@
 #include "features/dare/ps_karti.h"
 #include "features/dare/sag_panel.h"
 #include "features/shell/akis_duzeni.h"
-#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/ortak_dialoglar.h"
@@ -73,28 +72,20 @@ const Ekler& ekler(const QWidget* baglam)
 
 namespace {
 
-AppShell* kabukDare(QWidget* baglam)
-{
-    for (QWidget* w = baglam; w; w = w->parentWidget())
-        if (auto* k = qobject_cast<AppShell*>(w))
-            return k;
-    return nullptr;
-}
-
-// A page over the floor through the shell's page stack, so that the idle
-// lock and the job keys close it; a floor without a shell (the secondary
-// register's) shows it as a window of its own.
+// A page over the floor through the page stack the frame handed it, so that
+// the idle lock and the job keys close it; a floor without one (the
+// secondary register's) shows it as a window of its own.
 void sayfaAc(QWidget* baglam, const std::function<QWidget*(std::function<void()> kapat)>& yap,
              std::function<void()> kapaninca)
 {
-    QPointer<AppShell> k = kabukDare(baglam);
+    const SayfaYigini yigin = ekler(baglam).sayfalar;
     auto sayfa = std::make_shared<QPointer<QWidget>>();
-    QWidget* w = yap([k, sayfa] {
+    QWidget* w = yap([yigin, sayfa] {
         QWidget* s = *sayfa;
         if (!s)
             return;
-        if (k)
-            k->sayfaKapat(s);
+        if (yigin)
+            yigin.kapat(s);
         else
             s->deleteLater();
     });
@@ -103,8 +94,8 @@ void sayfaAc(QWidget* baglam, const std::function<QWidget*(std::function<void()>
         if (f)
             f();
     });
-    if (k) {
-        k->sayfaAc(w);
+    if (yigin) {
+        yigin.ac(w);
     } else {
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->resize(900, 600);
@@ -596,10 +587,10 @@ void DareScreen::panelKur()
 {
     const ZeminAyarlari ayar = ZeminAyarlari::of(_d);
     // The request panel, unless another one was put in its place.
-    const auto& yap = dare_screen::ekler(this).sagPanel;
+    const dare_screen::Ekler& ekler = dare_screen::ekler(this);
     const bool goster = ayar.sagPanel && width() >= panelSiniri;
     if (goster && !_panel) {
-        _panel = yap ? yap(_d) : new SagPanel(_d);
+        _panel = ekler.sagPanel ? ekler.sagPanel(_d) : new SagPanel(_d, ekler.panel);
         _panel->setFixedWidth(panelGenisligi);
         _govde->addWidget(_panel);
     }

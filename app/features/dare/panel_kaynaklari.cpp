@@ -69,40 +69,33 @@ public:
 
 } // namespace
 
-Kaynaklar& kaynaklar()
-{
-    static Kaynaklar k;
-    return k;
-}
-
-UyariIslemleri& uyari()
+UyariIslemleri& uyari(const Kaynaklar& k)
 {
     static YokUyari yok;
-    return kaynaklar().uyari ? *kaynaklar().uyari : yok;
+    return k.uyari ? *k.uyari : yok;
 }
 
-WuzIslemleri& wuz()
+WuzIslemleri& wuz(const Kaynaklar& k)
 {
     static StoreWuz store;
-    return kaynaklar().wuz ? *kaynaklar().wuz : store;
+    return k.wuz ? *k.wuz : store;
 }
 
-QrIslemleri& qr()
+QrIslemleri& qr(const Kaynaklar& k)
 {
     static YokQr yok;
-    return kaynaklar().qr ? *kaynaklar().qr : yok;
+    return k.qr ? *k.qr : yok;
 }
 
-JovaIstemciIslemleri& istemci()
+JovaIstemciIslemleri& istemci(const Kaynaklar& k)
 {
     static YokIstemci yok;
-    return kaynaklar().istemci ? *kaynaklar().istemci : yok;
+    return k.istemci ? *k.istemci : yok;
 }
 
-bool bulutGirisYapildi()
+bool bulutGirisYapildi(const Kaynaklar& k)
 {
-    const auto& f = kaynaklar().bulutGirisYapildi;
-    return f && f();
+    return k.bulutGirisYapildi && k.bulutGirisYapildi();
 }
 
 void WuzIslemleri::wuzMasaBagla(DareStore& d, const QString& masaId, const QString& musteriId)

@@ -2,10 +2,11 @@
 // What the floor's request panel reads and answers beyond the store: the PC
 // agent server's dropped connections, the alert operations of the agents and
 // of the play watch, the member app's and the QR menu's answers, the cloud
-// sign-in, and the requests and chat of client stations. Each is linked in
-// by its own part of the program. Until one is, its stand-in reports nothing
-// and does nothing: without the cloud and the agent server no such request
-// or alert can arrive. Tests put fakes here.
+// sign-in, and the requests and chat of client stations. Start-up links them
+// to this run's objects and hands them to the frame, the frame to the floor
+// it builds, the floor to its panel. What a panel is not handed stands in:
+// it reports nothing and does nothing, since without the cloud and the agent
+// server no such request or alert can arrive. Tests hand their fakes.
 
 #include "core/sirali_harita.h"
 #include "core/tarih.h"
@@ -108,13 +109,11 @@ struct Kaynaklar
     std::function<void(QWidget* baglam, DareStore& d, const QString& masaId)> simMesajDialog;
 };
 
-Kaynaklar& kaynaklar();
-
-// What is linked in, else the stand-in.
-UyariIslemleri& uyari();
-WuzIslemleri& wuz();
-QrIslemleri& qr();
-JovaIstemciIslemleri& istemci();
-bool bulutGirisYapildi();
+// What k links in, else the stand-in.
+UyariIslemleri& uyari(const Kaynaklar& k);
+WuzIslemleri& wuz(const Kaynaklar& k);
+QrIslemleri& qr(const Kaynaklar& k);
+JovaIstemciIslemleri& istemci(const Kaynaklar& k);
+bool bulutGirisYapildi(const Kaynaklar& k);
 
 } // namespace panel_kaynaklari

@@ -86,8 +86,9 @@ PanelSatiri bilgi(const QString& anahtar, const QString& karo, QRgb yazi, QRgb a
 
 // --- sections 1 to 6 ----------------------------------------------------------------
 
-void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
+void uyariBolumleri(DareStore& d, const Tarih& now, const panel_kaynaklari::Kaynaklar& k, QList<PanelBolumu>& l)
 {
+    panel_kaynaklari::UyariIslemleri& uyari = panel_kaynaklari::uyari(k);
     const DareRenk& r = renk();
     if (d.modul(Modul::kacakOyun) && !d.kacakUyarilari.isEmpty()) {
         PanelBolumu b{1, u"Kaçak oyun şüphesi"_s, int(d.kacakUyarilari.size()), std::nullopt, {}};
@@ -95,13 +96,13 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
             const QString masa = id;
             b.satirlar << PanelSatiri::istek(u"kacak:"_s + id, PanelSimgesi::uyari, masaAdiPanel(d, id) + u" · "_s + u.sebep,
                                 u"Süre açık değil · "_s + saatDakikaPanel(u.zaman) + u"'den beri"_s, u"Süre aç"_s,
-                                dokun(d, id), [&d, masa](QWidget*) {
-                                    panel_kaynaklari::uyari().kacakYoksayIsaretle(d, masa);
+                                dokun(d, id), [&d, masa, &uyari](QWidget*) {
+                                    uyari.kacakYoksayIsaretle(d, masa);
                                 });
         }
         l << b;
     }
-    if (panel_kaynaklari::AjanSunucusu* ajan = panel_kaynaklari::kaynaklar().ajan; ajan && d.istemciAcik()) {
+    if (panel_kaynaklari::AjanSunucusu* ajan = k.ajan; ajan && d.istemciAcik()) {
         const SiraliHarita<QString, Tarih> kopuk = ajan->kopukUyarilari();
         if (!kopuk.isEmpty()) {
             PanelBolumu b{2, u"zelvanto QOR koptu"_s, int(kopuk.size()), std::nullopt, {}};
@@ -111,10 +112,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
                                     masaAdiPanel(d, id) + u" · QOR bağlantısı yok"_s,
                                     QString::number(std::max<qint64>(0, zaman.minsTo(now)))
                                         + u" dk önce koptu · bilgisayar kilitsiz olabilir, kontrol edin"_s,
-                                    u"Kontrol ettim"_s, [masa](QWidget*) {
-                                        if (auto* a = panel_kaynaklari::kaynaklar().ajan)
-                                            a->kopmaGoruldu(masa);
-                                    });
+                                    u"Kontrol ettim"_s, [masa, ajan](QWidget*) { ajan->kopmaGoruldu(masa); });
             }
             l << b;
         }
@@ -156,8 +154,8 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
             const QString masa = id;
             b.satirlar << PanelSatiri::istek(u"performans:"_s + id, PanelSimgesi::termometre, masaAdiPanel(d, id) + u" · "_s + metin,
                                 u"1,5 dakikadır sınırın üstünde · fanı ve havalandırmayı kontrol edin"_s,
-                                u"Gördüm"_s, [&d, masa](QWidget*) {
-                                    panel_kaynaklari::uyari().performansGoruldu(d, masa);
+                                u"Gördüm"_s, [&d, masa, &uyari](QWidget*) {
+                                    uyari.performansGoruldu(d, masa);
                                 });
         }
         l << b;
@@ -169,7 +167,7 @@ void uyariBolumleri(DareStore& d, const Tarih& now, QList<PanelBolumu>& l)
             b.satirlar << PanelSatiri::istek(u"yasakli:"_s + id, PanelSimgesi::yasak,
                                 masaAdiPanel(d, id) + u" · "_s + u.first + u" açıldı"_s,
                                 u"zelvanto QOR kapattı · "_s + saatDakikaPanel(u.second), u"Gördüm"_s,
-                                [&d, masa](QWidget*) { panel_kaynaklari::uyari().yasakliGoruldu(d, masa); });
+                                [&d, masa, &uyari](QWidget*) { uyari.yasakliGoruldu(d, masa); });
         }
         l << b;
     }
@@ -298,12 +296,12 @@ PanelBolumu uyariBolumu(DareStore& d, const Tarih& now)
     return b;
 }
 
-QList<PanelBolumu> bolumler(DareStore& d, const Tarih& now)
+QList<PanelBolumu> bolumler(DareStore& d, const Tarih& now, const panel_kaynaklari::Kaynaklar& k)
 {
     QList<PanelBolumu> l;
-    uyariBolumleri(d, now, l);
+    uyariBolumleri(d, now, k, l);
     for (auto* bolum : {&istemciBolumu, &uygulamaBolumu, &qrBolumu})
-        if (auto b = bolum(d, now))
+        if (auto b = bolum(d, now, k))
             l << *b;
     l << uyariBolumu(d, now);
     if (auto b = hizliSatislar(d))
@@ -662,8 +660,8 @@ void Bos::paintEvent(QPaintEvent*)
 
 // --- the panel -------------------------------------------------------------------------
 
-SagPanel::SagPanel(DareStore& d, QWidget* parent)
-    : ZeminParcasi(parent), _d(d), _kaydirma(new QScrollArea(this)), _icerik(new QWidget)
+SagPanel::SagPanel(DareStore& d, panel_kaynaklari::Kaynaklar kaynaklar, QWidget* parent)
+    : ZeminParcasi(parent), _d(d), _kaynaklar(std::move(kaynaklar)), _kaydirma(new QScrollArea(this)), _icerik(new QWidget)
 {
     setObjectName(u"sagPanel"_s);
     auto* l = new QVBoxLayout(this);
@@ -734,7 +732,7 @@ QWidget* SagPanel::satirWidget(const PanelSatiri& s)
 void SagPanel::yenile(const Tarih& now)
 {
     _now = now;
-    _bolumler = sag_panel::bolumler(_d, now);
+    _bolumler = sag_panel::bolumler(_d, now, _kaynaklar);
     QPointer<SagPanel> ben(this);
     const auto bagla = [ben](const std::function<void(QWidget*)>& f) -> std::function<void()> {
         if (!f)

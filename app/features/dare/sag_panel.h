@@ -10,6 +10,7 @@
 
 #include "data/randevu_modelleri.h"
 #include "features/dare/dare_ekleri.h"
+#include "features/dare/panel_kaynaklari.h"
 #include "features/dare/sag_panel_simgeleri.h"
 
 #include <QAbstractButton>
@@ -70,15 +71,17 @@ struct PanelBolumu
 
 namespace sag_panel {
 
-// The sections shown at `now`, in their order. Reading the requests of
-// client stations drops those whose station's state no longer fits them.
-QList<PanelBolumu> bolumler(DareStore& d, const Tarih& now);
+// The sections shown at `now`, in their order, answering through k.
+// Reading the requests of client stations drops those whose station's state
+// no longer fits them.
+QList<PanelBolumu> bolumler(DareStore& d, const Tarih& now, const panel_kaynaklari::Kaynaklar& k);
 
-// The parts, each given the store and the clock; a section that is not
-// shown is none.
-std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now);
-std::optional<PanelBolumu> uygulamaBolumu(DareStore& d, const Tarih& now);
-std::optional<PanelBolumu> qrBolumu(DareStore& d, const Tarih& now);
+// The parts, each given the store and the clock (and, where it answers
+// beyond the store, the panel's sources); a section that is not shown is
+// none.
+std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now, const panel_kaynaklari::Kaynaklar& k);
+std::optional<PanelBolumu> uygulamaBolumu(DareStore& d, const Tarih& now, const panel_kaynaklari::Kaynaklar& k);
+std::optional<PanelBolumu> qrBolumu(DareStore& d, const Tarih& now, const panel_kaynaklari::Kaynaklar& k);
 std::optional<PanelBolumu> beklemeBolumu(DareStore& d, const Tarih& now);
 PanelBolumu uyariBolumu(DareStore& d, const Tarih& now);
 
@@ -221,7 +224,9 @@ class SagPanel final : public ZeminParcasi
     Q_DISABLE_COPY_MOVE(SagPanel)
 
 public:
-    explicit SagPanel(DareStore& d, QWidget* parent = nullptr);
+    // kaynaklar: what the panel answers through beyond the store; what is
+    // not given stands in.
+    explicit SagPanel(DareStore& d, panel_kaynaklari::Kaynaklar kaynaklar = {}, QWidget* parent = nullptr);
 
     // Rebuilds every section from the store at the floor's clock.
     void yenile(const Tarih& now) override;
@@ -247,6 +252,7 @@ private:
     void diz(const QList<QWidget*>& sira);
 
     DareStore& _d;
+    const panel_kaynaklari::Kaynaklar _kaynaklar;
     Tarih _now;
     QList<PanelBolumu> _bolumler;
     QScrollArea* _kaydirma;

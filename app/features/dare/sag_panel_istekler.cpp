@@ -112,17 +112,17 @@ PanelSimgesi wuzSimgesi(const QString& tip)
 // The open-session dialog for a member's table without choices; once it
 // has opened the session, the table is bound to the member and the
 // bindings are settled, which answers the member.
-void masaTalebiSureAc(QWidget* baglam, DareStore& d, const WuzIstek& istek)
+void masaTalebiSureAc(QWidget* baglam, DareStore& d, const WuzIstek& istek, panel_kaynaklari::WuzIslemleri& wuz)
 {
     const json::Okuyucu v(istek.veri);
     const QString masaId = json::jStr(v["masaId"]);
     const Station* s = d.stationById(masaId);
     if (!s) {
-        panel_kaynaklari::wuz().wuzIstekReddet(d, istek, u"Masa bulunamadı."_s);
+        wuz.wuzIstekReddet(d, istek, u"Masa bulunamadı."_s);
         return;
     }
     const Station masa = *s;
-    const std::optional<QString> musteriId = panel_kaynaklari::wuz().wuzMusteri(d, istek);
+    const std::optional<QString> musteriId = wuz.wuzMusteri(d, istek);
     SureAcGirdileri g;
     g.musteriId = musteriId;
     g.sureDk = json::jInt(v["sureDk"], -1);
@@ -133,21 +133,20 @@ void masaTalebiSureAc(QWidget* baglam, DareStore& d, const WuzIstek& istek)
     if (!SureAcDialog::ac(baglam, d, masa, g) || !gozcu)
         return;
     if (musteriId)
-        panel_kaynaklari::wuz().wuzMasaBagla(d, masa.id, *musteriId);
+        wuz.wuzMasaBagla(d, masa.id, *musteriId);
     else
-        panel_kaynaklari::wuz().wuzBekleyenMasalariBagla(d);
+        wuz.wuzBekleyenMasalariBagla(d);
 }
 
-void wuzOnayla(QWidget* baglam, DareStore& d, const QString& id)
+void wuzOnayla(QWidget* baglam, DareStore& d, const QString& id, panel_kaynaklari::WuzIslemleri& wuz)
 {
     const std::optional<WuzIstek> istek = wuzIstegi(d, id);
     if (!istek)
         return;
-    panel_kaynaklari::WuzIslemleri& wuz = panel_kaynaklari::wuz();
     std::optional<QString> red;
     if (istek->tip == u"masaBagla"_s) {
         if (!wuz.wuzMasaTalebiSecimli(d, *istek)) {
-            masaTalebiSureAc(baglam, d, *istek);
+            masaTalebiSureAc(baglam, d, *istek, wuz);
             return;
         }
         red = wuz.wuzMasaTalebiOnayla(d, *istek);
@@ -171,12 +170,11 @@ PanelSimgesi qrSimgesi(const QString& tip)
     return PanelSimgesi::zil;
 }
 
-void qrOnayla(QWidget* baglam, DareStore& d, const QString& id)
+void qrOnayla(QWidget* baglam, DareStore& d, const QString& id, panel_kaynaklari::QrIslemleri& qr)
 {
     const std::optional<QrIstek> istek = qrIstegi(d, id);
     if (!istek)
         return;
-    panel_kaynaklari::QrIslemleri& qr = panel_kaynaklari::qr();
     std::optional<QString> red;
     if (istek->tip == u"sure"_s && istek->detay) {
         red = json::jBool(json::Okuyucu(*istek->detay)["ps"]) ? d.psTalebiOnayla(*istek)
@@ -261,11 +259,11 @@ QString wuzIstekDetayi(const DareStore& d, const WuzIstek& istek)
 
 namespace sag_panel {
 
-std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now)
+std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now, const panel_kaynaklari::Kaynaklar& k)
 {
     if (!d.istemciAcik())
         return std::nullopt;
-    panel_kaynaklari::JovaIstemciIslemleri& ist = panel_kaynaklari::istemci();
+    panel_kaynaklari::JovaIstemciIslemleri& ist = panel_kaynaklari::istemci(k);
     const QStringList mesajlar = ist.simMesajBekleyen(d);
     const SiraliHarita<QString, Tarih> ekSure = ist.simEkSureBekleyen(d);
     const SiraliHarita<QString, Tarih> mola = ist.simMolaBekleyen(d);
@@ -281,8 +279,8 @@ std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now)
                     break;
                 }
         l << PanelSatiri::istek(u"mesaj:"_s + id, PanelSimgesi::sohbet, masaAdi(d, id, soru) + u" · yeni mesaj"_s, son,
-                         u"Cevapla"_s, [&d, id](QWidget* baglam) {
-                             if (const auto& f = panel_kaynaklari::kaynaklar().simMesajDialog) {
+                         u"Cevapla"_s, [&d, id, f = k.simMesajDialog](QWidget* baglam) {
+                             if (f) {
                                  f(baglam, d, id);
                              } else {
                                  SimMesajDialog dlg(d, id, baglam ? baglam->window() : nullptr);
@@ -299,7 +297,7 @@ std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now)
                              if (const Station* s = d.stationById(masa))
                                  dare_screen::psyeDokun(baglam, d, *s);
                          },
-                         [&d, masa](QWidget*) { panel_kaynaklari::istemci().simEkSureReddet(d, masa); });
+                         [&d, masa, &ist](QWidget*) { ist.simEkSureReddet(d, masa); });
     }
     for (const auto& [id, zaman] : mola) {
         if (!calisiyor(d, id, now))
@@ -307,8 +305,8 @@ std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now)
         const QString masa = id;
         l << PanelSatiri::istek(u"mola:"_s + id, PanelSimgesi::duraklat, masaAdi(d, id, soru) + u" · mola istiyor"_s,
                          QString::number(dakikaOnce(zaman, now)) + u" dk önce"_s, u"Duraklat"_s,
-                         [&d, masa](QWidget*) { panel_kaynaklari::istemci().simMolaOnayla(d, masa); },
-                         [&d, masa](QWidget*) { panel_kaynaklari::istemci().simMolaReddet(d, masa); });
+                         [&d, masa, &ist](QWidget*) { ist.simMolaOnayla(d, masa); },
+                         [&d, masa, &ist](QWidget*) { ist.simMolaReddet(d, masa); });
     }
     for (const auto& [id, zaman] : devam) {
         const QString masa = id;
@@ -342,13 +340,14 @@ std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now)
                        renk().uyari, l};
 }
 
-std::optional<PanelBolumu> uygulamaBolumu(DareStore& d, const Tarih&)
+std::optional<PanelBolumu> uygulamaBolumu(DareStore& d, const Tarih&, const panel_kaynaklari::Kaynaklar& k)
 {
     if (!d.modul(Modul::musteriUygulamasi))
         return std::nullopt;
+    panel_kaynaklari::WuzIslemleri& wuz = panel_kaynaklari::wuz(k);
     PanelBolumu b{8, u"Uygulamadan gelenler"_s, int(d.wuzIstekleri.size()), renk().ana, {}};
     if (d.wuzIstekleri.empty())
-        b.satirlar << bosSatir(panel_kaynaklari::bulutGirisYapildi()
+        b.satirlar << bosSatir(panel_kaynaklari::bulutGirisYapildi(k)
                                    ? u"Yeni istek yok"_s
                                    : u"Müşteri uygulaması için bulut hesabına giriş yap"_s);
     for (const WuzIstek& w : d.wuzIstekleri) {
@@ -358,31 +357,31 @@ std::optional<PanelBolumu> uygulamaBolumu(DareStore& d, const Tarih&)
             baslik += u" · "_s;
         baslik += w.ad + u" · "_s + tipYazi(w);
         QString dugme = u"Onayla"_s;
-        if (w.tip == u"masaBagla"_s && !panel_kaynaklari::wuz().wuzMasaTalebiSecimli(d, w))
+        if (w.tip == u"masaBagla"_s && !wuz.wuzMasaTalebiSecimli(d, w))
             dugme = u"Süre aç"_s;
         else if (w.tip == u"yardim"_s)
             dugme = u"Tamam"_s;
         std::function<void(QWidget*)> red;
         if (w.tip != u"yardim"_s)
-            red = [&d, id](QWidget*) {
+            red = [&d, id, &wuz](QWidget*) {
                 if (const auto istek = wuzIstegi(d, id))
-                    panel_kaynaklari::wuz().wuzIstekReddet(d, *istek, u"Salon bu isteği şu an karşılayamıyor."_s);
+                    wuz.wuzIstekReddet(d, *istek, u"Salon bu isteği şu an karşılayamıyor."_s);
             };
         b.satirlar << PanelSatiri::istek(u"wuz:"_s + id, wuzSimgesi(w.tip), baslik, dare_screen::wuzIstekDetayi(d, w), dugme,
-                                  [&d, id](QWidget* baglam) { wuzOnayla(baglam, d, id); }, std::move(red));
+                                  [&d, id, &wuz](QWidget* baglam) { wuzOnayla(baglam, d, id, wuz); }, std::move(red));
     }
     return b;
 }
 
-std::optional<PanelBolumu> qrBolumu(DareStore& d, const Tarih& now)
+std::optional<PanelBolumu> qrBolumu(DareStore& d, const Tarih& now, const panel_kaynaklari::Kaynaklar& k)
 {
     if (!d.modul(Modul::qrMenu) && !d.modul(Modul::musteriUygulamasi))
         return std::nullopt;
     PanelBolumu b{9, u"QR'dan gelenler"_s, int(d.qrIstekleri.size()), renk().uyari, {}};
     if (d.qrIstekleri.empty())
-        b.satirlar << bosSatir(panel_kaynaklari::bulutGirisYapildi() ? u"Yeni istek yok"_s
+        b.satirlar << bosSatir(panel_kaynaklari::bulutGirisYapildi(k) ? u"Yeni istek yok"_s
                                                                      : u"QR menü için bulut hesabına giriş yap"_s);
-    panel_kaynaklari::QrIslemleri& qr = panel_kaynaklari::qr();
+    panel_kaynaklari::QrIslemleri& qr = panel_kaynaklari::qr(k);
     for (const QrIstek& q : d.qrIstekleri) {
         const QString id = q.id;
         // The buttons act on the station the request names: the row says
@@ -391,10 +390,10 @@ std::optional<PanelBolumu> qrBolumu(DareStore& d, const Tarih& now)
         QString detay;
         QString dugme;
         std::function<void(QWidget*)> red;
-        const auto reddet = [&d, id](const QString& mesaj) {
-            return [&d, id, mesaj](QWidget*) {
+        const auto reddet = [&d, id, &qr](const QString& mesaj) {
+            return [&d, id, mesaj, &qr](QWidget*) {
                 if (const auto istek = qrIstegi(d, id))
-                    panel_kaynaklari::qr().qrIstekReddet(d, *istek, mesaj);
+                    qr.qrIstekReddet(d, *istek, mesaj);
             };
         };
         if (q.tip == u"siparis"_s) {
@@ -426,7 +425,7 @@ std::optional<PanelBolumu> qrBolumu(DareStore& d, const Tarih& now)
             }
         }
         b.satirlar << PanelSatiri::istek(u"qr:"_s + id, qrSimgesi(q.tip), baslik, detay, dugme,
-                                  [&d, id](QWidget* baglam) { qrOnayla(baglam, d, id); }, std::move(red));
+                                  [&d, id, &qr](QWidget* baglam) { qrOnayla(baglam, d, id, qr); }, std::move(red));
     }
     return b;
 }

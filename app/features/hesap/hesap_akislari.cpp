@@ -15,7 +15,6 @@
 #include "features/hesap/hesap_screen.h"
 #include "features/hesap/odeme_paneli.h"
 #include "features/hesap/ucretsiz_penceresi.h"
-#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/ortak_dialoglar.h"

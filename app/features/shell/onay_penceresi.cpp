@@ -45,16 +45,9 @@ QList<Kullanici> yetkililer(const AppSettings& ayarlar, Yetki yetki, bool yoneti
     return sonuc;
 }
 
-std::function<bool()>& bulutGirisi()
-{
-    static std::function<bool()> soru;
-    return soru;
-}
-
 bool telefonVar(const AppSettings& ayarlar)
 {
-    const std::function<bool()>& girisli = bulutGirisi();
-    return girisli && girisli() && ayarlar.modulAcik(Modul::yoneticiUygulamasi);
+    return ayarlar.bulutGirisi && ayarlar.bulutGirisi() && ayarlar.modulAcik(Modul::yoneticiUygulamasi);
 }
 
 std::optional<QString> yetkiOnayi(QWidget* baglam, AppSettings* ayarlar, const QString& islem, DareStore& d, Yetki yetki,

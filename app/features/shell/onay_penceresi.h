@@ -31,13 +31,9 @@ std::optional<QString> hemenOnay(const AppSettings* ayarlar, const DareStore& d,
 // Active users other than the logged-in one who may approve.
 QList<Kullanici> yetkililer(const AppSettings& ayarlar, Yetki yetki, bool yoneticiGerek);
 
-// Whether the owner's phone can approve now: a signed-in cloud account and
-// the owner-app module on.
+// Whether the owner's phone can approve now: a signed-in cloud account (as
+// the settings' run answers it) and the owner-app module on.
 bool telefonVar(const AppSettings& ayarlar);
-
-// Whether this run's cloud account is signed in. Start-up answers it when
-// it makes the cloud link; without an answer there is no account.
-std::function<bool()>& bulutGirisi();
 
 } // namespace onay_penceresi
 

@@ -36,16 +36,6 @@
 using namespace Qt::StringLiterals;
 namespace mi = MusteriIslemleri;
 
-namespace veresiye_screen {
-
-HesapSayfasi& hesapSayfasi()
-{
-    static HesapSayfasi f;
-    return f;
-}
-
-} // namespace veresiye_screen
-
 // --- VeresiyeOzeti -------------------------------------------------------------------
 
 namespace {
@@ -175,7 +165,9 @@ Musteri VeresiyeMusteriPenceresi::kayit() const
 
 // --- VeresiyeScreen ----------------------------------------------------------
 
-VeresiyeScreen::VeresiyeScreen(DareStore& d, AppSettings& a, QWidget* parent) : QWidget(parent), _d(d), _a(a)
+VeresiyeScreen::VeresiyeScreen(DareStore& d, AppSettings& a, veresiye_screen::HesapSayfasi hesapSayfasi,
+                               QWidget* parent)
+    : QWidget(parent), _d(d), _a(a), _hesapSayfasi(std::move(hesapSayfasi))
 {
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -416,7 +408,7 @@ QWidget* VeresiyeScreen::_detay(const Musteri& m)
     connect(tahsil, &QPushButton::clicked, this, [this, m] { QTimer::singleShot(0, this, [this, m] { _tahsilat(m); }); });
     dugmeler->addWidget(tahsil);
     if (m.aktif && _d.modul(Modul::hizliSatis) && _a.secili.yapabilir(Yetki::veresiye) &&
-        veresiye_screen::hesapSayfasi()) {
+        _hesapSayfasi) {
         auto* yaz = new QPushButton(u"Veresiye yaz"_s);
         connect(yaz, &QPushButton::clicked, this,
                 [this, m] { QTimer::singleShot(0, this, [this, m] { _veresiyeYaz(m); }); });
@@ -518,7 +510,7 @@ void VeresiyeScreen::_veresiyeYaz(const Musteri& m)
         return;
     }
     // Without a bill page to pay it on, a quick sale would only be left open.
-    const auto& sayfa = veresiye_screen::hesapSayfasi();
+    const veresiye_screen::HesapSayfasi sayfa = _hesapSayfasi;
     if (!sayfa)
         return;
     const QString id = DareIslemleri::hizliSatisAc(_d);

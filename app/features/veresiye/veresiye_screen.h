@@ -32,11 +32,10 @@ namespace veresiye_screen {
 
 // Opens the bill page of an open table or quick sale in credit mode (the
 // bound customer paying, credit preselected) as a page of the shell, and
-// calls `kapandi` once that page has closed. The bill screen sets it; while
-// it is empty the credit screen offers no credit sale.
+// calls `kapandi` once that page has closed. The frame hands it to the
+// credit screen it builds; a credit screen without it offers no credit sale.
 using HesapSayfasi =
     std::function<void(QWidget* baglam, DareStore& d, const QString& masaId, std::function<void()> kapandi)>;
-HesapSayfasi& hesapSayfasi();
 
 } // namespace veresiye_screen
 
@@ -118,7 +117,8 @@ class VeresiyeScreen final : public QWidget
     Q_DISABLE_COPY_MOVE(VeresiyeScreen)
 
 public:
-    VeresiyeScreen(DareStore& d, AppSettings& a, QWidget* parent = nullptr);
+    VeresiyeScreen(DareStore& d, AppSettings& a, veresiye_screen::HesapSayfasi hesapSayfasi = {},
+                   QWidget* parent = nullptr);
     ~VeresiyeScreen() override;
 
     void yenile();
@@ -152,6 +152,7 @@ private:
 
     DareStore& _d;
     AppSettings& _a;
+    const veresiye_screen::HesapSayfasi _hesapSayfasi;
     QString _arama;
     bool _sadeceBorclu = true;
     std::optional<QString> _secili;

@@ -90,7 +90,9 @@ const QMap<QString, EkranYapici>& ekranlar()
         e.insert(u"Giderler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new GiderlerScreen(d, a); });
         e.insert(u"Gelirler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new GelirlerScreen(d, a); });
         e.insert(u"Müşteriler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new MusterilerScreen(d, a); });
-        e.insert(u"Veresiye"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new VeresiyeScreen(d, a); });
+        e.insert(u"Veresiye"_s, [](AppShell& k, DareStore& d, AppSettings& a) -> QWidget* {
+            return new VeresiyeScreen(d, a, k.veresiyeHesapSayfasi());
+        });
         e.insert(u"Ayarlar"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new AyarlarScreen(d, a); });
         e.insert(u"Fiyat Tablosu"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new FiyatScreen(d, a); });
         e.insert(u"Gün Sonu"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new GunSonuScreen(d, a); });
@@ -113,7 +115,9 @@ const QMap<QString, EkranYapici>& ekranlar()
         e.insert(u"Jetonlu makineler"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new JetonScreen(d, a); });
         e.insert(u"Turnuva"_s, [](AppShell&, DareStore& d, AppSettings&) -> QWidget* { return new TurnuvaScreen(d); });
         e.insert(u"Randevu"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new RandevuScreen(d, a); });
-        e.insert(u"Bekleme salonu"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new BeklemeScreen(d, a); });
+        e.insert(u"Bekleme salonu"_s, [](AppShell& k, DareStore& d, AppSettings& a) -> QWidget* {
+            return new BeklemeScreen(d, a, k.sayfaYigini());
+        });
         e.insert(u"Kollar"_s, [](AppShell&, DareStore& d, AppSettings&) -> QWidget* { return new KollarScreen(d); });
         e.insert(u"QR Menü"_s, [](AppShell&, DareStore& d, AppSettings& a) -> QWidget* { return new QrMenuScreen(d, a); });
         e.insert(u"Geri bildirim"_s, [](AppShell&, DareStore&, AppSettings& a) -> QWidget* { return new GeriBildirimScreen(a); });
@@ -192,8 +196,8 @@ MasaOzeti ozet(const DareStore& d, const Station& s)
 
 } // namespace
 
-AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
-    : QWidget(parent), _d(d), _a(a), _yenileZamanlayici(new QTimer(this))
+AppShell::AppShell(DareStore& d, AppSettings& a, panel_kaynaklari::Kaynaklar panel, QWidget* parent)
+    : QWidget(parent), _d(d), _a(a), _panel(std::move(panel)), _yenileZamanlayici(new QTimer(this))
 {
     setObjectName(u"appShell"_s);
     setFocusPolicy(Qt::StrongFocus);
@@ -206,20 +210,6 @@ AppShell::AppShell(DareStore& d, AppSettings& a, QWidget* parent)
     connect(&_d, &DareStore::degisti, this, &AppShell::planla);
     connect(&_a, &AppSettings::degisti, this, &AppShell::planla);
     connect(&_a.kisayollar, &KisayolAyarlari::degisti, this, &AppShell::planla);
-    // A credit sale of the credit screen: the bill in credit mode as a page
-    // of this shell; the credit screen hears when the page has gone.
-    veresiye_screen::hesapSayfasi() = [k = QPointer<AppShell>(this)](QWidget*, DareStore& d, const QString& masaId,
-                                                                      std::function<void()> kapandi) {
-        if (!k || &k->_d != &d)
-            return;
-        auto* sayfa = new HesapScreen(d, k->_a, masaId, false, true);
-        QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
-        QObject::connect(sayfa, &QObject::destroyed, [kapandi = std::move(kapandi)] {
-            if (kapandi)
-                kapandi();
-        });
-        k->sayfaAc(sayfa);
-    };
     yenile();
 }
 
@@ -231,10 +221,48 @@ AppShell::~AppShell()
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
+SayfaYigini AppShell::sayfaYigini()
+{
+    const QPointer<AppShell> k(this);
+    SayfaYigini y;
+    y.ac = [k](QWidget* sayfa) {
+        if (k)
+            k->sayfaAc(sayfa);
+        else
+            sayfa->deleteLater();
+    };
+    y.kapat = [k](QWidget* sayfa) {
+        if (k)
+            k->sayfaKapat(sayfa);
+        else
+            sayfa->deleteLater();
+    };
+    return y;
+}
+
+veresiye_screen::HesapSayfasi AppShell::veresiyeHesapSayfasi()
+{
+    // The credit screen hears when the page has gone.
+    return [k = QPointer<AppShell>(this)](QWidget*, DareStore& d, const QString& masaId,
+                                          std::function<void()> kapandi) {
+        if (!k || &k->_d != &d)
+            return;
+        auto* sayfa = new HesapScreen(d, k->_a, masaId, false, true);
+        QObject::connect(sayfa, &HesapScreen::kapat, k, [k, sayfa] { k->sayfaKapat(sayfa); });
+        QObject::connect(sayfa, &QObject::destroyed, [kapandi = std::move(kapandi)] {
+            if (kapandi)
+                kapandi();
+        });
+        k->sayfaAc(sayfa);
+    };
+}
+
 dare_screen::Ekler AppShell::zeminEkleri()
 {
     dare_screen::Ekler e;
     const QPointer<AppShell> k(this);
+    e.panel = _panel;
+    e.sayfalar = sayfaYigini();
     // The floor opens its bills through this shell's settings while the
     // shell lives, else through the store's own.
     e.hesapSayfasi = [k](DareStore& d, const QString& masaId, std::function<void()> kapat) -> QWidget* {

@@ -4,7 +4,9 @@
 // and the selected screen, with pages opened over it by register jobs.
 // It follows the store, the settings and the function-key tables.
 
+#include "features/dare/panel_kaynaklari.h"
 #include "features/shell/kisayollar.h"
+#include "features/shell/sayfa_yigini.h"
 #include "features/shell/secici_verileri.h"
 
 #include "core/tarih.h"
@@ -35,7 +37,9 @@ class AppShell final : public QWidget
     Q_DISABLE_COPY_MOVE(AppShell)
 
 public:
-    AppShell(DareStore& d, AppSettings& a, QWidget* parent = nullptr);
+    // panel: what the floor's request panel answers through beyond the
+    // store, as start-up links it for the run; what is not given stands in.
+    AppShell(DareStore& d, AppSettings& a, panel_kaynaklari::Kaynaklar panel = {}, QWidget* parent = nullptr);
     ~AppShell() override;
 
     // Rebuilds now; every notification asks for one on the event loop.
@@ -57,8 +61,14 @@ public:
 
     // What the frame hands the floor it builds: the bill page, the
     // open-session dialog and the bill with its free close, as pages of
-    // this shell.
+    // this shell; the request panel's sources; this shell's page stack.
     dare_screen::Ekler zeminEkleri();
+    // This shell's page stack as the screens it builds get it.
+    SayfaYigini sayfaYigini();
+    // What the credit screen it builds gets for a credit sale: the bill in
+    // credit mode as a page of this shell; kapandi runs once it has gone.
+    std::function<void(QWidget* baglam, DareStore& d, const QString& masaId, std::function<void()> kapandi)>
+    veresiyeHesapSayfasi();
 
     // A full page over the frame; it closes with sayfaKapat.
     void sayfaAc(QWidget* sayfa);
@@ -97,6 +107,7 @@ private:
 
     DareStore& _d;
     AppSettings& _a;
+    const panel_kaynaklari::Kaynaklar _panel;
     int _secili = 0;
     QString _temaAnahtari;
 

@@ -225,7 +225,7 @@ int paneliDoldur(DareStore& d, AppSettings& a, const Tarih& simdi)
     saat::sabitle(simdi);
     Q_EMIT d.degisti();
     int satir = 0;
-    for (const PanelBolumu& b : sag_panel::bolumler(d, simdi))
+    for (const PanelBolumu& b : sag_panel::bolumler(d, simdi, panel_kaynaklari::Kaynaklar{}))
         satir += int(b.satirlar.size());
     return satir;
 }

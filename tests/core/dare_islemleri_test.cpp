@@ -236,6 +236,8 @@ TEST_F(OturumTest, PrepaidSessionsRunOutAndCloseThemselves)
     const Tarih tarama = saat::simdi();
     const Tarih bitis = t0.addMins(60);
     EXPECT_EQ(D::onOdemeliBitenleriKapat(*d), QStringList{q("PS 1")});
+    // One scan that stopped two clocks and closed one bill is one change.
+    EXPECT_EQ(degisti.count(), 1);
 
     // PS 1: the time stopped at its planned end, the prepayment paid it all.
     EXPECT_FALSE(d->oturumlar.contains(q("ps1")));
@@ -274,6 +276,7 @@ TEST_F(OturumTest, PrepaidSessionsRunOutAndCloseThemselves)
     saat::ilerletDk(2);
     EXPECT_TRUE(D::onOdemeliBitenleriKapat(*d).isEmpty());
     EXPECT_EQ(olaylar(*d), beklenen);
+    EXPECT_EQ(degisti.count(), 1);
 
     os("ps2").bill.payAll(PayMethod::nakit);
     const json::Object k = D::closeSession(*d, q("ps2"));

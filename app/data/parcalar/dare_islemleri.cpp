@@ -10,6 +10,7 @@
 #include "data/parcalar/stok_islemleri.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -895,12 +896,14 @@ QStringList onOdemeliBitenleriKapat(DareStore& d)
         if (!bitis || bitis->isAfter(now))
             continue;
 
-        stopForBill(d, masaId, *bitis);
+        // The store hears of the whole scan once, at its end.
+        _hesapIcinDurdur(d, masaId, *bitis);
         degisti = true;
         s = d.oturumlar.find(masaId);
         const QString ad = s->station.name;
         if (!s->bill.lines().isEmpty() && s->bill.paidTotal() == s->bill.total()) {
             try {
+                const QSignalBlocker sonundaSoylenir(&d);
                 closeSession(d, masaId, {.now = now});
             } catch (const BillException&) {
                 continue;

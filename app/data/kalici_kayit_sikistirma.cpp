@@ -23,10 +23,6 @@
 #include <cerrno>
 #include <cstdint>
 
-#ifndef Q_OS_WIN
-#include <sys/mman.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 namespace {

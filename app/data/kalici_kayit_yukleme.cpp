@@ -222,9 +222,10 @@ public:
     GunlukKayitlari(const QString& yol, kayit_gunlugu::Okunan& okunan)
         : _dosya(yol)
     {
+        std::vector<std::size_t> baslar; // start of each record in the file
         std::size_t p = kayit_gunlugu::baslikBoyu;
         for (const std::string& k : okunan.kayitlar) {
-            _baslar.push_back(p + 8);
+            baslar.push_back(p + 8);
             p += 8 + k.size();
             sonlar.push_back(p);
         }
@@ -233,10 +234,10 @@ public:
                 _eslenen = std::string_view(reinterpret_cast<const char*>(m), std::size_t(_dosya.size()));
         bool ayni = !_eslenen.empty();
         for (std::size_t i = 0; ayni && i < okunan.kayitlar.size(); ++i)
-            ayni = _eslenen.substr(_baslar[i], okunan.kayitlar[i].size()) == okunan.kayitlar[i];
+            ayni = _eslenen.substr(baslar[i], okunan.kayitlar[i].size()) == okunan.kayitlar[i];
         if (ayni) {
             for (std::size_t i = 0; i < okunan.kayitlar.size(); ++i)
-                kayitlar.push_back(_eslenen.substr(_baslar[i], okunan.kayitlar[i].size()));
+                kayitlar.push_back(_eslenen.substr(baslar[i], okunan.kayitlar[i].size()));
             std::vector<std::string>().swap(okunan.kayitlar);
             birak(_eslenen.size());
 #ifdef __GLIBC__
@@ -268,7 +269,6 @@ public:
 private:
     QFile _dosya;
     std::string_view _eslenen;
-    std::vector<std::size_t> _baslar;
     std::vector<std::string> _okunan;
 };
 

@@ -10,6 +10,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "ajan_yardim.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QNetworkDatagram>
 #include <QSignalSpy>
@@ -20,6 +21,8 @@
 #include <QWebSocket>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -334,6 +337,45 @@ TEST_F(JovaSunucuTest, ReplacementLeavesNoDropAndADropWarnsOnce)
     sunucu->saniye();
     EXPECT_EQ(sunucu->kopukUyarilari().keys(), QStringList{u"pc2"_s});
     EXPECT_EQ(bildirimSayisi(u"qor_koptu"_s), 2);
+}
+
+// An agent leaving and the cashier's check of its drop are the server's own
+// state: the server tells of them, the store (the data file, the cloud link,
+// every screen) does not. The drop's warning queues the owner's notice,
+// which is the store's news.
+TEST_F(JovaSunucuTest, LeavingAndACheckedDropAreToldByTheServerNotTheStore)
+{
+    auto a = eslesmis(u"111111"_s, u"pc1"_s);
+    QSignalSpy magaza(d.get(), &DareStore::degisti);
+    QSignalSpy sunucuHaberi(sunucu.get(), &JovaSunucu::degisti);
+    const struct
+    {
+        const char* ad;
+        std::function<void()> yap;
+        std::function<bool()> oldu;
+        qsizetype magazaHaberi;
+    } adimlar[] = {
+        {"ajan ayrilir", [&] { a->ws.close(); }, [&] { return !sunucu->bagli(u"pc1"_s); }, 0},
+        {"30 sn sonra uyari",
+         [&] {
+             saat::ilerletSn(30);
+             sunucu->saniye();
+         },
+         [&] { return sunucu->kopukUyarilari().contains(u"pc1"_s); }, 1},
+        {"Kontrol ettim", [&] { sunucu->kopmaGoruldu(u"pc1"_s); },
+         [&] { return sunucu->kopukUyarilari().isEmpty(); }, 0},
+    };
+    for (const auto& adim : adimlar) {
+        SCOPED_TRACE(adim.ad);
+        magaza.clear();
+        sunucuHaberi.clear();
+        adim.yap();
+        ASSERT_TRUE(QTest::qWaitFor(adim.oldu, 3000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sunucuHaberi.size(), 1);
+        EXPECT_EQ(magaza.size(), adim.magazaHaberi);
+    }
+    EXPECT_EQ(bildirimSayisi(u"qor_koptu"_s), 1);
 }
 
 TEST_F(JovaSunucuTest, StoreChangesRenewTheCodeOrCloseWithoutADrop)

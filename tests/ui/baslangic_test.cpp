@@ -4,6 +4,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/kalici_kayit.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/net/bulut.h"
 #include "data/parcalar/islem_kapisi.h"
 #include "features/baslangic/baslangic.h"
@@ -164,6 +165,12 @@ TEST_F(BaslangicTest, TheRequestPanelIsLinkedForTheRun)
         panel_kaynaklari::qr(k).qrIstekReddet(d, istek, QStringLiteral("Yok."));
         EXPECT_TRUE(d.qrIstekleri.empty());
         EXPECT_TRUE(k.ajan && k.uyari && k.istemci);
+        // The agent server's own news reaches the floor through its panel
+        // sources.
+        ASSERT_TRUE(program::jovaSunucu());
+        QSignalSpy ajanHaberi(k.ajan, &panel_kaynaklari::AjanSunucusu::degisti);
+        Q_EMIT program::jovaSunucu()->degisti();
+        EXPECT_EQ(ajanHaberi.size(), 1);
         EXPECT_FALSE(panel_kaynaklari::bulutGirisYapildi(k));
         // The live state asks the secondary-register server when each
         // register was last heard from; none of these was.

@@ -1,9 +1,11 @@
 // The waiting list on the request panel and its quick-add dialog; the
 // client station's pieces on the card (the connection line and the pulsing
-// request strip); the floor putting the panel in place.
+// request strip); the floor putting the panel in place, and following the
+// PC agent server's own news.
 
 #include "sag_panel_yardim.h"
 
+#include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/salon_islemleri.h"
 #include "features/dare/bekleyen_satiri.h"
 #include "features/dare/dare_screen.h"
@@ -19,10 +21,14 @@
 #include "features/shell/secici_siparis.h"
 #include "features/shell/secim.h"
 #include "features/shell/whatsapp.h"
+#include "net/ajan_yardim.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QVariantAnimation>
+
+#include <functional>
 
 using namespace sag_panel_test;
 
@@ -394,4 +400,136 @@ TEST_F(SagPanelTest, FloorPutsTheRequestPanelInPlace)
     a.bildir();
     QCoreApplication::processEvents();
     EXPECT_EQ(p->basliklar().last()->metin(), u"Bekleme salonu");
+}
+
+// --- the floor and the agent server ---------------------------------------------------
+
+namespace {
+
+// The agent server of the test as the floor's panel reads it, its news
+// passed on as the program passes it.
+class SunucununKopmalari final : public panel_kaynaklari::AjanSunucusu
+{
+public:
+    explicit SunucununKopmalari(JovaSunucu& s) : _s(s)
+    {
+        connect(&s, &JovaSunucu::degisti, this, &AjanSunucusu::degisti);
+    }
+    SiraliHarita<QString, Tarih> kopukUyarilari() const override
+    {
+        SiraliHarita<QString, Tarih> l;
+        for (const auto& [masa, an] : _s.kopukUyarilari().asKeyValueRange())
+            l.insert(masa, an);
+        return l;
+    }
+    void kopmaGoruldu(const QString& masaId) override { _s.kopmaGoruldu(masaId); }
+
+private:
+    JovaSunucu& _s;
+};
+
+} // namespace
+
+class ZeminAjanTest : public SagPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        SagPanelTest::SetUp();
+        moduller({Modul::simulator});
+        d->simKodlari.insert(q("pc1"), q("111111"));
+        jova = std::make_unique<JovaSunucu>(*d);
+        JovaSunucu::Ag ag;
+        ag.adres = QHostAddress::LocalHost;
+        ag.port = 0;
+        ag.duyuruHedefi = QHostAddress::LocalHost;
+        ag.duyuruAraligi = std::chrono::hours(1);
+        // The test runs the server's second itself.
+        ag.tik = std::chrono::hours(1);
+        jova->agAyarla(ag);
+        ASSERT_TRUE(jova->baslat());
+        ajan_durumu::sorgu() = [this](const QString& id) { return jova && jova->bagli(id); };
+    }
+    void TearDown() override
+    {
+        ajan_durumu::sorgu() = {};
+        jova.reset();
+        SagPanelTest::TearDown();
+    }
+
+    std::unique_ptr<JovaSunucu> jova;
+};
+
+// An agent leaving and "Kontrol ettim" on its drop reach the floor through
+// the server's signal alone: the card's agent line and the panel's row
+// change at once, with the floor's clock stopped and the store silent.
+TEST_F(ZeminAjanTest, AgentLeavingAndACheckedDropRedrawTheFloorWithoutTheStore)
+{
+    SunucununKopmalari kopmalar(*jova);
+    dare_screen::Ekler e;
+    e.panel = kaynak;
+    e.panel.ajan = &kopmalar;
+    DareScreen z(*d, e);
+    z.resize(1600, 900);
+    z.show();
+    QCoreApplication::processEvents();
+    // Only a signal redraws the floor from here on.
+    z.zamanlayici()->stop();
+
+    const auto ajanSatiri = [&] {
+        auto* s = qobject_cast<SimBaglanti*>(z.kart(q("pc1"))->kart()->ustKutusu());
+        return s ? s->metin() : QString();
+    };
+    const auto kopukSatirlari = [&] {
+        QStringList l;
+        if (auto* p = qobject_cast<SagPanel*>(z.sagPanel()))
+            for (QWidget* w : p->satirlar(u"zelvanto QOR koptu"_s))
+                if (auto* s = qobject_cast<SimIstekSatiri*>(w))
+                    l << s->satir().baslik + u" | "_s + s->dugme()->text();
+        return l;
+    };
+    ASSERT_EQ(ajanSatiri(), u"QOR bağlı değil");
+
+    ajan_test::Ajan ajan(jova->dinlenenPort());
+    ASSERT_TRUE(ajan.baglandi);
+    ajan.merhaba(q("111111"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ajanSatiri() == u"QOR bağlı"_s; }, 3000));
+
+    QSignalSpy magaza(d.get(), &DareStore::degisti);
+    const struct
+    {
+        const char* ad;
+        std::function<void()> yap;
+        const char* ajanSatiri;
+        QStringList kopuk;
+        qsizetype magazaHaberi;
+    } adimlar[] = {
+        {"ajan ayrilir", [&] { ajan.ws.close(); }, "QOR bağlı değil", {}, 0},
+        // The drop's warning queues the owner's notice: the store's news.
+        {"30 sn sonra uyari",
+         [&] {
+             saat::ilerletSn(30);
+             jova->saniye();
+         },
+         "QOR bağlı değil", {u"PC 01 · QOR bağlantısı yok | Kontrol ettim"_s}, 1},
+        {"Kontrol ettim",
+         [&] {
+             auto* p = qobject_cast<SagPanel*>(z.sagPanel());
+             ASSERT_NE(p, nullptr);
+             auto* s = qobject_cast<SimIstekSatiri*>(p->satirlar(u"zelvanto QOR koptu"_s).value(0));
+             ASSERT_NE(s, nullptr);
+             s->dugme()->click();
+         },
+         "QOR bağlı değil", {}, 0},
+    };
+    for (const auto& adim : adimlar) {
+        SCOPED_TRACE(adim.ad);
+        magaza.clear();
+        adim.yap();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return ajanSatiri() == q(adim.ajanSatiri) && kopukSatirlari() == adim.kopuk; }, 3000))
+            << ajanSatiri().toStdString() << " / " << kopukSatirlari().join(u", "_s).toStdString();
+        EXPECT_EQ(magaza.size(), adim.magazaHaberi);
+    }
+    EXPECT_FALSE(z.zamanlayici()->isActive());
 }

@@ -261,7 +261,6 @@ void JovaSunucu::bitti(const BaglantiP& b, int kod)
     if (kopukGecerli(masaId))
         _kopmalar.insert(masaId, saat::simdi());
     Q_EMIT degisti();
-    Q_EMIT _d.degisti();
 }
 
 void JovaSunucu::kapat(const BaglantiP& b)
@@ -324,7 +323,6 @@ void JovaSunucu::kopmaGoruldu(const QString& masaId)
     _kopmalar.remove(masaId);
     _bildirilenKopmalar.remove(masaId);
     Q_EMIT degisti();
-    Q_EMIT _d.degisti();
 }
 
 void JovaSunucu::saniye()

@@ -198,6 +198,9 @@ public:
     static QString sahiplikServisi;
 
 Q_SIGNALS:
+    // The server's own state changed (running, its agents coming and
+    // leaving, their drops warned about or checked, what they reported);
+    // the store's changes are the store's signal.
     void degisti();
 
 private:

@@ -154,6 +154,8 @@ pk::Kaynaklar kaynaklar()
 void bagla()
 {
     WuzIslemleri::olanakKaynagiAyarla(olanaklar);
+    if (JovaSunucu* s = program::jovaSunucu())
+        QObject::connect(s, &JovaSunucu::degisti, &g_ajan, &pk::AjanSunucusu::degisti, Qt::UniqueConnection);
 }
 
 } // namespace panel_baglantilari

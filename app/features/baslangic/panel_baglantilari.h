@@ -12,7 +12,9 @@ namespace panel_baglantilari {
 // program's services (looked up at each call: a server may start or stop
 // during the run, and goes with it).
 panel_kaynaklari::Kaynaklar kaynaklar();
-// Gives the member app's answers the venue's amenities.
+// Gives the member app's answers the venue's amenities, and passes the
+// agent server's own news on to the panel's sources (once the server is
+// made).
 void bagla();
 
 } // namespace panel_baglantilari

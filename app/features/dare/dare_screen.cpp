@@ -380,6 +380,10 @@ DareScreen::DareScreen(DareStore& d, dare_screen::Ekler ekler, QWidget* parent)
     connect(&_d, &DareStore::degisti, this, &DareScreen::planla);
     if (_d.ayarlar)
         connect(_d.ayarlar, &AppSettings::degisti, this, &DareScreen::planla);
+    // The agent server's own news: the cards' agent line and the panel's
+    // dropped agents.
+    if (panel_kaynaklari::AjanSunucusu* ajan = dare_screen::ekler(this).panel.ajan)
+        connect(ajan, &panel_kaynaklari::AjanSunucusu::degisti, this, &DareScreen::planla);
     yenile();
 }
 

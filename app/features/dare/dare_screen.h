@@ -1,10 +1,11 @@
 #pragma once
 // The cashier's floor: every station of the venue as a live card, in tabs
 // by room and kind, in the chosen order, redrawn every 15 seconds and after
-// every change of the store or the settings (one redraw per turn of the
-// event loop however many changes arrive). Cards keep their identity by
-// station id across redraws. The cards stand in a plain grid, in a grid split
-// by station family on mixed venues, or on the floor plan.
+// every change of the store, the settings or the PC agent server's
+// connections (one redraw per turn of the event loop however many changes
+// arrive). Cards keep their identity by station id across redraws. The
+// cards stand in a plain grid, in a grid split by station family on mixed
+// venues, or on the floor plan.
 
 #include "core/tarih.h"
 #include "features/dare/dare_ekleri.h"

@@ -12,6 +12,7 @@
 #include "core/tarih.h"
 #include "data/gecici_kayitlar.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -24,13 +25,23 @@ class QWidget;
 namespace panel_kaynaklari {
 
 // The PC agent server: stations whose agent dropped and was not yet checked.
-class AjanSunucusu
+// Its signal tells of the server's own news (an agent came or left, a drop
+// was warned about or checked), which the store does not tell: the floor
+// redraws its cards' agent line and its request panel on it.
+class AjanSunucusu : public QObject
 {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AjanSunucusu)
+
 public:
-    virtual ~AjanSunucusu() = default;
+    AjanSunucusu() = default;
+    ~AjanSunucusu() override = default;
     // Station id to the time its agent dropped.
     virtual SiraliHarita<QString, Tarih> kopukUyarilari() const = 0;
     virtual void kopmaGoruldu(const QString& masaId) = 0;
+
+Q_SIGNALS:
+    void degisti();
 };
 
 // The alerts of the agents and of the watch for play without a session.

@@ -24,7 +24,9 @@
 #include "net/ajan_yardim.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVariantAnimation>
 
@@ -133,9 +135,14 @@ TEST_F(SagPanelTest, WaitingGuestButtonsByBillLines)
 
     // Leaving with the bill: a quick sale with the lines, its bill opened.
     QString acilan;
+    // The page opened stands alone without a page stack: it goes with the
+    // test, not left open for the tests after it.
+    QPointer<QWidget> sayfa;
+    const auto sayfaGider = qScopeGuard([&sayfa] { delete sayfa.data(); });
     dare_screen::ekleriTak(panel.get(), {.hesapSayfasi = [&](DareStore&, const QString& masaId, std::function<void()>) {
                                   acilan = masaId;
-                                  return new QWidget;
+                                  sayfa = new QWidget;
+                                  return sayfa.data();
                               }});
     c.sonra<OnayDialog>([](OnayDialog* p) { p->evetDugmesi()->click(); });
     satir0->dugmeler().last()->click();

@@ -10,6 +10,9 @@
 #include "data/parcalar/salon_islemleri.h"
 #include "features/dare/dare_screen.h"
 
+#include <QPointer>
+#include <QScopeGuard>
+
 using namespace sag_panel_test;
 
 TEST_F(SagPanelTest, SectionsShownByModulesRoleServerAndStore)
@@ -321,9 +324,14 @@ TEST_F(SagPanelTest, OpenQuickSalesOpenTheirBill)
     const QString baslik = DareIslemleri::sessionOf(std::as_const(*d), id)->bill.title();
     EXPECT_EQ(satirlar(u"Açık hızlı satışlar"_s), QStringList{baslik + u" | 3 kalem · 135 TL"_s});
     QString acilan;
+    // The page opened stands alone without a page stack: it goes with the
+    // test, not left open for the tests after it.
+    QPointer<QWidget> sayfa;
+    const auto sayfaGider = qScopeGuard([&sayfa] { delete sayfa.data(); });
     dare_screen::ekleriTak(panel.get(), {.hesapSayfasi = [&](DareStore&, const QString& masaId, std::function<void()>) {
                                   acilan = masaId;
-                                  return new QWidget;
+                                  sayfa = new QWidget;
+                                  return sayfa.data();
                               }});
     auto* s = satir<SagPanelSatiri>(u"Açık hızlı satışlar"_s, 0);
     ASSERT_NE(s, nullptr);

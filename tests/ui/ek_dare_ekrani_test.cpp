@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
@@ -595,12 +596,19 @@ TEST_P(EkDareSalonResimleri, Pictures)
     besle(doluBelge);
     ac(1280, 820);
     goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_genis"_s, GetParam());
+    // A count beside a taller button keeps its own height.
+    const QList<QLabel*> rozetler = salon->findChildren<QLabel*>(u"rozet"_s);
+    ASSERT_FALSE(rozetler.isEmpty());
+    for (const QLabel* rozet : rozetler)
+        EXPECT_LE(rozet->height(), rozet->sizeHint().height()) << rozet->text().toStdString();
     salon->resize(900, 820);
     goruntu::kaydetVeDenetle(salon.get(), u"ek_dare_salon_dar"_s, GetParam());
     for (MasaKarti* k : salon->kartlar())
         goruntu::kaydetVeDenetle(k, u"ek_dare_kart_"_s + json::jStr(json::Okuyucu(k->masa())["id"]), GetParam());
 
-    // Every dialog the hall opens, grabbed and closed as it comes.
+    // Every dialog the hall opens, grabbed and closed as it comes. Each fits
+    // the smallest window, and the chips of a choice stand in columns of one
+    // width.
     const auto yakala = [this](const QString& ad) {
         const bool koyu = GetParam();
         auto* bekci = new QTimer(salon.get());
@@ -612,6 +620,17 @@ TEST_P(EkDareSalonResimleri, Pictures)
             bekci->stop();
             bekci->deleteLater();
             goruntu::kaydetVeDenetle(m, ad, koyu);
+            EXPECT_LE(m->height(), 640) << ad.toStdString();
+            const QList<Secim*> cipler = m->findChildren<Secim*>();
+            if (ad == u"ek_dare_sure_ekle"_s || ad == u"ek_dare_sureli_yap"_s) {
+                EXPECT_GT(cipler.size(), 3) << ad.toStdString();
+                QSet<int> soller;
+                for (const Secim* c : cipler) {
+                    EXPECT_NEAR(c->width(), cipler[0]->width(), 1) << ad.toStdString() << " " << c->etiket().toStdString();
+                    soller << c->x();
+                }
+                EXPECT_EQ(soller.size(), 3) << ad.toStdString();
+            }
             if (auto* d = qobject_cast<QDialog*>(m))
                 d->reject();
         });

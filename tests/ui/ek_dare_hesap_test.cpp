@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 
@@ -837,7 +838,15 @@ TEST_P(EkDareHesapResimleri, EveryDialog)
        })});
     dialogAc(u"Ek hizmet"_s, {cek(u"ek_dare_ek_hizmet"_s)});
     dialogAc(u"Ücretsiz kapat"_s, {cek(u"ek_dare_ucretsiz_kapat"_s, [](QWidget* p) {
-           for (Secim* c : p->findChildren<Secim*>())
+           // The reasons stand in two columns of one width.
+           const QList<Secim*> sebepler = p->findChildren<Secim*>();
+           QSet<int> soller;
+           for (const Secim* c : sebepler) {
+               EXPECT_NEAR(c->width(), sebepler[0]->width(), 1) << c->etiket().toStdString();
+               soller << c->x();
+           }
+           EXPECT_EQ(soller.size(), 2);
+           for (Secim* c : sebepler)
                if (c->etiket() == u"Hizmet şikayeti"_s)
                    c->click();
        })});

@@ -15,6 +15,7 @@
 #include "features/giderler/gelirler_screen.h"
 #include "features/giderler/giderler_screen.h"
 #include "features/musteriler/musteri_penceresi.h"
+#include "features/musteriler/musteri_tablosu.h"
 #include "features/musteriler/musteriler_screen.h"
 #include "features/shell/cerceve/app_shell.h"
 #include "features/shell/baslik_cubugu.h"
@@ -25,6 +26,7 @@
 #include "features/shell/tutar_dialoglari.h"
 #include "features/veresiye/veresiye_screen.h"
 
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,22 @@ TEST_P(MusteriEkranCizim, ScreensInTheFrame)
             QString dosya = etiket.toLower();
             dosya.replace(u"ü"_s, u"u"_s).replace(u"ş"_s, u"s"_s);
             ciz(w.get(), dosya + ek, boyut);
+            // The rows' texts stand under their titles: each text starts
+            // where its title starts and, but in the last column, ends
+            // where it ends.
+            for (const MusteriTablosu* t : shell->ekran()->findChildren<MusteriTablosu*>()) {
+                const QLayout* b = t->baslikSatiri()->layout();
+                ASSERT_EQ(b->count(), t->gorunum()->model()->columnCount());
+                for (int i = 0; i < b->count(); ++i) {
+                    const QRect baslik = b->itemAt(i)->geometry();
+                    const int bas = t->gorunum()->columnViewportPosition(i) + 10;
+                    EXPECT_EQ(baslik.x(), bas) << (dosya + ek).toStdString() << " " << i;
+                    if (i + 1 < b->count()) {
+                        EXPECT_EQ(baslik.x() + baslik.width(), bas + t->gorunum()->columnWidth(i) - 20)
+                            << (dosya + ek).toStdString() << " " << i;
+                    }
+                }
+            }
         }
         // A cashier without the turnover right.
         a.kullaniciDegistir(a.kullanicilar[1]);

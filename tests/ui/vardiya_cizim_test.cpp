@@ -16,6 +16,7 @@
 #include "features/shell/nakit_sayim.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
+#include "features/shell/yapi_taslari.h"
 #include "features/vardiya/devir_sekmesi.h"
 #include "features/vardiya/plan_sekmesi.h"
 #include "features/vardiya/vardiya_screen.h"
@@ -166,6 +167,23 @@ TEST_P(VardiyaEkranCizim, UsersScreenAndDialogs)
         AppShell* shell = nullptr;
         auto w = pencere(shell, u"Kullanıcılar"_s, boyut);
         kaydet(w.get(), u"kullanicilar"_s + ek);
+        // Every column of the header starts where the rows' column does.
+        auto* e = shell->findChild<KullanicilarScreen*>();
+        ASSERT_NE(e, nullptr);
+        ASSERT_FALSE(e->satirlar().isEmpty());
+        const auto sutunlar = [](const QWidget* satir) {
+            QList<int> x;
+            for (int i = 0; i < satir->layout()->count(); ++i)
+                x << satir->layout()->itemAt(i)->geometry().x();
+            return x;
+        };
+        const TabloSatiri* baslik = nullptr;
+        for (TabloSatiri* s : e->findChildren<TabloSatiri*>())
+            if (!baslik && !e->satirlar().contains(s))
+                baslik = s;
+        ASSERT_NE(baslik, nullptr);
+        for (const QWidget* satir : e->satirlar())
+            EXPECT_EQ(sutunlar(baslik), sutunlar(satir)) << boyut.width();
     }
     zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
     const auto modul = [this](Modul m) { return a.modulAcik(m); };

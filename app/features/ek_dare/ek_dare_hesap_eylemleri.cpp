@@ -233,8 +233,8 @@ void EkDareHesapEkrani::ucretsizKapat()
             tamam->setEnabled(true);
         });
         secimler << c;
-        cl->addWidget(c, int(i / 2), int(i % 2));
     }
+    cipIzgarasi(cl, secimler, 2);
     connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
     connect(tamam, &QPushButton::clicked, &d, &QDialog::accept);
     QPointer<EkDareHesapEkrani> ben(this);

@@ -12,6 +12,7 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -683,6 +684,21 @@ void ekDareEkHizmet(QWidget* baglam, EkDareIstemci& istemci, const QString& masa
 {
     EkHizmetPenceresi p(istemci, masaId, baglam, ek);
     p.exec();
+}
+
+void cipIzgarasi(QGridLayout* izgara, const QList<Secim*>& cipler, int sutun)
+{
+    int genislik = 0;
+    for (const Secim* c : cipler)
+        genislik = qMax(genislik, c->sizeHint().width());
+    for (int i = 0; i < cipler.size(); ++i) {
+        cipler[i]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        izgara->addWidget(cipler[i], i / sutun, i % sutun);
+    }
+    for (int s = 0; s < sutun; ++s) {
+        izgara->setColumnMinimumWidth(s, genislik);
+        izgara->setColumnStretch(s, 1);
+    }
 }
 
 } // namespace ek_dare

@@ -19,6 +19,7 @@
 
 class EkDareIstemci;
 class MetinKutusu;
+class QGridLayout;
 class QPushButton;
 class QVBoxLayout;
 class Secim;
@@ -180,5 +181,9 @@ private:
 };
 
 void ekDareEkHizmet(QWidget* baglam, EkDareIstemci& istemci, const QString& masaId, const json::Object& ek = {});
+
+// Lays the chips out in `sutun` columns of one width, each chip filling its
+// cell, so that the rows line up under one another.
+void cipIzgarasi(QGridLayout* izgara, const QList<Secim*>& cipler, int sutun);
 
 } // namespace ek_dare

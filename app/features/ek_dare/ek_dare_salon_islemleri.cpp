@@ -59,15 +59,15 @@ std::optional<int> cipSor(QWidget* baglam, const QString& baslik, const QString&
     std::optional<int> secilen;
     auto* g = new QGridLayout;
     g->setSpacing(6);
+    QList<Secim*> cipler;
     for (int i = 0; i < secenekler.size(); ++i)
-        g->addWidget(new Secim(secenekler[i].first, false,
-                               [&d, &secilen, i] {
-                                   secilen = i;
-                                   d.accept();
-                               },
-                               true, secenekler[i].second),
-                     i / sutun, i % sutun, Qt::AlignLeft);
-    g->setColumnStretch(sutun, 1);
+        cipler << new Secim(secenekler[i].first, false,
+                            [&d, &secilen, i] {
+                                secilen = i;
+                                d.accept();
+                            },
+                            true, secenekler[i].second);
+    cipIzgarasi(g, cipler, sutun);
     d.icerik()->addLayout(g);
     auto* vazgec = d.dugmeEkle(u"Vazgeç"_s, false, true);
     QObject::connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
@@ -126,9 +126,13 @@ void SalonEkrani::islemler(const json::Object& masa)
     {
         TemelDialog d(this, metin(masa, "ad"));
         d.setObjectName(u"islemMenusu"_s);
-        d.setMinimumWidth(360);
+        d.setMinimumWidth(420);
         d.icerik()->addWidget(yazi(metin(masa, "tur") + u" · "_s + money::formatTl(json::jInt(json::Okuyucu(masa)["tutar"])),
                                    13, 400, r.yaziSoluk));
+        // Two columns, so that the longest menu still fits a 640-high screen.
+        auto* izgara = new QGridLayout;
+        izgara->setSpacing(6);
+        int sira = 0;
         for (const MenuGirdisi& g : girdiler) {
             auto* b = new QPushButton(g.etiket);
             b->setFlat(true);
@@ -145,8 +149,12 @@ void SalonEkrani::islemler(const json::Object& masa)
                 secilen = a;
                 d.accept();
             });
-            d.icerik()->addWidget(b);
+            izgara->addWidget(b, sira / 2, sira % 2);
+            ++sira;
         }
+        izgara->setColumnStretch(0, 1);
+        izgara->setColumnStretch(1, 1);
+        d.icerik()->addLayout(izgara);
         d.exec();
     }
     if (secilen && gosteriliyor(this))

@@ -57,7 +57,8 @@ QWidget* baslik(const QString& b, qsizetype sayiDegeri, QRgb renkDegeri, QWidget
         rozet->setObjectName(u"rozet"_s);
         rozet->setStyleSheet(u"QLabel{background:%1;color:%2;border-radius:8px;padding:0 6px;}"_s.arg(
             QColor::fromRgba(renkDegeri).name(), QColor::fromRgba(okunur_yazi::uzerinde(renkDegeri)).name()));
-        l->addWidget(rozet);
+        // Its own height beside a taller button on the right.
+        l->addWidget(rozet, 0, Qt::AlignVCenter);
     }
     l->addStretch();
     if (sag)

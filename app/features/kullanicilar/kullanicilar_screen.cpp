@@ -378,9 +378,9 @@ void KullanicilarScreen::yenile()
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(0);
     const QList<int> agirlik{3, 2, 2, 6, 2};
+    QLabel* sonBaslik = TabloSatiri::hucre(QString());
     g->addWidget(new TabloSatiri({TabloSatiri::hucre(u"AD"_s), TabloSatiri::hucre(u"ROL"_s),
-                                  TabloSatiri::hucre(u"DURUM"_s), TabloSatiri::hucre(u"YETKİLER"_s),
-                                  TabloSatiri::hucre(QString())},
+                                  TabloSatiri::hucre(u"DURUM"_s), TabloSatiri::hucre(u"YETKİLER"_s), sonBaslik},
                                  agirlik, true));
     const QString simdiki = _a.secili.anahtar();
     for (const Kullanici& k : _a.kullanicilar) {
@@ -413,6 +413,13 @@ void KullanicilarScreen::yenile()
         _satirlar.append(satir);
         g->addWidget(satir);
         g->addWidget(ayrac(r.kenar));
+    }
+    // The header's last cell is as wide as the rows' edit button, whose width
+    // the style sets, or the columns before it would not line up with the rows.
+    if (!_duzenleDugmeleri.isEmpty()) {
+        QWidget* dugme = _duzenleDugmeleri.constFirst();
+        dugme->ensurePolished();
+        sonBaslik->setFixedWidth(dugme->minimumWidth());
     }
     auto* kutu = new Kutu(govde, QMargins(0, 0, 0, 4));
 

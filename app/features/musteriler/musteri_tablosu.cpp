@@ -28,6 +28,9 @@ void pastaCiz(QPainter& p, const QRectF& r, const QColor& renk)
     p.restore();
 }
 
+// The room between a cell's edge and its text.
+constexpr int hucreIcPayi = 10;
+
 class HucreCizici final : public QStyledItemDelegate
 {
 public:
@@ -47,7 +50,7 @@ public:
         p->fillRect(QRect(alan.left(), alan.bottom(), alan.width(), 1), DareRenk::c(r.dolgu));
         if (o.state & QStyle::State_HasFocus)
             p->fillRect(QRect(alan.left(), alan.top(), i.column() == 0 ? 3 : 0, alan.height()), DareRenk::c(r.ana));
-        alan.adjust(10, 0, -10, 0);
+        alan.adjust(hucreIcPayi, 0, -hucreIcPayi, 0);
         const QFont yazi = Tema::yazi(13, h.kalin ? 700 : 400);
         p->setFont(yazi);
         p->setPen(DareRenk::c(h.renk.value_or(r.yazi)));
@@ -107,7 +110,11 @@ MusteriTablosu::MusteriTablosu(const QStringList& basliklar, const QList<int>& a
     for (int i = 0; i < basliklar.size(); ++i)
         baslikHucreleri.append(TabloSatiri::hucre(
             basliklar[i], (sagaYasli.value(i) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
-    d->addWidget(new TabloSatiri(baslikHucreleri, agirliklar, true));
+    _baslik = new TabloSatiri(baslikHucreleri, agirliklar, true);
+    // A cell's text sits 10 px inside its column on both sides, so the
+    // header's cells stand 20 px apart to keep both edges over the rows'.
+    _baslik->layout()->setSpacing(2 * hucreIcPayi);
+    d->addWidget(_baslik);
 
     _model = new MusteriTabloModeli(int(basliklar.size()), this);
     _gorunum = new QTableView;
@@ -126,6 +133,7 @@ MusteriTablosu::MusteriTablosu(const QStringList& basliklar, const QList<int>& a
     _gorunum->setMouseTracking(false);
     _gorunum->viewport()->setCursor(Qt::PointingHandCursor);
     _gorunum->viewport()->installEventFilter(this);
+    _baslik->installEventFilter(this);
     d->addWidget(_gorunum);
     connect(_gorunum, &QTableView::clicked, this, [this](const QModelIndex& i) { satiraDokun(i.row()); });
     connect(_gorunum->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -179,7 +187,7 @@ void MusteriTablosu::satiraDokun(int satir)
 
 bool MusteriTablosu::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == _gorunum->viewport() && olay->type() == QEvent::Resize)
+    if ((nesne == _gorunum->viewport() || nesne == _baslik) && olay->type() == QEvent::Resize)
         sutunlariDiz();
     return QWidget::eventFilter(nesne, olay);
 }
@@ -192,6 +200,20 @@ void MusteriTablosu::sutunlariDiz()
     const int genislik = _gorunum->viewport()->width();
     if (toplam <= 0 || genislik <= 0)
         return;
+    // The columns follow the header's cells, so that the texts line up
+    // with their titles.
+    const QLayout* baslikDuzeni = _baslik->layout();
+    if (baslikDuzeni->count() == _agirliklar.size() && _baslik->width() > 0) {
+        int bas = 0;
+        for (int i = 0; i < _agirliklar.size(); ++i) {
+            const int son = i + 1 < _agirliklar.size()
+                                ? baslikDuzeni->itemAt(i + 1)->geometry().x() - hucreIcPayi
+                                : genislik;
+            _gorunum->setColumnWidth(i, std::max(0, son - bas));
+            bas = son;
+        }
+        return;
+    }
     int kalan = genislik;
     for (int i = 0; i < _agirliklar.size(); ++i) {
         const int w = i + 1 == _agirliklar.size() ? kalan : genislik * _agirliklar[i] / toplam;

@@ -72,6 +72,7 @@ public:
     const QList<TabloVerisi>& satirlar() const { return _model->satirlar(); }
     QStringList idler() const;
     QTableView* gorunum() const { return _gorunum; }
+    QWidget* baslikSatiri() const { return _baslik; }
     // What a tap on a row does.
     void satiraDokun(int satir);
 
@@ -86,5 +87,6 @@ private:
     std::function<void(const QString&)> _secince;
     std::optional<QString> _secili;
     MusteriTabloModeli* _model;
+    QWidget* _baslik;
     QTableView* _gorunum;
 };

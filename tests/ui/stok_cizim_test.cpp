@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +176,19 @@ TEST_P(StokCizim, TheDialogs)
         w._ekle(u"tost"_s, 1);
         w._yaz();
         ciz(&w, u"personel_tuketimi"_s);
+    }
+    // Over a 1024 × 640 window a basket of lines leaves the dialog, its
+    // buttons and all, inside the window; the body scrolls.
+    {
+        QWidget kucuk;
+        kucuk.resize(1024, 640);
+        PersonelTuketimiPenceresi w(&kucuk, *d, a);
+        for (const QString& id : {u"su"_s, u"tost"_s, u"kola"_s})
+            w._ekle(id, 1);
+        ciz(&w, u"personel_tuketimi_kucuk"_s);
+        EXPECT_LE(w.height(), 640);
+        const QPushButton* yaz = w.yazDugmesi();
+        EXPECT_TRUE(w.rect().contains(QRect(yaz->mapTo(&w, QPoint(0, 0)), yaz->size())));
     }
     {
         NotPenceresi w(&pencere, d->notlar.back(), true);

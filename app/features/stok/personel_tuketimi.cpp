@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -66,17 +67,23 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
         if (k.anahtar() == _kim.anahtar())
             _kim = k;
 
-    icerik()->addWidget(yaziTuketim(u"Personelin yediği içtiği ürünler ücretsizdir; stoktan personel adına düşer ve raporda "
+    // The body scrolls, so that a long basket never pushes the buttons
+    // off a small window.
+    _govde = new QWidget;
+    auto* govdeDuzeni = new QVBoxLayout(_govde);
+    govdeDuzeni->setContentsMargins(0, 0, 0, 0);
+    govdeDuzeni->setSpacing(icerik()->spacing());
+    govdeDuzeni->addWidget(yaziTuketim(u"Personelin yediği içtiği ürünler ücretsizdir; stoktan personel adına düşer ve raporda "
                              u"görünür."_s,
                              13, 400, r.yaziSoluk));
 
-    icerik()->addWidget(new Baslik(u"Kim"_s));
+    govdeDuzeni->addWidget(new Baslik(u"Kim"_s));
     _kisiKutusu = stok_ortak::akisKutusu();
-    icerik()->addWidget(_kisiKutusu);
+    govdeDuzeni->addWidget(_kisiKutusu);
 
     _pinYok = yaziTuketim(QString(), 13, 400, r.yaziSoluk);
     _pinYok->setObjectName(u"pinYok"_s);
-    icerik()->addWidget(_pinYok);
+    govdeDuzeni->addWidget(_pinYok);
     _pinKutusu = new QWidget;
     auto* pl = new QVBoxLayout(_pinKutusu);
     pl->setContentsMargins(0, 0, 0, 0);
@@ -103,9 +110,9 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
     _pinHata = duzYazi(QString(), 12, 600, r.hata);
     _pinHata->setObjectName(u"pinHatasi"_s);
     pl->addWidget(_pinHata);
-    icerik()->addWidget(_pinKutusu);
+    govdeDuzeni->addWidget(_pinKutusu);
 
-    icerik()->addWidget(new Baslik(u"Ürünler"_s));
+    govdeDuzeni->addWidget(new Baslik(u"Ürünler"_s));
     _arama = new QLineEdit;
     _arama->setObjectName(u"arama"_s);
     _arama->setPlaceholderText(u"Ürün ara ya da barkod okut"_s);
@@ -116,7 +123,7 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
         _aramaMetni = t;
         urunleriCiz();
     });
-    icerik()->addWidget(_arama);
+    govdeDuzeni->addWidget(_arama);
     _liste = new HucreTablosu({u"ÜRÜN"_s, u"STOK"_s, QString()}, {6, 2, 1});
     _liste->setObjectName(u"urunListesi"_s);
     _liste->horizontalHeader()->hide();
@@ -126,10 +133,10 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
             _ekle(_urunler[satir].id, 1);
     };
     _liste->simgeyeDokununca = [this](int satir, int) { _liste->satiraDokununca(satir); };
-    icerik()->addWidget(new Kutu(_liste, QMargins(0, 0, 0, 0)));
+    govdeDuzeni->addWidget(new Kutu(_liste, QMargins(0, 0, 0, 0)));
     _urunYok = new BosDurum(u"Ürün yok."_s);
     _urunYok->setObjectName(u"urunYok"_s);
-    icerik()->addWidget(_urunYok);
+    govdeDuzeni->addWidget(_urunYok);
 
     _sepetKutusu = new QWidget;
     _sepetKutusu->setObjectName(u"sepet"_s);
@@ -143,11 +150,22 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
     _maliyet = duzYazi(QString(), 13, 700, r.yaziSoluk);
     _maliyet->setObjectName(u"maliyet"_s);
     sl->addWidget(_maliyet);
-    icerik()->addWidget(_sepetKutusu);
+    govdeDuzeni->addWidget(_sepetKutusu);
 
     _mesajYazisi = yaziTuketim(QString(), 13, 700, r.uyari);
     _mesajYazisi->setObjectName(u"mesaj"_s);
-    icerik()->addWidget(_mesajYazisi);
+    govdeDuzeni->addWidget(_mesajYazisi);
+
+    _kaydirma = new QScrollArea;
+    _kaydirma->setObjectName(u"tuketimKaydirma"_s);
+    _kaydirma->setFrameShape(QFrame::NoFrame);
+    _kaydirma->setWidgetResizable(true);
+    _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _kaydirma->viewport()->setAutoFillBackground(false);
+    _govde->setAutoFillBackground(false);
+    _kaydirma->setWidget(_govde);
+    icerik()->addWidget(_kaydirma, 1);
+    _govde->installEventFilter(this);
 
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
@@ -295,6 +313,25 @@ void PersonelTuketimiPenceresi::sepetiCiz()
     }
     _maliyet->setText(u"Alış maliyeti: "_s + money::formatTl(maliyet));
     _sepetKutusu->setVisible(!_sepet.isEmpty());
+}
+
+bool PersonelTuketimiPenceresi::eventFilter(QObject* nesne, QEvent* olay)
+{
+    // The body's content changed (a basket line, a message, the PIN row).
+    if (nesne == _govde && olay->type() == QEvent::LayoutRequest)
+        boyAyarla();
+    return TemelDialog::eventFilter(nesne, olay);
+}
+
+// As tall as the body, within the window the dialog opens over (the title,
+// the buttons and the margins take about 200 px); the body scrolls beyond.
+void PersonelTuketimiPenceresi::boyAyarla()
+{
+    const QWidget* ust = parentWidget() ? parentWidget()->window() : nullptr;
+    const int alan = ust ? ust->height() : (screen() ? screen()->availableGeometry().height() : 640);
+    _kaydirma->setMinimumHeight(std::min(_govde->sizeHint().height(), std::max(200, alan - 220)));
+    if (isVisible())
+        adjustSize();
 }
 
 void PersonelTuketimiPenceresi::mesajAyarla(const QString& m)

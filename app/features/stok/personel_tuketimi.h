@@ -15,6 +15,7 @@ class HucreTablosu;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class Secim;
 
@@ -54,6 +55,9 @@ public:
     void _ekle(const QString& urunId, int degisim);
     void _yaz();
 
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     void _kimSec(const Kullanici& k);
     void kisileriCiz();
@@ -61,6 +65,7 @@ private:
     void urunleriCiz();
     void sepetiCiz();
     void mesajAyarla(const QString& m);
+    void boyAyarla();
 
     DareStore& _d;
     AppSettings& _a;
@@ -88,6 +93,8 @@ private:
     QLabel* _maliyet;
     QLabel* _mesajYazisi;
     QPushButton* _yazDugmesi;
+    QWidget* _govde;
+    QScrollArea* _kaydirma;
 };
 
 namespace personel_tuketimi {

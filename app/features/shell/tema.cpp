@@ -237,7 +237,8 @@ QString Tema::stilSayfasi() const
         "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }"
         "QFrame[ayrac=\"true\"] { background: %kenar; border: none; max-height: 1px; min-height: 1px; }"
         "QCalendarWidget QWidget { alternate-background-color: %bar; }"
-        "QCalendarWidget QToolButton { color: %yazi; background: transparent; font-weight: 600; }"
+        "QCalendarWidget QToolButton { color: %anaUstu; background: transparent; font-weight: 600; }"
+        "QCalendarWidget QToolButton::menu-indicator { image: none; width: 0; }"
         "QCalendarWidget QAbstractItemView { selection-background-color: %ana; selection-color: %anaUstu; }");
     const std::pair<const char*, QRgb> yer[] = {
         {"%panel", r.panel}, {"%menu", r.menu}, {"%yaziSoluk", r.yaziSoluk}, {"%yazi", r.yazi},

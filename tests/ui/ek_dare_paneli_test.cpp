@@ -61,6 +61,24 @@ public:
         return ayar.ekKasalar.last().id;
     }
 
+    void TearDown() override
+    {
+        Tema::sifirla();
+        EkDareTest::TearDown();
+    }
+
+    // Draws the widget in the program's light theme, then again after a
+    // switch to the dark one, and checks both.
+    static void ikiTemadaCiz(QWidget* w, const QString& ad)
+    {
+        for (const Parlaklik p : {Parlaklik::acik, Parlaklik::koyu}) {
+            zelvantoTheme(p).uygula();
+            QCoreApplication::processEvents();
+            goruntu::kaydetVeDenetle(w, ad, p == Parlaklik::koyu);
+        }
+        Tema::sifirla();
+    }
+
     std::unique_ptr<EkDareSunucusu> sunucu;
     QTemporaryDir klasor;
     int bitti = 0;
@@ -136,7 +154,7 @@ TEST_F(EkDarePaneliTest, ConnectedWhileHeardFromWithinSixSeconds)
     ayar.bildir();
     ASSERT_EQ(p->satirlar().size(), 2);
     EXPECT_EQ(p->satirlar()[1].durum->text(), u"Bağlı değil · bütün masalar"_s);
-    goruntu::kaydetVeDenetle(p.get(), u"ek_dare_paneli"_s, false);
+    ikiTemadaCiz(p.get(), u"ek_dare_paneli"_s);
 }
 
 TEST_F(EkDarePaneliTest, AllowedTablesRead)
@@ -171,7 +189,7 @@ TEST_F(EkDarePaneliTest, AllowedTablesDialogChoosesByRoom)
     ASSERT_EQ(p.masaSecimleri().size(), 3);
     EXPECT_EQ(p.masaSecimleri()[2]->altEtiket(), u"PC"_s);
     EXPECT_TRUE(p.masaSecimleri()[2]->secili());
-    goruntu::kaydetVeDenetle(&p, u"ek_dare_masalar"_s, false);
+    ikiTemadaCiz(&p, u"ek_dare_masalar"_s);
 
     p.butunSecimi()->click();
     EXPECT_TRUE(p.butun());

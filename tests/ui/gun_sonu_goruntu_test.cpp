@@ -13,6 +13,8 @@
 #include "features/shell/tema.h"
 #include "features/shell/yontem_sayim_satiri.h"
 
+#include <QTableView>
+
 
 using namespace gun_sonu_test;
 using namespace Qt::StringLiterals;
@@ -63,6 +65,30 @@ protected:
         goruntu::cizVeDenetle(w, u"gun_sonu_"_s + ad, GetParam(), boyut);
     }
 
+    // The cash payments of the wrong-method warning are painted by the
+    // list, out of the checker's sight: each row's text (time, table,
+    // cashier) fits its cell whole, as the list lays it out.
+    void odemeSatirlariSigar(QSize boyut)
+    {
+        QWidget* u = ekran->sayimPaneli()->yanlisTurUyarisi();
+        ASSERT_NE(u, nullptr);
+        auto* liste = u->findChild<QTableView*>(u"nakitOdemeler"_s);
+        ASSERT_NE(liste, nullptr);
+        ASSERT_GE(liste->model()->rowCount(), 1);
+        // The item view keeps this much free on either side of a text.
+        const int bosluk = liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1;
+        for (int satir = 0; satir < liste->model()->rowCount(); ++satir) {
+            const QModelIndex i = liste->model()->index(satir, 0);
+            const QString yazi = i.data().toString();
+            const QRect yer = liste->visualRect(i).adjusted(bosluk, 0, -bosluk, 0);
+            const QFontMetrics fm(i.data(Qt::FontRole).value<QFont>());
+            const QRect gereken = fm.boundingRect(QRect(0, 0, yer.width(), 1000),
+                                                  liste->wordWrap() ? int(Qt::TextWordWrap) : 0, yazi);
+            EXPECT_LE(gereken.width(), yer.width()) << yazi.toStdString() << " @" << boyut.width();
+            EXPECT_LE(gereken.height(), yer.height()) << yazi.toStdString() << " @" << boyut.width();
+        }
+    }
+
     void yarimSayim()
     {
         SayimPaneli* p = ekran->sayimPaneli();
@@ -94,6 +120,8 @@ TEST_P(GunSonuGoruntu, YoneticiVeKasiyer)
                 EXPECT_NE(ekran->sayimPaneli()->yanlisTurUyarisi(), nullptr);
             }
             ciz(ekran.get(), kim + u"_"_s + QString::number(boyut.width()), boyut);
+            if (yoneticiMi)
+                odemeSatirlariSigar(boyut);
         }
         // The panel and the main column at their full height, checked as
         // the rest.

@@ -11,6 +11,7 @@
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 
@@ -55,6 +56,18 @@ TEST_P(HesapGoruntu, BillsAndDialogs)
         ekran->odemePaneli()->yontemCipi(PayMethod::nakit)->click();
         isle();
         ciz(ekran.get(), u"odemeli"_s + ek);
+        // The two field labels of the amount row read alike.
+        {
+            QFont ad, tutar;
+            for (const QLabel* l : ekran->odemePaneli()->findChildren<QLabel*>()) {
+                if (l->isVisible() && l->text() == u"Kim ödüyor? (isteğe bağlı)"_s)
+                    ad = l->font();
+                if (l->isVisible() && l->text() == u"Tutar (TL)"_s)
+                    tutar = l->font();
+            }
+            EXPECT_EQ(ad.weight(), tutar.weight()) << ek.toStdString();
+            EXPECT_EQ(ad.pixelSize(), tutar.pixelSize()) << ek.toStdString();
+        }
         // Paying the whole in cash, with the change box: the payment column
         // fits its width, nothing cut at its right edge.
         ekran->odemePaneli()->modCipi(PayMode::tamami)->click();

@@ -78,6 +78,9 @@ TEST_P(CerceveGoruntu, LockScreenAndFrame)
 {
     for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
         const QString ek = u"_"_s + QString::number(boyut.width());
+        // Each size starts in the brightness the pictures are named after:
+        // the previous size ended by switching it.
+        a.tema = GetParam() ? u"dark"_s : u"light"_s;
         a.kilitle();
         AppShell* shell = nullptr;
         auto w = pencere(shell);

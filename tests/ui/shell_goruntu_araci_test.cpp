@@ -10,6 +10,7 @@
 #include "features/shell/marka.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/nakit_sayim.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/para_ustu.h"
 #include "features/shell/sayi_kutusu.h"
@@ -30,6 +31,7 @@
 #include "goruntu_yardim.h"
 #include "shell_yardimci.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -217,6 +219,37 @@ TEST_P(GoruntuAraci, Pencereler)
     ciz(sutun({new AralikSecici(HazirAralik::bugun, std::nullopt, {}),
                new AralikSecici(HazirAralik::ozel, ortak::Aralik{bas, bas.addDays(7)}, {})}),
         QStringLiteral("aralik_secici"), QSize(620, 260));
+}
+
+// The calendar paints its heading and days itself, out of the checker's
+// sight: the month and the year read on the heading's bar, and every day of
+// the week, Saturday and Sunday too, reads on the panel.
+TEST_P(GoruntuAraci, TakvimOkunur)
+{
+    TarihSaatSecDialog d(nullptr, Tarih::yerel(2026, 12, 10, 21, 30));
+    d.show();
+    QCoreApplication::processEvents();
+    auto* t = d.findChild<QCalendarWidget*>();
+    ASSERT_NE(t, nullptr);
+    for (const char* ad : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        auto* b = t->findChild<QWidget*>(QString::fromLatin1(ad));
+        ASSERT_NE(b, nullptr) << ad;
+        ASSERT_TRUE(b->isVisible()) << ad;
+        // The bar shows at the button's corner; the text is the pixel that
+        // stands out most from it.
+        const QImage resim = t->grab(b->geometry().translated(b->parentWidget()->mapTo(t, QPoint()))).toImage();
+        const QRgb zemin = resim.pixel(1, 1);
+        double enCok = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                enCok = std::max(enCok, okunur_yazi::karsitlik(resim.pixel(x, y), zemin));
+        EXPECT_GE(enCok, 4.5) << ad;
+    }
+    for (int g = Qt::Monday; g <= Qt::Sunday; ++g) {
+        const QBrush yazi = t->weekdayTextFormat(Qt::DayOfWeek(g)).foreground();
+        const QColor c = yazi.style() == Qt::NoBrush ? t->palette().color(QPalette::Text) : yazi.color();
+        EXPECT_GE(okunur_yazi::karsitlik(c.rgb(), renk().panel), 4.5) << "gün " << g;
+    }
 }
 
 TEST_P(GoruntuAraci, SayimVeParaUstu)

@@ -1,8 +1,18 @@
 // Palettes of the venue looks and how the theme picks one.
 
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QImage>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -96,4 +106,48 @@ TEST(ShellRenk, PaketinBayraklari)
     EXPECT_EQ(palet(Paket::jova), &DareRenk::jovaAcik());
     for (Paket p : {Paket::poolPs, Paket::psNet, Paket::poolNet, Paket::multi})
         EXPECT_EQ(palet(p), &DareRenk::multiAcik());
+}
+
+// A tick box or radio button on a dialog stands out from the panel in both
+// brightnesses, empty or chosen, and a chosen one looks different from an
+// empty one.
+TEST(ShellRenk, IsaretKutulariPaneldenAyrilir)
+{
+    struct Durum
+    {
+        Parlaklik parlaklik;
+        bool radyo;
+    };
+    const Durum durumlar[] = {{Parlaklik::acik, false}, {Parlaklik::acik, true}, {Parlaklik::koyu, false},
+                              {Parlaklik::koyu, true}};
+    for (const Durum& d : durumlar) {
+        zelvantoTheme(d.parlaklik).uygula();
+        const QRgb panel = renk().panel;
+        QImage resimler[2];
+        for (const bool secili : {false, true}) {
+            QDialog pencere;
+            auto* l = new QVBoxLayout(&pencere);
+            QAbstractButton* b = d.radyo ? static_cast<QAbstractButton*>(new QRadioButton(QStringLiteral("Seçenek")))
+                                         : new QCheckBox(QStringLiteral("Seçenek"));
+            b->setChecked(secili);
+            l->addWidget(b);
+            pencere.resize(240, 80);
+            pencere.show();
+            QStyleOptionButton o;
+            o.initFrom(b);
+            const QRect yer = b->style()->subElementRect(
+                d.radyo ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, b);
+            ASSERT_FALSE(yer.isEmpty());
+            const QImage resim = b->grab(yer).toImage();
+            double enCok = 0;
+            for (int y = 0; y < resim.height(); ++y)
+                for (int x = 0; x < resim.width(); ++x)
+                    enCok = std::max(enCok, okunur_yazi::karsitlik(resim.pixel(x, y), panel));
+            EXPECT_GE(enCok, 3.0) << (d.parlaklik == Parlaklik::koyu ? "koyu " : "açık ")
+                                  << (d.radyo ? "radyo " : "kutu ") << (secili ? "seçili" : "boş");
+            resimler[secili] = resim;
+        }
+        EXPECT_NE(resimler[0], resimler[1]);
+    }
+    Tema::sifirla();
 }

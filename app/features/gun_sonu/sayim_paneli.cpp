@@ -689,6 +689,8 @@ YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla,
         l->addWidget(sarilanYazi(u"Bu dönemde düzeltilebilecek nakit ödeme yok."_s, 12, 400, r.yaziSoluk));
     } else {
         auto* model = new NakitOdemeModeli(std::move(odemeler), std::max(kartFazla, havaleFazla), this);
+        // Two lines of 12-pixel type.
+        constexpr int satirYuksekligi = 40;
         auto* liste = new QTableView;
         liste->setObjectName(u"nakitOdemeler"_s);
         liste->setModel(model);
@@ -697,7 +699,9 @@ YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla,
         liste->verticalHeader()->hide();
         liste->setShowGrid(false);
         liste->setFrameShape(QFrame::NoFrame);
-        liste->setWordWrap(false);
+        // The panel is narrow: the time, table and cashier take a second
+        // line rather than lose the table's name to an ellipsis.
+        liste->setWordWrap(true);
         liste->setTextElideMode(Qt::ElideRight);
         liste->setSelectionMode(QAbstractItemView::NoSelection);
         liste->setTabKeyNavigation(false);
@@ -706,7 +710,7 @@ YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla,
         liste->viewport()->setAutoFillBackground(false);
         liste->setStyleSheet(u"QTableView { background: transparent; }"_s);
         liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        liste->verticalHeader()->setDefaultSectionSize(32);
+        liste->verticalHeader()->setDefaultSectionSize(satirYuksekligi);
         QHeaderView* b = liste->horizontalHeader();
         b->setSectionResizeMode(NakitOdemeModeli::yazi, QHeaderView::Stretch);
         b->setSectionResizeMode(NakitOdemeModeli::tutar, QHeaderView::Fixed);
@@ -715,7 +719,7 @@ YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla,
         liste->setColumnWidth(NakitOdemeModeli::tutar, 76);
         liste->setColumnWidth(NakitOdemeModeli::kart, 54);
         liste->setColumnWidth(NakitOdemeModeli::havale, 66);
-        liste->setFixedHeight(std::min(model->rowCount() * 32 + 2, 260));
+        liste->setFixedHeight(std::min(model->rowCount() * satirYuksekligi + 2, 260));
         // A click on a button cell, or Enter on it from the keyboard.
         auto calis = [&d, panel, model](const QModelIndex& i) {
             if (!i.isValid() || i.column() < NakitOdemeModeli::kart)

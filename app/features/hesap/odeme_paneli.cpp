@@ -237,7 +237,8 @@ void OdemePaneli::parcayiKur(QVBoxLayout* l)
     auto* odeyenSutun = new QVBoxLayout;
     odeyenSutun->setSpacing(4);
     odeyenSutun->setAlignment(Qt::AlignTop);
-    odeyenSutun->addWidget(duzYazi(u"Kim ödüyor? (isteğe bağlı)"_s, 12, 600, r.yaziSoluk));
+    // Set as the amount field's own label beside it.
+    odeyenSutun->addWidget(duzYazi(u"Kim ödüyor? (isteğe bağlı)"_s, 12, 400, r.yaziSoluk));
     _odeyen = new QLineEdit;
     _odeyen->setObjectName(u"odeyenKutusu"_s);
     _odeyen->setPlaceholderText(u"Ör. Ali"_s);

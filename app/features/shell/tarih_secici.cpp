@@ -9,12 +9,31 @@
 
 #include <QCalendarWidget>
 #include <QGridLayout>
+#include <QTextCharFormat>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+// Turkish names, weeks from Monday, no week numbers. Saturday and Sunday
+// keep the text colour: the calendar's own red reads poorly on either panel,
+// and nothing about a weekend is wrong.
+void takvimiHazirla(QCalendarWidget* t)
+{
+    t->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    t->setFirstDayOfWeek(Qt::Monday);
+    t->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    QTextCharFormat haftaSonu;
+    haftaSonu.setForeground(DareRenk::c(renk().yazi));
+    for (const Qt::DayOfWeek g : {Qt::Saturday, Qt::Sunday})
+        t->setWeekdayTextFormat(g, haftaSonu);
+}
+
+} // namespace
 
 TarihSaatSecDialog::Sinirlar TarihSaatSecDialog::sinirlar(const Tarih& ilk, const std::optional<Tarih>& enErken,
                                                           const std::optional<Tarih>& enGec, const Tarih& simdi)
@@ -34,9 +53,7 @@ TarihSaatSecDialog::TarihSaatSecDialog(QWidget* parent, const Tarih& ilk, const 
 {
     const Sinirlar s = sinirlar(ilk, enErken, enGec, saat::simdi());
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    _takvim->setLocale(tr);
-    _takvim->setFirstDayOfWeek(Qt::Monday);
-    _takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    takvimiHazirla(_takvim);
     _takvim->setMinimumDate(s.ilk);
     _takvim->setMaximumDate(s.son);
     _takvim->setSelectedDate(s.gosterilen);
@@ -71,10 +88,7 @@ TarihSecDialog::TarihSecDialog(QWidget* parent, const QDate& ilk, const QDate& e
                                const QString& baslik)
     : TemelDialog(parent, baslik), _takvim(new QCalendarWidget(this))
 {
-    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    _takvim->setLocale(tr);
-    _takvim->setFirstDayOfWeek(Qt::Monday);
-    _takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    takvimiHazirla(_takvim);
     _takvim->setMinimumDate(enErken);
     _takvim->setMaximumDate(enGec);
     _takvim->setSelectedDate(ilk < enErken ? enErken : ilk > enGec ? enGec : ilk);

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -19,6 +23,75 @@ QString css(QRgb r)
     if (c.alpha() == 255)
         return c.name(QColor::HexRgb);
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+// Tick boxes and radio buttons drawn in the theme's colours. The stock
+// styles outline them in a shade of the window colour, which on a dark panel
+// leaves an empty box all but invisible; the rest is the platform's style.
+class IsaretStili final : public QProxyStyle
+{
+public:
+    IsaretStili() { setObjectName(QStringLiteral("isaretStili")); }
+
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override
+    {
+        if (e != PE_IndicatorCheckBox && e != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(e, o, p, w);
+            return;
+        }
+        const DareRenk& r = Tema::gecerli();
+        const bool etkin = o->state & State_Enabled;
+        const bool secili = o->state & (State_On | State_NoChange);
+        const bool odak = (o->state & State_HasFocus) && (o->state & State_KeyboardFocusChange);
+        const QColor vurgu = DareRenk::c(etkin ? r.ana : r.silik);
+        const int kenar = qMin(o->rect.width(), o->rect.height());
+        const QRectF alan = QRectF(o->rect.x() + (o->rect.width() - kenar) / 2.0,
+                                   o->rect.y() + (o->rect.height() - kenar) / 2.0, kenar, kenar)
+                                .adjusted(0.5, 0.5, -0.5, -0.5);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(secili || odak ? vurgu : DareRenk::c(etkin ? r.yaziSoluk : r.silik), odak ? 2 : 1));
+        if (e == PE_IndicatorRadioButton) {
+            p->setBrush(DareRenk::c(etkin ? r.panel : r.dolgu));
+            p->drawEllipse(alan);
+            if (secili) {
+                p->setPen(Qt::NoPen);
+                p->setBrush(vurgu);
+                const qreal y = alan.width() * 0.27;
+                p->drawEllipse(alan.center(), y, y);
+            }
+        } else {
+            p->setBrush(secili ? vurgu : DareRenk::c(etkin ? r.panel : r.dolgu));
+            p->drawRoundedRect(alan, 3, 3);
+            if (o->state & State_NoChange) {
+                p->setPen(QPen(DareRenk::c(okunur_yazi::uzerinde(vurgu.rgba())), 2, Qt::SolidLine, Qt::RoundCap));
+                p->drawLine(QPointF(alan.left() + alan.width() * 0.25, alan.center().y()),
+                            QPointF(alan.right() - alan.width() * 0.25, alan.center().y()));
+            } else if (secili) {
+                QPainterPath tik;
+                tik.moveTo(alan.left() + alan.width() * 0.24, alan.top() + alan.height() * 0.52);
+                tik.lineTo(alan.left() + alan.width() * 0.43, alan.top() + alan.height() * 0.70);
+                tik.lineTo(alan.left() + alan.width() * 0.77, alan.top() + alan.height() * 0.32);
+                p->setPen(QPen(DareRenk::c(okunur_yazi::uzerinde(vurgu.rgba())), 2, Qt::SolidLine, Qt::RoundCap,
+                               Qt::RoundJoin));
+                p->setBrush(Qt::NoBrush);
+                p->drawPath(tik);
+            }
+        }
+        p->restore();
+    }
+};
+
+// Put the drawing of tick boxes under the platform's style once; a second
+// theme keeps it.
+void isaretStiliniKur()
+{
+    // Under an application style sheet the style in force wraps ours.
+    const QString ad = QStringLiteral("isaretStili");
+    QStyle* s = QApplication::style();
+    if (s && (s->objectName() == ad || s->findChild<QStyle*>(ad, Qt::FindDirectChildrenOnly)))
+        return;
+    QApplication::setStyle(new IsaretStili);
 }
 
 } // namespace
@@ -164,7 +237,8 @@ QString Tema::stilSayfasi() const
         "QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }"
         "QFrame[ayrac=\"true\"] { background: %kenar; border: none; max-height: 1px; min-height: 1px; }"
         "QCalendarWidget QWidget { alternate-background-color: %bar; }"
-        "QCalendarWidget QToolButton { color: %yazi; background: transparent; font-weight: 600; }"
+        "QCalendarWidget QToolButton { color: %anaUstu; background: transparent; font-weight: 600; }"
+        "QCalendarWidget QToolButton::menu-indicator { image: none; width: 0; }"
         "QCalendarWidget QAbstractItemView { selection-background-color: %ana; selection-color: %anaUstu; }");
     const std::pair<const char*, QRgb> yer[] = {
         {"%panel", r.panel}, {"%menu", r.menu}, {"%yaziSoluk", r.yaziSoluk}, {"%yazi", r.yazi},
@@ -178,6 +252,8 @@ QString Tema::stilSayfasi() const
 void Tema::uygula() const
 {
     kurulu() = _renk;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        isaretStiliniKur();
     QApplication::setPalette(palet());
     QApplication::setFont(yazi(14));
     if (auto* uyg = qobject_cast<QApplication*>(QCoreApplication::instance()))

@@ -17,6 +17,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yonetici_kilidi.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
 
@@ -117,6 +118,19 @@ void alanlarHizali(QWidget* kok, const QString& ad)
         }
 }
 
+// A drop-down stands as tall as the number fields it sits among, not as a
+// thin box of another kind.
+void secimlerAlanBoyunda(QWidget* kok, const QString& ad)
+{
+    const QList<SayiKutusu*> kutular = kok->findChildren<SayiKutusu*>();
+    if (kutular.isEmpty())
+        return;
+    const int boy = kutular.first()->alan()->height();
+    for (const QComboBox* c : kok->findChildren<QComboBox*>())
+        if (c->isVisible())
+            EXPECT_GE(c->height(), boy) << ad.toStdString() << ": " << c->objectName().toStdString();
+}
+
 class FiyatCizim : public ::testing::TestWithParam<bool>
 {
 protected:
@@ -162,6 +176,7 @@ protected:
                 kaydet(shell.grab().toImage(), dosya);
                 goruntu::denetle(&shell, dosya, GetParam(), boyut);
                 alanlarHizali(&shell, dosya);
+                secimlerAlanBoyunda(&shell, dosya);
                 // The whole tab, for reading what lies below the fold.
                 if (auto* k = e->findChild<QScrollArea*>(); k && !goruntu::klasor().isEmpty())
                     kaydet(k->widget()->grab().toImage(), dosya + u"_tam"_s);

@@ -22,6 +22,7 @@
 #include "features/shell/tarih_secici.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 
 #include <QDir>
 
@@ -121,7 +122,20 @@ TEST_P(MasalarCizim, TheDayAndTimeTab)
         ciz(&shell, u"gun_saat_"_s + boyutAdi(boyut), boyut);
         if (boyut.width() > 1900) {
             // The dialogs once.
-            dialogCiz<SatirPenceresi>(u"satir_yeni"_s, [&] { gun_saat::_satirDuzenle(*ekran, std::nullopt); });
+            // The room, kind, game and controller lists stand as tall as the
+            // price field, not as thin boxes of another kind.
+            const auto listelerAlanBoyunda = [](SatirPenceresi* p) {
+                const int boy = p->findChild<SayiKutusu*>(u"saatlikUcret"_s)->alan()->height();
+                const QList<QComboBox*> listeler = p->findChildren<QComboBox*>();
+                EXPECT_EQ(listeler.size(), 4);
+                for (const QComboBox* c : listeler)
+                    EXPECT_GE(c->height(), boy) << c->accessibleName().toStdString();
+            };
+            dialogCiz<SatirPenceresi>(u"satir_yeni"_s, [&] { gun_saat::_satirDuzenle(*ekran, std::nullopt); },
+                                      [&](SatirPenceresi* p) {
+                                          bekle(2);
+                                          listelerAlanBoyunda(p);
+                                      });
             dialogCiz<SatirPenceresi>(u"satir_duzenle"_s, [&] { gun_saat::_satirDuzenle(*ekran, 0); },
                                       [](SatirPenceresi* p) {
                                           p->saatAnahtari()->setChecked(true);

@@ -242,7 +242,7 @@ QWidget* SatirPenceresi::_secici(const QString& etiket, const std::optional<QStr
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(4);
     l->addWidget(new Baslik(etiket));
-    auto* c = new QComboBox;
+    auto* c = fiyat::secimListesi();
     c->setAccessibleName(etiket);
     c->setMinimumWidth(120);
     c->addItem(u"Hepsi"_s, QVariant());

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
 
 #include <QDir>
 
@@ -123,23 +124,34 @@ TEST_P(MasalarCizim, TheDayAndTimeTab)
         if (boyut.width() > 1900) {
             // The dialogs once.
             // The room, kind, game and controller lists stand as tall as the
-            // price field, not as thin boxes of another kind.
-            const auto listelerAlanBoyunda = [](SatirPenceresi* p) {
+            // price field, not as thin boxes of another kind; the dialog
+            // ends where its contents end, with nothing hidden under the
+            // buttons and no blank band above them.
+            const auto satirPenceresiniDenetle = [](SatirPenceresi* p) {
                 const int boy = p->findChild<SayiKutusu*>(u"saatlikUcret"_s)->alan()->height();
                 const QList<QComboBox*> listeler = p->findChildren<QComboBox*>();
                 EXPECT_EQ(listeler.size(), 4);
                 for (const QComboBox* c : listeler)
                     EXPECT_GE(c->height(), boy) << c->accessibleName().toStdString();
+                auto* kaydirma = p->findChild<QScrollArea*>();
+                int alt = 0;
+                for (const QWidget* w : kaydirma->widget()->findChildren<QWidget*>())
+                    if (w->isVisible())
+                        alt = std::max(alt, w->mapTo(kaydirma->viewport(), QPoint(0, w->height())).y());
+                EXPECT_LE(kaydirma->viewport()->height() - alt, 24);
+                EXPECT_GE(kaydirma->viewport()->height(), alt);
             };
             dialogCiz<SatirPenceresi>(u"satir_yeni"_s, [&] { gun_saat::_satirDuzenle(*ekran, std::nullopt); },
                                       [&](SatirPenceresi* p) {
                                           bekle(2);
-                                          listelerAlanBoyunda(p);
+                                          satirPenceresiniDenetle(p);
                                       });
             dialogCiz<SatirPenceresi>(u"satir_duzenle"_s, [&] { gun_saat::_satirDuzenle(*ekran, 0); },
-                                      [](SatirPenceresi* p) {
+                                      [&](SatirPenceresi* p) {
                                           p->saatAnahtari()->setChecked(true);
                                           p->gunCipleri()[4]->click();
+                                          bekle(2);
+                                          satirPenceresiniDenetle(p);
                                       });
             dialogCiz<TarihSecDialog>(u"ozel_gun_tarih"_s, [&] { gun_saat::_ozelGunEkle(*ekran); });
             OzelGunAdDialog ad(&shell, QDate(2027, 4, 23));

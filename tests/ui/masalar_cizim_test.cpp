@@ -182,11 +182,24 @@ TEST_P(MasalarCizim, TheStationsAndRoomsScreen)
             ASSERT_NE(ekran, nullptr);
             ciz(&shell, u"masalar_yonetici_"_s + boyutAdi(boyut), boyut);
             if (boyut.width() > 1900) {
+                // The dialog holds its parts, with no blank band between the
+                // last of them and the buttons.
+                const auto bosBantYok = [](MasaPenceresi* p) {
+                    bekle(2);
+                    int alt = 0;
+                    for (const QLabel* l : p->findChildren<QLabel*>())
+                        if (l->isVisible() && l->text().startsWith(u"Yeni oda için"_s))
+                            alt = l->mapTo(p, QPoint(0, l->height())).y();
+                    ASSERT_GT(alt, 0);
+                    EXPECT_LE(p->kaydetDugmesi()->mapTo(p, QPoint()).y() - alt, 40);
+                };
                 dialogCiz<MasaPenceresi>(u"masa_yeni"_s, [&] { ekran->_masaPenceresi(std::nullopt); },
-                                         [](MasaPenceresi* p) {
+                                         [&](MasaPenceresi* p) {
+                                             bosBantYok(p);
                                              shell_test::temizleVeYaz(p->adetAlani()->alan(), u"3"_s);
+                                             bosBantYok(p);
                                          });
-                dialogCiz<MasaPenceresi>(u"masa_duzenle"_s, [&] { ekran->_masaPenceresi(d->masalar[0]); });
+                dialogCiz<MasaPenceresi>(u"masa_duzenle"_s, [&] { ekran->_masaPenceresi(d->masalar[0]); }, bosBantYok);
                 dialogCiz<QDialog>(u"oda_ekle"_s, [&] { ekran->_odaEkle(); });
             }
         }

@@ -109,6 +109,20 @@ protected:
 
 const QList<QSize> boyutlar{{1024, 640}, {1920, 1080}};
 
+// A dialog whose parts scroll ends where its contents end: nothing hidden
+// under the buttons and no blank band above them.
+void kaydirmaIcerigeGore(QWidget* p)
+{
+    auto* kaydirma = p->findChild<QScrollArea*>();
+    ASSERT_NE(kaydirma, nullptr);
+    int alt = 0;
+    for (const QWidget* w : kaydirma->widget()->findChildren<QWidget*>())
+        if (w->isVisible())
+            alt = std::max(alt, w->mapTo(kaydirma->viewport(), QPoint(0, w->height())).y());
+    EXPECT_LE(kaydirma->viewport()->height() - alt, 24) << p->objectName().toStdString();
+    EXPECT_GE(kaydirma->viewport()->height(), alt) << p->objectName().toStdString();
+}
+
 } // namespace
 
 TEST_P(MasalarCizim, TheDayAndTimeTab)
@@ -133,13 +147,7 @@ TEST_P(MasalarCizim, TheDayAndTimeTab)
                 EXPECT_EQ(listeler.size(), 4);
                 for (const QComboBox* c : listeler)
                     EXPECT_GE(c->height(), boy) << c->accessibleName().toStdString();
-                auto* kaydirma = p->findChild<QScrollArea*>();
-                int alt = 0;
-                for (const QWidget* w : kaydirma->widget()->findChildren<QWidget*>())
-                    if (w->isVisible())
-                        alt = std::max(alt, w->mapTo(kaydirma->viewport(), QPoint(0, w->height())).y());
-                EXPECT_LE(kaydirma->viewport()->height() - alt, 24);
-                EXPECT_GE(kaydirma->viewport()->height(), alt);
+                kaydirmaIcerigeGore(p);
             };
             dialogCiz<SatirPenceresi>(u"satir_yeni"_s, [&] { gun_saat::_satirDuzenle(*ekran, std::nullopt); },
                                       [&](SatirPenceresi* p) {
@@ -227,8 +235,12 @@ TEST_P(MasalarCizim, TheGameCatalogue)
         ASSERT_NE(ekran, nullptr);
         ciz(&shell, u"oyunlar_"_s + boyutAdi(boyut), boyut);
         if (boyut.width() > 1900 && !d->oyunlar.isEmpty()) {
-            dialogCiz<OyunPenceresi>(u"oyun_yeni"_s, [&] { ekran->_duzenle(std::nullopt); });
-            dialogCiz<OyunPenceresi>(u"oyun_duzenle"_s, [&] { ekran->_duzenle(d->oyunlar[0]); });
+            const auto icerigeGore = [](OyunPenceresi* p) {
+                bekle(2);
+                kaydirmaIcerigeGore(p);
+            };
+            dialogCiz<OyunPenceresi>(u"oyun_yeni"_s, [&] { ekran->_duzenle(std::nullopt); }, icerigeGore);
+            dialogCiz<OyunPenceresi>(u"oyun_duzenle"_s, [&] { ekran->_duzenle(d->oyunlar[0]); }, icerigeGore);
         }
     }
 }

@@ -13,9 +13,12 @@
 #include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
+#include "features/shell/sayi_kutusu.h"
 #include "features/shell/tema.h"
 #include "features/shell/yonetici_kilidi.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +99,38 @@ std::unique_ptr<DareStore> internet(AppSettings& a)
     return d;
 }
 
+// Number fields that stand side by side in one row show their boxes on one
+// line, whether or not one of them carries its amount in words below.
+void alanlarHizali(QWidget* kok, const QString& ad)
+{
+    QList<SayiKutusu*> kutular = kok->findChildren<SayiKutusu*>();
+    kutular.removeIf([](const SayiKutusu* k) { return !k->isVisible(); });
+    const auto yer = [kok](const QWidget* w) { return QRect(w->mapTo(kok, QPoint()), w->size()); };
+    for (qsizetype i = 0; i < kutular.size(); ++i)
+        for (qsizetype j = i + 1; j < kutular.size(); ++j) {
+            const SayiKutusu* a = kutular[i];
+            const SayiKutusu* b = kutular[j];
+            if (a->parentWidget() != b->parentWidget() || !yer(a).intersects(yer(b).adjusted(-10000, 0, 10000, 0)))
+                continue;
+            EXPECT_EQ(yer(a->alan()).top(), yer(b->alan()).top())
+                << ad.toStdString() << ": " << a->objectName().toStdString() << " and "
+                << b->objectName().toStdString() << " side by side";
+        }
+}
+
+// A drop-down stands as tall as the number fields it sits among, not as a
+// thin box of another kind.
+void secimlerAlanBoyunda(QWidget* kok, const QString& ad)
+{
+    const QList<SayiKutusu*> kutular = kok->findChildren<SayiKutusu*>();
+    if (kutular.isEmpty())
+        return;
+    const int boy = kutular.first()->alan()->height();
+    for (const QComboBox* c : kok->findChildren<QComboBox*>())
+        if (c->isVisible())
+            EXPECT_GE(c->height(), boy) << ad.toStdString() << ": " << c->objectName().toStdString();
+}
+
 class FiyatCizim : public ::testing::TestWithParam<bool>
 {
 protected:
@@ -140,6 +175,8 @@ protected:
                 const QString dosya = u"fiyat_"_s + ad + u"_"_s + QString::number(sekme) + ek;
                 kaydet(shell.grab().toImage(), dosya);
                 goruntu::denetle(&shell, dosya, GetParam(), boyut);
+                alanlarHizali(&shell, dosya);
+                secimlerAlanBoyunda(&shell, dosya);
                 // The whole tab, for reading what lies below the fold.
                 if (auto* k = e->findChild<QScrollArea*>(); k && !goruntu::klasor().isEmpty())
                     kaydet(k->widget()->grab().toImage(), dosya + u"_tam"_s);

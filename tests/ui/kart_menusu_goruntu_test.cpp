@@ -10,8 +10,10 @@
 #include "data/lisanslar.h"
 #include "features/dare/masa_aktar_dialog.h"
 #include "features/dare/oturum_degistir_dialog.h"
+#include "features/shell/secim.h"
 
 #include <QMenu>
+#include <QSet>
 
 using namespace kart_menusu_test;
 
@@ -125,11 +127,24 @@ TEST_P(KartMenusuGoruntu, MenusAndDialogs)
             p.show();
             p.oyunSec(q("gt7"));
             ciz(&p, u"degistir"_s + ek);
+            // Nine device kinds, four controller counts and four games: at
+            // its full width they take few rows, and the dialog stays well
+            // inside a window 640 high.
+            QSet<int> satirlar;
+            for (const Secim* c : p.findChildren<Secim*>())
+                if (c->isVisible() && c->objectName().startsWith(u"cihaz-"_s))
+                    satirlar.insert(c->y());
+            EXPECT_LE(satirlar.size(), 2) << ek.toStdString();
+            EXPECT_LE(p.height(), 540) << ek.toStdString();
+            // No more height than its contents need at that width: the
+            // surplus would open gaps between the sections.
+            EXPECT_LE(p.height(), p.layout()->totalHeightForWidth(p.width()) + 2) << ek.toStdString();
         }
         {
             OturumDegistirDialog p(*d, masa("ps2"), u"oyun"_s, &pencere);
             p.show();
             ciz(&p, u"oyun_degistir"_s + ek);
+            EXPECT_LE(p.height(), p.layout()->totalHeightForWidth(p.width()) + 2) << ek.toStdString();
         }
         {
             MasaAktarDialog p(*d, masa("ps1"), false, &pencere);

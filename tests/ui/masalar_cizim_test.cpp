@@ -22,6 +22,8 @@
 #include "features/shell/tarih_secici.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QScrollArea>
 
 #include <QDir>
 
@@ -107,6 +109,20 @@ protected:
 
 const QList<QSize> boyutlar{{1024, 640}, {1920, 1080}};
 
+// A dialog whose parts scroll ends where its contents end: nothing hidden
+// under the buttons and no blank band above them.
+void kaydirmaIcerigeGore(QWidget* p)
+{
+    auto* kaydirma = p->findChild<QScrollArea*>();
+    ASSERT_NE(kaydirma, nullptr);
+    int alt = 0;
+    for (const QWidget* w : kaydirma->widget()->findChildren<QWidget*>())
+        if (w->isVisible())
+            alt = std::max(alt, w->mapTo(kaydirma->viewport(), QPoint(0, w->height())).y());
+    EXPECT_LE(kaydirma->viewport()->height() - alt, 24) << p->objectName().toStdString();
+    EXPECT_GE(kaydirma->viewport()->height(), alt) << p->objectName().toStdString();
+}
+
 } // namespace
 
 TEST_P(MasalarCizim, TheDayAndTimeTab)
@@ -121,11 +137,29 @@ TEST_P(MasalarCizim, TheDayAndTimeTab)
         ciz(&shell, u"gun_saat_"_s + boyutAdi(boyut), boyut);
         if (boyut.width() > 1900) {
             // The dialogs once.
-            dialogCiz<SatirPenceresi>(u"satir_yeni"_s, [&] { gun_saat::_satirDuzenle(*ekran, std::nullopt); });
+            // The room, kind, game and controller lists stand as tall as the
+            // price field, not as thin boxes of another kind; the dialog
+            // ends where its contents end, with nothing hidden under the
+            // buttons and no blank band above them.
+            const auto satirPenceresiniDenetle = [](SatirPenceresi* p) {
+                const int boy = p->findChild<SayiKutusu*>(u"saatlikUcret"_s)->alan()->height();
+                const QList<QComboBox*> listeler = p->findChildren<QComboBox*>();
+                EXPECT_EQ(listeler.size(), 4);
+                for (const QComboBox* c : listeler)
+                    EXPECT_GE(c->height(), boy) << c->accessibleName().toStdString();
+                kaydirmaIcerigeGore(p);
+            };
+            dialogCiz<SatirPenceresi>(u"satir_yeni"_s, [&] { gun_saat::_satirDuzenle(*ekran, std::nullopt); },
+                                      [&](SatirPenceresi* p) {
+                                          bekle(2);
+                                          satirPenceresiniDenetle(p);
+                                      });
             dialogCiz<SatirPenceresi>(u"satir_duzenle"_s, [&] { gun_saat::_satirDuzenle(*ekran, 0); },
-                                      [](SatirPenceresi* p) {
+                                      [&](SatirPenceresi* p) {
                                           p->saatAnahtari()->setChecked(true);
                                           p->gunCipleri()[4]->click();
+                                          bekle(2);
+                                          satirPenceresiniDenetle(p);
                                       });
             dialogCiz<TarihSecDialog>(u"ozel_gun_tarih"_s, [&] { gun_saat::_ozelGunEkle(*ekran); });
             OzelGunAdDialog ad(&shell, QDate(2027, 4, 23));
@@ -156,11 +190,24 @@ TEST_P(MasalarCizim, TheStationsAndRoomsScreen)
             ASSERT_NE(ekran, nullptr);
             ciz(&shell, u"masalar_yonetici_"_s + boyutAdi(boyut), boyut);
             if (boyut.width() > 1900) {
+                // The dialog holds its parts, with no blank band between the
+                // last of them and the buttons.
+                const auto bosBantYok = [](MasaPenceresi* p) {
+                    bekle(2);
+                    int alt = 0;
+                    for (const QLabel* l : p->findChildren<QLabel*>())
+                        if (l->isVisible() && l->text().startsWith(u"Yeni oda için"_s))
+                            alt = l->mapTo(p, QPoint(0, l->height())).y();
+                    ASSERT_GT(alt, 0);
+                    EXPECT_LE(p->kaydetDugmesi()->mapTo(p, QPoint()).y() - alt, 40);
+                };
                 dialogCiz<MasaPenceresi>(u"masa_yeni"_s, [&] { ekran->_masaPenceresi(std::nullopt); },
-                                         [](MasaPenceresi* p) {
+                                         [&](MasaPenceresi* p) {
+                                             bosBantYok(p);
                                              shell_test::temizleVeYaz(p->adetAlani()->alan(), u"3"_s);
+                                             bosBantYok(p);
                                          });
-                dialogCiz<MasaPenceresi>(u"masa_duzenle"_s, [&] { ekran->_masaPenceresi(d->masalar[0]); });
+                dialogCiz<MasaPenceresi>(u"masa_duzenle"_s, [&] { ekran->_masaPenceresi(d->masalar[0]); }, bosBantYok);
                 dialogCiz<QDialog>(u"oda_ekle"_s, [&] { ekran->_odaEkle(); });
             }
         }
@@ -188,8 +235,12 @@ TEST_P(MasalarCizim, TheGameCatalogue)
         ASSERT_NE(ekran, nullptr);
         ciz(&shell, u"oyunlar_"_s + boyutAdi(boyut), boyut);
         if (boyut.width() > 1900 && !d->oyunlar.isEmpty()) {
-            dialogCiz<OyunPenceresi>(u"oyun_yeni"_s, [&] { ekran->_duzenle(std::nullopt); });
-            dialogCiz<OyunPenceresi>(u"oyun_duzenle"_s, [&] { ekran->_duzenle(d->oyunlar[0]); });
+            const auto icerigeGore = [](OyunPenceresi* p) {
+                bekle(2);
+                kaydirmaIcerigeGore(p);
+            };
+            dialogCiz<OyunPenceresi>(u"oyun_yeni"_s, [&] { ekran->_duzenle(std::nullopt); }, icerigeGore);
+            dialogCiz<OyunPenceresi>(u"oyun_duzenle"_s, [&] { ekran->_duzenle(d->oyunlar[0]); }, icerigeGore);
         }
     }
 }

@@ -43,6 +43,16 @@ QWidget* akisOturum(const QList<QWidget*>& cocuklar)
     return w;
 }
 
+// As tall as the contents need at the dialog's width and no taller: the
+// surplus would open gaps between the sections.
+void degistirBoyunuSigdir(QWidget* w)
+{
+    if (QLayout* l = w->layout()) {
+        l->activate();
+        w->resize(w->width(), std::min(l->totalHeightForWidth(w->width()), w->maximumHeight()));
+    }
+}
+
 } // namespace
 
 OturumDegistirDialog::OturumDegistirDialog(DareStore& d, const Station& masa, const std::optional<QString>& kapsam,
@@ -51,7 +61,9 @@ OturumDegistirDialog::OturumDegistirDialog(DareStore& d, const Station& masa, co
 {
     setObjectName(u"oturumDegistirDialog"_s);
     setWindowTitle(masa.name + u" · "_s + sonEk(kapsam));
-    setMaximumWidth(560);
+    // Its full width: any narrower, the rows of chips wrap into a dialog
+    // taller than a small screen.
+    setFixedWidth(560);
     if (const Session* s = DareIslemleri::sessionOf(std::as_const(d), masa.id))
         _eski = s->config();
     if (_eski) {
@@ -167,6 +179,7 @@ void OturumDegistirDialog::ciz()
         l->addWidget(y);
         icerik()->addWidget(_govde);
         _uygula->setEnabled(false);
+        degistirBoyunuSigdir(this);
         return;
     }
 
@@ -258,4 +271,5 @@ void OturumDegistirDialog::ciz()
         setFocusProxy(odaklanacak);
         odaklanacak->setFocus();
     }
+    degistirBoyunuSigdir(this);
 }

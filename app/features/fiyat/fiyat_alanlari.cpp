@@ -5,6 +5,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -67,6 +68,14 @@ void liraAlaniniTazele(SayiKutusu* alan, std::optional<qint64> kurus)
 {
     if (alan && !alan->alan()->hasFocus())
         alan->kurusAyarla(kurus);
+}
+
+QComboBox* secimListesi()
+{
+    auto* c = new QComboBox;
+    c->setFont(Tema::yazi(14, 400));
+    c->setMinimumHeight(32);
+    return c;
 }
 
 QLabel* _hemenNotu()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 class SayiKutusu;
@@ -26,6 +27,9 @@ SayiKutusu* sayiAlani(std::optional<qint64> deger, std::function<void(std::optio
 // focus keeps what is being typed.
 void alaniTazele(SayiKutusu* alan, std::optional<qint64> deger);
 void liraAlaniniTazele(SayiKutusu* alan, std::optional<qint64> kurus);
+
+// A drop-down as tall as the fields beside it, in their type size.
+QComboBox* secimListesi();
 
 // The small muted note on the tabs whose changes need no "Kaydet".
 QLabel* _hemenNotu();

@@ -44,8 +44,10 @@ IndirimPaneli::IndirimPaneli(FiyatScreen& ekran, QWidget* parent) : QWidget(pare
         auto* l = new QHBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(16);
+        // Top-aligned: a lira field carries its amount in words below and
+        // would otherwise push its box below its neighbours'.
         for (QWidget* a : alanlar)
-            l->addWidget(a);
+            l->addWidget(a, 0, Qt::AlignTop);
         l->addStretch(1);
         return w;
     };

@@ -218,7 +218,6 @@ SatirPenceresi::SatirPenceresi(QWidget* parent, const DareStore& d, const std::o
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setWidget(govde);
     kaydirma->setMinimumWidth(560);
-    kaydirma->setMinimumHeight(std::min(govde->sizeHint().height() + 8, 520));
     icerik()->addWidget(kaydirma, 1);
 
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
@@ -230,7 +229,20 @@ SatirPenceresi::SatirPenceresi(QWidget* parent, const DareStore& d, const std::o
         _sonuc = kur();
         accept();
     });
+    _kaydirma = kaydirma;
     guncelle();
+}
+
+void SatirPenceresi::boyAyarla()
+{
+    // Measured once the fields that do not apply are hidden: no blank band
+    // above the buttons, and nothing pushed under them when a field shows.
+    QLayout* govdeDuzeni = _kaydirma->widget()->layout();
+    govdeDuzeni->activate();
+    const int gereken = govdeDuzeni->hasHeightForWidth()
+                            ? govdeDuzeni->totalHeightForWidth(_kaydirma->minimumWidth())
+                            : _kaydirma->widget()->sizeHint().height();
+    _kaydirma->setMinimumHeight(std::min(gereken + 8, 520));
 }
 
 QWidget* SatirPenceresi::_secici(const QString& etiket, const std::optional<QString>& deger,
@@ -242,7 +254,7 @@ QWidget* SatirPenceresi::_secici(const QString& etiket, const std::optional<QStr
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(4);
     l->addWidget(new Baslik(etiket));
-    auto* c = new QComboBox;
+    auto* c = fiyat::secimListesi();
     c->setAccessibleName(etiket);
     c->setMinimumWidth(120);
     c->addItem(u"Hepsi"_s, QVariant());
@@ -308,6 +320,8 @@ void SatirPenceresi::guncelle()
     _kisiBasiAlani->setVisible(kisi);
     _kisiBasiNotu->setVisible(kisi);
     _tamam->setEnabled(_ucret.value_or(0) > 0 && !(_saatliMi && _bas == _bit));
+    if (_kaydirma)
+        boyAyarla();
 }
 
 PriceRule SatirPenceresi::kur() const

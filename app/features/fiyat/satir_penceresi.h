@@ -16,6 +16,7 @@ class DareStore;
 class MetinKutusu;
 class QCheckBox;
 class QComboBox;
+class QScrollArea;
 class QLabel;
 class QPushButton;
 class Secim;
@@ -61,6 +62,8 @@ private:
                      const std::function<QString(const QString&)>& yazi,
                      std::function<void(std::optional<QString>)> degisti, QComboBox** kutu);
     void guncelle();
+    // As tall as the contents at the dialog's width, up to a screenful.
+    void boyAyarla();
     PriceRule kur() const;
 
     const DareStore& _d;
@@ -98,6 +101,7 @@ private:
     QComboBox* _oyunSecici = nullptr;
     QComboBox* _kolSecici = nullptr;
     QPushButton* _tamam;
+    QScrollArea* _kaydirma = nullptr;
 };
 
 namespace gun_saat {

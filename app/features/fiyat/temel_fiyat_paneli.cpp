@@ -77,7 +77,7 @@ TemelFiyatPaneli::TemelFiyatPaneli(FiyatScreen& ekran, QWidget* parent) : QWidge
     ak->setContentsMargins(0, 0, 0, 0);
     ak->setSpacing(2);
     ak->addWidget(duzYazi(u"Ücret adımı"_s, 12, 400, renk().yaziSoluk));
-    auto* adim = new QComboBox;
+    auto* adim = fiyat::secimListesi();
     adim->setObjectName(u"adim"_s);
     for (const qint64 d : adimlar(a.ucretAdimDakika))
         adim->addItem(adimMetni(d), d);

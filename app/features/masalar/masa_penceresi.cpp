@@ -288,5 +288,11 @@ void MasaPenceresi::ciz()
     for (int i = 0; i < _degiskenDuzeni->count(); ++i)
         if (QWidget* w = _degiskenDuzeni->itemAt(i)->widget(); w && w->hasHeightForWidth())
             w->setMinimumHeight(w->heightForWidth(genislik));
-    adjustSize();
+    // As tall as the parts need at the fixed width: the size hint would
+    // measure the rows at a narrower width and leave a blank band above the
+    // buttons.
+    if (QLayout* l = layout()) {
+        l->activate();
+        resize(width(), l->totalHeightForWidth(width()));
+    }
 }

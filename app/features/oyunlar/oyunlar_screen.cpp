@@ -166,8 +166,8 @@ OyunPenceresi::OyunPenceresi(QWidget* parent, const std::optional<Game>& oyun, c
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setWidget(govde);
     kaydirma->setMinimumWidth(480);
-    kaydirma->setMinimumHeight(std::min(govde->sizeHint().height() + 8, 480));
     icerik()->addWidget(kaydirma, 1);
+    _kaydirma = kaydirma;
 
     if (oyun) {
         _sil = dugmeEkle(u"Sil"_s, false, true);
@@ -218,6 +218,15 @@ void OyunPenceresi::ciz()
         s->seciliAyarla(_platformlar.contains(s->etiket()));
     _uyari->setVisible(_platformlar.isEmpty());
     _kaydet->setEnabled(!_ad.trimmed().isEmpty() && !_platformlar.isEmpty());
+    // As tall as the contents at the dialog's width, up to a screenful,
+    // measured with the warning shown or hidden: no blank band above the
+    // buttons, nothing pushed under them.
+    QLayout* govdeDuzeni = _kaydirma->widget()->layout();
+    govdeDuzeni->activate();
+    const int gereken = govdeDuzeni->hasHeightForWidth()
+                            ? govdeDuzeni->totalHeightForWidth(_kaydirma->minimumWidth())
+                            : _kaydirma->widget()->sizeHint().height();
+    _kaydirma->setMinimumHeight(std::min(gereken + 8, 480));
 }
 
 // --- the screen -----------------------------------------------------------------

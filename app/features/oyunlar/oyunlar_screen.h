@@ -16,6 +16,7 @@ class AppSettings;
 class DareStore;
 class MetinKutusu;
 class QCheckBox;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +76,7 @@ private:
     QLabel* _uyari;
     QCheckBox* _psPlusKutu;
     QCheckBox* _aktifKutu;
+    QScrollArea* _kaydirma = nullptr;
     QPushButton* _kaydet;
     QPushButton* _sil = nullptr;
 };

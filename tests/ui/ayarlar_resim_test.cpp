@@ -14,6 +14,7 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,13 @@ TEST_P(AyarlarResimleri, TheCloudSignInFormIsReadableOnTwoScreens)
             EXPECT_GE(alan->height(), alan->fontMetrics().height() + 8) << boyut.width();
             EXPECT_GE(alan->height(), alan->minimumSizeHint().height()) << boyut.width();
         }
+        // The form takes its whole width, so the description does not wrap
+        // into a narrow column beside an empty page.
+        QWidget* panel = bh->epostaKutusu();
+        while (panel && !qobject_cast<Panel*>(panel))
+            panel = panel->parentWidget();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->width(), 420) << boyut.width();
         QPushButton* u = bh->unuttumDugmesi();
         EXPECT_GE(u->height(), u->minimumSizeHint().height()) << boyut.width();
         EXPECT_GE(u->width(), u->fontMetrics().horizontalAdvance(u->text())) << boyut.width();

@@ -13,6 +13,8 @@
 #include "features/shell/tema.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace kollar_test;
@@ -166,6 +168,11 @@ TEST_P(KollarGoruntu, Pencereler)
                                    u"Sorunlar: Daire tuşu basmadı, Sol analog kayıyor"_s);
         o.sonuc->tamamla(sonuc);
         ciz(&p, u"test_sonuc"_s);
+        // The seven lines of the report show whole, with no scroll bar over them.
+        auto* rapor = p.findChild<QPlainTextEdit*>(u"rapor"_s);
+        ASSERT_NE(rapor, nullptr);
+        EXPECT_EQ(rapor->verticalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(rapor->verticalScrollBar()->isVisible());
     }
 }
 

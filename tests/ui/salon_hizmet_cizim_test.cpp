@@ -232,6 +232,16 @@ TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
         S::jetonSat(*d, u"j0"_s, 3, PayMethod::nakit);
         qobject_cast<JetonScreen*>(shell.ekran())->_sat(*S::makine(*d, u"j0"_s), 3);
         ciz(&shell, u"jeton_geri_al_"_s + boyutAdi(boyut), boyut);
+        {
+            // The notice with its undo stands above the status bar, not over
+            // the day's figures in it.
+            QWidget* bildirim = BildirimKutusu::pencereninki(&shell);
+            QWidget* durum = adli(&shell, u"durumCubugu"_s);
+            ASSERT_TRUE(bildirim->isVisible());
+            ASSERT_NE(durum, nullptr);
+            EXPECT_LE(bildirim->mapTo(&shell, QPoint(0, bildirim->height())).y(), ustler({durum})[0])
+                << boyutAdi(boyut).toStdString();
+        }
         BildirimKutusu::pencereninki(&shell)->kapat();
 
         auto* turnuva = ac<TurnuvaScreen>(shell, u"Turnuva"_s, boyut);

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -134,8 +135,22 @@ TEST_P(AyarlarResimleri, EverySectionOnTwoScreens)
                         p->click();
             ciz(&e, u"ayarlar_"_s + QString::fromLatin1(adlar[i]) + u'_' + QString::number(boyut.width()));
             if (auto* t = qobject_cast<TercihlerBolumu*>(e.bolum())) {
+                // The topic's description fills the rest of the chips' row,
+                // centred on them, the long one as well as the short one.
+                auto yanda = [&](const char* konu) {
+                    const QLabel* yazi = t->findChild<QLabel*>(u"konuAciklamasi"_s);
+                    ASSERT_NE(yazi, nullptr);
+                    const Secim* son = t->konuCipleri().last();
+                    const QRect c(son->mapTo(t, QPoint()), son->size());
+                    const QRect y(yazi->mapTo(t, QPoint()), yazi->size());
+                    EXPECT_GT(y.left(), c.right()) << konu << " " << boyut.width();
+                    EXPECT_NEAR(y.center().y(), c.center().y(), 1) << konu << " " << boyut.width();
+                    EXPECT_LE(y.right(), t->width()) << konu << " " << boyut.width();
+                };
+                yanda("salon");
                 t->konuCipleri()[1]->click();
                 ciz(&e, u"ayarlar_tercihler_donanim_"_s + QString::number(boyut.width()));
+                yanda("donanim");
                 t->konuCipleri()[0]->click();
             }
         }

@@ -14,9 +14,11 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
+#include "features/shell/yapi_taslari.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -133,8 +135,22 @@ TEST_P(AyarlarResimleri, EverySectionOnTwoScreens)
                         p->click();
             ciz(&e, u"ayarlar_"_s + QString::fromLatin1(adlar[i]) + u'_' + QString::number(boyut.width()));
             if (auto* t = qobject_cast<TercihlerBolumu*>(e.bolum())) {
+                // The topic's description fills the rest of the chips' row,
+                // centred on them, the long one as well as the short one.
+                auto yanda = [&](const char* konu) {
+                    const QLabel* yazi = t->findChild<QLabel*>(u"konuAciklamasi"_s);
+                    ASSERT_NE(yazi, nullptr);
+                    const Secim* son = t->konuCipleri().last();
+                    const QRect c(son->mapTo(t, QPoint()), son->size());
+                    const QRect y(yazi->mapTo(t, QPoint()), yazi->size());
+                    EXPECT_GT(y.left(), c.right()) << konu << " " << boyut.width();
+                    EXPECT_NEAR(y.center().y(), c.center().y(), 1) << konu << " " << boyut.width();
+                    EXPECT_LE(y.right(), t->width()) << konu << " " << boyut.width();
+                };
+                yanda("salon");
                 t->konuCipleri()[1]->click();
                 ciz(&e, u"ayarlar_tercihler_donanim_"_s + QString::number(boyut.width()));
+                yanda("donanim");
                 t->konuCipleri()[0]->click();
             }
         }
@@ -169,6 +185,13 @@ TEST_P(AyarlarResimleri, TheCloudSignInFormIsReadableOnTwoScreens)
             EXPECT_GE(alan->height(), alan->fontMetrics().height() + 8) << boyut.width();
             EXPECT_GE(alan->height(), alan->minimumSizeHint().height()) << boyut.width();
         }
+        // The form takes its whole width, so the description does not wrap
+        // into a narrow column beside an empty page.
+        QWidget* panel = bh->epostaKutusu();
+        while (panel && !qobject_cast<Panel*>(panel))
+            panel = panel->parentWidget();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->width(), 420) << boyut.width();
         QPushButton* u = bh->unuttumDugmesi();
         EXPECT_GE(u->height(), u->minimumSizeHint().height()) << boyut.width();
         EXPECT_GE(u->width(), u->fontMetrics().horizontalAdvance(u->text())) << boyut.width();

@@ -17,12 +17,15 @@
 #include "features/shell/cerceve/app_shell.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
+#include "features/shell/sayi_kutusu.h"
 #include "features/turnuva/fikstur_paneli.h"
 #include "features/turnuva/turnuva_penceresi.h"
 #include "features/turnuva/turnuva_screen.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -190,6 +193,21 @@ protected:
 
 const QList<QSize> boyutlar{{1024, 640}, {1920, 1080}};
 
+// The tops of widgets that stand side by side in one row, in the window's
+// coordinates: level when they are all the same.
+QList<int> ustler(const QList<QWidget*>& ogeler)
+{
+    QList<int> y;
+    for (QWidget* w : ogeler)
+        y << (w ? w->mapTo(w->window(), QPoint()).y() : -1);
+    return y;
+}
+
+QWidget* adli(QWidget* kok, const QString& ad)
+{
+    return kok->findChild<QWidget*>(ad);
+}
+
 } // namespace
 
 TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
@@ -206,9 +224,24 @@ TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
 
         ASSERT_NE(ac<JetonScreen>(shell, u"Jetonlu makineler"_s, boyut), nullptr);
         ciz(&shell, u"jeton_"_s + boyutAdi(boyut), boyut);
+        {
+            // The sales card has a note, the machine card has none: still level.
+            const QList<int> y = ustler({adli(&shell, u"donemSatisi"_s), adli(&shell, u"makineSayisi"_s)});
+            EXPECT_EQ(y[0], y[1]) << boyutAdi(boyut).toStdString();
+        }
         S::jetonSat(*d, u"j0"_s, 3, PayMethod::nakit);
         qobject_cast<JetonScreen*>(shell.ekran())->_sat(*S::makine(*d, u"j0"_s), 3);
         ciz(&shell, u"jeton_geri_al_"_s + boyutAdi(boyut), boyut);
+        {
+            // The notice with its undo stands above the status bar, not over
+            // the day's figures in it.
+            QWidget* bildirim = BildirimKutusu::pencereninki(&shell);
+            QWidget* durum = adli(&shell, u"durumCubugu"_s);
+            ASSERT_TRUE(bildirim->isVisible());
+            ASSERT_NE(durum, nullptr);
+            EXPECT_LE(bildirim->mapTo(&shell, QPoint(0, bildirim->height())).y(), ustler({durum})[0])
+                << boyutAdi(boyut).toStdString();
+        }
         BildirimKutusu::pencereninki(&shell)->kapat();
 
         auto* turnuva = ac<TurnuvaScreen>(shell, u"Turnuva"_s, boyut);
@@ -217,6 +250,13 @@ TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
         ciz(&shell, u"turnuva_"_s + boyutAdi(boyut), boyut);
         turnuva->sec(u"t0"_s);
         ciz(&shell, u"turnuva_bitti_"_s + boyutAdi(boyut), boyut);
+        {
+            const QList<int> y = ustler({adli(&shell, u"katilimciKarti"_s), adli(&shell, u"odeyenKarti"_s),
+                                         adli(&shell, u"sampiyonKarti"_s)});
+            EXPECT_NE(y[0], -1);
+            EXPECT_EQ(y[1], y[0]) << boyutAdi(boyut).toStdString();
+            EXPECT_EQ(y[2], y[0]) << boyutAdi(boyut).toStdString();
+        }
         turnuva->sampiyonlarDugmesi()->click();
         ciz(&shell, u"turnuva_sampiyonlar_"_s + boyutAdi(boyut), boyut);
     }
@@ -240,13 +280,26 @@ TEST_P(SalonHizmetCizim, TheDialogs)
         ciz(&w, u"dialog_makine"_s);
         MakinePenceresi yeni(&pencere, std::nullopt);
         ciz(&yeni, u"dialog_makine_yeni"_s);
+        // The price and the counter share a row: their boxes stand level.
+        const QList<int> y = ustler({yeni.fiyatKutusu()->alan(), yeni.sayacKutusu()->alan()});
+        EXPECT_EQ(y[0], y[1]);
         SayacOkuma o = d->sayacOkumalari[0];
         SayacSonucuPenceresi s(&pencere, u"Langırt"_s, o, 1000);
         ciz(&s, u"dialog_sayac_sonucu"_s);
+        // The verdict reads on one line, not squeezed into a narrow column.
+        QLabel* h = s.hukumEtiketi();
+        EXPECT_LT(h->height(), 2 * h->fontMetrics().lineSpacing()) << h->text().toStdString();
     }
     {
         TurnuvaPenceresi w(&pencere, *d, S::turnuva(*d, u"t1"_s));
         ciz(&w, u"dialog_turnuva"_s);
+        // The fee and the capacity share a row: their boxes stand level. The
+        // time is a button as tall as the date's, not a thin spin box.
+        const QList<int> sayilar = ustler({w.ucretKutusu()->alan(), w.kapasiteKutusu()->alan()});
+        EXPECT_EQ(sayilar[0], sayilar[1]);
+        EXPECT_EQ(w.saatDugmesi()->text(), u"14:30"_s);
+        EXPECT_EQ(w.saatDugmesi()->height(), w.tarihDugmesi()->height());
+        EXPECT_EQ(ustler({w.saatDugmesi()}), ustler({w.tarihDugmesi()}));
         KatilimciPenceresi k(&pencere, *d, *S::turnuva(*d, u"t1"_s));
         ciz(&k, u"dialog_katilimci"_s);
         const Turnuva t = *S::turnuva(*d, u"t1"_s);

@@ -10,6 +10,7 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
+#include "features/shell/tarih_secici.h"
 #include "features/shell/secim.h"
 #include "features/shell/yapi_taslari.h"
 #include "features/turnuva/fikstur_paneli.h"
@@ -17,6 +18,7 @@
 #include "features/turnuva/turnuva_screen.h"
 
 #include <QPushButton>
+#include <QTimeEdit>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -135,6 +137,14 @@ TEST_F(TurnuvaEkrani, TheDialogClampsTheCapacityAndSavesANewTournament)
         shell_test::yaz(p->ucretKutusu()->alan(), u"1.500"_s);
         shell_test::temizleVeYaz(p->kapasiteKutusu()->alan(), u"300"_s);
         shell_test::yaz(p->odulTutariKutusu()->alan(), u"500"_s);
+        // The time button opens the time picker and shows what was chosen.
+        EXPECT_EQ(p->saatDugmesi()->text(), u"14:30"_s);
+        dialogda<SaatSecDialog>([](SaatSecDialog* s) {
+            s->saatAlani()->setTime(QTime(21, 5));
+            s->tamamDugmesi()->click();
+        });
+        p->saatDugmesi()->click();
+        EXPECT_EQ(p->saatDugmesi()->text(), u"21:05"_s);
         p->kaydetDugmesi()->click();
     });
     shell_test::tikla(ekran->olusturDugmesi());
@@ -146,9 +156,9 @@ TEST_F(TurnuvaEkrani, TheDialogClampsTheCapacityAndSavesANewTournament)
     EXPECT_EQ(t.odulTutari, 50000);
     EXPECT_EQ(t.kapasite, 256);
     EXPECT_EQ(t.durum, TurnuvaDurumu::kayit);
-    EXPECT_EQ(t.tarih, Tarih::yerel(2026, 3, 10, 14, 30));
+    EXPECT_EQ(t.tarih, Tarih::yerel(2026, 3, 10, 21, 5));
     EXPECT_EQ(ekran->secili(), t.id);
-    EXPECT_TRUE(yazilar(ekran).contains(u"Oyun seçilmedi · 10.03.2026 14:30 · katılım 1.500 TL"_s));
+    EXPECT_TRUE(yazilar(ekran).contains(u"Oyun seçilmedi · 10.03.2026 21:05 · katılım 1.500 TL"_s));
 }
 
 TEST_F(TurnuvaEkrani, FeesAreBookedWhenPaidAndAFreeTournamentAsksNothing)

@@ -249,7 +249,9 @@ void BulutHesabi::kur()
     }
     _icerik = new Panel(u"Bulut hesabı"_s, altBaslik, nullptr, govde);
     if (_girisFormu) {
-        _icerik->setMaximumWidth(420);
+        // Its whole width, not the width of its widest child: narrower, the
+        // description wraps into a tall column beside an empty page.
+        _icerik->setFixedWidth(420);
         // Placed at its size hint, which knows nothing of the wrapped
         // description: the form takes the height its width needs, so the
         // boxes and the last button are not squeezed.

@@ -93,9 +93,12 @@ TercihlerBolumu::TercihlerBolumu(DareStore& d, AppSettings& a, Konu& konu, QWidg
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(12);
 
+    // The topic chips, and the rest of their row the topic's description,
+    // wrapped in that room and centred on the chips.
     auto* konular = new QWidget;
-    auto* ka = new AkisDuzeni(konular, 8, 8);
+    auto* ka = new QHBoxLayout(konular);
     ka->setContentsMargins(0, 0, 0, 0);
+    ka->setSpacing(8);
     for (Konu k : konuSirasi) {
         auto* c = new Secim(tercih_sorulari::konuBasligi(k) + u" ("_s + QString::number(soruSayisi(k)) + u")"_s,
                             k == _konu, [this, k] {
@@ -106,7 +109,11 @@ TercihlerBolumu::TercihlerBolumu(DareStore& d, AppSettings& a, Konu& konu, QWidg
         ka->addWidget(c);
     }
     _aciklama = duzYazi(QString(), 12, 400, r.yaziSoluk);
-    ka->addWidget(_aciklama);
+    _aciklama->setObjectName(u"konuAciklamasi"_s);
+    _aciklama->setWordWrap(true);
+    _aciklama->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ka->addSpacing(4);
+    ka->addWidget(_aciklama, 1);
     l->addWidget(konular);
 
     auto* kutuIci = new QWidget;

@@ -193,10 +193,11 @@ QWidget* JetonScreen::_ustParca(qint64 donemSatisi, qint64 aktifSayisi)
     auto* satisKarti = new OzetKart(u"Bu dönem jeton satışı"_s, money::formatTl(donemSatisi), std::nullopt,
                                     u"Son gün sonundan beri"_s, 200);
     satisKarti->setObjectName(u"donemSatisi"_s);
-    ust->addWidget(satisKarti);
+    // The cards stand level at the top, whether or not they carry a note.
+    ust->addWidget(satisKarti, 0, Qt::AlignTop);
     auto* makineKarti = new OzetKart(u"Makine"_s, QString::number(aktifSayisi), std::nullopt, QString(), 200);
     makineKarti->setObjectName(u"makineSayisi"_s);
-    ust->addWidget(makineKarti);
+    ust->addWidget(makineKarti, 0, Qt::AlignTop);
     auto* odeme = new QVBoxLayout;
     odeme->setSpacing(6);
     odeme->addWidget(new Baslik(u"Ödeme"_s));

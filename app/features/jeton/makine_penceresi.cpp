@@ -45,14 +45,16 @@ MakinePenceresi::MakinePenceresi(QWidget* parent, const std::optional<JetonMakin
         _fiyatKurus = k;
         guncelle();
     }, fiyatAyar);
-    satir->addWidget(_fiyat, 1);
+    // The money field keeps a line for its reading under the box: the row
+    // lines up at the top so both labels and boxes stand level.
+    satir->addWidget(_fiyat, 1, Qt::AlignTop);
     if (!makine) {
         SayiKutusu::Ayar sayacAyar;
         sayacAyar.etiket = u"Şu anki sayaç"_s;
         sayacAyar.ondalikOlur = false;
         _sayac = new SayiKutusu(0.0, [this](std::optional<double> v) { _ilkSayac = v ? qint64(*v) : 0; },
                                 sayacAyar);
-        satir->addWidget(_sayac, 1);
+        satir->addWidget(_sayac, 1, Qt::AlignTop);
     }
     l->addLayout(satir);
 
@@ -123,6 +125,8 @@ SayacSonucuPenceresi::SayacSonucuPenceresi(QWidget* parent, const QString& makin
 {
     const DareRenk& r = renk();
     setObjectName(u"sayacSonucu"_s);
+    // Wide enough for the verdict on one line, as the other small dialogs.
+    setMinimumWidth(380);
     const qint64 atilan = okuma.sayacAdedi();
     icerik()->addWidget(duzYazi(u"Makinenin attığı: "_s + QString::number(atilan) + u" jeton"_s, 14, 500, r.yazi));
     icerik()->addWidget(

@@ -97,7 +97,9 @@ KolDuzenlePenceresi::KolDuzenlePenceresi(QWidget* parent, const DareStore& d, co
     renkAyari.etiket = u"Renk / işaret"_s;
     _renkKutusu = new MetinKutusu(kol ? kol->renk : QString(), {}, renkAyari);
     _renkKutusu->setObjectName(u"renk"_s);
-    orta->addWidget(_renkKutusu, 1);
+    // The money field keeps a line for its reading under the box: the row
+    // lines up at the top so both labels and boxes stand level.
+    orta->addWidget(_renkKutusu, 1, Qt::AlignTop);
     SayiKutusu::Ayar fiyatAyari;
     fiyatAyari.etiket = u"Alış fiyatı"_s;
     fiyatAyari.sonek = u"TL"_s;
@@ -110,7 +112,7 @@ KolDuzenlePenceresi::KolDuzenlePenceresi(QWidget* parent, const DareStore& d, co
             _fiyat = k;
     }, fiyatAyari);
     _fiyatKutusu->setObjectName(u"alisFiyati"_s);
-    orta->addWidget(_fiyatKutusu, 1);
+    orta->addWidget(_fiyatKutusu, 1, Qt::AlignTop);
     icerik()->addLayout(orta);
 
     if (kol) {
@@ -244,10 +246,13 @@ ArizaPenceresi::ArizaPenceresi(QWidget* parent, const Kol& kol) : TemelDialog(pa
 {
     setObjectName(u"arizaPenceresi"_s);
     setFixedWidth(420);
+    // Two columns of presets at their own widths, from the left edge in line
+    // with the field under them; the room left over stays at the right.
     auto* cipler = new QWidget;
     auto* akis = new QGridLayout(cipler);
     akis->setContentsMargins(0, 0, 0, 0);
     akis->setSpacing(8);
+    akis->setColumnStretch(2, 1);
     for (int i = 0; i < hazirlar().size(); ++i) {
         const QString metin = hazirlar()[i];
         auto* s = new Secim(metin, false, [this, metin] {
@@ -256,7 +261,7 @@ ArizaPenceresi::ArizaPenceresi(QWidget* parent, const Kol& kol) : TemelDialog(pa
             isaretle();
         });
         s->setObjectName(u"hazir-"_s + QString::number(i));
-        akis->addWidget(s, i / 2, i % 2);
+        akis->addWidget(s, i / 2, i % 2, Qt::AlignLeft);
         _secimler << s;
     }
     icerik()->addWidget(cipler);

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -169,9 +170,15 @@ void KolTestiDialog::ciz()
         QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         f.setPixelSize(13);
         rapor->setFont(f);
-        rapor->setMaximumHeight(280);
+        // Tall enough for the whole report when it is short, with a line to
+        // spare: measured with the font the box really draws in (the
+        // program's style sheet sets the size of every text box) and with its
+        // frame, padding and page margin, so no scroll bar shows over text
+        // that fits.
+        rapor->ensurePolished();
         const int satirlar = int(_kayit->rapor.count(u'\n')) + 2;
-        rapor->setFixedHeight(std::min(280, satirlar * QFontMetrics(f).lineSpacing() + 16));
+        const int pay = 2 * rapor->frameWidth() + int(2 * rapor->document()->documentMargin()) + 2;
+        rapor->setFixedHeight(std::min(280, satirlar * rapor->fontMetrics().lineSpacing() + pay));
         l->addWidget(rapor);
     }
 

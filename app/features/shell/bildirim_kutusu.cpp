@@ -184,7 +184,13 @@ void BildirimKutusu::yerlestir()
     adjustSize();
     const QSize boy = sizeHint().boundedTo(QSize(enGenis, pencere->height()));
     resize(boy);
-    move((pencere->width() - boy.width()) / 2, pencere->height() - boy.height() - 16);
+    // Above the frame's status bar when the window has one: over it, the
+    // notice hid the day's figures a cashier reads there.
+    int alt = pencere->height();
+    const auto* durum = pencere->findChild<QWidget*>(QStringLiteral("durumCubugu"));
+    if (durum && durum->isVisible())
+        alt = qMin(alt, durum->mapTo(pencere, QPoint(0, 0)).y());
+    move((pencere->width() - boy.width()) / 2, alt - boy.height() - 16);
 }
 
 bool BildirimKutusu::eventFilter(QObject* nesne, QEvent* olay)

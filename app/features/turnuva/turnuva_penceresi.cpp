@@ -11,13 +11,13 @@
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secici_musteri.h"
 #include "features/shell/secim.h"
+#include "features/shell/tarih_secici.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -95,13 +95,17 @@ TurnuvaPenceresi::TurnuvaPenceresi(QWidget* parent, const DareStore& d, const st
             tarihSec(*gun);
     });
     zaman->addWidget(_tarihDugme);
-    _saat = new QTimeEdit(QTime(_t.tarih.saat(), _t.tarih.dakika()));
-    _saat->setObjectName(u"saat"_s);
-    _saat->setDisplayFormat(u"HH:mm"_s);
-    connect(_saat, &QTimeEdit::timeChanged, this, [this](const QTime& s) {
-        _t.tarih = Tarih::yerel(_t.tarih.yil(), _t.tarih.ay(), _t.tarih.gun(), s.hour(), s.minute());
+    // The time is a button like the date: a bare spin box beside it was a
+    // thin field too small to read or hit.
+    _saatDugme = new QPushButton(ortak::dakikaSaat(_t.tarih.saat() * 60 + _t.tarih.dakika()));
+    _saatDugme->setObjectName(u"saat"_s);
+    connect(_saatDugme, &QPushButton::clicked, this, [this] {
+        QPointer<TurnuvaPenceresi> g(this);
+        const auto dakika = ortak::saatSec(this, _t.tarih.saat() * 60 + _t.tarih.dakika());
+        if (g && dakika)
+            saatSec(*dakika);
     });
-    zaman->addWidget(_saat);
+    zaman->addWidget(_saatDugme);
     zaman->addStretch(1);
     l->addLayout(zaman);
 
@@ -111,13 +115,15 @@ TurnuvaPenceresi::TurnuvaPenceresi(QWidget* parent, const DareStore& d, const st
     ucretAyar.etiket = u"Katılım ücreti"_s;
     ucretAyar.sonek = u"TL"_s;
     _ucretKutu = SayiKutusu::paraKutusu(_ucret, [this](std::optional<qint64> k) { _ucret = k; }, ucretAyar);
-    sayilar->addWidget(_ucretKutu, 1);
+    // The money field keeps a line for its reading under the box: the row
+    // lines up at the top so both labels and boxes stand level.
+    sayilar->addWidget(_ucretKutu, 1, Qt::AlignTop);
     SayiKutusu::Ayar kapAyar;
     kapAyar.etiket = u"Kontenjan"_s;
     kapAyar.ondalikOlur = false;
     kapAyar.enFazla = 99'999;
     _kapasiteKutu = new SayiKutusu(_kapasite, [this](std::optional<double> v) { _kapasite = v; }, kapAyar);
-    sayilar->addWidget(_kapasiteKutu, 1);
+    sayilar->addWidget(_kapasiteKutu, 1, Qt::AlignTop);
     l->addLayout(sayilar);
 
     MetinKutusu::Ayar odulAyar;
@@ -157,6 +163,12 @@ void TurnuvaPenceresi::tarihSec(const QDate& gun)
 {
     _t.tarih = Tarih::yerel(gun.year(), gun.month(), gun.day(), _t.tarih.saat(), _t.tarih.dakika());
     _tarihDugme->setText(widgets::tarihKisa(_t.tarih));
+}
+
+void TurnuvaPenceresi::saatSec(int dakika)
+{
+    _t.tarih = Tarih::yerel(_t.tarih.yil(), _t.tarih.ay(), _t.tarih.gun(), dakika / 60, dakika % 60);
+    _saatDugme->setText(ortak::dakikaSaat(dakika));
 }
 
 void TurnuvaPenceresi::guncelle()

@@ -9,7 +9,6 @@
 
 class MetinKutusu;
 class QPushButton;
-class QTimeEdit;
 class QVBoxLayout;
 class SayiKutusu;
 class Secim;
@@ -33,7 +32,7 @@ public:
     MetinKutusu* adKutusu() const { return _ad; }
     QList<Secim*> oyunCipleri() const { return _oyunCipleri; }
     QPushButton* tarihDugmesi() const { return _tarihDugme; }
-    QTimeEdit* saatAlani() const { return _saat; }
+    QPushButton* saatDugmesi() const { return _saatDugme; }
     SayiKutusu* ucretKutusu() const { return _ucretKutu; }
     SayiKutusu* kapasiteKutusu() const { return _kapasiteKutu; }
     MetinKutusu* odulKutusu() const { return _odulKutu; }
@@ -41,6 +40,8 @@ public:
     QPushButton* kaydetDugmesi() const { return _kaydet; }
     QPushButton* iptalDugmesi() const { return _iptal; }
     void tarihSec(const QDate& gun);
+    // Minutes since midnight; the date stays.
+    void saatSec(int dakika);
 
 private:
     void guncelle();
@@ -53,7 +54,7 @@ private:
     MetinKutusu* _ad;
     QList<Secim*> _oyunCipleri;
     QPushButton* _tarihDugme;
-    QTimeEdit* _saat;
+    QPushButton* _saatDugme;
     SayiKutusu* _ucretKutu;
     SayiKutusu* _kapasiteKutu;
     MetinKutusu* _odulKutu;

@@ -278,16 +278,21 @@ QWidget* TurnuvaScreen::_detay(const Turnuva& saklanan)
     ol->setSpacing(12);
     const auto odeyen = std::count_if(t.katilimcilar.begin(), t.katilimcilar.end(),
                                       [](const Katilimci& k) { return k.odendi; });
-    ol->addWidget(new OzetKart(u"Katılımcı"_s,
-                               QString::number(t.katilimcilar.size()) + u" / "_s + QString::number(t.kapasite),
-                               std::nullopt, QString(), 170));
-    ol->addWidget(new OzetKart(u"Ücret ödeyen"_s, QString::number(odeyen), std::nullopt,
-                               u"Toplanan "_s + money::formatTl(t.ucret * odeyen), 170));
+    // The cards stand level at the top, whether or not they carry a note.
+    auto* katilimci = new OzetKart(u"Katılımcı"_s,
+                                   QString::number(t.katilimcilar.size()) + u" / "_s + QString::number(t.kapasite),
+                                   std::nullopt, QString(), 170);
+    katilimci->setObjectName(u"katilimciKarti"_s);
+    ol->addWidget(katilimci, 0, Qt::AlignTop);
+    auto* odeyenKarti = new OzetKart(u"Ücret ödeyen"_s, QString::number(odeyen), std::nullopt,
+                                     u"Toplanan "_s + money::formatTl(t.ucret * odeyen), 170);
+    odeyenKarti->setObjectName(u"odeyenKarti"_s);
+    ol->addWidget(odeyenKarti, 0, Qt::AlignTop);
     const auto sampiyon = t.katilimci(t.sampiyonId);
     if (sampiyon) {
         auto* k = new OzetKart(u"Şampiyon"_s, sampiyon->ad, r.uyari, QString(), 220);
         k->setObjectName(u"sampiyonKarti"_s);
-        ol->addWidget(k);
+        ol->addWidget(k, 0, Qt::AlignTop);
     }
     // The prize leaves the till once: the button goes once it has been paid,
     // also for a payout written before the tournament kept its own mark.

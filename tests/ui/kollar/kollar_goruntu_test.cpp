@@ -7,10 +7,14 @@
 
 #include "features/kollar/kol_pencereleri.h"
 #include "features/kollar/kol_testi_penceresi.h"
+#include "features/shell/metin_kutusu.h"
 #include "features/shell/sayi_kutusu.h"
+#include "features/shell/secim.h"
 #include "features/shell/tema.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace kollar_test;
@@ -108,11 +112,27 @@ TEST_P(KollarGoruntu, Pencereler)
         KolDuzenlePenceresi p(pencere.get(), *d, kol(u"k1"_s));
         p.setWindowModality(Qt::NonModal);
         ciz(&p, u"duzenle"_s);
+        // The colour and the price share a row: their boxes stand level.
+        EXPECT_EQ(p.renkKutusu()->satirAlani()->mapTo(&p, QPoint()).y(),
+                  p.fiyatKutusu()->alan()->mapTo(&p, QPoint()).y());
     }
     {
         ArizaPenceresi p(pencere.get(), *kol(u"k1"_s));
         p.setWindowModality(Qt::NonModal);
         ciz(&p, u"ariza"_s);
+        // The presets stand in two columns from the left edge of the field
+        // under them, the second right after the widest of the first, not
+        // spread over two centred halves.
+        const QList<Secim*> s = p.secimler();
+        ASSERT_EQ(s.size(), 6);
+        const int sol = p.aciklamaKutusu()->satirAlani()->mapTo(&p, QPoint()).x();
+        int genis = 0;
+        for (int i = 0; i < 6; i += 2) {
+            EXPECT_EQ(s[i]->mapTo(&p, QPoint()).x(), sol) << i;
+            genis = std::max(genis, s[i]->width());
+        }
+        for (int i = 1; i < 6; i += 2)
+            EXPECT_EQ(s[i]->mapTo(&p, QPoint()).x(), sol + genis + 8) << i;
     }
     {
         ArizaCozPenceresi p(pencere.get(), u"K10"_s);
@@ -148,6 +168,11 @@ TEST_P(KollarGoruntu, Pencereler)
                                    u"Sorunlar: Daire tuşu basmadı, Sol analog kayıyor"_s);
         o.sonuc->tamamla(sonuc);
         ciz(&p, u"test_sonuc"_s);
+        // The seven lines of the report show whole, with no scroll bar over them.
+        auto* rapor = p.findChild<QPlainTextEdit*>(u"rapor"_s);
+        ASSERT_NE(rapor, nullptr);
+        EXPECT_EQ(rapor->verticalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(rapor->verticalScrollBar()->isVisible());
     }
 }
 

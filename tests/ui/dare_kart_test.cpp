@@ -11,6 +11,7 @@
 #include "features/dare/dare_screen.h"
 #include "features/dare/kart_gorunumu.h"
 #include "features/dare/ps_karti.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
 #include <QDragEnterEvent>
@@ -181,6 +182,36 @@ TEST_F(DareKart, TintAndClassLook)
     EXPECT_EQ(gor("ps3").cihaz, u"PS4");
     EXPECT_TRUE(gor("ps3").cihazFarkli);
     EXPECT_FALSE(gor("sim1").cihaz);
+}
+
+// A state's line in its colour (the free cancel's green, a reservation's
+// purple, the unpaid-play red) reads on every cloth, dark or light.
+TEST_F(DareKart, StateLinesReadOnTheBilliardCloth)
+{
+    Randevu rv;
+    rv.id = q("r1");
+    rv.ad = q("Mert");
+    rv.masaId = q("b1");
+    rv.sureDk = 60;
+    rv.baslangic = saat1530(60);
+    for (const quint32 cuha : {0xFF0F6B3Au, 0xFF1E4FA8u, 0xFF7A1F2Bu, 0xFFCDBB92u}) {
+        SCOPED_TRACE(QString::number(cuha, 16).toStdString());
+        SetUp();
+        d->masalar[4].cuha = cuha;
+        const auto okunur = [&](const QString& satir, QRgb renk) {
+            EXPECT_GE(okunur_yazi::karsitlik(renk, gor("b1").arka), 4.5) << satir.toStdString();
+        };
+        d->randevular.ata({rv});
+        ASSERT_EQ(gor("b1").bosTuru, BosSatir::rezerve);
+        okunur(gor("b1").bosYazi, gor("b1").bosRenk);
+        d->kacakUyarilari.insert(q("b1"), KacakUyari{q("b1"), saat1530(-4), q("Oyun açık, süre yok")});
+        ASSERT_EQ(gor("b1").bosTuru, BosSatir::kacak);
+        okunur(gor("b1").bosYazi, gor("b1").bosRenk);
+        d->kacakUyarilari.remove(q("b1"));
+        ac(*d, q("b1"), 2, 60);
+        ASSERT_TRUE(gor("b1").durumSatiri.startsWith(u"Ücretsiz iptal"_s)) << gor("b1").durumSatiri.toStdString();
+        okunur(gor("b1").durumSatiri, gor("b1").durumRengi);
+    }
 }
 
 TEST_F(DareKart, AmountCountsAGiftOnlyDownToZeroPlay)

@@ -7,6 +7,7 @@
 #include "features/dare/bilardo_widgetlari.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/dare_renk.h"
+#include "features/shell/okunur_yazi.h"
 
 #include <algorithm>
 #include <chrono>
@@ -211,6 +212,8 @@ KartGorunumu kartGorunumu(const DareStore& d, const KartOrtami& o, const DareRen
             k.bosYazi = u"Süre açmak için tıkla"_s;
             k.bosRenk = k.ikincil;
         }
+        if (k.sinif == KartSinifi::bilardo)
+            k.bosRenk = okunur_yazi::yeterli(k.bosRenk, k.arka);
         return k;
     }
 
@@ -272,6 +275,9 @@ KartGorunumu kartGorunumu(const DareStore& d, const KartOrtami& o, const DareRen
         k.durumRengi = k.sinif == KartSinifi::simulator ? 0xFF4ADE80 : r.basari;
         k.durumKalin = true;
     }
+    // A state's colour on the billiard cloth is lifted until it reads there.
+    if (k.sinif == KartSinifi::bilardo)
+        k.durumRengi = okunur_yazi::yeterli(k.durumRengi, k.arka);
     k.rakamRengi = k.durum == StationState::doldu ? r.uyari : k.birincil;
     if (o.ayar.ilerleme && !k.kucuk())
         k.cubuk = cubuk;

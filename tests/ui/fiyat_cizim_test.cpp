@@ -126,9 +126,11 @@ void secimlerAlanBoyunda(QWidget* kok, const QString& ad)
     if (kutular.isEmpty())
         return;
     const int boy = kutular.first()->alan()->height();
-    for (const QComboBox* c : kok->findChildren<QComboBox*>())
-        if (c->isVisible())
+    for (const QComboBox* c : kok->findChildren<QComboBox*>()) {
+        if (c->isVisible()) {
             EXPECT_GE(c->height(), boy) << ad.toStdString() << ": " << c->objectName().toStdString();
+        }
+    }
 }
 
 class FiyatCizim : public ::testing::TestWithParam<bool>

@@ -432,8 +432,19 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
         uygulanan = oyna(uygulanan);
         neden = ilkNeden;
     }
-    if (uygulanan > 0)
+    if (uygulanan > 0) {
         o.saglamBoy = sonlar[uygulanan - 1];
+        // The fold has checked the records; what waits for the next rewrite
+        // is the records themselves, packed: a fraction of the fold.
+        o.katman = {};
+        gecildi(0);
+        o.katman = kayit_gunlugu::Katman::paketle(uygulanan, [&](std::size_t i) {
+            if (i > 0)
+                gecildi(i);
+            return kayitlar->kayitlar[i];
+        });
+        gecildi(uygulanan, true);
+    }
     const std::size_t atilan = kayitlar->kayitlar.size() - uygulanan + gunlukOkunan->kesilen;
     o.atilan = atilan;
     if (o.saglamBoy < gunlukOkunan->dosyaBoyu) {
@@ -557,7 +568,9 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
         _taban = yol;
         _tabanKimligi = o->kimlik;
         _donuk.clear();
-        _katman = std::move(o->katman);
+        _katman = {};
+        if (!o->katman.bosMu())
+            _donuk.push_back(std::make_shared<const kayit_gunlugu::Katman>(std::move(o->katman)));
         // The store counts from the first item it read; the log's records
         // go on from where they left each list.
         _konumFarki = std::move(o->koken);

@@ -1589,6 +1589,57 @@ TEST_F(KaliciKayitTest, HepYenidenKonanDegerBelgedeOluYerBirakmaz)
     EXPECT_LT(ek, 6 * 1024 * 1024) << "held while the store is built: " << ek << " bytes";
 }
 
+// What a large log adds waits for the next rewrite as its records packed,
+// not folded: once the store is built and the document let go, the keeper
+// holds a fraction of the log; the rewrite still writes every record.
+TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
+{
+    if (!yerlesikBellek())
+        GTEST_SKIP() << "no /proc/self/statm here";
+    bagla();
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    kayit.reset();
+
+    // 6,000 bills of about 1.8 KB, alike as a venue's bills are: 11 MB.
+    const int kayitSayisi = 6000;
+    gunlugeEkle(yol(u"veri.gunluk"_s), kayitSayisi, [](int i) {
+        std::string satirlar;
+        for (int s = 0; s < 80; ++s)
+            satirlar += "Masa " + std::to_string(i % 12) + " çay x" + std::to_string(s % 4 + 1) + " "
+                + std::to_string((i + s) % 90) + ".00; ";
+        return R"({"l":{)" + hesapEkleyen(i, satirlar) + "}}";
+    });
+    kayit = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(kayit);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    const std::optional<std::size_t> once = yerlesikBellek();
+    {
+        const auto y = kayit->yukle([](const json::Object&) { return true; });
+        ASSERT_TRUE(y);
+        ASSERT_EQ(y->belge.at("dare").at("hesaplar").get_array().size(), std::size_t(20 + kayitSayisi));
+    }
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    const std::optional<std::size_t> sonra = yerlesikBellek();
+    ASSERT_TRUE(once && sonra);
+    const auto ek = std::int64_t(*sonra) - std::int64_t(*once);
+    EXPECT_LT(ek, 4 * 1024 * 1024) << "held by the keeper after the load: " << ek << " bytes of an 11 MB log";
+
+    ASSERT_EQ(sikistir(), std::nullopt);
+    kayit.reset();
+    EXPECT_EQ(kayitMetni(yol(u"veri.gunluk"_s)).size(), kayit_gunlugu::baslikBoyu);
+    const auto y = diskteki();
+    ASSERT_TRUE(y);
+    const json::Array& hesaplar = y->belge.at("dare").at("hesaplar").get_array();
+    ASSERT_EQ(hesaplar.size(), std::size_t(20 + kayitSayisi));
+    EXPECT_EQ(json::yaz(hesaplar.back().at("id")), "\"y" + std::to_string(kayitSayisi - 1) + "\"");
+}
+
 TEST_F(KaliciKayitTest, BaskaBelgeninGunluguAtlanir)
 {
     QStringList satirlar;

@@ -388,21 +388,28 @@ std::shared_ptr<const Katman> katla(const std::vector<std::shared_ptr<const Katm
     if (katmanlar.empty())
         return std::make_shared<const Katman>();
     // A packed layer's records were folded without error once; unpacked
-    // they fold the same.
-    const auto acik = [](const Katman& k) {
-        Katman a;
-        if (const std::optional<QString> hata = k.paketiAc(a))
+    // they fold the same. Unpacked in place: the fold is not copied.
+    const auto ac = [](const Katman& paketli, Katman& hedef) {
+        if (const std::optional<QString> hata = paketli.paketiAc(hedef))
             gunluk::yaz(u"kayit", *hata);
-        return a;
     };
     if (katmanlar.size() == 1 && !katmanlar.front()->paket)
         return katmanlar.front();
-    auto k = std::make_shared<Katman>(katmanlar.front()->paket ? acik(*katmanlar.front()) : *katmanlar.front());
+    std::shared_ptr<Katman> k;
+    if (katmanlar.front()->paket) {
+        k = std::make_shared<Katman>();
+        ac(*katmanlar.front(), *k);
+    } else {
+        k = std::make_shared<Katman>(*katmanlar.front());
+    }
     for (std::size_t i = 1; i < katmanlar.size(); ++i) {
-        if (katmanlar[i]->paket)
-            k->ustuneKoy(acik(*katmanlar[i]));
-        else
+        if (katmanlar[i]->paket) {
+            Katman a;
+            ac(*katmanlar[i], a);
+            k->ustuneKoy(a);
+        } else {
             k->ustuneKoy(*katmanlar[i]);
+        }
     }
     return k;
 }

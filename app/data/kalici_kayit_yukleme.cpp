@@ -407,6 +407,9 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
         }
         bekleyeniYaz(std::nullopt);
         gecildi(n, true);
+        // The layer only checks them here: the records are packed after.
+        o.katman = {};
+        o.katman.yalnizDenetim = true;
         std::size_t katlanan = 0;
         for (gecildi(0); katlanan < n; gecildi(++katlanan))
             if (const std::optional<QString> hata = o.katman.uygula(kayitlar->kayitlar[katlanan])) {
@@ -435,7 +438,7 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
     if (uygulanan > 0) {
         o.saglamBoy = sonlar[uygulanan - 1];
         // The fold has checked the records; what waits for the next rewrite
-        // is the records themselves, packed: a fraction of the fold.
+        // is the records themselves, packed: a fraction of their fold.
         o.katman = {};
         gecildi(0);
         o.katman = kayit_gunlugu::Katman::paketle(uygulanan, [&](std::size_t i) {

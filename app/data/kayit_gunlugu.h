@@ -130,6 +130,9 @@ struct Katman
     // log read at start-up waits for the next rewrite at a fraction of its
     // folded size. Such a layer takes no further records.
     std::shared_ptr<const std::string> paket;
+    // Only checks the records it folds: keeps the lists' positions, not
+    // the texts (for the records that are packed once checked).
+    bool yalnizDenetim = false;
 
     bool bosMu() const { return kayitSayisi == 0; }
     // n records, which fold into a layer without error, packed; kayit(i)

@@ -249,7 +249,7 @@ std::optional<QString> Katman::uygula(std::string_view kayit)
     }
     for (const auto& [k, v] : p->d) {
         KatmanDegeri& d = dare[std::string(k)];
-        d.butun = paylas(v);
+        d.butun = yalnizDenetim ? Metin() : paylas(v);
         d.liste.reset();
     }
     for (const ListeIsi& l : p->l) {
@@ -259,6 +259,8 @@ std::optional<QString> Katman::uygula(std::string_view kayit)
         KatmanListesi& kl = *d.liste;
         kl.taban = l.b;
         kl.ogeler.erase(kl.ogeler.begin(), kl.ogeler.lower_bound(l.b));
+        if (yalnizDenetim)
+            continue;
         for (const auto& [konum, oge] : l.r)
             kl.ogeler[konum] = paylas(oge);
         for (std::size_t i = 0; i < l.e.size(); ++i)
@@ -267,7 +269,7 @@ std::optional<QString> Katman::uygula(std::string_view kayit)
     if (p->k)
         sira = std::move(p->k);
     if (p->a)
-        ayarlar = paylas(*p->a);
+        ayarlar = yalnizDenetim ? Metin() : paylas(*p->a);
     ++kayitSayisi;
     bayt += kayit.size();
     return std::nullopt;

@@ -331,6 +331,59 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
     const auto oyna = [&](std::size_t sinir) {
         std::size_t n = 0;
         std::vector<unsigned char> tampon(std::size_t(1) << 16);
+        // Values the records set whole wait here, on the heap, until a
+        // record changes them as a list or orders the keys anew, or the
+        // replay ends: only the last of them reaches the document. Nearly
+        // every save sets the product list whole; copied into the
+        // document's blocks each time, every copy but the last would stay
+        // there as dead space between the bills the log appends, in blocks
+        // that never go back.
+        json::Object bekleyen;
+        // A record that only sets values always fits.
+        const auto bekleyeniYaz = [&](const std::optional<std::string_view>& yalniz) {
+            json::Object d;
+            if (!yalniz) {
+                d = std::move(bekleyen);
+                bekleyen = json::Object();
+            } else if (const auto it = bekleyen.find(*yalniz); it != bekleyen.end()) {
+                d.emplace(it->key(), std::move(it->value()));
+                bekleyen.erase(it);
+            }
+            if (d.empty())
+                return;
+            json::Object kayit;
+            kayit.emplace("d", std::move(d));
+            (void)kayit_gunlugu::belgeyeUygula(o.belge->get_object(), kayit, o.koken, toplayici);
+        };
+        // Takes the values a record sets whole out of it (onto the heap),
+        // except those the same record changes as a list; first puts in the
+        // document what the record's checks and changes need of what waits.
+        const auto ertele = [&](json::Object& kayit) {
+            json::Object alinan;
+            if (kayit.contains("k")) {
+                bekleyeniYaz(std::nullopt);
+                return alinan;
+            }
+            const json::Object bos;
+            const json::Value* l = kayit.if_contains("l");
+            const json::Object& listeler = l && l->is_object() ? l->get_object() : bos;
+            for (const auto& kv : listeler)
+                bekleyeniYaz(std::string_view(kv.key()));
+            // A record whose parts are not objects is refused as it is.
+            json::Value* d = kayit.if_contains("d");
+            if (!d || !d->is_object() || (l && !l->is_object()))
+                return alinan;
+            json::Object& degerler = d->get_object();
+            for (auto it = degerler.begin(); it != degerler.end();) {
+                if (listeler.contains(it->key())) {
+                    ++it;
+                    continue;
+                }
+                alinan[it->key()] = json::Value(it->value(), alinan.storage());
+                it = degerler.erase(it);
+            }
+            return alinan;
+        };
         for (gecildi(0); n < sinir; gecildi(++n)) {
             const std::string_view k = kayitlar->kayitlar[n];
             boost::json::monotonic_resource kaynak(tampon.data(), tampon.size());
@@ -339,15 +392,24 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
             std::optional<QString> hata;
             if (!kayit || !kayit->is_object())
                 hata = u"kayıt çözülemedi"_s;
-            else
+            else {
+                json::Object alinan = ertele(kayit->get_object());
                 hata = kayit_gunlugu::belgeyeUygula(o.belge->get_object(), kayit->get_object(), o.koken, toplayici);
+                if (!hata)
+                    for (auto& kv : alinan)
+                        bekleyen[kv.key()] = std::move(kv.value());
+            }
             kayit.reset();
             if (hata) {
                 neden = *hata;
                 break;
             }
         }
+        bekleyeniYaz(std::nullopt);
         gecildi(n, true);
+        // The layer only checks them here: the records are packed after.
+        o.katman = {};
+        o.katman.yalnizDenetim = true;
         std::size_t katlanan = 0;
         for (gecildi(0); katlanan < n; gecildi(++katlanan))
             if (const std::optional<QString> hata = o.katman.uygula(kayitlar->kayitlar[katlanan])) {
@@ -373,8 +435,19 @@ std::optional<OkunanBelge> belgeVeGunlugu(const QString& yol, const kayit_gunlug
         uygulanan = oyna(uygulanan);
         neden = ilkNeden;
     }
-    if (uygulanan > 0)
+    if (uygulanan > 0) {
         o.saglamBoy = sonlar[uygulanan - 1];
+        // The fold has checked the records; what waits for the next rewrite
+        // is the records themselves, packed: a fraction of their fold.
+        o.katman = {};
+        gecildi(0);
+        o.katman = kayit_gunlugu::Katman::paketle(uygulanan, [&](std::size_t i) {
+            if (i > 0)
+                gecildi(i);
+            return kayitlar->kayitlar[i];
+        });
+        gecildi(uygulanan, true);
+    }
     const std::size_t atilan = kayitlar->kayitlar.size() - uygulanan + gunlukOkunan->kesilen;
     o.atilan = atilan;
     if (o.saglamBoy < gunlukOkunan->dosyaBoyu) {
@@ -498,7 +571,9 @@ std::optional<KaliciKayit::Yukleme> KaliciKayit::yukle(const KurulurMu& kurulurM
         _taban = yol;
         _tabanKimligi = o->kimlik;
         _donuk.clear();
-        _katman = std::move(o->katman);
+        _katman = {};
+        if (!o->katman.bosMu())
+            _donuk.push_back(std::make_shared<const kayit_gunlugu::Katman>(std::move(o->katman)));
         // The store counts from the first item it read; the log's records
         // go on from where they left each list.
         _konumFarki = std::move(o->koken);

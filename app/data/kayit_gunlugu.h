@@ -125,8 +125,21 @@ struct Katman
     std::optional<Metin> ayarlar;
     std::size_t kayitSayisi = 0;
     std::size_t bayt = 0;
+    // Or the records themselves, deflated (each its length, four bytes,
+    // and its text), folded only when the layer is read (katla): a large
+    // log read at start-up waits for the next rewrite at a fraction of its
+    // folded size. Such a layer takes no further records.
+    std::shared_ptr<const std::string> paket;
+    // Only checks the records it folds: keeps the lists' positions, not
+    // the texts (for the records that are packed once checked).
+    bool yalnizDenetim = false;
 
     bool bosMu() const { return kayitSayisi == 0; }
+    // n records, which fold into a layer without error, packed; kayit(i)
+    // gives the i-th (each is asked for once, in order).
+    static Katman paketle(std::size_t n, const std::function<std::string_view(std::size_t)>& kayit);
+    // The packed records folded; the error when they do not unpack or fold.
+    std::optional<QString> paketiAc(Katman& katman) const;
     // Folds one record in; the error when it does not fit (then nothing
     // of it is taken).
     std::optional<QString> uygula(std::string_view kayit);
@@ -136,7 +149,8 @@ struct Katman
 };
 
 // Layers of records that follow one another, folded into one; the layer
-// itself when there is only one (nothing is copied then).
+// itself when there is only one and it is not packed (nothing is copied
+// then).
 std::shared_ptr<const Katman> katla(const std::vector<std::shared_ptr<const Katman>>& katmanlar);
 
 // A list of the store's part of the document held out of its tree: its

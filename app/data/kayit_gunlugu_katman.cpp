@@ -4,7 +4,13 @@
 #include "data/kayit_gunlugu.h"
 #include "data/kayit_gunlugu_tarayici.h"
 
+#include "core/gunluk.h"
+
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <new>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -243,7 +249,7 @@ std::optional<QString> Katman::uygula(std::string_view kayit)
     }
     for (const auto& [k, v] : p->d) {
         KatmanDegeri& d = dare[std::string(k)];
-        d.butun = paylas(v);
+        d.butun = yalnizDenetim ? Metin() : paylas(v);
         d.liste.reset();
     }
     for (const ListeIsi& l : p->l) {
@@ -253,6 +259,8 @@ std::optional<QString> Katman::uygula(std::string_view kayit)
         KatmanListesi& kl = *d.liste;
         kl.taban = l.b;
         kl.ogeler.erase(kl.ogeler.begin(), kl.ogeler.lower_bound(l.b));
+        if (yalnizDenetim)
+            continue;
         for (const auto& [konum, oge] : l.r)
             kl.ogeler[konum] = paylas(oge);
         for (std::size_t i = 0; i < l.e.size(); ++i)
@@ -261,7 +269,7 @@ std::optional<QString> Katman::uygula(std::string_view kayit)
     if (p->k)
         sira = std::move(p->k);
     if (p->a)
-        ayarlar = paylas(*p->a);
+        ayarlar = yalnizDenetim ? Metin() : paylas(*p->a);
     ++kayitSayisi;
     bayt += kayit.size();
     return std::nullopt;
@@ -295,15 +303,116 @@ void Katman::ustuneKoy(const Katman& sonra)
     bayt += sonra.bayt;
 }
 
+Katman Katman::paketle(std::size_t n, const std::function<std::string_view(std::size_t)>& kayit)
+{
+    Katman k;
+    if (n == 0)
+        return k;
+    z_stream z{};
+    // The fastest level: the records of one log repeat each other (the same
+    // lists set whole again and again) and shrink well even so.
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK)
+        throw std::bad_alloc();
+    std::string paket;
+    std::vector<char> cikti(std::size_t(1) << 16);
+    const auto sik = [&](std::string_view girdi, bool son) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(girdi.data()));
+        z.avail_in = uInt(girdi.size());
+        int r = Z_OK;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(cikti.data());
+            z.avail_out = uInt(cikti.size());
+            r = deflate(&z, son ? Z_FINISH : Z_NO_FLUSH);
+            paket.append(cikti.data(), cikti.size() - z.avail_out);
+        } while (son ? r != Z_STREAM_END : z.avail_out == 0);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view m = kayit(i);
+        const auto u = std::uint32_t(m.size());
+        const char boy[4] = {char(u & 0xff), char((u >> 8) & 0xff), char((u >> 16) & 0xff), char(u >> 24)};
+        sik(std::string_view(boy, 4), false);
+        sik(m, false);
+        ++k.kayitSayisi;
+        k.bayt += m.size();
+    }
+    sik({}, true);
+    deflateEnd(&z);
+    paket.shrink_to_fit();
+    k.paket = std::make_shared<const std::string>(std::move(paket));
+    return k;
+}
+
+std::optional<QString> Katman::paketiAc(Katman& katman) const
+{
+    katman = {};
+    if (!paket)
+        return u"katman paketli değil"_s;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        throw std::bad_alloc();
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(paket->data()));
+    z.avail_in = uInt(paket->size());
+    std::string acilan;
+    std::size_t bas = 0; // the first byte of acilan not folded yet
+    std::vector<char> parca(std::size_t(1) << 18);
+    std::optional<QString> hata;
+    int r = Z_OK;
+    while (!hata && r != Z_STREAM_END) {
+        // What is folded goes; the record begun stays.
+        acilan.erase(0, bas);
+        bas = 0;
+        z.next_out = reinterpret_cast<Bytef*>(parca.data());
+        z.avail_out = uInt(parca.size());
+        r = inflate(&z, Z_NO_FLUSH);
+        acilan.append(parca.data(), parca.size() - z.avail_out);
+        if (r != Z_OK && r != Z_STREAM_END) {
+            hata = u"katman açılamadı"_s;
+            break;
+        }
+        while (acilan.size() - bas >= 4) {
+            const auto* b = reinterpret_cast<const unsigned char*>(acilan.data() + bas);
+            const std::size_t n = std::size_t(b[0]) | std::size_t(b[1]) << 8 | std::size_t(b[2]) << 16 | std::size_t(b[3]) << 24;
+            if (acilan.size() - bas - 4 < n)
+                break;
+            if ((hata = katman.uygula(std::string_view(acilan).substr(bas + 4, n))))
+                break;
+            bas += 4 + n;
+        }
+    }
+    inflateEnd(&z);
+    if (!hata && (bas != acilan.size() || katman.kayitSayisi != kayitSayisi))
+        hata = u"katman eksik açıldı"_s;
+    return hata;
+}
+
 std::shared_ptr<const Katman> katla(const std::vector<std::shared_ptr<const Katman>>& katmanlar)
 {
     if (katmanlar.empty())
         return std::make_shared<const Katman>();
-    if (katmanlar.size() == 1)
+    // A packed layer's records were folded without error once; unpacked
+    // they fold the same. Unpacked in place: the fold is not copied.
+    const auto ac = [](const Katman& paketli, Katman& hedef) {
+        if (const std::optional<QString> hata = paketli.paketiAc(hedef))
+            gunluk::yaz(u"kayit", *hata);
+    };
+    if (katmanlar.size() == 1 && !katmanlar.front()->paket)
         return katmanlar.front();
-    auto k = std::make_shared<Katman>(*katmanlar.front());
-    for (std::size_t i = 1; i < katmanlar.size(); ++i)
-        k->ustuneKoy(*katmanlar[i]);
+    std::shared_ptr<Katman> k;
+    if (katmanlar.front()->paket) {
+        k = std::make_shared<Katman>();
+        ac(*katmanlar.front(), *k);
+    } else {
+        k = std::make_shared<Katman>(*katmanlar.front());
+    }
+    for (std::size_t i = 1; i < katmanlar.size(); ++i) {
+        if (katmanlar[i]->paket) {
+            Katman a;
+            ac(*katmanlar[i], a);
+            k->ustuneKoy(a);
+        } else {
+            k->ustuneKoy(*katmanlar[i]);
+        }
+    }
     return k;
 }
 

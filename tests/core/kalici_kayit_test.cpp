@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <random>
 #include <set>
 
@@ -37,6 +38,10 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -1465,6 +1470,174 @@ TEST_F(KaliciKayitTest, BuyukGunlukBelgeKurulurkenBellekteDurmaz)
     ASSERT_TRUE(once && kurulurken);
     const auto ek = std::int64_t(*kurulurken) - std::int64_t(*once);
     EXPECT_LT(ek, 6 * 1024 * 1024) << "held while the store is built: " << ek << " bytes of a 24 MB log";
+}
+
+// The log of the folder's document with n records more; kayit(i) gives the
+// i-th. The document holds the fake store's 20 bills, at positions 0 to 19.
+void gunlugeEkle(const QString& gunlukYolu, int n, const std::function<std::string(int)>& kayit)
+{
+    const auto okunan = kayit_gunlugu::oku(gunlukYolu);
+    ASSERT_TRUE(okunan && okunan->kimlik);
+    std::string m = kayitMetni(gunlukYolu);
+    for (int i = 0; i < n; ++i)
+        m += kayit_gunlugu::cerceve(*okunan->kimlik, kayit(i));
+    yazDosya(gunlukYolu, m);
+}
+
+// A save that appends bill i of the log (the 21st bill of the document is 0).
+std::string hesapEkleyen(int i, const std::string& not_)
+{
+    return R"("hesaplar":{"o":0,"b":0,"s":)" + std::to_string(20 + i) + R"(,"e":[{"id":"y)" + std::to_string(i)
+        + R"(","not":")" + not_ + R"("}]})";
+}
+
+// A value a record sets whole may wait before it reaches the document (see
+// the next test); a later record that changes it as a list, or orders the
+// keys anew, still finds it, and every record is taken.
+TEST_F(KaliciKayitTest, BastanKonanDegerSonrakiKayitlaraYetisir)
+{
+    bagla();
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    kayit.reset();
+    const QString gunlukYolu = yol(u"veri.gunluk"_s);
+    const std::string temizGunluk = kayitMetni(gunlukYolu);
+
+    struct Durum
+    {
+        const char* ad;
+        std::vector<std::string> kayitlar;
+        std::string anahtar, deger;
+        std::string sira; // the document's keys in order; empty: not checked
+    };
+    const std::vector<Durum> durumlar = {
+        {"a list set whole, then appended to",
+         {R"({"d":{"liste":[1,2]}})", R"({"l":{"liste":{"o":0,"b":0,"s":2,"e":[3]}}})"},
+         "liste", "[1,2,3]", ""},
+        {"set twice, then one dropped from the front and one appended",
+         {R"({"d":{"liste":[1]}})", R"({"d":{"liste":[1,2]}})", R"({"l":{"liste":{"o":0,"b":1,"s":2,"e":[3]}}})"},
+         "liste", "[2,3]", ""},
+        {"a new key, then the keys ordered with it first",
+         {R"({"d":{"yeni":5}})", R"({"k":["yeni","sayac","hesaplar"]})"},
+         "yeni", "5", "yeni,sayac,hesaplar"},
+        {"a new key set and named in the same record as others wait",
+         {R"({"d":{"yeni":5,"sayac":9}})", R"({"d":{"ikinci":"x"},"k":["sayac","ikinci","hesaplar","yeni"]})"},
+         "ikinci", R"("x")", "sayac,ikinci,hesaplar,yeni"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yazDosya(gunlukYolu, temizGunluk);
+        gunlugeEkle(gunlukYolu, int(d.kayitlar.size()), [&](int i) { return d.kayitlar[std::size_t(i)]; });
+        const auto y = diskteki();
+        ASSERT_TRUE(y);
+        EXPECT_EQ(y->gunlukNotu, QString());
+        const json::Object& dareBelgesi = y->belge.at("dare").get_object();
+        const json::Value* v = dareBelgesi.if_contains(d.anahtar);
+        EXPECT_EQ(v ? json::yaz(*v) : "<yok>", d.deger);
+        if (!d.sira.empty()) {
+            std::string sira;
+            for (const auto& kv : dareBelgesi)
+                sira += (sira.empty() ? "" : ",") + std::string(kv.key());
+            EXPECT_EQ(sira, d.sira);
+        }
+    }
+}
+
+// Nearly every save sets some value whole again (the product list with its
+// stock) and appends to a long list: replayed, the copies of that value the
+// later records replace leave no dead space between the appended items.
+TEST_F(KaliciKayitTest, HepYenidenKonanDegerBelgedeOluYerBirakmaz)
+{
+    if (!yerlesikBellek())
+        GTEST_SKIP() << "no /proc/self/statm here";
+    bagla();
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    kayit.reset();
+
+    // 3,000 saves, each with a product list of 24 products (about 7 KB as
+    // a tree: 21 MB if every copy stayed) and one small bill.
+    const int kayitSayisi = 3000;
+    gunlugeEkle(yol(u"veri.gunluk"_s), kayitSayisi, [](int i) {
+        std::string urunler;
+        for (int u = 0; u < 24; ++u)
+            urunler += std::string(u ? "," : "") + R"({"id":"urun-)" + std::to_string(u) + R"(","ad":"Ürün )"
+                + std::to_string(u) + R"( büyük boy","kategori":"İçecekler","fiyat":12.5,"stok":)"
+                + std::to_string(100000 - i) + "}";
+        return R"({"d":{"urunler":[)" + urunler + R"(]},"l":{)" + hesapEkleyen(i, "kapandı") + "}}";
+    });
+    auto okuyucu = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(okuyucu);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    const std::optional<std::size_t> once = yerlesikBellek();
+    std::optional<std::size_t> kurulurken;
+    const auto y = okuyucu->yukle([&](const json::Object&) {
+        kurulurken = yerlesikBellek();
+        return true;
+    });
+    ASSERT_TRUE(y);
+    EXPECT_TRUE(y->gunlukNotu.isEmpty()) << y->gunlukNotu.toStdString();
+    const json::Object& dareBelgesi = y->belge.at("dare").get_object();
+    EXPECT_EQ(dareBelgesi.at("hesaplar").get_array().size(), std::size_t(20 + kayitSayisi));
+    EXPECT_EQ(json::yaz(dareBelgesi.at("urunler").get_array().at(23).at("stok")), std::to_string(100000 - kayitSayisi + 1));
+    ASSERT_TRUE(once && kurulurken);
+    const auto ek = std::int64_t(*kurulurken) - std::int64_t(*once);
+    EXPECT_LT(ek, 6 * 1024 * 1024) << "held while the store is built: " << ek << " bytes";
+}
+
+// What a large log adds waits for the next rewrite as its records packed,
+// not folded: once the store is built and the document let go, the keeper
+// holds a fraction of the log; the rewrite still writes every record.
+TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
+{
+    if (!yerlesikBellek())
+        GTEST_SKIP() << "no /proc/self/statm here";
+    bagla();
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    kayit.reset();
+
+    // 6,000 bills of about 1.8 KB, alike as a venue's bills are: 11 MB.
+    const int kayitSayisi = 6000;
+    gunlugeEkle(yol(u"veri.gunluk"_s), kayitSayisi, [](int i) {
+        std::string satirlar;
+        for (int s = 0; s < 80; ++s)
+            satirlar += "Masa " + std::to_string(i % 12) + " çay x" + std::to_string(s % 4 + 1) + " "
+                + std::to_string((i + s) % 90) + ".00; ";
+        return R"({"l":{)" + hesapEkleyen(i, satirlar) + "}}";
+    });
+    kayit = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(kayit);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    const std::optional<std::size_t> once = yerlesikBellek();
+    {
+        const auto y = kayit->yukle([](const json::Object&) { return true; });
+        ASSERT_TRUE(y);
+        ASSERT_EQ(y->belge.at("dare").at("hesaplar").get_array().size(), std::size_t(20 + kayitSayisi));
+    }
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    const std::optional<std::size_t> sonra = yerlesikBellek();
+    ASSERT_TRUE(once && sonra);
+    const auto ek = std::int64_t(*sonra) - std::int64_t(*once);
+    EXPECT_LT(ek, 4 * 1024 * 1024) << "held by the keeper after the load: " << ek << " bytes of an 11 MB log";
+
+    ASSERT_EQ(sikistir(), std::nullopt);
+    kayit.reset();
+    EXPECT_EQ(kayitMetni(yol(u"veri.gunluk"_s)).size(), kayit_gunlugu::baslikBoyu);
+    const auto y = diskteki();
+    ASSERT_TRUE(y);
+    const json::Array& hesaplar = y->belge.at("dare").at("hesaplar").get_array();
+    ASSERT_EQ(hesaplar.size(), std::size_t(20 + kayitSayisi));
+    EXPECT_EQ(json::yaz(hesaplar.back().at("id")), "\"y" + std::to_string(kayitSayisi - 1) + "\"");
 }
 
 TEST_F(KaliciKayitTest, BaskaBelgeninGunluguAtlanir)

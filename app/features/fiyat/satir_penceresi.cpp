@@ -237,12 +237,7 @@ void SatirPenceresi::boyAyarla()
 {
     // Measured once the fields that do not apply are hidden: no blank band
     // above the buttons, and nothing pushed under them when a field shows.
-    QLayout* govdeDuzeni = _kaydirma->widget()->layout();
-    govdeDuzeni->activate();
-    const int gereken = govdeDuzeni->hasHeightForWidth()
-                            ? govdeDuzeni->totalHeightForWidth(_kaydirma->minimumWidth())
-                            : _kaydirma->widget()->sizeHint().height();
-    _kaydirma->setMinimumHeight(std::min(gereken + 8, 520));
+    kaydirmaIcerigeGore(_kaydirma, 520);
 }
 
 QWidget* SatirPenceresi::_secici(const QString& etiket, const std::optional<QString>& deger,

@@ -221,12 +221,7 @@ void OyunPenceresi::ciz()
     // As tall as the contents at the dialog's width, up to a screenful,
     // measured with the warning shown or hidden: no blank band above the
     // buttons, nothing pushed under them.
-    QLayout* govdeDuzeni = _kaydirma->widget()->layout();
-    govdeDuzeni->activate();
-    const int gereken = govdeDuzeni->hasHeightForWidth()
-                            ? govdeDuzeni->totalHeightForWidth(_kaydirma->minimumWidth())
-                            : _kaydirma->widget()->sizeHint().height();
-    _kaydirma->setMinimumHeight(std::min(gereken + 8, 480));
+    kaydirmaIcerigeGore(_kaydirma, 480);
 }
 
 // --- the screen -----------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // --- TemaRengi and the text colours that follow the theme -------------------
 
 namespace {
@@ -161,6 +163,16 @@ QWidget* ayrac(QRgb r, QWidget* parent)
     p.setColor(QPalette::Window, DareRenk::c(r));
     w->setPalette(p);
     return w;
+}
+
+void kaydirmaIcerigeGore(QScrollArea* kaydirma, int tavan)
+{
+    QLayout* govdeDuzeni = kaydirma->widget()->layout();
+    govdeDuzeni->activate();
+    const int gereken = govdeDuzeni->hasHeightForWidth()
+                            ? govdeDuzeni->totalHeightForWidth(kaydirma->minimumWidth())
+                            : kaydirma->widget()->sizeHint().height();
+    kaydirma->setMinimumHeight(std::min(gereken + 8, tavan));
 }
 
 // --- Kutu ------------------------------------------------------------------

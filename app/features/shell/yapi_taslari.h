@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QScrollArea;
 class QVBoxLayout;
 
 // A colour of the theme kept by its role (the theme's text, panel, accent…),
@@ -226,3 +227,7 @@ void yaziRengiAyarla(QLabel* etiket, QRgb renk);
 void paletYaziRengi(QWidget* w, QRgb renk);
 // A 1-pixel divider line in the given colour.
 QWidget* ayrac(QRgb renk, QWidget* parent = nullptr);
+// A dialog's scrolling body made as tall as its content at the body's
+// minimum width (the dialog's own), up to `tavan`: no blank band above the
+// buttons, nothing pushed under them; the body scrolls beyond.
+void kaydirmaIcerigeGore(QScrollArea* kaydirma, int tavan);

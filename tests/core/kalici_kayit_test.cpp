@@ -234,6 +234,17 @@ protected:
         kayit->bagla(std::move(k));
     }
 
+    // The first document written whole and the keeper closed: a log
+    // appended by hand after it is read at the next open.
+    void belgeYazipKapat()
+    {
+        bagla();
+        dare.degistir(1);
+        ASSERT_EQ(kaydet(), std::nullopt);
+        ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+        kayit.reset();
+    }
+
     // Saves now and waits; gives the error of the save, if any.
     std::optional<QString> kaydet()
     {
@@ -1437,11 +1448,7 @@ TEST_F(KaliciKayitTest, BuyukGunlukBelgeKurulurkenBellekteDurmaz)
 {
     if (!yerlesikBellek())
         GTEST_SKIP() << "no /proc/self/statm here";
-    bagla();
-    dare.degistir(1);
-    ASSERT_EQ(kaydet(), std::nullopt);
-    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
-    kayit.reset();
+    ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
 
     const auto okunan = kayit_gunlugu::oku(yol(u"veri.gunluk"_s));
     ASSERT_TRUE(okunan && okunan->kimlik);
@@ -1496,11 +1503,7 @@ std::string hesapEkleyen(int i, const std::string& not_)
 // keys anew, still finds it, and every record is taken.
 TEST_F(KaliciKayitTest, BastanKonanDegerSonrakiKayitlaraYetisir)
 {
-    bagla();
-    dare.degistir(1);
-    ASSERT_EQ(kaydet(), std::nullopt);
-    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
-    kayit.reset();
+    ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
     const QString gunlukYolu = yol(u"veri.gunluk"_s);
     const std::string temizGunluk = kayitMetni(gunlukYolu);
 
@@ -1551,11 +1554,7 @@ TEST_F(KaliciKayitTest, HepYenidenKonanDegerBelgedeOluYerBirakmaz)
 {
     if (!yerlesikBellek())
         GTEST_SKIP() << "no /proc/self/statm here";
-    bagla();
-    dare.degistir(1);
-    ASSERT_EQ(kaydet(), std::nullopt);
-    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
-    kayit.reset();
+    ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
 
     // 3,000 saves, each with a product list of 24 products (about 7 KB as
     // a tree: 21 MB if every copy stayed) and one small bill.
@@ -1596,11 +1595,7 @@ TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
 {
     if (!yerlesikBellek())
         GTEST_SKIP() << "no /proc/self/statm here";
-    bagla();
-    dare.degistir(1);
-    ASSERT_EQ(kaydet(), std::nullopt);
-    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
-    kayit.reset();
+    ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
 
     // 6,000 bills of about 1.8 KB, alike as a venue's bills are: 11 MB.
     const int kayitSayisi = 6000;

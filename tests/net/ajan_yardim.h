@@ -3,6 +3,7 @@
 // port that keeps every message it receives.
 
 #include "core/json.h"
+#include "data/net/ajan_sunucusu.h"
 
 #include <QStringList>
 #include <QTest>
@@ -13,6 +14,19 @@
 #include <vector>
 
 namespace ajan_test {
+
+// The agent server on loopback, on a port of the system's choosing; its
+// announcement and its second are left to the test (an hour apart).
+inline JovaSunucu::Ag loopbackAgi()
+{
+    JovaSunucu::Ag ag;
+    ag.adres = QHostAddress::LocalHost;
+    ag.port = 0;
+    ag.duyuruHedefi = QHostAddress::LocalHost;
+    ag.duyuruAraligi = std::chrono::hours(1);
+    ag.tik = std::chrono::hours(1);
+    return ag;
+}
 
 inline QString tip(const json::Object& o)
 {

@@ -59,12 +59,7 @@ protected:
             return true;
         };
         jova = std::make_unique<JovaSunucu>(*d);
-        JovaSunucu::Ag ag;
-        ag.adres = QHostAddress::LocalHost;
-        ag.port = 0;
-        ag.duyuruHedefi = QHostAddress::LocalHost;
-        ag.duyuruAraligi = std::chrono::hours(1);
-        ag.tik = std::chrono::hours(1);
+        JovaSunucu::Ag ag = ajan_test::loopbackAgi();
         jova->agAyarla(ag);
         ASSERT_TRUE(jova->baslat());
     }

@@ -65,12 +65,7 @@ protected:
             d->simKodlari.insert(QString::fromLatin1(id), u"30000"_s + QString::fromLatin1(id).right(1));
         ASSERT_TRUE(uyandirma.bind(QHostAddress::LocalHost, 0));
         jova = std::make_unique<JovaSunucu>(*d);
-        JovaSunucu::Ag ag;
-        ag.adres = QHostAddress::LocalHost;
-        ag.port = 0;
-        ag.duyuruHedefi = QHostAddress::LocalHost;
-        ag.duyuruAraligi = std::chrono::hours(1);
-        ag.tik = std::chrono::hours(1);
+        JovaSunucu::Ag ag = ajan_test::loopbackAgi();
         ag.uyandirmaHedefi = QHostAddress::LocalHost;
         ag.uyandirmaPortlari = {uyandirma.localPort()};
         jova->agAyarla(ag);

@@ -446,13 +446,8 @@ protected:
         moduller({Modul::simulator});
         d->simKodlari.insert(q("pc1"), q("111111"));
         jova = std::make_unique<JovaSunucu>(*d);
-        JovaSunucu::Ag ag;
-        ag.adres = QHostAddress::LocalHost;
-        ag.port = 0;
-        ag.duyuruHedefi = QHostAddress::LocalHost;
-        ag.duyuruAraligi = std::chrono::hours(1);
         // The test runs the server's second itself.
-        ag.tik = std::chrono::hours(1);
+        JovaSunucu::Ag ag = ajan_test::loopbackAgi();
         jova->agAyarla(ag);
         ASSERT_TRUE(jova->baslat());
         ajan_durumu::sorgu() = [this](const QString& id) { return jova && jova->bagli(id); };

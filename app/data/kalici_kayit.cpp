@@ -155,9 +155,10 @@ KaliciKayit::KaliciKayit(QString klasor)
     , _ekleyici(std::make_shared<Ekleyici>())
     , _ekleyiciHavuzu(std::make_unique<QThreadPool>())
     , _sikistiriciHavuzu(std::make_unique<QThreadPool>())
+    , _canliHavuzu(std::make_unique<QThreadPool>())
 {
     _ekleyici->yol = gunluk();
-    for (QThreadPool* h : {_ekleyiciHavuzu.get(), _sikistiriciHavuzu.get()}) {
+    for (QThreadPool* h : {_ekleyiciHavuzu.get(), _sikistiriciHavuzu.get(), _canliHavuzu.get()}) {
         h->setMaxThreadCount(1);
         h->setExpiryTimeout(-1);
     }
@@ -198,6 +199,7 @@ KaliciKayit::~KaliciKayit()
 
 void KaliciKayit::_isleriBitir()
 {
+    _canliHavuzu->waitForDone();
     for (int i = 0; i < 16; ++i) {
         _sikistiriciHavuzu->waitForDone();
         _ekleyiciHavuzu->waitForDone();
@@ -439,11 +441,14 @@ void KaliciKayit::_bitti(const std::optional<QString>& hata, bool degismedi)
 
 // --- heartbeat and close ------------------------------------------------------------
 
-void KaliciKayit::_canliYaz(const QString& metin)
+void KaliciKayit::_canliYaz(const QString& metin, bool bekle)
 {
     // A lost mark only costs the power-cut question of the next start.
-    const QByteArray b = metin.toUtf8();
-    dosya::guvenliYaz(canliDosyasi(), std::string_view(b.constData(), std::size_t(b.size())));
+    _canliHavuzu->start([yol = canliDosyasi(), b = metin.toUtf8()] {
+        dosya::guvenliYaz(yol, std::string_view(b.constData(), std::size_t(b.size())));
+    });
+    if (bekle)
+        _canliHavuzu->waitForDone();
 }
 
 std::optional<KaliciKayit::CanliIz> KaliciKayit::canliOku() const
@@ -471,7 +476,7 @@ void KaliciKayit::canliBaslat()
 void KaliciKayit::kapanisYaz()
 {
     _canliZamanlayici->stop();
-    _canliYaz(saat::simdi().iso() + u" kapandi"_s);
+    _canliYaz(saat::simdi().iso() + u" kapandi"_s, true);
 }
 
 void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString>& hata)> bitince)

@@ -227,6 +227,10 @@ public:
         bool kapandi = false;
     };
     std::optional<CanliIz> canliOku() const;
+    // The marks go to the disk on a thread of their own, in order: a flush
+    // can take long while a rewrite writes the whole document, and the
+    // window does not wait for it. kapanisYaz returns once its mark, the
+    // last, is on the disk.
     void canliBaslat();
     void kapanisYaz();
 
@@ -279,7 +283,7 @@ private:
     // disk shows room again for the rewrite that found none.
     bool _yerVarMi();
     void _isleriBitir();
-    void _canliYaz(const QString& metin);
+    void _canliYaz(const QString& metin, bool bekle = false);
     // acik: the document already opened (it may have been renamed since);
     // an: the save time it gets (empty: now).
     static std::optional<QString> _birlestir(const QString& taban, const kayit_gunlugu::Kimlik& tabanKimligi,
@@ -351,4 +355,5 @@ private:
     std::shared_ptr<Ekleyici> _ekleyici;
     std::unique_ptr<QThreadPool> _ekleyiciHavuzu;
     std::unique_ptr<QThreadPool> _sikistiriciHavuzu;
+    std::unique_ptr<QThreadPool> _canliHavuzu;
 };

@@ -34,7 +34,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -1827,13 +1833,46 @@ TEST_F(KaliciKayitTest, CanliDosyasi)
     }
     saat::sabitle(Tarih::yerel(2025, 3, 1, 21, 30));
     kayit->canliBaslat();
-    EXPECT_EQ(kayitMetni(kayit->canliDosyasi()), "2025-03-01T21:30:00.000");
+    EXPECT_TRUE(bekle([&] { return kayitMetni(kayit->canliDosyasi()) == "2025-03-01T21:30:00.000"; }));
     EXPECT_FALSE(kayit->canliOku()->kapandi);
     saat::ilerletDk(2);
     kayit->kapanisYaz();
-    EXPECT_EQ(kayitMetni(kayit->canliDosyasi()), "2025-03-01T21:32:00.000 kapandi");
+    EXPECT_EQ(kayitMetni(kayit->canliDosyasi()), "2025-03-01T21:32:00.000 kapandi") << "on the disk when it returns";
     EXPECT_FALSE(QFileInfo::exists(kayit->canliDosyasi() + u".yaziliyor"_s));
 }
+
+#ifdef Q_OS_UNIX
+// A disk that holds the heartbeat's write (a flush behind a rewrite's
+// hundreds of megabytes): here the writing copy is a pipe that nobody reads
+// yet, so its opening waits until a reader comes. The window goes on.
+TEST_F(KaliciKayitTest, CanliIsaretiDiskiBeklerkenPencereBeklemez)
+{
+    const QByteArray boru = QFile::encodeName(kayit->canliDosyasi() + u".yaziliyor"_s);
+    ASSERT_EQ(::mkfifo(boru.constData(), 0600), 0) << std::strerror(errno);
+    std::atomic<bool> okundu{false};
+    std::thread okuyucu([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const int fd = ::open(boru.constData(), O_RDONLY);
+        char tampon[256];
+        while (fd >= 0 && ::read(fd, tampon, sizeof tampon) > 0) {
+        }
+        if (fd >= 0)
+            ::close(fd);
+        okundu = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    kayit->canliBaslat();
+    const qint64 gecen = t.elapsed();
+    okuyucu.join();
+    EXPECT_LT(gecen, 500) << "the heartbeat's write held the window";
+    EXPECT_TRUE(okundu);
+    // The close's mark still goes last and is on the disk when it returns.
+    kayit->kapanisYaz();
+    ASSERT_TRUE(kayit->canliOku());
+    EXPECT_TRUE(kayit->canliOku()->kapandi);
+}
+#endif
 
 TEST_F(KaliciKayitTest, KapanisKaydiBasariliysaBildirilir)
 {

@@ -19,7 +19,9 @@
 //                                      523 saves in four rushes with a quiet
 //                                      spell between them; bytes written,
 //                                      whole rewrites, the event loop's
-//                                      longest stall and memory
+//                                      longest stall and memory; first the
+//                                      same process idle for 15 s, the
+//                                      machine's own stalls
 //   dare_kayit_gunu bulut KLASOR       one cloud backup of the data as the
 //                                      link takes it, against a fake cloud
 //                                      in a child process: the event loop's
@@ -121,6 +123,72 @@ double isParcacigiMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
+
+// The event loop watched by a 1 ms timer. Each gap is split by the
+// scheduler's count of the loop thread: its own work (on a core), the time
+// it waited for a core the system gave to others (the machine's load, not
+// the program), and the rest, in which it slept.
+class DonguBekcisi
+{
+public:
+    // esikMs: steps of more work than this are printed with the save they
+    // fell in (kayitNo, when set).
+    explicit DonguBekcisi(const int* kayitNo = nullptr, double esikMs = 10)
+        : _kayitNo(kayitNo), _esikMs(esikMs)
+    {
+        _bekci.setInterval(1);
+        _bekci.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&_bekci, &QTimer::timeout, [this] { tik(); });
+    }
+    void baslat()
+    {
+        _saat.start();
+        _bekci.start();
+    }
+    void durdur() { _bekci.stop(); }
+
+    double enUzunMs() const { return double(_enUzunUs) / 1000.0; }
+    double enUzunKendi = 0, enCokIs = 0;
+    int uzunDurus = 0, uzunKendi = 0, uzunIs = 0;
+
+private:
+    void tik()
+    {
+        const qint64 simdi = _saat.nsecsElapsed() / 1000;
+        const auto [cpu, sira] = zamanlayiciMs();
+        if (_sonUs > 0) {
+            const double bosluk = double(simdi - _sonUs - 1000) / 1000.0;
+            const double kendi = std::max(0.0, bosluk - (sira - _sonSira));
+            _enUzunUs = std::max(_enUzunUs, simdi - _sonUs - 1000);
+            enUzunKendi = std::max(enUzunKendi, kendi);
+            enCokIs = std::max(enCokIs, cpu - _sonCpu);
+            uzunDurus += bosluk > 10;
+            uzunKendi += kendi > 10;
+            uzunIs += cpu - _sonCpu > 10;
+            // When and where a long step ran: the monotonic clock (as a
+            // profiler's samples are stamped) and the save it fell in.
+            if (cpu - _sonCpu > _esikMs) {
+                timespec an{};
+                clock_gettime(CLOCK_MONOTONIC, &an);
+                std::fprintf(stderr, "uzun adim: %.1f ms is, bitisi %.6f s (monotonik)", cpu - _sonCpu,
+                             double(an.tv_sec) + double(an.tv_nsec) / 1e9);
+                if (_kayitNo)
+                    std::fprintf(stderr, ", %d. kayit sirasinda", *_kayitNo);
+                std::fprintf(stderr, "\n");
+            }
+        }
+        _sonUs = simdi;
+        _sonCpu = cpu;
+        _sonSira = sira;
+    }
+
+    const int* _kayitNo;
+    double _esikMs;
+    QTimer _bekci;
+    QElapsedTimer _saat;
+    qint64 _sonUs = 0, _enUzunUs = 0;
+    double _sonCpu = 0, _sonSira = 0;
+};
 
 struct Acilis
 {
@@ -308,56 +376,34 @@ int main(int argc, char** argv)
                                 KaliciKayit::varsayilanSikistirmaAraligiMs / olcek);
         int yeniden = 0;
         QObject::connect(a.kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
-        // The event loop's stalls, from the gaps of a 1 ms timer.
-        QElapsedTimer saatler;
-        saatler.start();
-        qint64 sonUs = 0, enUzunUs = 0;
-        // Each gap split by the scheduler's count: the loop's work (on a
-        // core), the time it waited for a core the system gave to others
-        // (the machine's load, not the program), and the rest, in which it
-        // slept (in a busy day on this bench: asleep in its poll, its timer
-        // woken late, as a watch of /proc/.../wchan showed, or waiting for
-        // a worker or the disk).
-        double sonCpu = 0, sonSira = 0, enUzunKendi = 0, enCokIs = 0;
-        int uzunDurus = 0, uzunKendi = 0, uzunIs = 0, kayitNo = -1;
-        QTimer bekci;
-        bekci.setInterval(1);
-        bekci.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&bekci, &QTimer::timeout, [&] {
-            const qint64 simdi = saatler.nsecsElapsed() / 1000;
-            const auto [cpu, sira] = zamanlayiciMs();
-            if (sonUs > 0) {
-                const double bosluk = double(simdi - sonUs - 1000) / 1000.0;
-                const double kendi = std::max(0.0, bosluk - (sira - sonSira));
-                enUzunUs = std::max(enUzunUs, simdi - sonUs - 1000);
-                enUzunKendi = std::max(enUzunKendi, kendi);
-                enCokIs = std::max(enCokIs, cpu - sonCpu);
-                uzunDurus += bosluk > 10;
-                uzunKendi += kendi > 10;
-                uzunIs += cpu - sonCpu > 10;
-                // When and where a long step ran: the monotonic clock (as a
-                // profiler's samples are stamped) and the save it fell in.
-                if (cpu - sonCpu > 10) {
-                    timespec an{};
-                    clock_gettime(CLOCK_MONOTONIC, &an);
-                    std::fprintf(stderr, "uzun adim: %.1f ms is, bitisi %.6f s (monotonik), %d. kayit sirasinda\n",
-                                 cpu - sonCpu, double(an.tv_sec) + double(an.tv_nsec) / 1e9, kayitNo);
-                }
-            }
-            sonUs = simdi;
-            sonCpu = cpu;
-            sonSira = sira;
-        });
-        double tepe = simdikiMb();
-        QTimer izci;
-        QObject::connect(&izci, &QTimer::timeout, [&] { tepe = std::max(tepe, simdikiMb()); });
-        izci.start(20);
-        bekci.start();
+        int kayitNo = -1;
+        const double esik = qEnvironmentVariableIsSet("DARE_UZUN_ADIM_MS")
+            ? qEnvironmentVariable("DARE_UZUN_ADIM_MS").toDouble()
+            : 10.0;
         const auto dongu = [](int ms) {
             QEventLoop l;
             QTimer::singleShot(ms, &l, &QEventLoop::quit);
             l.exec();
         };
+        // First the same process with the same memory, idle for as long as
+        // the day takes: what the machine alone does to the loop (on a
+        // virtual machine the host may stop the whole guest, and the
+        // scheduler counts that as the thread's work).
+        {
+            DonguBekcisi bos(nullptr, esik);
+            bos.baslat();
+            dongu(15000);
+            bos.durdur();
+            std::printf("bostayken (15 s, yalniz saat): olay dongusunun en uzun durusu %.1f ms (10 ms ustu %d kez); "
+                        "iki adim arasi en cok is %.1f ms (10 ms ustu %d kez)\n",
+                        bos.enUzunMs(), bos.uzunDurus, bos.enCokIs, bos.uzunIs);
+        }
+        DonguBekcisi bekci(&kayitNo, esik);
+        double tepe = simdikiMb();
+        QTimer izci;
+        QObject::connect(&izci, &QTimer::timeout, [&] { tepe = std::max(tepe, simdikiMb()); });
+        izci.start(20);
+        bekci.baslat();
         const qint64 io0 = yazilanBayt();
         constexpr int kayitSayisi = 523, hesapSayisi = 150;
         int hesap = 0;
@@ -391,7 +437,7 @@ int main(int argc, char** argv)
         });
         if (!kapandi)
             kapanis.exec();
-        bekci.stop();
+        bekci.durdur();
         izci.stop();
         const bool kapanistaYeniden = a.kayit->sikistiriliyor();
         a.kayit.reset();
@@ -403,7 +449,8 @@ int main(int argc, char** argv)
         std::printf("olay dongusunun en uzun durusu %.1f ms (10 ms ustu %d kez); cekirdek sirasi haric en uzun %.1f ms "
                     "(10 ms ustu %d kez); iki adim arasi en cok is %.1f ms (10 ms ustu %d kez); bellek tepesi %.0f MB "
                     "(%.2f x dosya)\n",
-                    double(enUzunUs) / 1000.0, uzunDurus, enUzunKendi, uzunKendi, enCokIs, uzunIs, tepe, tepe / dosyaMb);
+                    bekci.enUzunMs(), bekci.uzunDurus, bekci.enUzunKendi, bekci.uzunKendi, bekci.enCokIs, bekci.uzunIs,
+                    tepe, tepe / dosyaMb);
         return 0;
     }
 
@@ -436,26 +483,7 @@ int main(int argc, char** argv)
         z.baglantiMs = z.kisaMs = z.uzunMs = 300'000;
         b.zamanlariAyarla(z);
 
-        QElapsedTimer saatler;
-        saatler.start();
-        qint64 sonUs = 0, enUzunUs = 0;
-        double sonCpu = 0, sonSira = 0, enUzunKendi = 0, enCokIs = 0;
-        QTimer bekci;
-        bekci.setInterval(1);
-        bekci.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&bekci, &QTimer::timeout, [&] {
-            const qint64 simdi = saatler.nsecsElapsed() / 1000;
-            const auto [cpu, sira] = zamanlayiciMs();
-            if (sonUs > 0) {
-                const double bosluk = double(simdi - sonUs - 1000) / 1000.0;
-                enUzunUs = std::max(enUzunUs, simdi - sonUs - 1000);
-                enUzunKendi = std::max(enUzunKendi, std::max(0.0, bosluk - (sira - sonSira)));
-                enCokIs = std::max(enCokIs, cpu - sonCpu);
-            }
-            sonUs = simdi;
-            sonCpu = cpu;
-            sonSira = sira;
-        });
+        DonguBekcisi bekci;
         double tepe = simdikiMb();
         const QByteArray oncekiParcalar = rssParcalari();
         QByteArray tepeParcalari = oncekiParcalar;
@@ -468,7 +496,7 @@ int main(int argc, char** argv)
             }
         });
         izci.start(20);
-        bekci.start();
+        bekci.baslat();
         const double cpu0 = isParcacigiMs();
         QElapsedTimer t;
         t.start();
@@ -476,7 +504,7 @@ int main(int argc, char** argv)
         b.yedekle(true, [&](const std::optional<QString>& s) { sonuc = s; });
         while (!sonuc)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        bekci.stop();
+        bekci.durdur();
         izci.stop();
         tepe = std::max(tepe, simdikiMb());
         bulutSureci.write("\n");
@@ -485,7 +513,7 @@ int main(int argc, char** argv)
                     "durusu %.1f ms (cekirdek sirasi haric %.1f ms), toplam isi %.1f ms, iki adim arasi en cok %.1f ms; "
                     "bellek tepesi %.0f MB (%.2f x dosya; yuklenince %.2f x)\n",
                     *sonuc ? qPrintable(**sonuc) : "tamam", veriMs, double(t.nsecsElapsed()) / 1e6,
-                    double(enUzunUs) / 1000.0, enUzunKendi, isParcacigiMs() - cpu0, enCokIs, tepe, tepe / dosyaMb,
+                    bekci.enUzunMs(), bekci.enUzunKendi, isParcacigiMs() - cpu0, bekci.enCokIs, tepe, tepe / dosyaMb,
                     yuklendi / dosyaMb);
         std::printf("tepede: %s(once: %s)\n", tepeParcalari.constData(), oncekiParcalar.constData());
         return 0;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -93,10 +94,20 @@ BelgeMetni KaliciKayit::veri()
         return {};
     }
     BelgeMetni b;
+    // The records are folded once, by the first reading, and the fold is
+    // kept for the next: a reader on another thread would fold them again
+    // in memory of its own, beside what the first one freed.
+    struct Katlanan
+    {
+        std::once_flag bir;
+        std::shared_ptr<const kayit_gunlugu::Katman> katman;
+    };
+    auto katlanan = std::make_shared<Katlanan>();
     // The same text each time it is asked for: the save time is now's.
-    b.akim = [taban = _taban, kimlik = _tabanKimligi, parcalar = _dondur(), f,
+    b.akim = [taban = _taban, kimlik = _tabanKimligi, parcalar = _dondur(), f, katlanan,
               an = saat::simdi().iso()](const BelgeMetni::Yazici& yaz) {
-        const auto katman = kayit_gunlugu::katla(parcalar);
+        std::call_once(katlanan->bir, [&] { katlanan->katman = kayit_gunlugu::katla(parcalar); });
+        const auto& katman = katlanan->katman;
         bool durdu = false;
         const auto hata = _birlestir(taban, kimlik, *katman, [&](std::string_view p) {
             durdu = !yaz(p);

@@ -36,10 +36,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
+#include <zlib.h>
 #include <unistd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -1639,6 +1642,70 @@ TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
     const json::Array& hesaplar = y->belge.at("dare").at("hesaplar").get_array();
     ASSERT_EQ(hesaplar.size(), std::size_t(20 + kayitSayisi));
     EXPECT_EQ(json::yaz(hesaplar.back().at("id")), "\"y" + std::to_string(kayitSayisi - 1) + "\"");
+}
+
+// The cloud reads one snapshot twice, on two threads that both live on:
+// the digest on the link's worker, then the backup on a thread of its own.
+// A heap keeps what a thread freed for that thread's next use, so a second
+// fold of the log's records on the other thread would stand beside the
+// first one's freed memory.
+TEST_F(KaliciKayitTest, IkiKezOkunanVeriGunluguBirKezKatlar)
+{
+    if (!yerlesikBellek())
+        GTEST_SKIP() << "no /proc/self/statm here";
+    ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
+    const int kayitSayisi = 6000;
+    gunlugeEkle(yol(u"veri.gunluk"_s), kayitSayisi, [](int i) {
+        std::string satirlar;
+        for (int s = 0; s < 80; ++s)
+            satirlar += "Masa " + std::to_string(i % 12) + " çay x" + std::to_string(s % 4 + 1) + " "
+                + std::to_string((i + s) % 90) + ".00; ";
+        return R"({"l":{)" + hesapEkleyen(i, satirlar) + "}}";
+    });
+    kayit = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(kayit);
+    ASSERT_TRUE(kayit->yukle([](const json::Object&) { return true; }));
+    bagla();
+    const BelgeMetni belge = kayit->veri();
+    const auto oku = [&belge](std::size_t& boy, std::uint32_t& crc) {
+        belge.yaz([&](std::string_view p) {
+            boy += p.size();
+            crc = std::uint32_t(::crc32(crc, reinterpret_cast<const Bytef*>(p.data()), uInt(p.size())));
+            return true;
+        });
+    };
+    std::size_t ilkBoy = 0, ikinciBoy = 0;
+    std::uint32_t ilkCrc = 0, ikinciCrc = 0;
+    std::mutex m;
+    std::condition_variable cv;
+    bool ilkOkudu = false, bitir = false;
+    std::thread ilk([&] {
+        oku(ilkBoy, ilkCrc);
+        std::unique_lock kilit(m);
+        ilkOkudu = true;
+        cv.notify_all();
+        cv.wait(kilit, [&] { return bitir; });
+    });
+    {
+        std::unique_lock kilit(m);
+        cv.wait(kilit, [&] { return ilkOkudu; });
+    }
+    const std::optional<std::size_t> once = yerlesikBellek();
+    std::thread ikinci([&] { oku(ikinciBoy, ikinciCrc); });
+    ikinci.join();
+    const std::optional<std::size_t> sonra = yerlesikBellek();
+    {
+        const std::lock_guard kilit(m);
+        bitir = true;
+    }
+    cv.notify_all();
+    ilk.join();
+    ASSERT_TRUE(once && sonra);
+    EXPECT_GT(ilkBoy, std::size_t(10'000'000));
+    EXPECT_EQ(ikinciBoy, ilkBoy);
+    EXPECT_EQ(ikinciCrc, ilkCrc) << "the same text both times";
+    const auto ek = std::int64_t(*sonra) - std::int64_t(*once);
+    EXPECT_LT(ek, 3 * 1024 * 1024) << "the second read added " << ek << " bytes for an 11 MB log";
 }
 
 TEST_F(KaliciKayitTest, BaskaBelgeninGunluguAtlanir)

@@ -282,6 +282,39 @@ TEST_F(DareKart, SmallCardsLeaveOut)
     EXPECT_EQ(gor("b1", KartBoyutu::kucuk).kisiSatiri, u"4 kişi · kişi başı");
 }
 
+// A 1024-wide floor with the menu open gives five columns of about 150
+// pixels: the station's name stays whole and a badge that does not fit
+// beside it becomes a dot of its colour, its text under the pointer.
+TEST_F(DareKart, OnANarrowCardTheBadgeGivesWayToTheName)
+{
+    ac(*d, q("sim1"), 90, 60);   // time up
+    ac(*d, q("ps1"), 30, 60);    // running: "Dolu"
+    struct Durum
+    {
+        const char* id;
+        int genislik;
+        bool nokta;
+    };
+    for (const Durum& c : {Durum{"sim1", 150, true}, Durum{"sim1", 260, false}, Durum{"ps1", 150, false}}) {
+        SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.genislik));
+        PsKarti k;
+        k.ayarla(gor(c.id, KartBoyutu::kucuk));
+        k.resize(c.genislik, 150);
+        k.grab();
+        EXPECT_EQ(k.gorunenAd(), d->stationById(q(c.id))->name) << "the name whole";
+        EXPECT_EQ(k.rozetNokta(), c.nokta);
+        if (c.nokta) {
+            // The dot stands at the header's right end.
+            std::optional<QString> ipucu;
+            for (int x = c.genislik - 30; x < c.genislik && !ipucu; ++x)
+                for (int y = 0; y < 40 && !ipucu; ++y)
+                    ipucu = k.ipucuAt(QPoint(x, y));
+            EXPECT_EQ(ipucu.value_or(QString()), gor(c.id, KartBoyutu::kucuk).rozet);
+        }
+    }
+    EXPECT_EQ(gor("sim1").rozet, u"Süre doldu");
+}
+
 TEST_F(DareKart, DropTargetsFollowTheMoveAndMergeRule)
 {
     a.kartBoyutu = KartBoyutu::orta;

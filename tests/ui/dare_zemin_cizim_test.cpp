@@ -49,6 +49,16 @@ protected:
             auto* zemin = shell.findChild<DareScreen*>();
             ASSERT_NE(zemin, nullptr);
             EXPECT_FALSE(zemin->kartlar().isEmpty());
+            // Every station's name reads whole on the cards drawn (those
+            // scrolled out of sight are not painted), at both sizes.
+            int cizilen = 0;
+            for (SuruklenenKart* k : zemin->kartlar()) {
+                if (k->kart()->gorunenAd().isEmpty())
+                    continue;
+                ++cizilen;
+                EXPECT_EQ(k->kart()->gorunenAd(), k->kart()->gorunum().ad) << ad.toStdString() << " " << boyut.width();
+            }
+            EXPECT_GE(cizilen, 4);
         }
     }
 };

@@ -371,18 +371,30 @@ void PsKarti::baslikBoya(QPainter& p, qreal sol, qreal sag, const Dikey& dk)
     // The badge and the small icons from the right.
     const QFont rozetYazi = yazi(_g.kucuk() ? 11 : 12, 800);
     const QFontMetricsF rm(rozetYazi);
-    // On a narrow card the badge gives way before the station's name does.
+    // On a narrow card the badge gives way before the station's name does:
+    // when its whole text does not fit beside the name it becomes a dot of
+    // its colour, its text under the pointer (the card's colours and status
+    // line tell the state too), rather than a cut word beside a cut name.
     const qreal adIhtiyaci = QFontMetricsF(yazi(yz.ad, 800)).horizontalAdvance(_g.ad) + 6
                              + (_g.hediye + bool(_g.emanet) + _g.sepet + _g.zil) * ((_g.kucuk() ? 15 : 17) + 4);
-    const qreal rozetG = std::min(rm.horizontalAdvance(_g.rozet) + 14, std::max<qreal>(44, sag - x - adIhtiyaci));
     const qreal rozetH = rm.height() + 4;
-    const QRectF rozet(sag - rozetG, baslikOrta - rozetH / 2, rozetG, rozetH);
+    const qreal tamRozet = rm.horizontalAdvance(_g.rozet) + 14;
+    _rozetNokta = tamRozet > sag - x - adIhtiyaci;
     p.setPen(Qt::NoPen);
     p.setBrush(c(_g.rozetRengi));
-    p.drawRoundedRect(rozet, rozetH / 2, rozetH / 2);
-    p.setPen(Qt::white);
-    p.setFont(rozetYazi);
-    p.drawText(rozet, Qt::AlignCenter, rm.elidedText(_g.rozet, Qt::ElideRight, rozetG - 10));
+    QRectF rozet;
+    if (_rozetNokta) {
+        const qreal n = _g.kucuk() ? 10 : 12;
+        rozet = QRectF(sag - n, baslikOrta - n / 2, n, n);
+        p.drawEllipse(rozet);
+        _ipuclari.append({rozet.adjusted(-3, -3, 3, 3).toAlignedRect(), _g.rozet});
+    } else {
+        rozet = QRectF(sag - tamRozet, baslikOrta - rozetH / 2, tamRozet, rozetH);
+        p.drawRoundedRect(rozet, rozetH / 2, rozetH / 2);
+        p.setPen(Qt::white);
+        p.setFont(rozetYazi);
+        p.drawText(rozet, Qt::AlignCenter, _g.rozet);
+    }
     qreal sagX = rozet.left() - 6;
     const int ks = _g.kucuk() ? 15 : 17;
     const auto kucukSimge = [&](const std::function<void(const QRectF&)>& ciz, const QString& ipucu) {
@@ -412,8 +424,9 @@ void PsKarti::baslikBoya(QPainter& p, qreal sol, qreal sag, const Dikey& dk)
     const qreal adG = std::min(am.horizontalAdvance(_g.ad), std::max<qreal>(0, sagX - x));
     p.setFont(adYazi);
     p.setPen(c(_g.birincil));
+    _gorunenAd = am.elidedText(_g.ad, Qt::ElideRight, adG + 1);
     p.drawText(QRectF(x, baslikOrta - am.height() / 2, adG + 1, am.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               am.elidedText(_g.ad, Qt::ElideRight, adG + 1));
+               _gorunenAd);
     x += adG + 6;
     if (_g.cihaz && sagX - x > 24) {
         const qreal cipG = std::min(cm.horizontalAdvance(*_g.cihaz) + 10, sagX - x);
@@ -740,6 +753,14 @@ void SuruklenenKart::focusOutEvent(QFocusEvent* olay)
 void SuruklenenKart::dokun()
 {
     dare_screen::psyeDokun(this, _d, _masa);
+}
+
+std::optional<QString> PsKarti::ipucuAt(QPoint nokta) const
+{
+    for (const auto& [alan, metin] : _ipuclari)
+        if (alan.contains(nokta))
+            return metin;
+    return std::nullopt;
 }
 
 std::optional<QString> PsKarti::baglantiAt(QPoint nokta) const

@@ -50,6 +50,12 @@ public:
     // The link of the game row under a point of the card ("aktar",
     // "degistir"), as last painted.
     std::optional<QString> baglantiAt(QPoint nokta) const;
+    // The text under a point of the card, as last painted.
+    std::optional<QString> ipucuAt(QPoint nokta) const;
+    // The header as last painted: the name as shown (cut when it did not
+    // fit) and whether the badge was a dot.
+    const QString& gorunenAd() const { return _gorunenAd; }
+    bool rozetNokta() const { return _rozetNokta; }
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
@@ -80,6 +86,8 @@ private:
     bool _ilk = true;
     bool _odak = false;
     int _boyama = 0;
+    QString _gorunenAd;
+    bool _rozetNokta = false;
     QList<std::pair<QRect, QString>> _ipuclari;
     QList<std::pair<QRect, QString>> _baglantilar;
 };

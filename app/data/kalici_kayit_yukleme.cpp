@@ -42,9 +42,10 @@ namespace {
 // more than the tree itself. Here they are cut from blocks of their own,
 // and a block goes back to the system when the last value in it is freed:
 // the lists the store converts and drops give their memory back while the
-// closed bills it keeps stay packed. A value copied from the document later
-// is made here too (a copy keeps its source's memory), possibly on another
-// thread, hence the lock and the atomic counts.
+// closed bills it keeps stay packed. A log's replay fills each list's own
+// lane of blocks (kayit_gunlugu::listeSeridi). A value copied from the
+// document later is made here too (a copy keeps its source's memory),
+// possibly on another thread, hence the lock and the atomic counts.
 class BlokKaynagi final : public boost::json::memory_resource
 {
 public:
@@ -53,8 +54,11 @@ public:
     BlokKaynagi& operator=(const BlokKaynagi&) = delete;
     ~BlokKaynagi() override
     {
-        if (_blok)
-            birak(_blok);
+        if (_ortak.blok)
+            birak(_ortak.blok);
+        for (const Serit& s : _seritler)
+            if (s.blok)
+                birak(s.blok);
 #ifndef Q_OS_WIN
         if (_seriKalan > 0)
             munmap(_seri, _seriKalan * blokBoyu);
@@ -91,6 +95,18 @@ private:
     // cost the system one mapping per block; each is still given back alone.
     static constexpr std::size_t seriBoyu = 16;
 #endif
+
+    // The block being filled and how far.
+    struct Doldurulan
+    {
+        Baslik* blok = nullptr;
+        std::size_t dolu = 0;
+    };
+    struct Serit : Doldurulan
+    {
+        std::string ad;
+        Serit(std::string a, Baslik* b, std::size_t d) : Doldurulan{b, d}, ad(std::move(a)) {}
+    };
 
     // Called under the lock.
     void* blokAl()
@@ -136,22 +152,34 @@ private:
     {
         if (buyukMu(n, hiza))
             return hiza > __STDCPP_DEFAULT_NEW_ALIGNMENT__ ? ::operator new(n, std::align_val_t(hiza)) : ::operator new(n);
+        const std::string_view serit = kayit_gunlugu::listeSeridi();
         const std::lock_guard<std::mutex> kilit(_kilit);
-        std::size_t bas = (_dolu + hiza - 1) & ~(hiza - 1);
+        Doldurulan& d = serit.empty() ? _ortak : seridi(serit);
+        std::size_t bas = (d.dolu + hiza - 1) & ~(hiza - 1);
         // ">=": a piece never ends on the block's end, so its address
         // always lies inside the block (also for an empty piece).
-        if (!_blok || bas + n >= blokBoyu) {
+        if (!d.blok || bas + n >= blokBoyu) {
             void* yeni = blokAl();
             if (!yeni)
                 throw std::bad_alloc();
-            if (_blok)
-                birak(_blok);
-            _blok = new (yeni) Baslik;
+            if (d.blok)
+                birak(d.blok);
+            d.blok = new (yeni) Baslik;
             bas = sizeof(Baslik);
         }
-        _blok->canli.fetch_add(1, std::memory_order_relaxed);
-        _dolu = bas + n;
-        return reinterpret_cast<char*>(_blok) + bas;
+        d.blok->canli.fetch_add(1, std::memory_order_relaxed);
+        d.dolu = bas + n;
+        return reinterpret_cast<char*>(d.blok) + bas;
+    }
+
+    // Called under the lock.
+    Doldurulan& seridi(std::string_view ad)
+    {
+        for (Serit& s : _seritler)
+            if (s.ad == ad)
+                return s;
+        _seritler.emplace_back(std::string(ad), nullptr, 0);
+        return _seritler.back();
     }
 
     void do_deallocate(void* p, std::size_t n, std::size_t hiza) override
@@ -167,8 +195,8 @@ private:
     bool do_is_equal(const boost::json::memory_resource& o) const noexcept override { return this == &o; }
 
     std::mutex _kilit;
-    Baslik* _blok = nullptr;
-    std::size_t _dolu = 0;
+    Doldurulan _ortak;
+    std::vector<Serit> _seritler;
 #ifndef Q_OS_WIN
     char* _seri = nullptr; // the run's blocks not handed out yet
     std::size_t _seriKalan = 0;

@@ -183,7 +183,16 @@ public:
     virtual bool vazgecildi() const = 0;
 };
 
+// The list this thread's copies into a document are for while a record is
+// applied (empty otherwise). Memory with lanes (the loader's) keeps each
+// list's items in blocks of their own: a log's replay appends to several
+// lists record after record, and the items of a list that drops its oldest
+// again (the events) then leave whole blocks that go back, not holes
+// between the bills that stay. The name must outlive its choice.
+std::string_view listeSeridi();
+
 // Applies one record to a decoded data document {"dare":…, "ayarlar":…}.
+// What it adds to a list is made in that list's lane (listeSeridi).
 // koken keeps each list's first position between records. Error when it
 // does not fit; the document may then be half changed. The lists the
 // toplayici holds out of the tree are changed there.

@@ -416,6 +416,15 @@ std::shared_ptr<const Katman> katla(const std::vector<std::shared_ptr<const Katm
     return k;
 }
 
+namespace {
+thread_local std::string_view t_serit;
+} // namespace
+
+std::string_view listeSeridi()
+{
+    return t_serit;
+}
+
 std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& kayit,
                                      std::map<std::string, std::size_t>& koken, ListeToplayici* toplayici)
 {
@@ -510,13 +519,19 @@ std::optional<QString> belgeyeUygula(json::Object& belge, const json::Object& ka
             dis->birak();
         koken.erase(std::string(kv.key()));
     }
+    struct OrtakSerit
+    {
+        ~OrtakSerit() { t_serit = {}; }
+    } ortakSerit;
     for (const auto& kv : l) {
         const json::Object& is = kv.value().get_object();
         const std::size_t o = *sayi(is, "o"), b = *sayi(is, "b");
+        t_serit = {};
         json::Value& v = dare[kv.key()];
         if (!v.is_array())
             v = json::Array();
         json::Array& a = v.get_array();
+        t_serit = kv.key();
         koken[std::string(kv.key())] = b;
         if (DisListe* dis = disListe(kv.key()); dis && a.empty()) {
             dis->bastanSil(b - o);

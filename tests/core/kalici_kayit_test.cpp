@@ -1451,6 +1451,33 @@ std::optional<std::size_t> yerlesikBellek()
     return std::size_t(sayfa) * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
+// The folder opened anew and loaded: the load, and how much more the
+// process holds while the store is built than before the load.
+struct OlculenYukleme
+{
+    std::optional<KaliciKayit::Yukleme> yukleme;
+    std::optional<std::int64_t> ek;
+};
+OlculenYukleme olcerekYukle(const QString& klasor)
+{
+    OlculenYukleme o;
+    auto okuyucu = KaliciKayit::ac(klasor);
+    if (!okuyucu)
+        return o;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    const std::optional<std::size_t> once = yerlesikBellek();
+    std::optional<std::size_t> kurulurken;
+    o.yukleme = okuyucu->yukle([&](const json::Object&) {
+        kurulurken = yerlesikBellek();
+        return true;
+    });
+    if (once && kurulurken)
+        o.ek = std::int64_t(*kurulurken) - std::int64_t(*once);
+    return o;
+}
+
 // The records of a large log are replayed as the file is read: by the time
 // the store is built from them, the log is not held in memory beside it.
 TEST_F(KaliciKayitTest, BuyukGunlukBelgeKurulurkenBellekteDurmaz)
@@ -1505,6 +1532,19 @@ std::string hesapEkleyen(int i, const std::string& not_)
 {
     return R"("hesaplar":{"o":0,"b":0,"s":)" + std::to_string(20 + i) + R"(,"e":[{"id":"y)" + std::to_string(i)
         + R"(","not":")" + not_ + R"("}]})";
+}
+
+// n saves that each append a bill of about 1.8 KB, alike as a venue's bills
+// are (6,000 of them: 11 MB).
+void buyukHesaplarEkle(const QString& gunlukYolu, int n)
+{
+    gunlugeEkle(gunlukYolu, n, [](int i) {
+        std::string satirlar;
+        for (int s = 0; s < 80; ++s)
+            satirlar += "Masa " + std::to_string(i % 12) + " çay x" + std::to_string(s % 4 + 1) + " "
+                + std::to_string((i + s) % 90) + ".00; ";
+        return R"({"l":{)" + hesapEkleyen(i, satirlar) + "}}";
+    });
 }
 
 // A value a record sets whole may wait before it reaches the document (see
@@ -1576,25 +1616,47 @@ TEST_F(KaliciKayitTest, HepYenidenKonanDegerBelgedeOluYerBirakmaz)
                 + std::to_string(100000 - i) + "}";
         return R"({"d":{"urunler":[)" + urunler + R"(]},"l":{)" + hesapEkleyen(i, "kapandı") + "}}";
     });
-    auto okuyucu = KaliciKayit::ac(klasor);
-    ASSERT_TRUE(okuyucu);
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-    const std::optional<std::size_t> once = yerlesikBellek();
-    std::optional<std::size_t> kurulurken;
-    const auto y = okuyucu->yukle([&](const json::Object&) {
-        kurulurken = yerlesikBellek();
-        return true;
-    });
+    const OlculenYukleme o = olcerekYukle(klasor);
+    const auto& y = o.yukleme;
     ASSERT_TRUE(y);
     EXPECT_TRUE(y->gunlukNotu.isEmpty()) << y->gunlukNotu.toStdString();
     const json::Object& dareBelgesi = y->belge.at("dare").get_object();
     EXPECT_EQ(dareBelgesi.at("hesaplar").get_array().size(), std::size_t(20 + kayitSayisi));
     EXPECT_EQ(json::yaz(dareBelgesi.at("urunler").get_array().at(23).at("stok")), std::to_string(100000 - kayitSayisi + 1));
-    ASSERT_TRUE(once && kurulurken);
-    const auto ek = std::int64_t(*kurulurken) - std::int64_t(*once);
-    EXPECT_LT(ek, 6 * 1024 * 1024) << "held while the store is built: " << ek << " bytes";
+    ASSERT_TRUE(o.ek);
+    EXPECT_LT(*o.ek, 6 * 1024 * 1024) << "held while the store is built: " << *o.ek << " bytes";
+}
+
+// Every save of a busy day appends a bill and an event and drops the oldest
+// event (the store keeps the newest events only). Replayed record after
+// record, the dropped events must not stay as holes between the bills that
+// remain.
+TEST_F(KaliciKayitTest, DusenOlaylarHesaplarinArasindaBosBirakmaz)
+{
+    if (!yerlesikBellek())
+        GTEST_SKIP() << "no /proc/self/statm here";
+    ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
+    const int kayitSayisi = 6000, tutulan = 50;
+    std::string alanlar;
+    for (int k = 0; k < 40; ++k)
+        alanlar += R"(,"alan)" + std::to_string(k) + R"(":"deger )" + std::to_string(k) + R"(")";
+    gunlugeEkle(yol(u"veri.gunluk"_s), kayitSayisi, [&](int i) {
+        const int b = std::max(0, i + 1 - tutulan), o = std::max(0, i - tutulan);
+        return R"({"l":{)" + hesapEkleyen(i, "kapandı") + R"(,"olaylar":{"o":)" + std::to_string(o) + R"(,"b":)"
+            + std::to_string(b) + R"(,"s":)" + std::to_string(i) + R"(,"e":[{"id":"ol)" + std::to_string(i) + '"'
+            + alanlar + "}]}}}";
+    });
+    const OlculenYukleme o = olcerekYukle(klasor);
+    const auto& y = o.yukleme;
+    ASSERT_TRUE(y);
+    EXPECT_TRUE(y->gunlukNotu.isEmpty()) << y->gunlukNotu.toStdString();
+    const json::Object& dareBelgesi = y->belge.at("dare").get_object();
+    EXPECT_EQ(dareBelgesi.at("hesaplar").get_array().size(), std::size_t(20 + kayitSayisi));
+    const json::Array& olaylar = dareBelgesi.at("olaylar").get_array();
+    ASSERT_EQ(olaylar.size(), std::size_t(tutulan));
+    EXPECT_EQ(json::yaz(olaylar.back().at("id")), "\"ol" + std::to_string(kayitSayisi - 1) + '"');
+    ASSERT_TRUE(o.ek);
+    EXPECT_LT(*o.ek, 6 * 1024 * 1024) << "held while the store is built: " << *o.ek << " bytes";
 }
 
 // What a large log adds waits for the next rewrite as its records packed,
@@ -1608,13 +1670,7 @@ TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
 
     // 6,000 bills of about 1.8 KB, alike as a venue's bills are: 11 MB.
     const int kayitSayisi = 6000;
-    gunlugeEkle(yol(u"veri.gunluk"_s), kayitSayisi, [](int i) {
-        std::string satirlar;
-        for (int s = 0; s < 80; ++s)
-            satirlar += "Masa " + std::to_string(i % 12) + " çay x" + std::to_string(s % 4 + 1) + " "
-                + std::to_string((i + s) % 90) + ".00; ";
-        return R"({"l":{)" + hesapEkleyen(i, satirlar) + "}}";
-    });
+    buyukHesaplarEkle(yol(u"veri.gunluk"_s), kayitSayisi);
     kayit = KaliciKayit::ac(klasor);
     ASSERT_TRUE(kayit);
 #ifdef __GLIBC__
@@ -1655,13 +1711,7 @@ TEST_F(KaliciKayitTest, IkiKezOkunanVeriGunluguBirKezKatlar)
         GTEST_SKIP() << "no /proc/self/statm here";
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
     const int kayitSayisi = 6000;
-    gunlugeEkle(yol(u"veri.gunluk"_s), kayitSayisi, [](int i) {
-        std::string satirlar;
-        for (int s = 0; s < 80; ++s)
-            satirlar += "Masa " + std::to_string(i % 12) + " çay x" + std::to_string(s % 4 + 1) + " "
-                + std::to_string((i + s) % 90) + ".00; ";
-        return R"({"l":{)" + hesapEkleyen(i, satirlar) + "}}";
-    });
+    buyukHesaplarEkle(yol(u"veri.gunluk"_s), kayitSayisi);
     kayit = KaliciKayit::ac(klasor);
     ASSERT_TRUE(kayit);
     ASSERT_TRUE(kayit->yukle([](const json::Object&) { return true; }));

@@ -1478,6 +1478,23 @@ OlculenYukleme olcerekYukle(const QString& klasor)
     return o;
 }
 
+// Every record of the log taken: no note, the document's 20 bills and the
+// log's; the store's part of the document.
+const json::Object& butunYuklendi(const KaliciKayit::Yukleme& y, int logdakiHesaplar)
+{
+    EXPECT_TRUE(y.gunlukNotu.isEmpty()) << y.gunlukNotu.toStdString();
+    const json::Object& dare = y.belge.at("dare").get_object();
+    EXPECT_EQ(dare.at("hesaplar").get_array().size(), std::size_t(20 + logdakiHesaplar));
+    return dare;
+}
+
+// What the process held more while the store was built stays under sinir.
+void kurulurkenSinirda(const OlculenYukleme& o, std::int64_t sinir)
+{
+    ASSERT_TRUE(o.ek);
+    EXPECT_LT(*o.ek, sinir) << "held while the store is built: " << *o.ek << " bytes";
+}
+
 // The records of a large log are replayed as the file is read: by the time
 // the store is built from them, the log is not held in memory beside it.
 TEST_F(KaliciKayitTest, BuyukGunlukBelgeKurulurkenBellekteDurmaz)
@@ -1617,14 +1634,10 @@ TEST_F(KaliciKayitTest, HepYenidenKonanDegerBelgedeOluYerBirakmaz)
         return R"({"d":{"urunler":[)" + urunler + R"(]},"l":{)" + hesapEkleyen(i, "kapandı") + "}}";
     });
     const OlculenYukleme o = olcerekYukle(klasor);
-    const auto& y = o.yukleme;
-    ASSERT_TRUE(y);
-    EXPECT_TRUE(y->gunlukNotu.isEmpty()) << y->gunlukNotu.toStdString();
-    const json::Object& dareBelgesi = y->belge.at("dare").get_object();
-    EXPECT_EQ(dareBelgesi.at("hesaplar").get_array().size(), std::size_t(20 + kayitSayisi));
+    ASSERT_TRUE(o.yukleme);
+    const json::Object& dareBelgesi = butunYuklendi(*o.yukleme, kayitSayisi);
     EXPECT_EQ(json::yaz(dareBelgesi.at("urunler").get_array().at(23).at("stok")), std::to_string(100000 - kayitSayisi + 1));
-    ASSERT_TRUE(o.ek);
-    EXPECT_LT(*o.ek, 6 * 1024 * 1024) << "held while the store is built: " << *o.ek << " bytes";
+    kurulurkenSinirda(o, 6 * 1024 * 1024);
 }
 
 // Every save of a busy day appends a bill and an event and drops the oldest
@@ -1647,16 +1660,12 @@ TEST_F(KaliciKayitTest, DusenOlaylarHesaplarinArasindaBosBirakmaz)
             + alanlar + "}]}}}";
     });
     const OlculenYukleme o = olcerekYukle(klasor);
-    const auto& y = o.yukleme;
-    ASSERT_TRUE(y);
-    EXPECT_TRUE(y->gunlukNotu.isEmpty()) << y->gunlukNotu.toStdString();
-    const json::Object& dareBelgesi = y->belge.at("dare").get_object();
-    EXPECT_EQ(dareBelgesi.at("hesaplar").get_array().size(), std::size_t(20 + kayitSayisi));
+    ASSERT_TRUE(o.yukleme);
+    const json::Object& dareBelgesi = butunYuklendi(*o.yukleme, kayitSayisi);
     const json::Array& olaylar = dareBelgesi.at("olaylar").get_array();
     ASSERT_EQ(olaylar.size(), std::size_t(tutulan));
     EXPECT_EQ(json::yaz(olaylar.back().at("id")), "\"ol" + std::to_string(kayitSayisi - 1) + '"');
-    ASSERT_TRUE(o.ek);
-    EXPECT_LT(*o.ek, 6 * 1024 * 1024) << "held while the store is built: " << *o.ek << " bytes";
+    kurulurkenSinirda(o, 6 * 1024 * 1024);
 }
 
 // What a large log adds waits for the next rewrite as its records packed,

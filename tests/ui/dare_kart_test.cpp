@@ -188,12 +188,7 @@ TEST_F(DareKart, TintAndClassLook)
 // purple, the unpaid-play red) reads on every cloth, dark or light.
 TEST_F(DareKart, StateLinesReadOnTheBilliardCloth)
 {
-    Randevu rv;
-    rv.id = q("r1");
-    rv.ad = q("Mert");
-    rv.masaId = q("b1");
-    rv.sureDk = 60;
-    rv.baslangic = saat1530(60);
+    const Randevu rv = randevu(q("b1"), saat1530(60));
     for (const quint32 cuha : {0xFF0F6B3Au, 0xFF1E4FA8u, 0xFF7A1F2Bu, 0xFFCDBB92u}) {
         SCOPED_TRACE(QString::number(cuha, 16).toStdString());
         SetUp();
@@ -237,11 +232,7 @@ TEST_F(DareKart, AmountCountsAGiftOnlyDownToZeroPlay)
 
 TEST_F(DareKart, ReservationLineUpTo13HoursAhead)
 {
-    Randevu r;
-    r.id = q("r1");
-    r.ad = q("Mert");
-    r.masaId = q("ps1");
-    r.sureDk = 60;
+    Randevu r = randevu(q("ps1"), saat1530());
     const struct
     {
         int dakika;

@@ -63,6 +63,17 @@ inline void ac(DareStore& d, const QString& id, int dakikaOnce, std::optional<qi
     ASSERT_EQ(DareIslemleri::openSession(d, *s, kol, oyun, plan, o), std::nullopt) << id.toStdString();
 }
 
+// A reservation of an hour ("r1") at a station.
+inline Randevu randevu(const QString& masaId, const Tarih& baslangic, const QString& ad = q("Mert"))
+{
+    Randevu r;
+    r.id = q("r1");
+    r.ad = ad;
+    r.masaId = masaId;
+    r.baslangic = baslangic;
+    return r;
+}
+
 // The card states, one per station in the order given (extra stations stay
 // free): free-cancel window, running with game and deposit, open-ended,
 // time up, paused, stopped for the bill, waiting for payment from a second
@@ -104,14 +115,8 @@ inline void durumlar(DareStore& d, const QStringList& ids)
         ac(d, *m, 30, 60, o);
         DareIslemleri::duraklat(d, *m, saat1530(-10));
     }
-    if (auto m = id(9)) {
-        Randevu r;
-        r.id = q("r1");
-        r.ad = q("Mert Yılmaz");
-        r.baslangic = saat1530(150);
-        r.masaId = *m;
-        d.randevular.ekle(r);
-    }
+    if (auto m = id(9))
+        d.randevular.ekle(randevu(*m, saat1530(150), q("Mert Yılmaz")));
     if (auto m = id(10))
         d.bakimdakilerHam.insert(*m, q("Kol arızalı"));
     if (auto m = id(11))

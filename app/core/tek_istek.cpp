@@ -1,16 +1,61 @@
 #include "core/tek_istek.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace tek_istek {
+
+namespace {
+
+// Clients made on the application's thread that may still be out.
+QList<QPointer<QNetworkAccessManager>>& acikIstemciler()
+{
+    static QList<QPointer<QNetworkAccessManager>> l;
+    return l;
+}
+
+void acikIstemcileriKapat()
+{
+    const QList<QPointer<QNetworkAccessManager>> l = std::exchange(acikIstemciler(), {});
+    for (const QPointer<QNetworkAccessManager>& ag : l)
+        if (ag) {
+            // Nobody waits for these answers any more.
+            for (QNetworkReply* r : ag->findChildren<QNetworkReply*>())
+                r->disconnect();
+            delete ag.data();
+        }
+}
+
+} // namespace
+
+QNetworkAccessManager* istemci()
+{
+    auto* ag = new QNetworkAccessManager;
+    QCoreApplication* u = QCoreApplication::instance();
+    if (u && u->thread() == QThread::currentThread()) {
+        // Once for each application: its destruction runs its routines.
+        static QPointer<QCoreApplication> kayitli;
+        if (kayitli != u) {
+            qAddPostRoutine(acikIstemcileriKapat);
+            kayitli = u;
+        }
+        QList<QPointer<QNetworkAccessManager>>& l = acikIstemciler();
+        l.removeAll(nullptr);
+        l.append(ag);
+    }
+    return ag;
+}
 
 bool guvenliAdres(const QUrl& u)
 {
@@ -27,7 +72,7 @@ bool guvenliAdres(const QUrl& u)
 void gonder(const QByteArray& yontem, const QUrl& adres, const QByteArray& govde, int baglantiMs, int basMs,
             std::function<void(const Sonuc&)> bitince)
 {
-    auto* ag = new QNetworkAccessManager;
+    auto* ag = istemci();
     if (!guvenliAdres(adres)) {
         QTimer::singleShot(0, ag, [ag, bitince] {
             ag->deleteLater();

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class QNetworkAccessManager;
+
 namespace tek_istek {
 
 enum class Ariza { guvensizAdres, soket, zamanAsimi, tls };
@@ -22,6 +24,13 @@ struct Sonuc
     int durum = 0;
     QByteArray govde;
 };
+
+// A client for one request, closed by the caller when the request ends.
+// A request still out when the application ends is dropped, unanswered, at
+// the start of the application's destruction: its client's network thread
+// must be stopped while the application still stands, or it may deliver an
+// event into it as it is torn down.
+QNetworkAccessManager* istemci();
 
 // Only HTTPS goes out; plain HTTP only to this machine.
 bool guvenliAdres(const QUrl& u);

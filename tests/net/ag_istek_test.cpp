@@ -1,13 +1,23 @@
 // Requests to devices of the venue's network over TLS: a certificate nobody
-// vouches for is taken from the device at its own address only.
+// vouches for is taken from the device at its own address only. Requests
+// still out when the program ends go before the application does.
 
 #include "data/net/ag_cihazi.h"
 #include "data/net/ag_istek.h"
+#include "core/tek_istek.h"
 #include "sahte_bulut.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -53,4 +63,65 @@ TEST(AgIstek, RouterOverHttpsTakesItsOwnCertificate)
     // The fake is no router: it answers, which is the point.
     ASSERT_TRUE(r->has_value());
     EXPECT_TRUE(r->value().startsWith(u"Ağ cihazı cevap vermedi ("_s)) << r->value().toStdString();
+}
+
+namespace {
+
+// In the child, after main has returned and the application is gone.
+void agIplikleriniSay()
+{
+    int n = 0;
+    const QString gorevler = u"/proc/self/task/"_s;
+    for (const QString& t : QDir(gorevler).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(gorevler + t + u"/comm"_s);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().startsWith("QNetworkAccess"))
+            ++n;
+    }
+    std::printf("KALAN %d\n", n);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+// DARE_COCUK_ISTEK: requests of both kinds to a server that takes the
+// connection and never answers; the test returns while they are out.
+TEST(AgIstekCikis, DISABLED_Cocuk)
+{
+    if (qEnvironmentVariable("DARE_COCUK_ISTEK").isEmpty())
+        GTEST_SKIP();
+    std::atexit(agIplikleriniSay);
+    static QTcpServer sunucu; // lives on after the application, as a leaked peer would
+    ASSERT_TRUE(sunucu.listen(QHostAddress::LocalHost));
+    static QList<QTcpSocket*> tutulan;
+    QObject::connect(&sunucu, &QTcpServer::newConnection, [] {
+        while (QTcpSocket* c = sunucu.nextPendingConnection())
+            tutulan << c;
+    });
+    const QUrl adres(u"http://127.0.0.1:"_s + QString::number(sunucu.serverPort()) + u"/x"_s);
+    for (int i = 0; i < 3; ++i)
+        tek_istek::gonder("GET", adres, {}, 5000, 5000, [](const tek_istek::Sonuc&) { std::puts("CEVAP"); });
+    ag_istek::Istek r;
+    r.adres = adres;
+    ag_istek::gonder(r, [](const ag_istek::Cevap&) { std::puts("CEVAP"); });
+    ASSERT_TRUE(QTest::qWaitFor([] { return tutulan.size() == 4; }, 5000));
+}
+
+// A request's client runs a network thread of its own. One still out when
+// the program ends used to outlive the application and could deliver an
+// event into it while it was torn down (a crash at exit, now and then).
+TEST(AgIstekCikis, RequestsStillOutEndBeforeTheApplicationUnanswered)
+{
+    QProcess cocuk;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(u"DARE_COCUK_ISTEK"_s, u"1"_s);
+    cocuk.setProcessEnvironment(ortam);
+    cocuk.start(QCoreApplication::applicationFilePath(),
+                {u"--gtest_filter=AgIstekCikis.DISABLED_Cocuk"_s, u"--gtest_also_run_disabled_tests"_s});
+    ASSERT_TRUE(cocuk.waitForFinished(30000));
+    const QByteArray cikti = cocuk.readAllStandardOutput();
+    EXPECT_EQ(cocuk.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cocuk.exitCode(), 0) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains("[  PASSED  ] 1 test")) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains("KALAN 0")) << cikti.toStdString();
+    EXPECT_FALSE(cikti.contains("CEVAP")) << "nobody is left to take an answer";
 }

@@ -1,5 +1,7 @@
 #include "data/net/ag_istek.h"
 
+#include "core/tek_istek.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -68,7 +70,7 @@ void gonder(const Istek& istek, std::function<void(const Cevap&)> bitince)
 {
     auto is = std::make_shared<Is>();
     is->bitince = std::move(bitince);
-    is->ag = new QNetworkAccessManager;
+    is->ag = tek_istek::istemci();
     is->ag->setAutoDeleteReplies(false);
 
     QNetworkRequest r(istek.adres);

@@ -50,13 +50,19 @@ protected:
             ASSERT_NE(zemin, nullptr);
             EXPECT_FALSE(zemin->kartlar().isEmpty());
             // Every station's name reads whole on the cards drawn (those
-            // scrolled out of sight are not painted), at both sizes.
+            // scrolled out of sight are not painted), at both sizes, and a
+            // device or game chip is whole or not there.
             int cizilen = 0;
             for (SuruklenenKart* k : zemin->kartlar()) {
-                if (k->kart()->gorunenAd().isEmpty())
+                const PsKarti* kart = k->kart();
+                if (kart->gorunenAd().isEmpty())
                     continue;
                 ++cizilen;
-                EXPECT_EQ(k->kart()->gorunenAd(), k->kart()->gorunum().ad) << ad.toStdString() << " " << boyut.width();
+                EXPECT_EQ(kart->gorunenAd(), kart->gorunum().ad) << ad.toStdString() << " " << boyut.width();
+                if (!kart->gorunenCip().isEmpty() && !kart->gorunum().cihazFarkli) {
+                    EXPECT_EQ(kart->gorunenCip(), kart->gorunum().cihaz.value_or(QString()))
+                        << ad.toStdString() << " " << boyut.width();
+                }
             }
             EXPECT_GE(cizilen, 4);
         }

@@ -427,16 +427,25 @@ void PsKarti::baslikBoya(QPainter& p, qreal sol, qreal sag, const Dikey& dk)
     _gorunenAd = am.elidedText(_g.ad, Qt::ElideRight, adG + 1);
     p.drawText(QRectF(x, baslikOrta - am.height() / 2, adG + 1, am.height()), Qt::AlignLeft | Qt::AlignVCenter,
                _gorunenAd);
+    const QRectF adAlani(x, baslikOrta - am.height() / 2, adG + 1, am.height());
     x += adG + 6;
-    if (_g.cihaz && sagX - x > 24) {
-        const qreal cipG = std::min(cm.horizontalAdvance(*_g.cihaz) + 10, sagX - x);
+    _gorunenCip.clear();
+    // A chip whose whole text does not fit gives way too, its text under
+    // the pointer on the name, rather than a cut word ("Cutt…"); one that
+    // warns of a device other than the tariff's stays, cut if it must.
+    const qreal tamCip = _g.cihaz ? cm.horizontalAdvance(*_g.cihaz) + 10 : 0;
+    if (_g.cihaz && !_g.cihazFarkli && tamCip > sagX - x)
+        _ipuclari.append({adAlani.toAlignedRect(), *_g.cihaz});
+    else if (_g.cihaz && sagX - x > 24) {
+        const qreal cipG = std::min(tamCip, sagX - x);
         const QRectF cip(x, baslikOrta - (cm.height() + 2) / 2, cipG, cm.height() + 2);
         p.setPen(QPen(c(_g.cihazKenar), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(cip.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
         p.setFont(cipYazi);
         p.setPen(c(_g.cihazFarkli ? r.uyari : _g.ikincil));
-        p.drawText(cip, Qt::AlignCenter, cm.elidedText(*_g.cihaz, Qt::ElideRight, cipG - 6));
+        _gorunenCip = cm.elidedText(*_g.cihaz, Qt::ElideRight, cipG - 6);
+        p.drawText(cip, Qt::AlignCenter, _gorunenCip);
     }
 }
 

@@ -53,9 +53,11 @@ public:
     // The text under a point of the card, as last painted.
     std::optional<QString> ipucuAt(QPoint nokta) const;
     // The header as last painted: the name as shown (cut when it did not
-    // fit) and whether the badge was a dot.
+    // fit), whether the badge was a dot and the device chip's text as shown
+    // (empty when the chip gave way).
     const QString& gorunenAd() const { return _gorunenAd; }
     bool rozetNokta() const { return _rozetNokta; }
+    const QString& gorunenCip() const { return _gorunenCip; }
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
@@ -88,6 +90,7 @@ private:
     int _boyama = 0;
     QString _gorunenAd;
     bool _rozetNokta = false;
+    QString _gorunenCip;
     QList<std::pair<QRect, QString>> _ipuclari;
     QList<std::pair<QRect, QString>> _baglantilar;
 };

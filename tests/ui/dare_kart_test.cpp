@@ -206,6 +206,22 @@ TEST_F(DareKart, StateLinesReadOnTheBilliardCloth)
         ac(*d, q("b1"), 2, 60);
         ASSERT_TRUE(gor("b1").durumSatiri.startsWith(u"Ücretsiz iptal"_s)) << gor("b1").durumSatiri.toStdString();
         okunur(gor("b1").durumSatiri, gor("b1").durumRengi);
+        // The header's gift and deposit icons stand out from the cloth.
+        Session& ot = *DareIslemleri::sessionOf(*d, q("b1"));
+        ot.ucretsiz = true;
+        ot.emanetler << q("Telefon");
+        DareIslemleri::duraklat(*d, q("b1"), saat1530(1));
+        const KartGorunumu g = gor("b1");
+        ASSERT_TRUE(g.hediye);
+        ASSERT_TRUE(g.emanet);
+        EXPECT_GE(okunur_yazi::karsitlik(g.hediyeRengi, g.arka), 3.0) << "gift";
+        EXPECT_GE(okunur_yazi::karsitlik(g.emanetRengi, g.arka), 3.0) << "deposit";
+        // Time up: the overdue figure in its warning colour.
+        SetUp();
+        d->masalar[4].cuha = cuha;
+        ac(*d, q("b1"), 90, 60);
+        ASSERT_EQ(gor("b1").durum, StationState::doldu);
+        EXPECT_GE(okunur_yazi::karsitlik(gor("b1").rakamRengi, gor("b1").arka), 3.0) << "overdue figure";
     }
 }
 

@@ -186,6 +186,13 @@ KartGorunumu kartGorunumu(const DareStore& d, const KartOrtami& o, const DareRen
         k.emanetRengi = k.sinif == KartSinifi::simulator ? 0xFFFFB37A : r.uyari;
     }
     k.hediye = ot && ot->ucretsiz && k.durum != StationState::acik;
+    k.hediyeRengi = r.basari;
+    // The header's small icons on the billiard cloth are lifted until they
+    // stand out from it (3 : 1, as for any mark that is not text).
+    if (k.sinif == KartSinifi::bilardo) {
+        k.hediyeRengi = okunur_yazi::yeterli(k.hediyeRengi, k.arka, 3.0);
+        k.emanetRengi = okunur_yazi::yeterli(k.emanetRengi, k.arka, 3.0);
+    }
     if (odaAdi)
         k.oda = s.alan;
 
@@ -279,6 +286,9 @@ KartGorunumu kartGorunumu(const DareStore& d, const KartOrtami& o, const DareRen
     if (k.sinif == KartSinifi::bilardo)
         k.durumRengi = okunur_yazi::yeterli(k.durumRengi, k.arka);
     k.rakamRengi = k.durum == StationState::doldu ? r.uyari : k.birincil;
+    // The large figure reads on the cloth too (3 : 1, as large text).
+    if (k.sinif == KartSinifi::bilardo)
+        k.rakamRengi = okunur_yazi::yeterli(k.rakamRengi, k.arka, 3.0);
     if (o.ayar.ilerleme && !k.kucuk())
         k.cubuk = cubuk;
     if (o.ayar.tutar)

@@ -65,6 +65,7 @@ struct KartGorunumu
     std::optional<QString> emanet; // tooltip text "Emanet: …"
     QRgb emanetRengi = 0;
     bool hediye = false;
+    QRgb hediyeRengi = 0;
     std::optional<QString> oda;
 
     // Body of a free station.

@@ -405,7 +405,7 @@ void PsKarti::baslikBoya(QPainter& p, qreal sol, qreal sag, const Dikey& dk)
         sagX -= ks + 4;
     };
     if (_g.hediye)
-        kucukSimge([&](const QRectF& s) { simgeBoya(p, KartSimgesi::hediye, s, c(r.basari)); }, QString());
+        kucukSimge([&](const QRectF& s) { simgeBoya(p, KartSimgesi::hediye, s, c(_g.hediyeRengi)); }, QString());
     if (_g.emanet)
         kucukSimge([&](const QRectF& s) { simgeBoya(p, CerceveSimgesi::kutu, s, c(_g.emanetRengi)); },
                    *_g.emanet);

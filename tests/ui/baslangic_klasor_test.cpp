@@ -45,6 +45,11 @@ QPointer<Baslangic> g_cocuk;
 int cocukGirisi(DareHost* host)
 {
     g_cocuk = Baslangic::programiBaslat(*host->pencere, g_cocukKlasoru);
+    if (g_cocuk)
+        QObject::connect(g_cocuk, &QObject::destroyed, [] {
+            std::printf("ÇALIŞMA BİTTİ, uygulama %s\n", QCoreApplication::instance() ? "duruyor" : "yok");
+            std::fflush(stdout);
+        });
     return g_cocuk ? 0 : 1;
 }
 
@@ -332,6 +337,8 @@ TEST(BaslangicKlasor, KapanistakiYenidenYazimYerineKonur)
     ASSERT_TRUE(c.bitir()) << c.cikti().toStdString();
     ASSERT_EQ(c.surec().exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(c.cikti().contains(u"SONUC 0"_s)) << c.cikti().toStdString();
+    // The run's objects go while the application still stands.
+    EXPECT_TRUE(c.cikti().contains(u"ÇALIŞMA BİTTİ, uygulama duruyor"_s)) << c.cikti().toStdString();
 
     EXPECT_FALSE(QFile::exists(klasor + u"/veri.json.yaziliyor"_s));
     EXPECT_FALSE(QFile::exists(klasor + u"/veri.gunluk.yeni"_s));

@@ -98,8 +98,16 @@ Baslangic::Baslangic(PencereHizmeti& pencere, QString veriKlasoru, QObject* ust)
 Baslangic* Baslangic::programiBaslat(PencereHizmeti& pencere, QString veriKlasoru)
 {
     auto* b = new Baslangic(pencere, std::move(veriKlasoru), QCoreApplication::instance());
-    if (b->calistir())
+    if (b->calistir()) {
+        // The run goes first thing as the application is destroyed, while
+        // it still stands: the network clients of the run (the cloud link,
+        // the servers' peers) stop their threads then, and none of those
+        // threads can deliver an event into an application half gone.
+        static QPointer<Baslangic> calisan;
+        calisan = b;
+        qAddPostRoutine([] { delete calisan.data(); });
         return b;
+    }
     delete b;
     return nullptr;
 }

@@ -13,6 +13,8 @@
 #include "features/shell/tema.h"
 #include "features/shell/yontem_sayim_satiri.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTableView>
 
 
@@ -89,6 +91,39 @@ protected:
         }
     }
 
+    // In the end-of-period card no text sits close on a button: a line of
+    // text above or below a button it overlaps sideways keeps at least
+    // `enAz` pixels between its letters and the button's edge.
+    void bitisYazilariDugmelerdenAyri(QSize boyut)
+    {
+        constexpr int enAz = 12;
+        auto* kart = ekran->findChild<QWidget*>(u"bitisSecici"_s);
+        ASSERT_NE(kart, nullptr);
+        const auto yerinde = [kart](const QWidget* w, QRect r) { return r.translated(w->mapTo(kart, QPoint())); };
+        int cift = 0;
+        for (const QLabel* l : kart->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(kart) || l->text().isEmpty())
+                continue;
+            const int hiza = int(QStyle::visualAlignment(l->layoutDirection(), l->alignment()));
+            const QRect yazi = yerinde(l, l->fontMetrics().boundingRect(
+                                              l->contentsRect(), hiza | (l->wordWrap() ? int(Qt::TextWordWrap) : 0),
+                                              l->text()));
+            for (const QAbstractButton* b : kart->findChildren<QAbstractButton*>()) {
+                if (!b->isVisibleTo(kart))
+                    continue;
+                const QRect dugme = yerinde(b, b->rect());
+                if (dugme.right() < yazi.left() || dugme.left() > yazi.right())
+                    continue;
+                ++cift;
+                const int ara = dugme.top() >= yazi.bottom() ? dugme.top() - yazi.bottom() - 1
+                                                             : yazi.top() - dugme.bottom() - 1;
+                EXPECT_GE(ara, enAz) << l->text().toStdString() << " / " << b->text().toStdString() << " @"
+                                     << boyut.width();
+            }
+        }
+        EXPECT_GT(cift, 0) << "@" << boyut.width();
+    }
+
     void yarimSayim()
     {
         SayimPaneli* p = ekran->sayimPaneli();
@@ -122,6 +157,7 @@ TEST_P(GunSonuGoruntu, YoneticiVeKasiyer)
             ciz(ekran.get(), kim + u"_"_s + QString::number(boyut.width()), boyut);
             if (yoneticiMi)
                 odemeSatirlariSigar(boyut);
+            bitisYazilariDugmelerdenAyri(boyut);
         }
         // The panel and the main column at their full height, checked as
         // the rest.

@@ -306,10 +306,44 @@ TEST_P(GoruntuAraci, Seciciler)
     ciz(new MusteriSecDialog(nullptr, k, QStringLiteral("Borç kime yazılacak?")), QStringLiteral("musteri_sec"));
     MusteriKaynagi bos;
     bos.ara = [](const QString&) { return QList<MusteriOzeti>(); };
-    auto* form = new MusteriSecDialog(nullptr, bos);
-    form->aramaAyarla(QStringLiteral("Zeynep"));
-    form->yeniMusteriFormu();
-    ciz(form, QStringLiteral("musteri_yeni"));
+    {
+        // Opened from the search page, as the cashier does: the form is as
+        // tall as its fields and buttons, with no blank band left over from
+        // the taller list, and the list gets back the size it was given on
+        // "Geri".
+        MusteriSecDialog form(nullptr, bos);
+        form.setAutoFillBackground(true);
+        form.adjustSize();
+        form.show();
+        goruntu::bekle();
+        const QSize aramaBoyu = form.size();
+        form.aramaAyarla(QStringLiteral("Zeynep"));
+        form.yeniMusteriFormu();
+        goruntu::kaydet(&form, QStringLiteral("musteri_yeni"), GetParam() == Parlaklik::koyu);
+        goruntu::denetle(&form, QStringLiteral("musteri_yeni"), GetParam() == Parlaklik::koyu);
+        QWidget* sayfa = form.kaydetDugmesi()->parentWidget();
+        int alanlarinAlti = 0;
+        for (const QWidget* w : sayfa->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w != form.kaydetDugmesi() && w != form.geriDugmesi())
+                alanlarinAlti = std::max(alanlarinAlti, w->geometry().bottom());
+        const QRect kaydet(form.kaydetDugmesi()->mapTo(&form, QPoint()), form.kaydetDugmesi()->size());
+        EXPECT_LE(form.kaydetDugmesi()->y() - alanlarinAlti - 1, 24) << "blank band above the buttons";
+        EXPECT_LE(form.height() - 1 - kaydet.bottom(), 24) << "blank band under the buttons";
+        EXPECT_EQ(form.width(), aramaBoyu.width());
+        form.geriDugmesi()->click();
+        goruntu::bekle();
+        EXPECT_EQ(form.size(), aramaBoyu);
+        // A search page the cashier made larger is given back as large.
+        const QSize buyuk = aramaBoyu + QSize(40, 60);
+        form.resize(buyuk);
+        goruntu::bekle();
+        form.yeniMusteriFormu();
+        goruntu::bekle();
+        EXPECT_LT(form.height(), aramaBoyu.height());
+        form.geriDugmesi()->click();
+        goruntu::bekle();
+        EXPECT_EQ(form.size(), buyuk);
+    }
 
     QList<MasaOzeti> masalar;
     for (int i = 1; i <= 7; ++i)

@@ -322,11 +322,16 @@ QWidget* GunSonuScreen::bitisSecici(const BitisBilgisi& b)
     auto* ic = new QWidget;
     auto* l = new QVBoxLayout(ic);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
-    l->addWidget(duzYazi(u"Gün sonu nereye kadar alınsın?"_s, 15, 800, r.yazi));
+    // The heading and its line read as one block; the chips and the advice
+    // stand clear of them and of each other.
+    l->setSpacing(12);
+    auto* yazilar = new QVBoxLayout;
+    yazilar->setSpacing(4);
+    yazilar->addWidget(duzYazi(u"Gün sonu nereye kadar alınsın?"_s, 15, 800, r.yazi));
     auto* baslangic = sarilanYazi(b.baslangic, 12, 400, r.yaziSoluk);
     baslangic->setObjectName(u"baslangicSatiri"_s);
-    l->addWidget(baslangic);
+    yazilar->addWidget(baslangic);
+    l->addLayout(yazilar);
 
     auto* cipler = new QWidget;
     auto* akis = new AkisDuzeni(cipler, 8, 8);
@@ -351,7 +356,7 @@ QWidget* GunSonuScreen::bitisSecici(const BitisBilgisi& b)
         auto* o = new QWidget;
         auto* ol = new QVBoxLayout(o);
         ol->setContentsMargins(0, 0, 0, 0);
-        ol->setSpacing(8);
+        ol->setSpacing(12);
         ol->addWidget(sarilanYazi(b.oneri, 13, 700, r.uyari));
         QPushButton* dugmeB = dugmeGunSonu(u"oneriDugmesi"_s, u"Gün sonunu "_s + b.kapanisSaati + u"'e kadar al"_s, true);
         const Tarih B = b.B;

@@ -17,7 +17,6 @@ MusteriSecDialog::MusteriSecDialog(QWidget* parent, MusteriKaynagi kaynak, const
     : TemelDialog(parent, baslik), _kaynak(std::move(kaynak)), _baslik(baslik), _yigin(new QStackedWidget(this))
 {
     const DareRenk& r = renk();
-    setMinimumSize(460, 520);
     icerik()->addWidget(_yigin, 1);
 
     // Search mode.
@@ -91,11 +90,46 @@ MusteriSecDialog::MusteriSecDialog(QWidget* parent, MusteriKaynagi kaynak, const
     _kaydet->setAutoDefault(false);
     connect(_geri, &QPushButton::clicked, this, [this] {
         basligiDegistir(_baslik);
-        _yigin->setCurrentIndex(0);
+        sayfaGoster(0);
     });
     connect(_kaydet, &QPushButton::clicked, this, &MusteriSecDialog::kaydet);
 
+    sayfaGoster(0);
     listeyiKur();
+}
+
+// The dialog takes the height of the page it shows: the search page keeps
+// room for its list (and the size it had when the form was opened), the
+// form is only as tall as its fields and buttons. A dialog on screen keeps
+// its centre.
+void MusteriSecDialog::sayfaGoster(int sayfa)
+{
+    const bool formaGecis = sayfa == 1 && _yigin->currentIndex() != 1;
+    if (formaGecis && isVisible())
+        _aramaBoyu = size();
+    _yigin->setCurrentIndex(sayfa);
+    // The hidden page's height does not count in the stack's size.
+    for (int i = 0; i < _yigin->count(); ++i)
+        _yigin->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                         i == sayfa ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    const bool form = sayfa == 1;
+    setMinimumSize(460, form ? 0 : 520);
+    if (!isVisible())
+        return;
+    const QRect once = geometry();
+    QSize yeni = once.size();
+    if (form) {
+        layout()->activate();
+        const int gereken =
+            layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalSizeHint().height();
+        yeni.setHeight(qMax(gereken, minimumHeight()));
+    } else if (_aramaBoyu.isValid()) {
+        yeni = _aramaBoyu.expandedTo(minimumSize());
+    }
+    if (yeni == once.size())
+        return;
+    resize(yeni);
+    move(once.x() + (once.width() - yeni.width()) / 2, once.y() + (once.height() - yeni.height()) / 2);
 }
 
 void MusteriSecDialog::aramaAyarla(const QString& metin)
@@ -161,7 +195,7 @@ void MusteriSecDialog::yeniMusteriFormu()
     basligiDegistir(QStringLiteral("Yeni müşteri"));
     _ad->metinAyarla(_arama.trimmed());
     _kaydet->setEnabled(!_arama.trimmed().isEmpty());
-    _yigin->setCurrentIndex(1);
+    sayfaGoster(1);
     _ad->odakAlani()->setFocus();
 }
 

@@ -4,6 +4,8 @@
 #include "features/shell/secici_verileri.h"
 #include "features/shell/temel_dialog.h"
 
+#include <QSize>
+
 #include <optional>
 
 class MetinKutusu;
@@ -38,12 +40,14 @@ public:
 private:
     void listeyiKur();
     void kaydet();
+    void sayfaGoster(int sayfa);
 
     MusteriKaynagi _kaynak;
     QString _baslik;
     QString _arama;
     QList<MusteriOzeti> _liste;
     std::optional<QString> _secilen;
+    QSize _aramaBoyu;
 
     QStackedWidget* _yigin;
     MetinKutusu* _aramaKutusu;

@@ -45,6 +45,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -64,13 +67,16 @@ protected:
         saat::serbest();
     }
 
-    // Shows the widget on a window of the theme's background and draws it.
-    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
+    // Shows the widget on a window of the theme's background and draws it;
+    // `sonra` looks at it while it is still on screen.
+    void ciz(QWidget* w, const QString& ad, QSize boyut = QSize(), const std::function<void()>& sonra = {})
     {
         std::unique_ptr<QWidget> sahip(w);
         w->setAutoFillBackground(true);
         goruntu::cizVeDenetle(w, ad, GetParam() == Parlaklik::koyu, boyut);
         EXPECT_GT(w->width(), 10) << ad.toStdString();
+        if (sonra)
+            sonra();
     }
 
     static QWidget* sutun(const QList<QWidget*>& ogeler, int ara = 12)
@@ -134,9 +140,21 @@ TEST_P(GoruntuAraci, YapiTaslari)
     govde->layout()->setContentsMargins(0, 0, 0, 0);
     auto* dolu = new QPushButton(QStringLiteral("Kaydet"));
     dolu->setProperty("dolu", true);
+    auto* cerceveli = new QPushButton(QStringLiteral("Dışa aktar"));
+    auto* ayYazisi = duzYazi(QStringLiteral("12.2026"), 15, 700, r.yazi);
     ciz(new Sayfa(QStringLiteral("Yapı taşları"), QStringLiteral("Ekranların ortak parçaları"),
-                  {new QPushButton(QStringLiteral("Dışa aktar")), dolu}, govde, false),
-        QStringLiteral("yapi_taslari"), QSize(900, 640));
+                  {cerceveli, dolu, ayYazisi}, govde, false),
+        QStringLiteral("yapi_taslari"), QSize(900, 640), [&] {
+            // The header's outlined and filled buttons stand side by side
+            // as one row: one height, one top and one bottom line; a plain
+            // text beside them keeps its own height on the same bottom line.
+            const QRect a = cerceveli->geometry(), b = dolu->geometry();
+            EXPECT_EQ(a.height(), b.height());
+            EXPECT_EQ(a.top(), b.top());
+            EXPECT_GE(b.height(), 44);
+            EXPECT_LT(ayYazisi->height(), b.height());
+            EXPECT_EQ(ayYazisi->geometry().bottom(), b.bottom());
+        });
 }
 
 TEST_P(GoruntuAraci, Grafikler)
@@ -244,6 +262,48 @@ TEST_P(GoruntuAraci, TakvimOkunur)
             for (int x = 0; x < resim.width(); ++x)
                 enCok = std::max(enCok, okunur_yazi::karsitlik(resim.pixel(x, y), zemin));
         EXPECT_GE(enCok, 4.5) << ad;
+    }
+    // The month arrows are the kit's line icons in the heading's text
+    // colour: every pixel of a button is the bar, the arrow's colour or a
+    // blend of the two (no colours of a foreign icon set), the arrow reads
+    // on the bar, and each points its way.
+    const QColor okRengi = DareRenk::c(okunur_yazi::uzerinde(renk().ana));
+    for (const auto& [ad, sola] : {std::pair{"qt_calendar_prevmonth", true}, std::pair{"qt_calendar_nextmonth", false}}) {
+        auto* b = t->findChild<QWidget*>(QString::fromLatin1(ad));
+        ASSERT_NE(b, nullptr) << ad;
+        ASSERT_TRUE(b->isVisible()) << ad;
+        const QImage resim = t->grab(b->geometry().translated(b->parentWidget()->mapTo(t, QPoint()))).toImage();
+        const QColor zemin = resim.pixelColor(1, 1);
+        EXPECT_GE(okunur_yazi::karsitlik(okRengi.rgb(), zemin.rgb()), 3.0) << ad;
+        int yabanci = 0;
+        double ortaX = 0, ucX = 0;
+        int ortaSay = 0, ucSay = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x) {
+                const QColor c = resim.pixelColor(x, y);
+                // How far along from the bar to the arrow's colour, and how
+                // far off that line.
+                const double d[3] = {okRengi.redF() - zemin.redF(), okRengi.greenF() - zemin.greenF(),
+                                     okRengi.blueF() - zemin.blueF()};
+                const double p[3] = {c.redF() - zemin.redF(), c.greenF() - zemin.greenF(), c.blueF() - zemin.blueF()};
+                const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+                const double oran = std::clamp((p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / dd, 0.0, 1.0);
+                double sapma = 0;
+                for (int i = 0; i < 3; ++i)
+                    sapma += (p[i] - oran * d[i]) * (p[i] - oran * d[i]);
+                if (std::sqrt(sapma) > 0.08)
+                    ++yabanci;
+                if (oran > 0.5) {
+                    // The arrow's tip is in its middle rows, its ends above and below.
+                    const bool orta = std::abs(y - resim.height() / 2) <= 1;
+                    (orta ? ortaX : ucX) += x;
+                    ++(orta ? ortaSay : ucSay);
+                }
+            }
+        EXPECT_EQ(yabanci, 0) << ad;
+        ASSERT_GT(ortaSay, 0) << ad;
+        ASSERT_GT(ucSay, 0) << ad;
+        EXPECT_EQ(ortaX / ortaSay < ucX / ucSay, sola) << ad;
     }
     for (int g = Qt::Monday; g <= Qt::Sunday; ++g) {
         const QBrush yazi = t->weekdayTextFormat(Qt::DayOfWeek(g)).foreground();

@@ -21,6 +21,7 @@
 #include "features/stok/stok_screen.h"
 #include "features/stok/urun_penceresi.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -106,6 +107,15 @@ TEST_P(StokCizim, TheStockTabsInTheFrame)
         auto* ekran = qobject_cast<StokScreen*>(shell.ekran());
         ASSERT_NE(ekran, nullptr);
         ciz(&shell, u"stok_urunler_"_s + boyutAdi(boyut), boyut);
+        // The header's two outlined buttons and its filled one: one height.
+        const auto* ekle = ekran->findChild<QPushButton*>(u"urunEkle"_s);
+        ASSERT_NE(ekle, nullptr);
+        for (const QString& ad : {u"sayimYap"_s, u"stokGirisi"_s}) {
+            const auto* b = ekran->findChild<QPushButton*>(ad);
+            ASSERT_NE(b, nullptr) << ad.toStdString();
+            EXPECT_EQ(std::pair(b->y(), b->height()), std::pair(ekle->y(), ekle->height()))
+                << ad.toStdString() << " " << boyutAdi(boyut).toStdString();
+        }
         for (int sekme = 1; sekme < 3; ++sekme) {
             ekran->sekmeCipleri()[sekme]->click();
             ciz(&shell, (sekme == 1 ? u"stok_sayimlar_"_s : u"stok_personel_"_s) + boyutAdi(boyut), boyut);
@@ -134,6 +144,37 @@ TEST_P(StokCizim, TheDialogs)
         StokGirisPenceresi w(&pencere, *d, std::nullopt);
         w.barkodAlani()->setText(u"8690000000017"_s);
         ciz(&w, u"stok_girisi"_s);
+        // The product list's arrow stands alone on the box's fill: inside
+        // the border, the box's right end differs from the fill only in a
+        // spot the size of an arrow, no frame around it.
+        const QImage resim = w.urunListesi()->grab().toImage();
+        const QRect ic = resim.rect().adjusted(1, 1, -1, -1);
+        const QColor dolgu = DareRenk::c(renk().panel);
+        QRect murekkep;
+        for (int y = ic.top(); y <= ic.bottom(); ++y)
+            for (int x = ic.right() - 35; x <= ic.right(); ++x) {
+                const bool kose = x > ic.right() - 6 && (y < ic.top() + 6 || y > ic.bottom() - 6);
+                const QColor c = resim.pixelColor(x, y);
+                if (!kose && std::max({std::abs(c.red() - dolgu.red()), std::abs(c.green() - dolgu.green()),
+                                       std::abs(c.blue() - dolgu.blue())}) > 12)
+                    murekkep |= QRect(x, y, 1, 1);
+            }
+        ASSERT_FALSE(murekkep.isEmpty()) << "no arrow";
+        // An arrow pointing down: wider at its top than at its bottom.
+        const auto genislik = [&](int y) {
+            int n = 0;
+            for (int x = murekkep.left(); x <= murekkep.right(); ++x) {
+                const QColor c = resim.pixelColor(x, y);
+                n += std::max({std::abs(c.red() - dolgu.red()), std::abs(c.green() - dolgu.green()),
+                               std::abs(c.blue() - dolgu.blue())}) > 12;
+            }
+            return n;
+        };
+        EXPECT_GT(genislik(murekkep.top()), genislik(murekkep.bottom()) + 2);
+        EXPECT_LE(murekkep.width(), 14) << murekkep.x() << "," << murekkep.y() << " in " << resim.width() << "x"
+                                        << resim.height();
+        EXPECT_LE(murekkep.height(), 10) << murekkep.x() << "," << murekkep.y() << " in " << resim.width() << "x"
+                                         << resim.height();
     }
     {
         StokGirisPenceresi w(&pencere, *d, *DareIslemleri::urun(*d, u"kola"_s));

@@ -106,6 +106,12 @@ void ciz(QPainter& p, Simge s, const QColor& renk)
         p.drawEllipse(QPointF(15, 11), 4.5, 4.5);
         p.drawLine(QPointF(18.2, 14.2), QPointF(21, 17));
         break;
+    case Simge::solOk:
+        p.drawPolyline(QPolygonF({QPointF(15.5, 5), QPointF(8.5, 12), QPointF(15.5, 19)}));
+        break;
+    case Simge::sagOk:
+        p.drawPolyline(QPolygonF({QPointF(8.5, 5), QPointF(15.5, 12), QPointF(8.5, 19)}));
+        break;
     case Simge::kalem:
         p.drawPolygon(QPolygonF({QPointF(5, 19), QPointF(6, 15), QPointF(16, 5), QPointF(19, 8), QPointF(9, 18)}));
         p.drawLine(QPointF(14, 7), QPointF(17, 10));

@@ -7,7 +7,9 @@
 
 enum class Simge {
     kilit, takvim, kisiEkle, onay, eksi, arti, kapat, kucult, buyut, tarayici,
-    goz, gozKapali, cikar, ekle, geriAl, cop, agAra, kalem
+    goz, gozKapali, cikar, ekle, geriAl, cop, agAra, kalem,
+    // chevrons pointing left and right
+    solOk, sagOk
 };
 
 QIcon simge(Simge s, const QColor& renk, int boyut = 18);

@@ -1,8 +1,10 @@
 #include "features/shell/tema.h"
 
 #include "features/shell/okunur_yazi.h"
+#include "features/shell/simgeler.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,11 +29,23 @@ QString css(QRgb r)
 
 // Tick boxes and radio buttons drawn in the theme's colours. The stock
 // styles outline them in a shade of the window colour, which on a dark panel
-// leaves an empty box all but invisible; the rest is the platform's style.
+// leaves an empty box all but invisible. A calendar's month arrows are the
+// kit's chevrons in the colour of its heading's text. The rest is the
+// platform's style.
 class IsaretStili final : public QProxyStyle
 {
 public:
     IsaretStili() { setObjectName(QStringLiteral("isaretStili")); }
+
+    QIcon standardIcon(StandardPixmap s, const QStyleOption* o, const QWidget* w) const override
+    {
+        if ((s == SP_ArrowLeft || s == SP_ArrowRight) && qobject_cast<const QCalendarWidget*>(w)) {
+            // The heading is a bar of the accent colour.
+            const QColor c = DareRenk::c(okunur_yazi::uzerinde(Tema::gecerli().ana));
+            return simge(s == SP_ArrowLeft ? Simge::solOk : Simge::sagOk, c);
+        }
+        return QProxyStyle::standardIcon(s, o, w);
+    }
 
     void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override
     {

@@ -3,6 +3,7 @@
 #include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -331,8 +332,25 @@ Sayfa::Sayfa(const QString& baslik, const QString& altBaslik, const QList<QWidge
         yazilar->addWidget(alt);
     }
     ust->addLayout(yazilar, 1);
-    for (QWidget* e : eylemler)
-        ust->addWidget(e, 0, Qt::AlignBottom);
+    // The actions stand on the header's bottom line. Its buttons, outlined
+    // and filled alike, take the height of the tallest of them, so that they
+    // read as one row; anything else keeps its own height.
+    if (!eylemler.isEmpty()) {
+        auto* eylemSirasi = new QHBoxLayout;
+        eylemSirasi->setSpacing(8);
+        eylemSirasi->setAlignment(Qt::AlignBottom);
+        for (QWidget* e : eylemler) {
+            if (qobject_cast<QAbstractButton*>(e)) {
+                QSizePolicy sp = e->sizePolicy();
+                sp.setVerticalPolicy(QSizePolicy::Preferred);
+                e->setSizePolicy(sp);
+                eylemSirasi->addWidget(e);
+            } else {
+                eylemSirasi->addWidget(e, 0, Qt::AlignBottom);
+            }
+        }
+        ust->addLayout(eylemSirasi);
+    }
     d->addLayout(ust);
     if (govde)
         d->addWidget(govde, kaydirilir ? 0 : 1);

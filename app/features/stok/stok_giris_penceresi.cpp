@@ -55,10 +55,18 @@ StokGirisPenceresi::StokGirisPenceresi(QWidget* parent, const DareStore& d, cons
             _liste->addItem(p->name + u" · stok "_s + QString::number(p->stok), p->id);
         _liste->setCurrentIndex(-1);
         _liste->setMinimumHeight(40);
+        // A box with a border of its own draws its drop-down as a bevelled
+        // button unless told otherwise: the drop-down is left bare and its
+        // arrow a small triangle in the secondary text colour, drawn as the
+        // top border of an empty box whose sides take the box's fill (a side
+        // left transparent would not mitre the corners).
         _liste->setStyleSheet(u"QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
-                              u" padding: 6px 8px; font-size: 14px; }"_s.arg(DareRenk::c(r.panel).name(),
-                                                                              DareRenk::c(r.yazi).name(),
-                                                                              DareRenk::c(r.kenar).name()));
+                              u" padding: 6px 8px; font-size: 14px; }"
+                              u"QComboBox::drop-down { border: none; width: 28px; }"
+                              u"QComboBox::down-arrow { width: 0; height: 0; border-left: 5px solid %1;"
+                              u" border-right: 5px solid %1; border-top: 5px solid %4; }"_s
+                                  .arg(DareRenk::c(r.panel).name(), DareRenk::c(r.yazi).name(),
+                                       DareRenk::c(r.kenar).name(), DareRenk::c(r.yaziSoluk).name()));
         connect(_liste, &QComboBox::activated, this, [this](int i) {
             if (const Product* p = DareIslemleri::urun(_d, _liste->itemData(i).toString()))
                 sec(*p);

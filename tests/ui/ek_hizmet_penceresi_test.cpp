@@ -167,7 +167,7 @@ TEST_F(EkHizmetPenceresiTest, TheTierReachedWithTheBillPricesEveryUnit)
     ac("ps1");
     HizmetAdetSatiri* r = satir("fk");
     shell_test::temizleVeYaz(r->adetKutusu()->alan(), u"2"_s);
-    EXPECT_EQ(r->bilgiSatiri()->text(), u"0,80 TL / adet · 10+ adet: 0,80 TL"_s);
+    EXPECT_EQ(r->bilgiSatiri()->text(), u"0,80\u00a0TL / adet · 10+ adet: 0,80\u00a0TL"_s);
     EXPECT_EQ(money::tlOku(r->tutarKutusu()->metin()), 160);
     EXPECT_FALSE(r->farkli());
     r->ekleDugmesi()->click();
@@ -192,7 +192,7 @@ TEST_F(EkHizmetPenceresiTest, ATypedTotalAsksForTheRightOnlyWhenItDiffers)
     HizmetAdetSatiri* r = satir("fk");
     shell_test::temizleVeYaz(r->adetKutusu()->alan(), u"2"_s);
     shell_test::temizleVeYaz(r->tutarKutusu()->alan(), u"2"_s);
-    EXPECT_EQ(r->bilgiSatiri()->text(), u"Hesaplanan: 1,60 TL"_s);
+    EXPECT_EQ(r->bilgiSatiri()->text(), u"Hesaplanan: 1,60\u00a0TL"_s);
     EXPECT_TRUE(r->uyariRengiMi());
 
     // Asked with the sale in words; nobody approves: nothing sold, nothing said.
@@ -264,7 +264,7 @@ TEST_F(EkHizmetPenceresiTest, EkleWantsACountAndATotalThatReads)
     r->tutarKutusu()->alan()->selectAll();
     shell_test::tus(r->tutarKutusu()->alan(), Qt::Key_Backspace);
     EXPECT_FALSE(r->ekleDugmesi()->isEnabled());
-    EXPECT_EQ(r->bilgiSatiri()->text(), u"Hesaplanan: 3 TL"_s);
+    EXPECT_EQ(r->bilgiSatiri()->text(), u"Hesaplanan: 3\u00a0TL"_s);
 
     // A service without a price cannot be sold at all.
     HizmetAdetSatiri* tarama = satir("tr");
@@ -296,7 +296,7 @@ TEST_F(EkHizmetPenceresiTest, UsbOnTheDefaultTariff)
     UsbSatiri* u = p->usbSatiri();
     EXPECT_EQ(u->tutarYazisi()->text(), u"MB yaz"_s);
     EXPECT_FALSE(u->ekleDugmesi()->isEnabled());
-    EXPECT_EQ(u->altSatir()->text(), u"Kademeler oturumdaki toplam MB'ye göre uygulanır. Üst sınır 100 TL."_s);
+    EXPECT_EQ(u->altSatir()->text(), u"Kademeler oturumdaki toplam MB'ye göre uygulanır. Üst sınır 100\u00a0TL."_s);
     shell_test::yaz(u->mbKutusu()->alan(), u"300"_s);
     EXPECT_EQ(u->tutarYazisi()->text(), u"Eklenecek: 5 TL"_s);
     shell_test::tus(u->mbKutusu()->alan(), Qt::Key_Return);

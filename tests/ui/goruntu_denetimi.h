@@ -1,8 +1,9 @@
 #pragma once
 // What a person would see is wrong in a drawn screen: a label or button whose
-// text does not fit it, two widgets of one layout on top of each other or one
-// pushed out of its parent, an entry field lower than its text, and text too
-// faint for the background it is drawn on, in the light and the dark theme.
+// text does not fit it, a wrapped amount whose "TL" went onto the next line,
+// two widgets of one layout on top of each other or one pushed out of its
+// parent, an entry field lower than its text, and text too faint for the
+// background it is drawn on, in the light and the dark theme.
 //
 // A label may shorten its text with an ellipsis on purpose when it says so:
 // the property `kisaltilir` set to true and the whole text in its tooltip.
@@ -26,6 +27,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWidget>
 
@@ -178,6 +180,42 @@ inline bool bilerekKisaltir(const QWidget* w)
     return w->property("kisaltilir").toBool() && !w->toolTip().isEmpty();
 }
 
+// The lines a word-wrapped plain label breaks its text into at this width.
+inline QStringList sarilanSatirlar(const QLabel* l, const QRect& alan)
+{
+    QStringList satirlar;
+    for (const QString& paragraf : l->text().split(u'\n')) {
+        QTextLayout dizgi(paragraf, l->font());
+        QTextOption secenek(l->alignment());
+        secenek.setWrapMode(QTextOption::WordWrap);
+        dizgi.setTextOption(secenek);
+        dizgi.beginLayout();
+        for (QTextLine satir = dizgi.createLine(); satir.isValid(); satir = dizgi.createLine()) {
+            satir.setLineWidth(alan.width());
+            satirlar << paragraf.mid(satir.textStart(), satir.textLength()).trimmed();
+        }
+        dizgi.endLayout();
+    }
+    return satirlar;
+}
+
+// An amount whose "TL" the wrapping carried onto the next line, away from
+// its number.
+inline void yalnizBirim(const QLabel* l, const QRect& alan, QStringList& k)
+{
+    const bool zengin = l->textFormat() == Qt::RichText
+                        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (!l->wordWrap() || zengin || !l->text().contains(QStringLiteral("TL")))
+        return;
+    const QStringList satirlar = sarilanSatirlar(l, alan);
+    for (qsizetype i = 1; i < satirlar.size(); ++i) {
+        const QString& satir = satirlar[i];
+        const bool tlIleBaslar = satir.startsWith(QStringLiteral("TL")) && (satir.size() == 2 || !satir[2].isLetter());
+        if (tlIleBaslar && !satirlar[i - 1].isEmpty() && satirlar[i - 1].back().isDigit())
+            k << QStringLiteral("amount split: \"TL\" under its number in %1").arg(tarif(l, l->text()));
+    }
+}
+
 inline void etiket(const QLabel* l, QStringList& k)
 {
     if (l->text().isEmpty() || l->hasScaledContents())
@@ -202,6 +240,7 @@ inline void etiket(const QLabel* l, QStringList& k)
     else if (!kisaltir && l->text().endsWith(u'…') && l->toolTip().size() > l->text().size()
              && l->toolTip().startsWith(l->text().chopped(1)))
         k << QStringLiteral("text shortened: %1").arg(tarif(l, l->text()));
+    yalnizBirim(l, alan, k);
 }
 
 inline void dugme(const QAbstractButton* b, QStringList& k)

@@ -72,16 +72,18 @@ TEST_F(GunSonuGecmisTest, OtuzBirKapanistanEnYeniOtuzuMaskeliGorunum)
     TabloSatiri* s = l.first();
     EXPECT_EQ(hucreYazisi(s, 0), u"04.03.2025 06:05"_s);
     EXPECT_EQ(hucreYazisi(s, 1), u"Ayşe"_s);
-    EXPECT_EQ(hucreYazisi(s, 2), u"1.234 TL"_s);
-    EXPECT_EQ(hucreYazisi(s, 3), u"400 TL\nsistem 500 TL"_s);
-    EXPECT_EQ(hucreYazisi(s, 4), u"300 TL\nsistem 200 TL"_s);
-    EXPECT_EQ(hucreYazisi(s, 5), u"0 TL"_s);
-    EXPECT_EQ(hucreYazisi(s, 6), u"0 TL\nnakit −100 TL · kart +100 TL"_s);
+    // Each amount keeps its "TL" beside it in the narrow columns: a
+    // non-breaking space joins them.
+    EXPECT_EQ(hucreYazisi(s, 2), u"1.234\u00a0TL"_s);
+    EXPECT_EQ(hucreYazisi(s, 3), u"400\u00a0TL\nsistem 500\u00a0TL"_s);
+    EXPECT_EQ(hucreYazisi(s, 4), u"300\u00a0TL\nsistem 200\u00a0TL"_s);
+    EXPECT_EQ(hucreYazisi(s, 5), u"0\u00a0TL"_s);
+    EXPECT_EQ(hucreYazisi(s, 6), u"0\u00a0TL\nnakit −100\u00a0TL · kart +100\u00a0TL"_s);
     auto uyariMi = [](TabloSatiri* t) {
         return t->findChild<QLabel*>(u"fark"_s)->property("uyari").toBool();
     };
     EXPECT_TRUE(uyariMi(s));
-    EXPECT_EQ(hucreYazisi(l[1], 6), u"0 TL\nkart +100 TL · havale −100 TL"_s);
+    EXPECT_EQ(hucreYazisi(l[1], 6), u"0\u00a0TL\nkart +100\u00a0TL · havale −100\u00a0TL"_s);
     EXPECT_FALSE(uyariMi(l[1]));
 
     // A tap opens the detail.
@@ -100,8 +102,8 @@ TEST_F(GunSonuGecmisTest, OtuzBirKapanistanEnYeniOtuzuMaskeliGorunum)
     bekle();
     s = satirlar().first();
     EXPECT_EQ(hucreYazisi(s, 2), u"•••"_s);
-    EXPECT_EQ(hucreYazisi(s, 3), u"400 TL"_s);
-    EXPECT_EQ(hucreYazisi(s, 4), u"300 TL"_s);
+    EXPECT_EQ(hucreYazisi(s, 3), u"400\u00a0TL"_s);
+    EXPECT_EQ(hucreYazisi(s, 4), u"300\u00a0TL"_s);
     EXPECT_EQ(hucreYazisi(s, 6), u"•••"_s);
     bool acildi = false;
     cevapla<GunSonuDetayi>([&acildi](GunSonuDetayi* p) {

@@ -190,7 +190,8 @@ TEST_F(KartMenusuDialog, TableMoveTilesPriceAsTheMoveWill)
     // stays on a billiard table.
     ac("ps1", std::nullopt, "tekken", {.ozelUcret = 9000});
     MasaAktarDialog p(*d, masa("ps1"), false, &pencere);
-    EXPECT_TRUE(yazi(&p, u"bilgi"_s).endsWith(u"Şu an: PS5 · 2 kol · "_s + money::formatTl(9000) + u"/sa"_s));
+    // The wrapped line keeps the rate's "TL" beside its number.
+    EXPECT_TRUE(yazi(&p, u"bilgi"_s).endsWith(u"Şu an: PS5 · 2 kol · 90\u00a0TL/sa"_s)) << yazi(&p, u"bilgi"_s).toStdString();
     QHash<QString, QString> detay;
     for (const MasaSecenek* s : p.secenekler())
         detay.insert(s->ad(), s->detay());

@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -146,9 +148,11 @@ TEST_P(CerceveGoruntu, Dialogs)
     zelvantoTheme(GetParam() ? Parlaklik::koyu : Parlaklik::acik).uygula();
     a.secili = a.kullanicilar[2];
     a.kilitli = false;
+    QFont pinYazisi;
     {
         OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
         ciz(&p, u"yetki_onayi"_s);
+        pinYazisi = p.pinAlani()->font();
     }
     {
         OnayPenceresi p(*d, a, Yetki::indirim, u"PS 3 hesabından Kola silmek"_s, std::nullopt, false);
@@ -157,7 +161,24 @@ TEST_P(CerceveGoruntu, Dialogs)
             p.pinAlani()->setText(u"9999"_s);
             p.pinIleOnayla();
         }
+        // The PIN field through the wait and after it, the next try made
+        // with the mouse on "Onayla": focused, in its usual font, the digits
+        // as they were typed and none of them selected.
+        const auto pinAlaniAyni = [&](const char* an) {
+            SCOPED_TRACE(an);
+            const QLineEdit* pin = p.pinAlani();
+            EXPECT_TRUE(pin->hasFocus());
+            EXPECT_FALSE(pin->hasSelectedText()) << pin->selectedText().size();
+            EXPECT_EQ(pin->text(), u"9999"_s);
+            EXPECT_EQ(pin->cursorPosition(), 4);
+            EXPECT_EQ(pin->font(), pinYazisi);
+        };
         ciz(&p, u"onay_bekleme"_s);
+        pinAlaniAyni("beklerken");
+        saat::ilerletSn(31);
+        QTest::mouseClick(p.onaylaDugmesi(), Qt::LeftButton);
+        ciz(&p, u"onay_bekleme_sonrasi"_s);
+        pinAlaniAyni("bekleme bitince");
     }
     {
         KisayolPenceresi p(a.kisayollar, u"Deniz"_s);

@@ -105,8 +105,9 @@ void UsbSatiri::yenile()
     if (alinan >= 1)
         alt += u"Bu hesapta şimdiye kadar "_s + QString::number(alinan) + u" MB. "_s;
     alt += u"Kademeler oturumdaki toplam MB'ye göre uygulanır."_s;
+    // The line wraps: the cap's "TL" stays beside its number.
     if (t.ustSinir >= 1)
-        alt += u" Üst sınır "_s + money::formatTl(t.ustSinir) + u"."_s;
+        alt += u" Üst sınır "_s + money::formatTl(t.ustSinir).replace(u' ', QChar(0x00A0)) + u"."_s;
     _alt->setText(alt);
 }
 

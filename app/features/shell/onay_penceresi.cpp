@@ -9,6 +9,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -16,6 +17,32 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The approver's PIN field. What was typed stays as it was left: coming back
+// to the field, by Tab or by the dialog being shown again, does not select
+// the digits, so that the field looks as it did and the cursor stays after
+// the last digit.
+class OnayPinAlani final : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* olay) override
+    {
+        QLineEdit::focusInEvent(olay);
+        // Qt selects the whole text for these reasons only.
+        const Qt::FocusReason r = olay->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) {
+            deselect();
+            end(false);
+        }
+    }
+};
+
+} // namespace
 
 namespace onay_penceresi {
 
@@ -106,7 +133,7 @@ OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, co
             _cipler.append(cip);
         }
         icerik()->addWidget(cipKutusu);
-        _pin = new QLineEdit;
+        _pin = new OnayPinAlani;
         _pin->setEchoMode(QLineEdit::Password);
         _pin->setStyleSheet(u"QLineEdit { lineedit-password-character: 8226; }"_s);
         _pin->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -172,6 +199,10 @@ void OnayPenceresi::pinIleOnayla()
         _mesaj = _d.pinDenemeleri.beklemeMetni(anahtar).value_or(onayci.ad + u" için PIN yanlış."_s);
     }
     guncelle();
+    // "Onayla" took the focus when it was clicked: the next digits go into
+    // the field again.
+    if (_pin)
+        _pin->setFocus(Qt::OtherFocusReason);
 }
 
 void OnayPenceresi::telefonaGonder()

@@ -25,6 +25,23 @@ TEST(Money, FormatTl)
     EXPECT_TRUE(money::formatTl(std::numeric_limits<qint64>::min()).startsWith(eksi + QStringLiteral("92.233.720")));
 }
 
+TEST(Money, TlBitisikJoinsOnlyAnAmountsTl)
+{
+    const QChar b(0x00A0);
+    const struct { QString metin, beklenen; } durumlar[] = {
+        {QStringLiteral("12.540,01 TL"), QStringLiteral("12.540,01") + b + QStringLiteral("TL")},
+        {QStringLiteral("sistem 4.550 TL · fark 10 TL"),
+         QStringLiteral("sistem 4.550") + b + QStringLiteral("TL · fark 10") + b + QStringLiteral("TL")},
+        {QStringLiteral("60 TL/sa"), QStringLiteral("60") + b + QStringLiteral("TL/sa")},
+        // Not after a number: the words stay free to wrap.
+        {QStringLiteral("Toplam TL"), QStringLiteral("Toplam TL")},
+        {QStringLiteral(" TL"), QStringLiteral(" TL")},
+        {QString(), QString()},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(money::tlBitisik(d.metin), d.beklenen) << d.metin.toStdString();
+}
+
 TEST(Money, TlRoundsHalvesAwayFromZero)
 {
     const struct { double lira; qint64 kurus; } durumlar[] = {

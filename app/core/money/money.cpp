@@ -35,6 +35,14 @@ QString formatTl(qint64 kurus)
     return metin;
 }
 
+QString tlBitisik(QString metin)
+{
+    for (qsizetype i = metin.indexOf(u" TL"); i > 0; i = metin.indexOf(u" TL", i + 1))
+        if (metin[i - 1].isDigit())
+            metin[i] = QChar(0x00A0);
+    return metin;
+}
+
 qint64 tl(double lira)
 {
     const double kurus = std::round(lira * 100.0); // std::round: halves away from zero

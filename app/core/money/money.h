@@ -12,6 +12,10 @@ namespace money {
 // "1.234,56 TL", "−1,50 TL" (U+2212), "1.000 TL".
 QString formatTl(qint64 kurus);
 
+// The text with every amount's "TL" joined to its number by a no-break
+// space, for a label that wraps: "TL" never goes onto a line of its own.
+QString tlBitisik(QString metin);
+
 // Lira to kuruş, rounded halves away from zero. A non-finite value, or one
 // beyond about ±9.2e16 lira, gives 0 (never an overflow): it is meant for
 // amounts written in the code; typed amounts go through tutarOku.

@@ -141,7 +141,7 @@ void MasaAktarDialog::ciz()
     // The line wraps: the rate's "TL" stays beside its number.
     QLabel* bilgi = duzYazi(u"Ürünler ve geçen süre aynen kalır. Aktarmadan sonrası yeni masanın fiyatıyla hesaplanır. Şu an: "_s
                                 + ayar->psType + u" · "_s + QString::number(ayar->controllers) + u" kol · "_s
-                                + money::formatTl(_d.engine->rateAt(now, *ayar)).replace(u' ', QChar(0x00A0))
+                                + money::tlBitisik(money::formatTl(_d.engine->rateAt(now, *ayar)))
                                 + u"/sa"_s,
                             13, 500, r.yaziSoluk);
     bilgi->setObjectName(u"bilgi"_s);

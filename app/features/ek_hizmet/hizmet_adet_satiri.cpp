@@ -111,20 +111,6 @@ bool HizmetAdetSatiri::farkli() const
     return _elle && (!_yazilan || *_yazilan != hesaplanan());
 }
 
-namespace {
-
-// The line under the name wraps: an amount keeps its "TL" beside it, joined
-// by a non-breaking space.
-QString hizmetTlBitisik(QString metin)
-{
-    for (qsizetype i = metin.indexOf(u" TL"_s); i > 0; i = metin.indexOf(u" TL"_s, i + 1))
-        if (metin[i - 1].isDigit())
-            metin[i] = QChar(0x00A0);
-    return metin;
-}
-
-} // namespace
-
 void HizmetAdetSatiri::ciz()
 {
     const DareRenk& r = renk();
@@ -133,14 +119,14 @@ void HizmetAdetSatiri::ciz()
         _bilgi->setText(u"Fiyat girilmedi"_s);
         _uyari = false;
     } else if (farkli()) {
-        _bilgi->setText(hizmetTlBitisik(u"Hesaplanan: "_s + money::formatTl(hesaplanan())));
+        _bilgi->setText(money::tlBitisik(u"Hesaplanan: "_s + money::formatTl(hesaplanan())));
         _uyari = true;
     } else {
         QString s = money::formatTl(_h.birimFiyat(_hesaptaki + n)) + u" / adet"_s;
         const QString kademe = kademeYazisi(_h);
         if (!kademe.isEmpty())
             s += u" · "_s + kademe;
-        _bilgi->setText(hizmetTlBitisik(s));
+        _bilgi->setText(money::tlBitisik(s));
         _uyari = false;
     }
     yaziRengiAyarla(_bilgi, _uyari ? r.uyari : r.yaziSoluk);

@@ -107,7 +107,7 @@ void UsbSatiri::yenile()
     alt += u"Kademeler oturumdaki toplam MB'ye göre uygulanır."_s;
     // The line wraps: the cap's "TL" stays beside its number.
     if (t.ustSinir >= 1)
-        alt += u" Üst sınır "_s + money::formatTl(t.ustSinir).replace(u' ', QChar(0x00A0)) + u"."_s;
+        alt += u" Üst sınır "_s + money::tlBitisik(money::formatTl(t.ustSinir)) + u"."_s;
     _alt->setText(alt);
 }
 

@@ -25,19 +25,9 @@ qint64 ozetSayi(const json::Object& ozet, std::string_view anahtar)
     return it == ozet.end() ? 0 : json::jInt(it->value());
 }
 
-// The text with every amount's "TL" joined to its number by a non-breaking
-// space.
-QString gecmisTlBitisik(QString metin)
-{
-    for (qsizetype i = metin.indexOf(u" TL"_s); i > 0; i = metin.indexOf(u" TL"_s, i + 1))
-        if (metin[i - 1].isDigit())
-            metin[i] = QChar(0x00A0);
-    return metin;
-}
-
 QLabel* sagaYasli(const QString& metin, int piksel, int kalinlik, QRgb renk)
 {
-    QLabel* l = duzYazi(gecmisTlBitisik(metin), piksel, kalinlik, renk);
+    QLabel* l = duzYazi(money::tlBitisik(metin), piksel, kalinlik, renk);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // In a narrow column the words go onto further lines rather than being
     // cut; an amount keeps its "TL" beside it, so the column is at least as

@@ -245,3 +245,47 @@ TEST_F(PinSiniriTest, LockScreenShowsTheWaitAndDropsDigitsTypedMeanwhile)
     EXPECT_FALSE(a.kilitli);
     EXPECT_EQ(a.secili.ad, u"Kerem");
 }
+
+TEST_F(PinSiniriTest, TheWaitsSentenceFollowsTheClockAndGoesWhenTheWaitIsOver)
+{
+    // A screen left open on a wait: the minutes it names count down with the
+    // clock, and once the wait is over the sentence goes without a key.
+    const auto bekleyerek = [](const std::function<QString()>& mesaj, const QString& beklenen) {
+        return QTest::qWaitFor([&] { return mesaj() == beklenen; }, 3000);
+    };
+
+    GirisEkrani g(*d, a, {});
+    g.kullaniciSec(a.kullanicilar[1]);
+    const auto kilitteYanlis = [&] {
+        for (const QChar c : u"9999"_s)
+            g.tus(QString(c));
+    };
+    for (int i = 0; i < 5; ++i)
+        kilitteYanlis();
+    EXPECT_EQ(g.mesaj(), bekleme(1));
+    saat::ilerletSn(30);
+    EXPECT_TRUE(bekleyerek([&] { return g.mesaj(); }, QString())) << g.mesaj().toStdString();
+    kilitteYanlis(); // the sixth: a minute
+    EXPECT_EQ(g.mesaj(), bekleme(2));
+    saat::ilerletSn(1);
+    EXPECT_TRUE(bekleyerek([&] { return g.mesaj(); }, bekleme(1))) << g.mesaj().toStdString();
+    // A message that took the wait's place is left alone.
+    g.kullaniciSec(a.kullanicilar[0]);
+    saat::ilerletSn(59);
+    QTest::qWait(1200);
+    EXPECT_TRUE(g.mesaj().isEmpty());
+
+    a.kilitli = false;
+    OnayPenceresi p(*d, a, Yetki::indirim, u"PS 1 hesabına indirim"_s, std::nullopt, false);
+    for (Secim* c : p.cipler())
+        if (c->property("anahtar").toString() == a.kullanicilar[1].anahtar())
+            c->click();
+    for (int i = 0; i < 5; ++i) {
+        p.pinAlani()->setText(u"1111"_s);
+        p.onaylaDugmesi()->click();
+    }
+    EXPECT_EQ(p.mesaj(), bekleme(1));
+    saat::ilerletSn(30);
+    EXPECT_TRUE(bekleyerek([&] { return p.mesaj(); }, QString())) << p.mesaj().toStdString();
+    EXPECT_FALSE(p.sonuc().has_value());
+}

@@ -388,4 +388,9 @@ TEST_F(PersonelTest, WrongPinsCountAsAtTheLockScreen)
     EXPECT_EQ(w->pinHataYazisi()->text(), d->pinDenemeleri.beklemeMetni(anahtar).value_or(QString()));
     EXPECT_TRUE(w->pinHataYazisi()->text().startsWith(u"Çok sayıda yanlış PIN girildi."_s));
     EXPECT_EQ(p(u"su"_s)->stok, 60);
+
+    // Once the wait is over the sentence goes by itself.
+    saat::ilerlet(d->pinDenemeleri.kalanUs(anahtar));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->pinYanlis(); }, 3000));
+    EXPECT_FALSE(w->pinHataYazisi()->isVisibleTo(w.get()));
 }

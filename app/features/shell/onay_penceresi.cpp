@@ -5,6 +5,7 @@
 #include "data/parcalar/onay_islemleri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/pin_beklemesi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -155,6 +156,14 @@ OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, co
         connect(_onayla, &QPushButton::clicked, this, &OnayPenceresi::pinIleOnayla);
     }
 
+    // A wait's sentence follows the clock and goes when the wait is over.
+    _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, [this](const QString& eski, const QString& yeni) {
+        if (_mesaj != eski || _kapandi)
+            return;
+        _mesaj = yeni;
+        guncelle();
+    }, this);
+
     connect(&_d, &DareStore::degisti, this, &OnayPenceresi::degisti);
     guncelle();
     if (_pin)
@@ -197,6 +206,7 @@ void OnayPenceresi::pinIleOnayla()
         if (_kapandi) // a fifth wrong PIN notifies the store, which may bring the phone's answer
             return;
         _mesaj = _d.pinDenemeleri.beklemeMetni(anahtar).value_or(onayci.ad + u" için PIN yanlış."_s);
+        _pinBeklemesi->izle(anahtar, _mesaj);
     }
     guncelle();
     // "Onayla" took the focus when it was clicked: the next digits go into

@@ -13,6 +13,7 @@
 
 class AppSettings;
 class DareStore;
+class PinBeklemesi;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -88,4 +89,5 @@ private:
     QPushButton* _vazgec;
     QPushButton* _telefon;
     QPushButton* _onayla = nullptr;
+    PinBeklemesi* _pinBeklemesi;
 };

@@ -6,6 +6,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/pin_beklemesi.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -62,6 +63,13 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
 {
     setObjectName(u"personelTuketimiPenceresi"_s);
     const DareRenk& r = renk();
+    // A wait's sentence follows the clock and goes when the wait is over.
+    _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, [this](const QString& eski, const QString& yeni) {
+        if (_pinHatasi != eski)
+            return;
+        _pinHatasi = yeni;
+        pinCiz();
+    }, this);
     // The stored record, so that a PIN changed since the login is the one asked.
     for (const Kullanici& k : a.kullanicilar)
         if (k.anahtar() == _kim.anahtar())
@@ -385,11 +393,9 @@ void PersonelTuketimiPenceresi::_yaz()
         case PinDenemeSiniri::Sonuc::dogru:
             break;
         case PinDenemeSiniri::Sonuc::yanlis:
-            _pinHatasi = _d.pinDenemeleri.beklemeMetni(anahtar).value_or(u"PIN yanlış"_s);
-            pinCiz();
-            return;
         case PinDenemeSiniri::Sonuc::beklemede:
             _pinHatasi = _d.pinDenemeleri.beklemeMetni(anahtar).value_or(u"PIN yanlış"_s);
+            _pinBeklemesi->izle(anahtar, _pinHatasi);
             pinCiz();
             return;
         }

@@ -12,6 +12,7 @@
 class AppSettings;
 class DareStore;
 class HucreTablosu;
+class PinBeklemesi;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -72,6 +73,7 @@ private:
     Kullanici _kim;
     QString _pinMetni;
     QString _pinHatasi; // "PIN yanlış", or the wait after too many wrong tries
+    PinBeklemesi* _pinBeklemesi;
     QString _mesaj;
     QString _aramaMetni;
     StokIslemleri::UrunAdetleri _sepet;

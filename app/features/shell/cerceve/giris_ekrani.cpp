@@ -3,6 +3,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/pin_beklemesi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -111,6 +112,13 @@ GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& 
 {
     setObjectName(u"girisEkrani"_s);
     setFocusPolicy(Qt::StrongFocus);
+    // A wait's sentence follows the clock and goes when the wait is over.
+    _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, [this](const QString& eski, const QString& yeni) {
+        if (_mesaj != eski)
+            return;
+        _mesaj = yeni;
+        guncelle();
+    }, this);
     setAutoFillBackground(true);
     const DareRenk& r = renk();
     QPalette pal = palette();
@@ -442,6 +450,7 @@ void GirisEkrani::dene()
 void GirisEkrani::guncelle()
 {
     _mesajEtiketi->setText(_mesaj);
+    _pinBeklemesi->izle({PinKaynagi::kilitEkrani, _secili.anahtar()}, _mesaj);
     _noktalar->update();
 }
 

@@ -10,6 +10,7 @@
 
 class AppSettings;
 class DareStore;
+class PinBeklemesi;
 class QLabel;
 class QPushButton;
 class Secim;
@@ -77,6 +78,7 @@ private:
     QWidget* _noktalar;
     QLabel* _mesajEtiketi;
     QWidget* _uyariKutusu = nullptr;
+    PinBeklemesi* _pinBeklemesi;
     bool _yanda = false;
     bool _siki = false;
 };

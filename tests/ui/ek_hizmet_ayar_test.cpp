@@ -188,7 +188,7 @@ TEST_F(EkHizmetAyarTest, TheUsbDialogShowsTheFirstTierError)
 TEST_F(EkHizmetAyarTest, TheUsbDialogAddsATierPreviewsAndSaves)
 {
     UsbTarifePenceresi w(a, pencere.get());
-    EXPECT_EQ(w.ornekSatiri()->text(), u"Örnek: 300 MB 5 TL · 1500 MB 15 TL · 10.000 MB 100 TL"_s);
+    EXPECT_EQ(w.ornekSatiri()->text(), u"Örnek: 300\u00a0MB 5\u00a0TL · 1500\u00a0MB 15\u00a0TL · 10.000\u00a0MB 100\u00a0TL"_s);
     w.kademeEkleDugmesi()->click();
     ASSERT_EQ(w.kademeler().size(), 6);
     EXPECT_EQ(w.kademeMb(5)->metin(), u"5499"_s);
@@ -198,7 +198,7 @@ TEST_F(EkHizmetAyarTest, TheUsbDialogAddsATierPreviewsAndSaves)
     // Without the per-MB price the last tier's fee is the most: 30 TL now.
     w.mbUcretiKutusu()->click();
     EXPECT_FALSE(w.mbUcretiAlani()->isVisibleTo(&w));
-    EXPECT_EQ(w.ornekSatiri()->text(), u"Örnek: 300 MB 5 TL · 1500 MB 15 TL · 10.000 MB 30 TL"_s);
+    EXPECT_EQ(w.ornekSatiri()->text(), u"Örnek: 300\u00a0MB 5\u00a0TL · 1500\u00a0MB 15\u00a0TL · 10.000\u00a0MB 30\u00a0TL"_s);
 
     // An emptied cap is no cap; a rule chip and the warning text are kept.
     shell_test::temizleVeYaz(w.ustSinirAlani()->alan(), u"x"_s);
@@ -227,10 +227,11 @@ TEST_F(EkHizmetAyarTest, TheUsbDialogAddsATierPreviewsAndSaves)
 TEST_F(EkHizmetAyarTest, TheUsbPanelInWords)
 {
     UsbTarifePaneli p(a);
-    EXPECT_EQ(p.kademeSatiri()->text(),
-              u"0–499 MB 5 TL · 500–999 MB 10 TL · 1000–1999 MB 15 TL · 2000–2999 MB 20 TL · 3000–4499 MB 25 TL"_s);
-    EXPECT_EQ(p.kuralSatiri()->text(), u"Son kademeden sonra MB başına 0,02 TL · 0,50 TL katına yuvarlanır · Bir "
-                                       u"oturumda en fazla 100 TL · Süreli oturumda: usb salt okunur olsun"_s);
+    // The lines wrap: a number and its unit are joined by a no-break space.
+    EXPECT_EQ(p.kademeSatiri()->text(), u"0–499\u00a0MB 5\u00a0TL · 500–999\u00a0MB 10\u00a0TL · 1000–1999\u00a0MB "
+                                        u"15\u00a0TL · 2000–2999\u00a0MB 20\u00a0TL · 3000–4499\u00a0MB 25\u00a0TL"_s);
+    EXPECT_EQ(p.kuralSatiri()->text(), u"Son kademeden sonra MB başına 0,02\u00a0TL · 0,50\u00a0TL katına yuvarlanır · "
+                                       u"Bir oturumda en fazla 100\u00a0TL · Süreli oturumda: usb salt okunur olsun"_s);
     ASSERT_TRUE(p.duzenleDugmesi());
 
     UsbTarifesi yalin;

@@ -10,6 +10,8 @@
 #include "features/ek_hizmet/ek_hizmet_screen.h"
 #include "features/ek_hizmet/hizmet_adet_satiri.h"
 #include "features/ek_hizmet/hizmet_penceresi.h"
+#include "features/ek_hizmet/usb_satiri.h"
+#include "features/ek_hizmet/usb_tarife_paneli.h"
 #include "features/ek_hizmet/usb_tarife_penceresi.h"
 #include "features/shell/sayi_kutusu.h"
 
@@ -60,6 +62,16 @@ protected:
     // <ad>_<window width>, then the theme's ending.
     QString ek() const { return u"_"_s + QString::number(GetParam().pencere.width()); }
 
+    // A USB line wraps wherever the window's width puts it: a number keeps
+    // its "MB" and its "TL" at every width.
+    static void birimlerBitisik(const QLabel* l)
+    {
+        QStringList kusurlar;
+        for (int en = 120; en <= 520; en += 2)
+            goruntu::denetim_ayrinti::yalnizBirim(l, QRect(0, 0, en, 400), kusurlar);
+        EXPECT_TRUE(kusurlar.isEmpty()) << kusurlar.join(u'\n').toStdString();
+    }
+
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
         goruntu::cizVeDenetle(w, u"ek_hizmet_"_s + ad + ek(), GetParam().koyu, boyut);
@@ -82,6 +94,8 @@ TEST_P(EkHizmetGoruntu, Pencereler)
         p.hizmetSatiri(q("rk"))->tutarKutusu()->alan()->setText(u"8"_s);
         Q_EMIT p.hizmetSatiri(q("rk"))->tutarKutusu()->alan()->textEdited(u"8"_s);
         ciz(&p, u"pc"_s);
+        ASSERT_TRUE(p.usbSatiri()->altSatir()->text().contains(u"700"_s));
+        birimlerBitisik(p.usbSatiri()->altSatir());
     }
     {
         EkHizmetPenceresi p(*d, q("ps1"), pencere.get());
@@ -97,6 +111,7 @@ TEST_P(EkHizmetGoruntu, Pencereler)
         UsbTarifePenceresi p(a, pencere.get());
         p.setWindowModality(Qt::NonModal);
         ciz(&p, u"usb_tarife_penceresi"_s);
+        birimlerBitisik(p.ornekSatiri());
     }
     {
         KayitPenceresi p(u"Ekipman ekle"_s, QString(), u"Örn. Direksiyon"_s, 0, true, pencere.get());
@@ -119,6 +134,10 @@ TEST_P(EkHizmetGoruntu, Ekran)
 {
     EkHizmetScreen ekran(*d, a, pencere.get());
     ciz(&ekran, u"ekran"_s, GetParam().pencere);
+    const auto* tarife = ekran.findChild<UsbTarifePaneli*>();
+    ASSERT_TRUE(tarife);
+    birimlerBitisik(tarife->kademeSatiri());
+    birimlerBitisik(tarife->kuralSatiri());
     // With the Wi-Fi sale, as it will look once venues get it.
     ayarsiz();
     E::wifiPaketiKaydet(*d, q("1 saat"), 2000, q("w1"));

@@ -305,7 +305,7 @@ TEST_F(EkHizmetPenceresiTest, UsbOnTheDefaultTariff)
     EXPECT_EQ(grupTutarlari("pc1", u"usb"_s), QList<qint64>{500});
     EXPECT_TRUE(u->mbKutusu()->metin().isEmpty());
     EXPECT_EQ(u->nesil(), 1);
-    EXPECT_TRUE(u->altSatir()->text().startsWith(u"Bu hesapta şimdiye kadar 300 MB. "_s));
+    EXPECT_TRUE(u->altSatir()->text().startsWith(u"Bu hesapta şimdiye kadar 300\u00a0MB. "_s));
     // The tiers run on the session's total: 600 MB cost 10 TL, 300 were paid for.
     shell_test::yaz(u->mbKutusu()->alan(), u"300"_s);
     EXPECT_EQ(u->tutarYazisi()->text(), u"Eklenecek: 5 TL"_s);

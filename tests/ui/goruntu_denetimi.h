@@ -199,20 +199,24 @@ inline QStringList sarilanSatirlar(const QLabel* l, const QRect& alan)
     return satirlar;
 }
 
-// An amount whose "TL" the wrapping carried onto the next line, away from
-// its number.
+// An amount whose unit ("TL", "MB") the wrapping carried onto the next
+// line, away from its number.
 inline void yalnizBirim(const QLabel* l, const QRect& alan, QStringList& k)
 {
+    static const QString birimler[] = {QStringLiteral("TL"), QStringLiteral("MB")};
     const bool zengin = l->textFormat() == Qt::RichText
                         || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-    if (!l->wordWrap() || zengin || !l->text().contains(QStringLiteral("TL")))
+    if (!l->wordWrap() || zengin
+        || std::none_of(std::begin(birimler), std::end(birimler), [&](const QString& b) { return l->text().contains(b); }))
         return;
     const QStringList satirlar = sarilanSatirlar(l, alan);
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
         const QString& satir = satirlar[i];
-        const bool tlIleBaslar = satir.startsWith(QStringLiteral("TL")) && (satir.size() == 2 || !satir[2].isLetter());
-        if (tlIleBaslar && !satirlar[i - 1].isEmpty() && satirlar[i - 1].back().isDigit())
-            k << QStringLiteral("amount split: \"TL\" under its number in %1").arg(tarif(l, l->text()));
+        for (const QString& b : birimler) {
+            const bool birimleBaslar = satir.startsWith(b) && (satir.size() == b.size() || !satir[b.size()].isLetter());
+            if (birimleBaslar && !satirlar[i - 1].isEmpty() && satirlar[i - 1].back().isDigit())
+                k << QStringLiteral("amount split: \"%1\" under its number in %2").arg(b, tarif(l, l->text()));
+        }
     }
 }
 

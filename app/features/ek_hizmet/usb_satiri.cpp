@@ -103,7 +103,7 @@ void UsbSatiri::yenile()
     _ekle->setEnabled(_mb > 0);
     QString alt;
     if (alinan >= 1)
-        alt += u"Bu hesapta şimdiye kadar "_s + QString::number(alinan) + u" MB. "_s;
+        alt += u"Bu hesapta şimdiye kadar "_s + QString::number(alinan) + u"\u00A0MB. "_s; // MB stays by its number
     alt += u"Kademeler oturumdaki toplam MB'ye göre uygulanır."_s;
     // The line wraps: the cap's "TL" stays beside its number.
     if (t.ustSinir >= 1)

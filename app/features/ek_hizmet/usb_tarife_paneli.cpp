@@ -20,7 +20,9 @@ QString usbKademeYazisi(const UsbTarifesi& t)
     QStringList parcalar;
     qint64 bas = 0;
     for (const UsbKademe& k : t.kademeler) {
-        parcalar << QString::number(bas) + u"–"_s + QString::number(k.ust) + u" MB "_s + money::formatTl(k.fiyat);
+        // The lines wrap: "MB" and "TL" stay by their numbers.
+        parcalar << QString::number(bas) + u"–"_s + QString::number(k.ust) + u"\u00A0MB "_s
+                        + money::tlBitisik(money::formatTl(k.fiyat));
         bas = k.ust + 1;
     }
     return parcalar.join(u" · "_s);
@@ -35,7 +37,7 @@ QString usbKuralYazisi(const UsbTarifesi& t)
         p << money::formatTl(t.yuvarlama) + u" katına yuvarlanır"_s;
     p << (t.ustSinir < 1 ? u"Üst sınır yok"_s : u"Bir oturumda en fazla "_s + money::formatTl(t.ustSinir));
     p << u"Süreli oturumda: "_s + QLocale(QLocale::Turkish).toLower(etiket(t.sureliKural));
-    return p.join(u" · "_s);
+    return money::tlBitisik(p.join(u" · "_s));
 }
 
 UsbTarifePaneli::UsbTarifePaneli(AppSettings& a, QWidget* parent) : QWidget(parent), _a(a)

@@ -185,8 +185,9 @@ UsbTarifesi UsbTarifePenceresi::_yeni() const
 
 QString UsbTarifePenceresi::ornekYazisi(const UsbTarifesi& t)
 {
-    return u"Örnek: 300 MB "_s + money::formatTl(t.ucret(300)) + u" · 1500 MB "_s + money::formatTl(t.ucret(1500))
-           + u" · 10.000 MB "_s + money::formatTl(t.ucret(10000));
+    // The line wraps: "MB" and "TL" stay by their numbers.
+    return money::tlBitisik(u"Örnek: 300\u00a0MB "_s + money::formatTl(t.ucret(300)) + u" · 1500\u00a0MB "_s
+                            + money::formatTl(t.ucret(1500)) + u" · 10.000\u00a0MB "_s + money::formatTl(t.ucret(10000)));
 }
 
 QLabel* UsbTarifePenceresi::kademeBaslangici(int i) const

@@ -145,12 +145,13 @@ TEST_F(InternetKafeGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     EXPECT_EQ(oturum("pc2"), nullptr);
 
     // 11:01 The shell's scan finds PC 01's prepaid hour over and closes its
-    // bill by itself.
+    // bill by itself (on a slow machine it may have done so at 11:00, while
+    // PC 02 was paid: its notice then waits behind the points').
     saatAyarla(11, 1);
     for (int i = 0; i < 100 && oturum("pc1"); ++i)
         QTest::qWait(50);
     EXPECT_EQ(oturum("pc1"), nullptr);
-    EXPECT_EQ(bildirim(), u"PC 01: ön ödemeli süre bitti, hesap kendiliğinden kapandı."_s);
+    EXPECT_TRUE(bildirimVar(u"PC 01: ön ödemeli süre bitti, hesap kendiliğinden kapandı."_s)) << bildirim().toStdString();
 
     // 11:02 Mert arrives: "Geldi" on his row opens PC 04 for the hour he
     // booked.

@@ -735,6 +735,13 @@ protected:
     }
 
     // The newest notice of the window, shown or waiting.
+    // Whether the notice is on screen or waiting its turn.
+    bool bildirimVar(const QString& metin)
+    {
+        const BildirimKutusu* b = BildirimKutusu::pencereninki(pencere.pencere());
+        return b && (b->gorunen() == metin || b->bekleyenler().contains(metin));
+    }
+
     QString bildirim()
     {
         const BildirimKutusu* b = BildirimKutusu::pencereninki(pencere.pencere());

@@ -157,12 +157,7 @@ OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, co
     }
 
     // A wait's sentence follows the clock and goes when the wait is over.
-    _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, [this](const QString& eski, const QString& yeni) {
-        if (_mesaj != eski || _kapandi)
-            return;
-        _mesaj = yeni;
-        guncelle();
-    }, this);
+    _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, _mesaj, [this] { guncelle(); }, this);
 
     connect(&_d, &DareStore::degisti, this, &OnayPenceresi::degisti);
     guncelle();
@@ -206,7 +201,7 @@ void OnayPenceresi::pinIleOnayla()
         if (_kapandi) // a fifth wrong PIN notifies the store, which may bring the phone's answer
             return;
         _mesaj = _d.pinDenemeleri.beklemeMetni(anahtar).value_or(onayci.ad + u" için PIN yanlış."_s);
-        _pinBeklemesi->izle(anahtar, _mesaj);
+        _pinBeklemesi->izle(anahtar);
     }
     guncelle();
     // "Onayla" took the focus when it was clicked: the next digits go into

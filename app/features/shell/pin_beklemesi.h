@@ -2,14 +2,15 @@
 // Keeps the sentence of a PIN wait right while a screen shows it. The
 // sentence counts the minutes left; nothing else would change it, so once
 // the wait was over the screen still told the cashier to wait a minute.
-// While it watches a key it reads the wait again every second: when the
-// sentence changes it hands over the new one, when the wait is over an
-// empty text, and stops.
+// While it watches a key it reads the wait again every second and puts the
+// new sentence into the screen's message (an empty one once the wait is
+// over), then has the screen draw it again. A message that took the
+// sentence's place meanwhile is left alone.
 //
-//     _bekleme.izle(anahtar, _mesaj);      // right after showing the sentence
-//     ... [this](const QString& eski, const QString& yeni) {
-//             if (_mesaj == eski) { _mesaj = yeni; guncelle(); }  // not if replaced since
-//         }
+//     _pinBeklemesi = new PinBeklemesi(d.pinDenemeleri, _mesaj, [this] { guncelle(); }, this);
+//     ...
+//     _mesaj = *d.pinDenemeleri.beklemeMetni(anahtar);
+//     _pinBeklemesi->izle(anahtar);
 
 #include "data/pin_deneme_siniri.h"
 
@@ -22,20 +23,18 @@
 class PinBeklemesi : public QObject
 {
 public:
-    using Yaz = std::function<void(const QString& eski, const QString& yeni)>;
+    PinBeklemesi(const PinDenemeSiniri& sinir, QString& mesaj, std::function<void()> ciz, QObject* sahip);
 
-    PinBeklemesi(const PinDenemeSiniri& sinir, Yaz yaz, QObject* sahip);
-
-    // Watches the key from now on; gosterilen is the sentence on the screen.
-    // A key that does not wait is not watched.
-    void izle(const PinAnahtari& anahtar, const QString& gosterilen);
-    void birak();
+    // Watches the key from now on, the message holding its sentence. A key
+    // that does not wait is not watched.
+    void izle(const PinAnahtari& anahtar);
 
 private:
     void tik();
 
     const PinDenemeSiniri& _sinir;
-    Yaz _yaz;
+    QString& _mesaj;
+    std::function<void()> _ciz;
     QTimer _zaman;
     PinAnahtari _anahtar;
     QString _gosterilen;

@@ -64,12 +64,7 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
     setObjectName(u"personelTuketimiPenceresi"_s);
     const DareRenk& r = renk();
     // A wait's sentence follows the clock and goes when the wait is over.
-    _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, [this](const QString& eski, const QString& yeni) {
-        if (_pinHatasi != eski)
-            return;
-        _pinHatasi = yeni;
-        pinCiz();
-    }, this);
+    _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, _pinHatasi, [this] { pinCiz(); }, this);
     // The stored record, so that a PIN changed since the login is the one asked.
     for (const Kullanici& k : a.kullanicilar)
         if (k.anahtar() == _kim.anahtar())
@@ -395,7 +390,7 @@ void PersonelTuketimiPenceresi::_yaz()
         case PinDenemeSiniri::Sonuc::yanlis:
         case PinDenemeSiniri::Sonuc::beklemede:
             _pinHatasi = _d.pinDenemeleri.beklemeMetni(anahtar).value_or(u"PIN yanlış"_s);
-            _pinBeklemesi->izle(anahtar, _pinHatasi);
+            _pinBeklemesi->izle(anahtar);
             pinCiz();
             return;
         }

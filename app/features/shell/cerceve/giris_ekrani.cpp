@@ -113,12 +113,7 @@ GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& 
     setObjectName(u"girisEkrani"_s);
     setFocusPolicy(Qt::StrongFocus);
     // A wait's sentence follows the clock and goes when the wait is over.
-    _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, [this](const QString& eski, const QString& yeni) {
-        if (_mesaj != eski)
-            return;
-        _mesaj = yeni;
-        guncelle();
-    }, this);
+    _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, _mesaj, [this] { guncelle(); }, this);
     setAutoFillBackground(true);
     const DareRenk& r = renk();
     QPalette pal = palette();
@@ -450,7 +445,7 @@ void GirisEkrani::dene()
 void GirisEkrani::guncelle()
 {
     _mesajEtiketi->setText(_mesaj);
-    _pinBeklemesi->izle({PinKaynagi::kilitEkrani, _secili.anahtar()}, _mesaj);
+    _pinBeklemesi->izle({PinKaynagi::kilitEkrani, _secili.anahtar()});
     _noktalar->update();
 }
 

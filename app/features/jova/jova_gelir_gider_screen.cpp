@@ -5,6 +5,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "features/jova/jova_odeme_penceresi.h"
+#include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -296,9 +297,8 @@ void JovaGelirGiderScreen::yenile()
     }
     auto* kartlar = new QWidget;
     kartlar->setObjectName(u"ozetKartlari"_s);
-    auto* kl = new QHBoxLayout(kartlar);
-    kl->setContentsMargins(0, 0, 0, 0);
-    kl->setSpacing(12);
+    // The cards wrap onto a second line where the window is narrow.
+    auto* kl = new AkisDuzeni(kartlar, 12, 12);
     auto kart = [kl](const QString& ad, const QString& deger, std::optional<QRgb> renkDegeri, const QString& not_) {
         auto* k = new OzetKart(ad, deger, renkDegeri, not_, 200);
         k->setProperty("kart", ad);
@@ -316,7 +316,6 @@ void JovaGelirGiderScreen::yenile()
          dakika > 0 ? u"Saat başı "_s + money::formatTl(saatBasi(ciro, dakika)) : QString());
     if (_d.urunSatisi())
         kart(u"Büfe ve diğer"_s, money::formatTl(bufe), std::nullopt, u"Simülatör müşterilerinden"_s);
-    kl->addStretch(1);
     _govdeDuzeni->addWidget(kartlar);
 
     auto* yardim = duzYazi(u"Satıra dokun: gün gün ve saat saat ayrıntı. Açık oturumun ücreti, alınmış olsa bile, hesap "

@@ -7,6 +7,7 @@
 #include "features/jova/jova_odeme_penceresi.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
+#include "features/shell/dokunulan_satir.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -449,14 +450,20 @@ FirmaPaneli::FirmaPaneli(DareStore& d, const FirmaGrubu& grup, const std::vector
             rakam(money::formatTl(saatBasi(s.detay.ciro, s.detay.dakika))),
             rakam(money::formatTl(s.detay.bufeVeDiger)),
         };
-        auto* satir = new TabloSatiri(h, agirlik, false, [this, &d, gruplar, s, ay] {
+        auto* satir = new TabloSatiri(h, agirlik);
+        satir->setObjectName(u"makineSatiri"_s);
+        satir->setProperty("masa", s.masaId);
+        // Tab reaches the row and Space opens the detail, as a click does.
+        auto* acan = new DokunulanSatir(satir, [this, &d, gruplar, s, ay] {
             QTimer::singleShot(0, this, [this, &d, gruplar, s, ay] {
                 JovaGelirGiderScreen::_detayAc(this, d, gruplar(), s, ay);
             });
         });
-        satir->setObjectName(u"makineSatiri"_s);
-        satir->setProperty("masa", s.masaId);
-        gl->addWidget(satir);
+        // A button hands its button roles down: the cells would paint in
+        // the button text colour, not the one each was given.
+        acan->setBackgroundRole(QPalette::Window);
+        acan->setAccessibleName(s.ad);
+        gl->addWidget(acan);
     }
     if (grup.satirlar.size() > 1) {
         const qint64 dakika = grup.topla([](const SimGelirSatiri& s) { return s.detay.dakika; });

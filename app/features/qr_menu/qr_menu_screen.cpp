@@ -397,11 +397,19 @@ void QrMenuScreen::yenile()
         kl->addWidget(kopyala, 0, Qt::AlignHCenter);
         ka->addWidget(kutu);
     }
+    QWidget* panelIcerigi = kartlar;
+    if (_d.masalar.empty()) {
+        // Nothing to print yet: the panel says so instead of standing empty.
+        delete kartlar;
+        auto* bos = new BosDurum(u"Henüz masa yok. Masa ekleyince her masanın QR kartı burada çıkar."_s);
+        bos->setObjectName(u"qrMasaYok"_s);
+        panelIcerigi = bos;
+    }
     _govde->addWidget(new Panel(u"Masaların QR kodları"_s,
                                 u"\"QR kodlarını kaydet\" her masanın kartını resim olarak kaydeder; yazdırıp masalara "
                                 u"koyabilirsin. Ürün ve fiyat değişince kodu değiştirmen gerekmez, menü kendiliğinden "
                                 u"güncellenir."_s,
-                                nullptr, kartlar));
+                                nullptr, panelIcerigi));
     _govde->addStretch(1);
 }
 

@@ -129,6 +129,24 @@ TEST_F(QorPoolPaneliTest, EveryBilliardTableGetsItsOwnCode)
     EXPECT_EQ(d->poolKodu(u"m2"_s), yeni);
 }
 
+// A venue without billiard tables is told so under the address line; the
+// first billiard table's row replaces the line.
+TEST_F(QorPoolPaneliTest, WithoutBilliardTablesThePanelSaysSo)
+{
+    const QList<Station> hepsi = d->masalar;
+    d->masalar = {hepsi[1], hepsi[4]};
+    panelAc();
+    const auto* bos = panel->findChild<QLabel*>(u"poolMasaYok"_s);
+    ASSERT_NE(bos, nullptr);
+    EXPECT_TRUE(bos->isVisible());
+    EXPECT_EQ(bos->text(), u"Henüz bilardo masası yok. Bilardo masası ekleyince tablet kodu burada çıkar."_s);
+    d->masalar = hepsi;
+    panel->yenile();
+    bekle();
+    EXPECT_EQ(panel->findChild<QLabel*>(u"poolMasaYok"_s), nullptr);
+    EXPECT_NE(satir(u"m1"_s), nullptr);
+}
+
 TEST_F(QorPoolPaneliTest, WithoutTheServerNothingIsConnectedAndNoQr)
 {
     panelAc();
@@ -231,6 +249,11 @@ TEST_P(QorPoolPaneliCizim, PanelAndQrDialog)
     QrPenceresi p(u"Masa 1"_s, u"http://192.168.1.20:47806/?kod="_s + d->poolKodu(u"m1"_s), pencere.get());
     p.show();
     goruntu::kaydetVeDenetle(&p, u"qr_penceresi"_s, GetParam());
+    p.hide();
+    // A venue without billiard tables.
+    d->masalar = {d->masalar[1], d->masalar[4]};
+    panel->yenile();
+    goruntu::kaydetVeDenetle(pencere.get(), u"qor_pool_paneli_masasiz"_s, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, QorPoolPaneliCizim, ::testing::Bool());

@@ -152,6 +152,11 @@ void QorPoolPaneli::yenile()
     for (const Station& s : _d.masalar)
         if (s.bilardo())
             bilardolar << s;
+    if (bilardolar.isEmpty()) {
+        auto* bos = new BosDurum(u"Henüz bilardo masası yok. Bilardo masası ekleyince tablet kodu burada çıkar."_s);
+        bos->setObjectName(u"poolMasaYok"_s);
+        _govdeDuzeni->addWidget(bos);
+    }
     for (const Station& s : bilardolar) {
         const QString kodMetni = _d.poolKodu(s.id);
         auto* ad = duzYazi(s.name, 14, 700, r.yazi);

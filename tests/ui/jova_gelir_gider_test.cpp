@@ -388,6 +388,35 @@ protected:
     std::vector<FirmaGrubu> gruplar;
 };
 
+// The balance box subtracts earlier payments; with none there is nothing to
+// subtract, and an overpayment is told as such.
+TEST_F(JovaOdemeDialog, TheBalanceSubtractsOnlyPaymentsThatWereMade)
+{
+    struct Durum
+    {
+        qint64 birikmis, odenen;
+        QString onceki, sonEtiket, son;
+    };
+    const std::vector<Durum> durumlar{
+        {5200, 0, money::formatTl(0), u"Ödenecek kalan"_s, money::formatTl(5200)},
+        {5200, 3000, u"−"_s + money::formatTl(3000), u"Ödenecek kalan"_s, money::formatTl(2200)},
+        {5200, 6000, u"−"_s + money::formatTl(6000), u"Fazla ödenen"_s, money::formatTl(800)},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.odenen);
+        FirmaGrubu g = gruplar[0];
+        g.birikmis = c.birikmis;
+        g.odenen = c.odenen;
+        BakiyeOzeti o(g);
+        QStringList satirlar;
+        for (const QWidget* w : o.findChildren<QWidget*>(u"bakiyeSatiri"_s))
+            satirlar << w->property("etiket").toString() + u": "_s + w->property("deger").toString();
+        ASSERT_EQ(satirlar.size(), 3);
+        EXPECT_EQ(satirlar[1], u"Önceki ödemeler: "_s + c.onceki);
+        EXPECT_EQ(satirlar[2], c.sonEtiket + u": "_s + c.son);
+    }
+}
+
 TEST_F(JovaOdemeDialog, AmountsAreReadAsACashierTypesThem)
 {
     struct Durum

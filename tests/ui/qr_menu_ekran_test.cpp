@@ -167,6 +167,25 @@ TEST_F(QrMenuEkrani, WithoutTablesTheCardPanelSaysSo)
     EXPECT_NE(ekran->kart(masalar.front().id), nullptr);
 }
 
+// The page is built anew on every change of the store, a request from a
+// table among them: the button the keyboard was on keeps the focus.
+TEST_F(QrMenuEkrani, ARedrawKeepsTheKeyboardOnItsButton)
+{
+    QApplication::setActiveWindow(ekran.get());
+    for (const QString& ad : {u"qrYenile"_s, u"kopyala_"_s + d->masalar[1].id}) {
+        SCOPED_TRACE(ad.toStdString());
+        auto* dugme = ekran->findChild<QPushButton*>(ad);
+        ASSERT_NE(dugme, nullptr);
+        dugme->setFocus();
+        ASSERT_TRUE(dugme->hasFocus());
+        d->qrIstekleri.push_back(QrIstek{u"q"_s + ad, u"garson"_s, u"ps1"_s, u"PS 1"_s, {}, {}, {}, saat::simdi()});
+        ekran->yenile();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), ad);
+        EXPECT_NE(QApplication::focusWidget(), dugme);
+    }
+}
+
 TEST_F(QrMenuEkrani, RenewingTheCodeNeedsAManagerAndRedrawsEveryCard)
 {
     const QString eski = QrIslemleri::qrKoduAl(*d);

@@ -303,6 +303,12 @@ QrKarti* QrMenuScreen::kart(const QString& masaId) const
 
 void QrMenuScreen::yenile()
 {
+    // A button of the old content that has the keyboard's focus hands it
+    // to its namesake in the new one: a request arriving from a table must
+    // not throw a cashier's Tab position back to the start.
+    QString odakAdi;
+    if (QWidget* f = QApplication::focusWidget(); f && _govde->parentWidget()->isAncestorOf(f))
+        odakAdi = f->objectName();
     // The old content goes; a new one is built from the store.
     while (QLayoutItem* o = _govde->takeAt(0)) {
         if (QWidget* w = o->widget()) {
@@ -411,6 +417,9 @@ void QrMenuScreen::yenile()
                                 u"güncellenir."_s,
                                 nullptr, panelIcerigi));
     _govde->addStretch(1);
+    if (!odakAdi.isEmpty())
+        if (auto* d = _govde->parentWidget()->findChild<QPushButton*>(odakAdi))
+            d->setFocus(Qt::OtherFocusReason);
 }
 
 void QrMenuScreen::kodlariYenile()

@@ -147,6 +147,29 @@ TEST_F(QorPoolPaneliTest, WithoutBilliardTablesThePanelSaysSo)
     EXPECT_NE(satir(u"m1"_s), nullptr);
 }
 
+// The rows are built anew on every change of the store or of a tablet's
+// connection: the button the keyboard was on keeps the focus, on its table.
+TEST_F(QorPoolPaneliTest, ARedrawKeepsTheKeyboardOnItsButton)
+{
+    panelAc();
+    panel->adreslerGeldi({u"http://192.168.1.20:47806"_s});
+    bekle();
+    QApplication::setActiveWindow(pencere.get());
+    for (const auto& [id, ad] : {std::pair{u"m2"_s, u"poolKoduYenile"_s}, std::pair{u"s1"_s, u"qrGoster"_s}}) {
+        SCOPED_TRACE((id + u' ' + ad).toStdString());
+        auto* dugme = ici<QPushButton>(id, ad);
+        ASSERT_NE(dugme, nullptr);
+        dugme->setFocus();
+        ASSERT_TRUE(dugme->hasFocus());
+        panel->yenile();
+        bekle();
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        EXPECT_NE(odak, dugme);
+        EXPECT_EQ(odak, ici<QPushButton>(id, ad));
+    }
+}
+
 TEST_F(QorPoolPaneliTest, WithoutTheServerNothingIsConnectedAndNoQr)
 {
     panelAc();

@@ -14,11 +14,15 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/tarih_secici.h"
+#include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using namespace jova_ekran_test;
@@ -312,6 +316,59 @@ TEST_F(JovaGelirGider, TheDetailWindowShowsTheMonthOfOneTableAndLeadsToThePaymen
     EXPECT_TRUE(gordu);
 }
 
+// Whether the widget, as drawn, shows the colour anywhere (the solid middle
+// of a glyph's stroke carries it unblended).
+bool jovaRengiBoyandi(QWidget* w, const QColor& renk)
+{
+    const QImage resim = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            if (std::abs(c.red() - renk.red()) + std::abs(c.green() - renk.green())
+                    + std::abs(c.blue() - renk.blue()) < 24)
+                return true;
+        }
+    return false;
+}
+
+// Without a mouse: Tab from the panel's payment button walks the table's
+// rows in order, and Space on a row opens that table's detail. The rows
+// still paint the firm's share in its warning colour.
+TEST_F(JovaGelirGider, TableRowsAreReachedAndOpenedFromTheKeyboard)
+{
+    salonKur();
+    ac();
+    QApplication::setActiveWindow(ekran->window());
+    FirmaPaneli* hiz = panel(u"Hız Sim"_s);
+    const auto satirlar = hiz->findChildren<TabloSatiri*>(u"makineSatiri"_s);
+    ASSERT_EQ(satirlar.size(), 2);
+    QPushButton* odeme = hiz->findChild<QPushButton*>(u"panelOdeme"_s);
+    odeme->setFocus();
+    ASSERT_TRUE(odeme->hasFocus());
+    for (TabloSatiri* satir : satirlar) {
+        const QString makine = satir->findChild<QLabel*>(u"makineAdi"_s)->text();
+        SCOPED_TRACE(makine.toStdString());
+        // The cells after the machine: income, then the firm's share.
+        const QList<QLabel*> hucreler = satir->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_GE(hucreler.size(), 2);
+        EXPECT_TRUE(jovaRengiBoyandi(hucreler[1], DareRenk::c(renk().uyari)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->isAncestorOf(satir));
+        // Shared: the answer may still be waiting when a failed run ends.
+        auto baslik = std::make_shared<QString>();
+        dialogda<SimDetayPenceresi>([baslik](SimDetayPenceresi* p) {
+            *baslik = p->windowTitle();
+            p->reject();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        bekle(10);
+        EXPECT_TRUE(baslik->startsWith(makine + u" · "_s)) << baslik->toStdString();
+        // Back in the window, the row it left from still has the focus.
+        QApplication::setActiveWindow(ekran->window());
+        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->isAncestorOf(satir));
+    }
+}
+
 class JovaOdemeDialog : public JovaGelirGider
 {
 protected:
@@ -330,6 +387,35 @@ protected:
     }
     std::vector<FirmaGrubu> gruplar;
 };
+
+// The balance box subtracts earlier payments; with none there is nothing to
+// subtract, and an overpayment is told as such.
+TEST_F(JovaOdemeDialog, TheBalanceSubtractsOnlyPaymentsThatWereMade)
+{
+    struct Durum
+    {
+        qint64 birikmis, odenen;
+        QString onceki, sonEtiket, son;
+    };
+    const std::vector<Durum> durumlar{
+        {5200, 0, money::formatTl(0), u"Ödenecek kalan"_s, money::formatTl(5200)},
+        {5200, 3000, u"−"_s + money::formatTl(3000), u"Ödenecek kalan"_s, money::formatTl(2200)},
+        {5200, 6000, u"−"_s + money::formatTl(6000), u"Fazla ödenen"_s, money::formatTl(800)},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.odenen);
+        FirmaGrubu g = gruplar[0];
+        g.birikmis = c.birikmis;
+        g.odenen = c.odenen;
+        BakiyeOzeti o(g);
+        QStringList satirlar;
+        for (const QWidget* w : o.findChildren<QWidget*>(u"bakiyeSatiri"_s))
+            satirlar << w->property("etiket").toString() + u": "_s + w->property("deger").toString();
+        ASSERT_EQ(satirlar.size(), 3);
+        EXPECT_EQ(satirlar[1], u"Önceki ödemeler: "_s + c.onceki);
+        EXPECT_EQ(satirlar[2], c.sonEtiket + u": "_s + c.son);
+    }
+}
 
 TEST_F(JovaOdemeDialog, AmountsAreReadAsACashierTypesThem)
 {

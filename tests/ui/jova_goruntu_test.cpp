@@ -14,6 +14,9 @@
 #include "features/jova/jova_odeme_penceresi.h"
 #include "features/shell/tema.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 using namespace Qt::StringLiterals;
 using namespace jova_ekran_test;
 using stok_test::bekle;
@@ -52,11 +55,27 @@ protected:
         bekle(6);
         goruntu::kaydetVeDenetle(w, ad, GetParam());
     }
+    // A screen in a window of this size: its page scrolls down, never to
+    // the side, or the right-hand buttons and columns are out of sight.
+    void pencerede(QWidget* w, const QString& ad, QSize boyut)
+    {
+        ciz(w, ad, boyut);
+        for (const QScrollArea* alan : w->findChildren<QScrollArea*>()) {
+            if (alan->isVisible()) {
+                EXPECT_EQ(alan->horizontalScrollBar()->maximum(), 0)
+                    << ad.toStdString() << ": " << alan->widget()->minimumSizeHint().width() << " wide in "
+                    << alan->viewport()->width();
+            }
+        }
+    }
 };
 
 TEST_P(JovaGoruntu, IncomeScreenDetailAndPaymentDialog)
 {
     JovaGelirGiderScreen ekran(*d);
+    // In the two window sizes, then tall enough for the whole page.
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+        pencerede(&ekran, u"jova_gelir_gider_"_s + QString::number(boyut.width()), boyut);
     ciz(&ekran, u"jova_gelir_gider"_s, QSize(1280, 1400));
     const std::vector<jova_gelir::FirmaGrubu> gruplar = ekran.gruplar();
     ASSERT_FALSE(gruplar.empty());
@@ -87,7 +106,12 @@ TEST_P(JovaGoruntu, RequestsScreenWithEveryCardAndThePanel)
         "firmaAd": "Hız Sim", "firmaUid": "f1", "tutar": 40000, "aciklama": "Havale ile",
         "tarih": {"$zaman": "2026-03-18T09:00:00Z"}})")});
     JovaIstekleriScreen ekran(*d, a);
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+        pencerede(&ekran, u"jova_istekleri_"_s + QString::number(boyut.width()), boyut);
     ciz(&ekran, u"jova_istekleri"_s, QSize(1100, 2000));
+    // The reason asked for a disputed month or payment.
+    AciklamaPenceresi neden(&ekran, u"Ödemeyi kabul etmiyorum"_s, u"Neden? Firmaya gider."_s);
+    ciz(&neden, u"jova_aciklama_penceresi"_s, neden.sizeHint());
 }
 
 TEST_P(JovaGoruntu, StationChat)

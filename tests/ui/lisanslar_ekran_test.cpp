@@ -16,6 +16,10 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +34,21 @@ void bekle()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Whether the widget, as drawn, shows the colour anywhere (the solid middle
+// of a glyph's stroke carries it unblended).
+bool lisansRengiBoyandi(QWidget* w, const QColor& renk)
+{
+    const QImage resim = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            if (std::abs(c.red() - renk.red()) + std::abs(c.green() - renk.green())
+                    + std::abs(c.blue() - renk.blue()) < 24)
+                return true;
+        }
+    return false;
 }
 
 // Tuesday, 10 March 2026, in the evening.
@@ -114,6 +133,10 @@ TEST_F(LisanslarEkrani, StatusAndColoursAtTheEdgesOfTheFortnight)
     okunurKirmizi(durumRengi(u"l3"_s));
     EXPECT_EQ(durumRengi(u"l2"_s), DareRenk::c(renk().uyari));
     EXPECT_EQ(durumRengi(u"l1"_s), DareRenk::c(renk().yazi));
+    // And they are painted so, not only set.
+    for (const QString& id : {u"l3"_s, u"l2"_s})
+        EXPECT_TRUE(lisansRengiBoyandi(bul(u"lisans_"_s + id)->findChild<QLabel*>(u"durum"_s), durumRengi(id)))
+            << id.toStdString();
 
     // With the module off the box goes; the rows keep their colours.
     a.moduller[Modul::lisansTakibi] = false;
@@ -171,7 +194,7 @@ TEST_F(LisanslarEkrani, FilterPresetsTheKindOfANewEntry)
     bul<Secim>(u"filtre_oyun"_s)->click();
     a.lisanslar.removeIf([](const YazilimLisansi& x) { return x.tur == LisansTuru::oyun; });
     ekran->yenile();
-    EXPECT_TRUE(yazilar(bul(u"lisansTablosu"_s)).startsWith(u"Henüz lisans yok."_s));
+    EXPECT_TRUE(yazilar(bul(u"lisansTablosu"_s)).startsWith(u"Bu türde kayıt yok."_s));
 }
 
 TEST_F(LisanslarEkrani, KindSwitchClearsAccountAndFee)
@@ -217,6 +240,69 @@ TEST_F(LisanslarEkrani, FeeIsReadAsTurkishMoney)
     a.moduller[Modul::oyunHesabi] = false;
     LisansPenceresi q(a, a.lisanslar.back(), LisansTuru::oyun);
     EXPECT_EQ(q.findChild<SayiKutusu*>(u"ucret"_s), nullptr);
+}
+
+// Without a mouse: Tab from the add button walks the rows in the order they
+// are shown, and Space on a row opens that entry for editing.
+TEST_F(LisanslarEkrani, RowsAreReachedAndOpenedFromTheKeyboard)
+{
+    ac();
+    QWidget* ekle = bul(u"lisansEkle"_s);
+    ekle->setFocus();
+    QStringList sira;
+    for (int i = 0; i < 20 && sira.size() < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString ad = QApplication::focusWidget()->objectName();
+        if (ad.startsWith(u"lisans_"_s))
+            sira << ad;
+    }
+    EXPECT_EQ(sira, (QStringList{u"lisans_l3"_s, u"lisans_l2"_s, u"lisans_l1"_s, u"lisans_l4"_s}));
+    for (const QString& id : {u"l3"_s, u"l4"_s}) {
+        SCOPED_TRACE(id.toStdString());
+        QWidget* satir = bul(u"lisans_"_s + id);
+        // Back from the last dialog, the window is the active one again.
+        QApplication::setActiveWindow(ekran.get());
+        satir->setFocus();
+        ASSERT_TRUE(satir->hasFocus());
+        // Shared: the answer may still be waiting when a failed run ends.
+        auto acilan = std::make_shared<QString>();
+        cevapla<LisansPenceresi>([acilan](LisansPenceresi* p) {
+            *acilan = p->kayit(simdi).id;
+            p->reject();
+        });
+        QTest::keyClick(satir, Qt::Key_Space);
+        for (int i = 0; i < 20 && acilan->isEmpty(); ++i)
+            bekle();
+        EXPECT_EQ(*acilan, id);
+    }
+}
+
+// An empty table says why it is empty and names the add button as it reads.
+TEST_F(LisanslarEkrani, AnEmptyTableSaysWhyAndNamesTheAddButton)
+{
+    const QString dugme = u"\"+ Lisans / belge ekle\" ile ekleyebilirsin."_s;
+    struct Durum {
+        bool kayitVar;
+        const char* filtre;
+        QString yazi;
+    };
+    const Durum durumlar[]{
+        {true, "filtre_oyun", u"Bu türde kayıt yok. "_s + dugme},
+        {false, "filtre_tumu", u"Henüz lisans yok. "_s + dugme},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.filtre);
+        if (c.kayitVar)
+            a.lisanslar.removeIf([](const YazilimLisansi& l) { return l.tur == LisansTuru::oyun; });
+        else
+            a.lisanslar.clear();
+        ac();
+        bul<Secim>(QString::fromLatin1(c.filtre))->click();
+        bekle();
+        ASSERT_NE(bul<QLabel>(u"bosTablo"_s), nullptr);
+        EXPECT_EQ(bul<QLabel>(u"bosTablo"_s)->text(), c.yazi);
+        EXPECT_TRUE(c.yazi.contains(u'"' + bul<QPushButton>(u"lisansEkle"_s)->text() + u'"'));
+    }
 }
 
 TEST_F(LisanslarEkrani, DeletingAsksFirst)
@@ -291,6 +377,9 @@ TEST_P(LisanslarGoruntu, EkranVePencere)
     ac();
     for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
         ciz(ekran.get(), u"ekran_"_s + QString::number(boyut.width()), boyut);
+    // A tinted row with the keyboard's focus: its ring must show.
+    bul(u"lisans_l2"_s)->setFocus();
+    ciz(ekran.get(), u"ekran_odak"_s, QSize(1024, 640));
     LisansPenceresi hesap(a, a.lisanslar[3], LisansTuru::oyun, ekran.get());
     hesap.bitisAyarla(QDate(2026, 12, 31));
     ciz(&hesap, u"pencere_hesap"_s);

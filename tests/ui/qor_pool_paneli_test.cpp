@@ -129,6 +129,47 @@ TEST_F(QorPoolPaneliTest, EveryBilliardTableGetsItsOwnCode)
     EXPECT_EQ(d->poolKodu(u"m2"_s), yeni);
 }
 
+// A venue without billiard tables is told so under the address line; the
+// first billiard table's row replaces the line.
+TEST_F(QorPoolPaneliTest, WithoutBilliardTablesThePanelSaysSo)
+{
+    const QList<Station> hepsi = d->masalar;
+    d->masalar = {hepsi[1], hepsi[4]};
+    panelAc();
+    const auto* bos = panel->findChild<QLabel*>(u"poolMasaYok"_s);
+    ASSERT_NE(bos, nullptr);
+    EXPECT_TRUE(bos->isVisible());
+    EXPECT_EQ(bos->text(), u"Henüz bilardo masası yok. Bilardo masası ekleyince tablet kodu burada çıkar."_s);
+    d->masalar = hepsi;
+    panel->yenile();
+    bekle();
+    EXPECT_EQ(panel->findChild<QLabel*>(u"poolMasaYok"_s), nullptr);
+    EXPECT_NE(satir(u"m1"_s), nullptr);
+}
+
+// The rows are built anew on every change of the store or of a tablet's
+// connection: the button the keyboard was on keeps the focus, on its table.
+TEST_F(QorPoolPaneliTest, ARedrawKeepsTheKeyboardOnItsButton)
+{
+    panelAc();
+    panel->adreslerGeldi({u"http://192.168.1.20:47806"_s});
+    bekle();
+    QApplication::setActiveWindow(pencere.get());
+    for (const auto& [id, ad] : {std::pair{u"m2"_s, u"poolKoduYenile"_s}, std::pair{u"s1"_s, u"qrGoster"_s}}) {
+        SCOPED_TRACE((id + u' ' + ad).toStdString());
+        auto* dugme = ici<QPushButton>(id, ad);
+        ASSERT_NE(dugme, nullptr);
+        dugme->setFocus();
+        ASSERT_TRUE(dugme->hasFocus());
+        panel->yenile();
+        bekle();
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        EXPECT_NE(odak, dugme);
+        EXPECT_EQ(odak, ici<QPushButton>(id, ad));
+    }
+}
+
 TEST_F(QorPoolPaneliTest, WithoutTheServerNothingIsConnectedAndNoQr)
 {
     panelAc();
@@ -231,6 +272,11 @@ TEST_P(QorPoolPaneliCizim, PanelAndQrDialog)
     QrPenceresi p(u"Masa 1"_s, u"http://192.168.1.20:47806/?kod="_s + d->poolKodu(u"m1"_s), pencere.get());
     p.show();
     goruntu::kaydetVeDenetle(&p, u"qr_penceresi"_s, GetParam());
+    p.hide();
+    // A venue without billiard tables.
+    d->masalar = {d->masalar[1], d->masalar[4]};
+    panel->yenile();
+    goruntu::kaydetVeDenetle(pencere.get(), u"qor_pool_paneli_masasiz"_s, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, QorPoolPaneliCizim, ::testing::Bool());

@@ -149,6 +149,43 @@ TEST_F(QrMenuEkrani, TheStripAndTheStateTellWhyTheMenuIsOffline)
     EXPECT_TRUE(yazilar.contains(QString::number(urun) + u" ürün · "_s + QString::number(d->masalar.size()) + u" masa"_s));
 }
 
+// With no table the card panel says so; the first table's card replaces
+// the line.
+TEST_F(QrMenuEkrani, WithoutTablesTheCardPanelSaysSo)
+{
+    const QList<Station> masalar = d->masalar;
+    ASSERT_FALSE(masalar.empty());
+    d->masalar.clear();
+    ekran->yenile();
+    const auto* bos = ekran->findChild<QLabel*>(u"qrMasaYok"_s);
+    ASSERT_NE(bos, nullptr);
+    EXPECT_FALSE(bos->isHidden());
+    EXPECT_EQ(bos->text(), u"Henüz masa yok. Masa ekleyince her masanın QR kartı burada çıkar."_s);
+    d->masalar = {masalar.front()};
+    ekran->yenile();
+    EXPECT_EQ(ekran->findChild<QLabel*>(u"qrMasaYok"_s), nullptr);
+    EXPECT_NE(ekran->kart(masalar.front().id), nullptr);
+}
+
+// The page is built anew on every change of the store, a request from a
+// table among them: the button the keyboard was on keeps the focus.
+TEST_F(QrMenuEkrani, ARedrawKeepsTheKeyboardOnItsButton)
+{
+    QApplication::setActiveWindow(ekran.get());
+    for (const QString& ad : {u"qrYenile"_s, u"kopyala_"_s + d->masalar[1].id}) {
+        SCOPED_TRACE(ad.toStdString());
+        auto* dugme = ekran->findChild<QPushButton*>(ad);
+        ASSERT_NE(dugme, nullptr);
+        dugme->setFocus();
+        ASSERT_TRUE(dugme->hasFocus());
+        d->qrIstekleri.push_back(QrIstek{u"q"_s + ad, u"garson"_s, u"ps1"_s, u"PS 1"_s, {}, {}, {}, saat::simdi()});
+        ekran->yenile();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), ad);
+        EXPECT_NE(QApplication::focusWidget(), dugme);
+    }
+}
+
 TEST_F(QrMenuEkrani, RenewingTheCodeNeedsAManagerAndRedrawsEveryCard)
 {
     const QString eski = QrIslemleri::qrKoduAl(*d);
@@ -247,6 +284,15 @@ TEST_F(QrMenuGoruntu, LightAndDark)
         bulut->qrHatasi = u"QR menü izinleri yüklenmemiş (güvenlik kuralları)."_s;
         ekran->yenile();
         goruntu::kaydetVeDenetle(ekran.get(), u"qr_menu_hata"_s, koyu);
+        bulut->qrHatasi.reset();
+        ekran->yenile();
+        for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+            goruntu::cizVeDenetle(ekran.get(), u"qr_menu_"_s + QString::number(boyut.width()), koyu, boyut);
+        // A venue without tables yet.
+        const QList<Station> masalar = std::exchange(d->masalar, {});
+        ekran->yenile();
+        goruntu::cizVeDenetle(ekran.get(), u"qr_menu_masasiz"_s, koyu, QSize(1024, 640));
+        d->masalar = masalar;
     }
     Tema::sifirla();
 }

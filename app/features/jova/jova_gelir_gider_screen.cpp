@@ -5,7 +5,9 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "features/jova/jova_odeme_penceresi.h"
+#include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
+#include "features/shell/dokunulan_satir.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -296,9 +298,8 @@ void JovaGelirGiderScreen::yenile()
     }
     auto* kartlar = new QWidget;
     kartlar->setObjectName(u"ozetKartlari"_s);
-    auto* kl = new QHBoxLayout(kartlar);
-    kl->setContentsMargins(0, 0, 0, 0);
-    kl->setSpacing(12);
+    // The cards wrap onto a second line where the window is narrow.
+    auto* kl = new AkisDuzeni(kartlar, 12, 12);
     auto kart = [kl](const QString& ad, const QString& deger, std::optional<QRgb> renkDegeri, const QString& not_) {
         auto* k = new OzetKart(ad, deger, renkDegeri, not_, 200);
         k->setProperty("kart", ad);
@@ -316,7 +317,6 @@ void JovaGelirGiderScreen::yenile()
          dakika > 0 ? u"Saat başı "_s + money::formatTl(saatBasi(ciro, dakika)) : QString());
     if (_d.urunSatisi())
         kart(u"Büfe ve diğer"_s, money::formatTl(bufe), std::nullopt, u"Simülatör müşterilerinden"_s);
-    kl->addStretch(1);
     _govdeDuzeni->addWidget(kartlar);
 
     auto* yardim = duzYazi(u"Satıra dokun: gün gün ve saat saat ayrıntı. Açık oturumun ücreti, alınmış olsa bile, hesap "
@@ -450,14 +450,20 @@ FirmaPaneli::FirmaPaneli(DareStore& d, const FirmaGrubu& grup, const std::vector
             rakam(money::formatTl(saatBasi(s.detay.ciro, s.detay.dakika))),
             rakam(money::formatTl(s.detay.bufeVeDiger)),
         };
-        auto* satir = new TabloSatiri(h, agirlik, false, [this, &d, gruplar, s, ay] {
+        auto* satir = new TabloSatiri(h, agirlik);
+        satir->setObjectName(u"makineSatiri"_s);
+        satir->setProperty("masa", s.masaId);
+        // Tab reaches the row and Space opens the detail, as a click does.
+        auto* acan = new DokunulanSatir(satir, [this, &d, gruplar, s, ay] {
             QTimer::singleShot(0, this, [this, &d, gruplar, s, ay] {
                 JovaGelirGiderScreen::_detayAc(this, d, gruplar(), s, ay);
             });
         });
-        satir->setObjectName(u"makineSatiri"_s);
-        satir->setProperty("masa", s.masaId);
-        gl->addWidget(satir);
+        // A button hands its button roles down: the cells would paint in
+        // the button text colour, not the one each was given.
+        acan->setBackgroundRole(QPalette::Window);
+        acan->setAccessibleName(s.ad);
+        gl->addWidget(acan);
     }
     if (grup.satirlar.size() > 1) {
         const qint64 dakika = grup.topla([](const SimGelirSatiri& s) { return s.detay.dakika; });

@@ -58,7 +58,9 @@ BakiyeOzeti::BakiyeOzeti(const FirmaGrubu& grup, QWidget* parent) : QWidget(pare
     l->setSpacing(2);
     l->addWidget(ozetSatiri(grup.ad.isEmpty() ? u"Bugüne kadar salonda kalan"_s : u"Bugüne kadar firma payı"_s,
                             money::formatTl(grup.birikmis), r.yazi, 400));
-    l->addWidget(ozetSatiri(u"Önceki ödemeler"_s, u"−"_s + money::formatTl(grup.odenen), r.basari, 400));
+    // Nothing paid yet is no subtraction: "0 TL", not "−0 TL" in green.
+    l->addWidget(grup.odenen == 0 ? ozetSatiri(u"Önceki ödemeler"_s, money::formatTl(0), r.yazi, 400)
+                                  : ozetSatiri(u"Önceki ödemeler"_s, u"−"_s + money::formatTl(grup.odenen), r.basari, 400));
     l->addWidget(ayrac(r.kenar));
     const qint64 kalan = grup.kalan();
     l->addWidget(ozetSatiri(kalan < 0 ? u"Fazla ödenen"_s : u"Ödenecek kalan"_s, money::formatTl(std::abs(kalan)),

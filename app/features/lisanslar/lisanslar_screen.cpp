@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "features/shell/akis_duzeni.h"
+#include "features/shell/dokunulan_satir.h"
 #include "features/giderler/gun_secici.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
@@ -28,6 +29,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString lisansEkleMetni = u"+ Lisans / belge ekle"_s;
 
 constexpr LisansTuru turler[] = {LisansTuru::oyun, LisansTuru::yazilim, LisansTuru::steam, LisansTuru::belge};
 
@@ -298,7 +301,7 @@ LisanslarScreen::LisanslarScreen(AppSettings& a, QWidget* parent)
     _govde = new QVBoxLayout(govde);
     _govde->setContentsMargins(0, 0, 0, 0);
     _govde->setSpacing(14);
-    auto* ekle = new QPushButton(u"+ Lisans / belge ekle"_s);
+    auto* ekle = new QPushButton(lisansEkleMetni);
     ekle->setObjectName(u"lisansEkle"_s);
     ekle->setProperty("dolu", true);
     connect(ekle, &QPushButton::clicked, this,
@@ -407,7 +410,12 @@ void LisanslarScreen::yenile()
     tl->setContentsMargins(0, 0, 0, 0);
     tl->setSpacing(0);
     if (gosterilen.isEmpty()) {
-        tl->addWidget(duzYazi(u"Henüz lisans yok. \"+ Lisans ekle\" ile ekleyebilirsin."_s, 13, 400, r.yaziSoluk));
+        // Names the button as it reads; with a kind chosen, says that only
+        // this kind is empty.
+        const QString bos = _a.lisanslar.isEmpty() ? u"Henüz lisans yok."_s : u"Bu türde kayıt yok."_s;
+        QLabel* y = duzYazi(bos + u" \""_s + lisansEkleMetni + u"\" ile ekleyebilirsin."_s, 13, 400, r.yaziSoluk);
+        y->setObjectName(u"bosTablo"_s);
+        tl->addWidget(y);
     } else {
         const QList<int> oranlar{4, 2, 1, 3, 3};
         QList<QWidget*> baslik;
@@ -439,14 +447,28 @@ void LisanslarScreen::yenile()
             QLabel* hesap = new KesikYazi(ek.join(u" · "_s), 12, 400, r.yaziSoluk);
             QLabel* durumYazisi = duzYazi(durum(x, simdi), 13, 700, durumRengi);
             durumYazisi->setObjectName(u"durum"_s);
-            auto* satir = new TabloSatiri(
+            // The row is a button: Tab reaches it and Space opens it as a
+            // click does. Its tint is the button's own background, so the
+            // focus ring drawn on it stays in sight.
+            auto* hucreler = new TabloSatiri(
                 {ad, TabloSatiri::hucre(etiket(x.tur)),
                  TabloSatiri::hucre(x.tur == LisansTuru::belge ? u"–"_s : QString::number(x.adet)), hesap,
                  durumYazisi},
-                oranlar, false,
-                [this, x] { QMetaObject::invokeMethod(this, [this, x] { pencere(x); }, Qt::QueuedConnection); },
-                arka);
+                oranlar);
+            auto* satir = new DokunulanSatir(hucreler, [this, x] {
+                QMetaObject::invokeMethod(this, [this, x] { pencere(x); }, Qt::QueuedConnection);
+            });
+            // A button hands its button roles down: the cells would paint in
+            // the button text colour, not the one each was given.
+            satir->setBackgroundRole(QPalette::Window);
             satir->setObjectName(u"lisans_"_s + x.id);
+            if (arka) {
+                // Named by the row's own name: the cells keep their colours.
+                satir->setAttribute(Qt::WA_StyledBackground, true);
+                satir->setStyleSheet(u"#%1 { background: %2; }"_s.arg(
+                    satir->objectName(), QColor::fromRgb(ustuneBoya(*arka, r.panel)).name()));
+            }
+            satir->setAccessibleName(x.ad);
             tl->addWidget(satir);
         }
     }

@@ -6,6 +6,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -125,6 +126,17 @@ void QorPoolPaneli::yenile()
 {
     _planli = false;
     const DareRenk& r = renk();
+    // A row's button that has the keyboard's focus hands it to the same
+    // button of the same table once the rows are built anew: a tablet
+    // connecting must not throw a cashier's Tab position away.
+    QWidget* govde = _govdeDuzeni->parentWidget();
+    QString odakAdi, odakMasasi;
+    if (QWidget* f = QApplication::focusWidget(); f && govde->isAncestorOf(f)) {
+        odakAdi = f->objectName();
+        for (QWidget* w = f->parentWidget(); w && w != govde; w = w->parentWidget())
+            if (w->objectName() == u"poolSatiri"_s)
+                odakMasasi = w->property("masa").toString();
+    }
     while (QLayoutItem* o = _govdeDuzeni->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->hide();
@@ -152,6 +164,11 @@ void QorPoolPaneli::yenile()
     for (const Station& s : _d.masalar)
         if (s.bilardo())
             bilardolar << s;
+    if (bilardolar.isEmpty()) {
+        auto* bos = new BosDurum(u"Henüz bilardo masası yok. Bilardo masası ekleyince tablet kodu burada çıkar."_s);
+        bos->setObjectName(u"poolMasaYok"_s);
+        _govdeDuzeni->addWidget(bos);
+    }
     for (const Station& s : bilardolar) {
         const QString kodMetni = _d.poolKodu(s.id);
         auto* ad = duzYazi(s.name, 14, 700, r.yazi);
@@ -201,6 +218,10 @@ void QorPoolPaneli::yenile()
         satir->setObjectName(u"poolSatiri"_s);
         satir->setProperty("masa", s.id);
         _govdeDuzeni->addWidget(satir);
+        if (!odakAdi.isEmpty() && s.id == odakMasasi)
+            for (QPushButton* d : {qr, yenileDugme})
+                if (d->objectName() == odakAdi && d->isEnabled())
+                    d->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -303,6 +303,12 @@ QrKarti* QrMenuScreen::kart(const QString& masaId) const
 
 void QrMenuScreen::yenile()
 {
+    // A button of the old content that has the keyboard's focus hands it
+    // to its namesake in the new one: a request arriving from a table must
+    // not throw a cashier's Tab position back to the start.
+    QString odakAdi;
+    if (QWidget* f = QApplication::focusWidget(); f && _govde->parentWidget()->isAncestorOf(f))
+        odakAdi = f->objectName();
     // The old content goes; a new one is built from the store.
     while (QLayoutItem* o = _govde->takeAt(0)) {
         if (QWidget* w = o->widget()) {
@@ -397,12 +403,23 @@ void QrMenuScreen::yenile()
         kl->addWidget(kopyala, 0, Qt::AlignHCenter);
         ka->addWidget(kutu);
     }
+    QWidget* panelIcerigi = kartlar;
+    if (_d.masalar.empty()) {
+        // Nothing to print yet: the panel says so instead of standing empty.
+        delete kartlar;
+        auto* bos = new BosDurum(u"Henüz masa yok. Masa ekleyince her masanın QR kartı burada çıkar."_s);
+        bos->setObjectName(u"qrMasaYok"_s);
+        panelIcerigi = bos;
+    }
     _govde->addWidget(new Panel(u"Masaların QR kodları"_s,
                                 u"\"QR kodlarını kaydet\" her masanın kartını resim olarak kaydeder; yazdırıp masalara "
                                 u"koyabilirsin. Ürün ve fiyat değişince kodu değiştirmen gerekmez, menü kendiliğinden "
                                 u"güncellenir."_s,
-                                nullptr, kartlar));
+                                nullptr, panelIcerigi));
     _govde->addStretch(1);
+    if (!odakAdi.isEmpty())
+        if (auto* d = _govde->parentWidget()->findChild<QPushButton*>(odakAdi))
+            d->setFocus(Qt::OtherFocusReason);
 }
 
 void QrMenuScreen::kodlariYenile()

@@ -459,9 +459,6 @@ FirmaPaneli::FirmaPaneli(DareStore& d, const FirmaGrubu& grup, const std::vector
                 JovaGelirGiderScreen::_detayAc(this, d, gruplar(), s, ay);
             });
         });
-        // A button hands its button roles down: the cells would paint in
-        // the button text colour, not the one each was given.
-        acan->setBackgroundRole(QPalette::Window);
         acan->setAccessibleName(s.ad);
         gl->addWidget(acan);
     }

@@ -458,9 +458,6 @@ void LisanslarScreen::yenile()
             auto* satir = new DokunulanSatir(hucreler, [this, x] {
                 QMetaObject::invokeMethod(this, [this, x] { pencere(x); }, Qt::QueuedConnection);
             });
-            // A button hands its button roles down: the cells would paint in
-            // the button text colour, not the one each was given.
-            satir->setBackgroundRole(QPalette::Window);
             satir->setObjectName(u"lisans_"_s + x.id);
             if (arka) {
                 // Named by the row's own name: the cells keep their colours.

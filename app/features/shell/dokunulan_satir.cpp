@@ -12,6 +12,9 @@ DokunulanSatir::DokunulanSatir(QWidget* icerik, std::function<void()> dokununca,
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // A button hands its roles down to what it holds: the row's cells would
+    // paint in the button text colour rather than the one each was given.
+    setBackgroundRole(QPalette::Window);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(icerik);

@@ -91,6 +91,39 @@ TEST_F(BeklemeEkran, TheWaitTurnsToTheWarningColourOnATick)
     EXPECT_EQ(s->kartlar()[0]->bilgi()->text(), u"15:30 geldi · 20 dk bekliyor · PS5 · süresiz · 0555 111"_s);
 }
 
+// A cashier working the queue from the keyboard: the button a card's focus
+// sits on is the same guest's button after the clock or a change elsewhere
+// draws the list anew, not the first card's nor nothing.
+TEST_F(BeklemeEkran, TheFocusStaysOnTheGuestsButtonWhenTheListIsRedrawn)
+{
+    auto* s = ekran<BeklemeScreen>();
+    S::bekleyenEkle(*d, u"Ayşe"_s, 3);
+    saat::sabitle(sure_ac_test::saat1530(2));
+    const Bekleyen kaan = S::bekleyenEkle(*d, u"Kaan"_s, 2);
+    S::bekleyeneUrunEkle(*d, kaan.id, d->urunler[0], 1);
+    bekle();
+    ASSERT_EQ(s->kartlar().size(), 2);
+    pencere.activateWindow();
+    const QList<std::pair<QString, std::function<void()>>> cizimler{
+        {u"the clock"_s, [s] { s->tik(); }},
+        {u"a change in the store"_s,
+         [this] {
+             Q_EMIT d->degisti();
+             bekle();
+         }},
+    };
+    for (const QString& dugme : {u"masayaAl"_s, u"urun"_s, u"duzenle"_s, u"cikar"_s}) {
+        for (const auto& [neden, ciz] : cizimler) {
+            s->kartlar()[1]->findChild<QWidget*>(dugme)->setFocus();
+            ciz();
+            QWidget* odak = QApplication::focusWidget();
+            ASSERT_NE(odak, nullptr) << dugme.toStdString() << " / " << neden.toStdString();
+            EXPECT_EQ(odak->objectName(), dugme) << neden.toStdString();
+            EXPECT_TRUE(s->kartlar()[1]->isAncestorOf(odak)) << dugme.toStdString() << " / " << neden.toStdString();
+        }
+    }
+}
+
 TEST_F(BeklemeEkran, AddingAndEditingThroughTheForm)
 {
     auto* s = ekran<BeklemeScreen>();

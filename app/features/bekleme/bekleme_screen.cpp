@@ -431,6 +431,17 @@ void BeklemeScreen::yenile()
                 _formuDoldur(std::nullopt);
         });
 
+    // A card's button reached from the keyboard keeps the focus on the same
+    // guest's card once the list is drawn anew (the clock, any change).
+    QString odakKarti;
+    QString odakAdi;
+    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (auto* k = qobject_cast<BekleyenKarti*>(w)) {
+            odakKarti = k->objectName();
+            odakAdi = focusWidget()->objectName();
+            break;
+        }
+
     ozetleriKur(l);
     while (QLayoutItem* o = _liste->takeAt(0)) {
         if (QWidget* w = o->widget()) {
@@ -452,7 +463,11 @@ void BeklemeScreen::yenile()
         e.masayaAl = [this, b] { sonra([this, b] { masayaAl(b); }); };
         e.cikar = [this, b] { sonra([this, b] { siradanCikar(b); }); };
         e.kalemSil = [this, b](const BillLine& k) { sonra([this, b, k] { _kalemSil(b, k); }); };
-        _liste->addWidget(new BekleyenKarti(_d, b, i + 1, _duzenlenen == b.id, _saat, std::move(e)));
+        auto* kart = new BekleyenKarti(_d, b, i + 1, _duzenlenen == b.id, _saat, std::move(e));
+        _liste->addWidget(kart);
+        if (!odakAdi.isEmpty() && kart->objectName() == odakKarti)
+            if (auto* w = kart->findChild<QWidget*>(odakAdi))
+                w->setFocus();
     }
     formuKur();
 }

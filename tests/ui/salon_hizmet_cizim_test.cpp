@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace stok_test;
@@ -274,6 +276,30 @@ TEST_P(SalonHizmetCizim, TheDialogs)
         w.hasarKutusu()->click();
         bekle();
         ciz(&w, u"dialog_teslim_hasar"_s);
+        // With room in the window the whole settlement shows, the amount
+        // taken and its method too: nothing waits under the fold.
+        auto* govde = w.findChild<QScrollArea*>();
+        ASSERT_NE(govde, nullptr);
+        ASSERT_NE(w.alinanKutusu(), nullptr);
+        EXPECT_EQ(govde->verticalScrollBar()->maximum(), 0);
+        EXPECT_LE(w.height(), pencere.height());
+    }
+    {
+        // Over a 1024 × 640 window the dialog grows with the damage fields
+        // but stays inside the window; its body scrolls instead.
+        QWidget kucuk;
+        kucuk.resize(1024, 640);
+        kucuk.show();
+        TeslimPenceresi w(&kucuk, *S::kiralama(*d, u"k2"_s), u"Onur Tekin"_s, saat::simdi());
+        w.show();
+        bekle(4);
+        const int ilk = w.height();
+        w.depozitoKutusu()->click();
+        w.hasarKutusu()->click();
+        bekle(4);
+        EXPECT_GT(w.height(), ilk);
+        EXPECT_TRUE(kucuk.geometry().contains(w.geometry()))
+            << w.geometry().y() << " + " << w.height() << " in " << kucuk.geometry().height();
     }
     {
         MakinePenceresi w(&pencere, S::makine(*d, u"j0"_s));

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 using namespace stok_test;
@@ -210,6 +211,16 @@ QWidget* adli(QWidget* kok, const QString& ad)
     return kok->findChild<QWidget*>(ad);
 }
 
+// Scrolls the nearest scroll area around the widget until it is in view.
+void kaydir(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* alan = qobject_cast<QScrollArea*>(p)) {
+            alan->ensureWidgetVisible(w, 0, 40);
+            return;
+        }
+}
+
 } // namespace
 
 TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
@@ -219,10 +230,37 @@ TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
         auto* kiralama = ac<KiralamaScreen>(shell, u"Kiralama"_s, boyut);
         ASSERT_NE(kiralama, nullptr);
         ciz(&shell, u"kiralama_"_s + boyutAdi(boyut), boyut);
+        // Scrolled down to the cards: a narrow page puts the form above them.
+        ASSERT_FALSE(kiralama->kartlar().isEmpty());
+        kaydir(kiralama->kartlar()[0]);
+        ciz(&shell, u"kiralama_kartlar_"_s + boyutAdi(boyut), boyut);
         kiralama->_talebiForumaAl(d->wuzKiralamaTalepleri[0]);
         ciz(&shell, u"kiralama_talep_formda_"_s + boyutAdi(boyut), boyut);
         kiralama->gecmisGoster(true);
         ciz(&shell, u"kiralama_gecmis_"_s + boyutAdi(boyut), boyut);
+        ASSERT_NE(adli(&shell, u"gecmisTablosu"_s), nullptr);
+        kaydir(adli(&shell, u"gecmisTablosu"_s));
+        ciz(&shell, u"kiralama_gecmis_tablo_"_s + boyutAdi(boyut), boyut);
+        {
+            // Every cell reads whole: a name or the problems of a return
+            // ("hasar, eksik ödeme") are not cut off in a narrow window.
+            auto* tablo = qobject_cast<QTableView*>(adli(&shell, u"gecmisTablosu"_s));
+            ASSERT_NE(tablo, nullptr);
+            const QAbstractItemModel* m = tablo->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    const QModelIndex i = m->index(r, c);
+                    const QString metin = i.data().toString();
+                    const QFontMetrics fm(i.data(Qt::FontRole).value<QFont>());
+                    // The style keeps a few pixels free at each side.
+                    const QRect hucre = tablo->visualRect(i).adjusted(6, 2, -6, -2);
+                    const QRect gereken = tablo->wordWrap()
+                                              ? fm.boundingRect(QRect(0, 0, hucre.width(), 10'000), Qt::TextWordWrap, metin)
+                                              : QRect(0, 0, fm.horizontalAdvance(metin), fm.height());
+                    EXPECT_LE(gereken.width(), hucre.width()) << boyutAdi(boyut).toStdString() << " " << metin.toStdString();
+                    EXPECT_LE(gereken.height(), hucre.height()) << boyutAdi(boyut).toStdString() << " " << metin.toStdString();
+                }
+        }
 
         ASSERT_NE(ac<JetonScreen>(shell, u"Jetonlu makineler"_s, boyut), nullptr);
         ciz(&shell, u"jeton_"_s + boyutAdi(boyut), boyut);

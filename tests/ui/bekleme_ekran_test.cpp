@@ -10,6 +10,7 @@
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -122,6 +123,36 @@ TEST_F(BeklemeEkran, TheFocusStaysOnTheGuestsButtonWhenTheListIsRedrawn)
             EXPECT_TRUE(s->kartlar()[1]->isAncestorOf(odak)) << dugme.toStdString() << " / " << neden.toStdString();
         }
     }
+}
+
+// The form without the mouse: Enter in a field adds the guest, and the
+// fresh form has the focus in its name for the next one; a chip chosen
+// with the keyboard keeps the focus.
+TEST_F(BeklemeEkran, TheFormWorksFromTheKeyboard)
+{
+    auto* s = ekran<BeklemeScreen>();
+    pencere.activateWindow();
+    const QList<const char*> alanlar{"ad", "telefon", "not"};
+    for (int i = 0; i < alanlar.size(); ++i) {
+        alanaYaz(kutu(s, "ad")->satirAlani(), u"Misafir "_s + QString::number(i + 1));
+        cip(s, u"sure:60"_s)->setFocus();
+        shell_test::tus(cip(s, u"sure:60"_s), Qt::Key_Space, u" "_s);
+        bekle();
+        EXPECT_EQ(QApplication::focusWidget(), cip(s, u"sure:60"_s));
+        QLineEdit* alan = kutu(s, alanlar[i])->satirAlani();
+        alan->setFocus();
+        shell_test::tus(alan, Qt::Key_Return, u"\r"_s);
+        bekle();
+        ASSERT_EQ(d->bekleyenler.size(), i + 1) << alanlar[i];
+        EXPECT_EQ(d->bekleyenler[i].ad, u"Misafir "_s + QString::number(i + 1));
+        EXPECT_EQ(d->bekleyenler[i].sureTercih, 60);
+        EXPECT_EQ(QApplication::focusWidget(), kutu(s, alanlar[i])->satirAlani()) << alanlar[i];
+    }
+    // Enter with no name adds nobody.
+    kutu(s, "ad")->satirAlani()->setFocus();
+    shell_test::tus(kutu(s, "ad")->satirAlani(), Qt::Key_Return, u"\r"_s);
+    bekle();
+    EXPECT_EQ(d->bekleyenler.size(), alanlar.size());
 }
 
 TEST_F(BeklemeEkran, AddingAndEditingThroughTheForm)

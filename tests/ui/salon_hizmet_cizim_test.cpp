@@ -288,6 +288,10 @@ TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
         ASSERT_NE(turnuva, nullptr);
         turnuva->sec(u"t1"_s);
         ciz(&shell, u"turnuva_"_s + boyutAdi(boyut), boyut);
+        // Scrolled down to the bracket.
+        ASSERT_NE(adli(&shell, u"fiksturKaydirma"_s), nullptr);
+        kaydir(adli(&shell, u"fiksturKaydirma"_s));
+        ciz(&shell, u"turnuva_fikstur_"_s + boyutAdi(boyut), boyut);
         turnuva->sec(u"t0"_s);
         ciz(&shell, u"turnuva_bitti_"_s + boyutAdi(boyut), boyut);
         {

@@ -10,6 +10,7 @@
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -89,6 +90,69 @@ TEST_F(BeklemeEkran, TheWaitTurnsToTheWarningColourOnATick)
     s->tik();
     EXPECT_EQ(renk(), Tema::gecerli().uyari);
     EXPECT_EQ(s->kartlar()[0]->bilgi()->text(), u"15:30 geldi · 20 dk bekliyor · PS5 · süresiz · 0555 111"_s);
+}
+
+// A cashier working the queue from the keyboard: the button a card's focus
+// sits on is the same guest's button after the clock or a change elsewhere
+// draws the list anew, not the first card's nor nothing.
+TEST_F(BeklemeEkran, TheFocusStaysOnTheGuestsButtonWhenTheListIsRedrawn)
+{
+    auto* s = ekran<BeklemeScreen>();
+    S::bekleyenEkle(*d, u"Ayşe"_s, 3);
+    saat::sabitle(sure_ac_test::saat1530(2));
+    const Bekleyen kaan = S::bekleyenEkle(*d, u"Kaan"_s, 2);
+    S::bekleyeneUrunEkle(*d, kaan.id, d->urunler[0], 1);
+    bekle();
+    ASSERT_EQ(s->kartlar().size(), 2);
+    pencere.activateWindow();
+    const QList<std::pair<QString, std::function<void()>>> cizimler{
+        {u"the clock"_s, [s] { s->tik(); }},
+        {u"a change in the store"_s,
+         [this] {
+             Q_EMIT d->degisti();
+             bekle();
+         }},
+    };
+    for (const QString& dugme : {u"masayaAl"_s, u"urun"_s, u"duzenle"_s, u"cikar"_s}) {
+        for (const auto& [neden, ciz] : cizimler) {
+            s->kartlar()[1]->findChild<QWidget*>(dugme)->setFocus();
+            ciz();
+            QWidget* odak = QApplication::focusWidget();
+            ASSERT_NE(odak, nullptr) << dugme.toStdString() << " / " << neden.toStdString();
+            EXPECT_EQ(odak->objectName(), dugme) << neden.toStdString();
+            EXPECT_TRUE(s->kartlar()[1]->isAncestorOf(odak)) << dugme.toStdString() << " / " << neden.toStdString();
+        }
+    }
+}
+
+// The form without the mouse: Enter in a field adds the guest, and the
+// fresh form has the focus in its name for the next one; a chip chosen
+// with the keyboard keeps the focus.
+TEST_F(BeklemeEkran, TheFormWorksFromTheKeyboard)
+{
+    auto* s = ekran<BeklemeScreen>();
+    pencere.activateWindow();
+    const QList<const char*> alanlar{"ad", "telefon", "not"};
+    for (int i = 0; i < alanlar.size(); ++i) {
+        alanaYaz(kutu(s, "ad")->satirAlani(), u"Misafir "_s + QString::number(i + 1));
+        cip(s, u"sure:60"_s)->setFocus();
+        shell_test::tus(cip(s, u"sure:60"_s), Qt::Key_Space, u" "_s);
+        bekle();
+        EXPECT_EQ(QApplication::focusWidget(), cip(s, u"sure:60"_s));
+        QLineEdit* alan = kutu(s, alanlar[i])->satirAlani();
+        alan->setFocus();
+        shell_test::tus(alan, Qt::Key_Return, u"\r"_s);
+        bekle();
+        ASSERT_EQ(d->bekleyenler.size(), i + 1) << alanlar[i];
+        EXPECT_EQ(d->bekleyenler[i].ad, u"Misafir "_s + QString::number(i + 1));
+        EXPECT_EQ(d->bekleyenler[i].sureTercih, 60);
+        EXPECT_EQ(QApplication::focusWidget(), kutu(s, alanlar[i])->satirAlani()) << alanlar[i];
+    }
+    // Enter with no name adds nobody.
+    kutu(s, "ad")->satirAlani()->setFocus();
+    shell_test::tus(kutu(s, "ad")->satirAlani(), Qt::Key_Return, u"\r"_s);
+    bekle();
+    EXPECT_EQ(d->bekleyenler.size(), alanlar.size());
 }
 
 TEST_F(BeklemeEkran, AddingAndEditingThroughTheForm)

@@ -13,6 +13,7 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
+#include "features/shell/secim.h"
 #include "features/shell/tutar_dialoglari.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -111,6 +112,23 @@ TEST_F(JetonEkrani, APressSellsAndTheUndoWorksForTwoMinutes)
     bekle();
     ASSERT_EQ(satislar().size(), 2u);
     EXPECT_EQ(satislar()[1].tutar, 3000);
+
+    // From the keyboard: the payment chip chosen keeps the focus, marked.
+    auto odemeCipi = [this](const QString& etiket) -> Secim* {
+        for (Secim* s : ekran->findChild<QWidget*>(u"odeme"_s)->findChildren<Secim*>())
+            if (s->etiket() == etiket)
+                return s;
+        return nullptr;
+    };
+    pencere->activateWindow();
+    ASSERT_NE(odemeCipi(u"Nakit"_s), nullptr);
+    odemeCipi(u"Nakit"_s)->setFocus();
+    shell_test::tus(odemeCipi(u"Nakit"_s), Qt::Key_Space, u" "_s);
+    bekle();
+    EXPECT_EQ(ekran->odeme(), PayMethod::nakit);
+    EXPECT_EQ(QApplication::focusWidget(), odemeCipi(u"Nakit"_s));
+    EXPECT_TRUE(odemeCipi(u"Nakit"_s)->secili());
+    EXPECT_FALSE(odemeCipi(u"Kart"_s)->secili());
 }
 
 TEST_F(JetonEkrani, TheCounterIsHeldAgainstTheTokensSold)

@@ -310,6 +310,19 @@ TEST_F(KiralamaEkrani, TheCardCountsStartedDaysAndLateness)
     EXPECT_EQ(ekran->kartlar()[0]->property("kiralamaId").toString(), u"k2"_s);
     EXPECT_TRUE(yazilar(ekran->anaAlan()->findChild<QWidget*>(u"geciken"_s)).contains(u"1"_s));
     EXPECT_TRUE(yazilar(ekran->anaAlan()->findChild<QWidget*>(u"eldekiDepozito"_s)).contains(u"1.000 TL"_s));
+
+    // From the keyboard: a card's button keeps the focus on that card when
+    // a change redraws the cards, though the first card has one of its name.
+    pencere->activateWindow();
+    for (const QString& dugme : {u"teslimAl"_s, u"sureUzat"_s}) {
+        kart(u"k1"_s)->findChild<QWidget*>(dugme)->setFocus();
+        Q_EMIT d->degisti();
+        bekle();
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr) << dugme.toStdString();
+        EXPECT_EQ(odak->objectName(), dugme);
+        EXPECT_TRUE(kart(u"k1"_s)->isAncestorOf(odak)) << dugme.toStdString();
+    }
 }
 
 TEST_F(KiralamaEkrani, TheReturnSettlesRentDamageAndDeposit)

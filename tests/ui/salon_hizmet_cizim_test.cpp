@@ -27,6 +27,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 using namespace stok_test;
@@ -208,6 +211,16 @@ QWidget* adli(QWidget* kok, const QString& ad)
     return kok->findChild<QWidget*>(ad);
 }
 
+// Scrolls the nearest scroll area around the widget until it is in view.
+void kaydir(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* alan = qobject_cast<QScrollArea*>(p)) {
+            alan->ensureWidgetVisible(w, 0, 40);
+            return;
+        }
+}
+
 } // namespace
 
 TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
@@ -217,10 +230,37 @@ TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
         auto* kiralama = ac<KiralamaScreen>(shell, u"Kiralama"_s, boyut);
         ASSERT_NE(kiralama, nullptr);
         ciz(&shell, u"kiralama_"_s + boyutAdi(boyut), boyut);
+        // Scrolled down to the cards: a narrow page puts the form above them.
+        ASSERT_FALSE(kiralama->kartlar().isEmpty());
+        kaydir(kiralama->kartlar()[0]);
+        ciz(&shell, u"kiralama_kartlar_"_s + boyutAdi(boyut), boyut);
         kiralama->_talebiForumaAl(d->wuzKiralamaTalepleri[0]);
         ciz(&shell, u"kiralama_talep_formda_"_s + boyutAdi(boyut), boyut);
         kiralama->gecmisGoster(true);
         ciz(&shell, u"kiralama_gecmis_"_s + boyutAdi(boyut), boyut);
+        ASSERT_NE(adli(&shell, u"gecmisTablosu"_s), nullptr);
+        kaydir(adli(&shell, u"gecmisTablosu"_s));
+        ciz(&shell, u"kiralama_gecmis_tablo_"_s + boyutAdi(boyut), boyut);
+        {
+            // Every cell reads whole: a name or the problems of a return
+            // ("hasar, eksik ödeme") are not cut off in a narrow window.
+            auto* tablo = qobject_cast<QTableView*>(adli(&shell, u"gecmisTablosu"_s));
+            ASSERT_NE(tablo, nullptr);
+            const QAbstractItemModel* m = tablo->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    const QModelIndex i = m->index(r, c);
+                    const QString metin = i.data().toString();
+                    const QFontMetrics fm(i.data(Qt::FontRole).value<QFont>());
+                    // The style keeps a few pixels free at each side.
+                    const QRect hucre = tablo->visualRect(i).adjusted(6, 2, -6, -2);
+                    const QRect gereken = tablo->wordWrap()
+                                              ? fm.boundingRect(QRect(0, 0, hucre.width(), 10'000), Qt::TextWordWrap, metin)
+                                              : QRect(0, 0, fm.horizontalAdvance(metin), fm.height());
+                    EXPECT_LE(gereken.width(), hucre.width()) << boyutAdi(boyut).toStdString() << " " << metin.toStdString();
+                    EXPECT_LE(gereken.height(), hucre.height()) << boyutAdi(boyut).toStdString() << " " << metin.toStdString();
+                }
+        }
 
         ASSERT_NE(ac<JetonScreen>(shell, u"Jetonlu makineler"_s, boyut), nullptr);
         ciz(&shell, u"jeton_"_s + boyutAdi(boyut), boyut);
@@ -248,6 +288,10 @@ TEST_P(SalonHizmetCizim, TheScreensInTheFrame)
         ASSERT_NE(turnuva, nullptr);
         turnuva->sec(u"t1"_s);
         ciz(&shell, u"turnuva_"_s + boyutAdi(boyut), boyut);
+        // Scrolled down to the bracket.
+        ASSERT_NE(adli(&shell, u"fiksturKaydirma"_s), nullptr);
+        kaydir(adli(&shell, u"fiksturKaydirma"_s));
+        ciz(&shell, u"turnuva_fikstur_"_s + boyutAdi(boyut), boyut);
         turnuva->sec(u"t0"_s);
         ciz(&shell, u"turnuva_bitti_"_s + boyutAdi(boyut), boyut);
         {
@@ -274,6 +318,30 @@ TEST_P(SalonHizmetCizim, TheDialogs)
         w.hasarKutusu()->click();
         bekle();
         ciz(&w, u"dialog_teslim_hasar"_s);
+        // With room in the window the whole settlement shows, the amount
+        // taken and its method too: nothing waits under the fold.
+        auto* govde = w.findChild<QScrollArea*>();
+        ASSERT_NE(govde, nullptr);
+        ASSERT_NE(w.alinanKutusu(), nullptr);
+        EXPECT_EQ(govde->verticalScrollBar()->maximum(), 0);
+        EXPECT_LE(w.height(), pencere.height());
+    }
+    {
+        // Over a 1024 × 640 window the dialog grows with the damage fields
+        // but stays inside the window; its body scrolls instead.
+        QWidget kucuk;
+        kucuk.resize(1024, 640);
+        kucuk.show();
+        TeslimPenceresi w(&kucuk, *S::kiralama(*d, u"k2"_s), u"Onur Tekin"_s, saat::simdi());
+        w.show();
+        bekle(4);
+        const int ilk = w.height();
+        w.depozitoKutusu()->click();
+        w.hasarKutusu()->click();
+        bekle(4);
+        EXPECT_GT(w.height(), ilk);
+        EXPECT_TRUE(kucuk.geometry().contains(w.geometry()))
+            << w.geometry().y() << " + " << w.height() << " in " << kucuk.geometry().height();
     }
     {
         MakinePenceresi w(&pencere, S::makine(*d, u"j0"_s));

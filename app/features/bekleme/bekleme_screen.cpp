@@ -30,6 +30,7 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -431,6 +432,17 @@ void BeklemeScreen::yenile()
                 _formuDoldur(std::nullopt);
         });
 
+    // A card's button reached from the keyboard keeps the focus on the same
+    // guest's card once the list is drawn anew (the clock, any change).
+    QString odakKarti;
+    QString odakAdi;
+    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (auto* k = qobject_cast<BekleyenKarti*>(w)) {
+            odakKarti = k->objectName();
+            odakAdi = focusWidget()->objectName();
+            break;
+        }
+
     ozetleriKur(l);
     while (QLayoutItem* o = _liste->takeAt(0)) {
         if (QWidget* w = o->widget()) {
@@ -452,7 +464,11 @@ void BeklemeScreen::yenile()
         e.masayaAl = [this, b] { sonra([this, b] { masayaAl(b); }); };
         e.cikar = [this, b] { sonra([this, b] { siradanCikar(b); }); };
         e.kalemSil = [this, b](const BillLine& k) { sonra([this, b, k] { _kalemSil(b, k); }); };
-        _liste->addWidget(new BekleyenKarti(_d, b, i + 1, _duzenlenen == b.id, _saat, std::move(e)));
+        auto* kart = new BekleyenKarti(_d, b, i + 1, _duzenlenen == b.id, _saat, std::move(e));
+        _liste->addWidget(kart);
+        if (!odakAdi.isEmpty() && kart->objectName() == odakKarti)
+            if (auto* w = kart->findChild<QWidget*>(odakAdi))
+                w->setFocus();
     }
     formuKur();
 }
@@ -470,6 +486,16 @@ void BeklemeScreen::formuKur()
         return;
     }
     _formImzasi = imza;
+    // The part of the form that had the focus (its name below the panel),
+    // to be focused again in the new form: the next guest is typed in
+    // without the mouse.
+    QString odakParcasi;
+    if (_formPaneli && _formPaneli->isAncestorOf(focusWidget()))
+        for (QWidget* w = focusWidget(); w && w != _formPaneli; w = w->parentWidget())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"_s)) {
+                odakParcasi = w->objectName();
+                break;
+            }
     if (_formPaneli) {
         _formKabi->removeWidget(_formPaneli);
         _formPaneli->hide();
@@ -556,6 +582,12 @@ void BeklemeScreen::formuKur()
     connect(_ekleDugmesi, &QPushButton::clicked, this, [this] { sonra([this] { _kaydet(); }); });
     dugmeler->addWidget(_ekleDugmesi);
     l->addLayout(dugmeler);
+    // Enter in a field adds the guest (or saves the one being edited).
+    for (QLineEdit* alan : {ad->satirAlani(), kisi->alan(), tel->satirAlani(), not_->satirAlani()})
+        connect(alan, &QLineEdit::returnPressed, this, [this] {
+            if (_ekleDugmesi && _ekleDugmesi->isEnabled())
+                _ekleDugmesi->click();
+        });
 
     QString baslik = u"Bekleyen ekle"_s;
     if (_duzenlenen)
@@ -566,6 +598,18 @@ void BeklemeScreen::formuKur()
     _formKabi->addWidget(_formPaneli);
     yerlestir();
     formuGuncelle();
+    if (!odakParcasi.isEmpty()) {
+        QWidget* w = ic->findChild<QWidget*>(odakParcasi);
+        // A button the fresh form disables ("Sıraya ekle" with no name)
+        // hands the focus to the name.
+        if (!w || !w->isEnabled())
+            w = ad->odakAlani();
+        if (auto* k = qobject_cast<MetinKutusu*>(w))
+            w = k->odakAlani();
+        else if (auto* k = qobject_cast<SayiKutusu*>(w))
+            w = k->alan();
+        w->setFocus();
+    }
 }
 
 void BeklemeScreen::formuGuncelle()

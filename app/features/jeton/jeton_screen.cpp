@@ -137,12 +137,14 @@ void JetonScreen::yenile()
             kartlik << m;
     const auto aktifSayisi = std::count_if(gorunen.begin(), gorunen.end(), [](const JetonMakine& m) { return m.aktif; });
 
-    const QString ustImza = QString::number(donemSatisi) + u'|' + QString::number(aktifSayisi) + u'|'
-                            + json::enumAdi(_odeme);
+    // The payment chips are marked in place: a chip chosen from the keyboard
+    // keeps the focus.
+    const QString ustImza = QString::number(donemSatisi) + u'|' + QString::number(aktifSayisi);
     if (ustImza != _ustImza || !_ust) {
         _ustImza = ustImza;
         parcaDegistir(_ust, _ustParca(donemSatisi, aktifSayisi), _govdeDuzeni, 0);
     }
+    _odemeSecici->gecerliAyarla(json::enumAdi(_odeme));
 
     QString kartImza = yonetici ? u"y"_s : u"k"_s;
     for (const JetonMakine& m : kartlik)
@@ -205,6 +207,7 @@ QWidget* JetonScreen::_ustParca(qint64 donemSatisi, qint64 aktifSayisi)
                                     [this](const QString& ad) { odemeSec(json::jEnum(json::str(ad), PayMethod::nakit)); },
                                     odemeYontemleri({u"nakit"_s, u"kart"_s}));
     secici->setObjectName(u"odeme"_s);
+    _odemeSecici = secici;
     secici->setMinimumWidth(200);
     odeme->addWidget(secici);
     odeme->addStretch(1);

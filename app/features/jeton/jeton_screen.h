@@ -17,6 +17,7 @@ class JetonKarti;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
+class YontemSecici;
 
 class JetonScreen final : public QWidget
 {
@@ -55,6 +56,7 @@ private:
     QWidget* _govde = nullptr;
     QVBoxLayout* _govdeDuzeni = nullptr;
     QWidget* _ust = nullptr;
+    YontemSecici* _odemeSecici = nullptr;
     QWidget* _kartAlani = nullptr;
     QWidget* _okumaPaneli = nullptr;
     QString _renkImza, _ustImza, _kartImza, _okumaImza;

@@ -134,7 +134,10 @@ GecmisKiralamaTablosu::GecmisKiralamaTablosu(GecmisKiralamaModeli* model, QWidge
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWordWrap(false);
+    // A narrow window gives a column less than a long name or a list of
+    // problems needs: it goes onto a second line of the row, not under an
+    // ellipsis.
+    setWordWrap(true);
     setTextElideMode(Qt::ElideRight);
     setFrameShape(QFrame::NoFrame);
     setMinimumHeight(320);

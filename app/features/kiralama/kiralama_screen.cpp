@@ -72,11 +72,31 @@ void degistir(QWidget*& eski, QWidget* yeni, QVBoxLayout* tasiyici)
     tasiyici->addWidget(yeni);
 }
 
-// The widget that held the focus, found again in a rebuilt part by its name.
-void odagiGeriVer(QWidget* kok, const QString& ad, int imlec)
+// The rental card or request row the widget stands in, as the property that
+// names it and its value: every card has buttons of the same names.
+std::pair<const char*, QVariant> odakSahibi(QWidget* w, QWidget* kok)
+{
+    for (; w && w != kok; w = w->parentWidget())
+        for (const char* ad : {"kiralamaId", "talepId"})
+            if (const QVariant v = w->property(ad); v.isValid())
+                return {ad, v};
+    return {nullptr, QVariant()};
+}
+
+// The widget that held the focus, found again in a rebuilt part by its name,
+// inside the same card or request row when it stood in one.
+void odagiGeriVer(QWidget* kok, const QString& ad, int imlec, const std::pair<const char*, QVariant>& sahip)
 {
     if (ad.isEmpty())
         return;
+    if (sahip.first) {
+        const QList<QWidget*> adaylar = kok->findChildren<QWidget*>();
+        const auto it = std::find_if(adaylar.begin(), adaylar.end(),
+                                     [&](QWidget* a) { return a->property(sahip.first) == sahip.second; });
+        if (it == adaylar.end())
+            return;
+        kok = *it;
+    }
     auto* w = kok->findChild<QWidget*>(ad);
     if (!w)
         return;
@@ -137,13 +157,14 @@ void KiralamaScreen::ciz()
     QWidget* odak = focusWidget();
     const QString odakAdi = odak && isAncestorOf(odak) ? odak->objectName() : QString();
     const int imlec = qobject_cast<QLineEdit*>(odak) ? qobject_cast<QLineEdit*>(odak)->cursorPosition() : 0;
+    const auto sahip = odakAdi.isEmpty() ? std::pair<const char*, QVariant>() : odakSahibi(odak, this);
     const bool onaylayabilir = _a.secili.yapabilir(Yetki::kiralamaOnay);
     if (_gecmis)
         _gecmisModeli->yenile();
     degistir(_anaGovde, _ana(), _anaTasiyici);
     degistir(_formGovde, _form(onaylayabilir), _formTasiyici);
     formGuncelle();
-    odagiGeriVer(this, odakAdi, imlec);
+    odagiGeriVer(this, odakAdi, imlec, sahip);
 }
 
 void KiralamaScreen::yapiDegisti()

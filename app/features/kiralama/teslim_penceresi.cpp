@@ -22,18 +22,17 @@ TeslimPenceresi::TeslimPenceresi(QWidget* parent, const Kiralama& k, const QStri
     : TemelDialog(parent, ad + u" · teslim al"_s), _k(k), _an(an)
 {
     setObjectName(u"teslimPenceresi"_s);
-    auto* kaydirma = new QScrollArea;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _kaydirma = new QScrollArea;
+    _kaydirma->setFrameShape(QFrame::NoFrame);
+    _kaydirma->setWidgetResizable(true);
+    _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* tasiyici = new QWidget;
     tasiyici->setFixedWidth(460);
     _tasiyici = new QVBoxLayout(tasiyici);
     _tasiyici->setContentsMargins(0, 0, 0, 0);
-    kaydirma->setWidget(tasiyici);
-    kaydirma->setMinimumWidth(476);
-    kaydirma->setMinimumHeight(360);
-    icerik()->addWidget(kaydirma);
+    _kaydirma->setWidget(tasiyici);
+    _kaydirma->setMinimumWidth(476);
+    icerik()->addWidget(_kaydirma);
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     _teslim = dugmeEkle(u"Teslim al"_s, true);
@@ -188,13 +187,39 @@ void TeslimPenceresi::kur()
     }
     _govde = w;
     _tasiyici->addWidget(w);
+    // Shown now, not a turn later, so that the dialog is measured with it.
+    w->show();
     eksikGuncelle();
+    boyunuAyarla();
     if (!odak.isEmpty())
         if (auto* o = w->findChild<QWidget*>(odak)) {
             o->setFocus();
             if (auto* e = qobject_cast<QLineEdit*>(o))
                 e->end(false);
         }
+}
+
+// As tall as what it shows, up to the window it stands over (the body
+// scrolls beyond): the amount taken and its method are not left under the
+// fold of a short body. Grown while open, it stays inside that window.
+void TeslimPenceresi::boyunuAyarla()
+{
+    QWidget* pencere = parentWidget() ? parentWidget()->window() : nullptr;
+    // The title, the buttons and the margins around the body.
+    const int cerceve =
+        layout()->sizeHint().height() - qMax(_kaydirma->sizeHint().height(), _kaydirma->minimumHeight());
+    const int tavan = (pencere ? pencere->height() : 640) - cerceve - 16;
+    kaydirmaIcerigeGore(_kaydirma, qMax(200, tavan));
+    if (!isVisible() || !pencere)
+        return;
+    layout()->activate();
+    QRect g = geometry();
+    const QRect alan = pencere->geometry();
+    if (g.bottom() > alan.bottom())
+        g.moveBottom(alan.bottom());
+    if (g.top() < alan.top())
+        g.moveTop(alan.top());
+    move(pos() + (g.topLeft() - geometry().topLeft()));
 }
 
 void TeslimPenceresi::eksikGuncelle()

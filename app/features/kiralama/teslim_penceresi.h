@@ -9,6 +9,7 @@ class MetinKutusu;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class SayiKutusu;
 
@@ -38,6 +39,7 @@ public:
 private:
     void kur();
     void eksikGuncelle();
+    void boyunuAyarla();
 
     Kiralama _k;
     Tarih _an;
@@ -46,6 +48,7 @@ private:
     QString _hasarNot;
     PayMethod _yontem = PayMethod::nakit;
     QWidget* _govde = nullptr;
+    QScrollArea* _kaydirma;
     QVBoxLayout* _tasiyici;
     QCheckBox* _ucretsiz = nullptr;
     QCheckBox* _hasar = nullptr;

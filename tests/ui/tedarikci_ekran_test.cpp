@@ -204,8 +204,13 @@ TEST_F(TedarikciEkrani, ListEditsAndDeletesSuppliersAndKeepsTheirOrders)
     tikla(u"sekme2"_s);
     const QString liste = yazilar(bul(u"tedarikciListesi"_s));
     // No phone, no delivery days, a product gone from the catalogue.
-    EXPECT_TRUE(liste.contains(u"Anadolu Su\n—\nÇar\nertesi gün\nSu\n›"_s)) << liste.toStdString();
-    EXPECT_TRUE(liste.contains(u"Ege Dağıtım\n—\nPzt\nSal, Per\nKola, Su, Cips, Eski\n›"_s)) << liste.toStdString();
+    EXPECT_TRUE(liste.contains(u"Anadolu Su\n—\nÇar\nertesi gün\nSu"_s)) << liste.toStdString();
+    EXPECT_TRUE(liste.contains(u"Ege Dağıtım\n—\nPzt\nSal, Per\nKola, Su, Cips, Eski"_s)) << liste.toStdString();
+    for (const QString& id : {u"t1"_s, u"t2"_s}) {
+        const auto* ok = bul<QPushButton>(u"duzenle_"_s + id);
+        ASSERT_NE(ok, nullptr) << id.toStdString();
+        EXPECT_EQ(ok->text(), u"›"_s);
+    }
 
     // A new supplier from the add button.
     cevapla<TedarikciPenceresi>([](TedarikciPenceresi* p) {
@@ -249,7 +254,7 @@ TEST_F(TedarikciEkrani, WithoutTheStockRightNothingOpensOrSaves)
     EXPECT_TRUE(bul<QPushButton>(u"kopyala"_s)->isEnabled());
     tikla(u"sekme2"_s);
     EXPECT_EQ(bul(u"tedarikciEkle"_s), nullptr);
-    EXPECT_FALSE(yazilar(bul(u"tedarikciListesi"_s)).contains(u"›"_s));
+    EXPECT_EQ(bul(u"duzenle_t1"_s), nullptr);
     shell_test::tikla(bul(u"satir_t1"_s));
     bekle();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -350,6 +355,39 @@ TEST_F(TedarikciEkrani, AnOrderIsPlacedWithTheKeyboardAlone)
     bekle();
     ASSERT_EQ(d->tedarikciSiparisleri.size(), 1);
     EXPECT_EQ(d->tedarikciSiparisleri[0].kalemler, (QMap<QString, qint64>{{u"kola"_s, 12}}));
+}
+
+// Without a mouse: Tab walks from the tab chips through the list's buttons
+// and the space bar opens each; every supplier is reached.
+TEST_F(TedarikciEkrani, TheListsSuppliersOpenWithTheKeyboardAlone)
+{
+    Tedarikci ikinci;
+    ikinci.id = u"t2"_s;
+    ikinci.ad = u"Anadolu Su"_s;
+    ikinci.ziyaret = {3};
+    d->tedarikciler.ekle(ikinci);
+    ac();
+    tikla(u"sekme2"_s);
+    bul(u"sekme2"_s)->setFocus(Qt::TabFocusReason);
+    auto acilan = std::make_shared<QStringList>();
+    for (int i = 0; i < 12; ++i) {
+        shell_test::tus(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (!b || qobject_cast<Secim*>(b))
+            break;
+        cevapla<TedarikciPenceresi>([acilan](TedarikciPenceresi* p) {
+            *acilan << p->windowTitle();
+            p->reject();
+        });
+        shell_test::tus(b, Qt::Key_Space, u" "_s);
+        bekle();
+        bekle();
+        // The closed dialog hands the window back, its focus where it was.
+        QApplication::setActiveWindow(ekran.get());
+        ASSERT_EQ(QApplication::focusWidget(), b);
+    }
+    acilan->sort();
+    EXPECT_EQ(*acilan, (QStringList{u"Anadolu Su · düzenle"_s, u"Ege Dağıtım · düzenle"_s, u"Tedarikçi ekle"_s}));
 }
 
 TEST_F(TedarikciEkrani, ChoosingAnotherSupplierDropsEditsAndWhatsappCarriesTheText)

@@ -755,6 +755,9 @@ QWidget* TedarikciScreen::listeSekmesi()
         for (const QString& b : {u"FİRMA"_s, u"TELEFON"_s, u"SATICI GELİR"_s, u"TESLİMAT"_s, u"ÜRÜNLER"_s, QString()})
             baslik << TabloSatiri::hucre(b);
         tablo->layout()->addWidget(new TabloSatiri(baslik, oranlar, true));
+        // The last column is as wide as the rows' edit button, whose width
+        // the style sets, in the heading as in every row.
+        QList<QWidget*> sonHucreler{baslik.last()};
         for (const Tedarikci& t : l) {
             QStringList urunler;
             for (const QString& id : t.urunler)
@@ -764,10 +767,22 @@ QWidget* TedarikciScreen::listeSekmesi()
             urunYazisi->setWordWrap(true);
             urunYazisi->setMaximumHeight(urunYazisi->fontMetrics().lineSpacing() * 2 + 2);
             urunYazisi->setToolTip(duzIpucu(urunler.join(u", "_s)));
-            QLabel* ok = TabloSatiri::hucre(yetki ? u"›"_s : QString(), Qt::AlignRight | Qt::AlignVCenter);
+            // The row opens the supplier on a tap; its arrow is a button, so
+            // the keyboard reaches it too.
+            auto* son = new QWidget;
             std::function<void()> dokun;
-            if (yetki)
+            if (yetki) {
                 dokun = [this, t] { sonra([this, t] { duzenle(t); }); };
+                auto* ok = dugmeTedarikci(u"duzenle_"_s + t.id, u"›"_s);
+                ok->setProperty("duz", true);
+                ok->setToolTip(duzIpucu(t.ad + u" · düzenle"_s));
+                ok->setAccessibleName(t.ad + u" · düzenle"_s);
+                connect(ok, &QPushButton::clicked, this, dokun);
+                auto* sd = new QHBoxLayout(son);
+                sd->setContentsMargins(0, 0, 0, 0);
+                sd->addStretch(1);
+                sd->addWidget(ok);
+            }
             // A long firm name takes a second line rather than lose its end.
             QLabel* adYazisi = duzYazi(t.ad, 13, 700, r.yazi);
             adYazisi->setWordWrap(true);
@@ -776,10 +791,18 @@ QWidget* TedarikciScreen::listeSekmesi()
                                            TabloSatiri::hucre(t.ziyaret.isEmpty() ? u"—"_s : te::gunler(t.ziyaret)),
                                            TabloSatiri::hucre(t.teslimat.isEmpty() ? u"ertesi gün"_s
                                                                                    : te::gunler(t.teslimat)),
-                                           urunYazisi, ok},
+                                           urunYazisi, son},
                                           oranlar, false, dokun);
             satir->setObjectName(u"satir_"_s + t.id);
             tablo->layout()->addWidget(satir);
+            sonHucreler << son;
+        }
+        if (yetki) {
+            auto* ok = sonHucreler.last()->findChild<QPushButton*>();
+            ok->ensurePolished();
+            const int en = std::max(ok->minimumWidth(), ok->minimumSizeHint().width());
+            for (QWidget* h : std::as_const(sonHucreler))
+                h->setFixedWidth(en);
         }
     }
     auto* w = sutun();

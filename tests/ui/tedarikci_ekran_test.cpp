@@ -272,7 +272,7 @@ TEST_F(TedarikciEkrani, OrderTabSuggestsCopiesAndPlaces)
               u"Bugün verilen sipariş 10.03 Salı gelir. Bir sonraki sipariş fırsatının teslimatı 17.03 Salı; öneri o "
               u"güne kadar (8 gün) yetecek kadar + kritik stok."_s);
     const QString tablo = yazilar(bul(u"siparisSekmesi"_s));
-    EXPECT_TRUE(tablo.contains(u"Kola\n6\n2.0\n—\n5"_s)) << tablo.toStdString();
+    EXPECT_TRUE(tablo.contains(u"Kola\n6\n2,0\n—\n5"_s)) << tablo.toStdString();
     EXPECT_TRUE(tablo.contains(u"Cips\n50\n—\n—\n5"_s)) << tablo.toStdString();
     EXPECT_EQ(bul<QLabel>(u"toplam"_s)->text(), u"Toplam 38 adet"_s);
     EXPECT_EQ(bul(u"whatsapp"_s), nullptr);
@@ -302,7 +302,7 @@ TEST_F(TedarikciEkrani, OrderTabSuggestsCopiesAndPlaces)
     EXPECT_EQ(ekran->siparisAdetleri(),
               (QList<std::pair<QString, qint64>>{{u"su"_s, 14}, {u"kola"_s, 0}, {u"cips"_s, 0}}));
     EXPECT_EQ(adetAlani(u"su"_s)->text(), u"14"_s);
-    EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Kola\n6\n2.0\n30\n5"_s));
+    EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Kola\n6\n2,0\n30\n5"_s));
 }
 
 // A sale or a stock-in while the list is open: the rows take the new
@@ -326,7 +326,7 @@ TEST_F(TedarikciEkrani, AStoreChangeSetsNewFiguresIntoTheRowsAndKeepsTheTypedQua
     EXPECT_EQ(adetAlani(u"su"_s)->text(), u"9"_s);
     EXPECT_EQ(ekran->siparisAdetleri(),
               (QList<std::pair<QString, qint64>>{{u"kola"_s, 30}, {u"su"_s, 9}, {u"cips"_s, 0}}));
-    EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Su\n15\n3.0\n—"_s))
+    EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Su\n15\n3,0\n—"_s))
         << yazilar(bul(u"siparisSekmesi"_s)).toStdString();
     EXPECT_EQ(bul<QLabel>(u"toplam"_s)->text(), u"Toplam 39 adet"_s);
 }

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -54,6 +55,12 @@ QString tarih(const Tarih& t)
 {
     const Tarih y = t.toLocal();
     return QString::asprintf("%02d.%02d ", y.gun(), y.ay()) + widgets::gunAdi(y.haftaGunu());
+}
+
+QString gunlukSatis(double adet)
+{
+    // A comma before the tenths: "2.0" would read as a thousand-style figure.
+    return adet == 0 ? u"—"_s : QLocale(QLocale::Turkish, QLocale::Turkey).toString(adet, 'f', 1);
 }
 
 } // namespace tedarikci_ekrani
@@ -511,7 +518,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
         QLabel* ad = duzYazi(o.ad, 13, 700, r.yazi);
         QLabel* stok = duzYazi(QString::number(o.stok), 13, 700, o.stok <= o.kritikStok ? r.uyari : r.yazi);
         stok->setAlignment(sag);
-        QLabel* satis = TabloSatiri::hucre(o.gunlukSatis == 0 ? u"—"_s : QString::number(o.gunlukSatis, 'f', 1), sag);
+        QLabel* satis = TabloSatiri::hucre(te::gunlukSatis(o.gunlukSatis), sag);
         QLabel* yolda = TabloSatiri::hucre(o.yoldaki == 0 ? u"—"_s : QString::number(o.yoldaki), sag);
         QLabel* kritik = TabloSatiri::hucre(QString::number(o.kritikStok), sag);
         const bool koli = o.koli >= 2;
@@ -617,7 +624,7 @@ bool TedarikciScreen::siparisiYerindeTazele()
         QPalette p = s.stok->palette();
         p.setColor(QPalette::WindowText, DareRenk::c(o.stok <= o.kritikStok ? r.uyari : r.yazi));
         s.stok->setPalette(p);
-        s.satis->setText(o.gunlukSatis == 0 ? u"—"_s : QString::number(o.gunlukSatis, 'f', 1));
+        s.satis->setText(te::gunlukSatis(o.gunlukSatis));
         s.yolda->setText(o.yoldaki == 0 ? u"—"_s : QString::number(o.yoldaki));
         s.kritik->setText(QString::number(o.kritikStok));
         // A quantity the user has not touched follows the suggestion.

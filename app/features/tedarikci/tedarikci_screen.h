@@ -33,6 +33,8 @@ QString gunEtiketi(qint64 gun);
 QString gunler(QList<qint64> l);
 // "05.01 Pazartesi"
 QString tarih(const Tarih& t);
+// A day's average sales as the order table shows it: "2,5", "—" for none.
+QString gunlukSatis(double adet);
 } // namespace tedarikci_ekrani
 
 // Adding or changing a supplier. The result is the record to save, or one

@@ -26,6 +26,7 @@
 #include "features/shell/tutar_dialoglari.h"
 #include "features/veresiye/veresiye_screen.h"
 
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -141,6 +142,17 @@ protected:
     std::unique_ptr<DareStore> d;
 };
 
+// A button beside an entry field stands level with the field: the same top
+// and the same height on the screen.
+void alanlaAyniHizada(const QWidget* alan, const QWidget* dugme, const QString& ad)
+{
+    ASSERT_NE(alan, nullptr) << ad.toStdString();
+    ASSERT_NE(dugme, nullptr) << ad.toStdString();
+    EXPECT_EQ(std::pair(dugme->mapToGlobal(QPoint(0, 0)).y(), dugme->height()),
+              std::pair(alan->mapToGlobal(QPoint(0, 0)).y(), alan->height()))
+        << ad.toStdString();
+}
+
 } // namespace
 
 TEST_P(MusteriEkranCizim, ScreensInTheFrame)
@@ -159,6 +171,8 @@ TEST_P(MusteriEkranCizim, ScreensInTheFrame)
             QString dosya = etiket.toLower();
             dosya.replace(u"ü"_s, u"u"_s).replace(u"ş"_s, u"s"_s);
             ciz(w.get(), dosya + ek, boyut);
+            if (auto* g = qobject_cast<GiderlerScreen*>(shell->ekran()))
+                alanlaAyniHizada(g->tutarKutusu()->alan(), g->findChild<QPushButton*>(u"giderTarihi"_s), dosya + ek);
             // The rows' texts stand under their titles: each text starts
             // where its title starts and, but in the last column, ends
             // where it ends.
@@ -211,6 +225,7 @@ TEST_P(MusteriEkranCizim, Dialogs)
     {
         TahsilatPenceresi p(&baglam, ayse.ad, mi::bakiye(*d, ayse.id));
         ciz(&p, u"tahsilat_penceresi"_s);
+        alanlaAyniHizada(p.tutarKutusu()->alan(), p.tamamiDugmesi(), u"tahsilat_penceresi"_s);
         VeresiyeMusteriPenceresi v(&baglam, ayse, false);
         ciz(&v, u"veresiye_musteri_penceresi"_s);
     }

@@ -568,6 +568,18 @@ TEST_P(TedarikciGoruntu, SekmelerVePencereler)
     ciz(&yeni, u"pencere_yeni"_s);
     TeslimAlPenceresi teslim(*d, d->tedarikciSiparisleri[0], ekran.get());
     ciz(&teslim, u"teslim"_s);
+
+    // A buffet of many products over a 1024 × 640 window: the dialog, its
+    // buttons and all, stays inside the window; the product list scrolls.
+    for (int i = 1; i <= 16; ++i)
+        d->urunler.append(urun(u"u%1"_s.arg(i), u"Ürün %1"_s.arg(i), 10, 2));
+    QWidget kucuk;
+    kucuk.resize(1024, 640);
+    TedarikciPenceresi uzun(*d, *ti::tedarikci(*d, u"t1"_s), &kucuk);
+    ciz(&uzun, u"pencere_uzun"_s);
+    EXPECT_LE(uzun.height(), 640);
+    const QPushButton* kaydet = uzun.kaydetDugmesi();
+    EXPECT_TRUE(uzun.rect().contains(QRect(kaydet->mapTo(&uzun, QPoint(0, 0)), kaydet->size())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, TedarikciGoruntu, ::testing::Bool());

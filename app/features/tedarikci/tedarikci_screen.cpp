@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -238,6 +239,7 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
     kaydirma->setWidget(liste);
     kaydirma->setMinimumHeight(std::min<int>(240, 44 * int(urunler.size()) + 8));
     icerik()->addWidget(kaydirma, 1);
+    _urunKaydirma = kaydirma;
 
     auto* not_ = new MetinKutusu(_not, [this](const QString& s) { _not = s; }, metinAyariTedarikci(u"Not (isteğe bağlı)"_s));
     not_->setObjectName(u"not"_s);
@@ -266,6 +268,20 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
     _kaydet->setObjectName(u"kaydet"_s);
     connect(_kaydet, &QPushButton::clicked, this, &TedarikciPenceresi::kaydet);
     guncelle();
+    pencereyeSigdir();
+}
+
+void TedarikciPenceresi::pencereyeSigdir()
+{
+    // The product list gives way first: with a long list the dialog, its
+    // buttons and all, stays inside the window it opens over.
+    const QWidget* ust = parentWidget() ? parentWidget()->window() : nullptr;
+    const int alan = ust ? ust->height() : (screen() ? screen()->availableGeometry().height() : 640);
+    ensurePolished();
+    const int digerleri = sizeHint().height() - _urunKaydirma->sizeHint().height();
+    const int kalan = std::max(100, alan - digerleri - 16);
+    _urunKaydirma->setMinimumHeight(std::min(_urunKaydirma->minimumHeight(), kalan));
+    _urunKaydirma->setMaximumHeight(kalan);
 }
 
 void TedarikciPenceresi::guncelle()

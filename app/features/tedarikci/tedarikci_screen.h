@@ -21,6 +21,7 @@ class MetinKutusu;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class SayiKutusu;
@@ -55,6 +56,7 @@ public:
 private:
     void guncelle();
     void kaydet();
+    void pencereyeSigdir();
 
     DareStore& _d;
     std::optional<Tedarikci> _eski;
@@ -64,6 +66,7 @@ private:
     QMap<QString, qint64> _koliler;
     QPushButton* _kaydet;
     QPushButton* _sil = nullptr;
+    QScrollArea* _urunKaydirma = nullptr;
     std::optional<Tedarikci> _sonuc;
 };
 

@@ -568,6 +568,8 @@ TEST_P(TedarikciGoruntu, SekmelerVePencereler)
     ciz(&yeni, u"pencere_yeni"_s);
     TeslimAlPenceresi teslim(*d, d->tedarikciSiparisleri[0], ekran.get());
     ciz(&teslim, u"teslim"_s);
+    // The cursor waits in the first count.
+    EXPECT_TRUE(teslim.findChild<SayiKutusu*>(u"gelen_cips"_s)->alan()->hasFocus());
 
     // A buffet of many products over a 1024 × 640 window: the dialog, its
     // buttons and all, stays inside the window; the product list scrolls.
@@ -580,6 +582,17 @@ TEST_P(TedarikciGoruntu, SekmelerVePencereler)
     EXPECT_LE(uzun.height(), 640);
     const QPushButton* kaydet = uzun.kaydetDugmesi();
     EXPECT_TRUE(uzun.rect().contains(QRect(kaydet->mapTo(&uzun, QPoint(0, 0)), kaydet->size())));
+
+    // So does the receiving of a large order.
+    TedarikciSiparisi buyuk = d->tedarikciSiparisleri[0];
+    for (int i = 1; i <= 16; ++i)
+        buyuk.kalemler.insert(u"u%1"_s.arg(i), 12);
+    TeslimAlPenceresi buyukTeslim(*d, buyuk, &kucuk);
+    ciz(&buyukTeslim, u"teslim_uzun"_s);
+    EXPECT_LE(buyukTeslim.height(), 640);
+    const QPushButton* ekle = buyukTeslim.findChild<QPushButton*>(u"stogaEkle"_s);
+    ASSERT_NE(ekle, nullptr);
+    EXPECT_TRUE(buyukTeslim.rect().contains(QRect(ekle->mapTo(&buyukTeslim, QPoint(0, 0)), ekle->size())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, TedarikciGoruntu, ::testing::Bool());

@@ -131,6 +131,19 @@ QString urunAdiTedarikci(const DareStore& d, const QString& id)
     return p ? p->name : id;
 }
 
+// The dialog's scrolling list gives way first: with a long list the dialog,
+// its buttons and all, stays inside the window it opens over.
+void listeyiPencereyeSigdir(QDialog* p, QScrollArea* liste)
+{
+    const QWidget* ust = p->parentWidget() ? p->parentWidget()->window() : nullptr;
+    const int alan = ust ? ust->height() : (p->screen() ? p->screen()->availableGeometry().height() : 640);
+    p->ensurePolished();
+    const int digerleri = p->sizeHint().height() - liste->sizeHint().height();
+    const int kalan = std::max(100, alan - digerleri - 16);
+    liste->setMinimumHeight(std::min(liste->minimumHeight(), kalan));
+    liste->setMaximumHeight(kalan);
+}
+
 } // namespace
 
 // --- supplier dialog ---------------------------------------------------------
@@ -273,15 +286,7 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
 
 void TedarikciPenceresi::pencereyeSigdir()
 {
-    // The product list gives way first: with a long list the dialog, its
-    // buttons and all, stays inside the window it opens over.
-    const QWidget* ust = parentWidget() ? parentWidget()->window() : nullptr;
-    const int alan = ust ? ust->height() : (screen() ? screen()->availableGeometry().height() : 640);
-    ensurePolished();
-    const int digerleri = sizeHint().height() - _urunKaydirma->sizeHint().height();
-    const int kalan = std::max(100, alan - digerleri - 16);
-    _urunKaydirma->setMinimumHeight(std::min(_urunKaydirma->minimumHeight(), kalan));
-    _urunKaydirma->setMaximumHeight(kalan);
+    listeyiPencereyeSigdir(this, _urunKaydirma);
 }
 
 void TedarikciPenceresi::guncelle()
@@ -319,6 +324,8 @@ TeslimAlPenceresi::TeslimAlPenceresi(const DareStore& d, const TedarikciSiparisi
     setMinimumWidth(440);
     icerik()->addWidget(
         sarilanTedarikci(u"Gelen adetleri kontrol et; eksik ya da fazla geldiyse düzelt."_s, 13, 400, r.yaziSoluk));
+    // A large order scrolls; the dialog stays inside the window.
+    auto* liste = sutun(nullptr, icerik()->spacing());
     for (auto it = s.kalemler.cbegin(); it != s.kalemler.cend(); ++it) {
         const QString id = it.key();
         auto* satir = new QHBoxLayout;
@@ -329,14 +336,23 @@ TeslimAlPenceresi::TeslimAlPenceresi(const DareStore& d, const TedarikciSiparisi
             adetAyariTedarikci(u"adet"_s, 120));
         alan->setObjectName(u"gelen_"_s + id);
         satir->addWidget(alan);
-        icerik()->addLayout(satir);
+        static_cast<QVBoxLayout*>(liste->layout())->addLayout(satir);
     }
+    auto* kaydirma = new QScrollArea;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of its own: the first count takes the focus.
+    kaydirma->setFocusPolicy(Qt::NoFocus);
+    kaydirma->setWidget(liste);
+    icerik()->addWidget(kaydirma, 1);
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     vazgec->setObjectName(u"vazgec"_s);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     _ekle = dugmeEkle(u"Stoğa ekle"_s, true);
     _ekle->setObjectName(u"stogaEkle"_s);
     connect(_ekle, &QPushButton::clicked, this, &QDialog::accept);
+    listeyiPencereyeSigdir(this, kaydirma);
 }
 
 // --- the screen --------------------------------------------------------------

@@ -593,6 +593,15 @@ TEST_P(TedarikciGoruntu, SekmelerVePencereler)
     const QPushButton* ekle = buyukTeslim.findChild<QPushButton*>(u"stogaEkle"_s);
     ASSERT_NE(ekle, nullptr);
     EXPECT_TRUE(buyukTeslim.rect().contains(QRect(ekle->mapTo(&buyukTeslim, QPoint(0, 0)), ekle->size())));
+
+    // No supplier left: the order tab and the list say so.
+    for (const QString& id : {u"t1"_s, u"t2"_s})
+        ti::tedarikciSil(*d, id);
+    bekle();
+    ekran->sekmeAc(0);
+    ciz(ekran.get(), u"bos_siparis"_s, QSize(1024, 640));
+    ekran->sekmeAc(2);
+    ciz(ekran.get(), u"bos_liste"_s, QSize(1024, 640));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, TedarikciGoruntu, ::testing::Bool());

@@ -13,6 +13,7 @@
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/salon_kiralama_islemleri.h"
 #include "features/giderler/gelirler_screen.h"
+#include "features/giderler/gun_secici.h"
 #include "features/giderler/giderler_screen.h"
 #include "features/musteriler/musteri_penceresi.h"
 #include "features/musteriler/musteri_tablosu.h"
@@ -21,11 +22,15 @@
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/tema.h"
 #include "features/shell/tutar_dialoglari.h"
 #include "features/veresiye/veresiye_screen.h"
 
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QTextCharFormat>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -141,6 +146,17 @@ protected:
     std::unique_ptr<DareStore> d;
 };
 
+// A button beside an entry field stands level with the field: the same top
+// and the same height on the screen.
+void alanlaAyniHizada(const QWidget* alan, const QWidget* dugme, const QString& ad)
+{
+    ASSERT_NE(alan, nullptr) << ad.toStdString();
+    ASSERT_NE(dugme, nullptr) << ad.toStdString();
+    EXPECT_EQ(std::pair(dugme->mapToGlobal(QPoint(0, 0)).y(), dugme->height()),
+              std::pair(alan->mapToGlobal(QPoint(0, 0)).y(), alan->height()))
+        << ad.toStdString();
+}
+
 } // namespace
 
 TEST_P(MusteriEkranCizim, ScreensInTheFrame)
@@ -159,6 +175,8 @@ TEST_P(MusteriEkranCizim, ScreensInTheFrame)
             QString dosya = etiket.toLower();
             dosya.replace(u"ü"_s, u"u"_s).replace(u"ş"_s, u"s"_s);
             ciz(w.get(), dosya + ek, boyut);
+            if (auto* g = qobject_cast<GiderlerScreen*>(shell->ekran()))
+                alanlaAyniHizada(g->tutarKutusu()->alan(), g->findChild<QPushButton*>(u"giderTarihi"_s), dosya + ek);
             // The rows' texts stand under their titles: each text starts
             // where its title starts and, but in the last column, ends
             // where it ends.
@@ -211,6 +229,7 @@ TEST_P(MusteriEkranCizim, Dialogs)
     {
         TahsilatPenceresi p(&baglam, ayse.ad, mi::bakiye(*d, ayse.id));
         ciz(&p, u"tahsilat_penceresi"_s);
+        alanlaAyniHizada(p.tutarKutusu()->alan(), p.tamamiDugmesi(), u"tahsilat_penceresi"_s);
         VeresiyeMusteriPenceresi v(&baglam, ayse, false);
         ciz(&v, u"veresiye_musteri_penceresi"_s);
     }
@@ -220,6 +239,15 @@ TEST_P(MusteriEkranCizim, Dialogs)
         ciz(&p, u"bakiye_yukle"_s);
         GelirTuruPenceresi t(&baglam);
         ciz(&t, u"gelir_turu_penceresi"_s);
+        // An expense's day: every day of the week reads on the panel, the
+        // weekend too.
+        GunSecDialog g(&baglam, QDate(2026, 12, 13), QDate(2025, 1, 1), QDate(2026, 12, 14));
+        ciz(&g, u"gider_tarihi"_s);
+        for (int gun = Qt::Monday; gun <= Qt::Sunday; ++gun) {
+            const QBrush yazi = g.takvim()->weekdayTextFormat(Qt::DayOfWeek(gun)).foreground();
+            const QColor c = yazi.style() == Qt::NoBrush ? g.takvim()->palette().color(QPalette::Text) : yazi.color();
+            EXPECT_GE(okunur_yazi::karsitlik(c.rgb(), renk().panel), 4.5) << "gün " << gun;
+        }
         UyariDialog u(&baglam, u"Veresiye limiti doldu"_s,
                       ayse.ad + u" borcu 500 TL, limiti 500 TL. Eski borç ödenmeden yeni veresiye yazılamaz."_s);
         ciz(&u, u"veresiye_limit_doldu"_s);

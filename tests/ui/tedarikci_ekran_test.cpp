@@ -204,8 +204,13 @@ TEST_F(TedarikciEkrani, ListEditsAndDeletesSuppliersAndKeepsTheirOrders)
     tikla(u"sekme2"_s);
     const QString liste = yazilar(bul(u"tedarikciListesi"_s));
     // No phone, no delivery days, a product gone from the catalogue.
-    EXPECT_TRUE(liste.contains(u"Anadolu Su\n—\nÇar\nertesi gün\nSu\n›"_s)) << liste.toStdString();
-    EXPECT_TRUE(liste.contains(u"Ege Dağıtım\n—\nPzt\nSal, Per\nKola, Su, Cips, Eski\n›"_s)) << liste.toStdString();
+    EXPECT_TRUE(liste.contains(u"Anadolu Su\n—\nÇar\nertesi gün\nSu"_s)) << liste.toStdString();
+    EXPECT_TRUE(liste.contains(u"Ege Dağıtım\n—\nPzt\nSal, Per\nKola, Su, Cips, Eski"_s)) << liste.toStdString();
+    for (const QString& id : {u"t1"_s, u"t2"_s}) {
+        const auto* ok = bul<QPushButton>(u"duzenle_"_s + id);
+        ASSERT_NE(ok, nullptr) << id.toStdString();
+        EXPECT_EQ(ok->text(), u"›"_s);
+    }
 
     // A new supplier from the add button.
     cevapla<TedarikciPenceresi>([](TedarikciPenceresi* p) {
@@ -249,7 +254,7 @@ TEST_F(TedarikciEkrani, WithoutTheStockRightNothingOpensOrSaves)
     EXPECT_TRUE(bul<QPushButton>(u"kopyala"_s)->isEnabled());
     tikla(u"sekme2"_s);
     EXPECT_EQ(bul(u"tedarikciEkle"_s), nullptr);
-    EXPECT_FALSE(yazilar(bul(u"tedarikciListesi"_s)).contains(u"›"_s));
+    EXPECT_EQ(bul(u"duzenle_t1"_s), nullptr);
     shell_test::tikla(bul(u"satir_t1"_s));
     bekle();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -267,7 +272,7 @@ TEST_F(TedarikciEkrani, OrderTabSuggestsCopiesAndPlaces)
               u"Bugün verilen sipariş 10.03 Salı gelir. Bir sonraki sipariş fırsatının teslimatı 17.03 Salı; öneri o "
               u"güne kadar (8 gün) yetecek kadar + kritik stok."_s);
     const QString tablo = yazilar(bul(u"siparisSekmesi"_s));
-    EXPECT_TRUE(tablo.contains(u"Kola\n6\n2.0\n—\n5"_s)) << tablo.toStdString();
+    EXPECT_TRUE(tablo.contains(u"Kola\n6\n2,0\n—\n5"_s)) << tablo.toStdString();
     EXPECT_TRUE(tablo.contains(u"Cips\n50\n—\n—\n5"_s)) << tablo.toStdString();
     EXPECT_EQ(bul<QLabel>(u"toplam"_s)->text(), u"Toplam 38 adet"_s);
     EXPECT_EQ(bul(u"whatsapp"_s), nullptr);
@@ -297,7 +302,7 @@ TEST_F(TedarikciEkrani, OrderTabSuggestsCopiesAndPlaces)
     EXPECT_EQ(ekran->siparisAdetleri(),
               (QList<std::pair<QString, qint64>>{{u"su"_s, 14}, {u"kola"_s, 0}, {u"cips"_s, 0}}));
     EXPECT_EQ(adetAlani(u"su"_s)->text(), u"14"_s);
-    EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Kola\n6\n2.0\n30\n5"_s));
+    EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Kola\n6\n2,0\n30\n5"_s));
 }
 
 // A sale or a stock-in while the list is open: the rows take the new
@@ -321,7 +326,7 @@ TEST_F(TedarikciEkrani, AStoreChangeSetsNewFiguresIntoTheRowsAndKeepsTheTypedQua
     EXPECT_EQ(adetAlani(u"su"_s)->text(), u"9"_s);
     EXPECT_EQ(ekran->siparisAdetleri(),
               (QList<std::pair<QString, qint64>>{{u"kola"_s, 30}, {u"su"_s, 9}, {u"cips"_s, 0}}));
-    EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Su\n15\n3.0\n—"_s))
+    EXPECT_TRUE(yazilar(bul(u"siparisSekmesi"_s)).contains(u"Su\n15\n3,0\n—"_s))
         << yazilar(bul(u"siparisSekmesi"_s)).toStdString();
     EXPECT_EQ(bul<QLabel>(u"toplam"_s)->text(), u"Toplam 39 adet"_s);
 }
@@ -350,6 +355,39 @@ TEST_F(TedarikciEkrani, AnOrderIsPlacedWithTheKeyboardAlone)
     bekle();
     ASSERT_EQ(d->tedarikciSiparisleri.size(), 1);
     EXPECT_EQ(d->tedarikciSiparisleri[0].kalemler, (QMap<QString, qint64>{{u"kola"_s, 12}}));
+}
+
+// Without a mouse: Tab walks from the tab chips through the list's buttons
+// and the space bar opens each; every supplier is reached.
+TEST_F(TedarikciEkrani, TheListsSuppliersOpenWithTheKeyboardAlone)
+{
+    Tedarikci ikinci;
+    ikinci.id = u"t2"_s;
+    ikinci.ad = u"Anadolu Su"_s;
+    ikinci.ziyaret = {3};
+    d->tedarikciler.ekle(ikinci);
+    ac();
+    tikla(u"sekme2"_s);
+    bul(u"sekme2"_s)->setFocus(Qt::TabFocusReason);
+    auto acilan = std::make_shared<QStringList>();
+    for (int i = 0; i < 12; ++i) {
+        shell_test::tus(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (!b || qobject_cast<Secim*>(b))
+            break;
+        cevapla<TedarikciPenceresi>([acilan](TedarikciPenceresi* p) {
+            *acilan << p->windowTitle();
+            p->reject();
+        });
+        shell_test::tus(b, Qt::Key_Space, u" "_s);
+        bekle();
+        bekle();
+        // The closed dialog hands the window back, its focus where it was.
+        QApplication::setActiveWindow(ekran.get());
+        ASSERT_EQ(QApplication::focusWidget(), b);
+    }
+    acilan->sort();
+    EXPECT_EQ(*acilan, (QStringList{u"Anadolu Su · düzenle"_s, u"Ege Dağıtım · düzenle"_s, u"Tedarikçi ekle"_s}));
 }
 
 TEST_F(TedarikciEkrani, ChoosingAnotherSupplierDropsEditsAndWhatsappCarriesTheText)
@@ -530,6 +568,40 @@ TEST_P(TedarikciGoruntu, SekmelerVePencereler)
     ciz(&yeni, u"pencere_yeni"_s);
     TeslimAlPenceresi teslim(*d, d->tedarikciSiparisleri[0], ekran.get());
     ciz(&teslim, u"teslim"_s);
+    // The cursor waits in the first count.
+    EXPECT_TRUE(teslim.findChild<SayiKutusu*>(u"gelen_cips"_s)->alan()->hasFocus());
+
+    // A buffet of many products over a 1024 × 640 window: the dialog, its
+    // buttons and all, stays inside the window; the product list scrolls.
+    for (int i = 1; i <= 16; ++i)
+        d->urunler.append(urun(u"u%1"_s.arg(i), u"Ürün %1"_s.arg(i), 10, 2));
+    QWidget kucuk;
+    kucuk.resize(1024, 640);
+    TedarikciPenceresi uzun(*d, *ti::tedarikci(*d, u"t1"_s), &kucuk);
+    ciz(&uzun, u"pencere_uzun"_s);
+    EXPECT_LE(uzun.height(), 640);
+    const QPushButton* kaydet = uzun.kaydetDugmesi();
+    EXPECT_TRUE(uzun.rect().contains(QRect(kaydet->mapTo(&uzun, QPoint(0, 0)), kaydet->size())));
+
+    // So does the receiving of a large order.
+    TedarikciSiparisi buyuk = d->tedarikciSiparisleri[0];
+    for (int i = 1; i <= 16; ++i)
+        buyuk.kalemler.insert(u"u%1"_s.arg(i), 12);
+    TeslimAlPenceresi buyukTeslim(*d, buyuk, &kucuk);
+    ciz(&buyukTeslim, u"teslim_uzun"_s);
+    EXPECT_LE(buyukTeslim.height(), 640);
+    const QPushButton* ekle = buyukTeslim.findChild<QPushButton*>(u"stogaEkle"_s);
+    ASSERT_NE(ekle, nullptr);
+    EXPECT_TRUE(buyukTeslim.rect().contains(QRect(ekle->mapTo(&buyukTeslim, QPoint(0, 0)), ekle->size())));
+
+    // No supplier left: the order tab and the list say so.
+    for (const QString& id : {u"t1"_s, u"t2"_s})
+        ti::tedarikciSil(*d, id);
+    bekle();
+    ekran->sekmeAc(0);
+    ciz(ekran.get(), u"bos_siparis"_s, QSize(1024, 640));
+    ekran->sekmeAc(2);
+    ciz(ekran.get(), u"bos_liste"_s, QSize(1024, 640));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, TedarikciGoruntu, ::testing::Bool());

@@ -161,9 +161,8 @@ QWidget* GiderlerScreen::formYap()
     tutarSatiri->addWidget(tutarKutusu(), 1);
     _tarihDugmesi = new QPushButton(simge(Simge::takvim, DareRenk::c(r.yazi)), widgets::tarihKisa(_tarih));
     _tarihDugmesi->setObjectName(u"giderTarihi"_s);
-    _tarihDugmesi->setMinimumHeight(40);
     connect(_tarihDugmesi, &QPushButton::clicked, this, [this] { tarihIste(); });
-    tutarSatiri->addWidget(_tarihDugmesi, 0, Qt::AlignTop);
+    alanYaninaKoy(tutarSatiri, tutarKutusu(), _tarihDugmesi);
     d->addLayout(tutarSatiri);
 
     formSonu(d, u"Nasıl ödendi?"_s);

@@ -1,8 +1,11 @@
 #include "features/giderler/gun_secici.h"
 
+#include "features/shell/tema.h"
+
 #include <QCalendarWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 GunSecDialog::GunSecDialog(QWidget* parent, const QDate& ilk, const QDate& enErken, const QDate& enGec)
@@ -11,6 +14,12 @@ GunSecDialog::GunSecDialog(QWidget* parent, const QDate& ilk, const QDate& enErk
     _takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
     _takvim->setFirstDayOfWeek(Qt::Monday);
     _takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Saturday and Sunday in the text colour: the calendar's own red is
+    // faint on the dark panel, and nothing about a weekend is wrong.
+    QTextCharFormat haftaSonu;
+    haftaSonu.setForeground(DareRenk::c(renk().yazi));
+    for (const Qt::DayOfWeek g : {Qt::Saturday, Qt::Sunday})
+        _takvim->setWeekdayTextFormat(g, haftaSonu);
     _takvim->setMinimumDate(enErken);
     _takvim->setMaximumDate(enGec);
     _takvim->setSelectedDate(ilk < enErken ? enErken : enGec < ilk ? enGec : ilk);

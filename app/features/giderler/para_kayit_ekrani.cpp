@@ -21,6 +21,7 @@
 #include "features/shell/yapi_taslari.h"
 #include "features/shell/yontem_secici.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +46,58 @@ void altBasligiSar(QWidget* sayfa, const QString& altBaslik)
             l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             break;
         }
+}
+
+namespace {
+
+// Keeps a button level with a number box's field: as far down as the field
+// stands under the box's label, and as tall, whenever the field moves or
+// the button takes its style.
+class AlanHizasi final : public QObject
+{
+public:
+    AlanHizasi(SayiKutusu* kutu, QPushButton* dugme, QVBoxLayout* yer)
+        : QObject(dugme), _alan(kutu->alan()), _dugme(dugme), _yer(yer)
+    {
+        _alan->installEventFilter(this);
+        _dugme->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        const auto t = olay->type();
+        if ((nesne == _alan && (t == QEvent::Move || t == QEvent::Resize)) ||
+            (nesne == _dugme && (t == QEvent::Polish || t == QEvent::StyleChange)))
+            esitle();
+        return false;
+    }
+
+private:
+    void esitle()
+    {
+        const int ust = _alan->y();
+        if (_yer->contentsMargins().top() != ust)
+            _yer->setContentsMargins(0, ust, 0, 0);
+        const int boy = _alan->height();
+        if (_dugme->minimumHeight() != boy || _dugme->maximumHeight() != boy)
+            _dugme->setFixedHeight(boy);
+    }
+
+    QWidget* _alan;
+    QPushButton* _dugme;
+    QVBoxLayout* _yer;
+};
+
+} // namespace
+
+void alanYaninaKoy(QHBoxLayout* satir, SayiKutusu* kutu, QPushButton* dugme)
+{
+    auto* yer = new QVBoxLayout;
+    yer->setContentsMargins(0, 0, 0, 0);
+    yer->addWidget(dugme);
+    yer->addStretch(1);
+    satir->addLayout(yer);
+    new AlanHizasi(kutu, dugme, yer);
 }
 
 ParaDonemi ParaDonemi::hesapla(const QList<ParaKaydi>& hepsi, const ortak::Aralik& aralik,

@@ -19,6 +19,7 @@ class AppSettings;
 class CubukListe;
 class DareStore;
 class MetinKutusu;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -173,6 +174,10 @@ private:
 // Lets a page's long subtitle wrap rather than push its actions out of a
 // narrow window.
 void altBasligiSar(QWidget* sayfa, const QString& altBaslik);
+
+// Puts a button beside a labelled number field, level with the field itself
+// and as tall, not with the label above it.
+void alanYaninaKoy(QHBoxLayout* satir, SayiKutusu* kutu, QPushButton* dugme);
 
 // The name of a PayMethod ("nakit", …) as chosen in a method chooser.
 PayMethod yontemAdindan(const QString& ad);

@@ -22,8 +22,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,6 +56,12 @@ QString tarih(const Tarih& t)
 {
     const Tarih y = t.toLocal();
     return QString::asprintf("%02d.%02d ", y.gun(), y.ay()) + widgets::gunAdi(y.haftaGunu());
+}
+
+QString gunlukSatis(double adet)
+{
+    // A comma before the tenths: "2.0" would read as a thousand-style figure.
+    return adet == 0 ? u"—"_s : QLocale(QLocale::Turkish, QLocale::Turkey).toString(adet, 'f', 1);
 }
 
 } // namespace tedarikci_ekrani
@@ -121,6 +129,19 @@ QString urunAdiTedarikci(const DareStore& d, const QString& id)
 {
     const Product* p = DareIslemleri::urun(d, id);
     return p ? p->name : id;
+}
+
+// The dialog's scrolling list gives way first: with a long list the dialog,
+// its buttons and all, stays inside the window it opens over.
+void listeyiPencereyeSigdir(QDialog* p, QScrollArea* liste)
+{
+    const QWidget* ust = p->parentWidget() ? p->parentWidget()->window() : nullptr;
+    const int alan = ust ? ust->height() : (p->screen() ? p->screen()->availableGeometry().height() : 640);
+    p->ensurePolished();
+    const int digerleri = p->sizeHint().height() - liste->sizeHint().height();
+    const int kalan = std::max(100, alan - digerleri - 16);
+    liste->setMinimumHeight(std::min(liste->minimumHeight(), kalan));
+    liste->setMaximumHeight(kalan);
 }
 
 } // namespace
@@ -231,6 +252,7 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
     kaydirma->setWidget(liste);
     kaydirma->setMinimumHeight(std::min<int>(240, 44 * int(urunler.size()) + 8));
     icerik()->addWidget(kaydirma, 1);
+    _urunKaydirma = kaydirma;
 
     auto* not_ = new MetinKutusu(_not, [this](const QString& s) { _not = s; }, metinAyariTedarikci(u"Not (isteğe bağlı)"_s));
     not_->setObjectName(u"not"_s);
@@ -259,6 +281,12 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
     _kaydet->setObjectName(u"kaydet"_s);
     connect(_kaydet, &QPushButton::clicked, this, &TedarikciPenceresi::kaydet);
     guncelle();
+    pencereyeSigdir();
+}
+
+void TedarikciPenceresi::pencereyeSigdir()
+{
+    listeyiPencereyeSigdir(this, _urunKaydirma);
 }
 
 void TedarikciPenceresi::guncelle()
@@ -296,6 +324,8 @@ TeslimAlPenceresi::TeslimAlPenceresi(const DareStore& d, const TedarikciSiparisi
     setMinimumWidth(440);
     icerik()->addWidget(
         sarilanTedarikci(u"Gelen adetleri kontrol et; eksik ya da fazla geldiyse düzelt."_s, 13, 400, r.yaziSoluk));
+    // A large order scrolls; the dialog stays inside the window.
+    auto* liste = sutun(nullptr, icerik()->spacing());
     for (auto it = s.kalemler.cbegin(); it != s.kalemler.cend(); ++it) {
         const QString id = it.key();
         auto* satir = new QHBoxLayout;
@@ -306,14 +336,23 @@ TeslimAlPenceresi::TeslimAlPenceresi(const DareStore& d, const TedarikciSiparisi
             adetAyariTedarikci(u"adet"_s, 120));
         alan->setObjectName(u"gelen_"_s + id);
         satir->addWidget(alan);
-        icerik()->addLayout(satir);
+        static_cast<QVBoxLayout*>(liste->layout())->addLayout(satir);
     }
+    auto* kaydirma = new QScrollArea;
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of its own: the first count takes the focus.
+    kaydirma->setFocusPolicy(Qt::NoFocus);
+    kaydirma->setWidget(liste);
+    icerik()->addWidget(kaydirma, 1);
     auto* vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     vazgec->setObjectName(u"vazgec"_s);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     _ekle = dugmeEkle(u"Stoğa ekle"_s, true);
     _ekle->setObjectName(u"stogaEkle"_s);
     connect(_ekle, &QPushButton::clicked, this, &QDialog::accept);
+    listeyiPencereyeSigdir(this, kaydirma);
 }
 
 // --- the screen --------------------------------------------------------------
@@ -511,7 +550,7 @@ QWidget* TedarikciScreen::siparisSekmesi()
         QLabel* ad = duzYazi(o.ad, 13, 700, r.yazi);
         QLabel* stok = duzYazi(QString::number(o.stok), 13, 700, o.stok <= o.kritikStok ? r.uyari : r.yazi);
         stok->setAlignment(sag);
-        QLabel* satis = TabloSatiri::hucre(o.gunlukSatis == 0 ? u"—"_s : QString::number(o.gunlukSatis, 'f', 1), sag);
+        QLabel* satis = TabloSatiri::hucre(te::gunlukSatis(o.gunlukSatis), sag);
         QLabel* yolda = TabloSatiri::hucre(o.yoldaki == 0 ? u"—"_s : QString::number(o.yoldaki), sag);
         QLabel* kritik = TabloSatiri::hucre(QString::number(o.kritikStok), sag);
         const bool koli = o.koli >= 2;
@@ -617,7 +656,7 @@ bool TedarikciScreen::siparisiYerindeTazele()
         QPalette p = s.stok->palette();
         p.setColor(QPalette::WindowText, DareRenk::c(o.stok <= o.kritikStok ? r.uyari : r.yazi));
         s.stok->setPalette(p);
-        s.satis->setText(o.gunlukSatis == 0 ? u"—"_s : QString::number(o.gunlukSatis, 'f', 1));
+        s.satis->setText(te::gunlukSatis(o.gunlukSatis));
         s.yolda->setText(o.yoldaki == 0 ? u"—"_s : QString::number(o.yoldaki));
         s.kritik->setText(QString::number(o.kritikStok));
         // A quantity the user has not touched follows the suggestion.
@@ -755,6 +794,9 @@ QWidget* TedarikciScreen::listeSekmesi()
         for (const QString& b : {u"FİRMA"_s, u"TELEFON"_s, u"SATICI GELİR"_s, u"TESLİMAT"_s, u"ÜRÜNLER"_s, QString()})
             baslik << TabloSatiri::hucre(b);
         tablo->layout()->addWidget(new TabloSatiri(baslik, oranlar, true));
+        // The last column is as wide as the rows' edit button, whose width
+        // the style sets, in the heading as in every row.
+        QList<QWidget*> sonHucreler{baslik.last()};
         for (const Tedarikci& t : l) {
             QStringList urunler;
             for (const QString& id : t.urunler)
@@ -764,10 +806,22 @@ QWidget* TedarikciScreen::listeSekmesi()
             urunYazisi->setWordWrap(true);
             urunYazisi->setMaximumHeight(urunYazisi->fontMetrics().lineSpacing() * 2 + 2);
             urunYazisi->setToolTip(duzIpucu(urunler.join(u", "_s)));
-            QLabel* ok = TabloSatiri::hucre(yetki ? u"›"_s : QString(), Qt::AlignRight | Qt::AlignVCenter);
+            // The row opens the supplier on a tap; its arrow is a button, so
+            // the keyboard reaches it too.
+            auto* son = new QWidget;
             std::function<void()> dokun;
-            if (yetki)
+            if (yetki) {
                 dokun = [this, t] { sonra([this, t] { duzenle(t); }); };
+                auto* ok = dugmeTedarikci(u"duzenle_"_s + t.id, u"›"_s);
+                ok->setProperty("duz", true);
+                ok->setToolTip(duzIpucu(t.ad + u" · düzenle"_s));
+                ok->setAccessibleName(t.ad + u" · düzenle"_s);
+                connect(ok, &QPushButton::clicked, this, dokun);
+                auto* sd = new QHBoxLayout(son);
+                sd->setContentsMargins(0, 0, 0, 0);
+                sd->addStretch(1);
+                sd->addWidget(ok);
+            }
             // A long firm name takes a second line rather than lose its end.
             QLabel* adYazisi = duzYazi(t.ad, 13, 700, r.yazi);
             adYazisi->setWordWrap(true);
@@ -776,10 +830,18 @@ QWidget* TedarikciScreen::listeSekmesi()
                                            TabloSatiri::hucre(t.ziyaret.isEmpty() ? u"—"_s : te::gunler(t.ziyaret)),
                                            TabloSatiri::hucre(t.teslimat.isEmpty() ? u"ertesi gün"_s
                                                                                    : te::gunler(t.teslimat)),
-                                           urunYazisi, ok},
+                                           urunYazisi, son},
                                           oranlar, false, dokun);
             satir->setObjectName(u"satir_"_s + t.id);
             tablo->layout()->addWidget(satir);
+            sonHucreler << son;
+        }
+        if (yetki) {
+            auto* ok = sonHucreler.last()->findChild<QPushButton*>();
+            ok->ensurePolished();
+            const int en = std::max(ok->minimumWidth(), ok->minimumSizeHint().width());
+            for (QWidget* h : std::as_const(sonHucreler))
+                h->setFixedWidth(en);
         }
     }
     auto* w = sutun();

@@ -21,6 +21,7 @@ class MetinKutusu;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class SayiKutusu;
@@ -33,6 +34,8 @@ QString gunEtiketi(qint64 gun);
 QString gunler(QList<qint64> l);
 // "05.01 Pazartesi"
 QString tarih(const Tarih& t);
+// A day's average sales as the order table shows it: "2,5", "—" for none.
+QString gunlukSatis(double adet);
 } // namespace tedarikci_ekrani
 
 // Adding or changing a supplier. The result is the record to save, or one
@@ -53,6 +56,7 @@ public:
 private:
     void guncelle();
     void kaydet();
+    void pencereyeSigdir();
 
     DareStore& _d;
     std::optional<Tedarikci> _eski;
@@ -62,6 +66,7 @@ private:
     QMap<QString, qint64> _koliler;
     QPushButton* _kaydet;
     QPushButton* _sil = nullptr;
+    QScrollArea* _urunKaydirma = nullptr;
     std::optional<Tedarikci> _sonuc;
 };
 

@@ -80,13 +80,12 @@ TahsilatPenceresi::TahsilatPenceresi(QWidget* parent, const QString& ad, qint64 
     }, ta);
     satir->addWidget(_tutarKutusu, 1);
     _tamami = new QPushButton(u"Tamamı"_s);
-    _tamami->setMinimumHeight(40);
     connect(_tamami, &QPushButton::clicked, this, [this, borc] {
         _tutar = borc;
         _tutarKutusu->kurusAyarla(borc);
         guncelle();
     });
-    satir->addWidget(_tamami, 0, Qt::AlignTop);
+    alanYaninaKoy(satir, _tutarKutusu, _tamami);
     icerik()->addLayout(satir);
     icerik()->addWidget(new Baslik(u"Nasıl ödedi?"_s));
     _yontemSecici = new YontemSecici(u"nakit"_s, [this](const QString& y) {

@@ -147,13 +147,13 @@ TEST_P(GoruntuAraci, YapiTaslari)
         QStringLiteral("yapi_taslari"), QSize(900, 640), [&] {
             // The header's outlined and filled buttons stand side by side
             // as one row: one height, one top and one bottom line; a plain
-            // text beside them keeps its own height on the same bottom line.
+            // text beside them keeps its own height in the middle of the row.
             const QRect a = cerceveli->geometry(), b = dolu->geometry();
             EXPECT_EQ(a.height(), b.height());
             EXPECT_EQ(a.top(), b.top());
             EXPECT_GE(b.height(), 44);
             EXPECT_LT(ayYazisi->height(), b.height());
-            EXPECT_EQ(ayYazisi->geometry().bottom(), b.bottom());
+            EXPECT_LE(std::abs(ayYazisi->geometry().center().y() - b.center().y()), 1);
         });
 }
 

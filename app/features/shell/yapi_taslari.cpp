@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
@@ -334,7 +335,9 @@ Sayfa::Sayfa(const QString& baslik, const QString& altBaslik, const QList<QWidge
     ust->addLayout(yazilar, 1);
     // The actions stand on the header's bottom line. Its buttons, outlined
     // and filled alike, take the height of the tallest of them, so that they
-    // read as one row; anything else keeps its own height.
+    // read as one row; a plain text among them (a month between its arrows)
+    // stands in the middle of that row, anything else (a field under its
+    // label) keeps its own height on the bottom line.
     if (!eylemler.isEmpty()) {
         auto* eylemSirasi = new QHBoxLayout;
         eylemSirasi->setSpacing(8);
@@ -345,6 +348,8 @@ Sayfa::Sayfa(const QString& baslik, const QString& altBaslik, const QList<QWidge
                 sp.setVerticalPolicy(QSizePolicy::Preferred);
                 e->setSizePolicy(sp);
                 eylemSirasi->addWidget(e);
+            } else if (qobject_cast<QLabel*>(e)) {
+                eylemSirasi->addWidget(e, 0, Qt::AlignVCenter);
             } else {
                 eylemSirasi->addWidget(e, 0, Qt::AlignBottom);
             }

@@ -511,4 +511,44 @@ TEST_F(RandevuEkran, KeyboardWorksTheRowButtons)
     EXPECT_EQ(SalonIslemleri::randevu(*d, q("r1"))->durum, RandevuDurumu::gelmedi);
 }
 
+// Tab runs down the screen as it reads, in every view and after each redraw:
+// from the add button over the period and status rows, then into the table
+// of appointments (kept across redraws, so it must not jump ahead of them).
+TEST_F(RandevuEkran, TabRunsDownFromTheRowsToTheTable)
+{
+    randevu("r1", "Ali", gun(14, 18), 60, q("ps1"));
+    QApplication::setActiveWindow(&pencere);
+    auto* s = ekran<RandevuScreen>();
+    struct Durum
+    {
+        G gorunum;
+        std::optional<RandevuDurumu> filtre;
+        const char* tablodanOnce; // the last stop of the status row
+    };
+    const QList<Durum> durumlar{
+        {G::gun, std::nullopt, "iptalleriGoster"},
+        {G::hafta, std::nullopt, "iptalleriGoster"},
+        {G::ay, std::nullopt, "iptalleriGoster"},
+        {G::yaklasan, std::nullopt, "iptalleriGoster"},
+        {G::gun, RandevuDurumu::bekliyor, "durum:iptal"},
+    };
+    for (const Durum& x : durumlar) {
+        s->gorunumSec(x.gorunum);
+        s->filtreSec(x.filtre);
+        bekle();
+        QWidget* w = s->findChild<QPushButton*>(u"randevuEkle"_s);
+        ASSERT_NE(w, nullptr);
+        w->setFocus();
+        QStringList sira;
+        for (int i = 0; i < 40 && w && w != s->tablo(); ++i) {
+            sira << w->objectName();
+            shell_test::tus(w, Qt::Key_Tab);
+            w = pencere.focusWidget();
+        }
+        ASSERT_EQ(w, s->tablo()) << sira.join(u", "_s).toStdString();
+        EXPECT_TRUE(sira.contains(u"gorunum:Gün"_s)) << sira.join(u", "_s).toStdString();
+        EXPECT_EQ(sira.constLast(), QString::fromLatin1(x.tablodanOnce)) << sira.join(u", "_s).toStdString();
+    }
+}
+
 } // namespace

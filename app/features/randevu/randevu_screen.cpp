@@ -418,6 +418,14 @@ void RandevuScreen::yenile()
     _degisen->addWidget(durumSatiri(donem));
     if (QWidget* g = govde(gorunen))
         _degisen->addWidget(g);
+    // Tab runs down the screen as it reads: the rows just drawn stand above
+    // the table, which is kept across redraws and so came first.
+    QWidget* sonOdak = nullptr;
+    for (QWidget* w : _degisen->parentWidget()->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus)
+            sonOdak = w;
+    if (sonOdak)
+        QWidget::setTabOrder(sonOdak, _tablo);
 
     QList<RandevuSatiri> satirlar;
     satirlar.reserve(gorunen.size());

@@ -469,3 +469,32 @@ TEST_F(MusterilerEkranTest, TheArrowKeysChooseACustomerInTheList)
     EXPECT_EQ(e->secili(), id);
     EXPECT_EQ(v->currentIndex().row(), satir);
 }
+
+// Tab runs down the list as it reads, as it first shows and after the store
+// changed (the chips are made anew, the table is kept): the search, every
+// filter chip, then the table.
+TEST_F(MusterilerEkranTest, TabRunsFromTheSearchOverTheChipsToTheTable)
+{
+    musteri(u"m1"_s, u"Ayşe"_s);
+    musteri(u"m2"_s, u"Bora"_s);
+    auto e = ekran();
+    QApplication::setActiveWindow(e.get());
+    for (const bool degisti : {false, true}) {
+        if (degisti) {
+            Q_EMIT d->degisti();
+            bekle();
+        }
+        QWidget* w = e->findChild<MetinKutusu*>()->satirAlani();
+        w->setFocus();
+        QStringList sira;
+        for (int i = 0; i < 12 && w && w != e->tablo()->gorunum(); ++i) {
+            shell_test::tus(w, Qt::Key_Tab);
+            w = e->focusWidget();
+            const auto* c = qobject_cast<const Secim*>(w);
+            sira << (c ? c->etiket() : QString::fromLatin1(w ? w->metaObject()->className() : "-"));
+        }
+        EXPECT_EQ(sira, (QStringList{u"Hepsi"_s, u"Bakiyesi olan"_s, u"Borçlu"_s, u"Bu ay doğan"_s, u"Pasif"_s,
+                                     u"QTableView"_s}))
+            << (degisti ? "after the change" : "as it first shows");
+    }
+}

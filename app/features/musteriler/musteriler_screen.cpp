@@ -24,6 +24,7 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -310,6 +311,15 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
     _bos->setVisible(satirlar.isEmpty());
     _tablo->setVisible(!satirlar.isEmpty());
     _tablo->ayarla(std::move(satirlar), _secili);
+
+    // Tab runs down the list as it reads: the search, the chips just made
+    // and then the table, which may be older than they are.
+    QWidget* onceki = _aramaKutusu->satirAlani();
+    for (Secim* c : std::as_const(_filtreCipleri)) {
+        QWidget::setTabOrder(onceki, c);
+        onceki = c;
+    }
+    QWidget::setTabOrder(onceki, _tablo->gorunum());
 }
 
 void MusterilerScreen::detayiGuncelle()

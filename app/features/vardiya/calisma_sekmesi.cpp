@@ -80,6 +80,9 @@ void CalismaSekmesi::yenile()
 {
     raporuKur();
     ucretleriKur();
+    // Tab runs down the tab as it reads: a period's pick builds the chooser
+    // anew, after the pay fields below it.
+    VardiyaScreen::sekmeSirasiKur(_duzen);
 }
 
 void CalismaSekmesi::raporuKur()

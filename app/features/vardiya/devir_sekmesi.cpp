@@ -51,24 +51,6 @@ QWidget* satirDevir(const QString& ad, QLabel* deger)
     return w;
 }
 
-// The widgets Tab stops at under the layout `l`, in the order the layouts
-// place them (a widget built later, like the receivers' chips, still comes
-// where it stands).
-void devirOdakSirasi(const QLayout* l, QList<QWidget*>& sira)
-{
-    for (int i = 0; i < l->count(); ++i) {
-        QLayoutItem* o = l->itemAt(i);
-        if (QWidget* w = o->widget()) {
-            if (w->focusPolicy() & Qt::TabFocus)
-                sira << w;
-            else if (w->layout())
-                devirOdakSirasi(w->layout(), sira);
-        } else if (const QLayout* alt = o->layout()) {
-            devirOdakSirasi(alt, sira);
-        }
-    }
-}
-
 } // namespace
 
 DevirSekmesi::DevirSekmesi(DareStore& d, AppSettings& a, QWidget* parent)
@@ -292,10 +274,7 @@ void DevirSekmesi::yenile()
 
     // Tab runs down the form as it reads: the receivers and the card and
     // transfer rows are built after the fields below them.
-    QList<QWidget*> sira;
-    devirOdakSirasi(_form->layout(), sira);
-    for (qsizetype i = 1; i < sira.size(); ++i)
-        QWidget::setTabOrder(sira[i - 1], sira[i]);
+    VardiyaScreen::sekmeSirasiKur(_form->layout());
 }
 
 void DevirSekmesi::gecmisiKur()

@@ -551,4 +551,48 @@ TEST_F(RandevuEkran, TabRunsDownFromTheRowsToTheTable)
     }
 }
 
+// A pick made from the keyboard keeps the keyboard on what was picked, though
+// the rows are built anew: Space on "›" twice goes two days on, and a view,
+// a status and the cancelled box each keep the focus for the next key.
+TEST_F(RandevuEkran, KeyboardPicksKeepTheirFocus)
+{
+    QApplication::setActiveWindow(&pencere);
+    auto* s = ekran<RandevuScreen>();
+    const auto bas = [&](const QString& ad) {
+        QWidget* w = s->findChild<QWidget*>(ad);
+        if (!w)
+            return false;
+        w->setFocus();
+        shell_test::tus(w, Qt::Key_Space, u" "_s);
+        bekle();
+        return true;
+    };
+    const auto odakAdi = [&] { return pencere.focusWidget() ? pencere.focusWidget()->objectName() : QString(); };
+
+    ASSERT_TRUE(bas(u"ileri"_s));
+    EXPECT_EQ(odakAdi(), u"ileri");
+    shell_test::tus(pencere.focusWidget(), Qt::Key_Space, u" "_s);
+    bekle();
+    EXPECT_EQ(s->gun(), QDate(2026, 12, 16));
+    EXPECT_EQ(odakAdi(), u"ileri");
+
+    struct Adim
+    {
+        QString ad;
+        std::function<bool()> oldu;
+    };
+    const QList<Adim> adimlar{
+        {u"gorunum:Hafta"_s, [&] { return s->gorunum() == G::hafta; }},
+        {u"durum:bekliyor"_s, [&] { return s->filtre() == RandevuDurumu::bekliyor; }},
+        {u"durum:hepsi"_s, [&] { return !s->filtre(); }},
+        {u"iptalleriGoster"_s,
+         [&] { return s->findChild<QCheckBox*>(u"iptalleriGoster"_s)->isChecked(); }},
+    };
+    for (const Adim& x : adimlar) {
+        ASSERT_TRUE(bas(x.ad)) << x.ad.toStdString();
+        EXPECT_TRUE(x.oldu()) << x.ad.toStdString();
+        EXPECT_EQ(odakAdi(), x.ad);
+    }
+}
+
 } // namespace

@@ -248,7 +248,12 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
     const bool bakiyeAcik = _d.modul(Modul::uyeBakiyesi);
     const bool veresiyeAcik = _d.modul(Modul::veresiye);
 
-    // The chips, for the modules now on.
+    // The chips, for the modules now on. One picked from the keyboard keeps
+    // the focus on its new self.
+    QString odakCipi;
+    for (const Secim* c : std::as_const(_filtreCipleri))
+        if (c->hasFocus())
+            odakCipi = c->etiket();
     qDeleteAll(_cipKabi->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     delete _cipKabi->layout();
     auto* akis = new AkisDuzeni(_cipKabi, 6, 6);
@@ -259,6 +264,8 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
         auto* c = new Secim(filtreEtiketi(f), f == _filtre, [this, f] { filtreSec(f); });
         akis->addWidget(c);
         _filtreCipleri.append(c);
+        if (c->etiket() == odakCipi)
+            c->setFocus(Qt::OtherFocusReason);
     }
 
     // The columns follow the modules; the table is made anew only when they

@@ -147,8 +147,9 @@ TEST_F(VardiyaCalisma, PayFieldsStoreAtOnceAndKeepTheirText)
 }
 
 // Tab runs down the tab as it reads, also after a period was picked from
-// the keyboard (the chooser is built anew then): from the chooser's last
-// chip to the first pay chip, past the report.
+// the keyboard (the chooser is built anew then, the focus kept on the
+// picked chip): from the chooser's last chip to the first pay chip, past
+// the report.
 TEST_F(VardiyaCalisma, TabRunsFromThePeriodToThePayRows)
 {
     QApplication::setActiveWindow(ekran.get());
@@ -174,9 +175,13 @@ TEST_F(VardiyaCalisma, TabRunsFromThePeriodToThePayRows)
     EXPECT_EQ(sonrakiOdak(), ilkUcret);
 
     ASSERT_EQ(secimCipleri().size(), 7);
+    secimCipleri()[1]->setFocus();
     QTest::keyClick(secimCipleri()[1], Qt::Key_Space); // "Dün"
     bekle();
     ASSERT_EQ(calisma()->hazir(), HazirAralik::dun);
+    // The focus stays on the picked chip of the new chooser, so that the
+    // next key goes on from there.
+    EXPECT_EQ(ekran->focusWidget(), secimCipleri().value(1));
     EXPECT_EQ(sonrakiOdak(), ilkUcret) << "after the pick";
 }
 

@@ -469,3 +469,58 @@ TEST_F(MusterilerEkranTest, TheArrowKeysChooseACustomerInTheList)
     EXPECT_EQ(e->secili(), id);
     EXPECT_EQ(v->currentIndex().row(), satir);
 }
+
+// A filter chip picked from the keyboard keeps the focus on itself, though
+// the chips are made anew: the next key goes on from there.
+TEST_F(MusterilerEkranTest, AFilterPickedFromTheKeyboardKeepsTheFocus)
+{
+    musteri(u"m1"_s, u"Ayşe"_s);
+    auto e = ekran();
+    QApplication::setActiveWindow(e.get());
+    using F = MusterilerScreen::Filtre;
+    for (const auto& [etiket, filtre] :
+         {std::pair{u"Borçlu"_s, F::borclu}, std::pair{u"Pasif"_s, F::pasif}, std::pair{u"Hepsi"_s, F::hepsi}}) {
+        Secim* c = nullptr;
+        for (Secim* x : e->filtreCipleri())
+            if (x->etiket() == etiket)
+                c = x;
+        ASSERT_NE(c, nullptr) << etiket.toStdString();
+        c->setFocus();
+        shell_test::tus(c, Qt::Key_Space, u" "_s);
+        bekle();
+        EXPECT_EQ(e->filtre(), filtre) << etiket.toStdString();
+        const auto* odak = qobject_cast<const Secim*>(e->focusWidget());
+        ASSERT_NE(odak, nullptr) << etiket.toStdString();
+        EXPECT_TRUE(e->filtreCipleri().contains(odak));
+        EXPECT_EQ(odak->etiket(), etiket);
+    }
+}
+
+// Tab runs down the list as it reads, as it first shows and after the store
+// changed (the chips are made anew, the table is kept): the search, every
+// filter chip, then the table.
+TEST_F(MusterilerEkranTest, TabRunsFromTheSearchOverTheChipsToTheTable)
+{
+    musteri(u"m1"_s, u"Ayşe"_s);
+    musteri(u"m2"_s, u"Bora"_s);
+    auto e = ekran();
+    QApplication::setActiveWindow(e.get());
+    for (const bool degisti : {false, true}) {
+        if (degisti) {
+            Q_EMIT d->degisti();
+            bekle();
+        }
+        QWidget* w = e->findChild<MetinKutusu*>()->satirAlani();
+        w->setFocus();
+        QStringList sira;
+        for (int i = 0; i < 12 && w && w != e->tablo()->gorunum(); ++i) {
+            shell_test::tus(w, Qt::Key_Tab);
+            w = e->focusWidget();
+            const auto* c = qobject_cast<const Secim*>(w);
+            sira << (c ? c->etiket() : QString::fromLatin1(w ? w->metaObject()->className() : "-"));
+        }
+        EXPECT_EQ(sira, (QStringList{u"Hepsi"_s, u"Bakiyesi olan"_s, u"Borçlu"_s, u"Bu ay doğan"_s, u"Pasif"_s,
+                                     u"QTableView"_s}))
+            << (degisti ? "after the change" : "as it first shows");
+    }
+}

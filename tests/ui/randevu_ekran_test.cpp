@@ -511,4 +511,88 @@ TEST_F(RandevuEkran, KeyboardWorksTheRowButtons)
     EXPECT_EQ(SalonIslemleri::randevu(*d, q("r1"))->durum, RandevuDurumu::gelmedi);
 }
 
+// Tab runs down the screen as it reads, in every view and after each redraw:
+// from the add button over the period and status rows, then into the table
+// of appointments (kept across redraws, so it must not jump ahead of them).
+TEST_F(RandevuEkran, TabRunsDownFromTheRowsToTheTable)
+{
+    randevu("r1", "Ali", gun(14, 18), 60, q("ps1"));
+    QApplication::setActiveWindow(&pencere);
+    auto* s = ekran<RandevuScreen>();
+    struct Durum
+    {
+        G gorunum;
+        std::optional<RandevuDurumu> filtre;
+        const char* tablodanOnce; // the last stop of the status row
+    };
+    const QList<Durum> durumlar{
+        {G::gun, std::nullopt, "iptalleriGoster"},
+        {G::hafta, std::nullopt, "iptalleriGoster"},
+        {G::ay, std::nullopt, "iptalleriGoster"},
+        {G::yaklasan, std::nullopt, "iptalleriGoster"},
+        {G::gun, RandevuDurumu::bekliyor, "durum:iptal"},
+    };
+    for (const Durum& x : durumlar) {
+        s->gorunumSec(x.gorunum);
+        s->filtreSec(x.filtre);
+        bekle();
+        QWidget* w = s->findChild<QPushButton*>(u"randevuEkle"_s);
+        ASSERT_NE(w, nullptr);
+        w->setFocus();
+        QStringList sira;
+        for (int i = 0; i < 40 && w && w != s->tablo(); ++i) {
+            sira << w->objectName();
+            shell_test::tus(w, Qt::Key_Tab);
+            w = pencere.focusWidget();
+        }
+        ASSERT_EQ(w, s->tablo()) << sira.join(u", "_s).toStdString();
+        EXPECT_TRUE(sira.contains(u"gorunum:Gün"_s)) << sira.join(u", "_s).toStdString();
+        EXPECT_EQ(sira.constLast(), QString::fromLatin1(x.tablodanOnce)) << sira.join(u", "_s).toStdString();
+    }
+}
+
+// A pick made from the keyboard keeps the keyboard on what was picked, though
+// the rows are built anew: Space on "›" twice goes two days on, and a view,
+// a status and the cancelled box each keep the focus for the next key.
+TEST_F(RandevuEkran, KeyboardPicksKeepTheirFocus)
+{
+    QApplication::setActiveWindow(&pencere);
+    auto* s = ekran<RandevuScreen>();
+    const auto bas = [&](const QString& ad) {
+        QWidget* w = s->findChild<QWidget*>(ad);
+        if (!w)
+            return false;
+        w->setFocus();
+        shell_test::tus(w, Qt::Key_Space, u" "_s);
+        bekle();
+        return true;
+    };
+    const auto odakAdi = [&] { return pencere.focusWidget() ? pencere.focusWidget()->objectName() : QString(); };
+
+    ASSERT_TRUE(bas(u"ileri"_s));
+    EXPECT_EQ(odakAdi(), u"ileri");
+    shell_test::tus(pencere.focusWidget(), Qt::Key_Space, u" "_s);
+    bekle();
+    EXPECT_EQ(s->gun(), QDate(2026, 12, 16));
+    EXPECT_EQ(odakAdi(), u"ileri");
+
+    struct Adim
+    {
+        QString ad;
+        std::function<bool()> oldu;
+    };
+    const QList<Adim> adimlar{
+        {u"gorunum:Hafta"_s, [&] { return s->gorunum() == G::hafta; }},
+        {u"durum:bekliyor"_s, [&] { return s->filtre() == RandevuDurumu::bekliyor; }},
+        {u"durum:hepsi"_s, [&] { return !s->filtre(); }},
+        {u"iptalleriGoster"_s,
+         [&] { return s->findChild<QCheckBox*>(u"iptalleriGoster"_s)->isChecked(); }},
+    };
+    for (const Adim& x : adimlar) {
+        ASSERT_TRUE(bas(x.ad)) << x.ad.toStdString();
+        EXPECT_TRUE(x.oldu()) << x.ad.toStdString();
+        EXPECT_EQ(odakAdi(), x.ad);
+    }
+}
+
 } // namespace

@@ -1,7 +1,8 @@
 // Draws the appointment screen (day timeline, week, month, next sixty days)
 // and the waiting list in the frame, light and dark, at 1024 × 640 and
-// 1920 × 1080, on a busy day, and their dialogs. With DARE_GORUNTU_KLASORU
-// set, the pictures are written there for a person to look at.
+// 1920 × 1080, on a busy day and on an empty one, and their dialogs. With
+// DARE_GORUNTU_KLASORU set, the pictures are written there for a person to
+// look at.
 
 #include "goruntu_yardim.h"
 #include "randevu_yardim.h"
@@ -125,6 +126,10 @@ TEST_P(RandevuGoruntu, TheFourViewsInTheFrame)
             ekran->gorunumSec(g);
             ciz(&shell, u"randevu_"_s + ad + u'_' + boyutAdi(boyut), boyut);
         }
+        // A day without appointments.
+        ekran->gorunumSec(G::gun);
+        ekran->gunSec(QDate(2026, 12, 18));
+        ciz(&shell, u"randevu_bos_gun_"_s + boyutAdi(boyut), boyut);
     }
 }
 

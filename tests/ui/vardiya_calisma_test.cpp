@@ -2,6 +2,7 @@
 // amounts hidden from anyone but a manager, and the pay fields.
 
 #include "data/parcalar/vardiya_islemleri.h"
+#include "features/shell/aralik_secici.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/vardiya/calisma_sekmesi.h"
@@ -143,6 +144,45 @@ TEST_F(VardiyaCalisma, PayFieldsStoreAtOnceAndKeepTheirText)
     EXPECT_EQ(a.kullanicilar[2].ucretTuru, UcretTuru::yok);
     EXPECT_EQ(a.kullanicilar[2].ucret, 15000);
     EXPECT_EQ(calisma()->ucretKutusu(u"u3"_s), nullptr);
+}
+
+// Tab runs down the tab as it reads, also after a period was picked from
+// the keyboard (the chooser is built anew then, the focus kept on the
+// picked chip): from the chooser's last chip to the first pay chip, past
+// the report.
+TEST_F(VardiyaCalisma, TabRunsFromThePeriodToThePayRows)
+{
+    QApplication::setActiveWindow(ekran.get());
+    const auto secimCipleri = [this] {
+        auto* secici = calisma()->findChild<AralikSecici*>();
+        return secici ? secici->findChildren<Secim*>() : QList<Secim*>{};
+    };
+    const auto sonrakiOdak = [&] {
+        Secim* son = secimCipleri().value(6); // "Tarih seç"
+        if (!son)
+            return static_cast<QWidget*>(nullptr);
+        son->setFocus();
+        QTest::keyClick(son, Qt::Key_Tab);
+        return ekran->focusWidget();
+    };
+    const auto bekle = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    bekle();
+    Secim* ilkUcret = calisma()->turCipleri(a.kullanicilar[0].anahtar()).value(0);
+    ASSERT_NE(ilkUcret, nullptr);
+    EXPECT_EQ(sonrakiOdak(), ilkUcret);
+
+    ASSERT_EQ(secimCipleri().size(), 7);
+    secimCipleri()[1]->setFocus();
+    QTest::keyClick(secimCipleri()[1], Qt::Key_Space); // "Dün"
+    bekle();
+    ASSERT_EQ(calisma()->hazir(), HazirAralik::dun);
+    // The focus stays on the picked chip of the new chooser, so that the
+    // next key goes on from there.
+    EXPECT_EQ(ekran->focusWidget(), secimCipleri().value(1));
+    EXPECT_EQ(sonrakiOdak(), ilkUcret) << "after the pick";
 }
 
 // The store changes while the period's date dialog is open: the redraw

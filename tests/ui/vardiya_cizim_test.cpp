@@ -1,8 +1,8 @@
 // Draws the staff screens offscreen inside the program's frame, in both
 // brightnesses and at the smallest and a large window: the four tabs of
-// "Vardiya ve mesai", the users list, the user dialog, the cell dialog and
-// the user switch. With DARE_GORUNTU_KLASORU set the pictures are written
-// there for a person to look at.
+// "Vardiya ve mesai", the users list, the user dialog, the cell dialog with
+// its time picker and the user switch. With DARE_GORUNTU_KLASORU set the
+// pictures are written there for a person to look at.
 
 #include "goruntu_yardim.h"
 #include "data/parcalar/rapor_islemleri.h"
@@ -201,6 +201,12 @@ TEST_P(VardiyaEkranCizim, UsersScreenAndDialogs)
     hucre.gunDokun(6);
     hucre.show();
     kaydet(&hucre, u"vardiya_hucre"_s);
+    // The cell's time picker, opened from its start button.
+    sonrakiPencere([this](QWidget* saat) {
+        kaydet(saat, u"vardiya_saat_sec"_s);
+        qobject_cast<QDialog*>(saat)->reject();
+    });
+    hucre.basDugmesi()->click();
 
     // The user switch: the choice, then the PIN.
     QWidget bos;

@@ -197,6 +197,53 @@ TEST_F(VardiyaDevir, TheFormSurvivesTheStoresChanges)
     EXPECT_EQ(a.secili.anahtar(), u"u3");
 }
 
+// Tab runs down the form as it reads, as it first shows and after the store
+// changed under it: the receivers, the way of counting and its field, the
+// card and transfer rows, the note and the button.
+TEST_F(VardiyaDevir, TabRunsDownTheForm)
+{
+    QApplication::setActiveWindow(ekran.get());
+    devralanSec(u"Kerem"_s);
+    nakitSay(u"1000"_s); // the button is on
+    for (const bool degisti : {false, true}) {
+        if (degisti)
+            RaporIslemleri::nakitHareket(*d, u"Giriş"_s, true, 5000);
+        // The redraw, then the showing of what it built.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        NakitSayim* sayim = devir()->nakitSayim();
+        const QList<QWidget*> beklenen{devir()->devralanCipleri().value(0),
+                                       devir()->devralanCipleri().value(1),
+                                       sayim->kupurCipi(),
+                                       sayim->toplamCipi(),
+                                       sayim->toplamKutusu()->alan(),
+                                       devir()->kartSatiri()->kutu()->alan(),
+                                       devir()->havaleSatiri()->kutu()->alan(),
+                                       devir()->notKutusu()->satirAlani(),
+                                       devir()->devretDugmesi()};
+        ASSERT_FALSE(beklenen.contains(nullptr));
+        QWidget* w = beklenen.first();
+        w->setFocus();
+        QList<QWidget*> gidilen{w};
+        for (qsizetype i = 1; i < beklenen.size(); ++i) {
+            QTest::keyClick(w, Qt::Key_Tab);
+            w = ekran->focusWidget();
+            gidilen << w;
+        }
+        const auto ad = [](const QWidget* x) {
+            if (!x)
+                return QString();
+            const auto* b = qobject_cast<const QAbstractButton*>(x);
+            return QString::fromLatin1(x->metaObject()->className()) + u' ' + (b ? b->text() : QString()) + u" in "_s +
+                   (x->parentWidget() ? QString::fromLatin1(x->parentWidget()->metaObject()->className()) : QString());
+        };
+        for (qsizetype i = 0; i < beklenen.size(); ++i)
+            EXPECT_EQ(gidilen[i], beklenen[i]) << "stop " << i << (degisti ? " after the change: " : ": ")
+                                               << ad(gidilen[i]).toStdString() << " for "
+                                               << ad(beklenen[i]).toStdString();
+    }
+}
+
 TEST_F(VardiyaDevir, ExpectedCardAndTransferOnlyForTurnoverViewers)
 {
     QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "vardiya_yardim.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimeEdit>
 #include <QTest>
 
@@ -169,7 +170,7 @@ TEST_F(VardiyaPlan, ACellWorksFromTheKeyboard)
     enter_tusu::kur();
     QApplication::setActiveWindow(ekran.get());
     QCoreApplication::processEvents(); // the grid is shown
-    QWidget* hucre = plan()->hucre(1, 2);
+    QPointer<QWidget> hucre = plan()->hucre(1, 2);
     ASSERT_NE(hucre, nullptr);
     hucre->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(hucre->window()->focusWidget(), hucre);
@@ -184,6 +185,9 @@ TEST_F(VardiyaPlan, ACellWorksFromTheKeyboard)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(slotlar(u"u2"_s), (QStringList{u"2 10:00–18:00"_s}));
+    // The grid was built anew; the keyboard stays on the same cell.
+    EXPECT_TRUE(!hucre || !hucre->isVisible());
+    EXPECT_EQ(ekran->focusWidget(), plan()->hucre(1, 2));
 }
 
 TEST_F(VardiyaPlan, TheTimePickerSetsTheStartOnA24HourClock)

@@ -24,6 +24,7 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -247,7 +248,12 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
     const bool bakiyeAcik = _d.modul(Modul::uyeBakiyesi);
     const bool veresiyeAcik = _d.modul(Modul::veresiye);
 
-    // The chips, for the modules now on.
+    // The chips, for the modules now on. One picked from the keyboard keeps
+    // the focus on its new self.
+    QString odakCipi;
+    for (const Secim* c : std::as_const(_filtreCipleri))
+        if (c->hasFocus())
+            odakCipi = c->etiket();
     qDeleteAll(_cipKabi->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     delete _cipKabi->layout();
     auto* akis = new AkisDuzeni(_cipKabi, 6, 6);
@@ -258,6 +264,8 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
         auto* c = new Secim(filtreEtiketi(f), f == _filtre, [this, f] { filtreSec(f); });
         akis->addWidget(c);
         _filtreCipleri.append(c);
+        if (c->etiket() == odakCipi)
+            c->setFocus(Qt::OtherFocusReason);
     }
 
     // The columns follow the modules; the table is made anew only when they
@@ -310,6 +318,15 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
     _bos->setVisible(satirlar.isEmpty());
     _tablo->setVisible(!satirlar.isEmpty());
     _tablo->ayarla(std::move(satirlar), _secili);
+
+    // Tab runs down the list as it reads: the search, the chips just made
+    // and then the table, which may be older than they are.
+    QWidget* onceki = _aramaKutusu->satirAlani();
+    for (Secim* c : std::as_const(_filtreCipleri)) {
+        QWidget::setTabOrder(onceki, c);
+        onceki = c;
+    }
+    QWidget::setTabOrder(onceki, _tablo->gorunum());
 }
 
 void MusterilerScreen::detayiGuncelle()

@@ -394,6 +394,11 @@ QWidget* RandevuScreen::govde(const QList<Randevu>& gorunen)
 void RandevuScreen::yenile()
 {
     _planlayici->stop();
+    // The rows are built anew: a pick made from the keyboard (the next day,
+    // a view, a status) leaves the keyboard on the new widget of that name.
+    QWidget* kap = _degisen->parentWidget();
+    const QWidget* odak = window()->focusWidget();
+    const QString odakAdi = odak && kap->isAncestorOf(odak) ? odak->objectName() : QString();
     while (QLayoutItem* o = _degisen->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->hide();
@@ -418,6 +423,17 @@ void RandevuScreen::yenile()
     _degisen->addWidget(durumSatiri(donem));
     if (QWidget* g = govde(gorunen))
         _degisen->addWidget(g);
+    // Tab runs down the screen as it reads: the rows just drawn stand above
+    // the table, which is kept across redraws and so came first.
+    QWidget* sonOdak = nullptr;
+    for (QWidget* w : kap->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus)
+            sonOdak = w;
+    if (sonOdak)
+        QWidget::setTabOrder(sonOdak, _tablo);
+    if (!odakAdi.isEmpty())
+        if (QWidget* w = kap->findChild<QWidget*>(odakAdi))
+            w->setFocus(Qt::OtherFocusReason);
 
     QList<RandevuSatiri> satirlar;
     satirlar.reserve(gorunen.size());

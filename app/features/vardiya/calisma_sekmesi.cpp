@@ -53,13 +53,22 @@ void CalismaSekmesi::seciciKur()
         // Queued: the pick rebuilds the chooser that reports it.
         QMetaObject::invokeMethod(this, [this, a, o] { aralikSec(a, o); }, Qt::QueuedConnection);
     });
+    // A period picked from the keyboard keeps the focus on its chip in the
+    // new chooser.
+    qsizetype odak = -1;
     if (_secici) {
+        const QList<Secim*> eski = _secici->findChildren<Secim*>();
+        for (qsizetype i = 0; i < eski.size(); ++i)
+            if (eski[i]->hasFocus())
+                odak = i;
         _duzen->removeWidget(_secici);
         _secici->hide();
         _secici->deleteLater();
     }
     _secici = secici;
     _duzen->insertWidget(0, _secici);
+    if (Secim* c = _secici->findChildren<Secim*>().value(odak))
+        c->setFocus(Qt::OtherFocusReason);
 }
 
 QString CalismaSekmesi::toplamMetni() const
@@ -80,6 +89,9 @@ void CalismaSekmesi::yenile()
 {
     raporuKur();
     ucretleriKur();
+    // Tab runs down the tab as it reads: a period's pick builds the chooser
+    // anew, after the pay fields below it.
+    VardiyaScreen::sekmeSirasiKur(_duzen);
 }
 
 void CalismaSekmesi::raporuKur()

@@ -271,6 +271,10 @@ void DevirSekmesi::yenile()
     yontemSatirlariniKur(K, H);
     formuGuncelle();
     gecmisiKur();
+
+    // Tab runs down the form as it reads: the receivers and the card and
+    // transfer rows are built after the fields below them.
+    VardiyaScreen::sekmeSirasiKur(_form->layout());
 }
 
 void DevirSekmesi::gecmisiKur()

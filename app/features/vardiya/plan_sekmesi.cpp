@@ -184,6 +184,17 @@ void PlanSekmesi::yenile()
 {
     const DareRenk& r = renk();
     const bool yonetici = _a.secili.rol == Rol::yonetici;
+    // The grid is built anew: a cell worked from the keyboard keeps the focus
+    // on its new self, so that the next key goes on from there.
+    int odakSatiri = -1;
+    int odakGunu = -1;
+    const QWidget* odak = window()->focusWidget();
+    for (int i = 0; i < _hucreler.size(); ++i)
+        for (int j = 0; j < _hucreler[i].size(); ++j)
+            if (odak && _hucreler[i][j] == odak) {
+                odakSatiri = i;
+                odakGunu = j + 1;
+            }
     _hucreler.clear();
     _haftalik.clear();
     _altBaslik = yonetici ? u"Hücreye tıklayıp vardiya ekle ya da değiştir. Plan her hafta tekrarlanır."_s
@@ -275,6 +286,8 @@ void PlanSekmesi::yenile()
     }
     _icerik = icerik;
     _duzen->addWidget(_icerik);
+    if (QWidget* h = hucre(odakSatiri, odakGunu))
+        h->setFocus(Qt::OtherFocusReason);
 }
 
 void PlanSekmesi::_hucreDuzenle(const Kullanici& k, int gun)

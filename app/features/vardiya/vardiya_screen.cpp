@@ -16,6 +16,34 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The widgets Tab stops at under `l`, in the order the layouts place them.
+void vardiyaOdaklari(const QLayout* l, QList<QWidget*>& sira)
+{
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* o = l->itemAt(i);
+        if (QWidget* w = o->widget()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                sira << w;
+            else if (w->layout())
+                vardiyaOdaklari(w->layout(), sira);
+        } else if (const QLayout* alt = o->layout()) {
+            vardiyaOdaklari(alt, sira);
+        }
+    }
+}
+
+} // namespace
+
+void VardiyaScreen::sekmeSirasiKur(const QLayout* l)
+{
+    QList<QWidget*> sira;
+    vardiyaOdaklari(l, sira);
+    for (qsizetype i = 1; i < sira.size(); ++i)
+        QWidget::setTabOrder(sira[i - 1], sira[i]);
+}
+
 VardiyaScreen::VardiyaScreen(DareStore& d, AppSettings& a, QWidget* parent)
     : QWidget(parent), _d(d), _a(a), _planlayici(new QTimer(this))
 {

@@ -17,6 +17,7 @@ class CalismaSekmesi;
 class DareStore;
 class DevirSekmesi;
 class PlanSekmesi;
+class QLayout;
 class QTimer;
 class QVBoxLayout;
 class Secim;
@@ -50,6 +51,9 @@ public:
     static QString _sure(qint64 dakika);
     static QString gunAdi(int gun);  // 1 = "Pazartesi"
     static QString gunKisa(int gun); // 1 = "Pzt"
+    // Makes Tab run over the widgets under `l` in the order its layouts
+    // place them, whatever order they were built in.
+    static void sekmeSirasiKur(const QLayout* l);
 
 private:
     void planla();

@@ -26,6 +26,14 @@ inline QString klasor()
     return k;
 }
 
+// Whether the widget, as drawn, shows the colour anywhere (the solid middle
+// of a glyph's stroke carries it unblended).
+inline bool boyandi(QWidget* w, const QColor& renk)
+{
+    const QImage resim = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return denetim_ayrinti::renkVar(resim, resim.rect(), renk.rgb());
+}
+
 // Lets pending layouts and deletions run.
 inline void bekle()
 {

@@ -3,6 +3,7 @@
 // the per-table detail window, and the payment dialog with its amounts,
 // dates and a double press of "Kaydet".
 
+#include "goruntu_yardim.h"
 #include "jova_ekran_yardim.h"
 #include "shell_yardimci.h"
 
@@ -316,21 +317,6 @@ TEST_F(JovaGelirGider, TheDetailWindowShowsTheMonthOfOneTableAndLeadsToThePaymen
     EXPECT_TRUE(gordu);
 }
 
-// Whether the widget, as drawn, shows the colour anywhere (the solid middle
-// of a glyph's stroke carries it unblended).
-bool jovaRengiBoyandi(QWidget* w, const QColor& renk)
-{
-    const QImage resim = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < resim.height(); ++y)
-        for (int x = 0; x < resim.width(); ++x) {
-            const QColor c = resim.pixelColor(x, y);
-            if (std::abs(c.red() - renk.red()) + std::abs(c.green() - renk.green())
-                    + std::abs(c.blue() - renk.blue()) < 24)
-                return true;
-        }
-    return false;
-}
-
 // Without a mouse: Tab from the panel's payment button walks the table's
 // rows in order, and Space on a row opens that table's detail. The rows
 // still paint the firm's share in its warning colour.
@@ -351,7 +337,7 @@ TEST_F(JovaGelirGider, TableRowsAreReachedAndOpenedFromTheKeyboard)
         // The cells after the machine: income, then the firm's share.
         const QList<QLabel*> hucreler = satir->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_GE(hucreler.size(), 2);
-        EXPECT_TRUE(jovaRengiBoyandi(hucreler[1], DareRenk::c(renk().uyari)));
+        EXPECT_TRUE(goruntu::boyandi(hucreler[1], DareRenk::c(renk().uyari)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->isAncestorOf(satir));
         // Shared: the answer may still be waiting when a failed run ends.

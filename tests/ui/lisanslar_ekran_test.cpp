@@ -36,21 +36,6 @@ void bekle()
     }
 }
 
-// Whether the widget, as drawn, shows the colour anywhere (the solid middle
-// of a glyph's stroke carries it unblended).
-bool lisansRengiBoyandi(QWidget* w, const QColor& renk)
-{
-    const QImage resim = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < resim.height(); ++y)
-        for (int x = 0; x < resim.width(); ++x) {
-            const QColor c = resim.pixelColor(x, y);
-            if (std::abs(c.red() - renk.red()) + std::abs(c.green() - renk.green())
-                    + std::abs(c.blue() - renk.blue()) < 24)
-                return true;
-        }
-    return false;
-}
-
 // Tuesday, 10 March 2026, in the evening.
 const Tarih simdi = Tarih::yerel(2026, 3, 10, 21, 30);
 
@@ -135,7 +120,7 @@ TEST_F(LisanslarEkrani, StatusAndColoursAtTheEdgesOfTheFortnight)
     EXPECT_EQ(durumRengi(u"l1"_s), DareRenk::c(renk().yazi));
     // And they are painted so, not only set.
     for (const QString& id : {u"l3"_s, u"l2"_s})
-        EXPECT_TRUE(lisansRengiBoyandi(bul(u"lisans_"_s + id)->findChild<QLabel*>(u"durum"_s), durumRengi(id)))
+        EXPECT_TRUE(goruntu::boyandi(bul(u"lisans_"_s + id)->findChild<QLabel*>(u"durum"_s), durumRengi(id)))
             << id.toStdString();
 
     // With the module off the box goes; the rows keep their colours.

@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -67,8 +69,7 @@ TEST(AgIstek, RouterOverHttpsTakesItsOwnCertificate)
 
 namespace {
 
-// In the child, after main has returned and the application is gone.
-void agIplikleriniSay()
+int agIplikleri()
 {
     int n = 0;
     const QString gorevler = u"/proc/self/task/"_s;
@@ -76,6 +77,19 @@ void agIplikleriniSay()
         QFile f(gorevler + t + u"/comm"_s);
         if (f.open(QIODevice::ReadOnly) && f.readAll().startsWith("QNetworkAccess"))
             ++n;
+    }
+    return n;
+}
+
+// In the child, after main has returned and the application is gone. A
+// thread that was told to end may take a moment to leave on a busy machine;
+// one nobody ended stays.
+void agIplikleriniSay()
+{
+    int n = agIplikleri();
+    for (int i = 0; i < 200 && n > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        n = agIplikleri();
     }
     std::printf("KALAN %d\n", n);
     std::fflush(stdout);

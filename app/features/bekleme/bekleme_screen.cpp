@@ -13,6 +13,7 @@
 #include "features/dare/masa_islemleri.h"
 #include "features/hesap/hesap_screen.h"
 #include "features/musteriler/musteri_kaynagi.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -147,6 +148,7 @@ BekleyenKarti::BekleyenKarti(const DareStore& d, const Bekleyen& b, int sira, bo
     : QWidget(parent), _id(b.id)
 {
     setObjectName(u"bekleyen:"_s + b.id);
+    setProperty("bekleyenId", b.id);
     const DareRenk& r = renk();
     auto* ic = new QWidget;
     auto* l = new QVBoxLayout(ic);
@@ -434,14 +436,7 @@ void BeklemeScreen::yenile()
 
     // A card's button reached from the keyboard keeps the focus on the same
     // guest's card once the list is drawn anew (the clock, any change).
-    QString odakKarti;
-    QString odakAdi;
-    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
-        if (auto* k = qobject_cast<BekleyenKarti*>(w)) {
-            odakKarti = k->objectName();
-            odakAdi = focusWidget()->objectName();
-            break;
-        }
+    const OdakYeri odak = OdakYeri::al(_liste->parentWidget(), {"bekleyenId"});
 
     ozetleriKur(l);
     while (QLayoutItem* o = _liste->takeAt(0)) {
@@ -466,10 +461,8 @@ void BeklemeScreen::yenile()
         e.kalemSil = [this, b](const BillLine& k) { sonra([this, b, k] { _kalemSil(b, k); }); };
         auto* kart = new BekleyenKarti(_d, b, i + 1, _duzenlenen == b.id, _saat, std::move(e));
         _liste->addWidget(kart);
-        if (!odakAdi.isEmpty() && kart->objectName() == odakKarti)
-            if (auto* w = kart->findChild<QWidget*>(odakAdi))
-                w->setFocus();
     }
+    odak.geriVer(_liste->parentWidget());
     formuKur();
 }
 

@@ -8,6 +8,7 @@
 #include "features/ek_hizmet/hizmet_penceresi.h"
 #include "features/ek_hizmet/usb_tarife_paneli.h"
 #include "features/musteriler/kalem_simgesi.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
@@ -308,8 +309,7 @@ void EkHizmetScreen::yenile()
         return;
     _imza = imza;
 
-    QWidget* odak = QApplication::focusWidget();
-    const QString odakAdi = odak && _govde->isAncestorOf(odak) ? odak->objectName() : QString();
+    const OdakYeri odak = OdakYeri::al(_govde);
     while (QLayoutItem* o = _govdeDuzeni->takeAt(0)) {
         if (QWidget* w = o->widget(); w && w != _usbPaneli) {
             w->hide();
@@ -333,9 +333,7 @@ void EkHizmetScreen::yenile()
     if (wifi)
         _govdeDuzeni->addWidget(wifiPaneli());
     _govdeDuzeni->addStretch(1);
-    if (!odakAdi.isEmpty())
-        if (QWidget* w = _govde->findChild<QWidget*>(odakAdi))
-            w->setFocus();
+    odak.geriVer(_govde);
 }
 
 QWidget* EkHizmetScreen::ekipmanPaneli()

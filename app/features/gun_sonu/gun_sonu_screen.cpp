@@ -11,6 +11,7 @@
 #include "features/gun_sonu/gun_sonu_ortak.h"
 #include "features/gun_sonu/gun_sonu_raporu.h"
 #include "features/gun_sonu/sayim_paneli.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -242,9 +243,7 @@ void GunSonuScreen::parcaKoy(Parca& p, const QString& imza, const std::function<
         return;
     // The control that had the keyboard is looked for again by its name, so
     // that a chip or button worked with the keyboard keeps the focus.
-    QString odakAdi;
-    if (QWidget* odak = QApplication::focusWidget(); odak && p.icerik && p.icerik->isAncestorOf(odak))
-        odakAdi = odak->objectName();
+    const OdakYeri odak = OdakYeri::al(p.icerik);
     if (p.icerik) {
         p.kap->layout()->removeWidget(p.icerik);
         p.icerik->hide();
@@ -256,9 +255,7 @@ void GunSonuScreen::parcaKoy(Parca& p, const QString& imza, const std::function<
     if (p.icerik)
         p.kap->layout()->addWidget(p.icerik);
     p.kap->setVisible(p.icerik != nullptr);
-    if (!odakAdi.isEmpty() && p.icerik)
-        if (auto* w = p.icerik->findChild<QWidget*>(odakAdi))
-            w->setFocus(Qt::OtherFocusReason);
+    odak.geriVer(p.icerik);
 }
 
 void GunSonuScreen::yenile()

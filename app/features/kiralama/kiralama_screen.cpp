@@ -10,6 +10,7 @@
 #include "features/kiralama/gecmis_kiralamalar.h"
 #include "features/kiralama/teslim_penceresi.h"
 #include "features/musteriler/musteri_kaynagi.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -72,39 +73,6 @@ void degistir(QWidget*& eski, QWidget* yeni, QVBoxLayout* tasiyici)
     tasiyici->addWidget(yeni);
 }
 
-// The rental card or request row the widget stands in, as the property that
-// names it and its value: every card has buttons of the same names.
-std::pair<const char*, QVariant> odakSahibi(QWidget* w, QWidget* kok)
-{
-    for (; w && w != kok; w = w->parentWidget())
-        for (const char* ad : {"kiralamaId", "talepId"})
-            if (const QVariant v = w->property(ad); v.isValid())
-                return {ad, v};
-    return {nullptr, QVariant()};
-}
-
-// The widget that held the focus, found again in a rebuilt part by its name,
-// inside the same card or request row when it stood in one.
-void odagiGeriVer(QWidget* kok, const QString& ad, int imlec, const std::pair<const char*, QVariant>& sahip)
-{
-    if (ad.isEmpty())
-        return;
-    if (sahip.first) {
-        const QList<QWidget*> adaylar = kok->findChildren<QWidget*>();
-        const auto it = std::find_if(adaylar.begin(), adaylar.end(),
-                                     [&](QWidget* a) { return a->property(sahip.first) == sahip.second; });
-        if (it == adaylar.end())
-            return;
-        kok = *it;
-    }
-    auto* w = kok->findChild<QWidget*>(ad);
-    if (!w)
-        return;
-    w->setFocus();
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setCursorPosition(qMin(imlec, int(e->text().size())));
-}
-
 } // namespace
 
 KiralamaScreen::KiralamaScreen(DareStore& d, AppSettings& a, QWidget* parent)
@@ -154,17 +122,15 @@ void KiralamaScreen::gecmisGoster(bool gecmis)
 void KiralamaScreen::ciz()
 {
     _planlayici->stop();
-    QWidget* odak = focusWidget();
-    const QString odakAdi = odak && isAncestorOf(odak) ? odak->objectName() : QString();
-    const int imlec = qobject_cast<QLineEdit*>(odak) ? qobject_cast<QLineEdit*>(odak)->cursorPosition() : 0;
-    const auto sahip = odakAdi.isEmpty() ? std::pair<const char*, QVariant>() : odakSahibi(odak, this);
+    // Every rental card and request row has buttons of the same names.
+    const OdakYeri odak = OdakYeri::al(this, {"kiralamaId", "talepId"});
     const bool onaylayabilir = _a.secili.yapabilir(Yetki::kiralamaOnay);
     if (_gecmis)
         _gecmisModeli->yenile();
     degistir(_anaGovde, _ana(), _anaTasiyici);
     degistir(_formGovde, _form(onaylayabilir), _formTasiyici);
     formGuncelle();
-    odagiGeriVer(this, odakAdi, imlec, sahip);
+    odak.geriVer(this);
 }
 
 void KiralamaScreen::yapiDegisti()

@@ -13,6 +13,7 @@
 #include "features/masalar/masa_penceresi.h"
 #include "features/masalar/qor_tv_paneli.h"
 #include "features/pool/qor_pool_paneli.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
@@ -208,14 +209,11 @@ void MasalarScreen::yenile()
 
     // The scroll position and the focused control survive the redraw.
     int kaydirma = 0;
-    QString odakAdi, odakMasa;
+    OdakYeri odak;
     if (_sayfa) {
         if (auto* k = _sayfa->findChild<QScrollArea*>())
             kaydirma = k->verticalScrollBar()->value();
-        if (QWidget* f = focusWidget(); f && _sayfa->isAncestorOf(f)) {
-            odakAdi = f->objectName();
-            odakMasa = f->property("anahtar").toString();
-        }
+        odak = OdakYeri::al(_sayfa, {"anahtar"});
     }
 
     const bool net = _net();
@@ -303,12 +301,7 @@ void MasalarScreen::yenile()
             k->widget()->adjustSize();
             k->verticalScrollBar()->setValue(kaydirma);
         }
-    if (!odakAdi.isEmpty())
-        for (QWidget* w : sayfa->findChildren<QWidget*>(odakAdi))
-            if (w->property("anahtar").toString() == odakMasa && w->isEnabled()) {
-                w->setFocus();
-                break;
-            }
+    odak.geriVer(sayfa);
 }
 
 QWidget* MasalarScreen::odaPaneli(const QList<Station>& gorunen)

@@ -2,6 +2,7 @@
 
 #include "data/dare_store.h"
 #include "data/net/servisler.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -130,13 +131,7 @@ void QorPoolPaneli::yenile()
     // button of the same table once the rows are built anew: a tablet
     // connecting must not throw a cashier's Tab position away.
     QWidget* govde = _govdeDuzeni->parentWidget();
-    QString odakAdi, odakMasasi;
-    if (QWidget* f = QApplication::focusWidget(); f && govde->isAncestorOf(f)) {
-        odakAdi = f->objectName();
-        for (QWidget* w = f->parentWidget(); w && w != govde; w = w->parentWidget())
-            if (w->objectName() == u"poolSatiri"_s)
-                odakMasasi = w->property("masa").toString();
-    }
+    const OdakYeri odak = OdakYeri::al(govde, {"masa"});
     while (QLayoutItem* o = _govdeDuzeni->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->hide();
@@ -218,11 +213,8 @@ void QorPoolPaneli::yenile()
         satir->setObjectName(u"poolSatiri"_s);
         satir->setProperty("masa", s.id);
         _govdeDuzeni->addWidget(satir);
-        if (!odakAdi.isEmpty() && s.id == odakMasasi)
-            for (QPushButton* d : {qr, yenileDugme})
-                if (d->objectName() == odakAdi && d->isEnabled())
-                    d->setFocus(Qt::OtherFocusReason);
     }
+    odak.geriVer(govde);
 }
 
 void QorPoolPaneli::_qrGoster(const QString& masaId, const QString& adres)

@@ -6,6 +6,7 @@
 #include "data/net/bulut.h"
 #include "data/parcalar/qr_islemleri.h"
 #include "features/baslangic/baslangic.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
@@ -306,9 +307,7 @@ void QrMenuScreen::yenile()
     // A button of the old content that has the keyboard's focus hands it
     // to its namesake in the new one: a request arriving from a table must
     // not throw a cashier's Tab position back to the start.
-    QString odakAdi;
-    if (QWidget* f = QApplication::focusWidget(); f && _govde->parentWidget()->isAncestorOf(f))
-        odakAdi = f->objectName();
+    const OdakYeri odak = OdakYeri::al(_govde->parentWidget());
     // The old content goes; a new one is built from the store.
     while (QLayoutItem* o = _govde->takeAt(0)) {
         if (QWidget* w = o->widget()) {
@@ -417,9 +416,7 @@ void QrMenuScreen::yenile()
                                 u"güncellenir."_s,
                                 nullptr, panelIcerigi));
     _govde->addStretch(1);
-    if (!odakAdi.isEmpty())
-        if (auto* d = _govde->parentWidget()->findChild<QPushButton*>(odakAdi))
-            d->setFocus(Qt::OtherFocusReason);
+    odak.geriVer(_govde->parentWidget());
 }
 
 void QrMenuScreen::kodlariYenile()

@@ -13,6 +13,7 @@
 #include "features/randevu/randevu_penceresi.h"
 #include "features/randevu/randevu_tablosu.h"
 #include "features/randevu/randevu_takvimi.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -397,8 +398,7 @@ void RandevuScreen::yenile()
     // The rows are built anew: a pick made from the keyboard (the next day,
     // a view, a status) leaves the keyboard on the new widget of that name.
     QWidget* kap = _degisen->parentWidget();
-    const QWidget* odak = window()->focusWidget();
-    const QString odakAdi = odak && kap->isAncestorOf(odak) ? odak->objectName() : QString();
+    const OdakYeri odak = OdakYeri::al(kap);
     while (QLayoutItem* o = _degisen->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->hide();
@@ -431,9 +431,7 @@ void RandevuScreen::yenile()
             sonOdak = w;
     if (sonOdak)
         QWidget::setTabOrder(sonOdak, _tablo);
-    if (!odakAdi.isEmpty())
-        if (QWidget* w = kap->findChild<QWidget*>(odakAdi))
-            w->setFocus(Qt::OtherFocusReason);
+    odak.geriVer(kap);
 
     QList<RandevuSatiri> satirlar;
     satirlar.reserve(gorunen.size());

@@ -8,6 +8,7 @@
 #include "shell_yardimci.h"
 #include "vardiya_yardim.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -246,4 +247,26 @@ TEST_F(KullanicilarEkrani, ListAndAddingAUser)
     QCoreApplication::processEvents();
     EXPECT_EQ(ekran->ekleDugmesi(), nullptr);
     EXPECT_TRUE(ekran->duzenleDugmeleri().isEmpty());
+}
+
+// A manager working the list from the keyboard: the settings' notice (a user
+// saved, a module switched) draws the list anew, and the focus stays on the
+// same user's button rather than being lost.
+TEST_F(KullanicilarEkrani, ARedrawKeepsTheKeyboardOnTheUsersButton)
+{
+    ekran->activateWindow();
+    QApplication::setActiveWindow(ekran.get());
+    ASSERT_EQ(ekran->duzenleDugmeleri().size(), 4);
+    for (const int i : {2, 0}) {
+        QPushButton* eski = ekran->duzenleDugmeleri()[i];
+        eski->setFocus();
+        ASSERT_TRUE(eski->hasFocus());
+        a.bildir();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ekran->duzenleDugmeleri().size(), 4);
+        EXPECT_NE(ekran->duzenleDugmeleri()[i], eski);
+        EXPECT_EQ(QApplication::focusWidget(), ekran->duzenleDugmeleri()[i]) << i;
+    }
 }

@@ -4,6 +4,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "features/kullanicilar/personel_pini.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
@@ -369,6 +370,9 @@ void KullanicilarScreen::yenile()
     _planlayici->stop();
     const DareRenk& r = renk();
     const bool yonetici = _a.secili.rol == Rol::yonetici;
+    // A user saved through the row's button, or any change of the settings,
+    // draws the list anew: the keyboard stays on that user's button.
+    const OdakYeri odak = OdakYeri::al(_sayfa, {"kullanici"});
     _duzenleDugmeleri.clear();
     _satirlar.clear();
     _ekle = nullptr;
@@ -399,6 +403,7 @@ void KullanicilarScreen::yenile()
         if (yonetici) {
             auto* dugme = new QPushButton(u"›"_s);
             dugme->setObjectName(u"duzenle"_s);
+            dugme->setProperty("kullanici", k.anahtar());
             dugme->setProperty("duz", true);
             dugme->setToolTip(duzIpucu(k.ad + u" · düzenle"_s));
             dugme->setAccessibleName(k.ad + u" · düzenle"_s);
@@ -450,6 +455,7 @@ void KullanicilarScreen::yenile()
     }
     _sayfa = sayfa;
     _duzen->addWidget(_sayfa);
+    odak.geriVer(_sayfa);
 }
 
 void KullanicilarScreen::_duzenle(const std::optional<Kullanici>& kullanici)

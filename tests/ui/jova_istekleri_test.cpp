@@ -142,6 +142,27 @@ TEST_F(JovaIstekleri, RejectingAnOfferAsksFirstAndAcceptingGoesAtOnce)
     EXPECT_EQ(json::yaz(gonderilenler[0].veri), R"({"id":"t1","onay":false})");
 }
 
+// A change of the store draws the cards anew (another request arriving):
+// the keyboard stays on the same card's button.
+TEST_F(JovaIstekleri, ARedrawKeepsTheKeyboardOnTheSameCardsButton)
+{
+    ac();
+    json::Object ikinci = teklif();
+    ikinci["_id"] = "t2";
+    servis({teklif(), ikinci});
+    QApplication::setActiveWindow(ekran->window());
+    for (const char* ad : {"ret", "kabul"}) {
+        QPushButton* eski = kartDugmesi(u"kirat2"_s, ad);
+        ASSERT_NE(eski, nullptr);
+        eski->setFocus();
+        ASSERT_TRUE(eski->hasFocus());
+        Q_EMIT d->degisti();
+        bekle();
+        EXPECT_NE(kartDugmesi(u"kirat2"_s, ad), eski);
+        EXPECT_EQ(QApplication::focusWidget(), kartDugmesi(u"kirat2"_s, ad)) << ad;
+    }
+}
+
 TEST_F(JovaIstekleri, AnAnswerUnderWayDisablesEveryButtonUntilItEnds)
 {
     json::Object uzatma = jova_test::nesne(R"({"_id": "r5", "durum": "aktif", "salonKodu": "K7Q2AB", "makineAd": "GT",

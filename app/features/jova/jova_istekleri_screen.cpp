@@ -7,6 +7,7 @@
 #include "data/parcalar/jova_kira_islemleri.h"
 #include "features/jova/jova_bulut.h"
 #include "features/jova/jova_kira_paneli.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dama_serit.h"
@@ -235,6 +236,9 @@ void JovaIstekleriScreen::yenile()
 {
     _planli = false;
     const DareRenk& r = renk();
+    // Every card has buttons of the same names: the keyboard goes back to the
+    // same card's button once the cards are built anew.
+    const OdakYeri odak = OdakYeri::al(_kartlar, {"anahtar"});
     while (QLayoutItem* o = _kartDuzeni->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->setProperty("siliniyor", true);
@@ -285,6 +289,7 @@ void JovaIstekleriScreen::yenile()
         for (const json::Object& o : odemeler)
             _kartDuzeni->addWidget(_odeme(o));
     }
+    odak.geriVer(_kartlar);
 }
 
 // --- cards -----------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "features/rapor/istatistik_screen.h"
 #include "features/shell/yapi_taslari.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -223,10 +224,19 @@ TEST_F(IstatistikTest, MasaGeliriVeKesintiler)
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->dugmeler().size(), 2);
     EXPECT_EQ(panel->dugmeler()[0]->text(), u"Kesinti say"_s);
+    // Worked from the keyboard: the page is drawn anew and the focus stays
+    // on the same record's button.
+    QApplication::setActiveWindow(e->window());
+    panel->dugmeler()[0]->setFocus();
+    const QVariant kayit = panel->dugmeler()[0]->property("kayit");
     panel->dugmeler()[0]->click();
     bekle();
     EXPECT_TRUE(d->kesintiler[1].kesinti);
     EXPECT_TRUE(bildirimler().isEmpty());
+    ASSERT_NE(e->findChild<KesintiPaneli*>(), panel);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(e->findChild<KesintiPaneli*>()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(QApplication::focusWidget()->property("kayit"), kayit);
     // The other one's bill has closed: the record changes, the notice counts its table.
     panel = e->findChild<KesintiPaneli*>();
     ASSERT_EQ(panel->dugmeler()[1]->text(), u"Kesinti değil"_s);

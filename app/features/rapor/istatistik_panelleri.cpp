@@ -177,11 +177,15 @@ KarsilastirmaPaneli::KarsilastirmaPaneli(const DareStore& d, const AppSettings& 
     auto* cl = new QHBoxLayout(cipler);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(6);
-    for (KarsilastirmaTuru t : {KarsilastirmaTuru::onceki, KarsilastirmaTuru::birAy, KarsilastirmaTuru::birYil})
-        cl->addWidget(new Secim(etiket(t), t == tur, [turSecildi, t] {
+    for (KarsilastirmaTuru t : {KarsilastirmaTuru::onceki, KarsilastirmaTuru::birAy, KarsilastirmaTuru::birYil}) {
+        auto* c = new Secim(etiket(t), t == tur, [turSecildi, t] {
             if (turSecildi)
                 turSecildi(t);
-        }));
+        });
+        // Named, so that the keyboard finds it again once the page is redrawn.
+        c->setObjectName(u"karsilastirma_"_s + QString::number(int(t)));
+        cl->addWidget(c);
+    }
 
     QList<QList<SabitHucre>> satirlar{{tabloHucresi(QString(), 150), tabloHucresi(u"Bu dönem"_s, 120, 700),
                                         tabloHucresi(u"Karşılaştırılan"_s, 120, 700),
@@ -289,6 +293,7 @@ KesintiPaneli::KesintiPaneli(const DareStore& d, const ortak::Aralik& aralik,
             auto* b = new QPushButton(k.kesinti ? u"Kesinti değil"_s : u"Kesinti say"_s);
             b->setFlat(true);
             b->setCursor(Qt::PointingHandCursor);
+            b->setObjectName(u"kesintiDugmesi"_s);
             b->setProperty("kayit", k.id);
             connect(b, &QPushButton::clicked, this, [degistir, k] {
                 if (degistir)

@@ -9,6 +9,7 @@
 #include "features/gun_sonu/gun_sonu_ortak.h"
 #include "features/rapor/istatistik_hesabi.h"
 #include "features/rapor/istatistik_panelleri.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/aralik_secici.h"
 #include "features/shell/bicimler.h"
@@ -164,6 +165,9 @@ void IstatistikScreen::yenile()
         return;
     AralikSecici::yerlestir(_govde, _aralikSecici, _aralikAnahtari, _hazir, _ozel,
                             [this](HazirAralik a, std::optional<ortak::Aralik> o) { aralikSec(a, o); });
+    // A comparison chip or an outage's button worked from the keyboard keeps
+    // the focus on its new self.
+    const OdakYeri odak = OdakYeri::al(_icerik, {"kayit"});
     QWidget* yeni = govdeYap();
     if (_icerik) {
         _govde->removeWidget(_icerik);
@@ -171,6 +175,7 @@ void IstatistikScreen::yenile()
     }
     _icerik = yeni;
     _govde->addWidget(yeni);
+    odak.geriVer(_icerik);
 }
 
 QWidget* IstatistikScreen::govdeYap()

@@ -999,6 +999,67 @@ TEST_F(KaliciKayitTest, UzunGunlukOlayDongusundeKopyalanmaz)
     EXPECT_EQ(json::yaz(json::Okuyucu(*simdi)["dare"]), yeniMetin);
 }
 
+// The records a finished rewrite made part of the document are let go off
+// the event loop: freeing a long log's texts there stalled the window.
+TEST_F(KaliciKayitTest, YenidenYazimBitinceKayitlarDongudeBirakilmaz)
+{
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    constexpr int yeni = 60000;
+    for (int i = 0; i < yeni; ++i)
+        dare.hesaplar.ekle(SahteDare::hesap(1000 + i, "n"));
+    dare.degistir();
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_FALSE(kayit->sikistiriliyor());
+
+    // What freeing records as many as those costs here.
+    double birakmaMs = 0;
+    {
+        KayitListesi<json::Object> liste;
+        liste.degisiklikAl();
+        for (int i = 0; i < yeni; ++i)
+            liste.ekle(SahteDare::hesap(1000 + i, "n"));
+        BelgeDegisikligi d;
+        d.anahtarlar = {"hesaplar"};
+        d.listeler.emplace_back("hesaplar", liste.degisiklikAl());
+        kayit_gunlugu::SonDurum son;
+        auto ornek = std::make_unique<kayit_gunlugu::Katman>();
+        ASSERT_EQ(ornek->uygula(kayit_gunlugu::kayitKur(d, "{}", son)), std::nullopt);
+        birakmaMs = dongununCpuMs();
+        ornek.reset();
+        birakmaMs = dongununCpuMs() - birakmaMs;
+    }
+
+    // The rewrite's end is the last queued call the keeper takes before
+    // it tells its caller.
+    struct Saat : QObject
+    {
+        double basi = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MetaCall)
+                basi = dongununCpuMs();
+            return false;
+        }
+    } saat;
+    kayit->installEventFilter(&saat);
+    double bitisMs = -1;
+    kayit->sikistir([&](const std::optional<QString>& h) {
+        EXPECT_EQ(h, std::nullopt);
+        bitisMs = dongununCpuMs() - saat.basi;
+    });
+    ASSERT_TRUE(bekle([&] { return bitisMs >= 0; }, 30000));
+    kayit->removeEventFilter(&saat);
+    EXPECT_LT(bitisMs * 5, birakmaMs) << bitisMs << " ms for the rewrite's end, " << birakmaMs
+                                       << " ms to free the records";
+    const auto yazilan = belgeOku(kayit->dosya());
+    ASSERT_TRUE(yazilan);
+    const json::Value& belge = json::Okuyucu(*yazilan)["dare"];
+    EXPECT_EQ(json::jList(json::Okuyucu(belge)["hesaplar"]).size(), std::size_t(dare.hesaplar.size()));
+}
+
 // A random day of changes against the real store: what the disk holds,
 // replayed, builds the same store, and the document written anew is byte
 // for byte the store's own.

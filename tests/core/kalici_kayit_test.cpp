@@ -267,6 +267,21 @@ protected:
         return hata;
     }
 
+    // The document written whole, then sayi bills saved into the log only:
+    // a long log that waits for the next rewrite.
+    void gunlugeHesaplarYaz(int sayi)
+    {
+        bagla();
+        dare.degistir(0);
+        ASSERT_EQ(kaydet(), std::nullopt);
+        ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+        for (int i = 0; i < sayi; ++i)
+            dare.hesaplar.ekle(SahteDare::hesap(1000 + i, "n"));
+        dare.degistir();
+        ASSERT_EQ(kaydet(), std::nullopt);
+        ASSERT_FALSE(kayit->sikistiriliyor());
+    }
+
     // Writes the document anew now and waits.
     std::optional<QString> sikistir()
     {
@@ -934,17 +949,9 @@ double dongununCpuMs()
 // of a 32 MB log's took tens of milliseconds there).
 TEST_F(KaliciKayitTest, UzunGunlukOlayDongusundeKopyalanmaz)
 {
-    bagla();
-    dare.degistir(0);
-    ASSERT_EQ(kaydet(), std::nullopt);
-    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     // Many bills in the log, none in the document yet.
     constexpr int yeni = 60000;
-    for (int i = 0; i < yeni; ++i)
-        dare.hesaplar.ekle(SahteDare::hesap(1000 + i, "n"));
-    dare.degistir();
-    ASSERT_EQ(kaydet(), std::nullopt);
-    ASSERT_FALSE(kayit->sikistiriliyor());
+    ASSERT_NO_FATAL_FAILURE(gunlugeHesaplarYaz(yeni));
     const std::string veriMetni = dare.metin();
 
     // What copying records as many as those costs here.
@@ -1003,16 +1010,8 @@ TEST_F(KaliciKayitTest, UzunGunlukOlayDongusundeKopyalanmaz)
 // the event loop: freeing a long log's texts there stalled the window.
 TEST_F(KaliciKayitTest, YenidenYazimBitinceKayitlarDongudeBirakilmaz)
 {
-    bagla();
-    dare.degistir(0);
-    ASSERT_EQ(kaydet(), std::nullopt);
-    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     constexpr int yeni = 60000;
-    for (int i = 0; i < yeni; ++i)
-        dare.hesaplar.ekle(SahteDare::hesap(1000 + i, "n"));
-    dare.degistir();
-    ASSERT_EQ(kaydet(), std::nullopt);
-    ASSERT_FALSE(kayit->sikistiriliyor());
+    ASSERT_NO_FATAL_FAILURE(gunlugeHesaplarYaz(yeni));
 
     // What freeing records as many as those costs here.
     double birakmaMs = 0;

@@ -459,8 +459,7 @@ void BeklemeScreen::yenile()
         e.masayaAl = [this, b] { sonra([this, b] { masayaAl(b); }); };
         e.cikar = [this, b] { sonra([this, b] { siradanCikar(b); }); };
         e.kalemSil = [this, b](const BillLine& k) { sonra([this, b, k] { _kalemSil(b, k); }); };
-        auto* kart = new BekleyenKarti(_d, b, i + 1, _duzenlenen == b.id, _saat, std::move(e));
-        _liste->addWidget(kart);
+        _liste->addWidget(new BekleyenKarti(_d, b, i + 1, _duzenlenen == b.id, _saat, std::move(e)));
     }
     odak.geriVer(_liste->parentWidget());
     formuKur();

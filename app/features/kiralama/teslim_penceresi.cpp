@@ -204,12 +204,8 @@ void TeslimPenceresi::kur()
 // fold of a short body. Grown while open, it stays inside that window.
 void TeslimPenceresi::boyunuAyarla()
 {
+    kaydirmaIcerigeGore(_kaydirma, qMax(200, kaydirmaTavani(this, _kaydirma)));
     QWidget* pencere = parentWidget() ? parentWidget()->window() : nullptr;
-    // The title, the buttons and the margins around the body.
-    const int cerceve =
-        layout()->sizeHint().height() - qMax(_kaydirma->sizeHint().height(), _kaydirma->minimumHeight());
-    const int tavan = (pencere ? pencere->height() : 640) - cerceve - 16;
-    kaydirmaIcerigeGore(_kaydirma, qMax(200, tavan));
     if (!isVisible() || !pencere)
         return;
     layout()->activate();

@@ -13,6 +13,7 @@
 #include "features/musteriler/musteri_tablosu.h"
 #include "features/musteriler/ziyaret_dizini.h"
 #include "features/shell/akis_duzeni.h"
+#include "features/shell/odak_yeri.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
@@ -250,10 +251,7 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
 
     // The chips, for the modules now on. One picked from the keyboard keeps
     // the focus on its new self.
-    QString odakCipi;
-    for (const Secim* c : std::as_const(_filtreCipleri))
-        if (c->hasFocus())
-            odakCipi = c->etiket();
+    const OdakYeri odak = OdakYeri::al(_cipKabi);
     qDeleteAll(_cipKabi->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     delete _cipKabi->layout();
     auto* akis = new AkisDuzeni(_cipKabi, 6, 6);
@@ -262,11 +260,11 @@ void MusterilerScreen::listeyiGuncelle(const QHash<QString, mi::HesapOzeti>& oze
         if ((f == Filtre::bakiyeli && !bakiyeAcik) || (f == Filtre::borclu && !veresiyeAcik))
             continue;
         auto* c = new Secim(filtreEtiketi(f), f == _filtre, [this, f] { filtreSec(f); });
+        c->setObjectName(u"filtre_"_s + QString::number(int(f)));
         akis->addWidget(c);
         _filtreCipleri.append(c);
-        if (c->etiket() == odakCipi)
-            c->setFocus(Qt::OtherFocusReason);
     }
+    odak.geriVer(_cipKabi);
 
     // The columns follow the modules; the table is made anew only when they
     // change.

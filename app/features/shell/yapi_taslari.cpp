@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -175,6 +176,18 @@ void kaydirmaIcerigeGore(QScrollArea* kaydirma, int tavan)
                             ? govdeDuzeni->totalHeightForWidth(kaydirma->minimumWidth())
                             : kaydirma->widget()->sizeHint().height();
     kaydirma->setMinimumHeight(std::min(gereken + 8, tavan));
+}
+
+int kaydirmaTavani(const QWidget* dialog, const QScrollArea* kaydirma)
+{
+    const QWidget* ust = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    const int alan = ust                 ? ust->height()
+                     : dialog->screen() ? dialog->screen()->availableGeometry().height()
+                                        : 640;
+    // The scrolling part counts in the dialog's hint at least at its minimum.
+    const int digerleri =
+        dialog->layout()->sizeHint().height() - std::max(kaydirma->sizeHint().height(), kaydirma->minimumHeight());
+    return alan - digerleri - 16;
 }
 
 // --- Kutu ------------------------------------------------------------------

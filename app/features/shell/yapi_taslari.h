@@ -231,3 +231,7 @@ QWidget* ayrac(QRgb renk, QWidget* parent = nullptr);
 // minimum width (the dialog's own), up to `tavan`: no blank band above the
 // buttons, nothing pushed under them; the body scrolls beyond.
 void kaydirmaIcerigeGore(QScrollArea* kaydirma, int tavan);
+// The height a dialog's scrolling part may take for the dialog, its title
+// and buttons and all, to stand inside the window it opens over (the
+// screen's, without one): that window's height less the rest of the dialog.
+int kaydirmaTavani(const QWidget* dialog, const QScrollArea* kaydirma);

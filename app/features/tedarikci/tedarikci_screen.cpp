@@ -25,7 +25,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -135,11 +134,8 @@ QString urunAdiTedarikci(const DareStore& d, const QString& id)
 // its buttons and all, stays inside the window it opens over.
 void listeyiPencereyeSigdir(QDialog* p, QScrollArea* liste)
 {
-    const QWidget* ust = p->parentWidget() ? p->parentWidget()->window() : nullptr;
-    const int alan = ust ? ust->height() : (p->screen() ? p->screen()->availableGeometry().height() : 640);
     p->ensurePolished();
-    const int digerleri = p->sizeHint().height() - liste->sizeHint().height();
-    const int kalan = std::max(100, alan - digerleri - 16);
+    const int kalan = std::max(100, kaydirmaTavani(p, liste));
     liste->setMinimumHeight(std::min(liste->minimumHeight(), kalan));
     liste->setMaximumHeight(kalan);
 }
@@ -252,7 +248,6 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
     kaydirma->setWidget(liste);
     kaydirma->setMinimumHeight(std::min<int>(240, 44 * int(urunler.size()) + 8));
     icerik()->addWidget(kaydirma, 1);
-    _urunKaydirma = kaydirma;
 
     auto* not_ = new MetinKutusu(_not, [this](const QString& s) { _not = s; }, metinAyariTedarikci(u"Not (isteğe bağlı)"_s));
     not_->setObjectName(u"not"_s);
@@ -281,12 +276,7 @@ TedarikciPenceresi::TedarikciPenceresi(DareStore& d, const std::optional<Tedarik
     _kaydet->setObjectName(u"kaydet"_s);
     connect(_kaydet, &QPushButton::clicked, this, &TedarikciPenceresi::kaydet);
     guncelle();
-    pencereyeSigdir();
-}
-
-void TedarikciPenceresi::pencereyeSigdir()
-{
-    listeyiPencereyeSigdir(this, _urunKaydirma);
+    listeyiPencereyeSigdir(this, kaydirma);
 }
 
 void TedarikciPenceresi::guncelle()

@@ -21,7 +21,6 @@ class MetinKutusu;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class SayiKutusu;
@@ -56,7 +55,6 @@ public:
 private:
     void guncelle();
     void kaydet();
-    void pencereyeSigdir();
 
     DareStore& _d;
     std::optional<Tedarikci> _eski;
@@ -66,7 +64,6 @@ private:
     QMap<QString, qint64> _koliler;
     QPushButton* _kaydet;
     QPushButton* _sil = nullptr;
-    QScrollArea* _urunKaydirma = nullptr;
     std::optional<Tedarikci> _sonuc;
 };
 

@@ -734,7 +734,6 @@ protected:
         isle();
     }
 
-    // The newest notice of the window, shown or waiting.
     // Whether the notice is on screen or waiting its turn.
     bool bildirimVar(const QString& metin)
     {
@@ -742,6 +741,7 @@ protected:
         return b && (b->gorunen() == metin || b->bekleyenler().contains(metin));
     }
 
+    // The newest notice of the window, shown or waiting.
     QString bildirim()
     {
         const BildirimKutusu* b = BildirimKutusu::pencereninki(pencere.pencere());

@@ -115,4 +115,20 @@ void BM_PricingRateAt(benchmark::State& state)
 }
 BENCHMARK(BM_PricingRateAt)->Unit(benchmark::kMicrosecond);
 
+// A phase whose start could not be read sits at the epoch: the session then
+// spans decades of night and weekend windows and must still price at once.
+void BM_PricingComputeFromADamagedStart(benchmark::State& state)
+{
+    const auto e = motor(false);
+    SessionConfig c;
+    c.stationId = QStringLiteral("m1");
+    const QList<SessionPhase> f{SessionPhase{Tarih(), c}};
+    const Tarih son = Tarih::yerel(2025, 3, 7, 10, 0);
+    for (auto _ : state) {
+        PlayCharge p = e->compute(f, son, false);
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_PricingComputeFromADamagedStart)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -144,14 +143,17 @@ TEST(Kullanici, AyniPinBaskasindaVarMi)
     EXPECT_FALSE(pinBaskasindaVar(l, {}, u"u9"_s));
 }
 
-// Logins must stay instant even though each check is a slow digest.
+// Logins must stay instant even though each check is a slow digest: a new
+// digest carries the rounds whose cost the benchmark of the PIN check
+// measures, and a digest asking for far more is refused unchecked (a
+// tampered file must not make a login run for minutes; the table above).
 TEST(Kullanici, PinDenetimiHizli)
 {
     const Kullanici k = ornekKullanici(u"u5"_s, u"Ece"_s, Rol::kasiyer, u"4821"_s);
-    QElapsedTimer t;
-    t.start();
+    const QStringList parcalar = k.pinOzeti.split(u'$');
+    ASSERT_EQ(parcalar.size(), 4);
+    EXPECT_EQ(parcalar[1], u"20000"_s);
     EXPECT_TRUE(k.pinDogru(u"4821"_s));
-    EXPECT_LT(t.elapsed(), 250);
 }
 
 TEST(Giris, PinVeAktiflikKurallari)

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace {
 
 PriceRule ucretKurali(std::string_view metin)
@@ -272,11 +270,8 @@ TEST(PricingCharge, LongSessionFromADamagedStartIsPricedQuickly)
     const PricingEngine e({ucretKurali(R"({"name":"Gece","hourlyRate":30000,"startMinute":1320,"endMinute":120})"),
                            ucretKurali(R"({"name":"Hafta sonu","hourlyRate":45000,"weekdays":[6,7]})")},
                           PricingSettings());
-    const auto t0 = std::chrono::steady_clock::now();
     const PlayCharge c = e.compute({oyna(Tarih())}, ucretAni(10), false);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_EQ(c.minutes, Tarih().minsTo(ucretAni(10)));
-    EXPECT_LT(ms, 2000);
     qint64 dakika = 0;
     for (const ChargeSegment& s : c.segments)
         dakika += s.minutes;

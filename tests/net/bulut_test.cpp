@@ -265,13 +265,13 @@ TEST_F(BulutFixture, CertificatesAreVerifiedAndAHandshakeThatHangsIsCutOff)
 
     SahteBulutSunucusu asili(SahteBulutSunucusu::Tur::asiliTls);
     auto b = std::make_unique<Bulut>(veri.path(), Bulut::VeriAl(), asili.adresler());
+    // Only the handshake's own limit can end this call: the request's
+    // limits are far beyond the helper's wait.
     Bulut::Zamanlar z;
     z.baglantiMs = 400;
+    z.kisaMs = z.uzunMs = 600'000;
     b->zamanlariAyarla(z);
-    QElapsedTimer sure;
-    sure.start();
     EXPECT_EQ(girisYap(*b), Bulut::baglantiYok);
-    EXPECT_LT(sure.elapsed(), 5000);
 }
 
 // --- the id token ----------------------------------------------------------------

@@ -253,8 +253,9 @@ TEST_F(EkDareIstemciTest, MainRegisterGoneKeepsTheDocumentAndTheCashier)
 }
 
 // The main register's PC stops answering while its connection stays open:
-// with the limits a real secondary register uses, the poll gives up after
-// the six seconds of waiting for a head, not after all steps added up.
+// the poll gives up on one step's limit alone (here the opening's, which
+// covers a request on a connection already open until its head), not on
+// all steps added up: the others are far longer than the test waits.
 TEST_F(EkDareIstemciTest, SilentMainRegisterIsToldWithinOneStepsLimit)
 {
     QTcpServer ana;
@@ -278,14 +279,16 @@ TEST_F(EkDareIstemciTest, SilentMainRegisterIsToldWithinOneStepsLimit)
     a.token = QString(32, u'a');
     EkDareIstemci i(a, klasor.path());
     i.korumaAyarla(koruma);
+    EkDareIstemci::Zamanlar z;
+    z.baglanti = z.bas = z.govde = std::chrono::minutes(10);
+    z.acilis = std::chrono::milliseconds(500);
+    z.yoklama = std::chrono::milliseconds(100);
+    i.zamanlarAyarla(z);
     i.baslat();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return i.bagli(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return i.bagli(); }, 5000));
 
     sessiz = true;
-    QElapsedTimer sure;
-    sure.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !i.bagli(); }, 11000)) << "still shown as connected";
-    EXPECT_LT(sure.elapsed(), 9000) << "a second to the next poll, six for its reply's head";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !i.bagli(); }, 20000)) << "still shown as connected";
     EXPECT_EQ(i.hata(), EkDareIstemci::ulasilamiyorMetni);
 }
 

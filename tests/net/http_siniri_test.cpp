@@ -7,7 +7,6 @@
 #include "data/net/http_sunucusu.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -93,12 +92,13 @@ TEST_F(HttpSiniriTest, ABodyThatTricklesInMeetsTheWholeBodyDeadline)
 {
     // One byte every 100 ms never leaves 300 ms of silence, but the whole
     // body has 600 ms.
+    // The answer comes while the body is still coming: the server cut it
+    // off before the last of its 40 bytes was sent.
     SoketP s = baglan(sunucu.port());
     s->write("POST /sonuc HTTP/1.1\r\nContent-Length: 40\r\n\r\n");
-    QElapsedTimer t;
-    t.start();
     QByteArray c;
-    for (int i = 0; i < 40 && s->state() == QAbstractSocket::ConnectedState; ++i) {
+    int gonderilen = 0;
+    for (; gonderilen < 40 && s->state() == QAbstractSocket::ConnectedState && c.isEmpty(); ++gonderilen) {
         s->write("x");
         s->flush();
         QTest::qWait(100);
@@ -106,7 +106,7 @@ TEST_F(HttpSiniriTest, ABodyThatTricklesInMeetsTheWholeBodyDeadline)
     }
     c += cevap(*s);
     EXPECT_TRUE(c.startsWith("HTTP/1.1 408 ")) << c.toStdString();
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(gonderilen, 40) << "the whole body came before any answer";
 }
 
 TEST_F(HttpSiniriTest, ConnectionsBeyondTheCapsAreRefusedAtOnceAndToldOnce)

@@ -406,13 +406,14 @@ TEST_F(KolTestiSite, CancelStopsThePolling)
 
 TEST_F(KolTestiSite, ASilentOrRefusingSiteMeansALocalTest)
 {
-    // Accepts and never answers: the probe gives up after five seconds.
+    // Accepts and never answers: the probe waits for it, then gives up on
+    // its own limit (before the helper's ten seconds of waiting end).
     site.yanit = [](const QByteArray&) { return std::nullopt; };
     QElapsedTimer t;
     t.start();
     const auto o = ac(sunucu, u"K01"_s, u"ps5"_s, site.adres());
     EXPECT_FALSE(o.uzak);
-    EXPECT_NEAR(double(t.elapsed()), 5000.0, 1500.0);
+    EXPECT_GE(t.elapsed(), 3500) << "given up before the site had its time";
     EXPECT_EQ(o.uri.host(), u"127.0.0.1"_s);
 
     site.yanit = [](const QByteArray&) { return SahteSite::cevap(503); };

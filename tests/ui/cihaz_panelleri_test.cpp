@@ -16,8 +16,10 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -274,10 +276,23 @@ TEST_F(AgPaneliTest, AScanAnsweringAfterThePanelClosedIsDropped)
     panelAc();
     panel->taraDugmesi()->click();
     bekle();
+    ASSERT_TRUE(t.bekleyen) << "the scan is waiting for its answer";
     delete panel;
+    const qsizetype kayitli = d->agCihazlari.size();
+    const QWidgetList pencereler = QApplication::topLevelWidgets();
+    QSignalSpy degisim(d.get(), &DareStore::degisti);
     t.cevapla();
     bekle();
-    SUCCEED();
+    // The answer came and left nothing: no record, no notice, no window.
+    EXPECT_FALSE(t.bekleyen);
+    EXPECT_EQ(degisim.count(), 0);
+    EXPECT_EQ(d->agCihazlari.size(), kayitli);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(pencereler.contains(w) || !w->isVisible()) << qPrintable(w->metaObject()->className());
+    // A panel opened afterwards shows none of the late scan's devices.
+    panelAc();
+    bekle();
+    EXPECT_EQ(satir(u"192.168.1.30"_s), nullptr);
 }
 
 namespace {

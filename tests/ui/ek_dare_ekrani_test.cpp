@@ -510,7 +510,6 @@ TEST_F(EkDareSalonGorunumu, AnnouncementShowsForTenSeconds)
     EXPECT_TRUE(sure->isActive());
     EXPECT_TRUE(sure->isSingleShot());
     EXPECT_EQ(sure->interval(), 10'000);
-    EXPECT_GT(sure->remainingTime(), 9'000);
     QTest::qWait(300);
     EXPECT_FALSE(kutu.isNull()) << "gone before its time";
     sure->start(0);

@@ -9,7 +9,9 @@
 #include "features/shell/guncelleme_seridi.h"
 #include "features/shell/tema.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -105,15 +107,39 @@ TEST(GuncellemeSeridi, ShowsTapsClosesAndComesBackAtTheNextFinding)
 
 TEST(GuncellemeSeridi, ARemovedStripStopsListening)
 {
+    Izleme::yeniSurumBildirimi().ayarla(std::nullopt);
     ElleDenetim d;
-    auto s = std::make_unique<GuncellemeSeridi>([](const QString&) { return true; }, new QWidget, nullptr,
-                                                d.denetim());
+    QStringList acilan;
+    QPointer<QWidget> sayfa = new QWidget;
+    auto s = std::make_unique<GuncellemeSeridi>(
+        [&](const QString& a) {
+            acilan << a;
+            return true;
+        },
+        sayfa, nullptr, d.denetim());
+    s->show();
+    // Another page's strip stays.
+    GuncellemeSeridi kalan([](const QString&) { return true; }, new QWidget, nullptr, nullptr);
+    kalan.show();
+    EXPECT_FALSE(kalan.serit()->isVisible());
     auto cevap = d.bekleyen;
+    ASSERT_TRUE(cevap);
     s.reset();
-    // A late answer and a later finding reach nothing that is gone.
+    EXPECT_TRUE(sayfa.isNull()) << "the page goes with its strip";
+    const QWidgetList pencereler = QApplication::topLevelWidgets();
+
+    // A late answer and a later finding reach nothing that is gone: the
+    // finding is the program's, and the strip that stayed shows it; no
+    // window comes up and the gone strip's opener is never called.
     cevap(YeniSurum{u"2.0.0"_s, QString()});
-    Izleme::yeniSurumBildirimi().ayarla(YeniSurum{u"2.0.0"_s, QString()});
-    SUCCEED();
+    ASSERT_TRUE(Izleme::yeniSurumBildirimi().deger());
+    EXPECT_EQ(Izleme::yeniSurumBildirimi().deger()->surum, u"2.0.0"_s);
+    Izleme::yeniSurumBildirimi().ayarla(YeniSurum{u"2.1.0"_s, QString()});
+    EXPECT_TRUE(kalan.serit()->isVisible());
+    EXPECT_TRUE(acilan.isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(pencereler.contains(w) || !w->isVisible()) << qPrintable(w->metaObject()->className());
+    Izleme::yeniSurumBildirimi().ayarla(std::nullopt);
 }
 
 class GuncellemeSeridiResmi : public ::testing::TestWithParam<bool>

@@ -27,11 +27,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace hesap_test;
@@ -499,8 +501,22 @@ TEST_F(HesapKapanis, TheClockStopsReadingAStoreThatIsGone)
     ac(u"ps1"_s);
     pencere->show();
     isle();
+    QTimer* saat = nullptr;
+    for (QTimer* t : ekran->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        if (t->interval() == 1000)
+            saat = t;
+    ASSERT_TRUE(saat && saat->isActive()) << "the bill's clock ticks every second";
+    QStringList yazilar;
+    for (const QLabel* l : ekran->findChildren<QLabel*>())
+        yazilar << l->text();
     d.reset();
     QTest::qWait(1300);
+    // The first tick without a store stopped the clock and drew nothing.
+    EXPECT_FALSE(saat->isActive());
+    QStringList sonra;
+    for (const QLabel* l : ekran->findChildren<QLabel*>())
+        sonra << l->text();
+    EXPECT_EQ(sonra, yazilar);
     ekran.reset();
 }
 

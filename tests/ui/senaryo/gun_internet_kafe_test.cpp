@@ -24,6 +24,8 @@
 
 #include <QCheckBox>
 
+#include <gmock/gmock.h>
+
 using namespace senaryo;
 
 namespace {
@@ -269,6 +271,9 @@ TEST_F(InternetKafeGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
     ASSERT_TRUE(okunan);
     const DareStore& o = *okunan;
 
+    // PC 01's prepaid hour is closed by the shell's scan, which runs on its
+    // own timer: at 11:00, while PC 02 is paid, or at 11:01. Either is
+    // right, so the closed bills are compared whatever their order.
     const QList<KapananHesap> hesaplar{
         {u"PC 02"_s, 4000, 4000, {{u"bakiye"_s, 4000}}},
         {u"PC 01"_s, 6000, 6000, {{u"nakit"_s, 6000}}},
@@ -276,7 +281,7 @@ TEST_F(InternetKafeGunu, TheDayThroughTheScreensAddsUpAfterTheClose)
         {u"PC 01"_s, 3000, 3000, {{u"kart"_s, 3000}}},
         {u"PC 04"_s, 6000, 6000, {{u"kart"_s, 6000}}},
     };
-    EXPECT_EQ(kapananlar(o), hesaplar);
+    EXPECT_THAT(kapananlar(o), ::testing::UnorderedElementsAreArray(hesaplar));
 
     // Emre: 200 − 40 TL of balance; 6000 − 2000 + 200 points.
     EXPECT_EQ(MusteriIslemleri::uyeBakiyesi(o, u"emre"_s), 16000);

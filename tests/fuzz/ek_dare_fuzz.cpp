@@ -24,9 +24,27 @@
 #include <memory>
 #include <string_view>
 
+#include <openssl/evp.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A PIN digest of one round, in the register's own form: its twenty
+// thousand would make every signed-in command cost a login's time, and a
+// run under the sanitizers its limit.
+QString birTurlukOzet(const QString& pin)
+{
+    const QByteArray tuz("surucunun-tuzu16");
+    const QByteArray p = pin.toUtf8();
+    QByteArray ozet(32, '\0');
+    if (PKCS5_PBKDF2_HMAC(p.constData(), int(p.size()), reinterpret_cast<const unsigned char*>(tuz.constData()),
+                          int(tuz.size()), 1, EVP_sha256(), int(ozet.size()),
+                          reinterpret_cast<unsigned char*>(ozet.data()))
+        != 1)
+        std::abort();
+    return u"pbkdf2-sha256$1$"_s + QString::fromLatin1(tuz.toHex()) + u'$' + QString::fromLatin1(ozet.toHex());
+}
 
 Kullanici kullanici(const QString& id, Rol rol, const QString& pin, QList<Yetki> yetkiler = {})
 {
@@ -35,8 +53,10 @@ Kullanici kullanici(const QString& id, Rol rol, const QString& pin, QList<Yetki>
     k.ad = id;
     k.rol = rol;
     k.yetkiler = std::move(yetkiler);
-    if (!pin.isEmpty())
-        k.pinAyarla(pin);
+    if (!pin.isEmpty()) {
+        k.pinOzeti = birTurlukOzet(pin);
+        k.pinHane = int(pin.size());
+    }
     return k;
 }
 

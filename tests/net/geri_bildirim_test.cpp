@@ -189,7 +189,12 @@ TEST_F(GeriBildirimTest, OverlappingPendingSendsMakeOneDocumentEach)
     ASSERT_TRUE(QTest::qWaitFor([&] { return biten == 2; }, 8000));
     EXPECT_TRUE(a.geriBildirimler[0].gonderildi);
     EXPECT_TRUE(a.geriBildirimler[1].gonderildi);
-    EXPECT_EQ(sunucu->sayi("POST", "geriBildirimler"), 4) << "both sends posted";
+    // Each send posts what is still unsent when it comes to it: the second
+    // may find g1 marked by the first meanwhile, so the posts are three or
+    // four by the order of the replies. Each record still makes one document.
+    const int gonderim = sunucu->sayi("POST", "geriBildirimler");
+    EXPECT_GE(gonderim, 3);
+    EXPECT_LE(gonderim, 4);
     int belge = 0;
     for (const auto& [yol, b] : sunucu->belgeler)
         belge += yol.startsWith(u"geriBildirimler/"_s);

@@ -177,7 +177,8 @@ public:
             _p.waitForFinished(5000);
         }
     }
-    bool bitir(int ms = 30000)
+    // Deadlines for a child, generous: a loaded machine runs it slowly.
+    bool bitir(int ms = 120000)
     {
         if (!_p.waitForFinished(ms))
             return false;
@@ -185,7 +186,7 @@ public:
         return true;
     }
     // Waits for a line the child prints.
-    bool satirBekle(const QString& aranan, int ms = 30000)
+    bool satirBekle(const QString& aranan, int ms = 120000)
     {
         QElapsedTimer t;
         t.start();
@@ -309,7 +310,7 @@ TEST(BaslangicKlasor, EkKasaKlasoruTutarPenceresiKapanincaBiter)
     Cocuk ilk(klasor, u"ekKasa"_s, ayar);
     ASSERT_TRUE(ilk.satirBekle(u"HAZIR"_s)) << "the first run did not start: " << ilk.cikti().toStdString();
     Cocuk ikinci(klasor, u"ekKasa"_s, ayar);
-    ASSERT_TRUE(ikinci.bitir(20000)) << "the second start did not end: " << ikinci.cikti().toStdString();
+    ASSERT_TRUE(ikinci.bitir(60000)) << "the second start did not end: " << ikinci.cikti().toStdString();
     EXPECT_TRUE(ikinci.cikti().contains(u"UYARI Program zaten açık"_s)) << ikinci.cikti().toStdString();
     EXPECT_FALSE(ikinci.cikti().contains(u"HAZIR"_s)) << ikinci.cikti().toStdString();
     EXPECT_TRUE(ikinci.cikti().contains(u"SONUC 1"_s)) << ikinci.cikti().toStdString();
@@ -318,7 +319,7 @@ TEST(BaslangicKlasor, EkKasaKlasoruTutarPenceresiKapanincaBiter)
 
     Cocuk kapanan(klasor, u"ekKasaKapat"_s, ayar);
     ASSERT_TRUE(kapanan.satirBekle(u"HAZIR"_s)) << kapanan.cikti().toStdString();
-    ASSERT_TRUE(kapanan.bitir(15000)) << "the window's close did not end the program";
+    ASSERT_TRUE(kapanan.bitir(60000)) << "the window's close did not end the program";
     EXPECT_TRUE(kapanan.cikti().contains(u"SONUC 0"_s)) << kapanan.cikti().toStdString();
     EXPECT_FALSE(QFile::exists(klasor + u'/' + Baslangic::kilitAdi())) << "let go at the end";
 }

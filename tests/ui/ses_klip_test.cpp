@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -38,14 +39,32 @@ protected:
             GTEST_SKIP() << "espeak-ng is not installed";
     }
 
-    // Made on first need, so a test that skips for want of a device costs nothing.
+    // Made on first need, so a test that skips for want of a device costs
+    // nothing. The build made the clips with the same script already: a
+    // copy of them (newer than the script, so it leaves them) saves each
+    // test program a minute of speech synthesis, several on a busy machine.
     static bool hazirla()
     {
         if (!_klasor) {
             _klasor = new QTemporaryDir;
-            _sonuc = QProcess::execute(u"bash"_s, {betik, _klasor->path()});
+            const QString derlemenin = QCoreApplication::applicationDirPath() + u"/../data/assets/ses"_s;
+            _sonuc = QFileInfo::exists(derlemenin + u"/uyari.wav"_s) && kopyala(derlemenin, _klasor->path())
+                         ? 0
+                         : QProcess::execute(u"bash"_s, {betik, _klasor->path()});
         }
         return _sonuc == 0;
+    }
+
+    static bool kopyala(const QString& kaynak, const QString& hedef)
+    {
+        QDirIterator it(kaynak, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString yol = it.next();
+            const QString yeni = hedef + u'/' + QDir(kaynak).relativeFilePath(yol);
+            if (!QDir().mkpath(QFileInfo(yeni).path()) || !QFile::copy(yol, yeni))
+                return false;
+        }
+        return true;
     }
 
     static QString yol(const QString& ic) { return QDir(_klasor->path()).filePath(ic); }

@@ -422,6 +422,9 @@ public:
     std::optional<QString> sonWuzImza;
     static constexpr qint64 wuzProfilTazelemeSn = 300;
     static constexpr qint64 silinenAraligiSn = 600;
+    // Pages of deleted accounts read in one poll (300 names each): a listing
+    // that runs on, or names a page again, ends there and the poll with it.
+    static constexpr int silinenSayfaSiniri = 50;
     static constexpr std::size_t wuzYaziGrubu = 10;
     // Closed bills taken into the members' last visits per turn of the event
     // loop, before a publication.

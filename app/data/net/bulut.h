@@ -163,11 +163,6 @@ public:
     std::optional<QString> qrHatasi;
     bool qrAliniyor = false;
     std::optional<Tarih> sonQrKontrol;
-    // The guests' requests answered in this run, and when: a poll read
-    // before an answer reached the cloud brings the request back as new.
-    // Kept past the age at which the cloud drops a request nobody answered.
-    QHash<QString, Tarih> qrCevaplananlar;
-    static constexpr qint64 qrCevaplananOmruSn = 7 * 3'600;
     std::optional<Tarih> sonKomutKontrolu;
     std::optional<Tarih> sonWuzKontrol;
     // What the owner's app changed lately, newest first (at most 20).

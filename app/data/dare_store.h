@@ -383,6 +383,10 @@ public:
     // form is the link's). Kept in the document so that they are saved
     // with the change that caused them; written only when not empty.
     json::Array bulutGidenKutusu;
+    // The answers given to requests the cloud may bring again, by the key
+    // their batch goes under, and when (BulutGidenIslemleri); written only
+    // when not empty.
+    SiraliHarita<QString, Tarih> bulutCevaplananlar;
 
     // --- secondary registers ---------------------------------------------
     struct EkDareOturumu

@@ -217,6 +217,9 @@ static void belgeyiGez(const DareStore& d, Y& y)
         y.liste("notlar", d.notlar);
     if (!d.bulutGidenKutusu.empty())
         y.deger("bulutGidenKutusu", d.bulutGidenKutusu);
+    if (!d.bulutCevaplananlar.isEmpty())
+        y.deger("bulutCevaplananlar",
+                haritaYaz(d.bulutCevaplananlar, [](const Tarih& t) { return json::tarihYaz(t); }));
     if (!d.uygulananKomutlar.isEmpty())
         y.deger("uygulananKomutlar", haritaYaz(d.uygulananKomutlar, [](const Tarih& t) { return json::tarihYaz(t); }));
     y.liste("ekipmanlar", d.ekipmanlar);
@@ -692,6 +695,10 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
     for (const json::Value& v : json::jList(j["bulutGidenKutusu"]))
         if (v.is_object())
             d->bulutGidenKutusu.push_back(v);
+    haritaOku(j["bulutCevaplananlar"], [&](const QString& k, const json::Value& v) {
+        if (const auto t = Tarih::parse(json::jStr(v)))
+            d->bulutCevaplananlar.insert(k, *t);
+    });
     d->wuzKiralamaTalepleri.ata(nesneleriAl(belge, "wuzKiralamaTalepleri"));
     listeyeOku(d->vardiyaPlani, j["vardiyaPlani"]);
     listeyeOku(d->mesailer, j["mesailer"]);

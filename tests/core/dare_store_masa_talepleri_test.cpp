@@ -182,6 +182,7 @@ TEST_F(MasaTalepleriTest, Refusals)
         SCOPED_TRACE(pool);
         cevaplar.clear();
         d->qrIstekleri.clear();
+        d->bulutCevaplananlar.clear(); // the same ids again: a request is answered once
         d->oturumlar.clear();
         d->bakimdakilerHam.clear();
         const QString masa = pool ? u"pool1"_s : u"ps1"_s;

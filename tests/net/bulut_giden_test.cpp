@@ -6,6 +6,7 @@
 #include "bulut_yardim.h"
 
 #include "data/dare_store.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 
 #include <QSignalSpy>
 
@@ -190,6 +191,37 @@ TEST_F(BulutGiden, AnotherAccountsEntryWaitsForItsAccountAndAWeekAtMost)
     gonder(*bulut);
     EXPECT_FALSE(bulut->gidenBekliyor(u"u1-cevap"_s));
     EXPECT_EQ(gunlukSatirlari.filter(u"[bulut] "_s).size(), 1);
+}
+
+// The answers the store keeps so that a request the cloud brings again is
+// not taken twice: each once, for seven hours, the newest at most, and in
+// the document.
+TEST(BulutCevaplananlar, EachOnceForSevenHoursTheNewestAtMostAndInTheDocument)
+{
+    using namespace BulutGidenIslemleri;
+    saat::sabitle(Tarih::yerel(2026, 12, 15, 10, 0));
+    auto d = DareStore::bos();
+    EXPECT_TRUE(cevaplandiYaz(*d, u"qr:a"_s));
+    EXPECT_FALSE(cevaplandiYaz(*d, u"qr:a"_s)) << "answered once";
+    saat::ilerletSn(cevaplananOmruSn);
+    EXPECT_TRUE(cevaplandiYaz(*d, u"qr:b"_s));
+    EXPECT_TRUE(cevaplandiMi(*d, u"qr:a"_s)) << "seven hours old: kept";
+    saat::ilerletSn(1);
+    EXPECT_TRUE(cevaplandiYaz(*d, u"qr:c"_s));
+    EXPECT_FALSE(cevaplandiMi(*d, u"qr:a"_s)) << "older: gone";
+
+    for (qsizetype i = 0; i < cevaplananSiniri; ++i)
+        cevaplandiYaz(*d, u"qr:n"_s + QString::number(i));
+    EXPECT_EQ(d->bulutCevaplananlar.size(), cevaplananSiniri);
+    EXPECT_FALSE(cevaplandiMi(*d, u"qr:b"_s)) << "the oldest make room";
+    EXPECT_FALSE(cevaplandiMi(*d, u"qr:c"_s));
+    EXPECT_TRUE(cevaplandiMi(*d, u"qr:n0"_s));
+
+    const auto d2 = DareStore::fromJson(d->toJson());
+    ASSERT_TRUE(d2);
+    EXPECT_TRUE(d2->bulutCevaplananlar == d->bulutCevaplananlar);
+    EXPECT_FALSE(DareStore::bos()->toJson().contains("bulutCevaplananlar")) << "written only when not empty";
+    saat::serbest();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/kalici_kayit.h"
 #include "data/parcalar/qr_islemleri.h"
 
 using namespace Qt::StringLiterals;
@@ -268,6 +269,78 @@ TEST_F(BulutQrTest, AnOrderApprovedWhileAPollIsOnTheWayIsChargedOnceAndKeepsItsA
     const json::Object belge = sunucu->cozulmus(yol(u"s1"_s));
     EXPECT_EQ(json::jStr(json::Okuyucu(belge)["durum"]), u"onaylandi"_s);
     EXPECT_EQ(json::jStr(json::Okuyucu(belge)["mesaj"]), u"Siparişin onaylandı, hazırlanıyor."_s);
+}
+
+TEST_F(BulutQrTest, AnOrderApprovedBeforeARestartIsChargedOnceWhenTheFirstPollCrossesItsAnswer)
+{
+    // The store lives in the data folder as the program keeps it.
+    auto kayitAc = [this] {
+        auto k = KaliciKayit::ac(veri.path());
+        KayitKaynaklari kaynak;
+        kaynak.dare = d.get();
+        kaynak.ayarlar = &ayar;
+        kaynak.kisayollar = &ayar.kisayollar;
+        kaynak.dareDegisikligi = [this] { return d->degisiklikAl(); };
+        kaynak.ayarlarMetni = [this] { return json::yaz(json::Value(ayar.toJson())); };
+        k->bagla(std::move(kaynak));
+        return k;
+    };
+    auto kayit = kayitAc();
+    koy(u"s1"_s, siparis("ps1", {{"cay", 1}}), 60);
+    yokla(*bulut);
+    ASSERT_EQ(bekleyenler(), QStringList{u"s1"_s});
+    const QrIstek ekrandaki = d->qrIstekleri.front();
+    const qsizetype satirlar = d->oturumlar.find(u"ps1"_s)->bill.lines().size();
+
+    // Approved; the program stops before the answer leaves.
+    ASSERT_EQ(QrIslemleri::qrSiparisOnayla(*d, ekrandaki), std::nullopt);
+    ASSERT_TRUE(bulut->gidenBekliyor(Bulut::qrCevapAnahtari(u"s1"_s)));
+    std::optional<std::optional<QString>> kaydedildi;
+    kayit->simdiKaydet([&](const std::optional<QString>& hata) { kaydedildi = hata; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kaydedildi.has_value(); }, 8000));
+    ASSERT_EQ(*kaydedildi, std::nullopt);
+    bulut.reset();
+    kayit.reset();
+    d.reset();
+
+    // The next start reads the store from the folder and makes a new link.
+    auto okuyucu = KaliciKayit::ac(veri.path());
+    ASSERT_TRUE(okuyucu->yukle([&](json::Object& dare) {
+        d = DareStore::fromJson(std::move(dare));
+        return bool(d);
+    }));
+    okuyucu.reset();
+    d->ayarlar = &ayar;
+    ASSERT_EQ(d->oturumlar.find(u"ps1"_s)->bill.lines().size(), satirlar + 1);
+    ASSERT_TRUE(d->qrIstekleri.empty());
+    kayit = kayitAc();
+    bulut = yeniBulut();
+    baglan(*bulut);
+
+    // Its first poll reads the request while it is still new; the reply
+    // arrives only after the outbox got the answer to the cloud.
+    sunucu->tut("/istekler");
+    bulut->qrKontrol();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->tutulanSayisi() == 1; }, 5000));
+    bulut->gidenleriGonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bulut->gidenSayisi() == 0 && !bulut->gidenGonderiliyor(); }, 5000));
+    const json::Object cevaplanan = sunucu->cozulmus(yol(u"s1"_s));
+    ASSERT_EQ(json::jStr(json::Okuyucu(cevaplanan)["durum"]), u"onaylandi"_s);
+    sunucu->birak();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->qrAliniyor; }, 5000));
+    EXPECT_TRUE(bekleyenler().isEmpty()) << "an order answered before the restart is not listed again";
+
+    // The cashier approves whatever is listed, and a copy from before the
+    // restart once more: nothing is added and no second answer goes.
+    saat::ilerletSn(5);
+    for (const QrIstek& i : std::vector<QrIstek>(d->qrIstekleri))
+        QrIslemleri::qrSiparisOnayla(*d, i);
+    EXPECT_EQ(QrIslemleri::qrSiparisOnayla(*d, ekrandaki),
+              std::optional<QString>(u"Bu sipariş daha önce cevaplandı; hesaba yeniden eklenmedi."_s));
+    EXPECT_EQ(d->oturumlar.find(u"ps1"_s)->bill.lines().size(), satirlar + 1) << "one line on the bill";
+    EXPECT_EQ(bulut->gidenSayisi(), 0) << "no second answer";
+    bulut.reset();
+    kayit.reset();
 }
 
 TEST_F(BulutQrTest, FailuresOfThePollAreKeptForTheScreen)

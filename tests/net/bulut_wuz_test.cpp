@@ -296,6 +296,56 @@ TEST_F(BulutWuzTest, DeletedAccountsAreReadOverEveryPageAtMostEveryTenMinutes)
     EXPECT_GT(sunucu->sayi("GET", "silinenMusteriler"), okumalar);
 }
 
+TEST_F(BulutWuzTest, AListingOfDeletedAccountsThatNeverEndsStopsAtItsBoundAndTheNextPollRuns)
+{
+    struct Durum
+    {
+        const char* ad;
+        bool ayniToken; // every page names the same next page
+        int sayfalar;   // pages read before the poll ends
+    };
+    const std::vector<Durum> durumlar{
+        {"a new token on every page", false, Bulut::silinenSayfaSiniri},
+        {"the same token again", true, 2},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        const QString kod = QrIslemleri::qrKoduAl(*d);
+        bulut->sonSilinenKontrolu.reset();
+        d->musteriler.temizle();
+        uyeler(1);
+        int sayfa = 0;
+        sunucu->ozelYanit = [&](const SahteBulutSunucusu::GelenIstek& i) -> std::optional<std::pair<int, QByteArray>> {
+            if (i.yontem != "GET" || !i.yol.contains("/silinenMusteriler"))
+                return std::nullopt;
+            ++sayfa;
+            json::Object r;
+            r["documents"] = json::Array{json::Object{
+                {"name", json::str(u"projects/p/databases/(default)/documents/salonlar/"_s + kod
+                                   + u"/silinenMusteriler/uid"_s + QString::number(sayfa - 1))}}};
+            r["nextPageToken"] = json::str(c.ayniToken ? u"hep"_s : u"s"_s + QString::number(sayfa));
+            return std::pair{200, QByteArray::fromStdString(json::yaz(json::Value(std::move(r))))};
+        };
+        gunlukSatirlari.clear();
+        bulut->wuzKontrol();
+        ASSERT_TRUE(bulut->wuzAliniyor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->wuzAliniyor; }, 60000)) << "the poll ends";
+        EXPECT_EQ(sayfa, c.sayfalar);
+        EXPECT_TRUE(d->musteriler[0].uygulamaUid.isEmpty()) << "the pages read are applied";
+        EXPECT_TRUE(gunlukSatirlari.join(u'\n').contains(u"[bulut] silinen hesapların listesi bitmiyor"_s));
+
+        // The next poll comes and fetches what members sent meanwhile.
+        const QString id = u"w"_s + QString::number(c.ayniToken);
+        istekKoy(id, u"yardim"_s, u"uA"_s);
+        saat::ilerletSn(8);
+        yokla(*bulut);
+        EXPECT_EQ(sayfa, c.sayfalar) << "deleted accounts wait ten minutes";
+        EXPECT_TRUE(std::any_of(d->wuzIstekleri.begin(), d->wuzIstekleri.end(),
+                                [&id](const WuzIstek& w) { return w.id == id; }));
+        sunucu->ozelYanit = {};
+    }
+}
+
 TEST_F(BulutWuzTest, RequestsWhoseIdsCannotNameADocumentAreSkipped)
 {
     const QString kod = QrIslemleri::qrKoduAl(*d);

@@ -163,11 +163,6 @@ public:
     std::optional<QString> qrHatasi;
     bool qrAliniyor = false;
     std::optional<Tarih> sonQrKontrol;
-    // The guests' requests answered in this run, and when: a poll read
-    // before an answer reached the cloud brings the request back as new.
-    // Kept past the age at which the cloud drops a request nobody answered.
-    QHash<QString, Tarih> qrCevaplananlar;
-    static constexpr qint64 qrCevaplananOmruSn = 7 * 3'600;
     std::optional<Tarih> sonKomutKontrolu;
     std::optional<Tarih> sonWuzKontrol;
     // What the owner's app changed lately, newest first (at most 20).
@@ -422,6 +417,9 @@ public:
     std::optional<QString> sonWuzImza;
     static constexpr qint64 wuzProfilTazelemeSn = 300;
     static constexpr qint64 silinenAraligiSn = 600;
+    // Pages of deleted accounts read in one poll (300 names each): a listing
+    // that runs on, or names a page again, ends there and the poll with it.
+    static constexpr int silinenSayfaSiniri = 50;
     static constexpr std::size_t wuzYaziGrubu = 10;
     // Closed bills taken into the members' last visits per turn of the event
     // loop, before a publication.

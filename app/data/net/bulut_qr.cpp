@@ -15,6 +15,7 @@
 #include "core/saat.h"
 #include "data/bilardo.h"
 #include "data/dare_store.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
 
 using namespace Qt::StringLiterals;
@@ -220,10 +221,10 @@ void Bulut::qrKontrol()
                     QrBelgesi b = qrBelgesiOku(*store, belge, sunucuSimdi, simdi);
                     if (b.is == QrBelgesi::Is::sil)
                         _sil(u"qr/"_s + kod + u"/istekler/"_s + b.id, token);
-                    // One answered already, its answer in the outbox or
-                    // landed after this read, was taken before.
-                    if (b.is == QrBelgesi::Is::al && !gidenBekliyor(qrCevapAnahtari(b.id))
-                        && !qrCevaplananlar.contains(b.id))
+                    // One whose answer waits in the outbox was taken
+                    // before; the merge leaves out every other answered
+                    // one, also one whose answer landed after this read.
+                    if (b.is == QrBelgesi::Is::al && !gidenBekliyor(qrCevapAnahtari(b.id)))
                         istekler.push_back(std::move(*b.istek));
                 }
                 QrIslemleri::qrIstekleriniEkle(*store, istekler);
@@ -242,7 +243,7 @@ void Bulut::qrKontrol()
 
 QString Bulut::qrCevapAnahtari(const QString& id)
 {
-    return u"qr:"_s + id;
+    return BulutGidenIslemleri::qrAnahtari(id);
 }
 
 void Bulut::qrCevapGonder(const QrIstek& istek, const QString& durum, const QString& mesaj)
@@ -253,17 +254,8 @@ void Bulut::qrCevapGonder(const QrIstek& istek, const QString& durum, const QStr
         gunluk::yaz(u"bulut", u"QR cevabı gönderilemedi: geçersiz istek adı"_s);
         return;
     }
-    // The guest keeps the first answer: a later one (for a request listed
-    // again) never replaces it.
-    const Tarih simdi = saat::simdi();
-    qrCevaplananlar.removeIf([&simdi](QHash<QString, Tarih>::iterator e) {
-        return e.value().usTo(simdi) > qrCevaplananOmruSn * Tarih::usSaniye;
-    });
-    if (qrCevaplananlar.contains(istek.id)) {
-        gunluk::yaz(u"bulut", u"QR isteği zaten cevaplandı, ikinci cevap gönderilmedi: "_s + istek.id);
-        return;
-    }
-    qrCevaplananlar.insert(istek.id, simdi);
+    // The store answers a request once (QrIslemleri): the guest keeps the
+    // first answer.
     const QString kod = QrIslemleri::qrKoduAl(*store);
     json::Object guncel;
     guncel["name"] = json::str(belgeAdi(u"qr/"_s + kod + u"/istekler/"_s + istek.id));

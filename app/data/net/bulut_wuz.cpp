@@ -136,6 +136,8 @@ void Bulut::wuzKontrol()
             struct Sayfa
             {
                 QSet<QString> uidler;
+                QSet<QString> tokenlar;
+                int okunan = 0;
                 std::function<void(const QString&)> oku;
             };
             auto sayfa = std::make_shared<Sayfa>();
@@ -153,8 +155,15 @@ void Bulut::wuzKontrol()
                     for (const json::Value& belge : json::jList(r["documents"]))
                         sayfa->uidler.insert(json::jStr(json::Okuyucu(belge)["name"]).section(u'/', -1));
                     const QString sonraki = json::jStr(r["nextPageToken"]);
-                    if (!sonraki.isEmpty())
-                        return sayfa->oku(sonraki);
+                    if (!sonraki.isEmpty()) {
+                        if (++sayfa->okunan < silinenSayfaSiniri && !sayfa->tokenlar.contains(sonraki)) {
+                            sayfa->tokenlar.insert(sonraki);
+                            return sayfa->oku(sonraki);
+                        }
+                        // What was read names deleted accounts all the same.
+                        gunluk::yaz(u"bulut", u"silinen hesapların listesi bitmiyor, "_s
+                                                   + QString::number(sayfa->okunan) + u" sayfada kesildi"_s);
+                    }
                     sayfa->oku = {};
                     if (store)
                         for (const QString& u : WuzIslemleri::wuzSilinenleriUygula(*store, sayfa->uidler))

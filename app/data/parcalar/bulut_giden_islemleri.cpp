@@ -1,5 +1,6 @@
 #include "data/parcalar/bulut_giden_islemleri.h"
 
+#include "core/saat.h"
 #include "data/dare_store.h"
 
 #include <QTimer>
@@ -76,6 +77,32 @@ QStringList al(DareStore& d, const std::function<bool(const json::Value&)>& seci
     if (!alinanlar.isEmpty())
         gidenKutusuSonraBildir(d);
     return alinanlar;
+}
+
+QString qrAnahtari(const QString& istekId)
+{
+    return u"qr:"_s + istekId;
+}
+
+bool cevaplandiMi(const DareStore& d, const QString& anahtar)
+{
+    return d.bulutCevaplananlar.contains(anahtar);
+}
+
+bool cevaplandiYaz(DareStore& d, const QString& anahtar)
+{
+    if (cevaplandiMi(d, anahtar))
+        return false;
+    const Tarih simdi = saat::simdi();
+    auto& kayit = d.bulutCevaplananlar;
+    kayit.removeIf([&simdi](const QString&, const Tarih& t) { return t.usTo(simdi) > cevaplananOmruSn * Tarih::usSaniye; });
+    // Oldest first: those beyond the bound go from the front.
+    qsizetype fazla = kayit.size() + 1 - cevaplananSiniri;
+    if (fazla > 0)
+        kayit.removeIf([&fazla](const QString&, const Tarih&) { return fazla-- > 0; });
+    kayit.insert(anahtar, simdi);
+    gidenKutusuSonraBildir(d);
+    return true;
 }
 
 } // namespace BulutGidenIslemleri

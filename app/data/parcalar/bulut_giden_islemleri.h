@@ -33,4 +33,19 @@ QStringList al(DareStore& d, const std::function<bool(const json::Value&)>& seci
 QStringList koy(json::Array& kutu, json::Object giden, qsizetype sinir);
 QStringList al(json::Array& kutu, const std::function<bool(const json::Value&)>& secilen, bool yalnizIlki = false);
 
+// Answers to requests that the cloud may bring again: a read made before an
+// answer landed lists its request as new, also after a restart. One on
+// record is never taken nor answered again. The record outlives the age at
+// which the cloud drops a request nobody answered (six hours) and holds the
+// newest answers at most.
+inline constexpr qint64 cevaplananOmruSn = 7 * 3'600;
+inline constexpr qsizetype cevaplananSiniri = 1000;
+
+// The key of the answer to a guest's QR request, its batch's key too.
+QString qrAnahtari(const QString& istekId);
+bool cevaplandiMi(const DareStore& d, const QString& anahtar);
+// Puts an answer on record now and drops those past the age or the bound;
+// false, and nothing changes, when it is on record already.
+bool cevaplandiYaz(DareStore& d, const QString& anahtar);
+
 } // namespace BulutGidenIslemleri

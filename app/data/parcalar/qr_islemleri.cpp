@@ -1,6 +1,7 @@
 #include "data/parcalar/qr_islemleri.h"
 
 #include "data/app_settings.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/stok_islemleri.h"
@@ -24,6 +25,18 @@ constexpr int kodUzunlugu = 10;
 bool acikOturumVar(const DareStore& d, const QString& masaId)
 {
     return d.oturumlar.contains(masaId);
+}
+
+// A request is answered once, whoever asks again: a poll that read it
+// before the answer landed, a screen's stale copy, a secondary register.
+bool cevaplandi(const DareStore& d, const QString& id)
+{
+    return BulutGidenIslemleri::cevaplandiMi(d, BulutGidenIslemleri::qrAnahtari(id));
+}
+
+bool bekleyendenCikar(DareStore& d, const QString& id)
+{
+    return std::erase_if(d.qrIstekleri, [&id](const QrIstek& i) { return i.id == id; }) > 0;
 }
 
 QString yeniQrKodu()
@@ -134,12 +147,12 @@ void qrIstekleriniEkle(DareStore& d, const std::vector<QrIstek>& istekler)
     bool eklendi = false;
     for (const QrIstek& i : istekler) {
         const auto bekliyor = [&i](const QrIstek& b) { return b.id == i.id; };
-        if (std::any_of(d.qrIstekleri.begin(), d.qrIstekleri.end(), bekliyor))
+        if (std::any_of(d.qrIstekleri.begin(), d.qrIstekleri.end(), bekliyor) || cevaplandi(d, i.id))
             continue;
         const bool hesapli = i.tip == u"siparis"_s || i.tip == u"hesap"_s;
         Session* s = d.oturumlar.find(i.masa);
         if (hesapli && !s) {
-            if (d.qrCevapKancasi)
+            if (BulutGidenIslemleri::cevaplandiYaz(d, BulutGidenIslemleri::qrAnahtari(i.id)) && d.qrCevapKancasi)
                 d.qrCevapKancasi(i, u"reddedildi"_s,
                                  u"Masada süre açık değil. Süre açılmasını isteyebilir ya da personel çağırabilirsin."_s);
             continue;
@@ -160,7 +173,12 @@ void _qrKapat(DareStore& d, const QrIstek& istek, const QString& durum, const QS
 {
     // The caller may hold a pending entry itself: keep a copy for the hook.
     const QrIstek kopya = istek;
-    std::erase_if(d.qrIstekleri, [&kopya](const QrIstek& i) { return i.id == kopya.id; });
+    const bool bekliyordu = bekleyendenCikar(d, kopya.id);
+    if (!BulutGidenIslemleri::cevaplandiYaz(d, BulutGidenIslemleri::qrAnahtari(kopya.id))) {
+        if (bekliyordu)
+            Q_EMIT d.degisti();
+        return;
+    }
     if (d.qrCevapKancasi)
         d.qrCevapKancasi(kopya, durum, mesaj);
     Q_EMIT d.degisti();
@@ -184,6 +202,8 @@ void qrIstekReddet(DareStore& d, const QrIstek& istek, const QString& mesaj)
 
 std::optional<QString> qrSiparisOnayla(DareStore& d, const QrIstek& istek)
 {
+    if (cevaplandi(d, istek.id))
+        return u"Bu sipariş daha önce cevaplandı; hesaba yeniden eklenmedi."_s;
     if (!acikOturumVar(d, istek.masa)) {
         const Station* st = d.stationById(istek.masa);
         const QString ad = st ? st->name : istek.masaAdi;

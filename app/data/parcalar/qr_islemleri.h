@@ -37,18 +37,21 @@ QString qrAdresi(DareStore& d, const Station& s, const QString& menuSitesi);
 // tables with what a guest may ask for on each.
 json::Object qrMenuVerisi(const DareStore& d);
 
-// Merges fetched requests into the pending list. Orders and bill requests
-// for a table without an open session are refused at once.
+// Merges fetched requests into the pending list; one answered already is
+// left out. Orders and bill requests for a table without an open session
+// are refused at once.
 void qrIstekleriniEkle(DareStore& d, const std::vector<QrIstek>& istekler);
 
 // Adds the ordered products to the table's bill and answers the guest; the
 // refusals joined by a blank, or none. Without an open session the request
-// stays pending and the sentence says so.
+// stays pending and the sentence says so; an order answered already adds
+// nothing and is refused.
 std::optional<QString> qrSiparisOnayla(DareStore& d, const QrIstek& istek);
 void qrIstekTamam(DareStore& d, const QrIstek& istek);
 void qrIstekReddet(DareStore& d, const QrIstek& istek,
                    const QString& mesaj = QStringLiteral("Dare siparişi şu an onaylamadı."));
-// Takes the request off the pending list and answers the guest.
+// Takes the request off the pending list and answers the guest, unless it
+// was answered already: a guest gets one answer.
 void _qrKapat(DareStore& d, const QrIstek& istek, const QString& durum, const QString& mesaj);
 
 // "2× Çay, 1× Tost"; "?" for a product no longer in the catalogue.

@@ -1,5 +1,6 @@
 #include "core/es_girdisi.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +15,16 @@ QString kes(const QString& s, qsizetype karakter)
     for (qsizetype n = 0; i < s.size() && n < karakter; ++n)
         i += s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
     return s.left(i);
+}
+
+QString kesBirim(const QString& s, qsizetype birim)
+{
+    if (s.size() <= birim)
+        return s;
+    qsizetype n = std::max<qsizetype>(birim, 0);
+    if (n > 0 && s.at(n - 1).isHighSurrogate() && s.at(n).isLowSurrogate())
+        --n;
+    return s.left(n);
 }
 
 QStringList kes(const QStringList& l, qsizetype karakter, qsizetype adet)

@@ -28,6 +28,10 @@ inline constexpr qsizetype topluMetinSiniri = 64 * 1024;
 
 // The first `karakter` characters of a text.
 QString kes(const QString& s, qsizetype karakter);
+// The longest start of a text that is at most `birim` UTF-16 code units
+// long (QString::size) and does not end inside a surrogate pair: for a
+// bound counted in a string's size.
+QString kesBirim(const QString& s, qsizetype birim);
 // The first `adet` items, each cut to `karakter` characters.
 QStringList kes(const QStringList& l, qsizetype karakter, qsizetype adet = ogeSiniri);
 

@@ -1,5 +1,6 @@
 #include "core/izleme.h"
 
+#include "core/es_girdisi.h"
 #include "core/saat.h"
 #include "core/tek_istek.h"
 
@@ -270,8 +271,8 @@ void Izleme::hata(const QString& metin, const std::optional<QString>& yigin, Hat
     alanlar["urun"] = dizge(d.urun);
     alanlar["surum"] = dizge(d.kurulu);
     alanlar["platform"] = dizge(ayar().platform.ad);
-    alanlar["mesaj"] = dizge(mesaj.left(mesajSiniri));
-    alanlar["yigin"] = dizge(yiginMetni.left(yiginSiniri));
+    alanlar["mesaj"] = dizge(es_girdisi::kesBirim(mesaj, mesajSiniri));
+    alanlar["yigin"] = dizge(es_girdisi::kesBirim(yiginMetni, yiginSiniri));
     json::Object zaman;
     zaman["timestampValue"] = json::str(saat::simdi().toUtc().iso());
     alanlar["zaman"] = std::move(zaman);

@@ -268,7 +268,7 @@ QString rakamlar(const QString& s)
 
 // Amounts and counts beyond these would not fit the program's numbers.
 constexpr double enBuyukLira = double(money::enBuyukTutar) / 100.0;
-constexpr double enBuyukAdet = 1e9;
+constexpr double enBuyukAdet = double(StokIslemleri::enBuyukAdet);
 
 std::shared_ptr<ExcelDizini> dizinYap(const DareStore& d, ExcelTuru tur)
 {

@@ -5,6 +5,8 @@
 
 #include "data/excel_aktarim.h"
 
+#include "core/es_girdisi.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -406,7 +408,7 @@ void sayfaOku(const QByteArray& b, const QString& ad, const QStringList& ortak, 
         int satir = 0;
         const QString ref = x.nitelik(u"r");
         if (!ref.isEmpty() && !hucreYeri(ref, sutun, satir))
-            throw Hata{ad + u": hücre başvurusu geçersiz ("_s + ref.left(20) + u")"_s};
+            throw Hata{ad + u": hücre başvurusu geçersiz ("_s + es_girdisi::kesBirim(ref, 20) + u")"_s};
         if (satir > 0 && satir != satirNo) {
             satirNo = satir;
             sutunNo = 0;

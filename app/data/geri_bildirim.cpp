@@ -1,5 +1,6 @@
 #include "data/geri_bildirim.h"
 
+#include "core/es_girdisi.h"
 #include "core/saat.h"
 #include "core/tek_istek.h"
 #include "data/app_settings.h"
@@ -141,8 +142,7 @@ void geriBildirimGonder(const GeriBildirim& g, const AppSettings& a,
                               return;
                           }
                           QString govde = QString::fromUtf8(s.govde);
-                          if (govde.size() > geri_bildirim::govdeSiniri)
-                              govde.truncate(geri_bildirim::govdeSiniri);
+                          govde = es_girdisi::kesBirim(govde, geri_bildirim::govdeSiniri);
                           bitince(u"Gönderilemedi ("_s + QString::number(s.durum) + u"). "_s + govde);
                       });
 }

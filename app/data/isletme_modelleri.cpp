@@ -1,5 +1,7 @@
 #include "data/isletme_modelleri.h"
 
+#include "core/money/money.h"
+
 #include "data/kayit_yardim.h"
 
 using namespace Qt::StringLiterals;
@@ -130,11 +132,26 @@ SayimSatiri SayimSatiri::fromJson(const json::Object& o)
     return s;
 }
 
+qint64 SayimSatiri::fark() const
+{
+    return money::doygunCikar(sayilan, kayitta);
+}
+
+qint64 SayimSatiri::satisFarki() const
+{
+    return money::doygunCarp(fark(), fiyat);
+}
+
+qint64 SayimSatiri::maliyetFarki() const
+{
+    return money::doygunCarp(fark(), maliyet);
+}
+
 qint64 SayimKaydi::satisFarki() const
 {
     qint64 t = 0;
     for (const auto& s : satirlar)
-        t += s.satisFarki();
+        t = money::doygunTopla(t, s.satisFarki());
     return t;
 }
 
@@ -142,7 +159,7 @@ qint64 SayimKaydi::maliyetFarki() const
 {
     qint64 t = 0;
     for (const auto& s : satirlar)
-        t += s.maliyetFarki();
+        t = money::doygunTopla(t, s.maliyetFarki());
     return t;
 }
 
@@ -160,7 +177,7 @@ qint64 SayimKaydi::fazlaAdet() const
     qint64 t = 0;
     for (const auto& s : satirlar)
         if (s.sayilan > s.kayitta)
-            t += s.sayilan - s.kayitta;
+            t = money::doygunTopla(t, s.fark());
     return t;
 }
 
@@ -169,7 +186,7 @@ qint64 SayimKaydi::eksikAdet() const
     qint64 t = 0;
     for (const auto& s : satirlar)
         if (s.sayilan < s.kayitta)
-            t += s.kayitta - s.sayilan;
+            t = money::doygunCikar(t, s.fark());
     return t;
 }
 

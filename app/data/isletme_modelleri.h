@@ -116,9 +116,11 @@ struct SayimSatiri
     qint64 maliyet = 0;
     qint64 fiyat = 0;
 
-    // Negative for a shortage.
-    qint64 satisFarki() const { return (sayilan - kayitta) * fiyat; }
-    qint64 maliyetFarki() const { return (sayilan - kayitta) * maliyet; }
+    // Counted − recorded; negative for a shortage. These and the sums of a
+    // count stop at the ends of qint64 rather than wrap round.
+    qint64 fark() const;
+    qint64 satisFarki() const;
+    qint64 maliyetFarki() const;
 
     json::Object toJson() const;
     static SayimSatiri fromJson(const json::Object& o);

@@ -1,5 +1,8 @@
 #include "data/jova_kira.h"
 
+#include "core/es_girdisi.h"
+#include "core/money/money.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
@@ -84,11 +87,31 @@ std::optional<qint64> tamKismi(const json::Value& v)
     return std::nullopt;
 }
 
+// Money the firm writes (a rate, a fixed fee) is held to the register's own
+// money bound, as every peer's is, so that a month's share and the sums of
+// months stay far inside qint64.
+std::optional<qint64> tutarKismi(const json::Value& v)
+{
+    const std::optional<qint64> t = tamKismi(v);
+    if (!t)
+        return std::nullopt;
+    return std::clamp(*t, -money::enBuyukTutar, money::enBuyukTutar);
+}
+
+// The model's figure as it came, held to the money bound: a percentage, a
+// fee a month or a rate an hour in kuruş.
 json::Value oranOku(const json::Value& v)
 {
-    if (v.is_int64() || v.is_uint64() || v.is_double())
-        return v;
-    return std::int64_t(0);
+    if (!v.is_int64() && !v.is_uint64() && !v.is_double())
+        return std::int64_t(0);
+    if (v.is_double() && !std::isfinite(v.get_double()))
+        return std::int64_t(0);
+    const double d = v.to_number<double>();
+    if (d > double(money::enBuyukTutar))
+        return std::int64_t(money::enBuyukTutar);
+    if (d < -double(money::enBuyukTutar))
+        return std::int64_t(-money::enBuyukTutar);
+    return v;
 }
 
 } // namespace
@@ -148,7 +171,7 @@ JovaKira JovaKira::fromJson(const json::Object& o)
     k.baslangic = kayitTarihi(j["baslangic"]);
     k.bitis = kayitTarihi(j["bitis"]);
     k.odemeGunu = json::jInt(j["odemeGunu"], 1);
-    k.musteriUcret = tamKismi(j["musteriUcret"]);
+    k.musteriUcret = tutarKismi(j["musteriUcret"]);
     k.bitmeZamani = kayitTarihi(j["bitmeZamani"]);
     k.qorOzet = json::jStr(j["qorOzet"]);
     k.mk = json::jStr(j["mk"]);
@@ -167,16 +190,6 @@ bool jovaKiraIdGecerli(const QString& id)
     return true;
 }
 
-QString jovaKirp(const QString& metin, qsizetype sinir)
-{
-    if (metin.size() <= sinir)
-        return metin;
-    qsizetype n = sinir;
-    if (n > 0 && metin[n - 1].isHighSurrogate())
-        --n;
-    return metin.left(n);
-}
-
 JovaKira jovaKiraBelgeden(const json::Object& belge)
 {
     const json::Okuyucu j(belge);
@@ -184,14 +197,14 @@ JovaKira jovaKiraBelgeden(const json::Object& belge)
     k.id = json::jStr(j["_id"]);
     k.durum = json::jStr(j["durum"]);
     k.firmaAd = json::jStr(j["firmaAd"]);
-    k.makineAd = jovaKirp(json::jStr(j["makineAd"]));
+    k.makineAd = es_girdisi::kesBirim(json::jStr(j["makineAd"]), jovaAdSiniri);
     k.firmaUid = json::jStr(j["firmaUid"]);
     k.qorOzet = json::jStr(j["qorOzet"]);
     k.mk = json::jStr(j["mk"]);
     k.izinler = jovaIzinleriniAc(json::jStrs(j["izinler"]));
     k.asgariDakika = tamKismi(j["asgariDakika"]);
     k.adimDakika = tamKismi(j["adimDakika"]);
-    k.musteriUcret = tamKismi(j["musteriUcret"]);
+    k.musteriUcret = tutarKismi(j["musteriUcret"]);
     const json::Okuyucu ozet(j["makineOzet"]);
     QStringList parcalar;
     for (const char* anahtar : {"islemci", "ram", "ekranKarti"}) {
@@ -417,7 +430,7 @@ qint64 jovaYuvarla(double x)
     if (x >= 9.2e18)
         return std::numeric_limits<qint64>::max();
     if (x <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
+        return -std::numeric_limits<qint64>::max();
     return std::llround(x);
 }
 
@@ -624,6 +637,11 @@ qint64 SimMasaDetay::saatBasiCiro() const
 qint64 SimMasaDetay::ortalamaOturumDk() const
 {
     return oturum == 0 ? 0 : jovaYuvarla(double(dakika) / double(oturum));
+}
+
+qint64 SimGelirSatiri::toplamKazanc() const
+{
+    return money::doygunTopla(money::doygunTopla(detay.ciro, detay.bufeVeDiger), -firmaPayi);
 }
 
 qint64 SimGelirSatiri::gunlukOrtalamaDk() const

@@ -73,11 +73,10 @@ struct JovaKira
 
 // Firm-written values reach the floor, so they are held to a shape: a
 // rental id of 1 to 128 letters, digits, "_" and "-" (other documents are
-// not this register's), a machine's name of at most 60 characters.
+// not this register's), a machine's name of at most 60 characters (cut by
+// es_girdisi::kesBirim).
 bool jovaKiraIdGecerli(const QString& id);
 constexpr qsizetype jovaAdSiniri = 60;
-// The text cut to `sinir` characters, never inside a surrogate pair.
-QString jovaKirp(const QString& metin, qsizetype sinir = jovaAdSiniri);
 
 // A rental record from a rental document of the owner service (id under
 // "_id"); `durum` is the document's state as it came.
@@ -165,13 +164,13 @@ struct SimGelirSatiri
     SimMasaDetay detay{};
 
     // What the venue keeps, buffet included.
-    qint64 toplamKazanc() const { return detay.ciro + detay.bufeVeDiger - firmaPayi; }
+    qint64 toplamKazanc() const;
     qint64 gunlukOrtalamaDk() const;
 
     friend bool operator==(const SimGelirSatiri&, const SimGelirSatiri&) = default;
 };
 
-// Rounds halves away from zero, held within qint64 (a non-finite value
-// gives 0). The share's divisions are done in doubles, as the firms' app
+// Rounds halves away from zero, held within ± the largest qint64, so that
+// the result can be negated (a non-finite value gives 0). The share's divisions are done in doubles, as the firms' app
 // does them, and come back to whole kuruş only here.
 qint64 jovaYuvarla(double x);

@@ -1,30 +1,11 @@
 #include "data/usb_tarifesi.h"
 
+#include "core/money/money.h"
+
 #include <QStringBuilder>
 #include <algorithm>
-#include <limits>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr qint64 enBuyuk = std::numeric_limits<qint64>::max();
-
-// Sums and products that would overflow stick at the largest amount; the
-// cap then brings such a price back into range.
-qint64 topla(qint64 a, qint64 b)
-{
-    qint64 s;
-    return __builtin_add_overflow(a, b, &s) ? (b > 0 ? enBuyuk : std::numeric_limits<qint64>::min()) : s;
-}
-
-qint64 carp(qint64 a, qint64 b)
-{
-    qint64 s;
-    return __builtin_mul_overflow(a, b, &s) ? (((a < 0) != (b < 0)) ? std::numeric_limits<qint64>::min() : enBuyuk) : s;
-}
-
-} // namespace
 
 QString etiket(UsbSureliKural kural)
 {
@@ -60,10 +41,10 @@ qint64 UsbTarifesi::ucret(qint64 mb) const
         const UsbKademe& son = kademeler.last();
         fiyat = son.fiyat;
         if (mbUcretiAcik)
-            fiyat = topla(fiyat, carp(mb - son.ust, mbUcreti));
+            fiyat = money::doygunTopla(fiyat, money::doygunCarp(mb - son.ust, mbUcreti));
     }
     if (yuvarlama > 0 && fiyat % yuvarlama != 0)
-        fiyat = carp(fiyat / yuvarlama + 1, yuvarlama);
+        fiyat = money::doygunCarp(fiyat / yuvarlama + 1, yuvarlama);
     // After rounding, so a capped price need not be a multiple of the step.
     if (ustSinir > 0 && fiyat > ustSinir)
         fiyat = ustSinir;
@@ -72,7 +53,7 @@ qint64 UsbTarifesi::ucret(qint64 mb) const
 
 qint64 UsbTarifesi::ekUcret(qint64 oncekiMb, qint64 eklenenMb) const
 {
-    return ucret(topla(oncekiMb, eklenenMb)) - ucret(oncekiMb);
+    return ucret(money::doygunTopla(oncekiMb, eklenenMb)) - ucret(oncekiMb);
 }
 
 std::optional<QString> UsbTarifesi::hata() const

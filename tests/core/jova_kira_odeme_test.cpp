@@ -3,6 +3,7 @@
 
 #include "data/parcalar/jova_kira_islemleri.h"
 
+#include "core/money/money.h"
 #include "core/saat.h"
 #include "dare_test_yardim.h"
 #include "jova_kira_yardim.h"
@@ -306,4 +307,39 @@ TEST_F(JovaOdeme, FirmReportedPaymentsBelowAKurusAreIgnored)
     EXPECT_TRUE(d->simOdemeleri.isEmpty());
     EXPECT_TRUE(d->olaylar.isEmpty());
     EXPECT_FALSE(JK::simFirmaBakiyeleri(*d).contains(u"f1"_s));
+}
+
+// The owner service's money figures are held to the register's own money
+// bound, as every peer's are: a fixed fee of 1.5·10²⁵ a month, a customer
+// rate and a firm's payment beyond it. A balance then adds its months
+// without wrapping round.
+TEST_F(JovaOdeme, TheFirmsFiguresAreHeldToTheMoneyBound)
+{
+    const qint64 sinir = money::enBuyukTutar;
+    d->jovaSalonKodu = u"K7Q2"_s;
+    JK::jovaKiralariUygula(*d, {nesne(R"({"_id":"r3","salonKodu":"K7Q2","durum":"bitti","model":"sabit",
+        "oran":15092233720368547758080000.5,"musteriUcret":1e30,"baslangic":{"$zaman":"2025-01-01T00:00:00Z"},
+        "bitmeZamani":{"$zaman":"2025-02-01T10:00:00+03:00"}})")});
+    const JovaKira* k = d->jovaBitenler.find(u"r3"_s);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(json::yaz(k->oran), std::to_string(sinir));
+    EXPECT_EQ(k->musteriUcret, sinir);
+    // A stored record beyond the bound reads back within it.
+    json::Object kayit = k->toJson();
+    kayit["oran"] = -1e300;
+    EXPECT_EQ(json::yaz(JovaKira::fromJson(kayit).oran), std::to_string(-sinir));
+
+    // January whole and one day of February's 28, owed from the venue's own
+    // machines' account (the rental names no firm).
+    EXPECT_EQ(bakiye(QString()).kazanilan, -(sinir + jovaYuvarla(double(sinir) / 28)));
+
+    // A firm's payment up to the bound is taken; one past it is none.
+    const auto odeme = [](const char* id, qint64 tutar) {
+        return json::Object{{"_id", id}, {"kaynak", "firma"}, {"durum", "onaylandi"}, {"firmaAd", "Hız Sim"},
+                            {"firmaUid", "f1"}, {"tutar", tutar}};
+    };
+    EXPECT_FALSE(JK::simOdemeDurumlariUygula(*d, {odeme("p1", sinir + 1)}));
+    EXPECT_TRUE(JK::simOdemeDurumlariUygula(*d, {odeme("p2", sinir)}));
+    ASSERT_EQ(d->simOdemeleri.size(), 1);
+    EXPECT_EQ(bakiye(u"f1"_s).odenen, sinir);
 }

@@ -4,14 +4,17 @@
 
 #include "data/parcalar/uzak_komutlar.h"
 
+#include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/salon_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -235,6 +238,102 @@ TEST_F(UzakKomutTest, KomutunIcerigiSinirlarinaTutulur)
         EXPECT_EQ(d->olaylar.size(), olaylar) << "a refused command changes nothing";
         EXPECT_FALSE(d->islemYapan);
     }
+}
+
+// Every amount a command carries is held to the register's own money bound
+// and every count of units to the stock's bound, which keeps units × price
+// inside qint64; what the stock already holds counts, so repeated entries
+// cannot carry it past the bound. Each figure at its bound is taken, one
+// past it refused with its sentence and nothing changed; the stock values
+// of figures at their bounds stay exact, and a sum past qint64 stops there.
+TEST_F(UzakKomutTest, SayilarKasaninSinirlarinda)
+{
+    const qint64 tl = money::enBuyukTutar;
+    const qint64 adet = StokIslemleri::enBuyukAdet;
+    const auto n = [](qint64 x) { return QString::number(x); };
+    const QString sinirDisi = u"Komut kasanın sınırlarını aşıyor: bir sayı sınırın dışında."_s;
+    const QString adetFazla = u"Adet en fazla 9.999.999 olabilir."_s;
+    struct Durum
+    {
+        QString tur;
+        QString veri;
+        std::optional<QString> cevap;
+        std::function<bool(const UzakKomutTest&)> etki = {};
+    };
+    const auto kola = [](const UzakKomutTest& t) { return t.urun(); };
+    // Applied in order on the one store; Kola starts with 10 units.
+    const std::vector<Durum> durumlar{
+        {u"gider"_s, u"{\"tutar\":"_s + n(tl) + u"}"_s, std::nullopt,
+         [&](const UzakKomutTest& t) { return t.d->giderler.back().tutar == tl; }},
+        {u"gider"_s, u"{\"tutar\":"_s + n(tl + 1) + u"}"_s, sinirDisi},
+        {u"musteriKaydet"_s, u"{\"musteri\":{\"id\":\"m1\",\"ad\":\"Can\",\"limit\":"_s + n(tl) + u"}}"_s,
+         std::nullopt},
+        {u"musteriKaydet"_s, u"{\"musteri\":{\"id\":\"m2\",\"ad\":\"Cem\",\"limit\":"_s + n(tl + 1) + u"}}"_s,
+         sinirDisi},
+        {u"urunKaydet"_s,
+         u"{\"urun\":{\"id\":\"u2\",\"name\":\"Su\",\"price\":"_s + n(tl) + u",\"maliyet\":"_s + n(tl)
+             + u",\"stok\":"_s + n(adet) + u",\"kritikStok\":"_s + n(-adet) + u"}}"_s,
+         std::nullopt, [&](const UzakKomutTest& t) { return t.d->urunler.back().stok == adet; }},
+        {u"urunKaydet"_s, u"{\"urun\":{\"id\":\"u3\",\"name\":\"Ayran\",\"maliyet\":"_s + n(tl + 1) + u"}}"_s,
+         sinirDisi},
+        {u"urunKaydet"_s, u"{\"urun\":{\"id\":\"u3\",\"name\":\"Ayran\",\"stok\":"_s + n(adet + 1) + u"}}"_s,
+         u"Stok en fazla 9.999.999 adet olabilir."_s},
+        {u"urunKaydet"_s, u"{\"urun\":{\"id\":\"u3\",\"name\":\"Ayran\",\"kritikStok\":"_s + n(-adet - 1) + u"}}"_s,
+         u"Kritik stok en fazla 9.999.999 adet olabilir."_s},
+        // Up to the bound in one entry at the largest cost, then one more unit.
+        {u"stokGirisi"_s, u"{\"urunId\":\"u1\",\"adet\":"_s + n(adet - 10) + u",\"birimMaliyet\":"_s + n(tl) + u"}"_s,
+         std::nullopt, [&](const UzakKomutTest& t) { return kola(t).stok == adet && kola(t).maliyet == tl; }},
+        {u"stokGirisi"_s, uR"({"urunId":"u1","adet":1})"_s, u"Kola stoğu en fazla 9.999.999 adet olabilir."_s},
+        {u"stokGirisi"_s, u"{\"urunId\":\"u1\",\"adet\":"_s + n(-adet - 1) + u"}"_s, adetFazla},
+        {u"stokGirisi"_s, u"{\"urunId\":\"u1\",\"adet\":-1,\"birimMaliyet\":"_s + n(tl + 1) + u"}"_s, sinirDisi},
+        // Waste down to the bound below zero, then one more unit.
+        {u"fire"_s, u"{\"urunId\":\"u1\",\"adet\":"_s + n(adet) + u"}"_s, std::nullopt},
+        {u"fire"_s, u"{\"urunId\":\"u1\",\"adet\":"_s + n(adet) + u"}"_s, std::nullopt,
+         [&](const UzakKomutTest& t) { return kola(t).stok == -adet; }},
+        {u"fire"_s, uR"({"urunId":"u1","adet":1})"_s, u"Kola stoğu -9.999.999 adedin altına inemez."_s},
+        {u"fire"_s, u"{\"urunId\":\"u1\",\"adet\":"_s + n(adet + 1) + u"}"_s, adetFazla},
+        {u"sayim"_s, u"{\"sayilanlar\":{\"u1\":"_s + n(adet + 1) + u"}}"_s, adetFazla},
+        {u"sayim"_s, u"{\"sayilanlar\":{\"u1\":"_s + n(adet) + u"}}"_s, std::nullopt,
+         [&](const UzakKomutTest& t) { return kola(t).stok == adet; }},
+        {u"tedarikciKaydet"_s, uR"({"tedarikci":{"id":"t1","ad":"Toptan","ziyaret":[2],"urunler":["u1","u2"]}})"_s, std::nullopt},
+        {u"siparisVer"_s, u"{\"id\":\"s1\",\"tedarikciId\":\"t1\",\"kalemler\":{\"u1\":"_s + n(adet + 1) + u"}}"_s,
+         adetFazla},
+        {u"siparisVer"_s, u"{\"id\":\"s1\",\"tedarikciId\":\"t1\",\"kalemler\":{\"u1\":"_s + n(adet) + u"}}"_s,
+         std::nullopt},
+        // Kola is at its bound already: the delivery is refused whole.
+        {u"siparisTeslimAl"_s, u"{\"id\":\"s1\",\"gelen\":{\"u2\":0,\"u1\":1}}"_s,
+         u"Kola stoğu en fazla 9.999.999 adet olabilir."_s,
+         [&](const UzakKomutTest& t) { return t.d->tedarikciSiparisleri.back().bekliyor(); }},
+    };
+    for (const Durum& dr : durumlar) {
+        SCOPED_TRACE((dr.tur + u" "_s + dr.veri).toStdString());
+        const Product once = urun();
+        const qsizetype hareketler = d->stokHareketleri.size();
+        const std::optional<QString> cevap = uygula(dr.tur, dr.veri);
+        EXPECT_EQ(cevap, dr.cevap) << cevap.value_or(u"-"_s).toStdString();
+        if (dr.etki) {
+            EXPECT_TRUE(dr.etki(*this));
+        }
+        if (dr.cevap) {
+            EXPECT_EQ(urun().stok, once.stok);
+            EXPECT_EQ(urun().maliyet, once.maliyet);
+            EXPECT_EQ(d->stokHareketleri.size(), hareketler);
+        }
+    }
+
+    // Kola and Su at the bounds: 9.999.999 units at 999.999.999,99 TL each.
+    const qint64 birUrun = adet * tl;
+    EXPECT_EQ(StokIslemleri::stokDegeri(*d), 2 * birUrun);
+    EXPECT_EQ(StokIslemleri::stokSatisDegeri(*d), adet * 3000 + birUrun);
+    // Ten more such products are worth more than qint64 holds: the sums stop
+    // at its end.
+    for (int i = 3; i <= 12; ++i)
+        ASSERT_EQ(uygula(u"urunKaydet"_s, u"{\"urun\":{\"id\":\"u"_s + n(i) + u"\",\"name\":\"Ürün "_s + n(i)
+                                              + u"\",\"price\":"_s + n(tl) + u",\"maliyet\":"_s + n(tl)
+                                              + u",\"stok\":"_s + n(adet) + u"}}"_s),
+                  std::nullopt);
+    EXPECT_EQ(StokIslemleri::stokDegeri(*d), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(StokIslemleri::stokSatisDegeri(*d), std::numeric_limits<qint64>::max());
 }
 
 // The kinds' accepted paths, applied in order on the one store: each leaves

@@ -11,8 +11,12 @@
 #include "core/es_girdisi.h"
 #include "data/net/bulut.h"
 #include "data/net/ajan_sunucusu.h"
+#include "data/jova_kira.h"
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/jova_istemci_islemleri.h"
+#include "data/parcalar/kollar_islemleri.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
+#include "data/parcalar/wuz_islemleri.h"
 #include "data/tv/qor_tv.h"
 
 #include <QTest>
@@ -295,6 +299,78 @@ TEST_F(EsGirdisiTest, PeerTextsAreCutToTheirBounds)
     EXPECT_FALSE(v.varMi("gun"));
     EXPECT_EQ(json::jInt(v["sureDk"]), 90);
     EXPECT_EQ(json::yaz(v["ic"]), "[[]]");
+}
+
+// Texts held to a size are cut where a character ends: a character outside
+// the basic plane across the cut goes whole, never half of it (a lone half
+// is stored as "?"). Each place gets a text whose cut falls inside 😀.
+TEST_F(EsGirdisiTest, TextsCutToASizeKeepWholeCharacters)
+{
+    const QString emoji = u"😀"_s;
+    const auto kesilecek = [&](qsizetype sinir) { return QString(sinir - 1, u'x') + emoji + u"yy"_s; };
+    const auto musteri = [&](const QString& uid) {
+        for (const Musteri& m : d->musteriler)
+            if (m.uygulamaUid == uid)
+                return m;
+        ADD_FAILURE() << "no customer for " << uid.toStdString();
+        return Musteri();
+    };
+    const auto uye = [&](const QString& uid, const QString& ad, const QString& telefon) {
+        WuzIstek w;
+        w.id = u"w-"_s + uid;
+        w.tip = u"masa"_s;
+        w.musteriUid = uid;
+        w.ad = ad;
+        w.telefon = telefon;
+        w.zaman = saat::simdi();
+        WuzIslemleri::wuzIstekleriniEkle(*d, {w});
+        return musteri(uid);
+    };
+    const auto kolTesti = [&](const char* alan, const json::Value& deger) {
+        return SalonIslemleri::kolTestiKaydet(*d, std::nullopt, json::Object{{alan, deger}});
+    };
+
+    struct Durum
+    {
+        const char* ad;
+        std::function<QString()> saklanan;
+        QString beklenen;
+    };
+    const std::vector<Durum> durumlar{
+        {"member app: name",
+         [&] { return uye(u"u1"_s, kesilecek(WuzIslemleri::adSiniri), u"05551112233"_s).ad; },
+         QString(WuzIslemleri::adSiniri - 1, u'x')},
+        {"member app: phone",
+         [&] { return uye(u"u2"_s, u"Deniz"_s, kesilecek(WuzIslemleri::telefonSiniri)).telefon; },
+         QString(WuzIslemleri::telefonSiniri - 1, u'x')},
+        {"member app: short name", [&] { return WuzIslemleri::kisaAd(u"Deniz "_s + emoji + u"zkan"_s); },
+         u"Deniz "_s + emoji + u'.'},
+        {"controller test: model", [&] { return kolTesti("model", json::str(kesilecek(10))).model; },
+         QString(9, u'x')},
+        {"controller test: problem",
+         [&] { return kolTesti("sorunlar", json::Array{json::str(kesilecek(60))}).sorunlar.value(0); },
+         QString(59, u'x')},
+        {"controller test: report", [&] { return kolTesti("rapor", json::str(kesilecek(4000))).rapor; },
+         QString(3999, u'x')},
+        {"rental: machine name",
+         [&] {
+             return jovaKiraBelgeden(json::Object{{"_id", "r1"}, {"makineAd", json::str(kesilecek(jovaAdSiniri))}})
+                 .makineAd;
+         },
+         QString(jovaAdSiniri - 1, u'x')},
+        // Counted in characters: the one across the size goes in whole.
+        {"simulator chat",
+         [&] {
+             JovaIstemciIslemleri::simMesajEkle(*d, u"ps1"_s, kesilecek(JovaIstemciIslemleri::enUzunMesaj));
+             return d->simMesajlari.find(u"ps1"_s)->back().metin;
+         },
+         QString(JovaIstemciIslemleri::enUzunMesaj - 1, u'x') + emoji},
+        {"a size of no room", [&] { return es_girdisi::kesBirim(emoji + emoji, 1); }, QString()},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        EXPECT_EQ(c.saklanan(), c.beklenen);
+    }
 }
 
 } // namespace

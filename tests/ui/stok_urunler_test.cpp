@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace stok_test;
 
@@ -406,6 +408,66 @@ TEST_F(StokUrunler, RowIconsTakeStockInAndBookWaste)
     bekle();
     EXPECT_EQ(d->stokHareketleri.size(), hareket);
     EXPECT_EQ(bildirimler(), (QStringList{u"Su: +5 adet. Yeni stok 65."_s, u"Kaşarlı tost: 2 adet fire yazıldı."_s}));
+}
+
+// The screen's own stock-in and waste are held to the stock's bounds as the
+// phone's commands are: units that would carry a stock past them are
+// refused with the operation's sentence and book nothing, up to the bound
+// they are taken. The cards' stock values stop at the end of qint64 rather
+// than wrap round.
+TEST_F(StokUrunler, StockAtItsBoundsRefusesMoreAndTheValuesStopAtTheEnd)
+{
+    const qint64 sinir = StokIslemleri::enBuyukAdet;
+    for (int i = 0; i < 10; ++i)
+        StokIslemleri::_urunYaz(*d, urun(u"b"_s + QString::number(i), u"Toptan "_s + QString::number(i), sinir,
+                                         money::enBuyukTutar, money::enBuyukTutar, u"Depo"_s));
+    Product su = *p(u"su"_s);
+    su.stok = sinir - 5;
+    StokIslemleri::_urunYaz(*d, su);
+    Product tost = *p(u"tost"_s);
+    tost.stok = 1 - sinir;
+    StokIslemleri::_urunYaz(*d, tost);
+    ekranAc();
+    const QString uc = money::formatTl(std::numeric_limits<qint64>::max());
+    EXPECT_EQ(kart(u"alisKarti"_s).value(1), uc);
+    EXPECT_EQ(kart(u"satisKarti"_s).value(1), uc);
+
+    struct Durum
+    {
+        QString urun;
+        bool fire;
+        QString adet;
+        QString bildirim;
+        qint64 stok;
+    };
+    const QList<Durum> durumlar{
+        {u"Su"_s, false, u"6"_s, u"Su stoğu en fazla 9.999.999 adet olabilir."_s, sinir - 5},
+        {u"Su"_s, false, u"5"_s, u"Su: +5 adet. Yeni stok 9999999."_s, sinir},
+        {u"Kaşarlı tost"_s, true, u"2"_s, u"Kaşarlı tost stoğu -9.999.999 adedin altına inemez."_s, 1 - sinir},
+        {u"Kaşarlı tost"_s, true, u"1"_s, u"Kaşarlı tost: 1 adet fire yazıldı."_s, -sinir},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE((c.urun + u" "_s + c.adet).toStdString());
+        const QString id = c.urun == u"Su"_s ? u"su"_s : u"tost"_s;
+        const qint64 onceki = p(id)->stok;
+        const qsizetype hareketler = d->stokHareketleri.size();
+        if (c.fire) {
+            dialogda<AdetPenceresi>([&](AdetPenceresi* w) {
+                shell_test::temizleVeYaz(w->adetKutusu()->alan(), c.adet);
+                w->tamamDugmesi()->click();
+            });
+        } else {
+            dialogda<StokGirisPenceresi>([&](StokGirisPenceresi* g) {
+                shell_test::yaz(g->adetKutusu()->alan(), c.adet);
+                g->ekleDugmesi()->click();
+            });
+        }
+        simgeTikla(c.urun, c.fire ? 1 : 0);
+        bekle();
+        EXPECT_EQ(bildirimler().value(bildirimler().size() - 1), c.bildirim);
+        EXPECT_EQ(p(id)->stok, c.stok);
+        EXPECT_EQ(d->stokHareketleri.size() - hareketler, c.stok != onceki ? 1 : 0) << "a movement for a change only";
+    }
 }
 
 TEST_F(StokUrunler, AResultAfterTheScreenWentIsDropped)

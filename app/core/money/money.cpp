@@ -4,6 +4,7 @@
 #include <QtNumeric>
 
 #include <cmath>
+#include <limits>
 
 namespace money {
 
@@ -139,6 +140,30 @@ QString alanMetni(qint64 kurus)
     if (mutlak % 100 != 0)
         metin += QLatin1Char(',') + QStringLiteral("%1").arg(mutlak % 100, 2, 10, QLatin1Char('0'));
     return metin;
+}
+
+qint64 doygunTopla(qint64 a, qint64 b)
+{
+    qint64 s = 0;
+    if (qAddOverflow(a, b, &s))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return s;
+}
+
+qint64 doygunCikar(qint64 a, qint64 b)
+{
+    qint64 s = 0;
+    if (qSubOverflow(a, b, &s))
+        return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return s;
+}
+
+qint64 doygunCarp(qint64 a, qint64 b)
+{
+    qint64 s = 0;
+    if (qMulOverflow(a, b, &s))
+        return (a < 0) != (b < 0) ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return s;
 }
 
 qint64 roundUpTo(qint64 amount, qint64 step)

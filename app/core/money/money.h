@@ -56,6 +56,13 @@ std::optional<qint64> tlOku(const QString& metin, bool eksiOlur = false);
 // "50" for 5000, "12,50" for 1250, "-3,05" for -305.
 QString alanMetni(qint64 kurus);
 
+// Sums and products of amounts and counts that stop at the ends of qint64
+// instead of wrapping round: a figure stored before its bounds were held
+// gives a huge total, never one of the other sign.
+qint64 doygunTopla(qint64 a, qint64 b);
+qint64 doygunCikar(qint64 a, qint64 b);
+qint64 doygunCarp(qint64 a, qint64 b);
+
 // Smallest multiple of step not below amount; the amount itself when the
 // step is below 2, the amount below 1, or the multiple beyond qint64.
 qint64 roundUpTo(qint64 amount, qint64 step);

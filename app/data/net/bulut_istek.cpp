@@ -4,6 +4,7 @@
 
 #include "data/net/bulut.h"
 
+#include "core/es_girdisi.h"
 #include "core/gunluk.h"
 
 #include <QHostAddress>
@@ -292,7 +293,7 @@ BulutCevap Bulut::_cevap(int durum, QByteArrayView govde)
     // Only the head of the body, on one line: a reply can be long, and what
     // it says comes from outside.
     QString parca = QString::fromUtf8(govde.first(std::min<qsizetype>(govde.size(), gunlukSiniri * 4)));
-    parca.truncate(gunlukSiniri);
+    parca = es_girdisi::kesBirim(parca, gunlukSiniri);
     for (QChar& c : parca)
         if (c.category() == QChar::Other_Control)
             c = u' ';

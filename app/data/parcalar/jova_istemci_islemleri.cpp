@@ -1,5 +1,6 @@
 #include "data/parcalar/jova_istemci_islemleri.h"
 
+#include "core/es_girdisi.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
@@ -73,14 +74,10 @@ qint64 kalanDakika(const DareStore& d, const QString& anahtar, const Tarih& an)
 
 void simMesajEkle(DareStore& d, const QString& masaId, const QString& metin, bool kasadan)
 {
-    QString temiz = metin.trimmed();
+    // At most 300 characters; a character outside the basic plane is one.
+    const QString temiz = es_girdisi::kes(metin.trimmed(), enUzunMesaj);
     if (temiz.isEmpty() || !d.stationById(masaId))
         return;
-    // At most 300 characters; a character outside the basic plane is one.
-    qsizetype i = 0;
-    for (qsizetype n = 0; i < temiz.size() && n < enUzunMesaj; ++n)
-        i += temiz.at(i).isHighSurrogate() && i + 1 < temiz.size() && temiz.at(i + 1).isLowSurrogate() ? 2 : 1;
-    temiz.truncate(i);
     const Tarih simdi = saat::simdi();
     std::vector<SimMesaj>& liste = d.simMesajlari[masaId];
     liste.push_back(SimMesaj{kasadan, temiz, simdi, false});

@@ -1,5 +1,6 @@
 #include "data/parcalar/jova_kira_islemleri.h"
 
+#include "core/es_girdisi.h"
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/parcalar/islem_kapisi.h"
@@ -10,7 +11,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -272,14 +272,6 @@ std::optional<Tarih> ilkSimAyi(const DareStore& d)
     return o.ilkSimAyi;
 }
 
-qint64 doygunTopla(qint64 a, qint64 b)
-{
-    qint64 s = 0;
-    if (__builtin_add_overflow(a, b, &s))
-        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    return s;
-}
-
 } // namespace
 
 // --- rentals and their tables -------------------------------------------------
@@ -334,7 +326,7 @@ QStringList jovaKiralariUygula(DareStore& d, const std::vector<json::Object>& be
         ad = ad.trimmed();
         for (const Station& s : d.masalar)
             if (s.name.trimmed().toLower() == ad.toLower()) {
-                ad += u" · "_s + jovaKirp(json::jStr(j["firmaAd"]));
+                ad += u" · "_s + es_girdisi::kesBirim(json::jStr(j["firmaAd"]), jovaAdSiniri);
                 break;
             }
         QString oda = u"Ana salon"_s;
@@ -667,7 +659,10 @@ SiraliHarita<QString, SimFirmaBakiyesi> simFirmaBakiyeleri(const DareStore& d)
             const QString anahtar = s.firmaUid.isEmpty() ? s.firma : s.firmaUid;
             SimFirmaBakiyesi& b = m[anahtar];
             b.firma = s.firma;
-            b.kazanilan += anahtar.isEmpty() ? s.detay.ciro - s.firmaPayi : s.firmaPayi;
+            // A share is read from the firm's figures: months add up without
+            // wrapping round whatever they hold.
+            b.kazanilan = money::doygunTopla(
+                b.kazanilan, anahtar.isEmpty() ? money::doygunTopla(s.detay.ciro, -s.firmaPayi) : s.firmaPayi);
         }
     // A renamed firm shows the name of its running rental.
     for (auto it = d.jovaKiralar.end(); it != d.jovaKiralar.begin();) {
@@ -688,7 +683,7 @@ SiraliHarita<QString, SimFirmaBakiyesi> simFirmaBakiyeleri(const DareStore& d)
         SimFirmaBakiyesi& b = m[anahtar];
         if (yeni)
             b.firma = json::jStr(j["firma"]);
-        b.odenen = doygunTopla(b.odenen, tutar);
+        b.odenen = money::doygunTopla(b.odenen, tutar);
     }
     return m;
 }
@@ -801,9 +796,10 @@ bool simOdemeDurumlariUygula(DareStore& d, const std::vector<json::Object>& belg
         }
         if (!firmadan)
             continue;
-        // A firm may report any amount; one below a kuruş is no payment.
+        // A firm may report any amount; one below a kuruş is no payment,
+        // and one beyond the register's money bound none it could take.
         const qint64 tutar = json::jInt(j["tutar"]);
-        if (tutar < 1)
+        if (tutar < 1 || tutar > money::enBuyukTutar)
             continue;
         const QString firma = json::jStr(j["firmaAd"]);
         const std::optional<Tarih> tarih = jovaZaman(j["tarih"]);

@@ -1,5 +1,6 @@
 #include "data/parcalar/kollar_islemleri.h"
 
+#include "core/es_girdisi.h"
 #include "core/saat.h"
 #include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/salon_islemleri_ic.h"
@@ -160,13 +161,13 @@ KolTesti kolTestiKaydet(DareStore& d, const std::optional<QString>& kolId, const
             t.masaId = k->masaId;
     }
     const json::Okuyucu j(sonuc);
-    t.model = json::jStr(j["model"]).left(10);
+    t.model = es_girdisi::kesBirim(json::jStr(j["model"]), 10);
     for (const QString& s : json::jStrs(j["sorunlar"])) {
         if (t.sorunlar.size() >= 20)
             break;
-        t.sorunlar.append(s.left(60));
+        t.sorunlar.append(es_girdisi::kesBirim(s, 60));
     }
-    t.rapor = json::jStr(j["rapor"]).left(4000);
+    t.rapor = es_girdisi::kesBirim(json::jStr(j["rapor"]), 4000);
     d.kolTestleri.ekle(t);
     d.kolTestleri.enYenileriTut(DareStore::kolTestiLimiti);
     IslemKapisi::olayEkle(d, u"kol_testi"_s, (k ? k->etiket() : u"Kayıtlı olmayan kol"_s) + u" test edildi: "_s +

@@ -1,8 +1,11 @@
 #include "data/parcalar/stok_islemleri.h"
 
+#include "core/money/money.h"
 #include "core/saat.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/islem_kapisi.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <any>
@@ -44,6 +47,42 @@ qint64 stokGrupAdedi(const Bill& b, const QString& urunId)
 QString ikiHaneStok(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
+}
+
+// "9.999.999"
+QString adetYazi(qint64 adet)
+{
+    return QLocale(QLocale::Turkish).toString(adet);
+}
+
+bool adetSinirda(qint64 adet)
+{
+    return adet >= -enBuyukAdet && adet <= enBuyukAdet;
+}
+
+bool tutarSinirda(qint64 tutar)
+{
+    return tutar >= -money::enBuyukTutar && tutar <= money::enBuyukTutar;
+}
+
+// Why a product's stock cannot become `yeni`, or nothing.
+std::optional<QString> stokEngeli(const Product& p, qint64 yeni)
+{
+    if (yeni > enBuyukAdet)
+        return p.name + u" stoğu en fazla "_s + adetYazi(enBuyukAdet) + u" adet olabilir."_s;
+    if (yeni < -enBuyukAdet)
+        return p.name + u" stoğu "_s + adetYazi(-enBuyukAdet) + u" adedin altına inemez."_s;
+    return std::nullopt;
+}
+
+// Σ stok × the figure over the tracked products in stock.
+qint64 stokToplami(const DareStore& d, qint64 Product::*deger)
+{
+    qint64 t = 0;
+    for (const Product& p : d.urunler)
+        if (p.stokTakibi && p.stok >= 1)
+            t = money::doygunTopla(t, money::doygunCarp(p.stok, p.*deger));
+    return t;
 }
 
 // Where the movements' times lie: the earliest and the latest of each run of
@@ -91,6 +130,40 @@ const HareketDizini& hareketDizini(const KayitListesi<StokHareket>& l)
 
 } // namespace
 
+std::optional<QString> adetEngeli(qint64 adet)
+{
+    if (adetSinirda(adet))
+        return std::nullopt;
+    return u"Adet en fazla "_s + adetYazi(enBuyukAdet) + u" olabilir."_s;
+}
+
+std::optional<QString> urunEngeli(const Product& urun)
+{
+    const QString sinir = money::formatTl(money::enBuyukTutar);
+    if (!tutarSinirda(urun.price))
+        return u"Satış fiyatı en fazla "_s + sinir + u" olabilir."_s;
+    if (!tutarSinirda(urun.maliyet))
+        return u"Alış fiyatı en fazla "_s + sinir + u" olabilir."_s;
+    if (!adetSinirda(urun.stok))
+        return u"Stok en fazla "_s + adetYazi(enBuyukAdet) + u" adet olabilir."_s;
+    if (!adetSinirda(urun.kritikStok))
+        return u"Kritik stok en fazla "_s + adetYazi(enBuyukAdet) + u" adet olabilir."_s;
+    return std::nullopt;
+}
+
+std::optional<QString> girisEngeli(const DareStore& d, const QString& urunId, qint64 adet,
+                                   std::optional<qint64> birimMaliyet)
+{
+    if (auto ret = adetEngeli(adet))
+        return ret;
+    if (birimMaliyet && !tutarSinirda(*birimMaliyet))
+        return u"Alış fiyatı en fazla "_s + money::formatTl(money::enBuyukTutar) + u" olabilir."_s;
+    const Product* p = DareIslemleri::urun(d, urunId);
+    if (!p || adet == 0)
+        return std::nullopt;
+    return stokEngeli(*p, money::doygunTopla(p->stok, adet));
+}
+
 std::optional<qint64> satilabilirAdet(const DareStore& d, const Product& urun)
 {
     if (!urun.stokTakibi || !d.modul(Modul::stok))
@@ -119,7 +192,7 @@ void stokDus(DareStore& d, const QString& urunId, qint64 adet, const QString& re
     if (!p || !p->stokTakibi || adet <= 0)
         return;
     Product yeni = *p;
-    yeni.stok -= adet;
+    yeni.stok = money::doygunCikar(yeni.stok, adet);
     _urunYaz(d, yeni);
     hareketYaz(d, urunId, StokTuru::satis, -adet, yeni.maliyet, d.cashier(), QString(), zaman, ref);
 }
@@ -135,6 +208,16 @@ QList<Product> kritikUrunler(const DareStore& d)
 
 std::optional<QString> urunKaydet(DareStore& d, const Product& urun)
 {
+    const Product* eski = DareIslemleri::urun(d, urun.id);
+    {
+        // A product already in the store keeps its own stock: only a new
+        // one's opening stock is saved here.
+        Product bakilan = urun;
+        if (eski)
+            bakilan.stok = 0;
+        if (auto ret = urunEngeli(bakilan))
+            return ret;
+    }
     const QStringList barkodlar = urun.barkodlar();
     for (const Product& diger : d.urunler) {
         if (diger.id == urun.id)
@@ -149,7 +232,6 @@ std::optional<QString> urunKaydet(DareStore& d, const Product& urun)
                 return u"Bu barkod \""_s + diger.name + u"\" ürününde kayıtlı."_s;
     }
 
-    const Product* eski = DareIslemleri::urun(d, urun.id);
     if (eski) {
         // A product dialog may have stayed open while units were sold; its copy
         // of the stock is stale. Counts change only through the operations
@@ -180,34 +262,43 @@ void urunPasifYap(DareStore& d, const QString& urunId, bool pasif)
     Q_EMIT d.degisti();
 }
 
-void stokGirisi(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama,
-                std::optional<qint64> birimMaliyet)
+std::optional<QString> stokGirisi(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama,
+                                  std::optional<qint64> birimMaliyet)
 {
+    if (auto ret = girisEngeli(d, urunId, adet, birimMaliyet))
+        return ret;
     const Product* p = DareIslemleri::urun(d, urunId);
     if (!p || adet == 0)
-        return;
+        return std::nullopt;
     Product yeni = *p;
     yeni.maliyet = birimMaliyet.value_or(p->maliyet);
     yeni.stok += adet;
     _urunYaz(d, yeni);
     hareketYaz(d, urunId, StokTuru::giris, adet, yeni.maliyet, d.cashier(), aciklama, saat::simdi());
     Q_EMIT d.degisti();
+    return std::nullopt;
 }
 
-void fireYaz(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama)
+std::optional<QString> fireYaz(DareStore& d, const QString& urunId, qint64 adet, const QString& aciklama)
 {
+    if (auto ret = adetEngeli(adet))
+        return ret;
     const Product* p = DareIslemleri::urun(d, urunId);
     if (!p || adet <= 0)
-        return;
+        return std::nullopt;
+    if (auto ret = stokEngeli(*p, money::doygunCikar(p->stok, adet)))
+        return ret;
     Product yeni = *p;
     yeni.stok -= adet;
     _urunYaz(d, yeni);
     hareketYaz(d, urunId, StokTuru::fire, -adet, yeni.maliyet, d.cashier(), aciklama, saat::simdi());
     Q_EMIT d.degisti();
+    return std::nullopt;
 }
 
 qint64 sayimYap(DareStore& d, const QString& urunId, qint64 sayilan, const QString& aciklama)
 {
+    sayilan = std::clamp(sayilan, -enBuyukAdet, enBuyukAdet);
     const Product* p = DareIslemleri::urun(d, urunId);
     if (!p || p->stok == sayilan)
         return 0;
@@ -218,9 +309,11 @@ qint64 sayimYap(DareStore& d, const QString& urunId, qint64 sayilan, const QStri
     const QString metin = aciklama.isEmpty()
                               ? u"Sayım: "_s + QString::number(eskiStok) + u" → "_s + QString::number(sayilan)
                               : aciklama;
-    hareketYaz(d, urunId, StokTuru::sayim, sayilan - eskiStok, yeni.maliyet, d.cashier(), metin, saat::simdi());
+    // A stock stored before its bound was held may lie far off.
+    const qint64 fark = money::doygunCikar(sayilan, eskiStok);
+    hareketYaz(d, urunId, StokTuru::sayim, fark, yeni.maliyet, d.cashier(), metin, saat::simdi());
     Q_EMIT d.degisti();
-    return sayilan - eskiStok;
+    return fark;
 }
 
 SayimKaydi sayimKaydet(DareStore& d, const UrunAdetleri& sayilanlar)
@@ -235,7 +328,7 @@ SayimKaydi sayimKaydet(DareStore& d, const UrunAdetleri& sayilanlar)
         s.urunId = urunId;
         s.urunAdi = p->name;
         s.kayitta = p->stok;
-        s.sayilan = sayilan;
+        s.sayilan = std::clamp(sayilan, -enBuyukAdet, enBuyukAdet);
         s.maliyet = p->maliyet;
         s.fiyat = p->price;
         k.satirlar.append(s);
@@ -273,7 +366,7 @@ qint64 personelTuketimiYaz(DareStore& d, const QString& kisi, const UrunAdetleri
         const qint64 maliyet = p->maliyet;
         if (p->stokTakibi) {
             Product yeni = *p;
-            yeni.stok -= adet;
+            yeni.stok = money::doygunCikar(yeni.stok, adet);
             _urunYaz(d, yeni);
         }
         hareketYaz(d, urunId, StokTuru::personel, -adet, maliyet, kisi, u"Personel: "_s + kisi, simdi);
@@ -339,7 +432,7 @@ QList<std::pair<QString, qint64>> personelMaliyetleri(const DareStore& d, const 
             l.append({h.kasiyer, 0});
             it = l.end() - 1;
         }
-        it->second += -h.adet * h.birimMaliyet;
+        it->second = money::doygunCikar(it->second, money::doygunCarp(h.adet, h.birimMaliyet));
     }
     return l;
 }
@@ -355,11 +448,12 @@ QStringList urunKategorileri(const DareStore& d)
 
 qint64 stokDegeri(const DareStore& d)
 {
-    qint64 t = 0;
-    for (const Product& p : d.urunler)
-        if (p.stokTakibi && p.stok >= 1)
-            t += p.stok * p.maliyet;
-    return t;
+    return stokToplami(d, &Product::maliyet);
+}
+
+qint64 stokSatisDegeri(const DareStore& d)
+{
+    return stokToplami(d, &Product::price);
 }
 
 QList<StokHareket> urunHareketleri(const DareStore& d, const QString& urunId)

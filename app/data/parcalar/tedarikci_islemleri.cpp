@@ -234,6 +234,8 @@ std::optional<QString> siparisVer(DareStore& d, const QString& tedarikciId, cons
     qint64 toplam = 0;
     for (auto it = kalemler.cbegin(); it != kalemler.cend(); ++it)
         if (it.value() > 0) {
+            if (auto ret = StokIslemleri::adetEngeli(it.value()))
+                return ret;
             kalan.insert(it.key(), it.value());
             toplam += it.value();
         }
@@ -280,6 +282,13 @@ std::optional<QString> siparisTeslimAl(DareStore& d, const QString& siparisId, c
     if (!d.tedarikciSiparisleri[i].bekliyor())
         return u"Bu sipariş zaten kapandı."_s;
 
+    // The whole delivery is booked, or nothing of it.
+    for (auto it = gelen.cbegin(); it != gelen.cend(); ++it) {
+        if (it.value() <= 0)
+            continue;
+        if (auto ret = StokIslemleri::girisEngeli(d, it.key(), it.value()))
+            return ret;
+    }
     const QString ad = tedarikciAdi(d, d.tedarikciSiparisleri[i].tedarikci, u"Tedarikçi"_s);
     QMap<QString, qint64> gelenler;
     for (auto it = gelen.cbegin(); it != gelen.cend(); ++it) {

@@ -1,6 +1,7 @@
 #include "data/parcalar/uzak_komutlar.h"
 
 #include "core/es_girdisi.h"
+#include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
@@ -31,9 +32,11 @@ namespace {
 const QString ayarYok = u"Kasada ayarlar yüklenmedi."_s;
 
 // A command carries at most a venue's lists (stations, products, a month's
-// shifts); no sum of one list's amounts can overflow; a free text may be as
-// long as a note.
-constexpr es_girdisi::BelgeSinirlari komutSinirlari{5'000, 1'000'000'000'000'000, 10, 2'000};
+// shifts); every number it carries is within the register's own money
+// bound, so an amount is one the register's fields would take and no sum of
+// one list's amounts can overflow; a free text may be as long as a note.
+// Counts of units are held closer still, by the stock operations.
+constexpr es_girdisi::BelgeSinirlari komutSinirlari{5'000, money::enBuyukTutar, 10, 2'000};
 
 // The built-in manager record: it acts for a command when the venue has no
 // active manager, and is never put among the users.
@@ -368,12 +371,19 @@ std::optional<QString> stokKomutu(DareStore& d, const QString& tur, const json::
     if (tur == u"fire"_s) {
         if (adet < 1)
             return u"Adet girilmedi."_s;
-        StokIslemleri::fireYaz(d, urunId, adet, aciklama);
-        return std::nullopt;
+        return StokIslemleri::fireYaz(d, urunId, adet, aciklama);
     }
     if (adet == 0)
         return u"Adet girilmedi."_s;
-    StokIslemleri::stokGirisi(d, urunId, adet, aciklama, json::jIntN(v["birimMaliyet"]));
+    return StokIslemleri::stokGirisi(d, urunId, adet, aciklama, json::jIntN(v["birimMaliyet"]));
+}
+
+// The first count of a map beyond the stock's bound, refused.
+std::optional<QString> adetlerEngeli(const QMap<QString, qint64>& adetler)
+{
+    for (const qint64 adet : adetler)
+        if (auto ret = StokIslemleri::adetEngeli(adet))
+            return ret;
     return std::nullopt;
 }
 
@@ -383,6 +393,8 @@ std::optional<QString> sayimKomutu(DareStore& d, const QString&, const json::Obj
     const QMap<QString, qint64> sayilan = json::jStrIntMap(v["sayilanlar"]);
     if (sayilan.isEmpty())
         return u"Sayılan ürün yok."_s;
+    if (auto ret = adetlerEngeli(sayilan))
+        return ret;
     StokIslemleri::UrunAdetleri adetler;
     for (auto it = sayilan.cbegin(); it != sayilan.cend(); ++it)
         adetler.append({it.key(), it.value()});

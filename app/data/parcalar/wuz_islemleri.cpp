@@ -5,6 +5,7 @@
 #include "data/parcalar/islem_kapisi.h"
 #include "data/parcalar/wuz_islemleri.h"
 
+#include "core/es_girdisi.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/bilardo.h"
@@ -203,8 +204,8 @@ void wuzIstekleriniEkle(DareStore& d, const std::vector<WuzIstek>& istekler)
             continue;
         // The app's texts are the member's own typing: held to what a
         // customer record and a staff line can show.
-        istek.ad = istek.ad.left(adSiniri);
-        istek.telefon = istek.telefon.left(telefonSiniri);
+        istek.ad = es_girdisi::kesBirim(istek.ad, adSiniri);
+        istek.telefon = es_girdisi::kesBirim(istek.telefon, telefonSiniri);
         yeniVar = true;
         const Musteri m = wuzMusteri(d, istek.ad, istek.kvkk, istek.telefon, istek.musteriUid);
         const QString etiket = yasEtiketi(istek);

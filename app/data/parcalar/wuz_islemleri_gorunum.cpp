@@ -4,6 +4,7 @@
 
 #include "data/parcalar/wuz_islemleri.h"
 
+#include "core/es_girdisi.h"
 #include "data/app_settings.h"
 #include "data/bilardo.h"
 #include "data/parcalar/dare_islemleri.h"
@@ -473,7 +474,7 @@ QString kisaAd(const QString& ad)
     if (kelimeler.size() == 1)
         return kelimeler.front();
     // Locale-free: a small dotted i is a plain capital I here.
-    return kelimeler.front() + u' ' + kelimeler.back().left(1).toUpper() + u'.';
+    return kelimeler.front() + u' ' + es_girdisi::kes(kelimeler.back(), 1).toUpper() + u'.';
 }
 
 QString wuzCanliImza(const DareStore& d)

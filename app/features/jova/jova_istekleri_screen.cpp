@@ -1,5 +1,6 @@
 #include "features/jova/jova_istekleri_screen.h"
 
+#include "core/es_girdisi.h"
 #include "core/money/money.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
@@ -153,8 +154,7 @@ AciklamaPenceresi::AciklamaPenceresi(QWidget* parent, const QString& baslik, con
         const QString t = _alan->toPlainText();
         if (t.size() <= enUzun)
             return;
-        // Never cut inside a surrogate pair.
-        _alan->setPlainText(jovaKirp(t, enUzun));
+        _alan->setPlainText(es_girdisi::kesBirim(t, enUzun));
         _alan->moveCursor(QTextCursor::End);
     });
     icerik()->addWidget(_alan);

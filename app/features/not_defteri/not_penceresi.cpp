@@ -1,5 +1,6 @@
 #include "features/not_defteri/not_penceresi.h"
 
+#include "core/es_girdisi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -31,7 +32,7 @@ NotPenceresi::NotPenceresi(QWidget* parent, const std::optional<DareNotu>& not_,
     _alan->setObjectName(u"notMetni"_s);
     _alan->setFont(Tema::yazi(14));
     _alan->setTabChangesFocus(true);
-    _alan->setPlainText(_metin.left(enUzun));
+    _alan->setPlainText(es_girdisi::kesBirim(_metin, enUzun));
     _alan->moveCursor(QTextCursor::End);
     icerik()->addWidget(_alan);
     _sayac = duzYazi(QString(), 11, 400, r.yaziSoluk);

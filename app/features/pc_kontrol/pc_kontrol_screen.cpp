@@ -1,5 +1,6 @@
 #include "features/pc_kontrol/pc_kontrol_screen.h"
 
+#include "core/es_girdisi.h"
 #include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -393,7 +394,7 @@ QWidget* PcKontrolScreen::duyuruPaneli()
                 const QString t = c->toPlainText();
                 if (t.size() > 300) {
                     QSignalBlocker b(c);
-                    c->setPlainText(t.left(300));
+                    c->setPlainText(es_girdisi::kesBirim(t, 300));
                     c->moveCursor(QTextCursor::End);
                     Q_EMIT c->textChanged();
                 }

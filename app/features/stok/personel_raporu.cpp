@@ -26,7 +26,7 @@ qint64 toplam(const QList<std::pair<QString, qint64>>& l)
 {
     qint64 t = 0;
     for (const auto& [ad, tutar] : l)
-        t += tutar;
+        t = money::doygunTopla(t, tutar);
     return t;
 }
 
@@ -145,7 +145,7 @@ void PersonelRaporu::yenile()
             h.hiza = sag;
             break;
         case 4:
-            h.metin = money::formatTl(-s.h.adet * s.h.birimMaliyet);
+            h.metin = money::formatTl(money::doygunCikar(0, money::doygunCarp(s.h.adet, s.h.birimMaliyet)));
             h.hiza = sag;
             break;
         }

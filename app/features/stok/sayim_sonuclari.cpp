@@ -121,11 +121,11 @@ void SayimSonuclari::yenile()
     qint64 buAyMaliyet = 0, buAySatis = 0, hepsi = 0;
     int buAy = 0;
     for (const SayimKaydi& k : std::as_const(_sayimlar)) {
-        hepsi += k.maliyetFarki();
+        hepsi = money::doygunTopla(hepsi, k.maliyetFarki());
         if (k.tarih.yil() == simdi.yil() && k.tarih.ay() == simdi.ay()) {
             ++buAy;
-            buAyMaliyet += k.maliyetFarki();
-            buAySatis += k.satisFarki();
+            buAyMaliyet = money::doygunTopla(buAyMaliyet, k.maliyetFarki());
+            buAySatis = money::doygunTopla(buAySatis, k.satisFarki());
         }
     }
     stok_ortak::bosalt(_kartlar);
@@ -177,7 +177,7 @@ SayimDetayPenceresi::SayimDetayPenceresi(QWidget* parent, const SayimKaydi& k)
             return h;
         }
         const SayimSatiri& s = _satirlar[satir];
-        const qint64 d = s.sayilan - s.kayitta;
+        const qint64 d = s.fark();
         switch (sutun) {
         case 0:
             h.metin = s.urunAdi;
@@ -190,8 +190,8 @@ SayimDetayPenceresi::SayimDetayPenceresi(QWidget* parent, const SayimKaydi& k)
             h.metin = d == 0 ? u"tuttu"_s : d > 0 ? u"+"_s + QString::number(d) : QString::number(d);
             h.renk = d == 0 ? r.basari : d > 0 ? r.ana : r.uyari;
             break;
-        case 4: h.metin = money::formatTl(d * s.maliyet); break;
-        case 5: h.metin = money::formatTl(d * s.fiyat); break;
+        case 4: h.metin = money::formatTl(s.maliyetFarki()); break;
+        case 5: h.metin = money::formatTl(s.satisFarki()); break;
         }
         return h;
     });

@@ -228,7 +228,10 @@ void StokScreen::_giris(const std::optional<Product>& urun)
     delete p;
     if (!gozcu || !sonuc)
         return;
-    StokIslemleri::stokGirisi(_d, sonuc->urunId, sonuc->adet, sonuc->not_, sonuc->birimMaliyet);
+    if (const auto ret = StokIslemleri::stokGirisi(_d, sonuc->urunId, sonuc->adet, sonuc->not_, sonuc->birimMaliyet)) {
+        widgets::bildir(this, *ret);
+        return;
+    }
     // The stock as the store holds it now, sales of the meantime included.
     if (const Product* p2 = DareIslemleri::urun(_d, sonuc->urunId))
         widgets::bildir(this, p2->name + u": +"_s + QString::number(sonuc->adet) + u" adet. Yeni stok "_s
@@ -241,7 +244,10 @@ void StokScreen::_fire(const Product& urun)
     const std::optional<qint64> adet = ortak::adetPenceresi(window(), urun.name + u" · fire / bozuk"_s, 1, u"Adet"_s);
     if (!gozcu || !adet || *adet <= 0)
         return;
-    StokIslemleri::fireYaz(_d, urun.id, *adet);
+    if (const auto ret = StokIslemleri::fireYaz(_d, urun.id, *adet)) {
+        widgets::bildir(this, *ret);
+        return;
+    }
     widgets::bildir(this, urun.name + u": "_s + QString::number(*adet) + u" adet fire yazıldı."_s);
 }
 

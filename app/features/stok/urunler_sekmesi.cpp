@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -40,9 +41,12 @@ std::optional<qint64> UrunlerSekmesi::karYuzdesi(qint64 fiyat, qint64 maliyet)
 {
     if (fiyat < 1 || maliyet < 1)
         return std::nullopt;
-    const qint64 pay = (fiyat - maliyet) * 100;
-    const qint64 mutlak = (2 * (pay < 0 ? -pay : pay) + fiyat) / (2 * fiyat);
-    return pay < 0 ? -mutlak : mutlak;
+    // In 128 bits: a price and cost stored before their bound was held may
+    // be far apart.
+    const __int128 pay = __int128(fiyat - maliyet) * 100;
+    const __int128 mutlak = (2 * (pay < 0 ? -pay : pay) + fiyat) / (2 * __int128(fiyat));
+    constexpr __int128 sinir = std::numeric_limits<qint64>::max();
+    return qint64(std::min(mutlak, sinir)) * (pay < 0 ? -1 : 1);
 }
 
 Hucre UrunlerSekmesi::hucre(const Product& p, int sutun, bool stokYetkisi)
@@ -226,13 +230,9 @@ void UrunlerSekmesi::kartlariKur()
     const DareRenk& r = renk();
     stok_ortak::bosalt(_kartlar);
     int aktif = 0;
-    qint64 satisDegeri = 0;
-    for (const Product& p : _d.urunler) {
+    for (const Product& p : _d.urunler)
         if (p.aktif)
             ++aktif;
-        if (p.stokTakibi && p.stok >= 1)
-            satisDegeri += p.stok * p.price;
-    }
     const QList<Product> kritik = StokIslemleri::kritikUrunler(_d);
     QStringList ilkUc;
     for (qsizetype i = 0; i < kritik.size() && i < 3; ++i)
@@ -242,7 +242,7 @@ void UrunlerSekmesi::kartlariKur()
              kritik.isEmpty() ? r.basari : r.uyari, kritik.isEmpty() ? u"Hepsi yeterli"_s : ilkUc.join(u", "_s));
     kartEkle(_kartlar, u"alisKarti"_s, u"Stok değeri (alış)"_s, money::formatTl(StokIslemleri::stokDegeri(_d)),
              std::nullopt, QString());
-    kartEkle(_kartlar, u"satisKarti"_s, u"Stok değeri (satış)"_s, money::formatTl(satisDegeri), std::nullopt,
+    kartEkle(_kartlar, u"satisKarti"_s, u"Stok değeri (satış)"_s, money::formatTl(StokIslemleri::stokSatisDegeri(_d)), std::nullopt,
              u"Hepsi satılırsa"_s);
 }
 

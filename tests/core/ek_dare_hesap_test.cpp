@@ -6,6 +6,8 @@
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/musteri_islemleri.h"
 
+#include <QSignalSpy>
+
 using namespace ek_dare_test;
 using namespace Qt::StringLiterals;
 
@@ -264,6 +266,73 @@ TEST_F(EkDareHesap, ClosingCommands)
     r = hizliKomut(u"ode"_s, nesne(R"({"yontem":"kart","tutar":1500})"));
     ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
     EXPECT_EQ(olaylar().last(), u"Kasa 2: Hızlı satış 4 hesabı kapandı · 15 TL Kart · Kerem"_s);
+}
+
+// A payment command is one change of the store, its stop for the bill
+// included: told once when it pays (and closes), and, refused, told only of
+// the stop it made; a table stopped before hears nothing and books nothing.
+TEST_F(EkDareHesap, PaymentCommandsTellTheStoreOnce)
+{
+    const struct
+    {
+        const char* ad;
+        bool durmus; // stopped for the bill before the command
+        const char* tur;
+        const char* veri;
+        bool odendi;
+        int bildirim;
+    } durumlar[] = {
+        {"pay and close a running table", false, "ode", R"({"yontem":"kart","tutar":5500})", true, 1},
+        {"pay and close a stopped table", true, "ode", R"({"tutar":5500})", true, 1},
+        {"pay and close, another amount shown, stopped", true, "ode", R"({"tutar":1})", false, 0},
+        {"pay and close, another amount shown, running", false, "ode", R"({"tutar":1})", false, 1},
+        {"one payment at a running table", false, "odemeAl", R"({"mod":"tutar","tutar":1000})", true, 1},
+        {"one payment at a stopped table", true, "odemeAl", R"({"mod":"tutar","tutar":1000})", true, 1},
+        {"one payment refused, stopped", true, "odemeAl", R"({"yontem":"aktarim"})", false, 0},
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 0));
+        d = salon(ayar);
+        ac("ps1", 60);
+        saat::ilerletDk(40);
+        cayEkle(u"ps1"_s);
+        if (durum.durmus)
+            DareIslemleri::stopForBill(*d, u"ps1"_s);
+        json::Object veri = nesne(durum.veri);
+        veri["masa"] = "ps1";
+        veri["oturum"] = json::str(oturum(k1, u"kerem"_s));
+
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+        const json::Object r = EkDareIslemleri::ekDareKomut(*d, QString::fromUtf8(durum.tur), veri, k1);
+        EXPECT_EQ(bayrak(r, "ok"), durum.odendi) << qPrintable(metin(r, "hata"));
+        EXPECT_EQ(bildirim.size(), durum.bildirim);
+        const Session* s = d->oturumlar.find(u"ps1"_s);
+        if (durum.odendi && QByteArrayView(durum.tur) == "ode") {
+            EXPECT_FALSE(s);
+            EXPECT_EQ(d->hesaplar.size(), 1);
+            EXPECT_EQ(sayi(r, "tutar"), 5500);
+            continue;
+        }
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->endedAt) << "the stop for the bill stays";
+        EXPECT_EQ(s->bill.payments().size(), durum.odendi ? 1 : 0);
+        EXPECT_EQ(d->hesaplar.size(), 0);
+        if (!durum.odendi) {
+            EXPECT_FALSE(metin(r, "hata").isEmpty());
+        }
+    }
+
+    // A bill that cannot close, paid or not: nothing is booked or told.
+    d = salon(ayar);
+    hizli = DareIslemleri::hizliSatisAc(*d);
+    DareIslemleri::stopForBill(*d, hizli);
+    QSignalSpy bildirim(d.get(), &DareStore::degisti);
+    const json::Object r = hizliKomut(u"ode"_s, nesne(R"({"yontem":"kart"})"));
+    EXPECT_EQ(metin(r, "hata"), u"Kalan 0 TL · hesap kapanamaz"_s);
+    EXPECT_EQ(bildirim.size(), 0);
+    EXPECT_TRUE(d->oturumlar.contains(hizli));
+    EXPECT_EQ(d->hesaplar.size(), 0);
 }
 
 TEST_F(EkDareHesap, CorrectionsAnswerWithTheView)

@@ -18,6 +18,7 @@
 #include "data/parcalar/olay_islemleri.h"
 #include "data/parcalar/pc_kontrol_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
+#include "data/parcalar/uzak_komutlar.h"
 #include "data/parcalar/wuz_islemleri.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,42 @@ QString olaylarVeBildirimler(const KapiOrtami& o)
     for (const json::Object& e : o.d->olaylar)
         t += json::jStr(json::Okuyucu(e)["tur"]) + u'@' + json::jStr(json::Okuyucu(e)["tarih"]) + u' ';
     return t + u'|' + QString::number(o.d->bildirimler.size());
+}
+
+// PS 1's bill as it stands (total, payments, stop) and the closed bills.
+QString ps1Hesabi(const KapiOrtami& o)
+{
+    const Session* s = o.d->oturumlar.find(u"ps1"_s);
+    const QString t = s ? QString::number(s->bill.total()) + u'/' + QString::number(s->bill.payments().size())
+                              + (s->endedAt ? u"/durdu"_s : QString())
+                        : u"-"_s;
+    return t + u'|' + QString::number(o.d->hesaplar.size());
+}
+
+// PS 1 with a drink, 40 minutes into its time.
+void kolaliMasa(KapiOrtami& o)
+{
+    calisanMasa(o);
+    kolaSat(o, "ps1");
+    saat::ilerletDk(40);
+}
+
+void durmusKolaliMasa(KapiOrtami& o)
+{
+    kolaliMasa(o);
+    DareIslemleri::stopForBill(*o.d, u"ps1"_s);
+    saat::ilerletDk(5);
+}
+
+std::optional<QString> odemeReddi(const std::optional<DareIslemleri::OdemeReddi>& red)
+{
+    return red ? std::optional<QString>(red->metin) : std::nullopt;
+}
+
+// The rooms and the commands marked as applied.
+QString odalarVeKomutlar(const KapiOrtami& o)
+{
+    return o.d->odalar.join(u',') + u'|' + QString::number(o.d->uygulananKomutlar.size());
 }
 
 const KapiDurumu kapiDurumlari[] = {
@@ -443,6 +480,74 @@ const KapiDurumu kapiDurumlari[] = {
          return hesapIslemi([&] { return DareIslemleri::kalaniMasayaAktar(*o.d, u"ps1"_s, u"ps2"_s); });
      },
      true, masalarVeHesaplar, 0, 0},
+    // The stop for the bill is told when it changes the bill: a table
+    // stopped before is told again only when its prices changed meanwhile.
+    {"stop for the bill of a running table", kolaliMasa,
+     [](KapiOrtami& o) {
+         EXPECT_TRUE(DareIslemleri::stopForBill(*o.d, u"ps1"_s));
+         return std::optional<QString>();
+     },
+     false, ps1Hesabi, 1, 0},
+    {"stop for the bill of a table stopped before", durmusKolaliMasa,
+     [](KapiOrtami& o) {
+         EXPECT_FALSE(DareIslemleri::stopForBill(*o.d, u"ps1"_s));
+         return std::optional<QString>();
+     },
+     true, ps1Hesabi, 0, 0},
+    {"stop for the bill of a table stopped before the prices changed",
+     [](KapiOrtami& o) {
+         durmusKolaliMasa(o);
+         PricingSettings tarife = dare_test::temelTarife();
+         tarife.defaultHourlyRate = 9000;
+         o.d->engine = std::make_shared<const PricingEngine>(QList<PriceRule>{}, tarife);
+     },
+     [](KapiOrtami& o) {
+         EXPECT_TRUE(DareIslemleri::stopForBill(*o.d, u"ps1"_s));
+         return std::optional<QString>();
+     },
+     false, ps1Hesabi, 1, 0},
+    // Paying what is left and closing is one step, the stop included; a
+    // refusal by the payment or by the close leaves even the stop undone.
+    {"running table paid and closed", kolaliMasa,
+     [](KapiOrtami& o) { return odemeReddi(DareIslemleri::odeyipKapat(*o.d, u"ps1"_s, {})); }, false, ps1Hesabi, 1,
+     0},
+    {"stopped table paid by card and closed", durmusKolaliMasa,
+     [](KapiOrtami& o) {
+         DareIslemleri::OdemeIstegi kart;
+         kart.yontem = PayMethod::kart;
+         return odemeReddi(DareIslemleri::odeyipKapat(*o.d, u"ps1"_s, kart));
+     },
+     false, ps1Hesabi, 1, 0},
+    {"part payment leaves the bill open and unpaid", kolaliMasa,
+     [](KapiOrtami& o) {
+         DareIslemleri::OdemeIstegi parca;
+         parca.mod = PayMode::tutar;
+         parca.tutar = 1000;
+         const auto red = odemeReddi(DareIslemleri::odeyipKapat(*o.d, u"ps1"_s, parca));
+         EXPECT_EQ(red, u"Kalan 75 TL · hesap kapanamaz"_s);
+         return red;
+     },
+     true, ps1Hesabi, 0, 0},
+    {"credit without a customer neither pays nor closes", kolaliMasa,
+     [](KapiOrtami& o) {
+         DareIslemleri::OdemeIstegi veresiye;
+         veresiye.yontem = PayMethod::veresiye;
+         return odemeReddi(DareIslemleri::odeyipKapat(*o.d, u"ps1"_s, veresiye));
+     },
+     true, ps1Hesabi, 0, 0},
+    // A command of the phone is marked as applied and applied as one
+    // change; a refused one is marked all the same, and told.
+    {"phone's command marked and applied", [](KapiOrtami& o) { o.d->ayarlar = &o.a; },
+     [](KapiOrtami& o) {
+         return UzakKomutlar::kaydedipUygula(*o.d, u"k1"_s, u"odaEkle"_s, json::Object{{"ad", "Bahçe"}});
+     },
+     false, odalarVeKomutlar, 1, 0},
+    {"phone's command refused and marked", [](KapiOrtami& o) { o.d->ayarlar = &o.a; },
+     [](KapiOrtami& o) {
+         EXPECT_TRUE(UzakKomutlar::kaydedipUygula(*o.d, u"k2"_s, u"bilinmeyen"_s, json::Object{}));
+         return std::optional<QString>();
+     },
+     false, odalarVeKomutlar, 1, 0},
 };
 
 QString kartAyari(const KapiOrtami& o)

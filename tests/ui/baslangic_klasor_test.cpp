@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <map>
 
@@ -65,7 +66,7 @@ void satir(const QString& s)
 // DARE_COCUK_IS: "bekle" makes one change, says "HAZIR" once it is on the
 // disk and runs until it is killed; "degistirKapat" makes two changes, the
 // second only in the log and large enough that the close writes the
-// document anew, then closes the window).
+// document anew, then closes the window; "uyariAcik" leaves a notice open).
 TEST(BaslangicKlasor, DISABLED_Cocuk)
 {
     g_cocukKlasoru = qEnvironmentVariable("DARE_COCUK_KLASOR");
@@ -73,13 +74,19 @@ TEST(BaslangicKlasor, DISABLED_Cocuk)
         GTEST_SKIP();
     const QString is = qEnvironmentVariable("DARE_COCUK_IS");
 
-    // A notice is read and closed, as a cashier would.
+    // A notice is read and closed, as a cashier would; "uyariAcik" leaves
+    // it open, as with nobody at the desk.
+    const bool uyariAcik = is == u"uyariAcik"_s;
+    QPointer<QMessageBox> okunan;
     QTimer uyari;
     uyari.setInterval(50);
-    QObject::connect(&uyari, &QTimer::timeout, [] {
+    QObject::connect(&uyari, &QTimer::timeout, [uyariAcik, &okunan] {
         if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            satir(u"UYARI "_s + m->windowTitle() + u" | "_s + QString(m->text()).replace(u'\n', u' '));
-            m->accept();
+            if (m != okunan)
+                satir(u"UYARI "_s + m->windowTitle() + u" | "_s + QString(m->text()).replace(u'\n', u' '));
+            okunan = m;
+            if (!uyariAcik)
+                m->accept();
         }
     });
     uyari.start();
@@ -289,6 +296,38 @@ TEST(BaslangicKlasor, IkinciBaslangicKlasoreDokunmazOlenProgramınKilidiDevralin
     EXPECT_FALSE(ucuncu.cikti().contains(u"UYARI"_s)) << ucuncu.cikti().toStdString();
     EXPECT_FALSE(QFile::exists(klasor + u"/veri.json.yaziliyor"_s));
     EXPECT_FALSE(QFile::exists(klasor + u'/' + Baslangic::kilitAdi())) << "let go at the end";
+}
+
+// A second copy showing that the program is already open ends on SIGTERM
+// and SIGINT (logout, shutdown, Ctrl+C) as the first one does, its notice
+// still open, and leaves the folder alone.
+TEST(BaslangicKlasor, IkinciKopyaUyarisiAcikkenSinyalleBiter)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString klasor = tmp.filePath(u"zelvanto"_s);
+    const QString ayar = tmp.filePath(u"ayar"_s);
+
+    Cocuk ilk(klasor, u"bekle"_s, ayar);
+    ASSERT_TRUE(ilk.satirBekle(u"HAZIR"_s)) << "the first run did not start: " << ilk.cikti().toStdString();
+    const auto once = icerik(klasor);
+
+    for (const int sinyal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sinyal);
+        Cocuk ikinci(klasor, u"uyariAcik"_s, ayar);
+        ASSERT_TRUE(ikinci.satirBekle(u"UYARI Program zaten açık"_s)) << ikinci.cikti().toStdString();
+        ASSERT_EQ(::kill(pid_t(ikinci.surec().processId()), sinyal), 0);
+        ASSERT_TRUE(ikinci.bitir(60000)) << "the second copy did not end on the signal";
+        // Ended by its own close, not cut off by the signal.
+        EXPECT_EQ(ikinci.surec().exitStatus(), QProcess::NormalExit);
+        EXPECT_TRUE(ikinci.cikti().contains(u"SONUC 1"_s)) << ikinci.cikti().toStdString();
+    }
+
+    auto sonra = icerik(klasor);
+    // The first run's heartbeat may have come round meanwhile.
+    sonra[u"canli.txt"_s] = once.at(u"canli.txt"_s);
+    EXPECT_EQ(farklar(once, sonra), "");
+    EXPECT_EQ(ilk.surec().state(), QProcess::Running);
 }
 
 // A PC paired as a secondary register holds its data folder as the main

@@ -20,6 +20,7 @@
 #include "core/vog_imza.h"
 #include "data/dare_store.h"
 #include "data/parcalar/olay_islemleri.h"
+#include "data/parcalar/uzak_komutlar.h"
 
 #include <QUrl>
 
@@ -233,8 +234,8 @@ void Bulut::komutKontrol()
                 OlayIslemleri::olayKaydet(*store, u"uzak_komut"_s,
                                           u"Telefondan gelen komut reddedildi ("_s + ozet + u"): "_s + karar.ret);
             } else {
-                store->uzakKomutKaydet(k.id);
-                sonuc = store->uzakKomutUygula(tur, json::jMap(json::Okuyucu(*karar.govde)["veri"]));
+                sonuc = UzakKomutlar::kaydedipUygula(*store, k.id, tur,
+                                                     json::jMap(json::Okuyucu(*karar.govde)["veri"]));
             }
             komutGecmisi.prepend((sonuc ? u"✗ "_s : u"✓ "_s) + ozet + (sonuc ? u" · "_s + *sonuc : QString()));
             while (komutGecmisi.size() > komutGecmisiSiniri)

@@ -706,17 +706,25 @@ bool _hesapIcinDurdur(DareStore& d, const QString& masaId, std::optional<Tarih> 
     Session* s = d.oturumlar.find(masaId);
     if (!s)
         return false;
-    if (!s->endedAt)
+    // A table stopped before has its lines written again (the prices may
+    // have changed since); that is a change only when a line or a payment
+    // came out different.
+    const bool durdu = !s->endedAt;
+    const QList<BillLine> satirlar = s->bill.lines();
+    const QList<Payment> odemeler = s->bill.payments();
+    if (durdu)
         s->endedAt = anVeyaSimdi(now);
     _syncPlayLines(d, *s);
     _onOdemeUygula(*s);
-    return true;
+    return durdu || s->bill.lines() != satirlar || s->bill.payments() != odemeler;
 }
 
-void stopForBill(DareStore& d, const QString& masaId, std::optional<Tarih> now)
+bool stopForBill(DareStore& d, const QString& masaId, std::optional<Tarih> now)
 {
-    if (_hesapIcinDurdur(d, masaId, now))
-        Q_EMIT d.degisti();
+    if (!_hesapIcinDurdur(d, masaId, now))
+        return false;
+    Q_EMIT d.degisti();
+    return true;
 }
 
 void sureKapat(DareStore& d, const QString& masaId)

@@ -102,7 +102,10 @@ SiraliHarita<QString, qint64> _oyunDakikalari(const Session& s, const Tarih& bit
 
 // --- stopping and closing ----------------------------------------------------
 
-void stopForBill(DareStore& d, const QString& masaId, std::optional<Tarih> now = std::nullopt);
+// Stops the time for the bill and writes its play lines; the store is told
+// only when that changed something (a table stopped before is told nothing).
+// Whether it changed anything.
+bool stopForBill(DareStore& d, const QString& masaId, std::optional<Tarih> now = std::nullopt);
 void sureKapat(DareStore& d, const QString& masaId);
 // Pays the play lines with the prepayment taken at opening, unless a
 // payment of the bill's own already covers the play.

@@ -127,10 +127,29 @@ struct OdemeReddi
     Neden neden = Neden::hesap; // the bill, the customer's credit limit or balance
 };
 
+// What the payment takes from the bill as it stands: the typed amount, the
+// chosen lines (the whole remainder when they are all the unpaid lines),
+// the next person's share (0 with nothing left), or the remainder, which a
+// whole payment in cash takes after the cash discount when it applies. The
+// bill screen shows it, and the payment and the secondary registers take
+// it. Throws BillException for a share among fewer than one person.
+struct OdenecekTutar
+{
+    qint64 tutar = 0;
+    qint64 nakitIndirimi = 0; // the cash discount the payment gives, 0 for none
+};
+OdenecekTutar odenecekTutar(const DareStore& d, const QString& masaId, const OdemeIstegi& istek);
+
 // Takes the payment: checks the customer's credit limit or balance, pays on
 // a copy of the bill, binds the customer to the session and notifies once.
 // A refusal changes nothing and notifies nothing.
 std::optional<OdemeReddi> odemeAl(DareStore& d, const QString& masaId, const OdemeIstegi& istek);
+// Pays what is left (when anything is) with the payment as odemeAl takes
+// it and closes the bill, stopping a time that still runs: one step that
+// tells the store once. Refused, by the payment or because the bill would
+// not close paid, it changes nothing and tells nobody.
+std::optional<OdemeReddi> odeyipKapat(DareStore& d, const QString& masaId, const OdemeIstegi& istek,
+                                      const KapanisSecenekleri& kapanis = {});
 
 // --- short-paid and free closing ---------------------------------------------
 

@@ -16,7 +16,8 @@ inline Tarih anVeyaSimdi(const std::optional<Tarih>& an)
 }
 
 // stopForBill without telling the store, for an operation that tells once
-// at its end; false when the station has no session.
+// at its end; whether it changed anything (false when the station has no
+// session).
 bool _hesapIcinDurdur(DareStore& d, const QString& masaId, std::optional<Tarih> now);
 
 // Only a hand-edited session made of pauses has none; it is priced as the

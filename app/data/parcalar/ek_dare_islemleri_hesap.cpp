@@ -8,6 +8,8 @@
 #include "data/parcalar/jova_kira_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 
+#include <QSignalBlocker>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,36 @@ json::Object hesapliTamam(const Komut& k)
 {
     return hesapla(tamam(), k);
 }
+
+// The stop for the bill that a payment command makes first. It is told
+// with the change the command goes on to make, or alone at the end when
+// the command makes none (a refusal): the store hears of the command once.
+class HesapIcinDurus
+{
+    Q_DISABLE_COPY_MOVE(HesapIcinDurus)
+
+public:
+    explicit HesapIcinDurus(const Komut& k)
+        : _d(k.d)
+    {
+        {
+            const QSignalBlocker sonraSoylenir(&_d);
+            _soylenecek = DareIslemleri::stopForBill(_d, k.masa, k.simdi);
+        }
+        _dinleyici = QObject::connect(&_d, &DareStore::degisti, &_d, [this] { _soylenecek = false; });
+    }
+    ~HesapIcinDurus()
+    {
+        QObject::disconnect(_dinleyici);
+        if (_soylenecek)
+            Q_EMIT _d.degisti();
+    }
+
+private:
+    DareStore& _d;
+    bool _soylenecek = false;
+    QMetaObject::Connection _dinleyici;
+};
 
 // `musteri` is a customer id or null; anything else is a malformed request.
 std::optional<QString> musteriAlani(const Komut& k)
@@ -135,26 +167,19 @@ json::Object ode(Komut& k)
 {
     if (!k.oturum())
         return hesapYok();
-    const PayMethod yontem = k.metin("yontem") == u"kart"_s ? PayMethod::kart : PayMethod::nakit;
-    DareIslemleri::stopForBill(k.d, k.masa, k.simdi);
-    Session* s = k.oturum();
-    if (!s)
+    DareIslemleri::OdemeIstegi istek;
+    istek.yontem = k.metin("yontem") == u"kart"_s ? PayMethod::kart : PayMethod::nakit;
+    istek.at = k.simdi;
+    istek.dare = k.kasa.ad;
+    const HesapIcinDurus durus(k);
+    if (!k.oturum())
         return hesapYok();
-    const qint64 kalan = s->bill.remaining();
+    const qint64 kalan = DareIslemleri::odenecekTutar(k.d, k.masa, istek).tutar;
     if (const auto tutar = k.tamSayi("tutar"); tutar && *tutar != kalan)
         return hesapliHata(u"Hesap değişti, yeniden bak."_s, k);
-    try {
-        if (kalan > 0) {
-            Bill yeni = s->bill;
-            yeni.payAll(yontem, OdemeSecenekleri{.at = k.simdi, .dare = k.kasa.ad});
-            s->bill = std::move(yeni);
-        }
-        DareIslemleri::closeSession(k.d, k.masa, DareIslemleri::KapanisSecenekleri{.now = k.simdi});
-    } catch (const BillException& e) {
-        Q_EMIT k.d.degisti();
-        return hata(e.metin());
-    }
-    k.olay(k.masaAdi + u" hesabı kapandı · "_s + money::formatTl(kalan) + u" "_s + label(yontem));
+    if (const auto red = DareIslemleri::odeyipKapat(k.d, k.masa, istek, DareIslemleri::KapanisSecenekleri{.now = k.simdi}))
+        return hata(red->metin);
+    k.olay(k.masaAdi + u" hesabı kapandı · "_s + money::formatTl(kalan) + u" "_s + label(istek.yontem));
     json::Object o = tamam();
     o["tutar"] = kalan;
     return o;
@@ -233,7 +258,7 @@ json::Object odemeAl(Komut& k)
 {
     if (!k.oturum())
         return hesapYok();
-    DareIslemleri::stopForBill(k.d, k.masa, k.simdi);
+    const HesapIcinDurus durus(k);
     if (!k.oturum())
         return hesapYok();
     const PayMethod yontem = json::jEnum(k.veri["yontem"], PayMethod::nakit);
@@ -253,27 +278,18 @@ json::Object odemeAl(Komut& k)
     if (yontem == PayMethod::ucretsiz || yontem == PayMethod::aktarim)
         return hata(u"Geçersiz ödeme."_s);
 
-    Session* s = k.oturum();
     const PayMode mod = json::jEnum(k.veri["mod"], PayMode::tamami);
     const int kisi = int(std::clamp<qint64>(k.sayi("kisi", 2), 2, 12));
     const QStringList kalemler = json::jStrs(k.veri["kalemler"]);
-    const qint64 kalan = s->bill.remaining();
+    DareIslemleri::OdemeIstegi istek;
+    istek.mod = mod;
+    istek.yontem = yontem;
+    istek.tutar = mod == PayMode::tutar ? k.sayi("tutar") : 0;
+    istek.kalemler = kalemler;
+    istek.kisi = kisi;
     qint64 tutar = 0;
     try {
-        switch (mod) {
-        case PayMode::tutar:
-            tutar = k.sayi("tutar");
-            break;
-        case PayMode::kalem:
-            tutar = s->bill.amountForLines(kalemler);
-            break;
-        case PayMode::kisiye:
-            tutar = kalan < 1 ? 0 : s->bill.amountForNextShare(kisi);
-            break;
-        case PayMode::tamami:
-            tutar = kalan;
-            break;
-        }
+        tutar = DareIslemleri::odenecekTutar(k.d, k.masa, istek).tutar;
     } catch (const BillException& e) {
         return hesapliHata(e.metin(), k);
     }
@@ -293,12 +309,6 @@ json::Object odemeAl(Komut& k)
             return hesapliHata(u"Önce müşteri seç."_s, k);
     }
 
-    DareIslemleri::OdemeIstegi istek;
-    istek.mod = mod;
-    istek.yontem = yontem;
-    istek.tutar = tutar;
-    istek.kalemler = kalemler;
-    istek.kisi = kisi;
     if (const QString kisiAdi = k.metin("kisiAdi"); !kisiAdi.isEmpty())
         istek.odeyen = kisiAdi;
     istek.musteriId = musteriId;

@@ -20,6 +20,8 @@
 #include "data/parcalar/tedarikci_islemleri.h"
 #include "data/parcalar/vardiya_islemleri.h"
 
+#include <QSignalBlocker>
+
 #include <array>
 #include <exception>
 #include <string_view>
@@ -685,6 +687,20 @@ std::optional<QString> _uzakKomutUygula(DareStore& d, const QString& tur, const 
     } catch (...) {
         return u"Değişiklik uygulanamadı: bilinmeyen hata"_s;
     }
+}
+
+std::optional<QString> kaydedipUygula(DareStore& d, const QString& komutId, const QString& tur,
+                                      const json::Object& veri)
+{
+    std::optional<QString> sonuc;
+    {
+        // The mark and whatever the command changes are one change.
+        const QSignalBlocker sonundaSoylenir(&d);
+        d.uzakKomutKaydet(komutId);
+        sonuc = uzakKomutUygula(d, tur, veri);
+    }
+    Q_EMIT d.degisti();
+    return sonuc;
 }
 
 } // namespace UzakKomutlar

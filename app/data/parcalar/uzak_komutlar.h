@@ -17,6 +17,11 @@ namespace UzakKomutlar {
 
 // Sets the doer, applies one command, clears the doer on every path.
 std::optional<QString> uzakKomutUygula(DareStore& d, const QString& tur, const json::Object& veri);
+// A signed command as the cloud delivers it: marks its id as applied, so it
+// is never applied twice, and applies it; the store is told once, refused
+// or not (the mark is a change of its own).
+std::optional<QString> kaydedipUygula(DareStore& d, const QString& komutId, const QString& tur,
+                                      const json::Object& veri);
 // The dispatcher; whatever a kind throws becomes "Değişiklik uygulanamadı: …".
 std::optional<QString> _uzakKomutUygula(DareStore& d, const QString& tur, const json::Object& veri);
 // Changes the settings keys that the phone may change; a users list that

@@ -251,7 +251,12 @@ bool Baslangic::klasoruAl()
     const QString metin = QStringLiteral("zelvanto Dare bu bilgisayarda zaten açık. Açık olan pencereyi kullan.\n\n"
                                          "İkinci bir kopya açılmadı; kayıtlara dokunulmadı.\n\nKayıt klasörü: ")
                           + klasor;
-    QMessageBox::warning(_pencere.pencere(), QStringLiteral("Program zaten açık"), metin);
+    // Logout, shutdown and Ctrl+C end this copy too: the orderly close,
+    // which has nothing to save here, takes the notice down with the window.
+    QMessageBox kutu(QMessageBox::Warning, QStringLiteral("Program zaten açık"), metin, QMessageBox::Ok,
+                     _pencere.pencere());
+    connect(this, &Baslangic::kapandi, &kutu, &QMessageBox::reject);
+    kutu.exec();
     return false;
 }
 

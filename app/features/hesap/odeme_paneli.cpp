@@ -444,36 +444,22 @@ OdemeHesabi OdemePaneli::hesapla(const Session& s) const
     const Bill& b = s.bill;
     OdemeHesabi h;
     h.kalanTutar = b.total() - b.paidTotal();
-    switch (du.odemeModu) {
-    case PayMode::tamami: h.buOdeme = h.kalanTutar; break;
-    case PayMode::kisiye:
-        h.buOdeme = h.kalanTutar < 1 ? 0 : b.amountForNextShare(du.kisiSayisi);
-        break;
-    case PayMode::kalem: {
-        const QStringList ids(du.seciliKalemler.cbegin(), du.seciliKalemler.cend());
-        h.buOdeme = b.amountForLines(ids);
-        break;
-    }
-    case PayMode::tutar: h.buOdeme = _tutarKurus.value_or(0); break;
-    }
+    // What the payment takes is what the store's payment books: the cash
+    // discount is given only with the method chosen.
+    DareIslemleri::OdemeIstegi istek;
+    istek.mod = du.odemeModu;
+    istek.yontem = du.odemeYontemi;
+    istek.tutar = _tutarKurus.value_or(0);
+    istek.kalemler = QStringList(du.seciliKalemler.cbegin(), du.seciliKalemler.cend());
+    istek.kisi = du.kisiSayisi;
+    istek.nakitIndirimi = du.yontemSecildi;
+    const DareIslemleri::OdenecekTutar tutar = DareIslemleri::odenecekTutar(_ekran.store(), _ekran.stationId(), istek);
+    h.buOdeme = tutar.tutar;
+    h.nakitIndirimi = tutar.nakitIndirimi;
     h.tutarFazla = du.odemeModu == PayMode::tutar && h.kalanTutar < h.buOdeme;
     h.musteriGerek = du.odemeYontemi == PayMethod::veresiye || du.odemeYontemi == PayMethod::bakiye;
     h.odemeAlinir = h.kalanTutar >= 1 && h.buOdeme >= 1 && !h.tutarFazla && du.yontemSecildi
                     && !(h.musteriGerek && !du.odemeMusterisi);
-    if (du.odemeModu == PayMode::tamami && du.yontemSecildi && du.odemeYontemi == PayMethod::nakit) {
-        h.nakitIndirimi = DareIslemleri::nakitIndirimTutari(_ekran.store(), _ekran.stationId());
-        // What will be booked: the remainder after the discount line, rounded
-        // to the bill's step, not the remainder less the discount. A discount
-        // that would leave nothing to pay on an unpaid bill is not given (see
-        // HesapScreen::odemeAl): the payment is the remainder.
-        if (h.nakitIndirimi > 0) {
-            const qint64 indirimli = DareIslemleri::nakitOdemeTutari(_ekran.store(), _ekran.stationId());
-            if (indirimli >= 1)
-                h.buOdeme = indirimli;
-            else
-                h.nakitIndirimi = 0;
-        }
-    }
     return h;
 }
 

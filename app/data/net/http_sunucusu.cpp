@@ -241,6 +241,10 @@ Sunucu::Sunucu(const Sinirlar& sinir, QObject* parent)
       _ws(new QWebSocketServer(u"Dare"_s, QWebSocketServer::NonSecureMode, this))
 {
     qRegisterMetaType<QWebSocket*>();
+    // A long listening queue: when a flood fills a short one, the system
+    // drops a new peer's connection attempt and the peer tries again only
+    // a second or more later, a paired register's request among them.
+    _tcp->setListenBacklogSize(1024);
     _dinlenme->setSingleShot(true);
     connect(_dinlenme, &QTimer::timeout, this, [this] {
         if (_tcp->isListening())

@@ -578,6 +578,7 @@ int main(int argc, char** argv)
     int cevaplanan = 0;
     int bekleyen = 0;
     qint64 komutEnUzun = 0;
+    std::vector<qint64> sureler; // each change's answer in ms, -1 for none
     QTimer ekKasaTik;
     QObject::connect(&ekKasaTik, &QTimer::timeout, [&] {
         ++komutSayisi;
@@ -586,6 +587,7 @@ int main(int argc, char** argv)
         v["urun"] = json::str(cay.id);
         komut("urun", v, [&](qint64 ms, bool ok) {
             --bekleyen;
+            sureler.push_back(ok ? ms : -1);
             if (ms >= 0 && ok) {
                 ++cevaplanan;
                 birSaniyede += ms <= 1000 ? 1 : 0;
@@ -697,6 +699,10 @@ int main(int argc, char** argv)
                 "cevaplanan %d, en uzun %lld ms\n",
                 acildi ? "evet" : "hayır", komutSayisi, birSaniyede, oran, cevaplanan,
                 static_cast<long long>(komutEnUzun));
+    std::printf("değişikliklerin cevap süreleri (ms):");
+    for (const qint64 ms : sureler)
+        std::printf(" %lld", static_cast<long long>(ms));
+    std::printf("\n");
     std::printf("eşleşmiş ajan: %s\n", !ajanBasta ? "eşleşemedi" : ajanKaldi ? "bağlı kaldı" : "koptu");
     std::printf("olay döngüsü en uzun gecikme selde: %.1f ms\n", selEnUzun);
 

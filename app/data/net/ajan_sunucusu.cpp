@@ -148,6 +148,8 @@ void JovaSunucu::cerceveDene(const std::optional<QString>& masaId, const QString
     if (masaId && !_soketler.contains(*masaId))
         _soketler.insert(*masaId, b);
     _soket.cerceve(b, metin);
+    // Leaves quietly: a pairing left waiting its turn finds it gone.
+    b->kapandi = true;
     if (b->masaId) {
         if (const auto it = _soketler.constFind(*b->masaId); it != _soketler.cend() && *it == b)
             _soketler.erase(it);

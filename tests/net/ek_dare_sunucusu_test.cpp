@@ -363,8 +363,11 @@ TEST_F(EkDareSunucusuTest, TenWrongCodesFromAnywhereRenewTheCodeOnceForEveryTenA
     const QString sonraki = ayar.ekDareKodu;
     (void)eslestir(u"000000"_s, {}, u"10.0.1.20"_s);
     EXPECT_NE(ayar.ekDareKodu, sonraki);
-    // The pairing in between wrote its own event; the renewals are two.
-    EXPECT_EQ(olaylar().filter(u"kod yenilendi"_s).size(), 2);
+    // The second renewal within the minute waits to be written with the
+    // count of its minute; the pairing in between wrote its own event.
+    EXPECT_EQ(olaylar().filter(u"kod yenilendi"_s).size(), 1);
+    saat::ilerletSn(60);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return olaylar().filter(u"kod yenilendi"_s).size() == 2; }, 3000));
     // The paired register kept working throughout.
     EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
 }
@@ -424,6 +427,117 @@ TEST_F(EkDareSunucusuTest, AFloodOfWrongCodesFromOtherAddressesNeverUnpairsAndTe
     EXPECT_EQ(esle(adres(40), kod.toLatin1()), std::make_pair(200, u"eşleşti"_s));
     EXPECT_EQ(ayar.ekKasalar.size(), 2);
     EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
+}
+
+// A pairing request over the port from the loopback address `kaynak`, left
+// to be answered while the test goes on.
+class EslesmeIstegi
+{
+public:
+    EslesmeIstegi(quint16 port, const QString& kaynak, const QByteArray& kod)
+    {
+        s.bind(QHostAddress(kaynak), 0);
+        s.connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(s.waitForConnected(2000)) << kaynak.toStdString();
+        const QByteArray govde = R"({"kod":")" + kod + R"(","ad":"Kapı"})";
+        s.write("POST /ekkasa/eslestir HTTP/1.1\r\nHost: kasa\r\nContent-Type: application/json\r\nContent-Length: "
+                + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
+        s.flush();
+    }
+    // Whether the answer came within `ms`.
+    bool cevaplandi(int ms)
+    {
+        return QTest::qWaitFor(
+            [this] {
+                c += s.readAll();
+                return s.state() != QAbstractSocket::ConnectedState;
+            },
+            ms);
+    }
+    // "eşleşti", or the error's text.
+    QString sonuc()
+    {
+        (void)cevaplandi(3000);
+        const auto v = json::coz(c.mid(c.indexOf("\r\n\r\n") + 4).toStdString());
+        const json::Object o = v && v->is_object() ? v->get_object() : json::Object{};
+        return o.contains("ok") ? u"eşleşti"_s : metin(o, "hata");
+    }
+    QTcpSocket s;
+    QByteArray c;
+};
+
+TEST_F(EkDareSunucusuTest, CodesAreComparedOnlyAsTheAllowanceOfWrongCodesForAllAddressesTogetherLets)
+{
+    const quint16 port = sunucu->dinlenenPort();
+    const auto adres = [](int i) { return u"127.0.5."_s + QString::number(i); };
+    const QString dur = u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
+    // Thirty wrong codes from thirty addresses are answered at once.
+    for (int i = 1; i <= 30; ++i) {
+        EslesmeIstegi e(port, adres(i), "000000");
+        EXPECT_TRUE(e.cevaplandi(3000)) << i;
+    }
+    const QString kod = ayar.ekDareKodu;
+    // The next ones wait, a wrong code and the right one alike: while the
+    // clock stands nothing is compared.
+    EslesmeIstegi yanlis(port, adres(31), "000000");
+    EslesmeIstegi dogru(port, adres(32), kod.toLatin1());
+    std::vector<std::unique_ptr<EslesmeIstegi>> bekleyen;
+    for (int i = 33; i <= 46; ++i)
+        bekleyen.push_back(std::make_unique<EslesmeIstegi>(port, adres(i), "000000"));
+    EXPECT_FALSE(dogru.cevaplandi(1200));
+    EXPECT_FALSE(yanlis.cevaplandi(0));
+    // Sixteen wait at most; the next is turned away uncompared, as is a
+    // second try of an address that waits.
+    EXPECT_EQ(EslesmeIstegi(port, adres(47), kod.toLatin1()).sonuc(), dur);
+    EXPECT_EQ(EslesmeIstegi(port, adres(31), kod.toLatin1()).sonuc(), dur);
+    EXPECT_EQ(ayar.ekKasalar.size(), 1);
+
+    // One wrong code comes back every six seconds, and the line moves on
+    // in its order.
+    saat::ilerletSn(6);
+    EXPECT_NE(yanlis.sonuc(), u"eşleşti"_s);
+    EXPECT_FALSE(dogru.cevaplandi(1200));
+    // A right code takes nothing of the allowance: the next in line is
+    // compared on the same turn, the one after it waits.
+    saat::ilerletSn(6);
+    EXPECT_EQ(dogru.sonuc(), u"eşleşti"_s);
+    EXPECT_EQ(ayar.ekKasalar.size(), 2);
+    EXPECT_NE(bekleyen[0]->sonuc(), u"eşleşti"_s);
+    EXPECT_FALSE(bekleyen[1]->cevaplandi(1200));
+}
+
+TEST_F(EkDareSunucusuTest, RenewalsByAFloodOfWrongCodesAreWrittenOnceAMinuteWithTheirCount)
+{
+    const quint16 port = sunucu->dinlenenPort();
+    // Thirty wrong codes renew the code three times within the minute.
+    for (int i = 1; i <= 30; ++i)
+        EXPECT_NE(EslesmeIstegi(port, u"127.0.6."_s + QString::number(i), "000000").sonuc(), u"eşleşti"_s) << i;
+    const QString ilk = u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi (127.0.6.10)"_s;
+    EXPECT_EQ(olaylar(), QStringList{ilk});
+    QTest::qWait(1200);
+    EXPECT_EQ(olaylar(), QStringList{ilk});
+    // Once the minute is over the other two are written as one.
+    saat::ilerletSn(60);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return olaylar().size() == 2; }, 3000));
+    EXPECT_EQ(olaylar(),
+              (QStringList{ilk, u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi (127.0.6.30) "
+                                u"(son bir dakikada 2 kez)"_s}));
+    QTest::qWait(1200);
+    EXPECT_EQ(olaylar().size(), 2);
+}
+
+TEST_F(EkDareSunucusuTest, ABodyOverTheMostThatIsReadIsRefusedWithTheJsonError)
+{
+    HamBaglanti h(sunucu->dinlenenPort());
+    ASSERT_TRUE(h.acildi);
+    h.yaz("POST /ekkasa/komut HTTP/1.1\r\nHost: x\r\nx-token: " + token
+          + "\r\nContent-Type: application/json\r\nContent-Length: 2000000\r\n\r\n{");
+    const QByteArray c = h.cevap();
+    EXPECT_TRUE(c.startsWith("HTTP/1.1 413 ")) << c.toStdString();
+    EXPECT_TRUE(c.contains("Content-Type: application/json")) << c.toStdString();
+    const auto v = json::coz(c.mid(c.indexOf("\r\n\r\n") + 4).toStdString());
+    ASSERT_TRUE(v && v->is_object()) << c.toStdString();
+    EXPECT_EQ(v->get_object(), (json::Object{{"hata", "İstek çok büyük."}}));
 }
 
 TEST_F(EkDareSunucusuTest, RenameAndTablesChangeTheRecordAndNotify)

@@ -142,7 +142,7 @@ TEST_F(HttpSiniriTest, ConnectionsBeyondTheCapsAreRefusedAtOnceAndToldOnce)
 
 TEST_F(HttpSiniriTest, AFloodOfConnectionsIsTakenAFewPerTurnOfTheLoop)
 {
-    // Forty-five connections wait in the listening queue (which holds 50)
+    // Forty-five connections wait in the listening queue (which holds them)
     // before the loop turns once.
     sunucu.tavanlariAyarla({1000, 1000});
     std::vector<SoketP> bekleyen;

@@ -296,13 +296,15 @@ TEST_F(QorPoolTest, WrongCodesLockTheAddressWithoutTheRefusalThatErasesAGoodCode
     saat::ilerletSn(600);
     EXPECT_EQ(dene(u"111111"_s), u"eşleşti"_s);
 
-    // A flood of wrong codes from everywhere keeps no tablet with a right
-    // code out; a wrong one is refused as ever.
+    // A flood of wrong codes from everywhere keeps out no tablet that
+    // paired with its code before; a wrong one waits for the port's
+    // allowance of wrong codes, and is refused as ever once it has room.
     saat::ilerletSn(601);
     ag::EslesmeSiniri& sinir = sunucu->eslesmeSiniri();
     for (int i = 0; i < 30; ++i)
         (void)sinir.yanlis(u"10.0.0."_s + QString::number(i));
     EXPECT_EQ(dene(u"111111"_s), u"eşleşti"_s);
+    saat::ilerletSn(6);
     EXPECT_EQ(dene(u"000000"_s), kodYok);
 }
 

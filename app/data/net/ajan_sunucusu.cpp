@@ -148,6 +148,8 @@ void JovaSunucu::cerceveDene(const std::optional<QString>& masaId, const QString
     if (masaId && !_soketler.contains(*masaId))
         _soketler.insert(*masaId, b);
     _soket.cerceve(b, metin);
+    // Leaves quietly: a pairing left waiting its turn finds it gone.
+    b->kapandi = true;
     if (b->masaId) {
         if (const auto it = _soketler.constFind(*b->masaId); it != _soketler.cend() && *it == b)
             _soketler.erase(it);
@@ -169,7 +171,7 @@ void JovaSunucu::reddet(const BaglantiP& b, const json::Object& hata)
     kapat(b);
 }
 
-void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
+void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m, bool sirada)
 {
     const json::Okuyucu j(m);
     const QString cihaz = es_girdisi::kes(json::jStr(j["cihaz"]), enUzunCihazAdi);
@@ -185,6 +187,17 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
 
     const QString kira = json::jStr(j["kira"]);
     const QString kod = json::jStr(j["kod"]).trimmed();
+    if (kira.isEmpty() && !sirada) {
+        // A code is compared only when the port's allowance of wrong codes
+        // has room; else it waits its turn, or is refused when the line is full.
+        switch (_soket.sira(b, kod, [this, b, m] { merhaba(b, m, true); })) {
+        case ag::EslesmeSirasi::Sonuc::simdi: break;
+        case ag::EslesmeSirasi::Sonuc::bekliyor: return;
+        case ag::EslesmeSirasi::Sonuc::dolu:
+            reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(cokYanlisKodMetni())}});
+            return;
+        }
+    }
     const Station* st = nullptr;
     bool kendiligindenMasa = false;
     if (kira.isEmpty()) {
@@ -213,7 +226,7 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m)
         return;
     }
 
-    _soket.eslesti(b, b->adres);
+    _soket.eslesti(b, b->adres, kira.isEmpty() ? kod : QString());
     const QString masaId = st->id;
     b->masaId = masaId;
     if (const BaglantiP eski = _soketler.value(masaId); eski && eski != b) {

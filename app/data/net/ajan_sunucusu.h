@@ -208,7 +208,8 @@ private:
     using BaglantiP = std::shared_ptr<Baglanti>;
 
     void mesaj(const BaglantiP& b, const json::Object& m);
-    void merhaba(const BaglantiP& b, const json::Object& m);
+    // `sirada`: its turn to have the code compared has come.
+    void merhaba(const BaglantiP& b, const json::Object& m, bool sirada = false);
     void dagit(const BaglantiP& b, const json::Object& m);
     void yetkili(const BaglantiP& b, const json::Object& m);
     void bitti(const BaglantiP& b, int kod);

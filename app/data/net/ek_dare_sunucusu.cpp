@@ -63,7 +63,8 @@ QString adresYazisi(const QHostAddress& a)
 
 EkDareSunucusu::EkDareSunucusu(DareStore& d, AppSettings& ayarlar, QObject* ust)
     : QObject(ust), _d(d), _ayarlar(ayarlar),
-      _sinir(ag::EslesmeSiniri::Ayar{.adresBasina = 5, .kilitSn = 600, .pencereEnFazla = 10, .pencereSn = 600})
+      _sinir(ag::EslesmeSiniri::Ayar{.adresBasina = 5, .kilitSn = 600, .pencereEnFazla = 10, .pencereSn = 600}),
+      _sira(new ag::EslesmeSirasi(_sinir, this)), _olaylar(new ag::OlaySeyreltici(d, u"ekkasa"_s, this))
 {
 }
 
@@ -107,8 +108,20 @@ bool EkDareSunucusu::baslat()
         // Saved and shown now, not with the next change at the register.
         OlayIslemleri::olayKaydet(_d, u"ekkasa"_s, u"Ek kasa bağlantısı yeni bağlantıları geri çeviriyor: "_s + neden);
     });
+    // A body over the limit that the server refuses unread is answered as
+    // the other bodies the register cannot take.
+    web->hataYanitlari([](http::Okuma o) {
+        return o == http::Okuma::govdeBuyuk ? jsonYanit(413, hataNesnesi(cokBuyuk)) : http::hataYaniti(o);
+    });
+    // A request with a known token is a paired register's: a flood of
+    // connections does not shut it out.
+    web->tanitimSinamasi(
+        [this](const http::Istek& i) { return tokenla(i.baslik("x-token").value_or(QByteArray())) != nullptr; });
     const auto isle = [this](const http::Istek& i, const QHostAddress& a) { return istek(i, a); };
-    web->yolEkle("POST", "/ekkasa/eslestir", isle, govdeSiniri);
+    web->sonraYolEkle(
+        "POST", "/ekkasa/eslestir",
+        [this](const http::Istek& i, const QHostAddress& a, const http::Sunucu::Cevap& c) { eslestirIstegi(i, a, c); },
+        govdeSiniri);
     web->yolEkle("POST", "/ekkasa/komut", isle, govdeSiniri);
     web->digerleri(isle);
     if (!web->dinle(_ag.adres, _ag.port)) {
@@ -246,6 +259,31 @@ http::Yanit EkDareSunucusu::istek(const http::Istek& istek, const QHostAddress& 
     }
 }
 
+void EkDareSunucusu::eslestirIstegi(const http::Istek& i, const QHostAddress& a, const http::Sunucu::Cevap& cevap)
+{
+    const QString adres = adresYazisi(a);
+    QString kod;
+    try {
+        const json::Object govde = govdeOku(i.govde, i.govdeTasti);
+        kod = json::jStr(json::Okuyucu(govde)["kod"]);
+    } catch (const std::exception&) {
+        cevap(istek(i, a));
+        return;
+    }
+    // A locked address is answered at once, nothing compared.
+    if (_sinir.izin(adres) == ag::EslesmeSiniri::Izin::var)
+        switch (_sira->sira(adres, kod, [this, i, a, cevap] {
+            // A peer gone meanwhile pairs nothing and is not counted.
+            if (cevap.acik())
+                cevap(istek(i, a));
+        })) {
+        case ag::EslesmeSirasi::Sonuc::simdi: break;
+        case ag::EslesmeSirasi::Sonuc::bekliyor: return;
+        case ag::EslesmeSirasi::Sonuc::dolu: cevap(jsonYanit(200, hataNesnesi(cokYanlisKodMetni()))); return;
+        }
+    cevap(istek(i, a));
+}
+
 json::Object EkDareSunucusu::durumBelgesi(const EkDareCihazi& kasa)
 {
     json::Object belge = EkDareIslemleri::ekDareDurumu(_d, kasa.masalar);
@@ -299,14 +337,14 @@ json::Object EkDareSunucusu::eslestir(const json::Object& govde, const QString& 
         if (_sinir.pencereDolu() && _yanlislar - _yenilemedeYanlislar >= _sinir.ayar().pencereEnFazla) {
             _yenilemedeYanlislar = _yanlislar;
             _ayarlar.ekDareKoduYenile();
-            OlayIslemleri::olayKaydet(_d, u"ekkasa"_s,
-                                      u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi ("_s + adres
-                                          + u")"_s);
+            _olaylar->yaz(u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi ("_s + adres + u")"_s);
         }
         return hataNesnesi(sel ? cokYanlisKodMetni() : yanlisKod);
     }
 
-    _sinir.dogru(adres);
+    _sinir.dogru(adres, kod);
+    if (_web)
+        _web->adresTanindi(QHostAddress(adres));
     const QString token = rastgeleBelirtec();
     QString ad = json::jStr(j["ad"]).trimmed();
     if (ad.isEmpty())

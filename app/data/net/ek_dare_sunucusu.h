@@ -11,6 +11,7 @@
 #include "core/json.h"
 #include "core/tarih.h"
 #include "data/net/eslesme_siniri.h"
+#include "data/net/http_sunucusu.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -28,11 +29,6 @@ class DareStore;
 class JovaSunucu;
 struct EkDareCihazi;
 
-namespace http {
-class Sunucu;
-struct Istek;
-struct Yanit;
-} // namespace http
 namespace ag {
 class Duyurucu;
 }
@@ -85,6 +81,7 @@ public:
     http::Sunucu* webSunucusu() const { return _web; }
 
     const std::optional<QString>& hata() const { return _hata; }
+    ag::EslesmeSiniri& eslesmeSiniri() { return _sinir; }
     const QMap<QString, Tarih>& sonGorulme() const { return _sonGorulme; }
     // Whether the register was heard from less than 6 s before `an`.
     bool bagli(const QString& id, const Tarih& an) const;
@@ -99,6 +96,9 @@ public:
 
     // One request as the port serves it.
     http::Yanit istek(const http::Istek& istek, const QHostAddress& adres);
+    // A pairing request as the port serves it: its code is compared when
+    // the allowance of wrong codes has room, else it waits its turn.
+    void eslestirIstegi(const http::Istek& istek, const QHostAddress& adres, const http::Sunucu::Cevap& cevap);
     // Pairing with a body and the peer's address: the reply object.
     json::Object eslestir(const json::Object& govde, const QString& adres);
     // The announcement datagram.
@@ -125,6 +125,8 @@ private:
     QPointer<JovaSunucu> _jova;
     QMap<QString, Tarih> _sonGorulme;
     ag::EslesmeSiniri _sinir;
+    ag::EslesmeSirasi* _sira;
+    ag::OlaySeyreltici* _olaylar;
     // Wrong codes since the start, and their number at the last renewal of
     // the code they caused.
     qint64 _yanlislar = 0;

@@ -1,8 +1,12 @@
 #include "data/net/eslesme_siniri.h"
 
 #include "core/saat.h"
+#include "data/parcalar/olay_islemleri.h"
 
 #include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <openssl/crypto.h>
 
@@ -30,6 +34,8 @@ QString cokYanlisKodMetni()
     return QStringLiteral("Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene.");
 }
 
+using namespace Qt::StringLiterals;
+
 namespace ag {
 
 namespace {
@@ -46,7 +52,8 @@ PinAnahtari anahtar(const QString& adres)
 
 EslesmeSiniri::EslesmeSiniri() : EslesmeSiniri(Ayar{}) {}
 
-EslesmeSiniri::EslesmeSiniri(const Ayar& ayar) : _ayar(ayar)
+EslesmeSiniri::EslesmeSiniri(const Ayar& ayar)
+    : _ayar(ayar), _payUs(qint64(ayar.payEnFazla) * ayar.payAraligiSn * Tarih::usSaniye), _payAni(saat::simdi())
 {
     PinDenemeSiniri::Kural k;
     k.serbestDeneme = ayar.adresBasina;
@@ -78,16 +85,56 @@ qint64 EslesmeSiniri::kilitKalanUs(const QString& adres) const
     return _adresler.kalanUs(anahtar(adres));
 }
 
-void EslesmeSiniri::dogru(const QString& adres)
+void EslesmeSiniri::dogru(const QString& adres, const QString& kod)
 {
     _adresler.say(anahtar(adres), true);
+    if (kod.isEmpty())
+        return;
+    // Only right codes come here, so the list grows with the venue's own
+    // devices; still, each address keeps its newest few and the list its
+    // newest addresses.
+    constexpr qsizetype adresBasina = 4;
+    constexpr qsizetype enFazlaAdres = 4096;
+    if (!_bilinenler.contains(adres) && _bilinenler.size() >= enFazlaAdres)
+        _bilinenler.clear();
+    QStringList& l = _bilinenler[adres];
+    l.removeAll(kod);
+    l.append(kod);
+    if (l.size() > adresBasina)
+        l.removeFirst();
+}
+
+bool EslesmeSiniri::bilinen(const QString& adres, const QString& kod) const
+{
+    bool var = false;
+    for (const QString& k : _bilinenler.value(adres))
+        var = sabitSureliEsit(k, kod) || var;
+    return var;
+}
+
+void EslesmeSiniri::doldur(const Tarih& simdi)
+{
+    const qint64 tam = qint64(_ayar.payEnFazla) * _ayar.payAraligiSn * Tarih::usSaniye;
+    // A clock put back refills nothing; one put forward fills at most up.
+    const qint64 gecen = std::max<qint64>(0, _payAni.usTo(simdi));
+    _payUs = std::min(tam, _payUs + gecen);
+    _payAni = simdi;
+}
+
+bool EslesmeSiniri::payVar()
+{
+    doldur(saat::simdi());
+    return _ayar.payEnFazla <= 0 || _payUs >= _ayar.payAraligiSn * Tarih::usSaniye;
 }
 
 EslesmeSiniri::Yanlis EslesmeSiniri::yanlis(const QString& adres)
 {
     const Tarih simdi = saat::simdi();
+    ++_toplam;
     _zamanlar.push_back(simdi);
     buda(simdi);
+    doldur(simdi);
+    _payUs = std::max<qint64>(0, _payUs - _ayar.payAraligiSn * Tarih::usSaniye);
     const PinAnahtari a = anahtar(adres);
     // A run that ended in a lock starts afresh once the lock is over.
     if (_adresler.yanlisSayisi(a) >= _ayar.adresBasina && _adresler.kalanUs(a) == 0)
@@ -99,6 +146,79 @@ EslesmeSiniri::Yanlis EslesmeSiniri::yanlis(const QString& adres)
     y.sayi = y.kilitlendi ? 0 : d.yanlis;
     y.pencerede = pencerede();
     return y;
+}
+
+EslesmeSirasi::EslesmeSirasi(EslesmeSiniri& sinir, QObject* ust) : QObject(ust), _sinir(sinir), _saat(new QTimer(this))
+{
+    // The allowance follows the register's clock; the line looks at it
+    // twice a second while somebody waits.
+    _saat->setInterval(500);
+    connect(_saat, &QTimer::timeout, this, &EslesmeSirasi::ilerle);
+}
+
+EslesmeSirasi::Sonuc EslesmeSirasi::sira(const QString& adres, const QString& kod, std::function<void()> dene)
+{
+    if (_sinir.bilinen(adres, kod) || (_sira.empty() && _sinir.payVar()))
+        return Sonuc::simdi;
+    const bool bekliyor =
+        std::any_of(_sira.cbegin(), _sira.cend(), [&adres](const Bekleyen& b) { return b.adres == adres; });
+    if (bekliyor || qsizetype(_sira.size()) >= enFazla)
+        return Sonuc::dolu;
+    _sira.push_back({adres, std::move(dene)});
+    _saat->start();
+    return Sonuc::bekliyor;
+}
+
+void EslesmeSirasi::ilerle()
+{
+    // Each turn may take the allowance (a wrong code) or not (a right
+    // code, a connection gone meanwhile).
+    while (!_sira.empty() && _sinir.payVar()) {
+        const std::function<void()> dene = std::move(_sira.front().dene);
+        _sira.pop_front();
+        dene();
+    }
+    if (_sira.empty())
+        _saat->stop();
+}
+
+OlaySeyreltici::OlaySeyreltici(DareStore& d, QString tur, QObject* ust)
+    : QObject(ust), _d(d), _tur(std::move(tur)), _saat(new QTimer(this))
+{
+    _saat->setInterval(1000);
+    connect(_saat, &QTimer::timeout, this, &OlaySeyreltici::ilerle);
+}
+
+void OlaySeyreltici::yaz(const QString& aciklama)
+{
+    const Tarih simdi = saat::simdi();
+    const bool sessiz = !_sonYazilan || _sonYazilan->usTo(simdi) >= araligiSn * Tarih::usSaniye
+                        || simdi < *_sonYazilan;
+    if (sessiz && _biriken == 0) {
+        _sonYazilan = simdi;
+        OlayIslemleri::olayKaydet(_d, _tur, aciklama);
+        return;
+    }
+    _sonAciklama = aciklama;
+    ++_biriken;
+    _saat->start();
+}
+
+void OlaySeyreltici::ilerle()
+{
+    if (_biriken == 0) {
+        _saat->stop();
+        return;
+    }
+    const Tarih simdi = saat::simdi();
+    if (_sonYazilan && _sonYazilan->usTo(simdi) < araligiSn * Tarih::usSaniye && !(simdi < *_sonYazilan))
+        return;
+    _sonYazilan = simdi;
+    const QString aciklama =
+        _sonAciklama + u" (son bir dakikada "_s + QString::number(_biriken) + u" kez)"_s;
+    _biriken = 0;
+    _saat->stop();
+    OlayIslemleri::olayKaydet(_d, _tur, aciklama);
 }
 
 } // namespace ag

@@ -3,18 +3,31 @@
 // has a run of free tries, after which it is locked for a while; beside it
 // a window over every address together counts the wrong codes that came in
 // lately, so that a server can answer a flood of guesses from changing
-// addresses (the secondary-register server renews its code). The window
-// never refuses a right code: a flood from elsewhere must not keep the
-// venue's own devices out. The per-address count is the register's
-// wrong-try service (PinDenemeSiniri); kept in memory only.
+// addresses (the secondary-register server renews its code). Over every
+// address together a port has an allowance of wrong codes that fills again
+// slowly (one every 6 s, 30 at most): a code is compared only while it
+// holds one, so that however many addresses guess, a six-digit code takes
+// weeks to find. A code waits its turn meanwhile (see `EslesmeSirasi`),
+// except the code an address paired with before, which a device that
+// reconnects sends again and which is taken at once. The per-address count
+// is the register's wrong-try service (PinDenemeSiniri); kept in memory
+// only.
 
 #include "core/tarih.h"
 #include "data/pin_deneme_siniri.h"
 
 #include <QByteArrayView>
+#include <QHash>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
+#include <functional>
+#include <optional>
+
+class DareStore;
+class QTimer;
 
 // Whether two secrets (codes, keys, tokens, digests) are equal, in a time
 // that does not depend on where they first differ.
@@ -39,6 +52,8 @@ public:
         qint64 kilitSn = 600;     // how long the address stays locked
         int pencereEnFazla = 30;  // wrong codes of all addresses that fill the window
         qint64 pencereSn = 600;   // how far back that count looks
+        int payEnFazla = 30;      // wrong codes of all addresses taken in a row
+        qint64 payAraligiSn = 6;  // after which one more comes back every so often
     };
 
     enum class Izin { var, adresKilitli };
@@ -65,17 +80,96 @@ public:
     // How long the address stays locked, 0 when it is not.
     qint64 kilitKalanUs(const QString& adres) const;
     // A right code forgets the address's run; the window keeps its count.
-    void dogru(const QString& adres);
+    // The code is remembered as the address's own.
+    void dogru(const QString& adres, const QString& kod = {});
     Yanlis yanlis(const QString& adres);
     // Wrong codes of every address within the window (after the last prune).
     qsizetype pencerede() const { return qsizetype(_zamanlar.size()); }
+    // Wrong codes since the start.
+    qint64 toplamYanlis() const { return _toplam; }
+
+    // Whether the port's allowance holds a wrong code: a code may be
+    // compared now. Each wrong code takes one.
+    bool payVar();
+    // Whether the address paired with this code before (in this run).
+    bool bilinen(const QString& adres, const QString& kod) const;
 
 private:
     void buda(const Tarih& simdi);
+    void doldur(const Tarih& simdi);
 
     Ayar _ayar;
     PinDenemeSiniri _adresler;
     std::deque<Tarih> _zamanlar;
+    qint64 _toplam = 0;
+    // The allowance, in microseconds' worth of wrong codes (one is
+    // payAraligiSn long), as it stood at `_payAni`.
+    qint64 _payUs;
+    Tarih _payAni;
+    // Codes that paired, by address; a few per address, the newest last.
+    QHash<QString, QStringList> _bilinenler;
+};
+
+// Pairing attempts of a port waiting for its allowance of wrong codes. An
+// attempt is let through at once while the allowance holds one (or when it
+// brings the code its address paired with before); else it waits its turn,
+// one per address and a bounded number in all, and is let through when the
+// allowance has one again. The owner answers the attempts that find the
+// line full without comparing their codes.
+class EslesmeSirasi final : public QObject
+{
+    Q_DISABLE_COPY_MOVE(EslesmeSirasi)
+
+public:
+    enum class Sonuc { simdi, bekliyor, dolu };
+    static constexpr int enFazla = 16;
+
+    EslesmeSirasi(EslesmeSiniri& sinir, QObject* ust = nullptr);
+
+    // `simdi`: compare it now; `bekliyor`: `dene` runs when its turn comes
+    // (the owner checks there that its connection is still open); `dolu`:
+    // refuse it.
+    Sonuc sira(const QString& adres, const QString& kod, std::function<void()> dene);
+    qsizetype bekleyen() const { return qsizetype(_sira.size()); }
+    // Lets through what the allowance takes now (the timer does it too).
+    void ilerle();
+
+private:
+    struct Bekleyen
+    {
+        QString adres;
+        std::function<void()> dene;
+    };
+
+    EslesmeSiniri& _sinir;
+    std::deque<Bekleyen> _sira;
+    QTimer* _saat;
+};
+
+// The events of a pairing server that a guesser can repeat at will (a
+// renewed code, a locked address): the first of a spell is written at
+// once, the ones after it within a minute are counted and written as one,
+// with their count, when the minute is over. Written through the store's
+// event operation.
+class OlaySeyreltici final : public QObject
+{
+    Q_DISABLE_COPY_MOVE(OlaySeyreltici)
+
+public:
+    static constexpr qint64 araligiSn = 60;
+
+    OlaySeyreltici(DareStore& d, QString tur, QObject* ust = nullptr);
+    void yaz(const QString& aciklama);
+    // Writes the gathered ones once their minute is over (the timer does it too).
+    void ilerle();
+
+private:
+    DareStore& _d;
+    QString _tur;
+    std::optional<Tarih> _sonYazilan;
+    QString _sonAciklama;
+    int _biriken = 0;
+    QTimer* _saat;
 };
 
 } // namespace ag

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -24,6 +25,8 @@ int programdakiAcik = 0;
 
 // The timer that closes a WebSocket which has not paired in time.
 const QString eslesmeSaati = u"eslesmeSaati"_s;
+// The count of a connection, a child of its socket.
+const QString sayimAdi = u"baglantiSayimi"_s;
 
 // The peer's address as one key whether it came as IPv4 or as IPv4 mapped
 // into IPv6.
@@ -36,14 +39,66 @@ QHostAddress adresAnahtari(const QHostAddress& a)
 
 } // namespace
 
+// A connection's place in the counts, from its accept until it is gone: a
+// child of its socket, handed on to the WebSocket an upgrade makes of it,
+// and given back once (when it ends, when it is closed to make room, or
+// when the object that holds it goes).
+class Sunucu::Sayim final : public QObject
+{
+public:
+    Sayim(Sunucu& sunucu, QTcpSocket* soket, const QHostAddress& adres)
+        : QObject(soket), adres(adres), uzakPort(soket->peerPort()), tcp(soket), _sunucu(&sunucu)
+    {
+        setObjectName(sayimAdi);
+    }
+    ~Sayim() override { birak(); }
+
+    static Sayim* ait(QObject* o)
+    {
+        return o ? static_cast<Sayim*>(o->findChild<QObject*>(sayimAdi, Qt::FindDirectChildrenOnly)) : nullptr;
+    }
+
+    void birak()
+    {
+        if (Sunucu* s = std::exchange(_sunucu, nullptr))
+            s->birak(this);
+    }
+    // The server goes first: nothing is given back to it.
+    void unut() { _sunucu = nullptr; }
+    Sunucu* sunucu() const { return _sunucu; }
+
+    // Closed to make room: given back now, not once the socket is gone.
+    void kapat()
+    {
+        birak();
+        if (ws)
+            ws->abort();
+        else if (tcp)
+            tcp->abort();
+    }
+
+    const QHostAddress adres;
+    const quint16 uzakPort;
+    QPointer<QTcpSocket> tcp;
+    QPointer<QWebSocket> ws;
+    // Showed a token or paired: never closed to make room.
+    bool tanindi = false;
+    // Handed to the WebSocket server, upgrade not yet made.
+    bool yukseliyor = false;
+
+private:
+    Sunucu* _sunucu;
+};
+
 // One connection from its first byte to the answer: reads the head by
 // peeking, so that a WebSocket handshake can be handed over unread, then
 // the body in pieces, answers once and closes.
 class Sunucu::Baglanti final : public QObject
 {
 public:
-    Baglanti(Sunucu& sunucu, QTcpSocket* soket)
-        : QObject(soket), _sunucu(sunucu), _soket(soket), _saat(new QTimer(this)), _govdeSaati(new QTimer(this))
+    Baglanti(Sunucu& sunucu, QTcpSocket* soket, Sayim* sayim)
+        : QObject(soket), _sunucu(sunucu), _soket(soket), _sayim(sayim), _saat(new QTimer(this)),
+          _govdeSaati(new QTimer(this))
     {
         _saat->setSingleShot(true);
         _govdeSaati->setSingleShot(true);
@@ -59,7 +114,7 @@ public:
 private:
     void oku()
     {
-        if (_bitti)
+        if (_bitti || _bekliyor)
             return;
         if (!_basOkundu) {
             const QByteArray gorulen = _soket->peek(_sunucu._sinir.basEnFazla + 1);
@@ -67,8 +122,12 @@ private:
             if (b.durum == Okuma::eksik)
                 return;
             if (b.durum != Okuma::tamam) {
-                bitir(hataYaniti(b.durum));
+                bitir(_sunucu.hataYaniti(b.durum));
                 return;
+            }
+            if (_sunucu._tanitim && _sunucu._tanitim(b.istek) && _sayim) {
+                _sayim->tanindi = true;
+                _sunucu.adresTanindi(_sayim->adres);
             }
             if (b.istek.yukseltme()) {
                 if (_sunucu._wsYollari.contains(b.istek.yol)) {
@@ -84,7 +143,7 @@ private:
             // request alike, is read through and dropped.
             const bool digerine = _sunucu._diger && !_sunucu.yolVar(b.istek);
             if (b.govdeBoyu > _tutulur && !_sunucu._fazlasiOkunur && !digerine) {
-                bitir(hataYaniti(Okuma::govdeBuyuk));
+                bitir(_sunucu.hataYaniti(Okuma::govdeBuyuk));
                 return;
             }
             _soket->read(b.basBoyu);
@@ -113,7 +172,17 @@ private:
             _saat->start(_sunucu._zaman.parca);
         if (_kalan > 0)
             return;
-        bitir(_sunucu.yonlendir(_istek, _soket->peerAddress()));
+        // The answer may come later; nothing more is read meanwhile.
+        _bekliyor = true;
+        _saat->stop();
+        _govdeSaati->stop();
+        const QPointer<Baglanti> b(this);
+        _sunucu.yonlendir(_istek, _soket->peerAddress(),
+                          {[b](const Yanit& y) {
+                               if (b)
+                                   b->bitir(y);
+                           },
+                           [b] { return b && b->_soket->state() == QAbstractSocket::ConnectedState; }});
     }
 
     void devret()
@@ -123,6 +192,14 @@ private:
         _govdeSaati->stop();
         disconnect(_soket, nullptr, this, nullptr);
         disconnect(_soket, &QTcpSocket::disconnected, _soket, &QObject::deleteLater);
+        if (_sayim) {
+            _sayim->yukseliyor = true;
+            // A handshake that never completes gives its count back too.
+            connect(_soket, &QTcpSocket::disconnected, _sayim, [s = _sayim] {
+                if (s && s->yukseliyor)
+                    s->birak();
+            });
+        }
         QTcpSocket* soket = _soket;
         Sunucu& sunucu = _sunucu;
         deleteLater();
@@ -148,10 +225,12 @@ private:
 
     Sunucu& _sunucu;
     QTcpSocket* _soket;
+    QPointer<Sayim> _sayim;
     QTimer* _saat;
     QTimer* _govdeSaati;
     bool _basOkundu = false;
     bool _bitti = false;
+    bool _bekliyor = false; // the route answers later
     Istek _istek;
     qint64 _kalan = 0;
     qint64 _tutulur = 0; // bytes of the body kept
@@ -162,6 +241,10 @@ Sunucu::Sunucu(const Sinirlar& sinir, QObject* parent)
       _ws(new QWebSocketServer(u"Dare"_s, QWebSocketServer::NonSecureMode, this))
 {
     qRegisterMetaType<QWebSocket*>();
+    // A long listening queue: when a flood fills a short one, the system
+    // drops a new peer's connection attempt and the peer tries again only
+    // a second or more later, a paired register's request among them.
+    _tcp->setListenBacklogSize(1024);
     _dinlenme->setSingleShot(true);
     connect(_dinlenme, &QTimer::timeout, this, [this] {
         if (_tcp->isListening())
@@ -175,6 +258,18 @@ Sunucu::Sunucu(const Sinirlar& sinir, QObject* parent)
     connect(_tcp, &QTcpServer::acceptError, this, &Sunucu::kabulHatasi);
     connect(_ws, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* ws = _ws->nextPendingConnection()) {
+            // The count moves from the socket to the WebSocket made of it
+            // (the same peer's address and port), and is given back when
+            // the WebSocket ends or goes.
+            const QHostAddress adres = adresAnahtari(ws->peerAddress());
+            for (Sayim* s : std::as_const(_sayimlar))
+                if (s->yukseliyor && s->uzakPort == ws->peerPort() && s->adres == adres) {
+                    s->yukseliyor = false;
+                    s->ws = ws;
+                    s->setParent(ws);
+                    connect(ws, &QWebSocket::disconnected, s, &Sayim::birak);
+                    break;
+                }
             const QByteArray yol = ws->requestUrl().path().toUtf8();
             nabizTut(ws, _nabiz);
             auto* saat = new QTimer(ws);
@@ -191,13 +286,45 @@ Sunucu::~Sunucu()
 {
     // Connections that outlive the server (WebSockets handed on) are no
     // longer counted.
+    for (Sayim* s : std::as_const(_sayimlar))
+        s->unut();
+    _sayimlar.clear();
     programdakiAcik -= _acik;
 }
 
 void Sunucu::tanindi(QWebSocket* ws)
 {
-    if (ws)
-        delete ws->findChild<QTimer*>(eslesmeSaati, Qt::FindDirectChildrenOnly);
+    if (!ws)
+        return;
+    delete ws->findChild<QTimer*>(eslesmeSaati, Qt::FindDirectChildrenOnly);
+    if (Sayim* s = Sayim::ait(ws)) {
+        s->tanindi = true;
+        if (Sunucu* sunucu = s->sunucu())
+            sunucu->adresTanindi(s->adres);
+    }
+}
+
+void Sunucu::sirada(QWebSocket* ws)
+{
+    if (!ws)
+        return;
+    if (QTimer* t = ws->findChild<QTimer*>(eslesmeSaati, Qt::FindDirectChildrenOnly))
+        t->stop();
+}
+
+void Sunucu::adresTanindi(const QHostAddress& adres)
+{
+    _taninanlar.insert(adresAnahtari(adres));
+}
+
+bool Sunucu::taninanAdres(const QHostAddress& adres) const
+{
+    return _taninanlar.contains(adresAnahtari(adres));
+}
+
+int Sunucu::adrestekiAcik(const QHostAddress& adres) const
+{
+    return _adresler.value(adresAnahtari(adres));
 }
 
 int Sunucu::hepsininAcigi()
@@ -239,6 +366,12 @@ void Sunucu::yolEkle(const QByteArray& yontem, const QByteArray& yol, Isleyici i
     _yollar[yol][yontem] = Yol{std::move(isleyici), govdeEnFazla};
 }
 
+void Sunucu::sonraYolEkle(const QByteArray& yontem, const QByteArray& yol, SonraIsleyici isleyici,
+                          std::optional<qint64> govdeEnFazla)
+{
+    _yollar[yol][yontem] = Yol{{}, govdeEnFazla, std::move(isleyici)};
+}
+
 void Sunucu::webSocketYolu(const QByteArray& yol)
 {
     if (!_wsYollari.contains(yol))
@@ -278,44 +411,68 @@ QString Sunucu::hata() const
 void Sunucu::yeni()
 {
     while (QTcpSocket* s = _tcp->nextPendingConnection())
-        if (say(s))
-            new Baglanti(*this, s);
+        if (Sayim* sayim = say(s))
+            new Baglanti(*this, s, sayim);
 }
 
-bool Sunucu::say(QTcpSocket* soket)
+Sunucu::Sayim* Sunucu::say(QTcpSocket* soket)
 {
     const QHostAddress adres = adresAnahtari(soket->peerAddress());
     const int adresteki = _adresler.value(adres);
+    const auto dolu = [this](QString& neden) {
+        if (programdakiAcik >= programTavani())
+            neden = u"programın açık bağlantı sınırı ("_s + QString::number(programTavani()) + u") doldu"_s;
+        else if (_acik >= _tavan.portBasina)
+            neden = QString::number(_tavan.portBasina) + u" açık bağlantı sınırı doldu"_s;
+        return !neden.isEmpty();
+    };
+    const bool adresDolu = adresteki >= _tavan.adresBasina;
     QString neden;
-    if (programdakiAcik >= programTavani())
-        neden = u"programın açık bağlantı sınırı ("_s + QString::number(programTavani()) + u") doldu"_s;
-    else if (_acik >= _tavan.portBasina)
-        neden = QString::number(_tavan.portBasina) + u" açık bağlantı sınırı doldu"_s;
-    else if (adresteki >= _tavan.adresBasina)
+    if (!dolu(neden) && adresDolu) {
         neden = adres.toString() + u" adresinden "_s + QString::number(_tavan.adresBasina)
                 + u" açık bağlantı sınırı doldu"_s;
+    } else if (!neden.isEmpty() && !adresDolu && _taninanlar.contains(adres)) {
+        // A paired peer is not shut out by a flood: the oldest connection
+        // that has shown neither a token nor a pairing makes room.
+        const auto eski = std::find_if(_sayimlar.cbegin(), _sayimlar.cend(), [](const Sayim* s) { return !s->tanindi; });
+        if (eski != _sayimlar.cend()) {
+            (*eski)->kapat();
+            neden.clear();
+            (void)dolu(neden);
+        }
+    }
     if (!neden.isEmpty()) {
         soket->abort();
         soket->deleteLater();
         reddet(neden);
-        return false;
+        return nullptr;
     }
     ++_acik;
     ++_adresler[adres];
     ++programdakiAcik;
-    connect(soket, &QObject::destroyed, this, [this, adres] {
-        --_acik;
-        --programdakiAcik;
-        if (const auto it = _adresler.find(adres); it != _adresler.end() && --*it <= 0)
-            _adresler.erase(it);
-        // A descriptor came free: accepting may go on.
-        if (_dinlenme->isActive()) {
-            _dinlenme->stop();
-            if (_tcp->isListening())
-                _tcp->resumeAccepting();
-        }
-    });
-    return true;
+    auto* s = new Sayim(*this, soket, adres);
+    _sayimlar.append(s);
+    return s;
+}
+
+void Sunucu::birak(Sayim* s)
+{
+    _sayimlar.removeOne(s);
+    --_acik;
+    --programdakiAcik;
+    if (const auto it = _adresler.find(s->adres); it != _adresler.end() && --*it <= 0)
+        _adresler.erase(it);
+    // A descriptor came free: accepting may go on.
+    if (_dinlenme->isActive()) {
+        _dinlenme->stop();
+        if (_tcp->isListening())
+            _tcp->resumeAccepting();
+    }
+}
+
+Yanit Sunucu::hataYaniti(Okuma durum) const
+{
+    return _hataYaniti ? _hataYaniti(durum) : http::hataYaniti(durum);
 }
 
 void Sunucu::kabulHatasi()
@@ -361,23 +518,31 @@ qint64 Sunucu::govdeSiniri(const Istek& istek) const
     return std::min(_sinir.govdeEnFazla, r->govdeEnFazla.value_or(_sinir.govdeEnFazla));
 }
 
-Yanit Sunucu::yonlendir(const Istek& istek, const QHostAddress& adres) const
+void Sunucu::yonlendir(const Istek& istek, const QHostAddress& adres, const Cevap& cevap) const
 {
     const auto yol = _yollar.constFind(istek.yol);
     const bool yolVar = yol != _yollar.cend();
     const auto r = yolVar ? yol->constFind(istek.yontem) : decltype(yol->constFind(istek.yontem))();
-    if ((!yolVar || r == yol->cend()) && _diger)
-        return _diger(istek, adres);
-    if (!yolVar)
-        return Yanit::metin(404, "Not Found");
+    if ((!yolVar || r == yol->cend()) && _diger) {
+        cevap(_diger(istek, adres));
+        return;
+    }
+    if (!yolVar) {
+        cevap(Yanit::metin(404, "Not Found"));
+        return;
+    }
     if (r == yol->cend()) {
         QList<QByteArray> izinli = yol->keys();
         std::sort(izinli.begin(), izinli.end());
         Yanit y = Yanit::metin(405, "Method Not Allowed");
         y.basliklar.append({"Allow", izinli.join(", ")});
-        return y;
+        cevap(y);
+        return;
     }
-    return r->isleyici(istek, adres);
+    if (r->sonra)
+        r->sonra(istek, adres, cevap);
+    else
+        cevap(r->isleyici(istek, adres));
 }
 
 void Sunucu::nabizTut(QWebSocket* ws, std::chrono::milliseconds aralik)

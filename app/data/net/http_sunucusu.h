@@ -14,6 +14,10 @@
 // (so that the data file's writes always find a descriptor), and when the
 // system runs out of descriptors the port stops accepting for a moment
 // instead of spinning. A refusal is told once per spell to the owner.
+// A connection is counted from its accept until it is gone, whatever it
+// became (a WebSocket too). A port at its cap still takes a connection from
+// an address whose peer has paired or shown its token: the oldest
+// connection that has shown neither is closed to make room.
 
 #include "core/http/http_basi.h"
 
@@ -21,6 +25,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <chrono>
 #include <functional>
@@ -42,6 +47,16 @@ class Sunucu final : public QObject
 public:
     // What a route answers a request with; the peer's address comes along.
     using Isleyici = std::function<Yanit(const Istek& istek, const QHostAddress& adres)>;
+    // The same for a route that answers later: the answer goes to `cevap`,
+    // which does nothing once the connection is gone.
+    struct Cevap
+    {
+        std::function<void(const Yanit&)> yaz;
+        // Whether the connection is still open to take it.
+        std::function<bool()> acik;
+        void operator()(const Yanit& y) const { yaz(y); }
+    };
+    using SonraIsleyici = std::function<void(const Istek& istek, const QHostAddress& adres, Cevap cevap)>;
 
     struct Zamanlar
     {
@@ -71,6 +86,15 @@ public:
     // A route; `govdeEnFazla` bounds its body below the server's limit.
     void yolEkle(const QByteArray& yontem, const QByteArray& yol, Isleyici isleyici,
                  std::optional<qint64> govdeEnFazla = std::nullopt);
+    void sonraYolEkle(const QByteArray& yontem, const QByteArray& yol, SonraIsleyici isleyici,
+                      std::optional<qint64> govdeEnFazla = std::nullopt);
+    // The answer to a request the server refuses by itself (its head or
+    // body too large, unreadable); plain text by default.
+    void hataYanitlari(std::function<Yanit(Okuma)> yanit) { _hataYaniti = std::move(yanit); }
+    // Whether a request's head shows the peer as one of the port's own (a
+    // token it handed out): such a connection is never closed to make room,
+    // and its address counts as a paired peer's.
+    void tanitimSinamasi(std::function<bool(const Istek& bas)> sinama) { _tanitim = std::move(sinama); }
     // What answers a request no route takes (instead of 404 or 405); its
     // body is read through and dropped.
     void digerleri(Isleyici isleyici) { _diger = std::move(isleyici); }
@@ -96,8 +120,17 @@ public:
     // Connections of this port open now.
     int acikBaglanti() const { return _acik; }
 
-    // The WebSocket paired or said hello: its pairing deadline is lifted.
+    // The WebSocket paired or said hello: its pairing deadline is lifted,
+    // and its address counts as a paired peer's on its port.
     static void tanindi(QWebSocket* ws);
+    // The WebSocket waits for its turn to have its pairing code compared:
+    // its pairing deadline stops (the wait is bounded by the owner).
+    static void sirada(QWebSocket* ws);
+    // A peer at `adres` paired by other means (a request's code).
+    void adresTanindi(const QHostAddress& adres);
+    bool taninanAdres(const QHostAddress& adres) const;
+    // Connections of this port open now from the address.
+    int adrestekiAcik(const QHostAddress& adres) const;
 
     // Open connections of every server of the program together, and the
     // most it takes: the descriptor limit less what the rest of the
@@ -125,15 +158,20 @@ private:
     {
         Isleyici isleyici;
         std::optional<qint64> govdeEnFazla;
+        SonraIsleyici sonra = {};
     };
     class Baglanti;
+    class Sayim;
+    friend class Sayim;
 
     void yeni();
     void kabulHatasi();
     void reddet(const QString& neden);
-    bool say(QTcpSocket* soket);
+    Sayim* say(QTcpSocket* soket);
+    void birak(Sayim* s);
     void devret(QTcpSocket* soket);
-    Yanit yonlendir(const Istek& istek, const QHostAddress& adres) const;
+    void yonlendir(const Istek& istek, const QHostAddress& adres, const Cevap& cevap) const;
+    Yanit hataYaniti(Okuma durum) const;
     // The body limit of the route a head names; none when there is no such
     // route (its answer needs no body).
     qint64 govdeSiniri(const Istek& istek) const;
@@ -144,6 +182,10 @@ private:
     Tavanlar _tavan;
     int _acik = 0;
     QHash<QHostAddress, int> _adresler; // open connections per peer address
+    QList<Sayim*> _sayimlar;            // open connections, oldest first
+    QSet<QHostAddress> _taninanlar;     // addresses whose peer paired or showed its token
+    std::function<bool(const Istek&)> _tanitim;
+    std::function<Yanit(Okuma)> _hataYaniti;
     QTimer* _dinlenme;
     std::function<void(const QString&)> _bildir;
     std::optional<std::chrono::steady_clock::time_point> _sonBildirim;

@@ -26,7 +26,8 @@ qsizetype soketKarakterSayisi(const QString& s)
 } // namespace
 
 SoketSunucusu::SoketSunucusu(DareStore& d, Ayar ayar, Isleyiciler isleyiciler)
-    : _d(d), _ayar(std::move(ayar)), _is(std::move(isleyiciler))
+    : _d(d), _ayar(std::move(ayar)), _is(std::move(isleyiciler)), _sira(new ag::EslesmeSirasi(_sinir, this)),
+      _olaylar(new ag::OlaySeyreltici(d, _ayar.olayTuru, this))
 {
 }
 
@@ -147,18 +148,29 @@ void SoketSunucusu::kapat(const BaglantiP& b)
         b->ws->close();
 }
 
+ag::EslesmeSirasi::Sonuc SoketSunucusu::sira(const BaglantiP& b, const QString& kod, std::function<void()> dene)
+{
+    const auto sonuc = _sira->sira(b->adres, kod, [b, dene = std::move(dene)] {
+        if (!b->kapandi && (b->giden || (b->ws && b->ws->state() == QAbstractSocket::ConnectedState)))
+            dene();
+    });
+    // A connection that waits its turn is not closed by its pairing
+    // deadline; the line is short and moves on.
+    if (sonuc == ag::EslesmeSirasi::Sonuc::bekliyor && b->ws)
+        Sunucu::sirada(b->ws);
+    return sonuc;
+}
+
 void SoketSunucusu::yanlisKod(const QString& adres)
 {
     if (_sinir.yanlis(adres).kilitlendi)
-        OlayIslemleri::olayKaydet(_d, _ayar.olayTuru,
-                                  _ayar.ad + u": "_s + adres + u" adresinden "_s
-                                      + QString::number(_sinir.ayar().adresBasina)
-                                      + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
+        _olaylar->yaz(_ayar.ad + u": "_s + adres + u" adresinden "_s + QString::number(_sinir.ayar().adresBasina)
+                      + u" kez yanlış eşleşme kodu denendi, 10 dakika engellendi"_s);
 }
 
-void SoketSunucusu::eslesti(const BaglantiP& b, const QString& adres)
+void SoketSunucusu::eslesti(const BaglantiP& b, const QString& adres, const QString& kod)
 {
-    _sinir.dogru(adres);
+    _sinir.dogru(adres, kod);
     if (b && b->ws)
         Sunucu::tanindi(b->ws);
 }

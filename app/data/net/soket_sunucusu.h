@@ -119,13 +119,18 @@ public:
     static void yaz(const BaglantiP& b, const json::Object& o);
     static void kapat(const BaglantiP& b);
 
-    // Wrong pairing codes: whether an address may try, a wrong code from
-    // it (the event when it locks the address), and a pairing, which also
-    // lifts the connection's pairing deadline.
+    // Wrong pairing codes: whether an address may try, its turn to have a
+    // code compared, a wrong code from it (the event when it locks the
+    // address), and a pairing, which also lifts the connection's pairing
+    // deadline and remembers the code as the address's own.
     ag::EslesmeSiniri& sinir() { return _sinir; }
+    ag::EslesmeSirasi& eslesmeSirasi() { return *_sira; }
     bool denenebilir(const QString& adres) { return _sinir.izin(adres) == ag::EslesmeSiniri::Izin::var; }
+    // `simdi`: compare the code now; `bekliyor`: `dene` runs when its turn
+    // comes, unless the connection closed meanwhile; `dolu`: refuse it.
+    ag::EslesmeSirasi::Sonuc sira(const BaglantiP& b, const QString& kod, std::function<void()> dene);
     void yanlisKod(const QString& adres);
-    void eslesti(const BaglantiP& b, const QString& adres);
+    void eslesti(const BaglantiP& b, const QString& adres, const QString& kod);
 
 private:
     void yeniBaglanti(QWebSocket* ws);
@@ -136,6 +141,8 @@ private:
     Sunucu* _web = nullptr;
     QTimer* _tik = nullptr;
     ag::EslesmeSiniri _sinir;
+    ag::EslesmeSirasi* _sira;
+    ag::OlaySeyreltici* _olaylar;
 };
 
 } // namespace http

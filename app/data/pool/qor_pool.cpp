@@ -208,7 +208,7 @@ void QorPool::mesaj(const BaglantiP& b, const json::Object& o)
     komut(*b->masaId, o, b);
 }
 
-void QorPool::merhaba(const BaglantiP& b, const json::Object& m)
+void QorPool::merhaba(const BaglantiP& b, const json::Object& m, bool sirada)
 {
     // An address that tried too many wrong codes: closed without a word.
     // The page forgets its code only on a refusal, so a tablet whose code
@@ -222,6 +222,15 @@ void QorPool::merhaba(const BaglantiP& b, const json::Object& m)
     if (k.is_int64() || k.is_uint64())
         kod = QString::fromStdString(json::yaz(k));
     kod = kod.trimmed();
+    // A code is compared only when the port's allowance of wrong codes has
+    // room; else it waits its turn, or the connection is closed without a
+    // word (as for a locked address) when the line is full.
+    if (!sirada)
+        switch (_soket.sira(b, kod, [this, b, m] { merhaba(b, m, true); })) {
+        case ag::EslesmeSirasi::Sonuc::simdi: break;
+        case ag::EslesmeSirasi::Sonuc::bekliyor: return;
+        case ag::EslesmeSirasi::Sonuc::dolu: kapat(b); return;
+        }
     const std::optional<QString> masaId = poolKodunMasasi(_d, kod);
     const Station* st = masaId ? _d.stationById(*masaId) : nullptr;
     if (!st || !st->bilardo() || !_ayarlar.modulAcik(Modul::qorPool)) {
@@ -231,7 +240,7 @@ void QorPool::merhaba(const BaglantiP& b, const json::Object& m)
         kapat(b);
         return;
     }
-    _soket.eslesti(b, b->adres);
+    _soket.eslesti(b, b->adres, kod);
     const QString id = *masaId;
     b->masaId = id;
     _soketler[id].push_back(b);

@@ -103,7 +103,8 @@ public:
 
 private:
     void mesaj(const BaglantiP& b, const json::Object& m);
-    void merhaba(const BaglantiP& b, const json::Object& m);
+    // `sirada`: its turn to have the code compared has come.
+    void merhaba(const BaglantiP& b, const json::Object& m, bool sirada = false);
     void komut(const QString& masaId, const json::Object& m, const BaglantiP& b);
     void skor(const QString& masaId, const json::Object& m);
     void sureIstegi(const QString& masaId, const json::Object& m, const BaglantiP& b);

@@ -315,7 +315,7 @@ void QorTv::mesaj(const BaglantiP& b, const json::Object& o)
     }
 }
 
-void QorTv::merhaba(const BaglantiP& b, const json::Object& m)
+void QorTv::merhaba(const BaglantiP& b, const json::Object& m, bool sirada)
 {
     // An address that tried too many wrong codes: closed without a word, so
     // that an app whose code is right keeps it and comes back after the lock.
@@ -330,6 +330,15 @@ void QorTv::merhaba(const BaglantiP& b, const json::Object& m)
     if (k.is_int64() || k.is_uint64() || k.is_double())
         kod = QString::fromStdString(json::yaz(k));
     kod = kod.trimmed();
+    // A code is compared only when the port's allowance of wrong codes has
+    // room; else it waits its turn, or the connection is closed without a
+    // word (as for a locked address) when the line is full.
+    if (!sirada)
+        switch (_soket.sira(b, kod, [this, b, m] { merhaba(b, m, true); })) {
+        case ag::EslesmeSirasi::Sonuc::simdi: break;
+        case ag::EslesmeSirasi::Sonuc::bekliyor: return;
+        case ag::EslesmeSirasi::Sonuc::dolu: kapat(b); return;
+        }
     std::optional<AgCihazKaydi> kayitBulunan;
     if (!kod.isEmpty())
         for (const AgCihazKaydi& r : _d.agCihazlari)
@@ -342,7 +351,7 @@ void QorTv::merhaba(const BaglantiP& b, const json::Object& m)
         kapat(b);
         return;
     }
-    _soket.eslesti(b, adres);
+    _soket.eslesti(b, adres, kod);
     AgCihazKaydi r = *kayitBulunan;
     kod = r.tvKod;
     b->kod = kod;

@@ -118,7 +118,8 @@ public:
 
 private:
     void mesaj(const BaglantiP& b, const json::Object& m);
-    void merhaba(const BaglantiP& b, const json::Object& m);
+    // `sirada`: its turn to have the code compared has come.
+    void merhaba(const BaglantiP& b, const json::Object& m, bool sirada = false);
     void bitti(const BaglantiP& b);
     void kapat(const BaglantiP& b) { http::SoketSunucusu::kapat(b); }
     void yaz(const BaglantiP& b, const QString& m) { http::SoketSunucusu::yaz(b, m); }

@@ -9,6 +9,7 @@
 #include "features/shell/yapi_taslari.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -30,6 +31,26 @@ MenuSatirDugmesi::MenuSatirDugmesi(const MenuSatiri& satir, const QString& yazi,
     setFixedHeight(38);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _ikon = cerceveSimgesi(satir.simge, secili ? QColor(Qt::white) : DareRenk::c(r.menuYazi), 20);
+}
+
+namespace {
+
+// The badge's pill: at least 20 wide, the count and 10 more.
+int rozetGenisligi(int rozet)
+{
+    if (rozet <= 0)
+        return 0;
+    return std::max(20, QFontMetrics(Tema::yazi(11, 700)).horizontalAdvance(QString::number(rozet)) + 10);
+}
+
+} // namespace
+
+int MenuSatirDugmesi::gerekenGenislik(const QString& yazi, int rozet)
+{
+    // The row's margins (8 each side), the icon's place (42), the text in
+    // bold, the room after it (10) and the badge with its gap.
+    const int rozetYeri = rozet > 0 ? rozetGenisligi(rozet) + 6 : 0;
+    return 8 + 42 + QFontMetrics(Tema::yazi(14, 700)).horizontalAdvance(yazi) + 1 + rozetYeri + 10 + 8;
 }
 
 void MenuSatirDugmesi::paintEvent(QPaintEvent*)
@@ -57,7 +78,7 @@ void MenuSatirDugmesi::paintEvent(QPaintEvent*)
     if (_rozet > 0) {
         const QString s = QString::number(_rozet);
         const QFont f = Tema::yazi(11, 700);
-        const int gen = std::max(20, QFontMetrics(f).horizontalAdvance(s) + 10);
+        const int gen = rozetGenisligi(_rozet);
         const QRectF rozet(sag - gen, height() / 2.0 - 10, gen, 20);
         p.setPen(Qt::NoPen);
         p.setBrush(DareRenk::c(r.hata));
@@ -85,7 +106,8 @@ MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
     _liste = new QVBoxLayout(ic);
     _liste->setContentsMargins(0, 8, 0, 12);
     _liste->setSpacing(1);
-    auto* kaydirma = _kaydirma = new QScrollArea;
+    // A short window shows the rows that fit whole; the wheel brings the rest.
+    auto* kaydirma = _kaydirma = new KesmeyenKaydirma;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     // No stop for Tab on a strip that shows no focus.
@@ -124,10 +146,12 @@ MenuSatirDugmesi* MenuPaneli::satirDugmesi(int satir) const
 void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStore& d, qreal olcek)
 {
     const DareRenk& r = renk();
-    setFixedWidth(int(200 * olcek));
     const auto& tablo = menu::satirlar();
     // What will be drawn; an unchanged menu is left as it is.
     QStringList imza{QString::number(secili), QString::number(int(ayarlar.paket))};
+    // As wide as its longest entry needs, in the selected row's bold type:
+    // an entry is never cut.
+    int genislik = int(200 * olcek);
     for (int i = 0; i < tablo.size(); ++i) {
         if (!menu::listelenir(tablo[i], ayarlar))
             continue;
@@ -137,7 +161,9 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
         else if (tablo[i].etiket == u"Geri bildirim"_s)
             rozet = geriBildirimRozeti(ayarlar);
         imza << QString::number(i) + u'/' + QString::number(rozet);
+        genislik = std::max(genislik, MenuSatirDugmesi::gerekenGenislik(menu::yazisi(tablo[i], ayarlar.paket), rozet));
     }
+    setFixedWidth(genislik);
     if (imza == _imza)
         return;
     _imza = imza;
@@ -161,7 +187,8 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
         if (!menu::listelenir(satir, ayarlar))
             continue;
         if (satir.grup != oncekiGrup) {
-            const QString baslik = satir.grup.toUpper();
+            // Shown in Turkish capitals: "Sistem" reads SİSTEM.
+            const QString baslik = QLocale(QLocale::Turkish).toUpper(satir.grup);
             // The muted group colour, lifted where it would be too faint on the menu.
             auto* b = duzYazi(baslik, 11, 700, okunur_yazi::yeterli(r.menuGrup, r.menu), nullptr, 1.2);
             b->setContentsMargins(20, oncekiGrup.isEmpty() ? 6 : 14, 12, 4);

@@ -22,6 +22,10 @@ public:
     bool secili() const { return _secili; }
     int rozet() const { return _rozet; }
     QSize sizeHint() const override { return {180, 38}; }
+    // The width a row needs to show this text and badge whole.
+    static int gerekenGenislik(const QString& yazi, int rozet);
+    // The text fits the row as it is laid out (no ellipsis).
+    bool yazisiSigar() const { return gerekenGenislik(_yazi, _rozet) <= width(); }
 
 protected:
     void paintEvent(QPaintEvent* olay) override;

@@ -173,8 +173,8 @@ TEST(ShellCerceveMenu, HeadingsOnlyForGroupsWithRowsAndNetNames)
 }
 
 // On the smallest window, with every module on, no entry of the menu is
-// shortened: the menu is as wide as its longest entry needs; and a short
-// window shows the rows that fit whole, none cut at its lower edge.
+// shortened: a long one takes two lines; and a short window shows the rows
+// that fit whole, none cut at its lower edge.
 TEST(ShellCerceveMenu, NoEntryIsCutOnASmallWindow)
 {
     Tema::sifirla();

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 MenuSatirDugmesi::MenuSatirDugmesi(const MenuSatiri& satir, const QString& yazi, bool secili, int rozet, QWidget* parent)
@@ -45,12 +47,20 @@ int rozetGenisligi(int rozet)
 
 } // namespace
 
-int MenuSatirDugmesi::gerekenGenislik(const QString& yazi, int rozet)
+QRect MenuSatirDugmesi::yaziAlani() const
 {
-    // The row's margins (8 each side), the icon's place (42), the text in
-    // bold, the room after it (10) and the badge with its gap.
-    const int rozetYeri = rozet > 0 ? rozetGenisligi(rozet) + 6 : 0;
-    return 8 + 42 + QFontMetrics(Tema::yazi(14, 700)).horizontalAdvance(yazi) + 1 + rozetYeri + 10 + 8;
+    // The row's margins (8 each side), the icon's place (42), the room
+    // after the text (10) and the badge with its gap.
+    const int rozetYeri = _rozet > 0 ? rozetGenisligi(_rozet) + 6 : 0;
+    return QRect(8 + 42, 0, std::max(0, width() - 8 - 42 - 10 - 8 - rozetYeri), height());
+}
+
+bool MenuSatirDugmesi::yazisiSigar() const
+{
+    // A long entry takes two lines; it never ends in an ellipsis.
+    const QRect alan = yaziAlani();
+    const QRect gereken = QFontMetrics(Tema::yazi(14, 700)).boundingRect(alan, Qt::TextWordWrap, _yazi);
+    return gereken.width() <= alan.width() && gereken.height() <= alan.height();
 }
 
 void MenuSatirDugmesi::paintEvent(QPaintEvent*)
@@ -91,9 +101,9 @@ void MenuSatirDugmesi::paintEvent(QPaintEvent*)
     const QFont f = Tema::yazi(14, _secili ? 700 : 500);
     p.setFont(f);
     p.setPen(yaziRengi);
-    const QRectF yaziAlani(alan.left() + 42, 0, sag - alan.left() - 42, height());
-    p.drawText(yaziAlani, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetrics(f).elidedText(_yazi, Qt::ElideRight, int(yaziAlani.width())));
+    // An entry longer than the row goes on to a second line, never cut.
+    const QRectF metinAlani(alan.left() + 42, 0, sag - alan.left() - 42, height());
+    p.drawText(metinAlani, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, _yazi);
 }
 
 MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
@@ -146,12 +156,10 @@ MenuSatirDugmesi* MenuPaneli::satirDugmesi(int satir) const
 void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStore& d, qreal olcek)
 {
     const DareRenk& r = renk();
+    setFixedWidth(int(200 * olcek));
     const auto& tablo = menu::satirlar();
     // What will be drawn; an unchanged menu is left as it is.
     QStringList imza{QString::number(secili), QString::number(int(ayarlar.paket))};
-    // As wide as its longest entry needs, in the selected row's bold type:
-    // an entry is never cut.
-    int genislik = int(200 * olcek);
     for (int i = 0; i < tablo.size(); ++i) {
         if (!menu::listelenir(tablo[i], ayarlar))
             continue;
@@ -161,9 +169,7 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
         else if (tablo[i].etiket == u"Geri bildirim"_s)
             rozet = geriBildirimRozeti(ayarlar);
         imza << QString::number(i) + u'/' + QString::number(rozet);
-        genislik = std::max(genislik, MenuSatirDugmesi::gerekenGenislik(menu::yazisi(tablo[i], ayarlar.paket), rozet));
     }
-    setFixedWidth(genislik);
     if (imza == _imza)
         return;
     _imza = imza;

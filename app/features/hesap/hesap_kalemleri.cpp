@@ -75,6 +75,12 @@ protected:
             updateGeometry();
         return KesmeyenKaydirma::event(olay);
     }
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (nesne == widget() && olay->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return KesmeyenKaydirma::eventFilter(nesne, olay);
+    }
 };
 
 } // namespace

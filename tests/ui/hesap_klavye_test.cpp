@@ -238,14 +238,14 @@ TEST_F(HesapKlavye, TheShortPaymentAmountFieldKeepsItsHeight)
 
 namespace {
 
-void onayla(OnayPenceresi* p)
+void yoneticiOnaylar(OnayPenceresi* p)
 {
     p->cipler()[0]->click();
     p->pinAlani()->setText(u"1234"_s);
     p->onaylaDugmesi()->click();
 }
 
-void reddet(QWidget* w)
+void vazgecilir(QWidget* w)
 {
     QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
 }
@@ -289,7 +289,7 @@ TEST_F(HesapKlavye, AScanAfterAnyDialogLandsOnTheBill)
         dare_test::oturumAc(*d, "ps2", std::nullopt, std::nullopt);
         return u"ps1"_s;
     };
-    const auto onayli = [](QWidget* w) { onayla(qobject_cast<OnayPenceresi*>(w)); };
+    const auto onayli = [](QWidget* w) { yoneticiOnaylar(qobject_cast<OnayPenceresi*>(w)); };
     const auto hayir = [](QWidget* w) { qobject_cast<OnayDialog*>(w)->hayirDugmesi()->click(); };
     const QList<Vaka> vakalar{
         {"removing a line, approved", satis,
@@ -301,7 +301,7 @@ TEST_F(HesapKlavye, AScanAfterAnyDialogLandsOnTheBill)
              m->satiraDokun(0);
          }}},
         {"the customer picker given up", satis, [this] { return static_cast<QWidget*>(ekran->musteriDugmesi()); },
-         {reddet}},
+         {vazgecilir}},
         {"spending points", musteriyle, [this] { return static_cast<QWidget*>(ekran->puanDugmesi()); },
          {[](QWidget* w) { qobject_cast<TutarPenceresi*>(w)->onayDugmesi()->click(); }}},
         {"writing the bill to credit, given up", musteriyle,
@@ -313,13 +313,13 @@ TEST_F(HesapKlavye, AScanAfterAnyDialogLandsOnTheBill)
         {"moving the remainder, given up", masada, [this] { return static_cast<QWidget*>(panel()->aktarDugmesi()); },
          {[](QWidget* w) { qobject_cast<MasaSecDialog*>(w)->cipler().first()->click(); }, hayir}},
         {"the short payment given up", satis, [this] { return static_cast<QWidget*>(panel()->eksikDugmesi()); },
-         {reddet}},
+         {vazgecilir}},
         {"the free close given up", satis, [this] { return static_cast<QWidget*>(panel()->ucretsizDugmesi()); },
-         {reddet}},
+         {vazgecilir}},
         {"deleting the sale, given up", satis, [this] { return static_cast<QWidget*>(ekran->silDugmesi()); },
          {hayir}},
         {"extra services", satis,
-         [this] { return ekran->hizliEklePaneli()->findChild<QWidget*>(u"ekHizmet"_s); }, {reddet}},
+         [this] { return ekran->hizliEklePaneli()->findChild<QWidget*>(u"ekHizmet"_s); }, {vazgecilir}},
     };
     for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
         for (const Vaka& v : vakalar) {

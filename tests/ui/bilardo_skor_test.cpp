@@ -82,6 +82,9 @@ TEST_F(BilardoSkorTest, ButtonsPerGame)
     EXPECT_EQ(dugmeler(*p), (QStringList{u"Kırmızı 1"_s, u"Sarı 2"_s, u"Yeşil 3"_s, u"Kahve 4"_s, u"Mavi 5"_s,
                                          u"Pembe 6"_s, u"Siyah 7"_s, u"Faul (4)"_s, u"Iska · sıra geçer"_s}));
     EXPECT_TRUE(p->findChild<QLabel*>(u"hedef"_s)->text().endsWith(u" frame alan kazanır"_s));
+    // The title bar names the table and the game, not the program.
+    EXPECT_FALSE(p->windowTitle().isEmpty());
+    EXPECT_EQ(p->windowTitle(), p->findChild<QLabel*>(u"baslik"_s)->text());
     EXPECT_EQ(kartYazisi(*p, 0, u"frame"_s), u"Bu frame: 0"_s);
     EXPECT_NE(bul(*p, u"oyuncu0"_s)->findChild<QPushButton*>(u"frameAldi"_s), nullptr);
     bas(*p, u"top:Siyah"_s);

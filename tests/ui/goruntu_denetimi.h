@@ -429,6 +429,52 @@ inline QStringList kusurlar(QWidget* kok, bool /*koyu*/, QSize boyut = QSize())
     return k;
 }
 
+// Controls a scroll area cuts at its top or bottom edge: a button or a label
+// partly in view and partly out, as "Hesabı kapat" with its lower edge
+// missing or a total halved. A control in view stands whole; one out of view
+// is not seen at all. Only controls drawn with the screen count, not those of
+// hidden parts.
+inline QStringList kaydirmaKesikleri(QWidget* kok)
+{
+    using namespace denetim_ayrinti;
+    QStringList k;
+    for (QAbstractScrollArea* alan : kok->findChildren<QAbstractScrollArea*>()) {
+        QWidget* vp = alan->viewport();
+        if (!alan->isVisible() || !vp || qobject_cast<QTextEdit*>(alan) || qobject_cast<QPlainTextEdit*>(alan))
+            continue;
+        const QRect gorunen = vp->rect();
+        for (QWidget* w : vp->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->window() != kok->window())
+                continue;
+            QString metin;
+            if (const auto* l = qobject_cast<const QLabel*>(w))
+                metin = l->text();
+            else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                metin = gorunenMetin(b->text());
+            else
+                continue;
+            if (metin.isEmpty())
+                continue;
+            // Inside a nested scroll area the nearer one judges.
+            QWidget* yakin = w->parentWidget();
+            while (yakin && !qobject_cast<QAbstractScrollArea*>(yakin))
+                yakin = yakin->parentWidget();
+            if (yakin != alan)
+                continue;
+            const QRect r(w->mapTo(vp, QPoint(0, 0)), w->size());
+            const int ust = std::max(r.top(), gorunen.top());
+            const int alt = std::min(r.bottom(), gorunen.bottom());
+            if (alt < ust || (r.top() >= gorunen.top() && r.bottom() <= gorunen.bottom()))
+                continue;
+            k << QStringLiteral("cut at a scroll edge: %1, %2 of %3 px in view")
+                     .arg(tarif(w, metin))
+                     .arg(alt - ust + 1)
+                     .arg(r.height());
+        }
+    }
+    return k;
+}
+
 // The faults but those that name one of `bilinen` (a widget's description,
 // as the faults give it).
 inline QStringList bilinenlerDisinda(QStringList k, const QStringList& bilinen)

@@ -30,6 +30,10 @@ protected:
         // buttons and its dialogs read in both themes.
         goruntu::kaydet(w, _onEk + ad, GetParam());
         goruntu::denetle(w, _onEk + ad, GetParam());
+        // Nothing in view is cut at a scroll's edge, in a small window too.
+        const QStringList kesik = goruntu::kaydirmaKesikleri(w);
+        EXPECT_TRUE(kesik.isEmpty()) << (_onEk + ad).toStdString() << ":\n  "
+                                     << kesik.join(QStringLiteral("\n  ")).toStdString();
     }
 
 private:

@@ -374,7 +374,13 @@ TEST_F(HesapKapanis, FreeCloseWithReasonNoteAndApproval)
         p->notKutusu()->metinAyarla(u"arıza"_s);
         p->tamamDugmesi()->click();
     });
-    c.sonra<OnayPenceresi>([](OnayPenceresi* p) { onayla(p); });
+    // A quick sale has no station: the approval names the sale itself.
+    const QString ad = oturum(id)->station.name;
+    ASSERT_TRUE(ad.startsWith(u"Hızlı satış "_s)) << ad.toStdString();
+    c.sonra<OnayPenceresi>([ad](OnayPenceresi* p) {
+        EXPECT_TRUE(yazilar(p).contains(ad + u" hesabını ücretsiz kapatmak (130 TL) · "_s)) << yazilar(p).toStdString();
+        onayla(p);
+    });
     panel()->ucretsizDugmesi()->click();
     isle();
     EXPECT_TRUE(c.bitti());

@@ -6,15 +6,22 @@
 #include "hesap_yardim.h"
 #include "shell_yardimci.h"
 
+#include "features/ek_hizmet/ek_hizmet_penceresi.h"
 #include "features/hesap/eksik_penceresi.h"
 #include "features/hesap/hesap_kalemleri.h"
 #include "features/hesap/hizli_ekle_paneli.h"
 #include "features/hesap/odeme_paneli.h"
+#include "features/hesap/ucretsiz_penceresi.h"
+#include "features/shell/onay_penceresi.h"
+#include "features/shell/ortak_dialoglar.h"
 #include "features/shell/enter_tusu.h"
 #include "features/shell/para_ustu.h"
 #include "features/shell/sayi_kutusu.h"
+#include "features/shell/secici_masa.h"
+#include "features/shell/secici_musteri.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
+#include "features/shell/tutar_dialoglari.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -227,4 +234,139 @@ TEST_F(HesapKlavye, TheShortPaymentAmountFieldKeepsItsHeight)
         EXPECT_TRUE(p.eksikDugmesi()->isEnabled());
     }
     Tema::sifirla();
+}
+
+namespace {
+
+void yoneticiOnaylar(OnayPenceresi* p)
+{
+    p->cipler()[0]->click();
+    p->pinAlani()->setText(u"1234"_s);
+    p->onaylaDugmesi()->click();
+}
+
+void vazgecilir(QWidget* w)
+{
+    QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+}
+
+} // namespace
+
+// Every dialog the bill opens, answered or given up, opened with a click as
+// a cashier would; then a scan typed fast into whatever has the focus, with
+// Enter: the product is on the bill and no dialog opens again. Where the
+// dialog was a step of the payment, the keyboard stands on the payment's
+// next step instead.
+TEST_F(HesapKlavye, AScanAfterAnyDialogLandsOnTheBill)
+{
+    enter_tusu::kur();
+    struct Vaka
+    {
+        const char* ad;
+        // Makes the bill; gives its station.
+        std::function<QString()> kur;
+        // The control the cashier clicks.
+        std::function<QWidget*()> dugme;
+        // The answers to the dialogs, in order.
+        QList<std::function<void(QWidget*)>> cevaplar;
+        // The keyboard hands on to the payment's next step.
+        bool odemeye = false;
+    };
+    const auto satis = [this] { return hizliSatis({{"kola", 2}}); };
+    const auto musteriyle = [this] {
+        const QString id = hizliSatis({{"tost", 2}});
+        DareIslemleri::hesabaMusteriBagla(*d, id, u"ali"_s);
+        EXPECT_EQ(MusteriIslemleri::puanDuzelt(*d, u"ali"_s, 6000), std::nullopt);
+        return id;
+    };
+    const auto kartla = [this] {
+        const QString id = hizliSatis({{"tost", 2}});
+        DareIslemleri::sessionOf(*d, id)->bill.payPart(5000, PayMethod::kart, std::nullopt, std::nullopt);
+        return id;
+    };
+    const auto masada = [this] {
+        durmusOturum("ps1", 30);
+        dare_test::oturumAc(*d, "ps2", std::nullopt, std::nullopt);
+        return u"ps1"_s;
+    };
+    const auto onayli = [](QWidget* w) { yoneticiOnaylar(qobject_cast<OnayPenceresi*>(w)); };
+    const auto hayir = [](QWidget* w) { qobject_cast<OnayDialog*>(w)->hayirDugmesi()->click(); };
+    const QList<Vaka> vakalar{
+        {"removing a line, approved", satis,
+         [this] { return ekran->kalemPaneli()->satir(u"kola#0"_s)->findChild<QWidget*>(u"cikar"_s); }, {onayli}},
+        {"linking a customer", satis, [this] { return static_cast<QWidget*>(ekran->musteriDugmesi()); },
+         {[](QWidget* w) {
+             auto* m = qobject_cast<MusteriSecDialog*>(w);
+             m->aramaAyarla(u"Ali"_s);
+             m->satiraDokun(0);
+         }}},
+        {"the customer picker given up", satis, [this] { return static_cast<QWidget*>(ekran->musteriDugmesi()); },
+         {vazgecilir}},
+        {"spending points", musteriyle, [this] { return static_cast<QWidget*>(ekran->puanDugmesi()); },
+         {[](QWidget* w) { qobject_cast<TutarPenceresi*>(w)->onayDugmesi()->click(); }}},
+        {"writing the bill to credit, given up", musteriyle,
+         [this] { return static_cast<QWidget*>(ekran->veresiyeEkleDugmesi()); }, {onayli, hayir}},
+        {"credit as the method, approved", musteriyle,
+         [this] { return static_cast<QWidget*>(panel()->yontemCipi(PayMethod::veresiye)); }, {onayli}, true},
+        {"undoing a payment, approved", kartla,
+         [this] { return static_cast<QWidget*>(panel()->geriAlDugmeleri().first()); }, {onayli}},
+        {"moving the remainder, given up", masada, [this] { return static_cast<QWidget*>(panel()->aktarDugmesi()); },
+         {[](QWidget* w) { qobject_cast<MasaSecDialog*>(w)->cipler().first()->click(); }, hayir}},
+        {"the short payment given up", satis, [this] { return static_cast<QWidget*>(panel()->eksikDugmesi()); },
+         {vazgecilir}},
+        {"the free close given up", satis, [this] { return static_cast<QWidget*>(panel()->ucretsizDugmesi()); },
+         {vazgecilir}},
+        {"deleting the sale, given up", satis, [this] { return static_cast<QWidget*>(ekran->silDugmesi()); },
+         {hayir}},
+        {"extra services", satis,
+         [this] { return ekran->hizliEklePaneli()->findChild<QWidget*>(u"ekHizmet"_s); }, {vazgecilir}},
+    };
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+        for (const Vaka& v : vakalar) {
+            SCOPED_TRACE(std::string(v.ad) + " at " + std::to_string(boyut.width()));
+            // A fresh venue for each: the same stations and customers.
+            ekran.reset();
+            pencere.reset();
+            SetUp();
+            a.modulDegistir(Modul::ekipman, true);
+            kullanici(u"Selim"_s);
+            const QString id = v.kur();
+            ac(id, boyut);
+            etkin();
+            QWidget* dugme = v.dugme();
+            ASSERT_NE(dugme, nullptr);
+            ASSERT_TRUE(dugme->isVisible() && dugme->isEnabled());
+            for (QScrollArea* k : ekran->findChildren<QScrollArea*>())
+                if (k->isAncestorOf(dugme))
+                    k->ensureWidgetVisible(dugme);
+            isle();
+            Cevaplayici c;
+            for (const auto& f : v.cevaplar)
+                c.sonra(f);
+            QTest::mouseClick(dugme, Qt::LeftButton);
+            isle();
+            EXPECT_TRUE(c.bitti());
+            ASSERT_NE(oturum(id), nullptr);
+            // The window is active again, as the window manager makes it.
+            etkin();
+            if (v.odemeye) {
+                EXPECT_EQ(odak(), panel()->siradakiAdim());
+                EXPECT_NE(odak(), dugme);
+                continue;
+            }
+            EXPECT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
+            if (!odak()) {
+                ADD_FAILURE() << "nothing has the focus";
+                continue;
+            }
+            const auto tostlar = [&] {
+                return std::count_if(oturum(id)->bill.lines().cbegin(), oturum(id)->bill.lines().cend(),
+                                     [](const BillLine& l) { return l.grup == u"tost"_s; });
+            };
+            const auto once = tostlar();
+            odagaYaz(u"8690003"_s);
+            enter();
+            EXPECT_EQ(tostlar(), once + 1);
+            EXPECT_EQ(c.acilanlar().size(), v.cevaplar.size());
+        }
 }

@@ -436,3 +436,23 @@ TEST_F(HesapOdeme, TheKeyboardAloneTakesAPayment)
     isle();
     EXPECT_EQ(oturum(id), nullptr);
 }
+
+// A customer with 250 TL on the account and 40 TL written to credit on this
+// open bill: the header and the payment's customer box do not give two
+// figures as if they were one debt; each says what it counts.
+TEST_F(HesapOdeme, TheHeaderAndTheCustomerBoxSayWhichDebtTheyShow)
+{
+    VeresiyeHareket h;
+    h.id = d->yeniId(u"v"_s);
+    h.musteriId = u"ali"_s;
+    h.tarih = saat::simdi();
+    h.tutar = 25000;
+    d->veresiye.ekle(h);
+    const QString id = hizliSatis({{"tost", 2}});
+    DareIslemleri::hesabaMusteriBagla(*d, id, u"ali"_s);
+    DareIslemleri::sessionOf(*d, id)->bill.payPart(4000, PayMethod::veresiye, std::nullopt, u"ali"_s);
+    ac(id);
+    yontem(PayMethod::veresiye);
+    EXPECT_EQ(panel()->musteriAltYazisi()->text(), u"Borcu 250 TL"_s);
+    EXPECT_EQ(ekran->veresiyeYazisi()->text(), u"Veresiye 250 TL · açık hesaplarla 290 TL"_s);
+}

@@ -53,8 +53,8 @@ TEST_F(KartMenusuDialog, SessionChangeSectionsByScope)
         QString baslik;
         QStringList bolumler;
     };
-    for (const Vaka& v : QList<Vaka>{{std::nullopt, u"PS 1 · değiştir"_s, {u"CIHAZ"_s, u"KOL SAYISI"_s, u"OYUN"_s}},
-                                     {u"cihaz"_s, u"PS 1 · makine değiştir"_s, {u"CIHAZ"_s}},
+    for (const Vaka& v : QList<Vaka>{{std::nullopt, u"PS 1 · değiştir"_s, {u"CİHAZ"_s, u"KOL SAYISI"_s, u"OYUN"_s}},
+                                     {u"cihaz"_s, u"PS 1 · makine değiştir"_s, {u"CİHAZ"_s}},
                                      {u"oyun"_s, u"PS 1 · oyun değiştir"_s, {u"OYUN"_s}},
                                      {u"kol"_s, u"PS 1 · kol sayısı"_s, {u"KOL SAYISI"_s}}}) {
         OturumDegistirDialog p(*d, masa("ps1"), v.kapsam, &pencere);
@@ -165,8 +165,8 @@ TEST_F(KartMenusuDialog, TableMoveCandidatesByKindAndRoom)
     ac("sim1");
     ac("ps1", std::nullopt, "fc26");
     for (const Vaka& v : QList<Vaka>{{"ps1", false, {u"PS 3"_s, u"VIP 1"_s, u"Masa 1"_s},
-                                      {u"ANA SALON"_s, u"VIP"_s, u"BILARDO"_s}},
-                                     {"ps1", true, {u"VIP 1"_s, u"Masa 1"_s}, {u"VIP"_s, u"BILARDO"_s}},
+                                      {u"ANA SALON"_s, u"VIP"_s, u"BİLARDO"_s}},
+                                     {"ps1", true, {u"VIP 1"_s, u"Masa 1"_s}, {u"VIP"_s, u"BİLARDO"_s}},
                                      {"pc1", false, {u"PC 02"_s}, {u"NET"_s}},
                                      {"pc1", true, {}, {}},
                                      {"sim1", false, {}, {}}}) {

@@ -159,6 +159,7 @@ TEST_F(PcEkranTest, RecordingOfThreeFramesLeavesFramesAndPage)
     EXPECT_EQ(p->gorunum()->yazi(), u"Görüntü bekleniyor…"_s);
     EXPECT_FALSE(p->findChild<QPushButton*>(u"oncekiPc"_s)->isVisible());
     EXPECT_EQ(olaylar(), QStringList{u"PC 1 ekranı kasadan izlendi (Deniz)"_s});
+    EXPECT_EQ(p->windowTitle(), u"PC 1 · canlı ekran"_s);
 
     // Started before any frame: nothing stored yet.
     ASSERT_TRUE(p->kayitDugmesi()->isVisible());
@@ -302,6 +303,8 @@ TEST_F(PcEkranTest, WallRegistersEachConnectedPcOnceAndLetsGoOfAll)
     duvar->show();
     bekle();
     EXPECT_EQ(duvar->baslik()->text(), u"Bütün PC ekranları · 2 / 3 bağlı"_s);
+    // The title bar says it too, not the program's name.
+    EXPECT_EQ(duvar->windowTitle(), duvar->baslik()->text());
     EXPECT_EQ(duvar->tutucular().keys(), (QList<QString>{u"pc1"_s, u"pc3"_s}));
     EXPECT_EQ(jova->izleyiciler(u"pc1"_s), 1);
     const auto istek = a1->bekle(u"ekranIste"_s);

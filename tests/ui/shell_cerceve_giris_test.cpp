@@ -6,10 +6,12 @@
 #include "features/shell/cerceve/app_shell.h"
 #include "features/shell/cerceve/giris_ekrani.h"
 #include "features/shell/menu_tablosu.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/cerceve/ust_cubuk.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -108,6 +110,34 @@ TEST_F(GirisTest, SixDigitsShowSixDotsAndASeventhIsIgnored)
     g.tus(u"Giriş"_s);
     EXPECT_FALSE(a.kilitli);
     EXPECT_EQ(a.secili.ad, u"Selim");
+}
+
+// The PIN dots, typed and still to type, show on the card in the light and
+// the dark theme: 3 : 1 against the card, as a shape needs.
+TEST_F(GirisTest, PinDotsShowOnTheCardInBothThemes)
+{
+    for (const Parlaklik p : {Parlaklik::acik, Parlaklik::koyu}) {
+        SCOPED_TRACE(p == Parlaklik::koyu ? "koyu" : "acik");
+        zelvantoTheme(p).uygula();
+        GirisEkrani g(*d, a, {});
+        g.resize(1024, 640);
+        g.show();
+        yaz(g, u"12"_s);
+        QCoreApplication::processEvents();
+        auto* noktalar = g.findChild<QWidget*>(u"pinNoktalari"_s);
+        ASSERT_NE(noktalar, nullptr);
+        // The card is painted by a parent: the whole screen is grabbed.
+        const QImage resim = g.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint sol = noktalar->mapTo(&g, QPoint(0, 0));
+        const QRgb kart = resim.pixel(sol + QPoint(1, 1));
+        const int bas = (noktalar->width() - g.noktaSayisi() * 28) / 2 + 6;
+        for (int i = 0; i < g.noktaSayisi(); ++i) {
+            const QRgb nokta = resim.pixel(sol + QPoint(bas + i * 28 + 8, 12));
+            EXPECT_GE(okunur_yazi::karsitlik(nokta, kart), 3.0)
+                << "dot " << i << " " << qPrintable(QColor(nokta).name()) << " on " << qPrintable(QColor(kart).name());
+        }
+    }
+    Tema::sifirla();
 }
 
 TEST_F(GirisTest, ChoosingAnotherUserClearsDigitsAndMessage)

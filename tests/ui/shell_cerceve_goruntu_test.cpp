@@ -13,6 +13,7 @@
 #include "features/shell/baslik_cubugu.h"
 #include "features/shell/cerceve/durum_cubugu.h"
 #include "features/shell/cerceve/giris_ekrani.h"
+#include "features/shell/cerceve/menu_paneli.h"
 #include "features/shell/kisayollar.h"
 #include "features/shell/marka.h"
 #include "features/shell/menu_tablosu.h"
@@ -55,6 +56,16 @@ protected:
     void ciz(QWidget* w, const QString& ad, QSize boyut = QSize())
     {
         goruntu::cizVeDenetle(w, ad, GetParam(), boyut);
+        // No menu entry is cut at the menu's edge or shortened with an
+        // ellipsis.
+        if (QWidget* menu = w->findChild<QWidget*>(u"solMenu"_s)) {
+            const QStringList kesik = goruntu::kaydirmaKesikleri(menu);
+            EXPECT_TRUE(kesik.isEmpty()) << ad.toStdString() << ":\n  " << kesik.join(u"\n  "_s).toStdString();
+        }
+        for (const MenuSatirDugmesi* m : w->findChildren<MenuSatirDugmesi*>())
+            if (m->isVisible())
+                EXPECT_TRUE(m->yazisiSigar()) << ad.toStdString() << ": " << m->text().toStdString() << " in "
+                                              << m->width();
     }
 
     // The window as the program shows it: title bar on top, shell below.

@@ -14,6 +14,7 @@
 #include "features/shell/yonetici_kilidi.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST(ShellCerceveMenu, HeadingsOnlyForGroupsWithRowsAndNetNames)
     MenuPaneli m;
     m.guncelle(0, a, *d, 1);
     EXPECT_FALSE(m.ogeler().contains(u"İŞLETME"_s));
-    EXPECT_TRUE(m.ogeler().contains(u"SISTEM"_s));
+    EXPECT_TRUE(m.ogeler().contains(u"SİSTEM"_s));
     EXPECT_TRUE(m.ogeler().contains(u"Geri bildirim"_s));
     EXPECT_EQ(m.ogeler().first(), u"SALON");
 
@@ -169,6 +170,40 @@ TEST(ShellCerceveMenu, HeadingsOnlyForGroupsWithRowsAndNetNames)
     EXPECT_FALSE(m.ogeler().contains(u"Müşteriler"_s));
     // Routing still goes by the label.
     EXPECT_EQ(menu::satirlar()[menu::isSatiri(DareIs::musteriler)].etiket, u"Müşteriler");
+}
+
+// On the smallest window, with every module on, no entry of the menu is
+// shortened: a long one takes two lines; and a short window shows the rows
+// that fit whole, none cut at its lower edge.
+TEST(ShellCerceveMenu, NoEntryIsCutOnASmallWindow)
+{
+    Tema::sifirla();
+    auto d = DareStore::demo();
+    AppSettings a;
+    a.secili = kisi(Rol::yonetici);
+    for (const MenuSatiri& s : menu::satirlar())
+        if (s.modul)
+            a.moduller[*s.modul] = true;
+    MenuPaneli m;
+    m.guncelle(0, a, *d, AppSettings::otomatikOlcek(1024));
+    m.resize(m.width(), 560);
+    m.show();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+    QStringList gorunen;
+    for (const MenuSatirDugmesi* b : m.findChildren<MenuSatirDugmesi*>()) {
+        gorunen << b->text();
+        EXPECT_TRUE(b->yazisiSigar()) << b->text().toStdString() << " in " << b->width();
+    }
+    EXPECT_TRUE(gorunen.contains(u"Oyunlar ve PS Plus"_s));
+    EXPECT_TRUE(gorunen.contains(u"Simülatör gelir-gider"_s));
+    auto* kaydirma = m.findChild<QScrollArea*>();
+    ASSERT_NE(kaydirma, nullptr);
+    for (const MenuSatirDugmesi* b : m.findChildren<MenuSatirDugmesi*>()) {
+        const QRect r(b->mapTo(kaydirma->viewport(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(kaydirma->viewport()->rect().contains(r) || !kaydirma->viewport()->rect().intersects(r))
+            << b->text().toStdString() << " cut at the menu's lower edge";
+    }
 }
 
 TEST(ShellCerceveMenu, TopBarOrderFollowsKeysThenList)

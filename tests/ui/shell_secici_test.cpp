@@ -9,11 +9,16 @@
 #include "features/shell/urun_karti.h"
 #include "shell_yardimci.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -235,4 +240,111 @@ TEST(ShellSecici, SiparisPenceresiBarkodVeTiklama)
     const QList<std::pair<QString, qint64>> beklenen{
         {QStringLiteral("u1"), 2}, {QStringLiteral("u3"), 1}, {QStringLiteral("u2"), 1}};
     EXPECT_EQ(d.sonuc(), beklenen);
+}
+
+// Every picker of the kit from the keyboard alone, as its real entry opens
+// it: the keys go to whatever has the focus once the picker shows. Down and
+// Up move through the list from the filter field (through the chips where
+// there is none), Enter picks the highlighted row or the only one left, and
+// Escape closes without a pick.
+TEST(ShellSecici, EveryPickerWorksFromTheKeyboard)
+{
+    // A key script: text typed, or a key.
+    struct Adim
+    {
+        QString metin;
+        int tus = 0;
+    };
+    const auto metin = [](const char* m) { return Adim{QString::fromUtf8(m), 0}; };
+    const auto tus = [](int t) { return Adim{QString(), t}; };
+    MusteriDefteri defter;
+    QList<MasaOzeti> masalar;
+    for (int i = 1; i <= 3; ++i)
+        masalar.append({QStringLiteral("s%1").arg(i), QStringLiteral("PS %1").arg(i), QStringLiteral("PS5"),
+                        QStringLiteral("Ana salon"), false, false, false, 0});
+    QWidget pencere;
+    pencere.show();
+    // Opens the picker and gives what it returned, as text.
+    using Acici = std::function<QString()>;
+    const Acici musteri = [&] { return ortak::musteriSecPenceresi(&pencere, defter.kaynak()).value_or(u"-"_s); };
+    const Acici masa = [&] {
+        const auto m = ortak::bosMasaSecPenceresi(&pencere, masalar, QStringLiteral("Hangi PS?"));
+        return m ? m->id : u"-"_s;
+    };
+    const Acici siparis = [&] {
+        const auto s = ortak::siparisPenceresi(&pencere, QStringLiteral("PS 1 · sipariş ekle"), urunler(),
+                                               {QStringLiteral("İçecek"), QStringLiteral("Yiyecek")});
+        QStringList l;
+        for (const auto& [id, adet] : s.value_or(QList<std::pair<QString, qint64>>{}))
+            l << id + u'×' + QString::number(adet);
+        return l.isEmpty() ? u"-"_s : l.join(u',');
+    };
+    struct Vaka
+    {
+        const char* ad;
+        const Acici* ac;
+        QList<Adim> adimlar;
+        QString beklenen;
+    };
+    const QList<Vaka> vakalar{
+        {"customer: one match left, Enter", &musteri, {metin("Ayş"), tus(Qt::Key_Return)}, u"m2"_s},
+        {"customer: Down twice, Enter", &musteri, {tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Return)},
+         u"m2"_s},
+        {"customer: Down, Down, Up, keypad Enter", &musteri,
+         {tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Up), tus(Qt::Key_Enter)}, u"m1"_s},
+        {"customer: Enter with two rows and none highlighted", &musteri, {tus(Qt::Key_Return), tus(Qt::Key_Escape)},
+         u"-"_s},
+        {"customer: Escape", &musteri, {metin("Ali"), tus(Qt::Key_Escape)}, u"-"_s},
+        {"station: Enter on the first", &masa, {tus(Qt::Key_Return)}, u"s1"_s},
+        {"station: Down twice, Up, Enter", &masa,
+         {tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Up), tus(Qt::Key_Return)}, u"s2"_s},
+        {"station: Escape", &masa, {tus(Qt::Key_Down), tus(Qt::Key_Escape)}, u"-"_s},
+        // The products listed: Cips, Kola, Tost, Çay (by name); Cips is sold out.
+        {"products: one match left, Enter", &siparis, {metin("tos"), tus(Qt::Key_Return)}, u"u3×1"_s},
+        {"products: Down twice, Enter; Down past the end, Up, Enter", &siparis,
+         {tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Return), tus(Qt::Key_Down), tus(Qt::Key_Down),
+          tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Up), tus(Qt::Key_Return)},
+         u"u2×1,u3×1"_s},
+        {"products: a scanned barcode, Enter", &siparis, {metin("8690001"), tus(Qt::Key_Return)}, u"u1×1"_s},
+        {"products: Escape", &siparis, {metin("tos"), tus(Qt::Key_Return), tus(Qt::Key_Escape)}, u"-"_s},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        bool bitti = false;
+        // Once the picker shows: the keys, then a product order is confirmed.
+        std::function<void()> bak;
+        bak = [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) {
+                QTimer::singleShot(5, &pencere, bak);
+                return;
+            }
+            QApplication::setActiveWindow(d);
+            QCoreApplication::processEvents();
+            for (const Adim& a : v.adimlar) {
+                QWidget* w = QApplication::focusWidget();
+                if (!w || !d->isVisible())
+                    break;
+                if (a.tus)
+                    QTest::keyClick(w, Qt::Key(a.tus), a.tus == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                else
+                    QTest::keyClicks(w, a.metin);
+                QCoreApplication::processEvents();
+            }
+            if (auto* s = qobject_cast<SiparisSecDialog*>(d); s && s->isVisible()) {
+                if (s->onayDugmesi()->isEnabled())
+                    s->onayDugmesi()->click();
+                else
+                    s->reject();
+            }
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the picker stayed open";
+                d->reject();
+            }
+            bitti = true;
+        };
+        QTimer::singleShot(0, &pencere, bak);
+        EXPECT_EQ((*v.ac)(), v.beklenen);
+        EXPECT_TRUE(bitti);
+    }
 }

@@ -24,6 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
 TEST(ShellYapi, YontemSayimSonucSatiri)
 {
     using D = YontemSayimSatiri::Durum;
@@ -108,11 +112,17 @@ TEST(ShellYapi, YanPanelliDuzenEsigi)
     EXPECT_TRUE(d.yanYana());
 }
 
-TEST(ShellYapi, BaslikDilden_BagimsizBuyukHarf)
+// Headings are read by people: Turkish capitals, dotted and dotless i apart.
+TEST(ShellYapi, BaslikTurkceBuyukHarf)
 {
-    Baslik b(QStringLiteral("masa listesi"));
-    EXPECT_EQ(b.text(), u"MASA LISTESI");
-    EXPECT_EQ(b.textFormat(), Qt::PlainText);
+    for (const auto& [metin, beklenen] : {std::pair{u"masa listesi"_s, u"MASA LİSTESİ"_s},
+                                          std::pair{u"Ödeme yöntemi"_s, u"ÖDEME YÖNTEMİ"_s},
+                                          std::pair{u"İnternet gerektirenler"_s, u"İNTERNET GEREKTİRENLER"_s},
+                                          std::pair{u"Kayıtlı ışıklar"_s, u"KAYITLI IŞIKLAR"_s}}) {
+        Baslik b(metin);
+        EXPECT_EQ(b.text(), beklenen);
+        EXPECT_EQ(b.textFormat(), Qt::PlainText);
+    }
 }
 
 TEST(ShellYapi, KapaliSecimDokunusaTepkiVermez)

@@ -312,12 +312,14 @@ void BilardoSkorPenceresi::ciz()
     l->setSpacing(16);
     if (!mac) {
         _baslik->setText(masa ? masa->name : QString());
+        setWindowTitle(_baslik->text());
         _hedef->clear();
         QLabel* yok = duzYazi(u"Bu masada maç yok."_s, 14, 500, r.yaziSoluk);
         yok->setObjectName(u"macYok"_s);
         l->addWidget(yok);
     } else {
         _baslik->setText((masa ? masa->name : s->station.name) + u" · "_s + mac->oyun.ad);
+        setWindowTitle(_baslik->text());
         _hedef->setText(mac->hedefYazisi());
         QList<QWidget*> kartlar;
         for (int i = 0; i < mac->oyuncular.size(); ++i)

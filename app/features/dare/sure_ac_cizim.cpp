@@ -98,6 +98,8 @@ void SureAcDialog::ciz()
 
     const Degerler v = degerler();
     _baslik->setText(baslikYazisi());
+    // The title bar names the dialog too, not the program.
+    setWindowTitle(_baslik->text());
     _altBaslik->setText(v.cihaz + u" · "_s + _station.alan);
 
     auto* govde = new QWidget;

@@ -85,6 +85,7 @@ QList<MasaOzeti> acikMasalar(const DareStore& d)
 
 void HesapScreen::hesabiKapat()
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     if (fisEksik()) {
         widgets::bildir(this, u"Fiş kesilmeden hesap kapanmaz. Fişi kes, \"Fiş kesildi\"yi işaretle."_s, uyariMs);
@@ -151,6 +152,7 @@ void HesapScreen::suredenDevam()
 
 void HesapScreen::satisiSil()
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     const Session* s = oturum();
     if (!s || !s->oyunsuz)
@@ -175,6 +177,7 @@ void HesapScreen::satisiSil()
 
 void HesapScreen::hesaptanCikar(const QString& grup, const QString& baslik)
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     const std::optional<QString> onay = onay_penceresi::yetkiOnayi(
         this, &_a, masaAdi() + u" hesabından "_s + baslik + u" silmek"_s, _d, Yetki::urunSilme);
@@ -186,6 +189,7 @@ void HesapScreen::hesaptanCikar(const QString& grup, const QString& baslik)
 
 void HesapScreen::ekHizmetAc()
 {
+    const DiyalogOdagi odak(this);
     ekHizmetPenceresi(this, _d, _stationId);
 }
 
@@ -193,6 +197,7 @@ void HesapScreen::ekHizmetAc()
 
 void HesapScreen::musteriBagla()
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     std::function<QString(const QString&)> bilgi;
     if (_d.modul(Modul::veresiye))
@@ -207,6 +212,7 @@ void HesapScreen::musteriBagla()
 
 void HesapScreen::veresiyeEkle()
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     const Session* s = oturum();
     const std::optional<Musteri> m = musteri();
@@ -245,6 +251,7 @@ void HesapScreen::veresiyeEkle()
 
 void HesapScreen::puanKullan()
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     const std::optional<Musteri> m = musteri();
     if (!m)
@@ -270,6 +277,7 @@ void HesapScreen::puanKullan()
 
 void HesapScreen::yontemSec(PayMethod yontem)
 {
+    const DiyalogOdagi odak(this, true);
     QPointer<HesapScreen> gozcu(this);
     if (yontem == PayMethod::veresiye && _durum.odemeYontemi != PayMethod::veresiye && !veresiyeYetkisi()) {
         const auto onay = onay_penceresi::yetkiOnayi(this, &_a, masaAdi() + u" hesabını veresiyeye yazmak"_s, _d,
@@ -298,6 +306,7 @@ void HesapScreen::yontemSec(PayMethod yontem)
 
 void HesapScreen::odemeMusterisiSec()
 {
+    const DiyalogOdagi odak(this, true);
     QPointer<HesapScreen> gozcu(this);
     const bool veresiye = _durum.odemeYontemi == PayMethod::veresiye;
     std::function<QString(const QString&)> bilgi;
@@ -319,6 +328,7 @@ void HesapScreen::odemeMusterisiSec()
 
 void HesapScreen::odemeAl()
 {
+    const DiyalogOdagi odak(this, true);
     QPointer<HesapScreen> gozcu(this);
     const Session* s = oturum();
     if (!s)
@@ -403,6 +413,7 @@ void HesapScreen::kapatmayaOdaklan()
 
 void HesapScreen::odemeGeriAl(int no)
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     const Session* s = oturum();
     if (!s)
@@ -427,6 +438,7 @@ void HesapScreen::odemeGeriAl(int no)
 
 void HesapScreen::kalaniAktar()
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     if (!oturum())
         return;
@@ -468,6 +480,7 @@ void HesapScreen::kalaniAktar()
 
 void HesapScreen::eksikOdeme()
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     const Session* s = oturum();
     if (!s)
@@ -543,6 +556,7 @@ void HesapScreen::eksikOdeme()
 
 void HesapScreen::ucretsizKapat()
 {
+    const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
     const Session* s = oturum();
     if (!s)
@@ -561,8 +575,9 @@ void HesapScreen::ucretsizKapat()
     if (!gozcu || _ayrildi || !p.sonuc())
         return;
     const auto sonuc = *p.sonuc();
+    // A quick sale has no station of the venue: it goes by its own name.
     const Station* st = _d.stationById(_stationId);
-    const QString ad = st ? st->name : u"Hesap"_s;
+    const QString ad = st ? st->name : masaAdi();
     const auto onay = onay_penceresi::yetkiOnayi(this, &_a,
                                                  ad + u" hesabını ücretsiz kapatmak ("_s + money::formatTl(kalan)
                                                      + u") · "_s + sonuc.sebep,

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QEasingCurve>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
@@ -54,6 +55,33 @@ QFont rakamYazisi(int piksel, int kalinlik)
 {
     return Tema::yazi(piksel, kalinlik);
 }
+
+// A list as tall as its rows, up to the room it is given; beyond that it
+// scrolls. (Qt's own hint stops at 24 lines of text.)
+class IcerikKadarKaydirma final : public KesmeyenKaydirma
+{
+public:
+    QSize sizeHint() const override
+    {
+        const int f = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(f, f) : KesmeyenKaydirma::sizeHint();
+    }
+
+protected:
+    bool event(QEvent* olay) override
+    {
+        // The rows changed: the height asked for changes with them.
+        if (olay->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return KesmeyenKaydirma::event(olay);
+    }
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (nesne == widget() && olay->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return KesmeyenKaydirma::eventFilter(nesne, olay);
+    }
+};
 
 } // namespace
 
@@ -147,11 +175,19 @@ HesapKalemPaneli::HesapKalemPaneli(HesapScreen& ekran, QWidget* parent) : QWidge
     _satirDuzeni = new QVBoxLayout(_satirlar);
     _satirDuzeni->setContentsMargins(0, 0, 8, 0);
     _satirDuzeni->setSpacing(4);
-    _kaydirma = new QScrollArea;
+    _kaydirma = new IcerikKadarKaydirma;
     _kaydirma->setWidgetResizable(true);
     _kaydirma->setFrameShape(QFrame::NoFrame);
+    _kaydirma->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     _kaydirma->setWidget(_satirlar);
-    _govde->addWidget(_kaydirma, 1);
+    _govde->addWidget(_kaydirma);
+    _toplamKutusu = new QWidget;
+    _toplamKutusu->setObjectName(u"toplamlar"_s);
+    auto* tl = new QVBoxLayout(_toplamKutusu);
+    tl->setContentsMargins(0, 0, 8, 0);
+    tl->setSpacing(4);
+    _govde->addWidget(_toplamKutusu);
+    _govde->addStretch(1);
 }
 
 QString HesapKalemPaneli::bolumBasligi(LineKind kind)
@@ -208,7 +244,7 @@ void HesapKalemPaneli::kendiKaydirmasi(bool var)
     } else {
         _kaydirma->takeWidget();
         _kaydirma->hide();
-        _govde->addWidget(_satirlar);
+        _govde->insertWidget(_govde->indexOf(_toplamKutusu), _satirlar);
         _satirlar->show();
     }
 }
@@ -278,6 +314,8 @@ void HesapKalemPaneli::ciz(const Bill& b)
         _toplamlar << sumRow(u"Toplam"_s, QString(), true, false, {}, false);
         _toplamlar << sumRow(u"Ödenen"_s, QString(), false, false, r.basari, false);
         _toplamlar << sumRow(u"Kalan"_s, QString(), false, true, r.anaKoyu, false);
+        for (QWidget* w : std::as_const(_toplamlar))
+            _toplamKutusu->layout()->addWidget(w);
     }
     const qint64 tutarlar[] = {b.rawTotal(), b.total() - b.rawTotal(), b.total(), b.paidTotal(),
                                b.total() - b.paidTotal()};
@@ -287,7 +325,6 @@ void HesapKalemPaneli::ciz(const Bill& b)
         if (e->text() != metin)
             e->setText(metin);
     }
-    yeni << _toplamlar;
 
     // The layout is refilled only when the rows or their order changed.
     QList<QWidget*> simdiki;
@@ -296,11 +333,10 @@ void HesapKalemPaneli::ciz(const Bill& b)
             simdiki << w;
     if (simdiki != yeni) {
         const QSet<QWidget*> tutulan(yeni.cbegin(), yeni.cend());
-        const QSet<QWidget*> kalici(_toplamlar.cbegin(), _toplamlar.cend());
         while (QLayoutItem* o = _satirDuzeni->takeAt(0)) {
             if (QWidget* w = o->widget(); w && !tutulan.contains(w)) {
                 // A heading of a section that went stays for later.
-                if (qobject_cast<Baslik*>(w) || kalici.contains(w)) {
+                if (qobject_cast<Baslik*>(w)) {
                     w->hide();
                 } else {
                     w->hide();
@@ -331,6 +367,10 @@ void HesapKalemPaneli::temaDegisti()
     }
     _onbellek.clear();
     _basliklar.clear();
+    for (QWidget* w : std::as_const(_toplamlar)) {
+        w->hide();
+        w->deleteLater();
+    }
     _toplamlar.clear();
 }
 

@@ -61,6 +61,8 @@ public:
     QLabel* adetYazisi() const { return _adet; }
     // Row widgets by group key and payment number ("key#no").
     QWidget* satir(const QString& anahtar) const;
+    // The divider and the totals rows ("Toplam" the fourth of them).
+    QWidget* toplamKutusu() const { return _toplamKutusu; }
 
 private:
     QWidget* grupSatiri(const Bill& b, const KalemGrubu& g);
@@ -80,7 +82,9 @@ private:
     // Rows on screen by "key#payment" with the signature they were made for.
     QHash<QString, std::pair<QString, QWidget*>> _onbellek;
     QHash<int, class Baslik*> _basliklar;
-    // The divider and the five totals rows.
+    // The divider and the five totals rows, under the list: a long bill
+    // scrolls its lines, never its total.
+    QWidget* _toplamKutusu;
     QList<QWidget*> _toplamlar;
 };
 

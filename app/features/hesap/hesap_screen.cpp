@@ -64,7 +64,7 @@ protected:
 
 QScrollArea* kaydirmaAlani(QWidget* ic)
 {
-    auto* k = new QScrollArea;
+    auto* k = new KesmeyenKaydirma;
     k->setWidgetResizable(true);
     k->setFrameShape(QFrame::NoFrame);
     k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -371,6 +371,10 @@ bool HesapScreen::eventFilter(QObject* nesne, QEvent* olay)
     if (olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
         _tabla = tus == Qt::Key_Tab || tus == Qt::Key_Backtab;
+    } else if (olay->type() == QEvent::Show && nesne->isWidgetType()) {
+        const auto* w = static_cast<QWidget*>(nesne);
+        if (w->isWindow() && w->isModal())
+            ++_diyalogSayisi;
     } else if (olay->type() == QEvent::FocusIn && nesne->isWidgetType()) {
         auto* w = static_cast<QWidget*>(nesne);
         if (isAncestorOf(w))
@@ -403,6 +407,41 @@ void HesapScreen::odakGeldi(QWidget* w, Qt::FocusReason neden)
     });
 }
 
+HesapScreen::DiyalogOdagi::DiyalogOdagi(HesapScreen* ekran, bool odemeye)
+    : _ekran(ekran), _sayac(ekran->_diyalogSayisi), _odemeye(odemeye)
+{
+}
+
+HesapScreen::DiyalogOdagi::~DiyalogOdagi()
+{
+    if (_ekran && _ekran->_diyalogSayisi != _sayac)
+        _ekran->diyalogdanSonra(_odemeye);
+}
+
+void HesapScreen::diyalogdanSonra(bool odemeye)
+{
+    if (_ayrildi)
+        return;
+    // What the dialog changed is drawn now: the scan field and the payment's
+    // steps stand as the cashier will find them.
+    ciz();
+    const auto hazir = [](QWidget* w) { return w && w->isVisible() && w->isEnabled(); };
+    QWidget* hedef = odemeye ? _odeme->siradakiAdim() : nullptr;
+    if (!hazir(hedef))
+        hedef = _hizliEkle->aramaKutusu();
+    if (!hazir(hedef))
+        hedef = _odeme->siradakiAdim();
+    if (!hazir(hedef))
+        return;
+    for (QScrollArea* k : {_sagKaydirma, _tekKaydirma})
+        if (k && k->isAncestorOf(hedef))
+            k->ensureWidgetVisible(hedef, 0, 16);
+    // Taken by the window even while the dialog's window is still the
+    // active one: the window gives it the focus when it is active again.
+    _sonOdak = hedef;
+    hedef->setFocus(Qt::OtherFocusReason);
+}
+
 void HesapScreen::odagiGeriVer()
 {
     QWidget* simdiki = QApplication::focusWidget();
@@ -422,9 +461,56 @@ void HesapScreen::odagiGeriVer()
         simdiki->clearFocus();
 }
 
+namespace {
+
+// The box layout under `l` that holds `w`, and where.
+QBoxLayout* kutusu(QLayout* l, const QWidget* w, int& sira)
+{
+    if (!l)
+        return nullptr;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* o = l->itemAt(i);
+        if (o->widget() == w) {
+            sira = i;
+            return qobject_cast<QBoxLayout*>(l);
+        }
+        if (QBoxLayout* b = kutusu(o->layout(), w, sira))
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void HesapScreen::eylemleriYerlestir(bool altta)
+{
+    QPushButton* ode = _odeme->odeDugmesi();
+    QPushButton* kapat = _odeme->kapatDugmesi();
+    if (!_odeYeri.duzen) {
+        // Their places in the panel, once.
+        _odeYeri.duzen = kutusu(_odeme->panel()->layout(), ode, _odeYeri.sira);
+        _kapatYeri.duzen = kutusu(_odeme->panel()->layout(), kapat, _kapatYeri.sira);
+    }
+    if (!_odeYeri.duzen || !_kapatYeri.duzen)
+        return;
+    if (altta) {
+        _kapatYeri.duzen->removeWidget(kapat);
+        _odeYeri.duzen->removeWidget(ode);
+        _sagAlt->layout()->addWidget(ode);
+        _sagAlt->layout()->addWidget(kapat);
+    } else if (ode->parentWidget() != _odeme->panel()) {
+        // Back in the order they were taken, the lower place last.
+        _odeYeri.duzen->insertWidget(_odeYeri.sira, ode);
+        _kapatYeri.duzen->insertWidget(_kapatYeri.sira, kapat);
+    }
+}
+
 void HesapScreen::yerlesimiKur(bool genis)
 {
     _genis = genis;
+    // The actions go back into the panel before the old columns go.
+    if (_sagAlt)
+        eylemleriYerlestir(false);
     // The panels move between the layouts; their state goes with them.
     for (QWidget* w : {static_cast<QWidget*>(_hizliEkle), static_cast<QWidget*>(_kalemler),
                        static_cast<QWidget*>(_odeme)})
@@ -437,6 +523,7 @@ void HesapScreen::yerlesimiKur(bool genis)
     qDeleteAll(_govde->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     _sagKaydirma = _tekKaydirma = nullptr;
     _solSutun = nullptr;
+    _sagAlt = nullptr;
 
     auto* l = new QHBoxLayout(_govde);
     l->setContentsMargins(0, 0, 0, 0);
@@ -454,7 +541,19 @@ void HesapScreen::yerlesimiKur(bool genis)
         rl->setContentsMargins(0, 0, 10, 0);
         rl->addWidget(_odeme);
         _sagKaydirma = kaydirmaAlani(sag);
-        l->addWidget(_sagKaydirma, 2);
+        auto* sagSutun = new QWidget;
+        auto* ssl = new QVBoxLayout(sagSutun);
+        ssl->setContentsMargins(0, 0, 0, 0);
+        ssl->setSpacing(10);
+        ssl->addWidget(_sagKaydirma, 1);
+        _sagAlt = new QWidget;
+        _sagAlt->setObjectName(u"odemeEylemleri"_s);
+        auto* al = new QVBoxLayout(_sagAlt);
+        al->setContentsMargins(0, 0, 10, 0);
+        al->setSpacing(10);
+        ssl->addWidget(_sagAlt);
+        l->addWidget(sagSutun, 2);
+        eylemleriYerlestir(true);
         _kalemler->kendiKaydirmasi(true);
     } else {
         auto* tek = new QWidget;
@@ -522,6 +621,10 @@ void HesapScreen::ciz()
         _hizliEkle->ciz(b.odemesiTamam());
     _kalemler->ciz(b);
     _odeme->ciz(*s);
+    // The actions under the scroll show while the panel does (not while the
+    // time runs).
+    if (_sagAlt)
+        _sagAlt->setVisible(_odeme->panel()->isVisibleTo(_odeme));
 }
 
 void HesapScreen::basligiCiz(const Session& s)
@@ -537,9 +640,16 @@ void HesapScreen::basligiCiz(const Session& s)
     const bool veresiyeModulu = _d.modul(Modul::veresiye);
     _veresiyeYazi->setVisible(m && veresiyeModulu);
     if (m && veresiyeModulu) {
+        // The debt on the account, as the payment's customer box shows it;
+        // credit written on open bills (this one too) is not booked until
+        // they close, and is named apart.
+        const qint64 kayitli = MusteriIslemleri::bakiye(_d, m->id);
         const qint64 borc = MusteriIslemleri::toplamVeresiye(_d, m->id);
         const bool dolu = MusteriIslemleri::veresiyeLimitDolu(_d, m->id);
-        _veresiyeYazi->setText(u"Veresiye "_s + money::formatTl(borc) + (dolu ? u" · limit doldu"_s : QString()));
+        QString metin = u"Veresiye "_s + money::formatTl(kayitli);
+        if (borc != kayitli)
+            metin += u" · açık hesaplarla "_s + money::formatTl(borc);
+        _veresiyeYazi->setText(metin + (dolu ? u" · limit doldu"_s : QString()));
         yaziRengiAyarla(_veresiyeYazi, dolu ? DareRenk::hataKirmizi : borc < 1 ? r.yaziSoluk : r.uyari);
     }
     const qint64 kalan = b.total() - b.paidTotal();

@@ -22,6 +22,7 @@ class AppSettings;
 class HesapKalemPaneli;
 class HizliEklePaneli;
 class OdemePaneli;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -150,6 +151,26 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    // Held by every flow that may open a dialog. When the flow ends, however
+    // it ends, and a dialog did open, the keyboard goes to the scan field, or
+    // for a step of the payment to its next step, so that the next scan
+    // lands there; never back to the button that opened the dialog, which
+    // Enter would press again.
+    class DiyalogOdagi
+    {
+    public:
+        explicit DiyalogOdagi(HesapScreen* ekran, bool odemeye = false);
+        ~DiyalogOdagi();
+        Q_DISABLE_COPY_MOVE(DiyalogOdagi)
+
+    private:
+        QPointer<HesapScreen> _ekran;
+        int _sayac;
+        bool _odemeye;
+    };
+    // Where the keyboard goes once a dialog has closed (see DiyalogOdagi).
+    void diyalogdanSonra(bool odemeye);
+
     // A widget that must not take the focus by itself: a tile or a line's
     // button would sell or remove on a stray Space, the back arrow leave.
     bool kendiliginden(const QWidget* w) const;
@@ -201,7 +222,20 @@ private:
     QWidget* _solSutun = nullptr;
     QScrollArea* _sagKaydirma = nullptr;
     QScrollArea* _tekKaydirma = nullptr;
+    // In two columns the payment's two actions, "Ödemeyi al" and "Hesabı
+    // kapat", stand under the payment's scroll, whole whatever it shows;
+    // in one column they go back to their places in the payment panel.
+    QWidget* _sagAlt = nullptr;
+    struct Yer
+    {
+        QPointer<QBoxLayout> duzen;
+        int sira = -1;
+    };
+    Yer _odeYeri, _kapatYeri;
+    void eylemleriYerlestir(bool altta);
     QPointer<QWidget> _sonOdak;
+    // Modal dialogs shown while the screen was, counted.
+    int _diyalogSayisi = 0;
     bool _tabla = false;
     bool _ilkOdakVerildi = false;
 };

@@ -95,7 +95,7 @@ UcretsizPenceresi::UcretsizPenceresi(QWidget* parent, qint64 alinmayacak, qint64
     l->addWidget(bilgi);
 
     _ic = ic;
-    _kaydirma = new QScrollArea;
+    _kaydirma = new KesmeyenKaydirma;
     _kaydirma->setWidgetResizable(true);
     _kaydirma->setFrameShape(QFrame::NoFrame);
     _kaydirma->setWidget(ic);

@@ -279,6 +279,7 @@ bool PcEkranPenceresi::_yonetici() const
 void PcEkranPenceresi::basligiYenile()
 {
     _baslik->setText(_ad(_id) + u" · canlı ekran"_s);
+    setWindowTitle(_baslik->text());
     const DareRenk& r = renk();
     if (_kayitKlasoru) {
         _kayitDugme->setText(u"Kaydı bitir · "_s + QString::number(_sayac));
@@ -610,6 +611,7 @@ void TopluEkran::yenile()
     _sonBagli = _bagli();
     _baslik->setText(u"Bütün PC ekranları · "_s + QString::number(_sonBagli.size()) + u" / "_s
                      + QString::number(pcler.size()) + u" bağlı"_s);
+    setWindowTitle(_baslik->text());
     QLayout* l = _govde->layout();
     while (QLayoutItem* o = l->takeAt(0)) {
         if (QWidget* w = o->widget()) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 MasaSecDialog::MasaSecDialog(QWidget* parent, const QString& baslik, const QList<MasaOzeti>& adaylar,
                              const std::function<QString(const MasaOzeti&)>& etiket,
                              const std::function<bool(const MasaOzeti&)>& seciliMi)
@@ -28,6 +30,30 @@ MasaSecDialog::MasaSecDialog(QWidget* parent, const QString& baslik, const QList
     icerik()->addWidget(kap);
     auto* vazgec = dugmeEkle(QStringLiteral("Vazgeç"), false, true);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The keyboard goes through the chips: Down and Up move the focus from
+    // chip to chip, Enter picks the focused one, Escape closes.
+    auto* tuslar = new SeciciTuslari(this, {.sayi = [this] { return int(_cipler.size()); },
+                                            .vurgula = [this](int sira) { _cipler[sira]->setFocus(Qt::TabFocusReason); },
+                                            .sec = [this](int sira) { _cipler[sira]->click(); },
+                                            .enterOnce = {},
+                                            .simdiki = [this] {
+                                                for (int i = 0; i < _cipler.size(); ++i)
+                                                    if (_cipler[i]->hasFocus())
+                                                        return i;
+                                                return -1;
+                                            }});
+    for (Secim* c : std::as_const(_cipler))
+        tuslar->dinle(c);
+    // It starts on the chip the caller marked, else on the first.
+    int ilk = 0;
+    for (int i = 0; i < _cipler.size(); ++i)
+        if (_cipler[i]->secili()) {
+            ilk = i;
+            break;
+        }
+    if (!_cipler.isEmpty())
+        _cipler[ilk]->setFocus(Qt::OtherFocusReason);
 }
 
 QString MasaSecDialog::bosMasaEtiketi(const MasaOzeti& m)

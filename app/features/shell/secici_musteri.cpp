@@ -32,7 +32,21 @@ MusteriSecDialog::MusteriSecDialog(QWidget* parent, MusteriKaynagi kaynak, const
         listeyiKur();
     }, aa);
     ad->addWidget(_aramaKutusu);
-    auto* kaydirma = new QScrollArea;
+    // From the search field: Down and Up through the customers, Enter picks.
+    _tuslar = new SeciciTuslari(_aramaKutusu->satirAlani(),
+                                {.sayi = [this] { return int(_satirlar.size()); },
+                                 .vurgula =
+                                     [this](int sira) {
+                                         for (int i = 0; i < _satirlar.size(); ++i)
+                                             _satirlar[i]->arkaAyarla(i == sira ? std::optional<QRgb>(renk().anaAcik)
+                                                                                : std::nullopt);
+                                         if (sira >= 0 && sira < _satirlar.size())
+                                             _kaydirma->ensureWidgetVisible(_satirlar[sira], 0, 0);
+                                     },
+                                 .sec = [this](int sira) { satiraDokun(sira); },
+                                 .enterOnce = {},
+                                 .simdiki = {}});
+    auto* kaydirma = _kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     auto* liste = new QWidget;
@@ -145,6 +159,9 @@ void MusteriSecDialog::listeyiKur()
         delete oge->widget();
         delete oge;
     }
+    _satirlar.clear();
+    if (_tuslar)
+        _tuslar->sifirla();
     _liste = _kaynak.ara ? _kaynak.ara(_arama) : QList<MusteriOzeti>();
     const DareRenk& r = renk();
     for (int i = 0; i < _liste.size(); ++i) {
@@ -163,7 +180,9 @@ void MusteriSecDialog::listeyiKur()
             hucreler << bilgi;
             agirlik << 2;
         }
-        _listeDuzeni->addWidget(new TabloSatiri(hucreler, agirlik, false, [this, i] { satiraDokun(i); }));
+        auto* satir = new TabloSatiri(hucreler, agirlik, false, [this, i] { satiraDokun(i); });
+        _listeDuzeni->addWidget(satir);
+        _satirlar << satir;
     }
     _listeDuzeni->addStretch(1);
     _bosDurum->setVisible(_liste.isEmpty());
@@ -175,6 +194,11 @@ QStringList MusteriSecDialog::listelenenAdlar() const
     for (const MusteriOzeti& m : _liste)
         l << m.ad;
     return l;
+}
+
+int MusteriSecDialog::vurgulanan() const
+{
+    return _tuslar->vurgu();
 }
 
 bool MusteriSecDialog::bosDurumGorunur() const

@@ -12,7 +12,10 @@ class MetinKutusu;
 class QCheckBox;
 class QPushButton;
 class QStackedWidget;
+class QScrollArea;
 class QVBoxLayout;
+class SeciciTuslari;
+class TabloSatiri;
 
 class MusteriSecDialog final : public TemelDialog
 {
@@ -29,6 +32,9 @@ public:
     QStringList listelenenAdlar() const;
     bool bosDurumGorunur() const;
     void satiraDokun(int sira);
+    // The row Down and Up have reached in the search field (-1: none).
+    int vurgulanan() const;
+    MetinKutusu* aramaKutusu() const { return _aramaKutusu; }
     void yeniMusteriFormu();
     bool formAcik() const;
     MetinKutusu* adKutusu() const { return _ad; }
@@ -51,7 +57,10 @@ private:
 
     QStackedWidget* _yigin;
     MetinKutusu* _aramaKutusu;
+    SeciciTuslari* _tuslar = nullptr;
+    QScrollArea* _kaydirma;
     QVBoxLayout* _listeDuzeni;
+    QList<TabloSatiri*> _satirlar;
     QWidget* _bosDurum;
     MetinKutusu* _ad;
     MetinKutusu* _telefon;

@@ -65,7 +65,23 @@ SiparisSecDialog::SiparisSecDialog(QWidget* parent, const QString& baslik, const
         urunleriKur();
     }, aa);
     _aramaKutusu->satirAlani()->addAction(simge(Simge::tarayici, DareRenk::c(r.yaziSoluk)), QLineEdit::LeadingPosition);
-    connect(_aramaKutusu->satirAlani(), &QLineEdit::returnPressed, this, &SiparisSecDialog::enterBasildi);
+    // Down and Up through the tiles from the search field; Enter adds.
+    _tuslar = new SeciciTuslari(_aramaKutusu->satirAlani(),
+                                {.sayi = [this] { return int(_kartlar.size()); },
+                                 .vurgula =
+                                     [this](int sira) {
+                                         for (int i = 0; i < _kartlar.size(); ++i)
+                                             _kartlar[i]->vurguAyarla(i == sira);
+                                         if (sira >= 0 && sira < _kartlar.size())
+                                             _karoKaydirma->ensureWidgetVisible(_kartlar[sira], 0, 8);
+                                     },
+                                 .sec = {},
+                                 .enterOnce =
+                                     [this] {
+                                         enterBasildi();
+                                         return true;
+                                     },
+                                 .simdiki = {}});
     urunTarafi->addWidget(_aramaKutusu);
     _kategoriKap = new QWidget;
     new AkisDuzeni(_kategoriKap, 6, 6);
@@ -79,7 +95,8 @@ SiparisSecDialog::SiparisSecDialog(QWidget* parent, const QString& baslik, const
     _urunYok = duzYazi(QStringLiteral("Ürün yok."), 14, 400, r.yaziSoluk);
     karoDis->addWidget(_urunYok);
     karoDis->addStretch(1);
-    urunTarafi->addWidget(kaydirilir(_karoKap), 1);
+    _karoKaydirma = kaydirilir(_karoKap);
+    urunTarafi->addWidget(_karoKaydirma, 1);
     ana->addLayout(urunTarafi, 1);
 
     // Cart side.
@@ -130,6 +147,8 @@ void SiparisSecDialog::urunleriKur()
 
     bosalt(_karolar);
     _kartlar.clear();
+    if (_tuslar)
+        _tuslar->sifirla();
     _listelenen = listelenenUrunler(_urunler, _arama, _kategori);
     for (const UrunOzeti& u : _listelenen) {
         auto* kart = new UrunKarti(u, [this, id = u.id] { return _sepet.adet(id); },
@@ -222,6 +241,9 @@ void SiparisSecDialog::ekle(const QString& urunId, int n)
 void SiparisSecDialog::enterBasildi()
 {
     std::optional<UrunOzeti> urun = barkodlaBul(_urunler, _aramaKutusu->metin());
+    const int vurgu = _tuslar->vurgu();
+    if (!urun && vurgu >= 0 && vurgu < _listelenen.size())
+        urun = _listelenen[vurgu];
     if (!urun && _listelenen.size() == 1)
         urun = _listelenen.first();
     if (urun) {
@@ -230,6 +252,11 @@ void SiparisSecDialog::enterBasildi()
     }
     // The next scan lands in the search field again.
     _aramaKutusu->odakAlani()->setFocus();
+}
+
+int SiparisSecDialog::vurgulanan() const
+{
+    return _tuslar->vurgu();
 }
 
 QStringList SiparisSecDialog::listelenenAdlar() const

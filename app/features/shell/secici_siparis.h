@@ -12,6 +12,8 @@ class MetinKutusu;
 class QPushButton;
 class QVBoxLayout;
 class AkisDuzeni;
+class QScrollArea;
+class SeciciTuslari;
 class UrunKarti;
 
 class SiparisSecDialog final : public TemelDialog
@@ -29,8 +31,12 @@ public:
 
     void aramaAyarla(const QString& metin);
     void kategoriSec(const std::optional<QString>& kategori);
-    // What Enter in the search field does.
+    // What Enter in the search field does: the scanned barcode's product,
+    // else the tile reached with Down and Up, else the only one listed.
     void enterBasildi();
+    // The tile Down and Up have reached (-1: none).
+    int vurgulanan() const;
+    MetinKutusu* aramaKutusu() const { return _aramaKutusu; }
     void ekle(const QString& urunId, int n);
     QStringList listelenenAdlar() const;
     QString aramaMetni() const;
@@ -48,6 +54,8 @@ private:
     Sepet _sepet;
 
     MetinKutusu* _aramaKutusu;
+    SeciciTuslari* _tuslar = nullptr;
+    QScrollArea* _karoKaydirma = nullptr;
     QWidget* _kategoriKap;
     QWidget* _karoKap;
     AkisDuzeni* _karolar;

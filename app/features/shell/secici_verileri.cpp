@@ -1,5 +1,11 @@
 #include "features/shell/secici_verileri.h"
 
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
 #include <algorithm>
 
 QList<MasaOzeti> bosMasalar(const QList<MasaOzeti>& masalar)
@@ -94,4 +100,78 @@ qint64 Sepet::toplamTutar() const
     for (const Satir& s : _satirlar)
         t += s.urun.fiyat * s.adet;
     return t;
+}
+
+// --- the keys of a picker ---------------------------------------------------
+
+SeciciTuslari::SeciciTuslari(QWidget* alan, Eylemler eylemler) : QObject(alan), _alan(alan), _e(std::move(eylemler))
+{
+    dinle(alan);
+    // The picker takes the keyboard when it shows, also over a page that
+    // held it (a count box, a scan field): what is typed next is its.
+    QPointer<QWidget> gozcu(alan);
+    QTimer::singleShot(0, alan, [gozcu] {
+        if (gozcu && gozcu->window()->isVisible() && !gozcu->window()->isActiveWindow())
+            gozcu->window()->activateWindow();
+    });
+}
+
+void SeciciTuslari::dinle(QWidget* w)
+{
+    if (w)
+        w->installEventFilter(this);
+}
+
+void SeciciTuslari::sifirla()
+{
+    _vurgu = -1;
+}
+
+void SeciciTuslari::vurguAyarla(int sira)
+{
+    _vurgu = sira;
+    if (_e.vurgula)
+        _e.vurgula(sira);
+}
+
+bool SeciciTuslari::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() != QEvent::KeyPress)
+        return QObject::eventFilter(nesne, olay);
+    const auto* tus = static_cast<QKeyEvent*>(olay);
+    if ((tus->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int n = _e.sayi ? _e.sayi() : 0;
+    if (_e.simdiki)
+        _vurgu = _e.simdiki();
+    if (_vurgu >= n)
+        _vurgu = -1;
+    switch (tus->key()) {
+    case Qt::Key_Down:
+        if (n > 0)
+            vurguAyarla(_vurgu < 0 ? 0 : std::min(_vurgu + 1, n - 1));
+        return true;
+    case Qt::Key_Up:
+        if (n > 0)
+            vurguAyarla(_vurgu < 0 ? n - 1 : std::max(_vurgu - 1, 0));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (tus->isAutoRepeat())
+            return true;
+        if (_e.enterOnce && _e.enterOnce())
+            return true;
+        const int sira = _vurgu >= 0 ? _vurgu : n == 1 ? 0 : -1;
+        if (sira >= 0 && _e.sec)
+            _e.sec(sira);
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (auto* d = qobject_cast<QDialog*>(_alan->window())) {
+            d->reject();
+            return true;
+        }
+        return false;
+    default: return false;
+    }
 }

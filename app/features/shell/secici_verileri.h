@@ -1,14 +1,18 @@
 #pragma once
 // What the pickers need to know of customers, stations and products, as
 // plain values. The screens fill them from the store, so the pickers and
-// their rules can be used and tested without one.
+// their rules can be used and tested without one. And the keys the three
+// pickers share.
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 struct MusteriOzeti
 {
@@ -86,4 +90,49 @@ public:
 
 private:
     QList<Satir> _satirlar;
+};
+
+// The keyboard of a picker's list: Down and Up move the highlight through
+// the rows (from the filter field, where the picker has one), Enter picks
+// the highlighted row, or the only one when one is left, and Escape closes
+// the picker without a pick. The picker says how many rows it shows, draws
+// the highlight and makes the pick; the highlight is gone when the rows are
+// built anew.
+class SeciciTuslari final : public QObject
+{
+public:
+    struct Eylemler
+    {
+        // How many rows the picker shows now.
+        std::function<int()> sayi;
+        // Draws the row as highlighted (-1: none).
+        std::function<void(int sira)> vurgula;
+        // Picks the row.
+        std::function<void(int sira)> sec;
+        // Asked first on Enter; true when it took the key itself (a
+        // scanner's barcode, say).
+        std::function<bool()> enterOnce;
+        // Where the rows keep the highlight themselves (the focused chip):
+        // the row highlighted now, -1 for none.
+        std::function<int()> simdiki;
+    };
+
+    // Listens to the keys of `alan` (the filter field, or the picker).
+    SeciciTuslari(QWidget* alan, Eylemler eylemler);
+
+    // Listens to the keys of one more widget: a row that takes the focus.
+    void dinle(QWidget* w);
+    int vurgu() const { return _vurgu; }
+    // The rows were built anew: nothing is highlighted.
+    void sifirla();
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void vurguAyarla(int sira);
+
+    QWidget* _alan;
+    Eylemler _e;
+    int _vurgu = -1;
 };

@@ -59,6 +59,12 @@ void UrunKarti::paintEvent(QPaintEvent*)
     p.setPen(DareRenk::c(r.yaziSoluk));
     p.drawText(QRect(10, height() - 26, genislik, 18), Qt::AlignLeft | Qt::AlignVCenter, money::formatTl(_urun.fiyat));
 
+    if (_vurgu) {
+        p.setPen(QPen(DareRenk::c(r.anaKoyu), 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 6, 6);
+    }
+
     if (sepette) {
         const QRectF disk(width() - 30, height() - 30, 22, 22);
         p.setPen(Qt::NoPen);
@@ -68,6 +74,14 @@ void UrunKarti::paintEvent(QPaintEvent*)
         p.setFont(Tema::yazi(11, 800));
         p.drawText(disk, Qt::AlignCenter, QString::number(adet));
     }
+}
+
+void UrunKarti::vurguAyarla(bool vurgu)
+{
+    if (_vurgu == vurgu)
+        return;
+    _vurgu = vurgu;
+    update();
 }
 
 void UrunKarti::mouseReleaseEvent(QMouseEvent* olay)

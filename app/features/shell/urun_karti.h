@@ -19,6 +19,10 @@ public:
     UrunKarti(const UrunOzeti& urun, std::function<qint64()> sepettekiAdet, std::function<void(int)> ekle,
               QWidget* parent = nullptr);
     const UrunOzeti& urun() const { return _urun; }
+    // Reached with Down and Up from the search field: ringed in the deep
+    // accent, so Enter's product is seen.
+    void vurguAyarla(bool vurgu);
+    bool vurgulu() const { return _vurgu; }
     QSize sizeHint() const override { return boyut; }
 
 protected:
@@ -29,4 +33,5 @@ private:
     UrunOzeti _urun;
     std::function<qint64()> _adet;
     std::function<void(int)> _ekle;
+    bool _vurgu = false;
 };

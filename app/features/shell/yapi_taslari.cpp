@@ -4,18 +4,25 @@
 #include "features/shell/tema.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 // --- TemaRengi and the text colours that follow the theme -------------------
 
@@ -223,7 +230,8 @@ void OrtaKart::paintEvent(QPaintEvent*)
 
 // --- Baslik ----------------------------------------------------------------
 
-Baslik::Baslik(const QString& metin, QWidget* parent) : QLabel(metin.toUpper(), parent)
+Baslik::Baslik(const QString& metin, QWidget* parent)
+    : QLabel(QLocale(QLocale::Turkish).toUpper(metin), parent)
 {
     setTextFormat(Qt::PlainText);
     setFont(Tema::yazi(11, 700, 0.6));
@@ -482,6 +490,14 @@ TabloSatiri::TabloSatiri(const QList<QWidget*>& hucreler, const QList<int>& agir
         setCursor(Qt::PointingHandCursor);
 }
 
+void TabloSatiri::arkaAyarla(std::optional<QRgb> arka)
+{
+    if (!arka && _baslikMi)
+        arka = renk().bar;
+    _arka = arka ? std::optional<TemaRengi>(*arka) : std::nullopt;
+    update();
+}
+
 QLabel* TabloSatiri::hucre(const QString& metin, Qt::Alignment hiza)
 {
     auto* l = new QLabel(metin);
@@ -503,4 +519,108 @@ void TabloSatiri::mouseReleaseEvent(QMouseEvent* olay)
     if (_dokununca && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
         _dokununca();
     QWidget::mouseReleaseEvent(olay);
+}
+
+// --- KesmeyenKaydirma -------------------------------------------------------
+
+KesmeyenKaydirma::KesmeyenKaydirma(QWidget* parent) : QScrollArea(parent)
+{
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &KesmeyenKaydirma::planla);
+}
+
+bool KesmeyenKaydirma::event(QEvent* olay)
+{
+    // The content's layout changed.
+    if (olay->type() == QEvent::LayoutRequest)
+        planla();
+    return QScrollArea::event(olay);
+}
+
+bool KesmeyenKaydirma::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == widget() && (olay->type() == QEvent::Resize || olay->type() == QEvent::LayoutRequest))
+        planla();
+    return QScrollArea::eventFilter(nesne, olay);
+}
+
+void KesmeyenKaydirma::resizeEvent(QResizeEvent* olay)
+{
+    QScrollArea::resizeEvent(olay);
+    planla();
+}
+
+void KesmeyenKaydirma::scrollContentsBy(int dx, int dy)
+{
+    QScrollArea::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        planla();
+}
+
+void KesmeyenKaydirma::planla()
+{
+    if (_planli || _ayarlaniyor)
+        return;
+    _planli = true;
+    QPointer<KesmeyenKaydirma> gozcu(this);
+    QTimer::singleShot(0, this, [gozcu] {
+        if (!gozcu)
+            return;
+        gozcu->_planli = false;
+        gozcu->kenarlariAyarla();
+    });
+}
+
+void KesmeyenKaydirma::kenarlariAyarla()
+{
+    QWidget* ic = widget();
+    if (!ic || _ayarlaniyor)
+        return;
+    QScrollBar* cubuk = verticalScrollBar();
+    // The area as it would stand without the strips: its height and where
+    // its top edge meets the content.
+    const int boy = viewport()->height() + _ust + _alt;
+    const int dogal = cubuk->value() - _ust;
+    // The controls, top to bottom in the content.
+    std::vector<std::pair<int, int>> yerler;
+    for (QWidget* w : ic->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(ic)
+            || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w)
+                 || qobject_cast<QAbstractSpinBox*>(w)))
+            continue;
+        const int y = w->mapTo(ic, QPoint(0, 0)).y();
+        yerler.emplace_back(y, y + w->height());
+    }
+    // The edges move in past every control they would cut, again and again
+    // (a control may straddle the new edge too).
+    int ust = std::max(0, dogal);
+    int alt = dogal + boy;
+    for (bool degisti = true; degisti;) {
+        degisti = false;
+        for (const auto& [bas, son] : yerler) {
+            if (son - bas > boy / 2)
+                continue;
+            if (dogal > 0 && bas < ust && son > ust) {
+                ust = son;
+                degisti = true;
+            }
+            if (bas < alt && son > alt) {
+                alt = bas;
+                degisti = true;
+            }
+        }
+    }
+    int yeniUst = std::max(0, ust - std::max(0, dogal));
+    int yeniAlt = std::max(0, dogal + boy - alt);
+    if (yeniUst + yeniAlt > boy / 2)
+        yeniUst = yeniAlt = 0;
+    if (yeniUst == _ust && yeniAlt == _alt)
+        return;
+    _ayarlaniyor = true;
+    _ust = yeniUst;
+    _alt = yeniAlt;
+    setViewportMargins(0, _ust, 0, _alt);
+    // Nothing moves on screen: the content is scrolled by what the top
+    // strip gave up.
+    cubuk->setValue(std::max(0, dogal) + _ust);
+    _ayarlaniyor = false;
 }

@@ -7,12 +7,12 @@
 
 #include <QLabel>
 #include <QList>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class QScrollArea;
 class QVBoxLayout;
 
 // A colour of the theme kept by its role (the theme's text, panel, accent…),
@@ -60,7 +60,8 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
 };
 
-// A small section heading in capitals (language-independent: i → I).
+// A small section heading in Turkish capitals (i → İ, ı → I); the text it
+// is given stays as it is.
 class Baslik final : public QLabel
 {
     Q_OBJECT
@@ -186,6 +187,9 @@ public:
     TabloSatiri(const QList<QWidget*>& hucreler, const QList<int>& agirliklar, bool baslikMi = false,
                 std::function<void()> dokununca = {}, std::optional<QRgb> arka = {}, QWidget* parent = nullptr);
 
+    // A new background (none: the table's own), a picker's highlight say.
+    void arkaAyarla(std::optional<QRgb> arka);
+
     // A cell of plain text.
     static QLabel* hucre(const QString& metin, Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -235,3 +239,34 @@ void kaydirmaIcerigeGore(QScrollArea* kaydirma, int tavan);
 // and buttons and all, to stand inside the window it opens over (the
 // screen's, without one): that window's height less the rest of the dialog.
 int kaydirmaTavani(const QWidget* dialog, const QScrollArea* kaydirma);
+
+// A scroll area that never shows a control cut at its top or bottom edge.
+// Where the edge would run through a button, a label or a field, the strip
+// it would be cut in is left empty (the viewport gives it up, nothing moves
+// on screen): what shows stands whole, and the scroll bar still tells that
+// there is more. A control taller than half the area is cut as ever.
+class KesmeyenKaydirma : public QScrollArea
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KesmeyenKaydirma)
+
+public:
+    explicit KesmeyenKaydirma(QWidget* parent = nullptr);
+
+    // Sets the empty strips now (tests, and after a scroll made in code).
+    void kenarlariAyarla();
+
+protected:
+    bool event(QEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void planla();
+
+    bool _planli = false;
+    bool _ayarlaniyor = false;
+    int _ust = 0;
+    int _alt = 0;
+};

@@ -521,3 +521,46 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
 
     EXPECT_TRUE(sekmeli.isEmpty()) << sekmeli.join(u", "_s).toStdString();
 }
+
+// F2 while the day end is being counted: the station picker that opens over
+// it takes the keyboard with it, so a scan typed then does not land in a
+// count box; closed, the picker gives the count its box back.
+TEST_F(PsSalonuGunu, AJobOpenedOverTheDayEndTakesTheFocus)
+{
+    saatAyarla(10, 0);
+    programiAc();
+    for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
+        QTest::keyClick(kabuk->girisEkrani(), k);
+    isle();
+    ASSERT_FALSE(a().kilitli);
+    const auto tus = [](Qt::Key k) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w)
+            w = QApplication::activeWindow();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, k);
+        isle();
+    };
+    tus(Qt::Key_F12);
+    auto* g = kabuk->findChild<GunSonuScreen*>();
+    ASSERT_NE(g, nullptr);
+    isle();
+    NakitSayim* n = g->sayimPaneli()->nakitSayim();
+    QLineEdit* yuzluk = n->banknotKutusu(100)->alan();
+    ASSERT_TRUE(sekmeyle([yuzluk](QWidget* w) { return w == yuzluk; })) << odakAdi().toStdString();
+
+    QString odakta;
+    yanit->sonra<MasaSecDialog>([&odakta](MasaSecDialog* p) {
+        QWidget* w = QApplication::focusWidget();
+        odakta = w ? QString::fromUtf8(w->metaObject()->className()) + u'#' + w->objectName() : u"yok"_s;
+        EXPECT_TRUE(w && p->isAncestorOf(w)) << odakta.toStdString();
+        // A scan typed now goes into the picker, never into the count.
+        QTest::keyClicks(w ? w : p, u"8690001"_s);
+        p->reject();
+    });
+    tus(Qt::Key_F2);
+    isle();
+    ASSERT_TRUE(yanit->bitti());
+    EXPECT_TRUE(yuzluk->text().isEmpty()) << yuzluk->text().toStdString();
+    EXPECT_EQ(n->toplamKurus(), 0);
+}

@@ -3,6 +3,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/okunur_yazi.h"
 #include "features/shell/pin_beklemesi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -26,7 +27,11 @@ namespace {
 class Noktalar final : public QWidget
 {
 public:
-    explicit Noktalar(const GirisEkrani* ekran) : _ekran(ekran) { setFixedHeight(24); }
+    explicit Noktalar(const GirisEkrani* ekran) : _ekran(ekran)
+    {
+        setObjectName(QStringLiteral("pinNoktalari"));
+        setFixedHeight(24);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -39,8 +44,12 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         qreal x = (width() - genislik) / 2.0 + 6;
+        // The dots stand on the card; each must show on it as a shape does
+        // (3 : 1), the empty ones in the dark themes too.
+        const QRgb bos = okunur_yazi::yeterli(r.dolgu, r.panel, 3.0);
+        const QRgb girilen = okunur_yazi::yeterli(r.ana, r.panel, 3.0);
         for (int i = 0; i < n; ++i, x += 28) {
-            p.setBrush(DareRenk::c(i < dolu ? r.ana : r.dolgu));
+            p.setBrush(DareRenk::c(i < dolu ? girilen : bos));
             p.drawEllipse(QRectF(x, 4, 16, 16));
         }
     }

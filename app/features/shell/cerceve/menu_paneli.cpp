@@ -9,11 +9,14 @@
 #include "features/shell/yapi_taslari.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +33,34 @@ MenuSatirDugmesi::MenuSatirDugmesi(const MenuSatiri& satir, const QString& yazi,
     setFixedHeight(38);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _ikon = cerceveSimgesi(satir.simge, secili ? QColor(Qt::white) : DareRenk::c(r.menuYazi), 20);
+}
+
+namespace {
+
+// The badge's pill: at least 20 wide, the count and 10 more.
+int rozetGenisligi(int rozet)
+{
+    if (rozet <= 0)
+        return 0;
+    return std::max(20, QFontMetrics(Tema::yazi(11, 700)).horizontalAdvance(QString::number(rozet)) + 10);
+}
+
+} // namespace
+
+QRect MenuSatirDugmesi::yaziAlani() const
+{
+    // The row's margins (8 each side), the icon's place (42), the room
+    // after the text (10) and the badge with its gap.
+    const int rozetYeri = _rozet > 0 ? rozetGenisligi(_rozet) + 6 : 0;
+    return QRect(8 + 42, 0, std::max(0, width() - 8 - 42 - 10 - 8 - rozetYeri), height());
+}
+
+bool MenuSatirDugmesi::yazisiSigar() const
+{
+    // A long entry takes two lines; it never ends in an ellipsis.
+    const QRect alan = yaziAlani();
+    const QRect gereken = QFontMetrics(Tema::yazi(14, 700)).boundingRect(alan, Qt::TextWordWrap, _yazi);
+    return gereken.width() <= alan.width() && gereken.height() <= alan.height();
 }
 
 void MenuSatirDugmesi::paintEvent(QPaintEvent*)
@@ -57,7 +88,7 @@ void MenuSatirDugmesi::paintEvent(QPaintEvent*)
     if (_rozet > 0) {
         const QString s = QString::number(_rozet);
         const QFont f = Tema::yazi(11, 700);
-        const int gen = std::max(20, QFontMetrics(f).horizontalAdvance(s) + 10);
+        const int gen = rozetGenisligi(_rozet);
         const QRectF rozet(sag - gen, height() / 2.0 - 10, gen, 20);
         p.setPen(Qt::NoPen);
         p.setBrush(DareRenk::c(r.hata));
@@ -70,9 +101,9 @@ void MenuSatirDugmesi::paintEvent(QPaintEvent*)
     const QFont f = Tema::yazi(14, _secili ? 700 : 500);
     p.setFont(f);
     p.setPen(yaziRengi);
-    const QRectF yaziAlani(alan.left() + 42, 0, sag - alan.left() - 42, height());
-    p.drawText(yaziAlani, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetrics(f).elidedText(_yazi, Qt::ElideRight, int(yaziAlani.width())));
+    // An entry longer than the row goes on to a second line, never cut.
+    const QRectF metinAlani(alan.left() + 42, 0, sag - alan.left() - 42, height());
+    p.drawText(metinAlani, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, _yazi);
 }
 
 MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
@@ -85,7 +116,8 @@ MenuPaneli::MenuPaneli(QWidget* parent) : QWidget(parent)
     _liste = new QVBoxLayout(ic);
     _liste->setContentsMargins(0, 8, 0, 12);
     _liste->setSpacing(1);
-    auto* kaydirma = _kaydirma = new QScrollArea;
+    // A short window shows the rows that fit whole; the wheel brings the rest.
+    auto* kaydirma = _kaydirma = new KesmeyenKaydirma;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
     // No stop for Tab on a strip that shows no focus.
@@ -161,7 +193,8 @@ void MenuPaneli::guncelle(int secili, const AppSettings& ayarlar, const DareStor
         if (!menu::listelenir(satir, ayarlar))
             continue;
         if (satir.grup != oncekiGrup) {
-            const QString baslik = satir.grup.toUpper();
+            // Shown in Turkish capitals: "Sistem" reads SİSTEM.
+            const QString baslik = QLocale(QLocale::Turkish).toUpper(satir.grup);
             // The muted group colour, lifted where it would be too faint on the menu.
             auto* b = duzYazi(baslik, 11, 700, okunur_yazi::yeterli(r.menuGrup, r.menu), nullptr, 1.2);
             b->setContentsMargins(20, oncekiGrup.isEmpty() ? 6 : 14, 12, 4);

@@ -22,11 +22,17 @@ public:
     bool secili() const { return _secili; }
     int rozet() const { return _rozet; }
     QSize sizeHint() const override { return {180, 38}; }
+    // The text shows whole in the row as it is laid out, on one line or
+    // two (no ellipsis).
+    bool yazisiSigar() const;
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
 
 private:
+    // Where the text goes: between the icon and the badge.
+    QRect yaziAlani() const;
+
     QString _yazi;
     bool _secili;
     int _rozet;

@@ -688,6 +688,74 @@ TEST_F(KaliciKayitTest, YerKalmayincaKucukEklemeDenenirYerAcilincaKendiSurer)
     EXPECT_EQ(yeniden, 0);
 }
 
+// A rewrite that fails for a cause that stays (here a previous copy that
+// cannot be replaced, as when another program holds it) is not tried again
+// with every save: it waits a minute on the program's clock, twice as long
+// after each further failure, at most an hour. The failure stays said
+// while the saves themselves work, until a rewrite goes through; then the
+// wait starts again at a minute.
+TEST_F(KaliciKayitTest, BasarisizYenidenYazimBeklerHerKayittaDenenmez)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    ASSERT_EQ(kayit->kayitSorunu(), std::nullopt);
+    int deneme = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++deneme; });
+    // Saves, and gives whether a whole rewrite started with it.
+    const auto kaydetDenendiMi = [&] {
+        dare.degistir();
+        EXPECT_EQ(kaydet(), std::nullopt) << "the log takes the record all the same";
+        const bool basladi = kayit->sikistiriliyor();
+        EXPECT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+        return basladi;
+    };
+    const QString onceki = kayit->onceki();
+    ASSERT_TRUE(QDir().mkpath(onceki + u"/tutulan"_s));
+
+    // A new day: its first save wants the document whole, for the backup.
+    saat::ilerletDk(24 * 60);
+    ASSERT_TRUE(kaydetDenendiMi());
+    EXPECT_EQ(deneme, 1);
+    const std::optional<QString> sorun = kayit->kayitSorunu();
+    ASSERT_TRUE(sorun);
+    EXPECT_TRUE(sorun->contains(u"veri.onceki.json"_s)) << sorun->toStdString();
+    for (const qint64 dakika : {1, 2, 4, 8, 16, 32, 60, 60}) {
+        SCOPED_TRACE(dakika);
+        saat::ilerletSn(dakika * 60 - 1);
+        EXPECT_FALSE(kaydetDenendiMi());
+        EXPECT_FALSE(kaydetDenendiMi());
+        EXPECT_EQ(kayit->kayitSorunu(), sorun) << "said while the rewrite waits, though the saves work";
+        saat::ilerletSn(1);
+        EXPECT_TRUE(kaydetDenendiMi());
+    }
+    EXPECT_EQ(deneme, 9);
+    EXPECT_EQ(diskSayaci(), dare.sayac) << "every save reached the log";
+
+    // The cause gone, the next try goes through and nothing is said.
+    ASSERT_TRUE(QDir(onceki).removeRecursively());
+    saat::ilerletDk(59);
+    EXPECT_FALSE(kaydetDenendiMi());
+    saat::ilerletDk(1);
+    EXPECT_TRUE(kaydetDenendiMi());
+    EXPECT_EQ(kayit->kayitSorunu(), std::nullopt);
+    EXPECT_TRUE(QFileInfo::exists(klasor + u"/yedekler/2025-03-02.json"_s));
+    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), dare.sayac);
+
+    // A new failure waits a minute again.
+    ASSERT_TRUE(QFile::remove(onceki));
+    ASSERT_TRUE(QDir().mkpath(onceki + u"/tutulan"_s));
+    saat::ilerletDk(24 * 60);
+    EXPECT_TRUE(kaydetDenendiMi());
+    saat::ilerletSn(59);
+    EXPECT_FALSE(kaydetDenendiMi());
+    saat::ilerletSn(1);
+    EXPECT_TRUE(kaydetDenendiMi());
+    ASSERT_TRUE(QDir(onceki).removeRecursively());
+}
+
 namespace {
 const char* const doluDiskOrtami = "DARE_DOLU_DISK";
 }

@@ -260,6 +260,30 @@ struct KayitOlcusu
     double diskMs = 0;  // until the save was reported done
 };
 
+// The event loop run for ms milliseconds.
+void dongu(int ms)
+{
+    QEventLoop l;
+    QTimer::singleShot(ms, &l, &QEventLoop::quit);
+    l.exec();
+}
+
+// The save of the close, as the program closes. With nothing left to save
+// the answer comes at once, before the loop would run.
+void kapanistaKaydet(KaliciKayit& k)
+{
+    QEventLoop kapanis;
+    bool kapandi = false;
+    k.kapanistaKaydet([&](const std::optional<QString>& hata) {
+        if (hata)
+            std::fprintf(stderr, "kapanis hatasi: %s\n", qPrintable(*hata));
+        kapandi = true;
+        kapanis.quit();
+    });
+    if (!kapandi)
+        kapanis.exec();
+}
+
 KayitOlcusu kaydet(KaliciKayit& k)
 {
     QEventLoop dongu;
@@ -388,11 +412,6 @@ int main(int argc, char** argv)
         const double esik = qEnvironmentVariableIsSet("DARE_UZUN_ADIM_MS")
             ? qEnvironmentVariable("DARE_UZUN_ADIM_MS").toDouble()
             : 10.0;
-        const auto dongu = [](int ms) {
-            QEventLoop l;
-            QTimer::singleShot(ms, &l, &QEventLoop::quit);
-            l.exec();
-        };
         // First the same process with the same memory, idle for as long as
         // the day takes: what the machine alone does to the loop (on a
         // virtual machine the host may stop the whole guest, and the
@@ -435,16 +454,7 @@ int main(int argc, char** argv)
         // The close, as the program closes: the save, then the keeper's end.
         // With nothing left to save the answer comes at once, before the
         // loop would run.
-        QEventLoop kapanis;
-        bool kapandi = false;
-        a.kayit->kapanistaKaydet([&](const std::optional<QString>& hata) {
-            if (hata)
-                std::fprintf(stderr, "kapanis hatasi: %s\n", qPrintable(*hata));
-            kapandi = true;
-            kapanis.quit();
-        });
-        if (!kapandi)
-            kapanis.exec();
+        kapanistaKaydet(*a.kayit);
         bekci.durdur();
         izci.stop();
         const bool kapanistaYeniden = a.kayit->sikistiriliyor();
@@ -472,11 +482,6 @@ int main(int argc, char** argv)
                                 KaliciKayit::varsayilanSikistirmaAraligiMs / olcek);
         int yeniden = 0;
         QObject::connect(a.kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
-        const auto dongu = [](int ms) {
-            QEventLoop l;
-            QTimer::singleShot(ms, &l, &QEventLoop::quit);
-            l.exec();
-        };
         DareStore& d = *a.d;
         std::vector<QString> bosMasalar;
         for (const Station& m : d.masalar)
@@ -555,16 +560,7 @@ int main(int argc, char** argv)
         const qint64 io1 = yazilanBayt();
         const int gunIci = yeniden;
         const qint64 gunluk = a.kayit->gunlukBoyu();
-        QEventLoop kapanis;
-        bool kapandi = false;
-        a.kayit->kapanistaKaydet([&](const std::optional<QString>& hata) {
-            if (hata)
-                std::fprintf(stderr, "kapanis hatasi: %s\n", qPrintable(*hata));
-            kapandi = true;
-            kapanis.quit();
-        });
-        if (!kapandi)
-            kapanis.exec();
+        kapanistaKaydet(*a.kayit);
         const bool kapanistaYeniden = a.kayit->sikistiriliyor();
         a.kayit.reset();
         const qint64 io2 = yazilanBayt();

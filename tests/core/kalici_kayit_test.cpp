@@ -245,6 +245,17 @@ protected:
         kayit->bagla(std::move(k));
     }
 
+    // The keeper saving a store and its settings.
+    void depoyaBagla(DareStore& d, AppSettings& a)
+    {
+        KayitKaynaklari k;
+        k.dare = &d;
+        k.ayarlar = &a;
+        k.dareDegisikligi = [&d] { return d.degisiklikAl(); };
+        k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
+        kayit->bagla(std::move(k));
+    }
+
     // The first document written whole and the keeper closed: a log
     // appended by hand after it is read at the next open.
     void belgeYazipKapat()
@@ -1144,12 +1155,7 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
         d->hesaplar.ekle(json::Object{{"id", kimlik('h', i)}, {"tutar", i * 100}, {"not", "ilk"}});
     AppSettings a;
     d->ayarlar = &a;
-    KayitKaynaklari k;
-    k.dare = d.get();
-    k.ayarlar = &a;
-    k.dareDegisikligi = [&d] { return d->degisiklikAl(); };
-    k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
-    kayit->bagla(std::move(k));
+    depoyaBagla(*d, a);
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     int sonraki = 300;
@@ -1280,12 +1286,7 @@ TEST_F(KaliciKayitTest, AcikOturumlardanYalnizDegisenGunlugeGider)
             ASSERT_EQ(DareIslemleri::openSession(*d, s, 2, std::nullopt, 60), std::nullopt);
         }
     ASSERT_EQ(d->oturumlar.size(), 20);
-    KayitKaynaklari k;
-    k.dare = d.get();
-    k.ayarlar = &a;
-    k.dareDegisikligi = [&d] { return d->degisiklikAl(); };
-    k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
-    kayit->bagla(std::move(k));
+    depoyaBagla(*d, a);
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
 
@@ -1369,12 +1370,7 @@ TEST_F(KaliciKayitTest, AcikOturumlardanYalnizDegisenGunlugeGider)
         }
     }
     // A new source starts with everything whole, and goes on from there.
-    KayitKaynaklari yeni;
-    yeni.dare = d.get();
-    yeni.ayarlar = &a;
-    yeni.dareDegisikligi = [&d] { return d->degisiklikAl(); };
-    yeni.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
-    kayit->bagla(std::move(yeni));
+    depoyaBagla(*d, a);
     d->qrKodu = u"QR1"_s;
     ASSERT_EQ(kaydet(), std::nullopt);
     EXPECT_EQ(json::jList(bul(sonKayit(), {"d", "oturumlar"})).size(), std::size_t(d->oturumlar.size()));

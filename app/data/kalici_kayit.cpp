@@ -181,7 +181,7 @@ KaliciKayit::KaliciKayit(QString klasor)
         // pauses not a 300 MB rewrite in each.
         const bool vakti = (!_sonSikistirma.isValid() || _sonSikistirma.elapsed() >= _sikistirmaAraligiMs)
             && _gunlukBuyuk();
-        if (!_katmanBos() && !_sikistirma && !_durdu && vakti && !_gunlukYerYok && _yerVarMi())
+        if (!_katmanBos() && !_sikistirma && !_durdu && vakti && !_gunlukYerYok && _sikistirmaVakti())
             sikistir();
     });
 }
@@ -230,7 +230,7 @@ void KaliciKayit::sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 si
 void KaliciKayit::yerDenemesiAyarla(int denemeMs, int sikistirmaMs)
 {
     _yerDenemesi->setInterval(denemeMs);
-    _yerIlkBeklemeMs = _yerBeklemeMs = sikistirmaMs;
+    _sikistirmaIlkBeklemeMs = _sikistirmaBeklemeMs = sikistirmaMs;
 }
 
 bool KaliciKayit::_gunlukBuyuk() const
@@ -241,18 +241,48 @@ bool KaliciKayit::_gunlukBuyuk() const
     return _gunlukBoyu >= sinir;
 }
 
-bool KaliciKayit::_yerVarMi()
+std::optional<QString> KaliciKayit::kayitSorunu() const
 {
-    if (!_sikistirmaYerYok)
+    return _sonHata ? _sonHata : _sikistirmaHatasi;
+}
+
+bool KaliciKayit::_sikistirmaVakti()
+{
+    if (!_sikistirmaHatasi)
         return true;
-    if (_yerHatasiAni.isValid() && _yerHatasiAni.elapsed() < _yerBeklemeMs)
+    // The register's clock may have been put back: the wait then ends.
+    const qint64 gecen = _sikistirmaHatasiAni.usTo(saat::simdi()) / 1000;
+    if (gecen >= 0 && gecen < _sikistirmaBeklemeMs)
         return false;
-    QStorageInfo disk(_klasor);
-    disk.refresh();
-    if (disk.isValid() && disk.bytesAvailable() < _yerGereken)
-        return false;
-    _sikistirmaYerYok = false;
+    if (_sikistirmaYerYok) {
+        QStorageInfo disk(_klasor);
+        disk.refresh();
+        if (disk.isValid() && disk.bytesAvailable() < _yerGereken)
+            return false;
+    }
     return true;
+}
+
+void KaliciKayit::_sikistirmaErtele(const QString& hata, bool yerYok)
+{
+    // A cause that stays (a previous copy held by another program, a
+    // folder that refuses the new file) would otherwise cost a whole
+    // rewrite with every save.
+    _sikistirmaBeklemeMs = _sikistirmaHatasi ? std::min(_sikistirmaBeklemeMs * 2, enUzunSikistirmaBeklemesiMs)
+                                             : _sikistirmaIlkBeklemeMs;
+    _sikistirmaHatasi = hata;
+    _sikistirmaHatasiAni = saat::simdi();
+    _sikistirmaYerYok = yerYok;
+    if (yerYok) {
+        // Not again before the disk shows room for a document this large.
+        qint64 bayt = qint64(_katman.bayt);
+        for (const auto& p : _donuk)
+            bayt += qint64(p->bayt);
+        _yerGereken = qint64(_tabanKimligi.boyut) + bayt + (qint64(1) << 20);
+    }
+    // Without a log to append to, the data waits for the next rewrite.
+    if (!_gunlukHazir)
+        _yerDenemesi->start();
 }
 
 void KaliciKayit::_yerDene()
@@ -262,12 +292,12 @@ void KaliciKayit::_yerDene()
     if (_gunlukYerYok) {
         // The records that waited go out first; a new change joins them.
         simdiKaydet();
-    } else if (_sikistirmaYerYok && !_gunlukHazir && !_katmanBos() && !_sikistirma && _yerVarMi()) {
+    } else if (_sikistirmaHatasi && !_gunlukHazir && !_katmanBos() && !_sikistirma && _sikistirmaVakti()) {
         // Nothing to append to: the data is only in memory until the
         // document is written anew.
         sikistir();
     }
-    if (_gunlukYerYok || (_sikistirmaYerYok && !_gunlukHazir))
+    if (_gunlukYerYok || (_sikistirmaHatasi && !_gunlukHazir))
         _yerDenemesi->start();
 }
 
@@ -360,11 +390,11 @@ void KaliciKayit::_ekle(const std::string& kayit, Bitince sonra)
         // a failed append): the document is written anew, records included.
         if (_sikistirma && !kayit.empty())
             _sikistirma->sonrasiHata = true;
-        if (!_sikistirma && !_yerVarMi()) {
-            // Not while the disk has no room for it: tried again when it has.
+        if (!_sikistirma && !_sikistirmaVakti()) {
+            // Not while the last rewrite's failure waits: tried again after.
             _yerDenemesi->start();
             if (sonra)
-                sonra(_yerHatasi);
+                sonra(_sikistirmaHatasi);
             return;
         }
         sikistir(std::move(sonra));
@@ -429,7 +459,7 @@ void KaliciKayit::_bitti(const std::optional<QString>& hata, bool degismedi)
     if (!_durdu && !_bitiyor && !_sikistirma && !_katmanBos()) {
         const QString bugun = yedekKlasoru() + u'/' + kalici_kayit_ic::tarihAdi(saat::simdi()) + u".json"_s;
         if ((_gunlukBoyu > _gunlukSiniri || !_gunlukHazir || !QFileInfo::exists(bugun)) && !_gunlukYerYok
-            && _yerVarMi())
+            && _sikistirmaVakti())
             sikistir();
     }
     const std::vector<Bitince> bekleyenler = std::exchange(_bekleyenler, {});
@@ -490,7 +520,7 @@ void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString
             gunluk::yaz(u"kayit", u"kapanışta kaydedilemedi: "_s + *hata);
         // The document is written anew while the program ends; the
         // keeper's end waits for it. The log alone already holds the data.
-        else if (!_katmanBos() && !_sikistirma && !_durdu && _gunlukBuyuk() && _yerVarMi())
+        else if (!_katmanBos() && !_sikistirma && !_durdu && _gunlukBuyuk() && _sikistirmaVakti())
             sikistir();
         bitince(hata);
     };

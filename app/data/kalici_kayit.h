@@ -119,14 +119,21 @@ public:
     void sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 sikistirmaAraligiMs = 0,
                         qint64 sessizlikGunlukSiniri = -1);
     // Without room on the disk the records wait and are appended again
-    // every denemeMs; a whole rewrite that found no room is tried again only
-    // when the disk shows room for it, at the earliest after sikistirmaMs
-    // (doubled after every further failure, at most an hour).
+    // every denemeMs. A whole rewrite that failed, for whatever reason, is
+    // not started again before sikistirmaMs have passed on the program's
+    // clock (doubled after every further failure, at most an hour); one
+    // that found no room waits, besides, until the disk shows room for it.
     static constexpr int varsayilanYerDenemeMs = 5000;
     static constexpr int varsayilanYerSikistirmaMs = 60 * 1000;
+    static constexpr qint64 enUzunSikistirmaBeklemesiMs = 60LL * 60 * 1000;
     void yerDenemesiAyarla(int denemeMs, int sikistirmaMs);
     // The last append or rewrite found no room; nothing is rewritten whole.
     bool yerYok() const { return _gunlukYerYok || _sikistirmaYerYok; }
+    // Why the data does not reach the disk as it should, for the cashier:
+    // the last save's error, or, while a failed rewrite waits to be tried
+    // again, its error. Nothing when all is well. kayitBitti and
+    // sikistirmaBitti tell when it may have changed.
+    std::optional<QString> kayitSorunu() const;
 
     // --- saving ------------------------------------------------------------
 
@@ -274,14 +281,17 @@ private:
     // writes the document anew); sonra gets the outcome.
     void _ekle(const std::string& kayit, std::function<void(const std::optional<QString>&)> sonra);
     void _sikistirmayiBaslat();
-    void _sikistirmaYazildi(const std::optional<QString>& hata, const kayit_gunlugu::Kimlik& kimlik);
+    // yerYok: the new document found no room on the disk.
+    void _sikistirmaYazildi(const std::optional<QString>& hata, const kayit_gunlugu::Kimlik& kimlik, bool yerYok);
     void _sikistirmaBitti(const std::optional<QString>& hata, const QString& yeniTaban,
-                          const kayit_gunlugu::Kimlik& kimlik, qint64 gunlukBoyu);
+                          const kayit_gunlugu::Kimlik& kimlik, qint64 gunlukBoyu, bool yerYok = false);
     void _degisimiBekle();
     void _yerDene();
-    // Whether a whole rewrite may start: no room failure waits, or the
-    // disk shows room again for the rewrite that found none.
-    bool _yerVarMi();
+    // Whether a whole rewrite may start: no failed one waits, or its wait
+    // is over (and for one that found no room, the disk shows room again).
+    bool _sikistirmaVakti();
+    // A rewrite failed: the next one waits (see yerDenemesiAyarla).
+    void _sikistirmaErtele(const QString& hata, bool yerYok);
     void _isleriBitir();
     void _canliYaz(const QString& metin, bool bekle = false);
     // acik: the document already opened (it may have been renamed since);
@@ -307,15 +317,19 @@ private:
     bool _kaydediliyor = false;
     bool _tekrar = false;
     bool _durdu = false; // restored: nothing more is written
-    // Room on the disk: records wait in the appender; a rewrite found none
-    // (it needed _yerGereken bytes; the next try not before _yerBekleme).
+    // Room on the disk: records wait in the appender (_yerHatasi says why).
     bool _gunlukYerYok = false;
+    QString _yerHatasi;
+    // The last rewrite failed (_sikistirmaHatasi says why, at
+    // _sikistirmaHatasiAni on the program's clock): the next waits
+    // _sikistirmaBeklemeMs. One that found no room also waits for
+    // _yerGereken bytes free.
+    std::optional<QString> _sikistirmaHatasi;
+    Tarih _sikistirmaHatasiAni;
     bool _sikistirmaYerYok = false;
     qint64 _yerGereken = 0;
-    QString _yerHatasi;
-    QElapsedTimer _yerHatasiAni;
-    qint64 _yerBeklemeMs = varsayilanYerSikistirmaMs;
-    qint64 _yerIlkBeklemeMs = varsayilanYerSikistirmaMs;
+    qint64 _sikistirmaBeklemeMs = varsayilanYerSikistirmaMs;
+    qint64 _sikistirmaIlkBeklemeMs = varsayilanYerSikistirmaMs;
     QTimer* _yerDenemesi = nullptr;
     bool _bitiyor = false; // the keeper is being destroyed
 

@@ -209,32 +209,16 @@ void KaliciKayit::_sikistirmayiBaslat()
         if (hata)
             QFile::remove(gecici);
         const bool yerYok = hata && dosya::yerYokMu(kod);
-        QMetaObject::invokeMethod(this, [this, hata, kimlik, yerYok] {
-            if (yerYok) {
-                // Not again before the disk shows room for a document this
-                // large, and not soon.
-                _yerBeklemeMs = _sikistirmaYerYok ? std::min<qint64>(_yerBeklemeMs * 2, 60LL * 60 * 1000)
-                                                  : _yerIlkBeklemeMs;
-                _sikistirmaYerYok = true;
-                _yerHatasi = *hata;
-                _yerHatasiAni.start();
-                qint64 bayt = qint64(_katman.bayt);
-                for (const auto& p : _donuk)
-                    bayt += qint64(p->bayt);
-                _yerGereken = qint64(_tabanKimligi.boyut) + bayt + (qint64(1) << 20);
-                if (!_gunlukHazir)
-                    _yerDenemesi->start();
-            }
-            _sikistirmaYazildi(hata, kimlik);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, hata, kimlik, yerYok] { _sikistirmaYazildi(hata, kimlik, yerYok); },
+                                  Qt::QueuedConnection);
     });
 }
 
-void KaliciKayit::_sikistirmaYazildi(const std::optional<QString>& hata, const kayit_gunlugu::Kimlik& k)
+void KaliciKayit::_sikistirmaYazildi(const std::optional<QString>& hata, const kayit_gunlugu::Kimlik& k, bool yerYok)
 {
     if (hata || _durdu) {
         QFile::remove(dosya::yaziliyorAdi(dosya()));
-        _sikistirmaBitti(hata ? *hata : u"Kayıt bağlı değil"_s, QString(), k, -1);
+        _sikistirmaBitti(hata ? *hata : u"Kayıt bağlı değil"_s, QString(), k, -1, yerYok);
         return;
     }
     // The switch to the new document and log runs after every append
@@ -303,7 +287,7 @@ void KaliciKayit::_sikistirmaYazildi(const std::optional<QString>& hata, const k
 }
 
 void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QString& yeniTaban,
-                                   const kayit_gunlugu::Kimlik& kimlik, qint64 gunlukBoyu)
+                                   const kayit_gunlugu::Kimlik& kimlik, qint64 gunlukBoyu, bool yerYok)
 {
     if (!_sikistirma)
         return;
@@ -325,18 +309,30 @@ void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QSt
     if (hata) {
         _sonHata = hata;
         gunluk::yaz(u"kayit", u"veri dosyası yeniden yazılamadı: "_s + *hata);
+        if (!_durdu)
+            _sikistirmaErtele(*hata, yerYok);
     } else {
         // Everything is on the disk now; the time of the last save stays
         // that of the saves (those waiting for this one set it).
         _sonHata.reset();
+        _sikistirmaHatasi.reset();
         _sikistirmaYerYok = false;
-        _yerBeklemeMs = _yerIlkBeklemeMs;
+        _sikistirmaBeklemeMs = _sikistirmaIlkBeklemeMs;
     }
     for (const Bitince& b : s.bekleyenler)
         b(hata);
     Q_EMIT sikistirmaBitti();
     if (_durdu || _bitiyor || _sikistirma)
         return;
+    if (_sikistirmaTekrar && hata && !_bekleyenElleYedek && !_sikistirmaVakti()) {
+        // Asked for again while this one ran: that waits too; only a
+        // manual backup is tried at once.
+        _sikistirmaTekrar = false;
+        const std::vector<Bitince> bekleyenler = std::exchange(_sikistirmaBekleyenler, {});
+        for (const Bitince& b : bekleyenler)
+            b(hata);
+        return;
+    }
     if (_sikistirmaTekrar || (!hata && !_gunlukHazir && !_katmanBos()))
         _sikistirmayiBaslat();
 }

@@ -9,10 +9,13 @@
 // a record of another document's log does not pass) and a JSON object:
 //   {"d":{key:value,...},                      small values set whole
 //    "l":{key:{"o":o,"b":b,"r":[[p,item],...],"s":s,"e":[item,...]}},
-//                                              long lists: first position
-//                                              before (o) and after (b) the
-//                                              drop from the front, replaced
-//                                              items, items appended from s
+//                                              long lists, and a small value
+//                                              that is a list when this is
+//                                              shorter than it whole: first
+//                                              position before (o) and after
+//                                              (b) the drop from the front,
+//                                              replaced items, items
+//                                              appended from s
 //    "k":[key,...],                            the document's keys, when
 //                                              their set or order changed
 //    "a":{...}}                                the settings, when changed
@@ -93,6 +96,11 @@ struct SonDurum
     // goes on counting from where its records left them. Added to every
     // position of that list.
     std::map<std::string, std::size_t> konumFarki;
+    // A small value that is a list (the open sessions, say) goes as the
+    // items that changed, in the long lists' terms, when that is shorter
+    // than the list whole: the position of its first item, counted from 0
+    // where the log last set it whole (or from the document's).
+    std::map<std::string, std::size_t> diziTabani;
 };
 
 // The record for the changes; empty when nothing changed. Updates son.

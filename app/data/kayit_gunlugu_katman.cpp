@@ -21,18 +21,100 @@ using namespace tarayici;
 
 // --- building a record -----------------------------------------------------------
 
+namespace {
+
+// The items of a list's text, each as written; nothing when it is no list.
+std::optional<std::vector<std::string_view>> ogeler(std::string_view metin)
+{
+    std::vector<std::string_view> o;
+    if (!diziGez(metin, 0, [&](std::size_t b, std::size_t e) {
+            o.push_back(metin.substr(b, e - b));
+            return true;
+        }))
+        return std::nullopt;
+    return o;
+}
+
+// A small list's change as a list change of the log ("o", "b", "r", "s",
+// "e", see kayit_gunlugu.h) from the items last written at positions taban
+// on: dropped from the front, replaced in place, appended. Nothing when that
+// is no shorter than the list whole (an item taken out of the middle moves
+// every item before it up). taban moves to the new first item.
+std::optional<std::string> diziFarki(std::string_view eski, std::string_view yeni, std::size_t& taban)
+{
+    const auto o = ogeler(eski), n = ogeler(yeni);
+    if (!o || !n)
+        return std::nullopt;
+    const std::size_t m = o->size();
+    // Items dropped from the front, d: the rest keep their positions, the
+    // new items are laid on them and the others appended. An item taken out
+    // of the list is one dropped, so only the first few counts are tried.
+    const std::size_t enAz = m > n->size() ? m - n->size() : 0;
+    std::size_t enIyi = 0, enIyiBayt = yeni.size();
+    bool var = false;
+    for (std::size_t d = enAz; d <= std::min(m, enAz + 4); ++d) {
+        std::size_t bayt = 0;
+        for (std::size_t j = 0; j < n->size() && bayt < enIyiBayt; ++j)
+            if (j + d >= m || (*n)[j] != (*o)[j + d])
+                bayt += (*n)[j].size() + 24;
+        if (bayt < enIyiBayt) {
+            enIyi = d;
+            enIyiBayt = bayt;
+            var = true;
+        }
+    }
+    if (!var)
+        return std::nullopt;
+    const std::size_t b = taban + enIyi;
+    std::string f = "{\"o\":" + std::to_string(taban) + ",\"b\":" + std::to_string(b);
+    std::string r, e;
+    for (std::size_t j = 0; j < n->size(); ++j) {
+        if (j + enIyi >= m) {
+            e += e.empty() ? "" : ",";
+            e += (*n)[j];
+        } else if ((*n)[j] != (*o)[j + enIyi]) {
+            r += r.empty() ? "[" : ",[";
+            r += std::to_string(b + j);
+            r.push_back(',');
+            r += (*n)[j];
+            r.push_back(']');
+        }
+    }
+    if (!r.empty())
+        f += ",\"r\":[" + r + "]";
+    if (!e.empty())
+        f += ",\"s\":" + std::to_string(taban + m) + ",\"e\":[" + e + "]";
+    f.push_back('}');
+    taban = b;
+    return f;
+}
+
+} // namespace
+
 std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& son)
 {
-    std::string degerler;
+    std::string degerler, listeler;
     for (const auto& [k, v] : d.degerler) {
         auto it = son.degerler.find(k);
         if (it != son.degerler.end() && it->second == v)
             continue;
-        if (!degerler.empty())
-            degerler.push_back(',');
-        anahtarYaz(degerler, k);
-        degerler.push_back(':');
-        degerler += v;
+        std::optional<std::string> fark;
+        if (it != son.degerler.end() && v.starts_with('[') && it->second.starts_with('['))
+            fark = diziFarki(it->second, v, son.diziTabani[k]);
+        if (fark) {
+            if (!listeler.empty())
+                listeler.push_back(',');
+            anahtarYaz(listeler, k);
+            listeler.push_back(':');
+            listeler += *fark;
+        } else {
+            if (!degerler.empty())
+                degerler.push_back(',');
+            anahtarYaz(degerler, k);
+            degerler.push_back(':');
+            degerler += v;
+            son.diziTabani.erase(k);
+        }
         if (it == son.degerler.end())
             son.degerler.emplace(k, v);
         else
@@ -42,9 +124,10 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
     // text it had: then it must be written again.
     for (auto it = son.degerler.begin(); it != son.degerler.end();) {
         const bool var = std::any_of(d.degerler.begin(), d.degerler.end(), [&](const auto& kv) { return kv.first == it->first; });
+        if (!var)
+            son.diziTabani.erase(it->first);
         it = var ? std::next(it) : son.degerler.erase(it);
     }
-    std::string listeler;
     for (const auto& [k, l] : d.listeler) {
         if (l.butunMu) {
             if (!degerler.empty())

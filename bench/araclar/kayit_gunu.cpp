@@ -22,6 +22,12 @@
 //                                      longest stall and memory; first the
 //                                      same process idle for 15 s, the
 //                                      machine's own stalls
+//   dare_kayit_gunu masalar KLASOR     the same busy day's triggers with
+//                                      10 to 20 tables open all the time: 150
+//                                      sessions opened, 600 products put on
+//                                      them, 150 paid and closed, a save
+//                                      after each; whole rewrites, bytes
+//                                      per save and in the day
 //   dare_kayit_gunu bulut KLASOR       one cloud backup of the data as the
 //                                      link takes it, against a fake cloud
 //                                      in a child process: the event loop's
@@ -40,6 +46,8 @@
 #include "data/kalici_kayit.h"
 #include "data/net/bulut.h"
 #include "data/uzun_listeler.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/islem_kapisi.h"
 
 #include <QCoreApplication>
@@ -252,6 +260,30 @@ struct KayitOlcusu
     double diskMs = 0;  // until the save was reported done
 };
 
+// The event loop run for ms milliseconds.
+void dongu(int ms)
+{
+    QEventLoop l;
+    QTimer::singleShot(ms, &l, &QEventLoop::quit);
+    l.exec();
+}
+
+// The save of the close, as the program closes. With nothing left to save
+// the answer comes at once, before the loop would run.
+void kapanistaKaydet(KaliciKayit& k)
+{
+    QEventLoop kapanis;
+    bool kapandi = false;
+    k.kapanistaKaydet([&](const std::optional<QString>& hata) {
+        if (hata)
+            std::fprintf(stderr, "kapanis hatasi: %s\n", qPrintable(*hata));
+        kapandi = true;
+        kapanis.quit();
+    });
+    if (!kapandi)
+        kapanis.exec();
+}
+
 KayitOlcusu kaydet(KaliciKayit& k)
 {
     QEventLoop dongu;
@@ -380,11 +412,6 @@ int main(int argc, char** argv)
         const double esik = qEnvironmentVariableIsSet("DARE_UZUN_ADIM_MS")
             ? qEnvironmentVariable("DARE_UZUN_ADIM_MS").toDouble()
             : 10.0;
-        const auto dongu = [](int ms) {
-            QEventLoop l;
-            QTimer::singleShot(ms, &l, &QEventLoop::quit);
-            l.exec();
-        };
         // First the same process with the same memory, idle for as long as
         // the day takes: what the machine alone does to the loop (on a
         // virtual machine the host may stop the whole guest, and the
@@ -427,16 +454,7 @@ int main(int argc, char** argv)
         // The close, as the program closes: the save, then the keeper's end.
         // With nothing left to save the answer comes at once, before the
         // loop would run.
-        QEventLoop kapanis;
-        bool kapandi = false;
-        a.kayit->kapanistaKaydet([&](const std::optional<QString>& hata) {
-            if (hata)
-                std::fprintf(stderr, "kapanis hatasi: %s\n", qPrintable(*hata));
-            kapandi = true;
-            kapanis.quit();
-        });
-        if (!kapandi)
-            kapanis.exec();
+        kapanistaKaydet(*a.kayit);
         bekci.durdur();
         izci.stop();
         const bool kapanistaYeniden = a.kayit->sikistiriliyor();
@@ -451,6 +469,116 @@ int main(int argc, char** argv)
                     "(%.2f x dosya)\n",
                     bekci.enUzunMs(), bekci.uzunDurus, bekci.enUzunKendi, bekci.uzunKendi, bekci.enCokIs, bekci.uzunIs,
                     tepe, tepe / dosyaMb);
+        return 0;
+    }
+
+    if (kip == QLatin1String("masalar")) {
+        // The keeper's own limits with the times divided by 3,000, as in
+        // "tetik"; the tables' sessions go through the register's own
+        // operations, each change saved on its own (the worst case: the
+        // debounce would join changes that come within 700 ms).
+        constexpr int olcek = 3000;
+        a.kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, KaliciKayit::varsayilanSessizlikMs / olcek,
+                                KaliciKayit::varsayilanSikistirmaAraligiMs / olcek);
+        int yeniden = 0;
+        QObject::connect(a.kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+        DareStore& d = *a.d;
+        std::vector<QString> bosMasalar;
+        for (const Station& m : d.masalar)
+            if (!d.oturumlar.contains(m.id))
+                bosMasalar.push_back(m.id);
+        std::shuffle(bosMasalar.begin(), bosMasalar.end(), rnd);
+        const auto zar = [&rnd](int x, int y) { return std::uniform_int_distribution<int>(x, y)(rnd); };
+        // Each open table with the step at which it is due to be paid: a
+        // session of 30 to 150 steps; the table most overdue is paid first,
+        // so the tables close roughly, not strictly, in the order they
+        // opened.
+        std::vector<std::pair<QString, int>> acik;
+        const auto masaAc = [&](int adim) {
+            if (bosMasalar.empty())
+                return;
+            const QString id = bosMasalar.back();
+            bosMasalar.pop_back();
+            if (DareIslemleri::openSession(d, *d.stationById(id), 2, std::nullopt, std::nullopt))
+                return;
+            acik.emplace_back(id, adim + zar(30, 150));
+        };
+        const auto masaKapat = [&] {
+            const auto ilk = std::min_element(acik.begin(), acik.end(),
+                                              [](const auto& x, const auto& y) { return x.second < y.second; });
+            const QString id = ilk->first;
+            acik.erase(ilk);
+            // The clock runs at its own pace here: a table's played time
+            // may still be nothing, its last order is on the bill.
+            DareIslemleri::urunEkle(d, id, d.urunler.at(zar(0, int(d.urunler.size()) - 1)), QStringLiteral("kasa"));
+            DareIslemleri::stopForBill(d, id);
+            try {
+                d.oturumlar.find(id)->bill.payAll(PayMethod::nakit);
+                DareIslemleri::closeSession(d, id);
+            } catch (const BillException& e) {
+                std::fprintf(stderr, "kapanmadi: %s\n", e.what());
+            }
+            bosMasalar.insert(bosMasalar.begin() + zar(0, int(bosMasalar.size())), id);
+        };
+        for (int i = 0; i < 15; ++i)
+            masaAc(0);
+        int acilan = 0, kapanan = 0, urun = 0, urunReddi = 0;
+        std::size_t enAz = acik.size(), enCok = acik.size();
+        std::vector<qint64> kayitBaytlari;
+        const qint64 io0 = yazilanBayt();
+        constexpr int kayitSayisi = 900;
+        for (int i = 0; i < kayitSayisi; ++i) {
+            // Every sixth step opens a table and every sixth closes one
+            // (within 10 to 20 open), the rest put a product on an open one.
+            if (i % 6 == 0 && acik.size() < 20) {
+                masaAc(i);
+                ++acilan;
+            } else if (i % 6 == 3 && acik.size() > 10) {
+                masaKapat();
+                ++kapanan;
+            } else {
+                const QString& id = acik[std::size_t(zar(0, int(acik.size()) - 1))].first;
+                bool eklendi = false;
+                for (int deneme = 0; deneme < 8 && !eklendi; ++deneme)
+                    eklendi = !DareIslemleri::urunEkle(d, id, d.urunler.at(zar(0, int(d.urunler.size()) - 1)),
+                                                       QStringLiteral("kasa"));
+                ++(eklendi ? urun : urunReddi);
+            }
+            enAz = std::min(enAz, acik.size());
+            enCok = std::max(enCok, acik.size());
+            const qint64 once = a.kayit->gunlukBoyu();
+            const int yenidenOnce = yeniden;
+            kaydet(*a.kayit);
+            // What this save appended (a rewrite in between starts a new log).
+            if (yeniden == yenidenOnce)
+                kayitBaytlari.push_back(a.kayit->gunlukBoyu() - once);
+            dongu(2);
+            if (i % 225 == 224)
+                dongu(3000); // a quiet hour
+        }
+        dongu(3000);
+        const qint64 io1 = yazilanBayt();
+        const int gunIci = yeniden;
+        const qint64 gunluk = a.kayit->gunlukBoyu();
+        kapanistaKaydet(*a.kayit);
+        const bool kapanistaYeniden = a.kayit->sikistiriliyor();
+        a.kayit.reset();
+        const qint64 io2 = yazilanBayt();
+        std::sort(kayitBaytlari.begin(), kayitBaytlari.end());
+        qint64 toplam = 0;
+        for (const qint64 b : kayitBaytlari)
+            toplam += b;
+        const auto kb = [](qint64 b) { return double(b) / 1024.0; };
+        std::printf("%d kayit (%d masa acildi, %d urun eklendi (%d reddedildi), %d hesap kapandi; acik masa %zu-%zu): gun "
+                    "icinde %.0f MB yazildi, %d butun yeniden yazma; gunluk %.1f MB; kapanista %.1f MB (%s)\n",
+                    kayitSayisi, acilan, urun, urunReddi, kapanan, enAz, enCok, double(io1 - io0) / 1048576.0, gunIci,
+                    double(gunluk) / 1048576.0, double(io2 - io1) / 1048576.0,
+                    kapanistaYeniden ? "yeniden yazildi" : "yeniden yazma yok");
+        if (!kayitBaytlari.empty())
+            std::printf("kayit basina gunluge (%zu kayit): ortalama %.1f KB, ortanca %.1f KB, %%99 %.1f KB, en cok %.1f KB\n",
+                        kayitBaytlari.size(), kb(toplam) / double(kayitBaytlari.size()),
+                        kb(kayitBaytlari[kayitBaytlari.size() / 2]), kb(kayitBaytlari[kayitBaytlari.size() * 99 / 100]),
+                        kb(kayitBaytlari.back()));
         return 0;
     }
 

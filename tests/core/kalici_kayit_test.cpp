@@ -12,6 +12,8 @@
 #include "core/saat.h"
 #include "data/dosya_yazici.h"
 #include "data/kayit_gunlugu.h"
+#include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/islem_kapisi.h"
 #include "data/uzun_listeler.h"
 #include "ortak/ayirma_sayaci.h"
@@ -242,6 +244,17 @@ protected:
         k.kisayollar = &kisayollar;
         k.dareDegisikligi = [this] { return dare.degisiklikAl(); };
         k.ayarlarMetni = [this] { return ayarlar.metin(); };
+        kayit->bagla(std::move(k));
+    }
+
+    // The keeper saving a store and its settings.
+    void depoyaBagla(DareStore& d, AppSettings& a)
+    {
+        KayitKaynaklari k;
+        k.dare = &d;
+        k.ayarlar = &a;
+        k.dareDegisikligi = [&d] { return d.degisiklikAl(); };
+        k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
         kayit->bagla(std::move(k));
     }
 
@@ -684,6 +697,74 @@ TEST_F(KaliciKayitTest, YerKalmayincaKucukEklemeDenenirYerAcilincaKendiSurer)
     EXPECT_EQ(yeniden, 0);
 }
 
+// A rewrite that fails for a cause that stays (here a previous copy that
+// cannot be replaced, as when another program holds it) is not tried again
+// with every save: it waits a minute on the program's clock, twice as long
+// after each further failure, at most an hour. The failure stays said
+// while the saves themselves work, until a rewrite goes through; then the
+// wait starts again at a minute.
+TEST_F(KaliciKayitTest, BasarisizYenidenYazimBeklerHerKayittaDenenmez)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    ASSERT_EQ(kayit->kayitSorunu(), std::nullopt);
+    int deneme = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++deneme; });
+    // Saves, and gives whether a whole rewrite started with it.
+    const auto kaydetDenendiMi = [&] {
+        dare.degistir();
+        EXPECT_EQ(kaydet(), std::nullopt) << "the log takes the record all the same";
+        const bool basladi = kayit->sikistiriliyor();
+        EXPECT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+        return basladi;
+    };
+    const QString onceki = kayit->onceki();
+    ASSERT_TRUE(QDir().mkpath(onceki + u"/tutulan"_s));
+
+    // A new day: its first save wants the document whole, for the backup.
+    saat::ilerletDk(24 * 60);
+    ASSERT_TRUE(kaydetDenendiMi());
+    EXPECT_EQ(deneme, 1);
+    const std::optional<QString> sorun = kayit->kayitSorunu();
+    ASSERT_TRUE(sorun);
+    EXPECT_TRUE(sorun->contains(u"veri.onceki.json"_s)) << sorun->toStdString();
+    for (const qint64 dakika : {1, 2, 4, 8, 16, 32, 60, 60}) {
+        SCOPED_TRACE(dakika);
+        saat::ilerletSn(dakika * 60 - 1);
+        EXPECT_FALSE(kaydetDenendiMi());
+        EXPECT_FALSE(kaydetDenendiMi());
+        EXPECT_EQ(kayit->kayitSorunu(), sorun) << "said while the rewrite waits, though the saves work";
+        saat::ilerletSn(1);
+        EXPECT_TRUE(kaydetDenendiMi());
+    }
+    EXPECT_EQ(deneme, 9);
+    EXPECT_EQ(diskSayaci(), dare.sayac) << "every save reached the log";
+
+    // The cause gone, the next try goes through and nothing is said.
+    ASSERT_TRUE(QDir(onceki).removeRecursively());
+    saat::ilerletDk(59);
+    EXPECT_FALSE(kaydetDenendiMi());
+    saat::ilerletDk(1);
+    EXPECT_TRUE(kaydetDenendiMi());
+    EXPECT_EQ(kayit->kayitSorunu(), std::nullopt);
+    EXPECT_TRUE(QFileInfo::exists(klasor + u"/yedekler/2025-03-02.json"_s));
+    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), dare.sayac);
+
+    // A new failure waits a minute again.
+    ASSERT_TRUE(QFile::remove(onceki));
+    ASSERT_TRUE(QDir().mkpath(onceki + u"/tutulan"_s));
+    saat::ilerletDk(24 * 60);
+    EXPECT_TRUE(kaydetDenendiMi());
+    saat::ilerletSn(59);
+    EXPECT_FALSE(kaydetDenendiMi());
+    saat::ilerletSn(1);
+    EXPECT_TRUE(kaydetDenendiMi());
+    ASSERT_TRUE(QDir(onceki).removeRecursively());
+}
+
 namespace {
 const char* const doluDiskOrtami = "DARE_DOLU_DISK";
 }
@@ -1056,12 +1137,7 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
         d->hesaplar.ekle(json::Object{{"id", kimlik('h', i)}, {"tutar", i * 100}, {"not", "ilk"}});
     AppSettings a;
     d->ayarlar = &a;
-    KayitKaynaklari k;
-    k.dare = d.get();
-    k.ayarlar = &a;
-    k.dareDegisikligi = [&d] { return d->degisiklikAl(); };
-    k.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
-    kayit->bagla(std::move(k));
+    depoyaBagla(*d, a);
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     int sonraki = 300;
@@ -1089,7 +1165,7 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
         d->stokHareketleri.ekle(stokHareketi(i));
     int sonrakiStok = 40;
     for (int adim = 0; adim < 120; ++adim) {
-        const int islem = zar(0, 12);
+        const int islem = zar(0, 14);
         if (islem <= 3) {
             d->hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki)}, {"tutar", sonraki}, {"oran", 0.1 * sonraki}});
             ++sonraki;
@@ -1122,6 +1198,18 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
             }
         } else if (islem == 12 && !d->stokHareketleri.isEmpty()) {
             d->stokHareketleri.duzenle(zar(0, int(d->stokHareketleri.size()) - 1)).aciklama = u"Düzeltme %1"_s.arg(adim);
+        } else if (islem == 13) {
+            // A table opened, or a product on an open one.
+            const Station& s = d->masalar[zar(0, int(d->masalar.size()) - 1)];
+            if (!d->oturumlar.contains(s.id)) {
+                ASSERT_EQ(DareIslemleri::openSession(*d, s, 1, std::nullopt, std::nullopt), std::nullopt);
+            } else {
+                ASSERT_EQ(DareIslemleri::urunEkle(*d, s.id, d->urunler.first(), u"kasa"_s), std::nullopt);
+            }
+        } else if (islem == 14 && !d->oturumlar.isEmpty()) {
+            // A table anywhere in the list closed.
+            const QString id = std::next(d->oturumlar.begin(), zar(0, int(d->oturumlar.size()) - 1))->first;
+            d->oturumlar.remove(id);
         } else {
             d->qrKodu = u"QR%1"_s.arg(zar(0, 1000));
             a.isletmeAdi = u"Salon %1"_s.arg(adim);
@@ -1155,6 +1243,122 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
     ASSERT_TRUE(belge);
     EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["dare"]), json::yaz(d->toJson()));
     EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["ayarlar"]), json::yaz(json::Value(a.toJson())));
+}
+
+// Open sessions go to the log as the sessions that changed, as the long
+// lists' items do: a busy day with twenty tables open wrote all of them with
+// every change. Opening a table appends one; closing one moves only those
+// opened before it. The store read back, before and after a rewrite, is the
+// one saved.
+TEST_F(KaliciKayitTest, AcikOturumlardanYalnizDegisenGunlugeGider)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 30));
+    auto d = DareStore::demo();
+    d->ornekVeri = false;
+    for (int i = 0; d->masalar.size() < 24; ++i) {
+        Station s = d->masalar.first();
+        s.id = u"ek%1"_s.arg(i);
+        s.name = u"Ek %1"_s.arg(i);
+        d->masalar << s;
+    }
+    AppSettings a;
+    d->ayarlar = &a;
+    for (const Station& s : d->masalar)
+        if (d->oturumlar.size() < 20 && !d->oturumlar.contains(s.id)) {
+            ASSERT_EQ(DareIslemleri::openSession(*d, s, 2, std::nullopt, 60), std::nullopt);
+        }
+    ASSERT_EQ(d->oturumlar.size(), 20);
+    depoyaBagla(*d, a);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+
+    // The log's last record, decoded, and a value in it by its keys.
+    const auto sonKayit = [&]() -> json::Object {
+        const auto o = kayit_gunlugu::oku(kayit->gunluk());
+        if (!o || o->kayitlar.empty())
+            return {};
+        const auto v = json::coz(o->kayitlar.back());
+        return v && v->is_object() ? v->get_object() : json::Object{};
+    };
+    const auto bul = [](const json::Object& o, std::initializer_list<std::string_view> yol) -> const json::Value& {
+        static const json::Value bos;
+        const json::Value* v = nullptr;
+        for (const std::string_view k : yol) {
+            const json::Value& sonraki = v ? json::Okuyucu(*v)[k] : json::Okuyucu(o)[k];
+            v = &sonraki;
+        }
+        return v ? *v : bos;
+    };
+    const auto ayniDepo = [&] {
+        auto okuyucu = KaliciKayit::ac(klasor);
+        const auto okunan = depoyuOku(*okuyucu);
+        ASSERT_TRUE(okunan.d);
+        const std::string x = json::yaz(okunan.d->toJson()), y = json::yaz(d->toJson());
+        EXPECT_TRUE(x == y) << fark(x, y);
+    };
+    const auto oturumMetni = [&](const QString& id) { return json::yaz(d->oturumlar.find(id)->toJson()); };
+    const auto kimlikler = [&] {
+        QStringList l;
+        for (const auto& [id, s] : d->oturumlar)
+            l << id;
+        return l;
+    };
+
+    for (int tur = 0; tur < 2; ++tur) {
+        SCOPED_TRACE(tur == 0 ? "the log of the document" : "after a rewrite");
+        // A product on the eighth table: the record holds that session alone.
+        const QString sekizinci = kimlikler().at(7);
+        ASSERT_EQ(DareIslemleri::urunEkle(*d, sekizinci, d->urunler.first(), u"kasa"_s), std::nullopt);
+        const qint64 once = QFileInfo(kayit->gunluk()).size();
+        ASSERT_EQ(kaydet(), std::nullopt);
+        const qint64 kayitBoyu = QFileInfo(kayit->gunluk()).size() - once;
+        const std::string oturum = oturumMetni(sekizinci);
+        std::string hepsi;
+        for (const auto& [id, s] : d->oturumlar)
+            hepsi += json::yaz(s.toJson());
+        EXPECT_LT(kayitBoyu, qint64(oturum.size()) + 1024) << "one session of " << oturum.size() << " bytes";
+        EXPECT_LT(kayitBoyu * 10, qint64(hepsi.size())) << "all twenty are " << hepsi.size() << " bytes";
+        const json::Object r = sonKayit();
+        EXPECT_TRUE(bul(r, {"d", "oturumlar"}).is_null());
+        const json::Array degisen = json::jList(bul(r, {"l", "oturumlar", "r"}));
+        ASSERT_EQ(degisen.size(), 1U);
+        EXPECT_EQ(json::yaz(json::jList(degisen[0])[1]), oturum);
+        EXPECT_TRUE(json::jList(bul(r, {"l", "oturumlar", "e"})).empty());
+        ayniDepo();
+
+        // A table opened and one closed in the middle.
+        const QString ucuncu = kimlikler().at(2);
+        for (const Station& s : d->masalar)
+            if (!d->oturumlar.contains(s.id)) {
+                ASSERT_EQ(DareIslemleri::openSession(*d, s, 1, std::nullopt, std::nullopt), std::nullopt);
+                break;
+            }
+        ASSERT_EQ(kaydet(), std::nullopt);
+        const json::Object acilis = sonKayit();
+        EXPECT_EQ(json::jList(bul(acilis, {"l", "oturumlar", "e"})).size(), 1U);
+        EXPECT_TRUE(bul(acilis, {"l", "oturumlar", "r"}).is_null());
+        ASSERT_EQ(DareIslemleri::urunEkle(*d, ucuncu, d->urunler.first(), u"kasa"_s), std::nullopt);
+        DareIslemleri::stopForBill(*d, ucuncu);
+        d->oturumlar.find(ucuncu)->bill.payAll(PayMethod::nakit);
+        DareIslemleri::closeSession(*d, ucuncu);
+        ASSERT_EQ(kaydet(), std::nullopt);
+        const json::Object kapanis = sonKayit();
+        EXPECT_EQ(json::jList(bul(kapanis, {"l", "oturumlar", "r"})).size(), 2U) << "the two opened before it move up";
+        EXPECT_TRUE(bul(kapanis, {"d", "oturumlar"}).is_null());
+        ayniDepo();
+        if (tur == 0) {
+            ASSERT_EQ(sikistir(), std::nullopt);
+            ayniDepo();
+        }
+    }
+    // A new source starts with everything whole, and goes on from there.
+    depoyaBagla(*d, a);
+    d->qrKodu = u"QR1"_s;
+    ASSERT_EQ(kaydet(), std::nullopt);
+    EXPECT_EQ(json::jList(bul(sonKayit(), {"d", "oturumlar"})).size(), std::size_t(d->oturumlar.size()));
+    ASSERT_EQ(DareIslemleri::urunEkle(*d, kimlikler().at(0), d->urunler.first(), u"kasa"_s), std::nullopt);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ayniDepo();
 }
 
 // A venue's ledgers repeat a few short texts on every line (products,

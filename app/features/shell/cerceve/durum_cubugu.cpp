@@ -4,8 +4,10 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/kalici_kayit.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/rapor_islemleri.h"
+#include "features/baslangic/baslangic.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/okunur_yazi.h"
@@ -118,6 +120,11 @@ QRgb bulutRenk(const std::optional<BulutDurumu>& b)
     if (hesapYok(b))
         return gri;
     return b->yedekHatasi ? turuncu : yesil;
+}
+
+QString kayitSorunuYazi(const QString& hata)
+{
+    return u"Kayıt hatası: "_s + hata;
 }
 
 GunOzeti gunOzeti(const DareStore& d, const Kullanici& kullanici)
@@ -253,6 +260,13 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
     connect(_bulut, &DokunulurYazi::dokunuldu, this, &DurumCubugu::yenidenGiris);
     l->addWidget(_bulut);
 
+    // Shown only while the data does not reach the disk as it should.
+    _kayitSorunu = yaziDurum(okunur_yazi::yeterli(durum::kirmizi, renk().menu), 700);
+    _kayitSorunu->setObjectName(u"kayitSorunu"_s);
+    _kayitSorunu->setMaximumWidth(420);
+    _kayitSorunu->hide();
+    l->addWidget(_kayitSorunu);
+
     _anaDare = yaziDurum(durum::acikGri);
     _anaDare->setText(u"Ana kasa"_s);
     l->addWidget(_anaDare);
@@ -315,6 +329,18 @@ DurumCubugu::DurumCubugu(DareStore& d, AppSettings& a, BulutBaglantisi bulut, QW
     connect(_yenileZamanlayici, &QTimer::timeout, this, &DurumCubugu::yenile);
     connect(&_d, &DareStore::degisti, this, &DurumCubugu::planla);
     connect(&_a, &AppSettings::degisti, this, &DurumCubugu::planla);
+    kayitBagla(program::kaliciKayit());
+}
+
+void DurumCubugu::kayitBagla(KaliciKayit* kayit)
+{
+    disconnect(_kayitBitti);
+    disconnect(_sikistirmaBitti);
+    _kayit = kayit;
+    if (kayit) {
+        _kayitBitti = connect(kayit, &KaliciKayit::kayitBitti, this, &DurumCubugu::planla);
+        _sikistirmaBitti = connect(kayit, &KaliciKayit::sikistirmaBitti, this, &DurumCubugu::planla);
+    }
     yenile();
 }
 
@@ -355,6 +381,15 @@ void DurumCubugu::yenile()
     yaziAyarla(_bulut, durum::bulutYazi(b), yenidenGiris ? okunur_yazi::yeterli(durum::kirmizi, r.menu) : durum::acikGri,
                yenidenGiris ? 800 : 400);
     _bulut->dokunulurYap(yenidenGiris);
+
+    const std::optional<QString> sorun = _kayit ? _kayit->kayitSorunu() : std::nullopt;
+    _kayitSorunu->setVisible(sorun.has_value());
+    if (sorun) {
+        const QString yazi = durum::kayitSorunuYazi(*sorun);
+        yaziAyarla(_kayitSorunu, QFontMetrics(cubukYazisi(700)).elidedText(yazi, Qt::ElideRight, 420),
+                   okunur_yazi::yeterli(durum::kirmizi, r.menu), 700);
+        _kayitSorunu->setToolTip(duzIpucu(yazi + u"\nAyrıntı: Ayarlar → Yedekleme"_s));
+    }
 
     _anaDare->setVisible(_a.anaDare);
     yaziAyarla(_kullanici, etiket(_a.secili.rol) + u": "_s + _a.secili.ad + u"  ▾"_s, durum::acikGri, 400);

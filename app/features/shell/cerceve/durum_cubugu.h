@@ -1,6 +1,6 @@
 #pragma once
 // The thin bar at the bottom of the frame: whether the cloud backup works,
-// who is logged in, how the business period stands, how many tables are
+// whether the data reaches the disk (only while it does not), who is logged in, how the business period stands, how many tables are
 // busy, the date and time, and one-click lock, user switch and theme swap.
 
 #include "core/tarih.h"
@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QPointer>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
@@ -19,6 +20,7 @@
 
 class AppSettings;
 class DareStore;
+class KaliciKayit;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +65,9 @@ inline constexpr QRgb ozetTuruncu = 0xFFFFB37A;
 
 QString bulutYazi(const std::optional<BulutDurumu>& b);
 QRgb bulutRenk(const std::optional<BulutDurumu>& b);
+
+// What the bar says while saves or rewrites of the data file fail.
+QString kayitSorunuYazi(const QString& hata);
 
 struct GunOzeti
 {
@@ -144,12 +149,16 @@ public:
     void yenile();
     // Listener of the cloud link.
     void bulutDegisti();
+    // The data-file keeper whose failures the bar shows (start-up's, unless
+    // a test gives another; null: none).
+    void kayitBagla(KaliciKayit* kayit);
     // The re-login dialog, then the sign-in.
     void yenidenGiris();
 
     // For the tests.
     const Tarih& saat() const { return _saat; }
     DokunulurYazi* bulutEtiketi() const { return _bulut; }
+    QLabel* kayitSorunuEtiketi() const { return _kayitSorunu; }
     QLabel* ozetEtiketi() const { return _ozet; }
     QLabel* ucretsizEtiketi() const { return _ucretsiz; }
     QLabel* masaEtiketi() const { return _masalar; }
@@ -178,6 +187,9 @@ private:
     QTimer* _yenileZamanlayici;
     QLabel* _nokta;
     DokunulurYazi* _bulut;
+    QPointer<KaliciKayit> _kayit;
+    QMetaObject::Connection _kayitBitti, _sikistirmaBitti;
+    QLabel* _kayitSorunu;
     QLabel* _anaDare;
     DokunulurYazi* _kullanici;
     QToolButton* _kilit;

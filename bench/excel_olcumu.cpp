@@ -1,12 +1,19 @@
 // The Excel page on a busy venue's three years: a year's report workbook
 // (about 55,000 bills) built and written, with the memory the writing adds;
-// and a file of 5,000 products or customers read, previewed and imported.
+// a file of 5,000 products or customers read, previewed and imported; and a
+// product workbook of 100,000 rows imported the way the page does it, with
+// the longest stretch the window waits.
 
 #include "uc_yillik_store.h"
 
 #include "data/excel_aktarim.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <sys/resource.h>
 
@@ -127,5 +134,100 @@ BENCHMARK(BM_ExcelUrunIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterations
 
 void BM_ExcelMusteriIceAktarma5000(benchmark::State& state) { iceAktarmaOlc(state, ExcelTuru::musteri); }
 BENCHMARK(BM_ExcelMusteriIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A product workbook of n rows (name, price, code, stock) on the three-year
+// store with a catalogue of 2,000 products: one row in fifty names a stored
+// product (an update), one in a thousand carries a code a stored product
+// holds (refused in the preview), the others are new products with a code
+// and an opening stock.
+// Reading and the preview run on a worker; every part of the apply runs on
+// the window's thread, which the import gives back to the event loop
+// between the parts, as the page does. The longest step is the longest
+// stretch of the window's thread: taking the lists, a part, or the end
+// with the one notification.
+void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    double okumaMs = 0, onizlemeMs = 0, uygulamaMs = 0, toplamMs = 0, enUzunMs = 0;
+    int adim = 0, alinan = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<DareStore> d = ucYillikStore();
+        QList<Product> katalog;
+        for (int i = 0; i < 2000; ++i) {
+            Product p;
+            p.id = QStringLiteral("k%1").arg(i);
+            p.name = QStringLiteral("Katalog %1").arg(i);
+            p.price = 1000 + i;
+            p.kategori = QStringLiteral("Büfe");
+            p.barkod = QStringLiteral("869%1").arg(i, 10, 10, QLatin1Char('0'));
+            p.stok = 20;
+            katalog << p;
+        }
+        d->urunler += katalog;
+        // Four columns, the price and stock as numbers: 100,000 rows of all
+        // seven would pass what the reader unpacks of a sheet.
+        Sayfalar s;
+        QList<Satir>& satirlar = s[etiket(ExcelTuru::urun)];
+        satirlar.append({QStringLiteral("Ad"), QStringLiteral("Fiyat"), QStringLiteral("Barkod"), QStringLiteral("Stok")});
+        for (int i = 0; i < n; ++i) {
+            const bool var = i % 50 == 0 && i / 50 < katalog.size();
+            const QString kod = i % 1000 == 1 ? katalog[(i / 1000) % katalog.size()].barkod
+                                              : QStringLiteral("B%1").arg(i);
+            satirlar.append({var ? katalog[i / 50].name : QStringLiteral("Yeni ürün %1").arg(i), 12.5, kod, qint64(i % 50)});
+        }
+        const std::optional<QByteArray> b = excelYaz(s);
+        state.ResumeTiming();
+
+        // On the window's thread: the lists the preview reads.
+        QElapsedTimer t;
+        t.start();
+        const ExcelKaynagi kaynak = excelKaynagi(*d, ExcelTuru::urun);
+        enUzunMs = double(t.nsecsElapsed()) / 1e6;
+        // On the worker: reading and the preview.
+        t.restart();
+        OkunanSatirlar okunan;
+        if (const std::optional<QString> hata = excelOku(*b, okunan)) {
+            state.SkipWithError(hata->toStdString().c_str());
+            return;
+        }
+        okumaMs = double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        ExcelOnizleme o = excelOnizle(kaynak, ExcelTuru::urun, okunan);
+        okunan = {};
+        onizlemeMs = double(t.nsecsElapsed()) / 1e6;
+
+        QElapsedTimer hepsi;
+        hepsi.start();
+        t.restart();
+        ExcelUygulamasi u(*d, std::move(o));
+        enUzunMs = std::max(enUzunMs, double(t.nsecsElapsed()) / 1e6);
+        adim = 0;
+        bool devam = true;
+        while (devam) {
+            t.restart();
+            devam = u.ilerle(QDeadlineTimer(20));
+            enUzunMs = std::max(enUzunMs, double(t.nsecsElapsed()) / 1e6);
+            ++adim;
+        }
+        t.restart();
+        alinan = u.bitir().alinan;
+        enUzunMs = std::max(enUzunMs, double(t.nsecsElapsed()) / 1e6);
+        uygulamaMs = double(hepsi.nsecsElapsed()) / 1e6;
+        toplamMs = okumaMs + onizlemeMs + uygulamaMs;
+
+        state.PauseTiming();
+        d.reset();
+        state.ResumeTiming();
+    }
+    state.counters["okumaMs"] = okumaMs;
+    state.counters["onizlemeMs"] = onizlemeMs;
+    state.counters["uygulamaMs"] = uygulamaMs;
+    state.counters["toplamMs"] = toplamMs;
+    state.counters["enUzunAdimMs"] = enUzunMs;
+    state.counters["adim"] = adim;
+    state.counters["alinan"] = alinan;
+}
+BENCHMARK(BM_ExcelUrunIceAktarmaBuyuk)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/rapor_islemleri.h"
-#include "data/parcalar/stok_islemleri.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,14 +25,6 @@ namespace excel_aktarim {
 namespace {
 
 Deger lira(qint64 kurus) { return double(kurus) / 100.0; }
-
-const Product* urunBul(const DareStore& d, const QString& id)
-{
-    for (const Product& p : d.urunler)
-        if (p.id == id)
-            return &p;
-    return nullptr;
-}
 
 } // namespace
 
@@ -270,7 +261,7 @@ QString rakamlar(const QString& s)
 constexpr double enBuyukLira = double(money::enBuyukTutar) / 100.0;
 constexpr double enBuyukAdet = double(StokIslemleri::enBuyukAdet);
 
-std::shared_ptr<ExcelDizini> dizinYap(const DareStore& d, ExcelTuru tur)
+std::shared_ptr<ExcelDizini> dizinYap(const ExcelKaynagi& d, ExcelTuru tur)
 {
     auto z = std::make_shared<ExcelDizini>();
     switch (tur) {
@@ -299,7 +290,7 @@ std::shared_ptr<ExcelDizini> dizinYap(const DareStore& d, ExcelTuru tur)
     return z;
 }
 
-const ExcelDizini& dizin(const DareStore& d, ExcelOnizleme& o, ExcelTuru tur)
+const ExcelDizini& dizin(const ExcelKaynagi& d, ExcelOnizleme& o, ExcelTuru tur)
 {
     if (!o._dizin)
         o._dizin = dizinYap(d, tur);
@@ -308,7 +299,7 @@ const ExcelDizini& dizin(const DareStore& d, ExcelOnizleme& o, ExcelTuru tur)
 
 } // namespace
 
-void _masaSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger)
+void _masaSatiri(const ExcelKaynagi& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger)
 {
     const QString anahtar = _kucuk(ad);
     if (dizin(d, o, ExcelTuru::masa).masaAdi.contains(anahtar) || o._gorulenler.contains(anahtar)) {
@@ -334,7 +325,7 @@ void _masaSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad,
                           }});
 }
 
-void _musteriSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger)
+void _musteriSatiri(const ExcelKaynagi& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger)
 {
     const QString telefon = deger(u"Telefon"_s).metin;
     const QString r = rakamlar(telefon);
@@ -380,7 +371,7 @@ void _musteriSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& 
                           }});
 }
 
-void _urunSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger)
+void _urunSatiri(const ExcelKaynagi& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger)
 {
     const Hucre fiyatHucresi = deger(u"Fiyat"_s);
     const std::optional<double> fiyat = excelSayi(fiyatHucresi.metin, fiyatHucresi.sayisal);
@@ -452,46 +443,57 @@ void _urunSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad,
     const qint64 stokAdet = qint64(*stok);
     const qint64 kritikAdet = qint64(*kritik);
 
+    UrunAktarimIslemleri::Satir satir;
+    satir.satir = n;
     if (kayitliSira < 0) {
         ++o.yeni;
-        o.eylemler.push_back(
-            {n, [=](DareStore& s) -> std::optional<QString> {
-                 Product p;
-                 p.id = s.yeniId(u"u"_s);
-                 p.name = ad;
-                 p.price = fiyatKurus;
-                 p.kategori = kategori.isEmpty() ? u"Diğer"_s : kategori;
-                 p.barkod = barkodMetni;
-                 p.stokTakibi = true;
-                 p.stok = stokAdet;
-                 p.kritikStok = kritikAdet;
-                 p.maliyet = maliyetKurus;
-                 p.hizli = true;
-                 p.aktif = true;
-                 return StokIslemleri::urunKaydet(s, p);
-             }});
+        Product& p = satir.urun;
+        p.name = ad;
+        p.price = fiyatKurus;
+        p.kategori = kategori.isEmpty() ? u"Diğer"_s : kategori;
+        p.barkod = barkodMetni;
+        p.stokTakibi = true;
+        p.stok = stokAdet;
+        p.kritikStok = kritikAdet;
+        p.maliyet = maliyetKurus;
+        p.hizli = true;
+        p.aktif = true;
+        o.urunSatirlari.push_back(std::move(satir));
         return;
     }
-    const Product kayitli = d.urunler[kayitliSira];
     ++o.guncel;
     o.stokNotu = true;
-    o.eylemler.push_back({n, [=](DareStore& s) -> std::optional<QString> {
-                              const Product* simdiki = urunBul(s, kayitli.id);
-                              Product p = simdiki ? *simdiki : kayitli;
-                              p.price = fiyatKurus;
-                              if (!kategori.isEmpty())
-                                  p.kategori = kategori;
-                              if (!barkodMetni.isEmpty())
-                                  p.barkod = barkodMetni;
-                              if (kritikVar)
-                                  p.kritikStok = kritikAdet;
-                              if (maliyetVar)
-                                  p.maliyet = maliyetKurus;
-                              return StokIslemleri::urunKaydet(s, p);
-                          }});
+    satir.yeni = false;
+    satir.urun = d.urunler[kayitliSira];
+    satir.fiyat = fiyatKurus;
+    if (!kategori.isEmpty())
+        satir.kategori = kategori;
+    if (!barkodMetni.isEmpty())
+        satir.barkod = barkodMetni;
+    if (kritikVar)
+        satir.kritikStok = kritikAdet;
+    if (maliyetVar)
+        satir.maliyet = maliyetKurus;
+    o.urunSatirlari.push_back(std::move(satir));
+}
+
+ExcelKaynagi excelKaynagi(const DareStore& d, ExcelTuru tur)
+{
+    ExcelKaynagi k;
+    switch (tur) {
+    case ExcelTuru::masa: k.masalar = d.masalar; break;
+    case ExcelTuru::musteri: k.musteriler = QList<Musteri>(d.musteriler.begin(), d.musteriler.end()); break;
+    case ExcelTuru::urun: k.urunler = d.urunler; break;
+    }
+    return k;
 }
 
 ExcelOnizleme excelOnizle(const DareStore& d, ExcelTuru tur, const OkunanSatirlar& satirlar)
+{
+    return excelOnizle(excelKaynagi(d, tur), tur, satirlar);
+}
+
+ExcelOnizleme excelOnizle(const ExcelKaynagi& d, ExcelTuru tur, const OkunanSatirlar& satirlar)
 {
     ExcelOnizleme o;
     if (satirlar.isEmpty()) {
@@ -545,13 +547,50 @@ ExcelOnizleme excelOnizle(const DareStore& d, ExcelTuru tur, const OkunanSatirla
 
 ExcelOnizleme::Sonuc ExcelOnizleme::uygula(DareStore& d) const
 {
-    Sonuc s;
-    for (const Eylem& e : eylemler) {
-        if (const std::optional<QString> ret = e.calistir(d))
-            s.reddedilen.append({e.satir, *ret});
-        else
-            ++s.alinan;
+    return ExcelUygulamasi(d, *this).bitir();
+}
+
+ExcelUygulamasi::ExcelUygulamasi(DareStore& d, ExcelOnizleme o)
+    : _d(&d), _eylemler(std::move(o.eylemler)), _urunler(d, std::move(o.urunSatirlari))
+{
+}
+
+ExcelUygulamasi::~ExcelUygulamasi() = default;
+
+qsizetype ExcelUygulamasi::yapilan() const { return _eylem + _urunler.yapilan(); }
+
+qsizetype ExcelUygulamasi::toplam() const { return qsizetype(_eylemler.size()) + _urunler.toplam(); }
+
+bool ExcelUygulamasi::ilerle(QDeadlineTimer bitis, qsizetype parca)
+{
+    parca = std::max<qsizetype>(parca, 1);
+    do {
+        if (!_d)
+            return false;
+        if (_eylem < qsizetype(_eylemler.size())) {
+            for (const qsizetype son = std::min(qsizetype(_eylemler.size()), _eylem + parca); _eylem < son; ++_eylem) {
+                const ExcelOnizleme::Eylem& e = _eylemler[std::size_t(_eylem)];
+                if (const std::optional<QString> ret = e.calistir(*_d))
+                    _sonuc.reddedilen.append({e.satir, *ret});
+                else
+                    ++_sonuc.alinan;
+            }
+        } else if (!_urunler.ilerle(parca)) {
+            break;
+        }
+    } while (!bitis.hasExpired());
+    return _d && yapilan() < toplam();
+}
+
+ExcelOnizleme::Sonuc ExcelUygulamasi::bitir()
+{
+    while (ilerle(QDeadlineTimer(QDeadlineTimer::Forever))) {
     }
+    // A preview holds rows of one kind: products or the others.
+    ExcelOnizleme::Sonuc s = _sonuc;
+    const UrunAktarimIslemleri::Sonuc& u = _urunler.bitir();
+    s.alinan += u.alinan;
+    s.reddedilen += u.reddedilen;
     return s;
 }
 

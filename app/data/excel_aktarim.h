@@ -6,9 +6,12 @@
 
 #include "core/sirali_harita.h"
 #include "core/tarih.h"
+#include "data/parcalar/urun_aktarim_islemleri.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QHash>
 #include <QString>
@@ -99,14 +102,15 @@ struct ExcelOnizleme
         // Saves one record; gives the store's refusal, if any.
         std::function<std::optional<QString>(DareStore&)> calistir;
     };
-    struct Sonuc
-    {
-        int alinan = 0;
-        // Rows the store refused when they were saved, with its sentence.
-        QList<std::pair<int, QString>> reddedilen;
-    };
+    // What the store saved, and the rows it refused when they were saved,
+    // with its sentence.
+    using Sonuc = UrunAktarimIslemleri::Sonuc;
 
+    // The accepted customer and station rows, each saved by its own action;
+    // the accepted product rows, saved together by the store's operation for
+    // a list of products.
     std::vector<Eylem> eylemler;
+    std::vector<UrunAktarimIslemleri::Satir> urunSatirlari;
     int yeni = 0;
     int guncel = 0;
     int atlanan = 0;
@@ -125,13 +129,56 @@ struct ExcelOnizleme
     Sonuc uygula(DareStore& d) const;
 };
 
+// An import applied a part at a time, so that the window answers between
+// the parts. Product rows tell the store once, when the last is saved; each
+// customer or station row is saved and told by its own action.
+class ExcelUygulamasi
+{
+public:
+    // Rows saved in one run, between two looks at the time.
+    static constexpr qsizetype parcaBoyu = 256;
+
+    ExcelUygulamasi(DareStore& d, ExcelOnizleme o);
+    ~ExcelUygulamasi();
+    ExcelUygulamasi(const ExcelUygulamasi&) = delete;
+    ExcelUygulamasi& operator=(const ExcelUygulamasi&) = delete;
+
+    // Saves runs of at most `parca` rows until `bitis` has passed, one run
+    // at least; false once every row is done or the store is gone.
+    bool ilerle(QDeadlineTimer bitis, qsizetype parca = parcaBoyu);
+    qsizetype yapilan() const;
+    qsizetype toplam() const;
+    // Saves the rows left; the store hears of the products once.
+    ExcelOnizleme::Sonuc bitir();
+
+private:
+    QPointer<DareStore> _d;
+    std::vector<ExcelOnizleme::Eylem> _eylemler;
+    qsizetype _eylem = 0;
+    ExcelOnizleme::Sonuc _sonuc;
+    UrunAktarimIslemleri::Aktarim _urunler;
+};
+
 // Reads a column of the current row by its name ("" when the file lacks it).
 using SutunOkuyucu = std::function<Hucre(const QString& sutun)>;
 
+// What a preview reads of the store: the list of the kind's records, taken
+// on the store's thread in a moment (the lists share their data until the
+// store changes them), so that the preview itself may run on a worker.
+struct ExcelKaynagi
+{
+    QList<Station> masalar;
+    QList<Musteri> musteriler;
+    QList<Product> urunler;
+};
+ExcelKaynagi excelKaynagi(const DareStore& d, ExcelTuru tur);
+
 ExcelOnizleme excelOnizle(const DareStore& d, ExcelTuru tur, const OkunanSatirlar& satirlar);
-void _masaSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger);
-void _musteriSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger);
-void _urunSatiri(const DareStore& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger);
+// The same on the lists taken; touches no store.
+ExcelOnizleme excelOnizle(const ExcelKaynagi& d, ExcelTuru tur, const OkunanSatirlar& satirlar);
+void _masaSatiri(const ExcelKaynagi& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger);
+void _musteriSatiri(const ExcelKaynagi& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger);
+void _urunSatiri(const ExcelKaynagi& d, ExcelOnizleme& o, int n, const QString& ad, const SutunOkuyucu& deger);
 
 // The form names are compared in: İ → i, I → ı, lower case, trimmed.
 QString _kucuk(const QString& s);

@@ -2,11 +2,14 @@
 // customer and product rules, a barcode claimed twice in one file, numbers
 // that could be read two ways, and what the store holds afterwards.
 
+#include "dare_degisiklik_yardim.h"
 #include "excel_yardim.h"
 
 #include "core/saat.h"
 #include "data/dare_store.h"
+#include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
+#include "data/parcalar/urun_aktarim_islemleri.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +27,15 @@ protected:
     void SetUp() override
     {
         saat::sabitle(Tarih::yerel(2026, 3, 9, 14, 0));
-        d = DareStore::bos();
+        d = kur();
+    }
+    void TearDown() override { saat::serbest(); }
+
+    // The venue of every test: three products, one of them inactive, and a
+    // customer.
+    static std::unique_ptr<DareStore> kur()
+    {
+        auto d = DareStore::bos();
         d->odalar = {u"Ana salon"_s, u"VIP oda"_s};
         Product kola;
         kola.id = u"u1"_s;
@@ -58,8 +69,8 @@ protected:
         ali.uygulamaUid = u"uid-1"_s;
         ali.kayitTarihi = Tarih::yerel(2025, 1, 2);
         d->musteriler.ekle(ali);
+        return d;
     }
-    void TearDown() override { saat::serbest(); }
 
     ExcelOnizleme onizle(ExcelTuru t, const QStringList& l) { return excelOnizle(*d, t, satirlar(l)); }
 
@@ -137,7 +148,7 @@ TEST_F(ExcelOnizlemeTest, BaslikYazilislari)
 
     // KRİTİK STOK in capitals is the column "Kritik stok".
     const ExcelOnizleme o = onizle(ExcelTuru::urun, {u"AD|FİYAT|KRİTİK STOK"_s, u"Çay|10|7"_s});
-    ASSERT_EQ(o.eylemler.size(), 1u);
+    ASSERT_EQ(o.urunSatirlari.size(), 1u);
     EXPECT_EQ(o.uygula(*d).alinan, 1);
     EXPECT_EQ(urun(u"Çay"_s)->kritikStok, 7);
 }
@@ -154,6 +165,7 @@ TEST_F(ExcelOnizlemeTest, BosSatirlarVeAdsizSatirlar)
     EXPECT_EQ(bos.yeni + bos.guncel + bos.atlanan, 0);
     EXPECT_TRUE(bos.hatalar.isEmpty());
     EXPECT_TRUE(bos.eylemler.empty());
+    EXPECT_TRUE(bos.urunSatirlari.empty());
 }
 
 TEST_F(ExcelOnizlemeTest, MasaSatirlari)
@@ -327,4 +339,194 @@ TEST_F(ExcelOnizlemeTest, MagazaReddederseSayilmaz)
     EXPECT_EQ(s.reddedilen, (Hatalar{{2, u"Bu barkod \"Su\" ürününde kayıtlı."_s}}));
     EXPECT_EQ(urun(u"Çay"_s), nullptr);
     EXPECT_NE(urun(u"Simit"_s), nullptr);
+}
+
+namespace {
+
+using UrunSatiri = UrunAktarimIslemleri::Satir;
+
+UrunSatiri yeniUrun(int n, const QString& ad, const QString& barkod, qint64 stok = 0)
+{
+    UrunSatiri s;
+    s.satir = n;
+    s.urun.name = ad;
+    s.urun.price = 1000;
+    s.urun.barkod = barkod;
+    s.urun.stok = stok;
+    s.urun.maliyet = 300;
+    return s;
+}
+
+UrunSatiri guncelleme(int n, const Product& gorulen, qint64 fiyat)
+{
+    UrunSatiri s;
+    s.satir = n;
+    s.yeni = false;
+    s.urun = gorulen;
+    s.fiyat = fiyat;
+    return s;
+}
+
+// The rows saved one by one, each through the store's save of one product:
+// what the import did before it saved a list at once.
+UrunAktarimIslemleri::Sonuc tekerTeker(DareStore& d, const std::vector<UrunSatiri>& satirlar)
+{
+    UrunAktarimIslemleri::Sonuc sonuc;
+    for (const UrunSatiri& s : satirlar) {
+        Product p;
+        if (s.yeni) {
+            p = s.urun;
+            p.id = d.yeniId(u"u"_s);
+        } else {
+            const Product* simdiki = DareIslemleri::urun(d, s.urun.id);
+            p = simdiki ? *simdiki : s.urun;
+            p.price = s.fiyat;
+            p.kategori = s.kategori.value_or(p.kategori);
+            p.barkod = s.barkod.value_or(p.barkod);
+            p.kritikStok = s.kritikStok.value_or(p.kritikStok);
+            p.maliyet = s.maliyet.value_or(p.maliyet);
+        }
+        if (const std::optional<QString> ret = StokIslemleri::urunKaydet(d, p))
+            sonuc.reddedilen.append({s.satir, *ret});
+        else
+            ++sonuc.alinan;
+    }
+    return sonuc;
+}
+
+} // namespace
+
+// A list of product rows saved at once ends as saving them one by one does:
+// the same products, ids, movements and refusals, row after row seeing what
+// the rows before it saved. The store hears of it once.
+TEST_F(ExcelOnizlemeTest, UrunListesiTekerTekerKaydetmeyleAyni)
+{
+    const auto hazirla = [](DareStore& s) {
+        // A code held twice, as an old list may have it: the first holder
+        // in the list is named.
+        Product yeniGazoz = s.urunler[2];
+        yeniGazoz.id = u"u4"_s;
+        yeniGazoz.name = u"Yeni Gazoz"_s;
+        yeniGazoz.aktif = true;
+        s.urunler.append(yeniGazoz);
+    };
+    hazirla(*d);
+    auto tek = kur();
+    hazirla(*tek);
+    const Product kola = d->urunler[0], su = d->urunler[1], eskiGazoz = d->urunler[2];
+
+    std::vector<UrunSatiri> satirlar;
+    // 2: a new product with its opening stock.
+    satirlar.push_back(yeniUrun(2, u"Çay"_s, u"444, 445"_s, 2));
+    // 3: an update found by its id: price, category, critical stock; the
+    // stock stays.
+    UrunSatiri k = guncelleme(3, kola, 3000);
+    k.kategori = u"Soğuk"_s;
+    k.kritikStok = 9;
+    satirlar.push_back(k);
+    // 4: an update keeping one of its own codes and letting the other go.
+    UrunSatiri u = guncelleme(4, su, 1300);
+    u.barkod = u"223"_s;
+    satirlar.push_back(u);
+    // 5: the code Su let go is free now.
+    satirlar.push_back(yeniUrun(5, u"Ayran"_s, u"222"_s));
+    // 6: a code a row before it took.
+    satirlar.push_back(yeniUrun(6, u"Soda"_s, u"445"_s));
+    // 7: a code two stored products hold.
+    satirlar.push_back(yeniUrun(7, u"Gazoz"_s, u"333"_s, 4));
+    // 8: an update of a product gone since the preview: saved as it was seen.
+    Product silinen = kola;
+    silinen.id = u"u9"_s;
+    silinen.name = u"Silinen"_s;
+    silinen.barkod = u"999"_s;
+    silinen.stok = 7;
+    satirlar.push_back(guncelleme(8, silinen, 500));
+    // 9: an update whose own code another product holds too.
+    UrunSatiri e = guncelleme(9, eskiGazoz, 2000);
+    e.maliyet = 900;
+    satirlar.push_back(e);
+    // 10: a new product without codes or stock.
+    satirlar.push_back(yeniUrun(10, u"Tost"_s, QString()));
+    // 11: the same code twice in one product's cell, and a code a later row
+    // wants.
+    satirlar.push_back(yeniUrun(11, u"Simit"_s, u"777,777"_s));
+    satirlar.push_back(yeniUrun(12, u"Poğaça"_s, u"777"_s));
+
+    int bildirim = 0;
+    QObject::connect(d.get(), &DareStore::degisti, [&] { ++bildirim; });
+    const UrunAktarimIslemleri::Sonuc toplu = UrunAktarimIslemleri::uygula(*d, satirlar);
+    const UrunAktarimIslemleri::Sonuc beklenen = tekerTeker(*tek, satirlar);
+
+    EXPECT_EQ(toplu, beklenen);
+    EXPECT_EQ(toplu.alinan, 7);
+    EXPECT_EQ(toplu.reddedilen, (Hatalar{
+                                    {6, u"Bu barkod \"Çay\" ürününde kayıtlı."_s},
+                                    {7, u"Bu barkod \"Eski Gazoz\" ürününde kayıtlı."_s},
+                                    {9, u"Bu barkod \"Yeni Gazoz\" ürününde kayıtlı."_s},
+                                    {12, u"Bu barkod \"Simit\" ürününde kayıtlı."_s},
+                                }));
+    EXPECT_EQ(dare_degisiklik::belge(*d), dare_degisiklik::belge(*tek));
+    EXPECT_EQ(urun(u"Kola"_s)->stok, 40);
+    EXPECT_EQ(urun(u"Silinen"_s)->stok, 7);
+    EXPECT_EQ(d->stokHareketleri.size(), 2);
+    EXPECT_EQ(bildirim, 1);
+}
+
+// Rows the store refuses, all of them: nothing changes and nobody is told.
+TEST_F(ExcelOnizlemeTest, HepsiReddedilenUrunListesiHicbirSeyDegistirmez)
+{
+    const std::string once = dare_degisiklik::belge(*d);
+    int bildirim = 0;
+    QObject::connect(d.get(), &DareStore::degisti, [&] { ++bildirim; });
+    const UrunAktarimIslemleri::Sonuc s =
+        UrunAktarimIslemleri::uygula(*d, {yeniUrun(2, u"Soda"_s, u"111"_s), yeniUrun(3, u"Ayran"_s, u"223"_s)});
+    EXPECT_EQ(s.alinan, 0);
+    EXPECT_EQ(s.reddedilen.size(), 2);
+    EXPECT_EQ(dare_degisiklik::belge(*d), once);
+    EXPECT_EQ(bildirim, 0);
+}
+
+// Saved a part at a time: what another operation changes between two parts
+// is seen by the rows after it, and the store hears of the list once, at
+// its end.
+TEST_F(ExcelOnizlemeTest, UrunListesiParcalarArasindakiDegisikligiGorur)
+{
+    int bildirim = 0;
+    QObject::connect(d.get(), &DareStore::degisti, [&] { ++bildirim; });
+    UrunAktarimIslemleri::Aktarim a(*d, {yeniUrun(2, u"Çay"_s, u"444"_s), yeniUrun(3, u"Simit"_s, u"555"_s),
+                                         yeniUrun(4, u"Poğaça"_s, u"666"_s)});
+    EXPECT_TRUE(a.ilerle(1));
+    EXPECT_EQ(a.yapilan(), 1);
+    EXPECT_NE(urun(u"Çay"_s), nullptr);
+    EXPECT_EQ(bildirim, 0);
+
+    // Meanwhile Su takes the code of row 3 and lets its own go.
+    Product su = *urun(u"Su"_s);
+    su.barkod = u"555"_s;
+    ASSERT_EQ(StokIslemleri::urunKaydet(*d, su), std::nullopt);
+    ASSERT_EQ(bildirim, 1);
+
+    const UrunAktarimIslemleri::Sonuc& s = a.bitir();
+    EXPECT_EQ(s.alinan, 2);
+    EXPECT_EQ(s.reddedilen, (Hatalar{{3, u"Bu barkod \"Su\" ürününde kayıtlı."_s}}));
+    EXPECT_EQ(bildirim, 2);
+    // A second call saves nothing more and tells nobody.
+    a.bitir();
+    EXPECT_EQ(bildirim, 2);
+    // The code Su let go is free for a list that comes after.
+    EXPECT_EQ(UrunAktarimIslemleri::uygula(*d, {yeniUrun(5, u"Ayran"_s, u"222"_s)}).alinan, 1);
+}
+
+// The import of a sheet tells the store once, however many rows it saves.
+TEST_F(ExcelOnizlemeTest, UrunIceAktarmasiBirKezBildirir)
+{
+    const ExcelOnizleme o = onizle(ExcelTuru::urun, {u"Ad|Fiyat|Barkod|Stok"_s, u"Çay|10|444|3"_s, u"Simit|10||"_s,
+                                                     u"kola|30||"_s, u"Ayran|8|111|"_s});
+    ASSERT_EQ(o.yeni + o.guncel, 3);
+    int bildirim = 0;
+    QObject::connect(d.get(), &DareStore::degisti, [&] { ++bildirim; });
+    EXPECT_EQ(o.uygula(*d).alinan, 3);
+    EXPECT_EQ(bildirim, 1);
+    EXPECT_EQ(urun(u"Kola"_s)->price, 3000);
+    EXPECT_EQ(d->urunler.size(), 5);
 }

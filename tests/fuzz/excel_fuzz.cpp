@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     for (const ExcelTuru t : excelTurleri) {
         const ExcelOnizleme o = excelOnizle(*magaza, t, satirlar);
         const qsizetype veriSatiri = qMax<qsizetype>(0, satirlar.size() - 1);
-        if (qsizetype(o.eylemler.size()) > veriSatiri || o.yeni + o.guncel != qsizetype(o.eylemler.size())
+        const qsizetype alinacak = qsizetype(o.eylemler.size() + o.urunSatirlari.size());
+        if (alinacak > veriSatiri || o.yeni + o.guncel != alinacak
             || o.hatalar.size() > qMax<qsizetype>(1, veriSatiri))
             std::abort();
     }

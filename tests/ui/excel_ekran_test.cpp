@@ -6,7 +6,9 @@
 #include "stok_yardimci.h"
 
 #include "data/excel_aktarim.h"
+#include "data/parcalar/stok_islemleri.h"
 #include "features/excel/dosya_penceresi.h"
+#include "features/excel/excel_aktarimi.h"
 #include "features/excel/excel_screen.h"
 #include "features/excel/onizleme_penceresi.h"
 #include "features/shell/aralik_secici.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,7 +103,7 @@ protected:
     {
         QElapsedTimer gecen;
         gecen.start();
-        while (ekran && ekran->okuyor() && gecen.elapsed() < 10000)
+        while (ekran && (ekran->okuyor() || ekran->aktariyor()) && gecen.elapsed() < 10000)
             bekle();
         bekle();
     }
@@ -387,6 +390,138 @@ TEST_F(ExcelEkranTest, DosyaIscideOkunur)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(bildirimler().isEmpty());
     EXPECT_EQ(d->musteriler.size(), musteri);
+}
+
+// The accepted import is saved a part per turn of the event loop: between
+// two parts what was posted meanwhile runs, the bar shows how far it got,
+// the buttons wait, and the store hears of the products once, at the end.
+TEST_F(ExcelEkranTest, IceAktarmaParcaParcaPencereyiBekletmez)
+{
+    ac();
+    ekran->adimBoyu(1);
+    Sayfalar s;
+    s.insert(u"Ürünler"_s, {{u"Ad"_s, u"Fiyat"_s}, {u"Simit"_s, 12.5}, {u"Poğaça"_s, qint64(15)}, {u"Kola"_s, qint64(50)}});
+    dosya->yanitlar = {yaz(u"urunler.xlsx"_s, *excelYaz(s))};
+    dialogda<OnizlemePenceresi>([](OnizlemePenceresi* p) { p->iceAktarDugmesi()->click(); });
+    // Whatever the test listens to goes with it.
+    QObject baglam;
+    int bildirim = 0;
+    QObject::connect(d.get(), &DareStore::degisti, &baglam, [&] { ++bildirim; });
+    QProgressBar* cubuk = ekran->aktarimCubugu();
+    ASSERT_TRUE(cubuk);
+    EXPECT_FALSE(cubuk->isVisible());
+
+    // At each part: the bar's value, whether the turn's posted call ran
+    // before it, what the store had heard and whether "Dosya seç" waited.
+    struct Adim
+    {
+        int deger;
+        bool aradakiCalisti;
+        int bildirim;
+        bool gorunur;
+        bool dugme;
+    };
+    QList<Adim> adimlar;
+    bool aradaki = true;
+    QObject::connect(cubuk, &QProgressBar::valueChanged, &baglam, [&](int v) {
+        adimlar.append({v, aradaki, bildirim, cubuk->isVisible(), ekran->secDugmesi(ExcelTuru::musteri)->isEnabled()});
+        aradaki = false;
+        QMetaObject::invokeMethod(&baglam, [&] { aradaki = true; }, Qt::QueuedConnection);
+    });
+    ekran->_ice(ExcelTuru::urun);
+    okunmasiniBekle();
+
+    ASSERT_EQ(adimlar.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(adimlar[i].deger, i);
+        // Between two parts the event loop ran what was posted.
+        if (i >= 2) {
+            EXPECT_TRUE(adimlar[i].aradakiCalisti) << i;
+        }
+        // Each part is shown on the bar.
+        if (i >= 1) {
+            EXPECT_TRUE(adimlar[i].gorunur) << i;
+        }
+        EXPECT_EQ(adimlar[i].bildirim, 0) << i;
+        EXPECT_FALSE(adimlar[i].dugme) << i;
+    }
+    EXPECT_EQ(cubuk->maximum(), 3);
+    EXPECT_EQ(bildirim, 1);
+    EXPECT_FALSE(cubuk->isVisible());
+    EXPECT_TRUE(ekran->secDugmesi(ExcelTuru::musteri)->isEnabled());
+    EXPECT_EQ(tekBildirim(), u"3 kayıt alındı."_s);
+    EXPECT_EQ(p(u"kola"_s)->price, 5000);
+    EXPECT_EQ(d->urunler.size(), 8);
+}
+
+// The page dropped while its import is saved: the import goes on to its
+// end, and a new page shows how far it got and waits for it.
+TEST_F(ExcelEkranTest, SayfaGidinceIceAktarmaSurer)
+{
+    ac();
+    ekran->adimBoyu(1);
+    Sayfalar s;
+    QList<Satir>& satirlar = s[u"Ürünler"_s];
+    satirlar.append({u"Ad"_s, u"Fiyat"_s});
+    for (int i = 1; i <= 10; ++i)
+        satirlar.append({u"Ürün "_s + QString::number(i), qint64(i)});
+    dosya->yanitlar = {yaz(u"urunler.xlsx"_s, *excelYaz(s))};
+    dialogda<OnizlemePenceresi>([](OnizlemePenceresi* p) { p->iceAktarDugmesi()->click(); });
+    QObject baglam;
+    int bildirim = 0;
+    QObject::connect(d.get(), &DareStore::degisti, &baglam, [&] { ++bildirim; });
+    ekran->_ice(ExcelTuru::urun);
+    QElapsedTimer gecen;
+    gecen.start();
+    while (!ekran->aktariyor() && gecen.elapsed() < 10000)
+        bekle(1);
+    ASSERT_TRUE(ekran->aktariyor());
+    pencere->layout()->removeWidget(ekran);
+    delete ekran;
+    ekran = nullptr;
+    ASSERT_TRUE(ExcelAktarimi::suren());
+    EXPECT_LT(ExcelAktarimi::suren()->yapilan(), 10);
+
+    ac();
+    ASSERT_TRUE(ExcelAktarimi::suren());
+    EXPECT_TRUE(ekran->aktariyor());
+    EXPECT_TRUE(ekran->aktarimCubugu()->isVisibleTo(ekran));
+    EXPECT_EQ(ekran->aktarimCubugu()->value(), ExcelAktarimi::suren()->yapilan());
+    EXPECT_FALSE(ekran->secDugmesi(ExcelTuru::urun)->isEnabled());
+    okunmasiniBekle();
+    EXPECT_EQ(ExcelAktarimi::suren(), nullptr);
+    EXPECT_FALSE(ekran->aktarimCubugu()->isVisible());
+    EXPECT_TRUE(ekran->secDugmesi(ExcelTuru::urun)->isEnabled());
+    EXPECT_EQ(bildirim, 1);
+    EXPECT_EQ(d->urunler.size(), 16);
+    EXPECT_EQ(tekBildirim(), u"10 kayıt alındı."_s);
+}
+
+// The preview is made on the worker from the lists taken when the file was
+// chosen, never from the store: a product renamed while the file is read
+// is still the one its row updates, as it then stands.
+TEST_F(ExcelEkranTest, OnizlemeIscideSecildigiAnkiListedenYapilir)
+{
+    ac();
+    Sayfalar s;
+    s.insert(u"Ürünler"_s, {{u"Ad"_s, u"Fiyat"_s}, {u"Kola"_s, qint64(50)}});
+    dosya->yanitlar = {yaz(u"urunler.xlsx"_s, *excelYaz(s))};
+    QStringList satirlar;
+    dialogda<OnizlemePenceresi>([&](OnizlemePenceresi* p) {
+        satirlar = p->satirlar();
+        p->iceAktarDugmesi()->click();
+    });
+    ekran->_ice(ExcelTuru::urun);
+    Product kola = *p(u"kola"_s);
+    kola.name = u"Kola Zero"_s;
+    ASSERT_EQ(StokIslemleri::urunKaydet(*d, kola), std::nullopt);
+    okunmasiniBekle();
+    EXPECT_EQ(satirlar, (QStringList{u"0 yeni kayıt eklenecek."_s, u"1 kayıt güncellenecek."_s,
+                                     u"Var olan ürünlerin stoğu değişmez; stok için sayım yap."_s}));
+    EXPECT_EQ(p(u"kola"_s)->name, u"Kola Zero"_s);
+    EXPECT_EQ(p(u"kola"_s)->price, 5000);
+    EXPECT_EQ(d->urunler.size(), 6);
+    EXPECT_EQ(tekBildirim(), u"1 kayıt alındı."_s);
 }
 
 TEST_F(ExcelEkranTest, DonemSayfanindir)

@@ -4,6 +4,7 @@
 #include "core/saat.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/islem_kapisi.h"
+#include "data/parcalar/stok_islemleri_ic.h"
 
 #include <QLocale>
 
@@ -229,26 +230,37 @@ std::optional<QString> urunKaydet(DareStore& d, const Product& urun)
         const QStringList digerleri = diger.barkodlar();
         for (const QString& b : barkodlar)
             if (digerleri.contains(b))
-                return u"Bu barkod \""_s + diger.name + u"\" ürününde kayıtlı."_s;
+                return _barkodKayitli(diger.name);
     }
 
-    if (eski) {
+    const auto bulunan =
+        std::find_if(d.urunler.cbegin(), d.urunler.cend(), [&](const Product& p) { return p.id == urun.id; });
+    _urunSakla(d, urun, bulunan == d.urunler.cend() ? -1 : bulunan - d.urunler.cbegin());
+    Q_EMIT d.degisti();
+    return std::nullopt;
+}
+
+QString _barkodKayitli(const QString& sahibi)
+{
+    return u"Bu barkod \""_s + sahibi + u"\" ürününde kayıtlı."_s;
+}
+
+void _urunSakla(DareStore& d, const Product& urun, qsizetype sira)
+{
+    if (sira >= 0) {
         // A product dialog may have stayed open while units were sold; its copy
         // of the stock is stale. Counts change only through the operations
         // that write a movement.
         Product yeni = urun;
-        yeni.stok = eski->stok;
-        _urunYaz(d, yeni);
-    } else {
-        _urunYaz(d, urun);
-        // The opening stock is a change of the count like any other and gets
-        // its movement, tracked or not.
-        if (urun.stok != 0)
-            hareketYaz(d, urun.id, StokTuru::giris, urun.stok, urun.maliyet, d.cashier(), u"Açılış stoğu"_s,
-                       saat::simdi());
+        yeni.stok = d.urunler[sira].stok;
+        d.urunler[sira] = std::move(yeni);
+        return;
     }
-    Q_EMIT d.degisti();
-    return std::nullopt;
+    d.urunler.append(urun);
+    // The opening stock is a change of the count like any other and gets
+    // its movement, tracked or not.
+    if (urun.stok != 0)
+        hareketYaz(d, urun.id, StokTuru::giris, urun.stok, urun.maliyet, d.cashier(), u"Açılış stoğu"_s, saat::simdi());
 }
 
 void urunPasifYap(DareStore& d, const QString& urunId, bool pasif)

@@ -2,6 +2,7 @@
 
 #include "data/dare_store.h"
 #include "features/excel/dosya_penceresi.h"
+#include "features/excel/excel_aktarimi.h"
 #include "features/excel/onizleme_penceresi.h"
 #include "features/shell/aralik_secici.h"
 #include "features/shell/bildirim_kutusu.h"
@@ -14,11 +15,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace excel_aktarim;
@@ -115,6 +120,10 @@ ExcelScreen::ExcelScreen(DareStore& d, std::shared_ptr<DosyaPenceresi> dosya, QW
         satir->addWidget(secD, 0, Qt::AlignVCenter);
         icDuzen->addLayout(satir);
     }
+    _aktarimCubugu = new QProgressBar;
+    _aktarimCubugu->setObjectName(u"aktarimCubugu"_s);
+    _aktarimCubugu->hide();
+    icDuzen->addWidget(_aktarimCubugu);
     auto* icPanel = new Panel(u"İçe aktar"_s, QString(), nullptr, icIci);
 
     auto* govde = new QWidget;
@@ -133,6 +142,9 @@ ExcelScreen::ExcelScreen(DareStore& d, std::shared_ptr<DosyaPenceresi> dosya, QW
     connect(&_d, &DareStore::degisti, this, &ExcelScreen::yenile);
     seciciyiKur();
     yenile();
+    // An import accepted on an earlier page is still being saved.
+    if (ExcelAktarimi* a = ExcelAktarimi::suren())
+        aktarimiIzle(a);
 }
 
 ExcelScreen::~ExcelScreen() = default;
@@ -213,64 +225,96 @@ std::optional<QString> ExcelScreen::dosyayaYaz(const QString& yol, const QByteAr
     return neden;
 }
 
+void ExcelScreen::dugmeleriAc()
+{
+    const bool acik = !_okuyor && !_aktarim;
+    for (const ExcelTuru t : excelTurleri)
+        secDugmesi(t)->setEnabled(acik);
+}
+
 void ExcelScreen::_ice(ExcelTuru tur)
 {
-    if (_okuyor)
+    if (_okuyor || _aktarim)
         return;
     QPointer<ExcelScreen> gozcu(this);
     const std::shared_ptr<DosyaPenceresi> dosya = _dosya;
     const QString yol = dosya->acilacak(window());
     if (!gozcu || yol.isEmpty())
         return;
-    // Read on a worker: a large file must not stop the window. The worker
-    // touches only the file; the store is read when its rows come back.
+    // Read and previewed on a worker: a large file must not stop the
+    // window. The worker touches the file and the lists taken of the store
+    // now, never the store; what it previews is applied to the store as it
+    // stands once accepted.
     struct Okunan
     {
         std::optional<QString> hata;
-        OkunanSatirlar satirlar;
+        ExcelOnizleme onizleme;
     };
     auto okunan = std::make_shared<Okunan>();
-    QThread* isci = QThread::create([yol, okunan] { okunan->hata = excelDosyasiOku(yol, okunan->satirlar); });
+    QThread* isci = QThread::create([yol, tur, okunan, kaynak = excelKaynagi(_d, tur)] {
+        OkunanSatirlar satirlar;
+        okunan->hata = excelDosyasiOku(yol, satirlar);
+        if (!okunan->hata)
+            okunan->onizleme = excelOnizle(kaynak, tur, satirlar);
+    });
     // The thread goes when it is done, whether the page is still there or
     // not; the page hears of it only while it lives.
     connect(isci, &QThread::finished, isci, &QObject::deleteLater);
-    connect(isci, &QThread::finished, this, [this, tur, okunan] { okundu(tur, okunan->hata, okunan->satirlar); });
+    connect(isci, &QThread::finished, this, [this, tur, okunan] { okundu(tur, okunan->hata, std::move(okunan->onizleme)); });
     // The program does not end under a reading worker: its code and the
     // objects it uses go when the program ends. A bounded file is read in
     // moments.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, isci, [isci] { isci->wait(); });
     _okuyor = true;
-    for (const ExcelTuru t : excelTurleri)
-        secDugmesi(t)->setEnabled(false);
+    dugmeleriAc();
     isci->start();
 }
 
-void ExcelScreen::okundu(ExcelTuru tur, const std::optional<QString>& hata, const OkunanSatirlar& satirlar)
+void ExcelScreen::okundu(ExcelTuru tur, const std::optional<QString>& hata, ExcelOnizleme onizleme)
 {
     _okuyor = false;
-    for (const ExcelTuru t : excelTurleri)
-        secDugmesi(t)->setEnabled(true);
+    dugmeleriAc();
     if (hata) {
         widgets::bildir(this, u"Dosya okunamadı. Dosyanın .xlsx olduğundan emin ol. ("_s + *hata + u")"_s);
         return;
     }
     QPointer<ExcelScreen> gozcu(this);
-    const ExcelOnizleme onizleme = excelOnizle(_d, tur, satirlar);
 
     // The window, not the page, holds the dialog: the shell may drop the
     // page while it is open.
     QPointer<OnizlemePenceresi> p = new OnizlemePenceresi(window(), tur, onizleme);
     const bool evet = p->exec() == QDialog::Accepted;
     delete p;
-    if (!gozcu || !evet)
+    // Another page's import may have started while the dialog was open.
+    if (!gozcu || !evet || ExcelAktarimi::suren())
         return;
-    const ExcelOnizleme::Sonuc s = onizleme.uygula(_d);
-    QString bildiri = QString::number(s.alinan) + u" kayıt alındı."_s;
-    if (!s.reddedilen.isEmpty()) {
-        // The store refused these after all: they are said, not counted.
-        bildiri += u" "_s + QString::number(s.reddedilen.size()) + u" satır alınamadı:"_s;
-        for (const auto& [n, neden] : s.reddedilen)
-            bildiri += u" Satır "_s + QString::number(n) + u": "_s + neden;
-    }
-    widgets::bildir(this, bildiri, s.reddedilen.isEmpty() ? BildirimKutusu::sureMs : 6000);
+    if (_adimBoyu > 0)
+        aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window(), _adimBoyu, 0));
+    else
+        aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window()));
+}
+
+void ExcelScreen::aktarimiIzle(ExcelAktarimi* a)
+{
+    _aktarim = a;
+    dugmeleriAc();
+    _aktarimCubugu->setRange(0, int(std::min<qsizetype>(a->toplam(), std::numeric_limits<int>::max())));
+    _aktarimCubugu->setValue(int(std::min<qsizetype>(a->yapilan(), _aktarimCubugu->maximum())));
+    _aktarimCubugu->show();
+    connect(a, &ExcelAktarimi::ilerledi, this, [this](qsizetype yapilan, qsizetype) {
+        _aktarimCubugu->setValue(int(std::min<qsizetype>(yapilan, _aktarimCubugu->maximum())));
+    });
+    connect(a, &ExcelAktarimi::bitti, this, [this](const ExcelOnizleme::Sonuc& s) {
+        _aktarim = nullptr;
+        _aktarimCubugu->hide();
+        dugmeleriAc();
+        QString bildiri = QString::number(s.alinan) + u" kayıt alındı."_s;
+        if (!s.reddedilen.isEmpty()) {
+            // The store refused these after all: they are said, not counted.
+            bildiri += u" "_s + QString::number(s.reddedilen.size()) + u" satır alınamadı:"_s;
+            for (const auto& [n, neden] : s.reddedilen)
+                bildiri += u" Satır "_s + QString::number(n) + u": "_s + neden;
+        }
+        widgets::bildir(this, bildiri, s.reddedilen.isEmpty() ? BildirimKutusu::sureMs : 6000);
+    });
 }

@@ -5,8 +5,10 @@
 // period; every change goes through the store's operations.
 
 #include "data/excel_aktarim.h"
+#include "features/excel/excel_aktarimi.h"
 #include "features/shell/donem.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +17,7 @@
 class AralikSecici;
 class DareStore;
 class DosyaPenceresi;
+class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 
@@ -36,13 +39,20 @@ public:
     // Writes the bytes as the file at the path; gives the system's reason
     // when it cannot.
     static std::optional<QString> dosyayaYaz(const QString& yol, const QByteArray& bayt);
-    // Asks for a file and reads it on a worker thread, the window answering
-    // meanwhile; then previews its first sheet and imports on confirmation.
-    // Returns once the reading has started; a file read after the page went
-    // is dropped.
+    // Asks for a file, reads it and previews its first sheet on a worker
+    // thread, the window answering meanwhile; then shows the preview and
+    // imports on confirmation, a part per turn of the event loop. Returns
+    // once the reading has started; a file read after the page went is
+    // dropped.
     void _ice(excel_aktarim::ExcelTuru tur);
     // Whether a file is being read.
     bool okuyor() const { return _okuyor; }
+    // Whether an accepted import is being saved; the bar shows how far.
+    bool aktariyor() const { return _aktarim != nullptr; }
+    QProgressBar* aktarimCubugu() const { return _aktarimCubugu; }
+    // Saves at most this many rows per turn of the event loop, whatever
+    // the time (0: as many as a turn's share of time allows).
+    void adimBoyu(qsizetype satir) { _adimBoyu = satir; }
 
     // The period of the export as resolved at the last redraw.
     ortak::Aralik aralik() const { return _aralik; }
@@ -55,8 +65,9 @@ public:
 private:
     void yenile();
     void seciciyiKur();
-    void okundu(excel_aktarim::ExcelTuru tur, const std::optional<QString>& hata,
-                const excel_aktarim::OkunanSatirlar& satirlar);
+    void okundu(excel_aktarim::ExcelTuru tur, const std::optional<QString>& hata, excel_aktarim::ExcelOnizleme onizleme);
+    void aktarimiIzle(ExcelAktarimi* a);
+    void dugmeleriAc();
 
     DareStore& _d;
     std::shared_ptr<DosyaPenceresi> _dosya;
@@ -66,5 +77,8 @@ private:
     QVBoxLayout* _aralikYeri = nullptr;
     AralikSecici* _secici = nullptr;
     QPushButton* _kaydetDugmesi = nullptr;
+    QProgressBar* _aktarimCubugu = nullptr;
     bool _okuyor = false;
+    QPointer<ExcelAktarimi> _aktarim;
+    qsizetype _adimBoyu = 0;
 };

@@ -1,0 +1,148 @@
+#include "data/parcalar/urun_aktarim_islemleri.h"
+
+#include "data/parcalar/stok_islemleri.h"
+#include "data/parcalar/stok_islemleri_ic.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace UrunAktarimIslemleri {
+
+Aktarim::Aktarim(DareStore& d, std::vector<Satir> satirlar) : _d(&d), _satirlar(std::move(satirlar))
+{
+    // Any other operation between two parts may have changed the products.
+    _dinleyici = QObject::connect(&d, &DareStore::degisti, [this] { _eskidi = true; });
+}
+
+Aktarim::~Aktarim()
+{
+    QObject::disconnect(_dinleyici);
+}
+
+void Aktarim::dizinle()
+{
+    const QList<Product>& l = std::as_const(_d->urunler);
+    _idler.clear();
+    _sahipler.clear();
+    _idler.reserve(l.size() + toplam());
+    _kodlar.assign(std::size_t(l.size()), {});
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        if (!_idler.contains(l[i].id))
+            _idler.insert(l[i].id, i);
+        kodlariYaz(i, l[i].barkodlar());
+    }
+    _bilinenBoy = l.size();
+    _eskidi = false;
+}
+
+void Aktarim::kodlariYaz(qsizetype sira, const QStringList& kodlar)
+{
+    QStringList& eski = _kodlar[std::size_t(sira)];
+    for (const QString& k : std::as_const(eski))
+        if (const auto it = _sahipler.find(k); it != _sahipler.end()) {
+            it->removeAll(sira);
+            if (it->isEmpty())
+                _sahipler.erase(it);
+        }
+    for (const QString& k : kodlar) {
+        QList<qsizetype>& sahipler = _sahipler[k];
+        if (!sahipler.contains(sira))
+            sahipler.append(sira);
+    }
+    eski = kodlar;
+}
+
+void Aktarim::satiriYaz(const Satir& s)
+{
+    DareStore& d = *_d;
+    const QList<Product>& l = std::as_const(d.urunler);
+    Product p;
+    qsizetype sira = -1;
+    if (s.yeni) {
+        p = s.urun;
+        p.id = d.yeniId(u"u"_s);
+        sira = _idler.value(p.id, -1);
+    } else {
+        sira = _idler.value(s.urun.id, -1);
+        p = sira >= 0 ? l[sira] : s.urun;
+        p.price = s.fiyat;
+        if (s.kategori)
+            p.kategori = *s.kategori;
+        if (s.barkod)
+            p.barkod = *s.barkod;
+        if (s.kritikStok)
+            p.kritikStok = *s.kritikStok;
+        if (s.maliyet)
+            p.maliyet = *s.maliyet;
+    }
+
+    // Figures past the register's bounds are refused as a product saved by
+    // hand would be (a stored product keeps its own stock).
+    {
+        Product bakilan = p;
+        if (sira >= 0)
+            bakilan.stok = 0;
+        if (auto engel = StokIslemleri::urunEngeli(bakilan)) {
+            _sonuc.reddedilen.append({s.satir, *engel});
+            return;
+        }
+    }
+
+    // The first product of the list, other than this one, that holds one of
+    // its codes refuses it.
+    const QStringList kodlar = p.barkodlar();
+    qsizetype sahibi = -1;
+    for (const QString& k : kodlar)
+        if (const auto it = _sahipler.constFind(k); it != _sahipler.cend())
+            for (const qsizetype j : *it)
+                if ((sahibi < 0 || j < sahibi) && l[j].id != p.id)
+                    sahibi = j;
+    if (sahibi >= 0) {
+        _sonuc.reddedilen.append({s.satir, StokIslemleri::_barkodKayitli(l[sahibi].name)});
+        return;
+    }
+
+    StokIslemleri::_urunSakla(d, p, sira);
+    ++_sonuc.alinan;
+    if (sira < 0) {
+        sira = l.size() - 1;
+        if (!_idler.contains(p.id))
+            _idler.insert(p.id, sira);
+        _kodlar.emplace_back();
+    }
+    kodlariYaz(sira, kodlar);
+    _bilinenBoy = l.size();
+}
+
+bool Aktarim::ilerle(qsizetype n)
+{
+    if (!_d || bitti())
+        return false;
+    if (_eskidi || _bilinenBoy != _d->urunler.size())
+        dizinle();
+    const qsizetype son = _sira + std::min(n, toplam() - _sira);
+    for (; _sira < son; ++_sira)
+        satiriYaz(_satirlar[std::size_t(_sira)]);
+    return !bitti();
+}
+
+const Sonuc& Aktarim::bitir()
+{
+    while (ilerle(std::numeric_limits<qsizetype>::max())) {
+    }
+    if (_d && !_bildirildi && _sonuc.alinan > 0) {
+        _bildirildi = true;
+        Q_EMIT _d->degisti();
+    }
+    return _sonuc;
+}
+
+Sonuc uygula(DareStore& d, std::vector<Satir> satirlar)
+{
+    Aktarim a(d, std::move(satirlar));
+    return a.bitir();
+}
+
+} // namespace UrunAktarimIslemleri

@@ -8,6 +8,7 @@
 #include "data/parcalar/rapor_islemleri.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/okunur_yazi.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -384,9 +385,9 @@ void DurumCubugu::yenidenGiris()
     QPointer<DurumCubugu> gozcu(this);
     std::optional<QString> sifre;
     {
-        YenidenGirisDialog p(this, b->eposta);
+        Modal<YenidenGirisDialog> p(this, b->eposta);
         p.exec();
-        sifre = p.cevap();
+        sifre = p ? p->cevap() : std::nullopt;
     }
     if (!gozcu || !sifre || sifre->isEmpty() || !isVisible())
         return;

@@ -240,6 +240,37 @@ TEST_F(SagPanelTest, AWhatsappMessageAfterTheGuestLeftIsDropped)
     EXPECT_EQ(BildirimKutusu::pencereninki(&z)->gorunen(), u"Ali artık sırada değil; haber verilmedi.");
 }
 
+// The same guest leaves while the table picker of "Masaya al" is open: the
+// chosen table opens no session for a guest who is gone, and says so.
+TEST_F(SagPanelTest, ATableChosenAfterTheGuestLeftSeatsNobody)
+{
+    moduller({Modul::bekleme});
+    const Bekleyen b = ekle(*d, "Ali", 5);
+    DareScreen z(*d);
+    z.resize(1300, 700);
+    z.show();
+    QCoreApplication::processEvents();
+    auto* p = qobject_cast<SagPanel*>(z.sagPanel());
+    ASSERT_NE(p, nullptr);
+    QPointer<BekleyenSatiri> satir0 = qobject_cast<BekleyenSatiri*>(p->satirlar(u"Bekleme salonu"_s).value(0));
+    ASSERT_FALSE(satir0.isNull());
+    Cevaplayici c;
+    c.sonra<MasayaAlPenceresi>([&](MasayaAlPenceresi* m) {
+        QPointer<MasayaAlPenceresi> pencere(m);
+        SalonIslemleri::bekleyenGitti(*d, b.id, false);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(satir0.isNull());
+        if (pencere && !pencere->kutular().isEmpty())
+            pencere->kutular().first()->click();
+    });
+    satir0->masayaAlDugmesi()->click();
+    EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(c.acilanlar(), QStringList{u"MasayaAlPenceresi"_s});
+    EXPECT_TRUE(d->oturumlar.isEmpty());
+    EXPECT_EQ(BildirimKutusu::pencereninki(&z)->gorunen(), u"Ali artık sırada değil; masaya alınmadı.");
+}
+
 TEST_F(SagPanelTest, WaitingGuestSeatedAndToldThroughTheirDialogs)
 {
     moduller({Modul::bekleme, Modul::whatsapp});

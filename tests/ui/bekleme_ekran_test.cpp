@@ -9,9 +9,13 @@
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
+#include "features/shell/whatsapp.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -278,6 +282,49 @@ TEST_F(BeklemeEkran, ARefusedSeatingKeepsTheGuestWaiting)
     });
     s->masayaAl(b);
     EXPECT_TRUE(S::bekleyen(*d, b.id));
+}
+
+// A secondary register seats the guest while the WhatsApp dialog is open on
+// the waiting page, and the shell drops the page: the dialog belongs to the
+// window and stays until it is answered; the late answer opens nothing,
+// records nothing and says why.
+TEST_F(BeklemeEkran, AWhatsappMessageAfterTheGuestWasSeatedIsDropped)
+{
+    a.modulDegistir(Modul::whatsapp, true);
+    QPointer<BeklemeScreen> s = ekran<BeklemeScreen>();
+    const Bekleyen b = S::bekleyenEkle(*d, u"Ayşe"_s, 2, {.telefon = u"0532 123 45 67"_s});
+    bekle();
+    QStringList acilan;
+    whatsapp::aciciAyarla([&](const QString& adres) {
+        acilan << adres;
+        return true;
+    });
+    const auto geriAl = qScopeGuard([] { whatsapp::aciciAyarla({}); });
+    qsizetype olaylar = 0;
+    QSignalSpy degisti(d.get(), &DareStore::degisti);
+    bool kaldi = false;
+    pencerede<WhatsappPenceresi>([&](WhatsappPenceresi* w) {
+        QPointer<WhatsappPenceresi> p(w);
+        const Station st = d->gorunenMasalar().first();
+        d->oturumlar.insert(st.id, Session(st, saat::simdi(), SessionConfig{}));
+        EXPECT_EQ(S::bekleyeniMasayaAl(*d, b.id, st.id), std::nullopt);
+        bekle();
+        s->deleteLater();
+        bekle();
+        EXPECT_TRUE(s.isNull());
+        kaldi = !p.isNull();
+        olaylar = d->olaylar.size();
+        degisti.clear();
+        if (p)
+            p->acDugmesi()->click();
+    });
+    s->haberVer(b);
+    EXPECT_TRUE(kaldi);
+    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_EQ(d->olaylar.size(), olaylar);
+    EXPECT_EQ(degisti.count(), 0);
+    EXPECT_TRUE(d->bekleyenler.isEmpty());
+    EXPECT_EQ(bildirimler().value(0), u"Ayşe artık sırada değil; haber verilmedi."_s);
 }
 
 TEST_F(BeklemeEkran, TheMessageTemplate)

@@ -190,6 +190,87 @@ TEST_F(SagPanelTest, AProductChosenAfterTheGuestLeftIsDropped)
     EXPECT_EQ(bildirim(), u"Ali artık sırada değil; ürün eklenmedi."_s);
 }
 
+// The guest leaves through the member app while the WhatsApp dialog is open
+// on the floor: the floor redraws and drops the row under the dialog. The
+// dialog belongs to the window, so it stays until it is answered; the late
+// "WhatsApp'ta aç" opens nothing, records nothing and says why.
+TEST_F(SagPanelTest, AWhatsappMessageAfterTheGuestLeftIsDropped)
+{
+    moduller({Modul::bekleme, Modul::whatsapp});
+    saat::sabitle(t0(-5));
+    const Bekleyen b = SalonIslemleri::bekleyenEkle(*d, u"Ali"_s, 2, {.telefon = u"0532 123 45 67"_s});
+    saat::sabitle(t0());
+    QStringList acilan;
+    whatsapp::aciciAyarla([&](const QString& adres) {
+        acilan << adres;
+        return true;
+    });
+    const auto geriAl = qScopeGuard([] { whatsapp::aciciAyarla({}); });
+    DareScreen z(*d);
+    z.resize(1300, 700);
+    z.show();
+    QCoreApplication::processEvents();
+    auto* p = qobject_cast<SagPanel*>(z.sagPanel());
+    ASSERT_NE(p, nullptr);
+    QPointer<BekleyenSatiri> satir0 = qobject_cast<BekleyenSatiri*>(p->satirlar(u"Bekleme salonu"_s).value(0));
+    ASSERT_FALSE(satir0.isNull());
+    qsizetype olaylar = 0;
+    QSignalSpy degisti(d.get(), &DareStore::degisti);
+    bool kaldi = false;
+    Cevaplayici c;
+    c.sonra<WhatsappPenceresi>([&](WhatsappPenceresi* w) {
+        QPointer<WhatsappPenceresi> pencere(w);
+        SalonIslemleri::bekleyenGitti(*d, b.id, false);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(satir0.isNull());
+        kaldi = !pencere.isNull();
+        olaylar = d->olaylar.size();
+        degisti.clear();
+        if (pencere)
+            pencere->acDugmesi()->click();
+    });
+    satir0->dugmeler().last()->click();
+    EXPECT_TRUE(c.bitti());
+    EXPECT_TRUE(kaldi);
+    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_EQ(d->olaylar.size(), olaylar);
+    EXPECT_EQ(degisti.count(), 0);
+    EXPECT_TRUE(d->bekleyenler.size() == 0);
+    EXPECT_EQ(BildirimKutusu::pencereninki(&z)->gorunen(), u"Ali artık sırada değil; haber verilmedi.");
+}
+
+// The same guest leaves while the table picker of "Masaya al" is open: the
+// chosen table opens no session for a guest who is gone, and says so.
+TEST_F(SagPanelTest, ATableChosenAfterTheGuestLeftSeatsNobody)
+{
+    moduller({Modul::bekleme});
+    const Bekleyen b = ekle(*d, "Ali", 5);
+    DareScreen z(*d);
+    z.resize(1300, 700);
+    z.show();
+    QCoreApplication::processEvents();
+    auto* p = qobject_cast<SagPanel*>(z.sagPanel());
+    ASSERT_NE(p, nullptr);
+    QPointer<BekleyenSatiri> satir0 = qobject_cast<BekleyenSatiri*>(p->satirlar(u"Bekleme salonu"_s).value(0));
+    ASSERT_FALSE(satir0.isNull());
+    Cevaplayici c;
+    c.sonra<MasayaAlPenceresi>([&](MasayaAlPenceresi* m) {
+        QPointer<MasayaAlPenceresi> pencere(m);
+        SalonIslemleri::bekleyenGitti(*d, b.id, false);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(satir0.isNull());
+        if (pencere && !pencere->kutular().isEmpty())
+            pencere->kutular().first()->click();
+    });
+    satir0->masayaAlDugmesi()->click();
+    EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(c.acilanlar(), QStringList{u"MasayaAlPenceresi"_s});
+    EXPECT_TRUE(d->oturumlar.isEmpty());
+    EXPECT_EQ(BildirimKutusu::pencereninki(&z)->gorunen(), u"Ali artık sırada değil; masaya alınmadı.");
+}
+
 TEST_F(SagPanelTest, WaitingGuestSeatedAndToldThroughTheirDialogs)
 {
     moduller({Modul::bekleme, Modul::whatsapp});

@@ -15,9 +15,14 @@
 #include "shell_yardimci.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +52,64 @@ TEST(ShellDialog, OnayPenceresininBasligiNeYaptiginiSoyler)
               u"Günü kapat");
     EXPECT_EQ(OnayDialog(nullptr, QStringLiteral("Yeni kod üretilsin mi?")).windowTitle(), u"Onay");
     EXPECT_EQ(OnayDialog(nullptr, QStringLiteral("Bu satış silinsin mi?"), QStringLiteral("Evet")).windowTitle(), u"Onay");
+}
+
+// A row that opens a shared dialog is dropped by a redraw while the dialog
+// is open: the dialog belongs to the window, so it stays until it is
+// answered and is freed once; the late answer is none.
+TEST(ShellDialog, ADialogOutlivesTheRowThatOpenedIt)
+{
+    const struct
+    {
+        const char* ad;
+        std::function<bool(QWidget*)> ac;     // true when an answer came back
+        std::function<void(QDialog*)> onayla; // the confirming button
+    } durumlar[] = {
+        {"onayIste", [](QWidget* w) { return widgets::onayIste(w, QStringLiteral("Silinsin mi?"), QStringLiteral("Sil")); },
+         [](QDialog* d) { static_cast<OnayDialog*>(d)->evetDugmesi()->click(); }},
+        {"tutarPenceresi",
+         [](QWidget* w) {
+             return ortak::tutarPenceresi(w, QString(), QStringLiteral("Gelir"), QStringLiteral("Kaydet"),
+                                          {.baslangic = 5})
+                 .has_value();
+         },
+         [](QDialog* d) { static_cast<TutarPenceresi*>(d)->onayDugmesi()->click(); }},
+        {"adetPenceresi", [](QWidget* w) { return ortak::adetPenceresi(w, QStringLiteral("Kaç adet?"), 2).has_value(); },
+         [](QDialog* d) { static_cast<AdetPenceresi*>(d)->tamamDugmesi()->click(); }},
+        {"tarihSec",
+         [](QWidget* w) {
+             return ortak::tarihSec(w, QDate(2026, 12, 14), QDate(2026, 1, 1), QDate(2027, 1, 1)).has_value();
+         },
+         [](QDialog* d) { static_cast<TarihSecDialog*>(d)->tamamDugmesi()->click(); }},
+        {"saatSec", [](QWidget* w) { return ortak::saatSec(w, 600).has_value(); },
+         [](QDialog* d) { static_cast<SaatSecDialog*>(d)->tamamDugmesi()->click(); }},
+    };
+    for (const auto& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        QWidget pencere;
+        auto* satir = new QWidget(&pencere);
+        pencere.show();
+        bool sahibi = false;
+        bool kaldi = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QDialog> acik = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!acik) {
+                ADD_FAILURE() << "no dialog";
+                return;
+            }
+            sahibi = acik->parentWidget() == &pencere;
+            // The redraw drops the row, as the floor and the pages do.
+            satir->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            kaldi = acik && acik->isVisible();
+            if (acik)
+                durum.onayla(acik);
+        });
+        EXPECT_FALSE(durum.ac(satir));
+        EXPECT_TRUE(sahibi);
+        EXPECT_TRUE(kaldi);
+        EXPECT_TRUE(pencere.findChildren<QDialog*>().isEmpty());
+    }
 }
 
 TEST(ShellDialog, UyariTamamIleKapanir)

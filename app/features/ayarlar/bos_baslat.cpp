@@ -8,6 +8,7 @@
 #include "features/baslangic/baslangic.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "features/shell/yonetici_formu.h"
 
@@ -48,14 +49,15 @@ std::function<void()>& bitirici()
 // A dialog that only its button closes; any way out ends the program.
 void kapanisPenceresi(QWidget* baglam, const QString& yonetici)
 {
-    TemelDialog p(baglam, u"Dare boş başlatıldı"_s);
+    Modal<TemelDialog> tutucu(baglam, u"Dare boş başlatıldı"_s);
+    TemelDialog& p = *tutucu;
     p.setFixedWidth(440);
     p.icerik()->addWidget(TemelDialog::duzEtiket(u"Program kapanacak. Yeniden açınca kasa boş gelir.\n\nYönetici: "_s
                                                      + yonetici + u"\nPIN: yeni yazdığın PIN"_s,
                                                  14, 400, renk().yazi, &p));
     auto* kapat = p.dugmeEkle(u"Programı kapat"_s, true);
     QObject::connect(kapat, &QPushButton::clicked, &p, &QDialog::accept);
-    p.exec();
+    tutucu.exec();
 }
 
 } // namespace
@@ -150,9 +152,9 @@ void kasayiBosBaslat(QWidget* baglam, DareStore& d, AppSettings& a)
     QPointer<QWidget> gozcu(baglam);
     std::optional<BosBaslatSecimi> secim;
     {
-        BosBaslatPenceresi p(d.ornekVeri, baglam);
+        Modal<BosBaslatPenceresi> p(baglam, d.ornekVeri);
         if (p.exec() == QDialog::Accepted)
-            secim = p.secim();
+            secim = p->secim();
     }
     if (!secim || !gozcu)
         return;

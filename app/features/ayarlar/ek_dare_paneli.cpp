@@ -10,6 +10,7 @@
 #include "features/baslangic/baslangic.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
@@ -258,11 +259,10 @@ void EkDarePaneli::masalariSor(const QString& id)
         oda->masalar.append({st.id, st.name});
         oda->turler.append(st.psType);
     }
-    QPointer<EkDarePaneli> ben(this);
-    EkDareMasaPenceresi p(kasa->ad, odalar, kasa->masalar, this);
-    if (p.exec() != QDialog::Accepted || !ben || !_sunucu)
+    Modal<EkDareMasaPenceresi> p(this, kasa->ad, odalar, kasa->masalar);
+    if (!p.kabul() || !_sunucu)
         return;
-    _sunucu->ekDareMasalari(id, p.sonuc());
+    _sunucu->ekDareMasalari(id, p->sonuc());
 }
 
 void EkDarePaneli::adlandir(const QString& id)
@@ -272,14 +272,15 @@ void EkDarePaneli::adlandir(const QString& id)
         if (c.id == id)
             ad = c.ad;
     QPointer<EkDarePaneli> ben(this);
-    TemelDialog p(this, u"Ek kasanın adı"_s);
+    Modal<TemelDialog> tutucu(this, u"Ek kasanın adı"_s);
+    TemelDialog& p = *tutucu;
     MetinKutusu::Ayar ayar;
     ayar.odakla = true;
     auto* kutu = new MetinKutusu(ad, {}, ayar);
     p.icerik()->addWidget(kutu);
     connect(p.dugmeEkle(u"Vazgeç"_s, false, true), &QPushButton::clicked, &p, &QDialog::reject);
     connect(p.dugmeEkle(u"Kaydet"_s, true), &QPushButton::clicked, &p, &QDialog::accept);
-    if (p.exec() != QDialog::Accepted || !ben || !_sunucu)
+    if (tutucu.exec() != QDialog::Accepted || !ben || !_sunucu)
         return;
     _sunucu->ekDareAdlandir(id, kutu->metin());
 }

@@ -5,6 +5,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -168,12 +169,11 @@ void IsletmeBolumu::yenile()
 
 void IsletmeBolumu::gunSonuSec()
 {
-    QPointer<IsletmeBolumu> gozcu(this);
     const int simdiki = _a.gunSonuSaati();
-    SaatSecDialog p(this, u"Gün sonu saati"_s, simdiki / 60, simdiki % 60);
-    if (p.exec() != QDialog::Accepted || !gozcu)
+    Modal<SaatSecDialog> p(this, u"Gün sonu saati"_s, simdiki / 60, simdiki % 60);
+    if (!p.kabul())
         return;
-    AyarAlanlari::gunSonuSaatiYaz(_a, p.secilen());
+    AyarAlanlari::gunSonuSaatiYaz(_a, p->secilen());
 }
 
 void IsletmeBolumu::konumDegisti(const QString& metin)

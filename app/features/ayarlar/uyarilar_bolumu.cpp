@@ -6,6 +6,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/kisayollar.h"
+#include "features/shell/modal.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/ses/konusma.h"
@@ -156,13 +157,13 @@ UyarilarBolumu::UyarilarBolumu(AppSettings& a, QWidget* parent) : AyarBolumu(par
                                          u"Dare ekranı görünümü"_s);
     kartGorunumu->setObjectName(u"kartGorunumuDugmesi"_s);
     connect(kartGorunumu, &QPushButton::clicked, this, [this] {
-        GorunumPenceresi p(_a, this);
+        Modal<GorunumPenceresi> p(this, _a);
         p.exec();
     });
     g->addWidget(kartGorunumu);
     _kisayol = new QPushButton(cerceveSimgesi(CerceveSimgesi::klavye, DareRenk::c(r.yazi)), u"Kısayol tuşları"_s);
     connect(_kisayol, &QPushButton::clicked, this, [this] {
-        KisayolPenceresi p(_a.kisayollar, _a.secili.ad, this);
+        Modal<KisayolPenceresi> p(this, _a.kisayollar, _a.secili.ad);
         p.exec();
     });
     g->addWidget(_kisayol);

@@ -19,6 +19,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
@@ -783,10 +784,9 @@ void BeklemeScreen::siradanCikar(const Bekleyen& b)
 void BeklemeScreen::_mesajiDuzenle()
 {
     QPointer<BeklemeScreen> g(this);
-    QPointer<BekleyenMesajiPenceresi> p = new BekleyenMesajiPenceresi(window(), _a.bekleyenMesaji);
-    const bool tamam = p->exec() == QDialog::Accepted;
+    Modal<BekleyenMesajiPenceresi> p(this, _a.bekleyenMesaji);
+    const bool tamam = p.exec() == QDialog::Accepted;
     const QString metin = p ? p->mesaj().trimmed() : QString();
-    delete p;
     if (!g || !tamam)
         return;
     AyarAlanlari::yaz(_a, &AppSettings::bekleyenMesaji,

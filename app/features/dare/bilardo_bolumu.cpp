@@ -6,6 +6,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -199,12 +200,12 @@ void _musteriSec(QWidget* dialog, DareStore& d, BilardoDurumu& b, int i, const s
         return;
     }
     QPointer<QWidget> gozcu(dialog);
-    MusteriListesi p(dialog, liste);
+    Modal<MusteriListesi> p(dialog, liste);
     p.exec();
-    if (!gozcu || !dialog->isVisible() || !p.secilen || i < 0 || i >= b.oyuncular.size())
+    if (!gozcu || !p || !dialog->isVisible() || !p->secilen || i < 0 || i >= b.oyuncular.size())
         return;
     for (const Musteri& m : liste)
-        if (m.id == *p.secilen) {
+        if (m.id == *p->secilen) {
             b.oyuncular[i] = {m.ad, m.id};
             ++b.anahtarNo;
             degisti();

@@ -4,6 +4,7 @@
 #include "data/parcalar/bilardo_islemleri.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "features/shell/akis_duzeni.h"
+#include "features/shell/modal.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -155,9 +156,8 @@ void BilardoSkorKutusu::keyPressEvent(QKeyEvent* olay)
 
 void bilardoSkorAc(QWidget* baglam, DareStore& d, const QString& masaId)
 {
-    QPointer<BilardoSkorPenceresi> p = new BilardoSkorPenceresi(d, masaId, baglam);
-    p->exec();
-    delete p.data();
+    Modal<BilardoSkorPenceresi> p(baglam, d, masaId);
+    p.exec();
 }
 
 namespace {
@@ -276,7 +276,8 @@ void BilardoSkorPenceresi::_maciBitir()
     const Session* s = DareIslemleri::sessionOf(std::as_const(_d), _masaId);
     if (!s || !s->bilardo)
         return;
-    TemelDialog secim(this, u"Kazanan kim?"_s);
+    Modal<TemelDialog> tutucu(this, u"Kazanan kim?"_s);
+    TemelDialog& secim = *tutucu;
     secim.setObjectName(u"kazananSecimi"_s);
     std::optional<int> secilen;
     for (int i = 0; i < s->bilardo->oyuncular.size(); ++i) {
@@ -291,7 +292,7 @@ void BilardoSkorPenceresi::_maciBitir()
     QPushButton* vazgec = secim.dugmeEkle(u"Vazgeç"_s, false);
     connect(vazgec, &QPushButton::clicked, &secim, &QDialog::reject);
     QPointer<BilardoSkorPenceresi> gozcu(this);
-    secim.exec();
+    tutucu.exec();
     if (!gozcu || !secilen)
         return;
     const int kazanan = *secilen;

@@ -2,6 +2,7 @@
 
 #include "data/bilardo.h"
 #include "features/shell/akis_duzeni.h"
+#include "features/shell/modal.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -236,11 +237,10 @@ void OzelRenkDialog::degisti()
 
 std::optional<quint32> _ozelRenk(QWidget* baglam, quint32 mevcut)
 {
-    QPointer<QWidget> gozcu(baglam);
-    OzelRenkDialog p(baglam, mevcut);
-    if (p.exec() != QDialog::Accepted || !gozcu)
+    Modal<OzelRenkDialog> p(baglam, mevcut);
+    if (!p.kabul())
         return std::nullopt;
-    return p.secilen();
+    return p->secilen();
 }
 
 // --- the colour picker -------------------------------------------------------------

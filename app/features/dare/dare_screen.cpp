@@ -16,6 +16,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -509,7 +510,7 @@ void DareScreen::gorunumAc()
 {
     if (!_d.ayarlar)
         return;
-    GorunumPenceresi p(*_d.ayarlar, this);
+    Modal<GorunumPenceresi> p(this, *_d.ayarlar);
     p.exec();
 }
 

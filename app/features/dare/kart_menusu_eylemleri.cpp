@@ -34,6 +34,7 @@
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 #include "data/parcalar/jova_kira_islemleri.h"
+#include "features/shell/modal.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -278,9 +279,9 @@ void oyunHesabiVer(QWidget* baglam, DareStore& d, const Station& s, const Gozcu&
     }
     std::optional<int> secilen;
     {
-        SecenekListesi p(g.pencere(), s.name + u" · oyun hesabı ver"_s, satirlar);
+        Modal<SecenekListesi> p(g.pencere(), s.name + u" · oyun hesabı ver"_s, satirlar);
         p.exec();
-        secilen = p.secilen();
+        secilen = p ? p->secilen() : std::nullopt;
     }
     if (!g.gorunur() || !secilen)
         return;
@@ -306,9 +307,9 @@ void birlestirmeSec(QWidget* baglam, DareStore& d, const Station& s, const Gozcu
     }
     std::optional<Station> hedef;
     {
-        BirlestirmeSecimi p(g.pencere(), s, adaylar);
+        Modal<BirlestirmeSecimi> p(g.pencere(), s, adaylar);
         p.exec();
-        hedef = p.secilen();
+        hedef = p ? p->secilen() : std::nullopt;
     }
     if (!g.gorunur() || !hedef)
         return;
@@ -606,10 +607,10 @@ void odemeTipiDuzelt(QWidget* baglam, DareStore& d, const Station& s)
     }
     std::optional<int> secilen;
     {
-        SecenekListesi p(g.pencere(), s.name + u" · hangi ödeme?"_s, satirlar);
-        p.setObjectName(u"odemeSecimi"_s);
+        Modal<SecenekListesi> p(g.pencere(), s.name + u" · hangi ödeme?"_s, satirlar);
+        p->setObjectName(u"odemeSecimi"_s);
         p.exec();
-        secilen = p.secilen();
+        secilen = p ? p->secilen() : std::nullopt;
     }
     if (!secilen || !g.gorunur())
         return;
@@ -623,11 +624,11 @@ void odemeTipiDuzelt(QWidget* baglam, DareStore& d, const Station& s)
         }
     std::optional<int> yeni;
     {
-        SecenekListesi p(g.pencere(), money::formatTl(a.tutar) + u" · şu an "_s + label(a.yontem), secenekler,
-                         u"Doğru ödeme tipini seç. Tutar değişmez; değişiklik işlem dökümüne yazılır ve yöneticiye bildirilir."_s);
-        p.setObjectName(u"yontemSecimi"_s);
+        Modal<SecenekListesi> p(g.pencere(), money::formatTl(a.tutar) + u" · şu an "_s + label(a.yontem), secenekler,
+                                u"Doğru ödeme tipini seç. Tutar değişmez; değişiklik işlem dökümüne yazılır ve yöneticiye bildirilir."_s);
+        p->setObjectName(u"yontemSecimi"_s);
         p.exec();
-        yeni = p.secilen();
+        yeni = p ? p->secilen() : std::nullopt;
     }
     if (!yeni || !g.gorunur())
         return;
@@ -642,10 +643,10 @@ void odemeTipiDuzelt(QWidget* baglam, DareStore& d, const Station& s)
 
 std::optional<QString> _bakimNotu(QWidget* baglam, const QString& masaAdi)
 {
-    BakimNotuPenceresi p(baglam ? baglam->window() : nullptr, masaAdi);
+    Modal<BakimNotuPenceresi> p(baglam, masaAdi);
     if (p.exec() != QDialog::Accepted)
         return std::nullopt;
-    return p.alan()->text();
+    return p->alan()->text();
 }
 
 } // namespace masa_islemleri

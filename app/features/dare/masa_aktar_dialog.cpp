@@ -7,6 +7,7 @@
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -69,9 +70,9 @@ void MasaAktarDialog::ac(QWidget* baglam, DareStore& d, const Station& masa, boo
     QPointer<QWidget> gozcu(baglam);
     std::optional<QString> sonuc;
     {
-        MasaAktarDialog p(d, masa, odaDegistir, baglam ? baglam->window() : nullptr);
+        Modal<MasaAktarDialog> p(baglam, d, masa, odaDegistir);
         p.exec();
-        sonuc = p.sonuc();
+        sonuc = p ? p->sonuc() : std::nullopt;
     }
     if (sonuc && (!baglam || (gozcu && gozcu->isVisible())))
         widgets::bildir(baglam, *sonuc);

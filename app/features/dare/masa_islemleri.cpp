@@ -9,6 +9,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -266,12 +267,17 @@ namespace masa_islemleri {
 void bekleyeniMasayaAl(QWidget* baglam, DareStore& d, const Bekleyen& bekleyen)
 {
     QPointer<QWidget> gozcu(baglam);
-    QWidget* pencere = baglam ? baglam->window() : nullptr;
+    const QString id = bekleyen.id;
     std::optional<Station> secilen;
     {
-        MasayaAlPenceresi p(d, bekleyen, pencere);
+        Modal<MasayaAlPenceresi> p(baglam, d, bekleyen);
         p.exec();
-        secilen = p.secilen();
+        secilen = p ? p->secilen() : std::nullopt;
+        // The guest may have left, or been seated elsewhere, meanwhile.
+        if (secilen && !SalonIslemleri::bekleyen(d, id)) {
+            p.gitti(bekleyen.ad + u" artık sırada değil; masaya alınmadı."_s);
+            return;
+        }
     }
     if (!secilen || (baglam && (!gozcu || !gozcu->isVisible())))
         return;

@@ -6,6 +6,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -83,7 +84,7 @@ OturumDegistirDialog::OturumDegistirDialog(DareStore& d, const Station& masa, co
 
 void OturumDegistirDialog::ac(QWidget* baglam, DareStore& d, const Station& masa, const std::optional<QString>& kapsam)
 {
-    OturumDegistirDialog p(d, masa, kapsam, baglam ? baglam->window() : nullptr);
+    Modal<OturumDegistirDialog> p(baglam, d, masa, kapsam);
     p.exec();
 }
 

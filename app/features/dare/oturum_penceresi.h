@@ -6,6 +6,7 @@
 
 #include "data/modeller.h"
 #include "features/dare/pencere_cercevesi.h"
+#include "features/shell/modal.h"
 
 #include <QPointer>
 
@@ -31,9 +32,8 @@ public:
     template <typename P>
     static void ac(QWidget* baglam, DareStore& d, const Station& s)
     {
-        QPointer<P> p = new P(d, s, baglam);
-        p->exec();
-        delete p.data();
+        Modal<P> p(baglam, d, s);
+        p.exec();
     }
 
 protected:

@@ -16,6 +16,7 @@
 #include "features/dare/panel_kaynaklari.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 
 #include <QKeyEvent>
@@ -853,7 +854,7 @@ QList<QWidget*> SagPanel::satirlar(const QString& baslik) const
 
 void SagPanel::_hizliBekleyen()
 {
-    HizliBekleyenPenceresi p(_d, window());
+    Modal<HizliBekleyenPenceresi> p(this, _d);
     p.exec();
 }
 

@@ -12,6 +12,7 @@
 #include "features/dare/sag_panel.h"
 #include "features/dare/sim_mesaj_dialog.h"
 #include "features/dare/sure_ac_dialog.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 
 #include <QPointer>
@@ -283,7 +284,7 @@ std::optional<PanelBolumu> istemciBolumu(DareStore& d, const Tarih& now, const p
                              if (f) {
                                  f(baglam, d, id);
                              } else {
-                                 SimMesajDialog dlg(d, id, baglam ? baglam->window() : nullptr);
+                                 Modal<SimMesajDialog> dlg(baglam, d, id);
                                  dlg.exec();
                              }
                          });

@@ -11,6 +11,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -164,7 +165,7 @@ SureAcDialog::~SureAcDialog() = default;
 
 bool SureAcDialog::ac(QWidget* baglam, DareStore& d, const Station& station, const SureAcGirdileri& girdi)
 {
-    SureAcDialog p(d, station, girdi, baglam ? baglam->window() : nullptr);
+    Modal<SureAcDialog> p(baglam, d, station, girdi);
     return p.exec() == QDialog::Accepted;
 }
 

@@ -6,6 +6,7 @@
 #include "features/ek_dare/ek_dare_ortak.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/okunur_yazi.h"
 #include "features/shell/tema.h"
@@ -477,9 +478,9 @@ void ekDareSureAc(QWidget* baglam, EkDareIstemci& istemci, const json::Object& m
         }
         std::optional<json::Object> veri;
         {
-            SureAcPenceresi d(*ist, masa, c, bekleyen, randevu, ekran);
+            Modal<SureAcPenceresi> d(ekran, *ist, masa, c, bekleyen, randevu);
             if (d.exec() == QDialog::Accepted)
-                veri = d.sonuc();
+                veri = d->sonuc();
         }
         sonuc(veri);
     });

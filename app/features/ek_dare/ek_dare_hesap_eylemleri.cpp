@@ -5,6 +5,7 @@
 #include "features/ek_dare/ek_dare_hesap_ic.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
@@ -204,7 +205,8 @@ void EkDareHesapEkrani::veresiyeEkle()
 
 void EkDareHesapEkrani::ucretsizKapat()
 {
-    TemelDialog d(this, u"Ücretsiz kapat · "_s + money::formatTl(sayi(_h, "kalan")));
+    Modal<TemelDialog> tutucu(this, u"Ücretsiz kapat · "_s + money::formatTl(sayi(_h, "kalan")));
+    TemelDialog& d = *tutucu;
     d.setObjectName(u"ucretsizKapatPenceresi"_s);
     d.setMinimumWidth(440);
     auto* aciklama = yazi(u"Memnuniyetsiz müşteri: kalan tutar alınmadan hesap kapanır, yöneticiye bildirilir."_s, 13,
@@ -238,7 +240,7 @@ void EkDareHesapEkrani::ucretsizKapat()
     connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
     connect(tamam, &QPushButton::clicked, &d, &QDialog::accept);
     QPointer<EkDareHesapEkrani> ben(this);
-    if (d.exec() != QDialog::Accepted || !ben || _bitti || !isVisible())
+    if (tutucu.exec() != QDialog::Accepted || !ben || _bitti || !isVisible())
         return;
     dogrudanOnayli(u"ucretsizKapat"_s, json::Object{{"sebep", json::str(sebep)}, {"aciklama", json::str(notMetni)}},
                    [ben](const json::Object& c) {
@@ -261,7 +263,8 @@ void EkDareHesapEkrani::eksikOdeme()
     bool veresiye = veresiyeOlur && !duzOlur;
     QString notMetni;
 
-    TemelDialog d(this, u"Eksik ödeme · hesap "_s + money::formatTl(kalan));
+    Modal<TemelDialog> tutucu(this, u"Eksik ödeme · hesap "_s + money::formatTl(kalan));
+    TemelDialog& d = *tutucu;
     d.setObjectName(u"eksikOdemePenceresi"_s);
     d.setMinimumWidth(460);
     auto* acik = yazi(u"Müşterinin verdiği tutarı yaz. Kasaya yalnız alınan tutar girer."_s, 13, 400,
@@ -341,9 +344,11 @@ void EkDareHesapEkrani::eksikOdeme()
     connect(tamam, &QPushButton::clicked, &d, &QDialog::accept);
     guncelle();
     QPointer<EkDareHesapEkrani> ben(this);
-    const int cevap = d.exec();
+    // Accepted means the dialog, and so its field, is still there.
+    if (tutucu.exec() != QDialog::Accepted || !ben || _bitti || !isVisible())
+        return;
     const auto alinanTutar = eksikAlinan(alinan->text(), kalan);
-    if (cevap != QDialog::Accepted || !alinanTutar || !ben || _bitti || !isVisible())
+    if (!alinanTutar)
         return;
     const qint64 t = *alinanTutar;
     dogrudanOnayli(u"eksik"_s,
@@ -375,7 +380,8 @@ void EkDareHesapEkrani::kalaniAktar()
     }
     std::optional<json::Object> hedef;
     {
-        TemelDialog d(this, u"Kalan hangi masaya aktarılsın?"_s);
+        Modal<TemelDialog> tutucu(this, u"Kalan hangi masaya aktarılsın?"_s);
+        TemelDialog& d = *tutucu;
         d.setObjectName(u"aktarPenceresi"_s);
         d.setMinimumWidth(420);
         auto* izgara = new QGridLayout;
@@ -393,7 +399,7 @@ void EkDareHesapEkrani::kalaniAktar()
         auto* vazgec = d.dugmeEkle(u"Vazgeç"_s, false, true);
         connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
         QPointer<EkDareHesapEkrani> ben(this);
-        d.exec();
+        tutucu.exec();
         if (!ben)
             return;
     }

@@ -7,6 +7,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -81,9 +82,9 @@ void onayliTur(QPointer<QWidget> ekran, Gonderici gonder, CevapAl sonuc, const s
         }
         std::optional<json::Object> yeni;
         {
-            OnayPenceresi p(cevap, ekran);
+            Modal<OnayPenceresi> p(ekran, cevap);
             p.exec();
-            yeni = p.sonuc();
+            yeni = p ? p->sonuc() : std::nullopt;
         }
         if (!yeni) {
             sonuc(json::Object{{"iptal", true}});
@@ -103,7 +104,8 @@ void ekDareOnayli(QWidget* baglam, Gonderici gonder, CevapAl sonuc)
 std::optional<qint64> tutarSor(QWidget* baglam, const QString& baslik, const QString& aciklama, bool aciklamaSor,
                                const std::function<void(const QString&)>& aciklamaDegisti, qint64 baslangic)
 {
-    TemelDialog d(baglam, baslik);
+    Modal<TemelDialog> tutucu(baglam, baslik);
+    TemelDialog& d = *tutucu;
     d.setObjectName(u"tutarSor"_s);
     d.setFixedWidth(380);
     if (!aciklama.isEmpty()) {
@@ -131,7 +133,7 @@ std::optional<qint64> tutarSor(QWidget* baglam, const QString& baslik, const QSt
     auto* tamam = d.dugmeEkle(u"Tamam"_s, true);
     QObject::connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
     QObject::connect(tamam, &QPushButton::clicked, &d, &QDialog::accept);
-    if (d.exec() != QDialog::Accepted)
+    if (tutucu.exec() != QDialog::Accepted)
         return std::nullopt;
     return tutarOku(tutar->metin());
 }
@@ -288,10 +290,10 @@ void MusteriPenceresi::ciz()
 
 std::optional<json::Object> musteriSecPenceresi(QWidget* baglam, EkDareIstemci& istemci, const QString& masaId)
 {
-    MusteriPenceresi p(istemci, masaId, baglam);
+    Modal<MusteriPenceresi> p(baglam, istemci, masaId);
     if (p.exec() != QDialog::Accepted)
         return std::nullopt;
-    return p.secilen();
+    return p->secilen();
 }
 
 // --- product picker ----------------------------------------------------------
@@ -455,10 +457,10 @@ std::optional<Sepet> urunSecPenceresi(QWidget* baglam, const std::vector<json::O
         widgets::bildir(baglam, u"Ana kasada ürün yok."_s);
         return std::nullopt;
     }
-    UrunSecici s(urunler, baslik, baglam);
+    Modal<UrunSecici> s(baglam, urunler, baslik);
     if (s.exec() != QDialog::Accepted)
         return std::nullopt;
-    return s.sepet();
+    return s->sepet();
 }
 
 void urunleriEkle(EkDareIstemci& istemci, const QString& masaId, const Sepet& sepet,
@@ -667,7 +669,8 @@ void EkHizmetPenceresi::wifi(const json::Object& paket)
                            widgets::bildir(ben, metin(c, "hata"));
                            return;
                        }
-                       TemelDialog d(ben, u"Wi-Fi · "_s + metin(paket, "ad"));
+                       Modal<TemelDialog> tutucu(ben, u"Wi-Fi · "_s + metin(paket, "ad"));
+                       TemelDialog& d = *tutucu;
                        d.setObjectName(u"wifiKodu"_s);
                        d.icerik()->addWidget(yazi(u"Bu kodu müşteriye ver. Hesaba eklendi."_s, 13, 400, renk().yazi));
                        auto* kod = yazi(metin(c, "kod"), 28, 800, renk().yazi);
@@ -676,13 +679,14 @@ void EkHizmetPenceresi::wifi(const json::Object& paket)
                        d.icerik()->addWidget(kod);
                        auto* tamam = d.dugmeEkle(u"Tamam"_s, true);
                        QObject::connect(tamam, &QPushButton::clicked, &d, &QDialog::accept);
-                       d.exec();
+                       tutucu.exec();
                    });
 }
 
 void ekDareEkHizmet(QWidget* baglam, EkDareIstemci& istemci, const QString& masaId, const json::Object& ek)
 {
-    EkHizmetPenceresi p(istemci, masaId, baglam, ek);
+    Modal<EkHizmetPenceresi> p(baglam, modal::kur,
+                               [&](QWidget* ust) { return new EkHizmetPenceresi(istemci, masaId, ust, ek); });
     p.exec();
 }
 

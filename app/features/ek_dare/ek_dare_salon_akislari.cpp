@@ -6,6 +6,7 @@
 #include "features/ek_dare/ek_dare_ortak.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/temel_dialog.h"
@@ -54,7 +55,8 @@ void emanet(QWidget* salon, EkDareIstemci& istemci, const json::Object& masa, So
                 emanetler << (e.is_string() ? json::jStr(e) : QString::fromStdString(json::yaz(e)));
         QString secim;
         {
-            TemelDialog d(ekran, metin(masa, "ad") + u" · emanet"_s);
+            Modal<TemelDialog> tutucu(ekran, metin(masa, "ad") + u" · emanet"_s);
+            TemelDialog& d = *tutucu;
             d.setObjectName(u"emanetPenceresi"_s);
             d.setFixedWidth(420);
             for (const QString& e : std::as_const(emanetler)) {
@@ -88,7 +90,7 @@ void emanet(QWidget* salon, EkDareIstemci& istemci, const json::Object& masa, So
                 secim = u"ekle:"_s + alan->metin();
                 d.accept();
             });
-            if (d.exec() != QDialog::Accepted)
+            if (tutucu.exec() != QDialog::Accepted)
                 return;
         }
         if (!gosteriliyor(ekran) || !ist)
@@ -120,7 +122,8 @@ void oturumDegistir(QWidget* salon, EkDareIstemci& istemci, const json::Object& 
         std::optional<QString> oyun = json::jStrN(json::Okuyucu(cevap)["oyun"]);
         const auto oyunlar = json::jMaps(json::Okuyucu(cevap)["oyunlar"]);
         {
-            TemelDialog d(ekran, metin(masa, "ad") + u" · kol / oyun değiştir"_s);
+            Modal<TemelDialog> tutucu(ekran, metin(masa, "ad") + u" · kol / oyun değiştir"_s);
+            TemelDialog& d = *tutucu;
             d.setObjectName(u"oturumDegistirPenceresi"_s);
             d.setFixedWidth(460);
             d.icerik()->addWidget(yazi(u"Değişiklik şu andan itibaren geçerli; önceki süre eski fiyatla hesaplanır."_s,
@@ -164,7 +167,7 @@ void oturumDegistir(QWidget* salon, EkDareIstemci& istemci, const json::Object& 
             auto* degistir = d.dugmeEkle(u"Değiştir"_s, true);
             QObject::connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
             QObject::connect(degistir, &QPushButton::clicked, &d, &QDialog::accept);
-            if (d.exec() != QDialog::Accepted)
+            if (tutucu.exec() != QDialog::Accepted)
                 return;
         }
         if (!gosteriliyor(ekran) || !ist)
@@ -183,7 +186,8 @@ void hediyeSure(QWidget* salon, EkDareIstemci& istemci, const json::Object& masa
     QPointer<QWidget> ekran(salon);
     std::optional<int> dakika;
     {
-        TemelDialog d(salon, metin(masa, "ad") + u" · hediye süre"_s);
+        Modal<TemelDialog> tutucu(salon, metin(masa, "ad") + u" · hediye süre"_s);
+        TemelDialog& d = *tutucu;
         d.setObjectName(u"hediyeSurePenceresi"_s);
         d.setFixedWidth(380);
         d.icerik()->addWidget(yazi(u"Süre eklenir ve o sürenin ücreti hesaptan düşülür. Yöneticiye bildirilir."_s, 13,
@@ -198,7 +202,7 @@ void hediyeSure(QWidget* salon, EkDareIstemci& istemci, const json::Object& masa
         d.icerik()->addLayout(cipler);
         auto* vazgec = d.dugmeEkle(u"Vazgeç"_s, false, true);
         QObject::connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
-        d.exec();
+        tutucu.exec();
     }
     if (!dakika || !gosteriliyor(ekran))
         return;

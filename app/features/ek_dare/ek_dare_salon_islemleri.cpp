@@ -11,6 +11,7 @@
 #include "features/ek_dare/ek_dare_talepler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -51,7 +52,8 @@ namespace {
 std::optional<int> cipSor(QWidget* baglam, const QString& baslik, const QString& not_,
                           const QList<std::pair<QString, QString>>& secenekler, const QString& ad, int sutun = 3)
 {
-    TemelDialog d(baglam, baslik);
+    Modal<TemelDialog> tutucu(baglam, baslik);
+    TemelDialog& d = *tutucu;
     d.setObjectName(ad);
     d.setMinimumWidth(380);
     if (!not_.isEmpty())
@@ -71,7 +73,7 @@ std::optional<int> cipSor(QWidget* baglam, const QString& baslik, const QString&
     d.icerik()->addLayout(g);
     auto* vazgec = d.dugmeEkle(u"Vazgeç"_s, false, true);
     QObject::connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
-    if (d.exec() != QDialog::Accepted)
+    if (tutucu.exec() != QDialog::Accepted)
         return std::nullopt;
     return secilen;
 }
@@ -124,7 +126,8 @@ void SalonEkrani::islemler(const json::Object& masa)
     const QList<MenuGirdisi> girdiler = islemMenusu(durum(), masa);
     std::optional<QString> secilen;
     {
-        TemelDialog d(this, metin(masa, "ad"));
+        Modal<TemelDialog> tutucu(this, metin(masa, "ad"));
+        TemelDialog& d = *tutucu;
         d.setObjectName(u"islemMenusu"_s);
         d.setMinimumWidth(420);
         d.icerik()->addWidget(yazi(metin(masa, "tur") + u" · "_s + money::formatTl(json::jInt(json::Okuyucu(masa)["tutar"])),
@@ -155,7 +158,7 @@ void SalonEkrani::islemler(const json::Object& masa)
         izgara->setColumnStretch(0, 1);
         izgara->setColumnStretch(1, 1);
         d.icerik()->addLayout(izgara);
-        d.exec();
+        tutucu.exec();
     }
     if (secilen && gosteriliyor(this))
         islemCalistir(masa, *secilen);
@@ -413,7 +416,8 @@ void SalonEkrani::bekleyenEkle()
     qint64 kisi = 2;
     qint64 sureTercih = -1;
     {
-        TemelDialog d(this, u"Bekleme sırasına ekle"_s);
+        Modal<TemelDialog> tutucu(this, u"Bekleme sırasına ekle"_s);
+        TemelDialog& d = *tutucu;
         d.setObjectName(u"bekleyenEklePenceresi"_s);
         d.setMinimumWidth(460);
         MetinKutusu::Ayar a;
@@ -462,7 +466,7 @@ void SalonEkrani::bekleyenEkle()
         auto* ekle = d.dugmeEkle(u"Ekle"_s, true);
         connect(vazgec, &QPushButton::clicked, &d, &QDialog::reject);
         connect(ekle, &QPushButton::clicked, &d, &QDialog::accept);
-        if (d.exec() != QDialog::Accepted || !gosteriliyor(this))
+        if (tutucu.exec() != QDialog::Accepted || !gosteriliyor(this))
             return;
     }
     sonuc2(u"bekleyenEkle"_s,

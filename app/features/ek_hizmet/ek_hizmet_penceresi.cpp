@@ -8,6 +8,7 @@
 #include "features/ek_hizmet/hizmet_adet_satiri.h"
 #include "features/ek_hizmet/usb_satiri.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -70,9 +71,8 @@ void ekHizmetPenceresi(QWidget* baglam, DareStore& d, const QString& masaId)
 {
     if (!d.oturumlar.find(masaId))
         return;
-    QPointer<EkHizmetPenceresi> p = new EkHizmetPenceresi(d, masaId, baglam ? baglam->window() : nullptr);
-    p->exec();
-    delete p;
+    Modal<EkHizmetPenceresi> p(baglam, d, masaId);
+    p.exec();
 }
 
 EkHizmetPenceresi::EkHizmetPenceresi(DareStore& d, const QString& masaId, QWidget* parent)
@@ -318,9 +318,8 @@ void EkHizmetPenceresi::_wifiSat(const WifiPaketi& paket)
     }
     if (!g || !kod)
         return;
-    QPointer<WifiKoduPenceresi> p = new WifiKoduPenceresi(paket.ad, *kod, this);
-    p->exec();
-    delete p;
+    Modal<WifiKoduPenceresi> p(this, paket.ad, *kod);
+    p.exec();
 }
 
 WifiKoduPenceresi::WifiKoduPenceresi(const QString& paketAdi, const QString& kod, QWidget* parent)

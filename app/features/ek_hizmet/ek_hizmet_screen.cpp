@@ -10,6 +10,7 @@
 #include "features/musteriler/kalem_simgesi.h"
 #include "features/shell/odak_yeri.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
@@ -389,12 +390,10 @@ void EkHizmetScreen::_ekipmanKayit(const std::optional<Ekipman>& e)
     QPointer<EkHizmetScreen> g(this);
     // The window, not the page, holds the dialog: the shell may drop the page
     // while it is open.
-    QPointer<KayitPenceresi> p = new KayitPenceresi(e ? u"Ekipmanı düzenle"_s : u"Ekipman ekle"_s, e ? e->ad : QString(),
-                                                    u"Örn. Direksiyon"_s, e ? e->fiyat : 0, e ? e->saatlik : true,
-                                                    window());
-    p->exec();
+    Modal<KayitPenceresi> p(this, e ? u"Ekipmanı düzenle"_s : u"Ekipman ekle"_s, e ? e->ad : QString(),
+                            u"Örn. Direksiyon"_s, e ? e->fiyat : 0, e ? e->saatlik : true);
+    p.exec();
     const auto sonuc = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!g || !sonuc)
         return;
     EkHizmetIslemleri::ekipmanKaydet(_d, sonuc->ad, sonuc->fiyat, sonuc->saatlik,
@@ -412,9 +411,8 @@ void EkHizmetScreen::_ekipmanSil(const Ekipman& e)
 
 void EkHizmetScreen::_hizmetKayit(const std::optional<YaziciHizmeti>& h)
 {
-    QPointer<HizmetPenceresi> p = new HizmetPenceresi(_d, h, window());
-    p->exec();
-    delete p;
+    Modal<HizmetPenceresi> p(this, _d, h);
+    p.exec();
 }
 
 void EkHizmetScreen::_hizmetSil(const YaziciHizmeti& h)
@@ -428,11 +426,10 @@ void EkHizmetScreen::_hizmetSil(const YaziciHizmeti& h)
 void EkHizmetScreen::_paketKayit(const std::optional<WifiPaketi>& pk)
 {
     QPointer<EkHizmetScreen> g(this);
-    QPointer<KayitPenceresi> p = new KayitPenceresi(pk ? u"Paketi düzenle"_s : u"Paket ekle"_s, pk ? pk->ad : QString(),
-                                                    u"Örn. 1 saat"_s, pk ? pk->fiyat : 0, std::nullopt, window());
-    p->exec();
+    Modal<KayitPenceresi> p(this, pk ? u"Paketi düzenle"_s : u"Paket ekle"_s, pk ? pk->ad : QString(),
+                            u"Örn. 1 saat"_s, pk ? pk->fiyat : 0, std::nullopt);
+    p.exec();
     const auto sonuc = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!g || !sonuc)
         return;
     EkHizmetIslemleri::wifiPaketiKaydet(_d, sonuc->ad, sonuc->fiyat, pk ? std::optional<QString>(pk->id) : std::nullopt);
@@ -454,10 +451,9 @@ void EkHizmetScreen::_paketSil(const WifiPaketi& p)
 void EkHizmetScreen::_kodEkle(const WifiPaketi& pk)
 {
     QPointer<EkHizmetScreen> g(this);
-    QPointer<KodEklePenceresi> p = new KodEklePenceresi(pk.ad, window());
-    const bool evet = p->exec() == QDialog::Accepted;
+    Modal<KodEklePenceresi> p(this, pk.ad);
+    const bool evet = p.exec() == QDialog::Accepted;
     const QString metin = p ? p->kodAlani()->toPlainText() : QString();
-    delete p;
     if (!g || !evet)
         return;
     const int n = EkHizmetIslemleri::wifiKodlariEkle(_d, pk.id, metin);

@@ -4,6 +4,7 @@
 #include "data/app_settings.h"
 #include "features/ek_hizmet/usb_tarife_penceresi.h"
 #include "features/musteriler/kalem_simgesi.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -101,7 +102,6 @@ void UsbTarifePaneli::duzenle()
     // Only a manager edits the tariff, however the panel was reached.
     if (_a.secili.rol != Rol::yonetici)
         return;
-    QPointer<UsbTarifePenceresi> p = new UsbTarifePenceresi(_a, window());
-    p->exec();
-    delete p;
+    Modal<UsbTarifePenceresi> p(this, _a);
+    p.exec();
 }

@@ -6,6 +6,7 @@
 #include "features/excel/onizleme_penceresi.h"
 #include "features/shell/aralik_secici.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -282,9 +283,8 @@ void ExcelScreen::okundu(ExcelTuru tur, const std::optional<QString>& hata, Exce
 
     // The window, not the page, holds the dialog: the shell may drop the
     // page while it is open.
-    QPointer<OnizlemePenceresi> p = new OnizlemePenceresi(window(), tur, onizleme);
-    const bool evet = p->exec() == QDialog::Accepted;
-    delete p;
+    Modal<OnizlemePenceresi> p(this, tur, onizleme);
+    const bool evet = p.exec() == QDialog::Accepted;
     // Another page's import may have started while the dialog was open.
     if (!gozcu || !evet || ExcelAktarimi::suren())
         return;

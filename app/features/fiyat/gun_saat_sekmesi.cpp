@@ -10,6 +10,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tarih_secici.h"
 #include "features/shell/tema.h"
@@ -171,10 +172,9 @@ void _satirDuzenle(FiyatScreen& ekran, std::optional<qsizetype> sira)
     }
     QPointer<FiyatScreen> bekci(&ekran);
     // The window holds the dialog: the shell may drop the screen meanwhile.
-    QPointer<SatirPenceresi> p = new SatirPenceresi(ekran.window(), ekran.store(), eski);
-    p->exec();
+    Modal<SatirPenceresi> p(&ekran, ekran.store(), eski);
+    p.exec();
     const std::optional<PriceRule> sonuc = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!bekci || !sonuc)
         return;
     QList<PriceRule> satirlar = ekran.satirlar();
@@ -210,10 +210,9 @@ void _ozelGunEkle(FiyatScreen& ekran)
                                                      QDate(bugun.year() + 3, 1, 1));
     if (!bekci || !gun)
         return;
-    QPointer<OzelGunAdDialog> p = new OzelGunAdDialog(ekran.window(), *gun);
-    const bool evet = p->exec() == QDialog::Accepted;
+    Modal<OzelGunAdDialog> p(&ekran, *gun);
+    const bool evet = p.exec() == QDialog::Accepted;
     const QString ad = p ? p->adAlani()->metin().trimmed() : QString();
-    delete p;
     if (!bekci || !evet)
         return;
     QList<SpecialDay> gunler = ekran.ozelGunler();

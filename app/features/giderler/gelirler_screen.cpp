@@ -7,6 +7,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
@@ -198,12 +199,10 @@ void GelirlerScreen::_kaydet()
 
 void GelirlerScreen::_turEkle()
 {
-    QPointer<GelirlerScreen> bekci(this);
-    GelirTuruPenceresi p(this);
-    const bool tamam = p.exec() == QDialog::Accepted;
-    if (!bekci || !tamam)
+    Modal<GelirTuruPenceresi> p(this);
+    if (!p.kabul())
         return;
-    const QString ad = p.ad();
+    const QString ad = p->ad();
     if (const auto red = SalonIslemleri::gelirTuruEkle(_d, ad)) {
         widgets::bildir(this, *red);
         return;

@@ -1,4 +1,5 @@
 #include "features/giderler/gun_secici.h"
+#include "features/shell/modal.h"
 
 #include "features/shell/tema.h"
 
@@ -41,11 +42,10 @@ namespace ortak {
 
 std::optional<QDate> gunSec(QWidget* baglam, const QDate& ilk, const QDate& enErken, const QDate& enGec)
 {
-    QPointer<QWidget> bekci(baglam);
-    GunSecDialog d(baglam, ilk, enErken, enGec);
-    if (d.exec() != QDialog::Accepted || (baglam && !bekci))
+    Modal<GunSecDialog> d(baglam, ilk, enErken, enGec);
+    if (!d.kabul())
         return std::nullopt;
-    return d.secilen();
+    return d->secilen();
 }
 
 } // namespace ortak

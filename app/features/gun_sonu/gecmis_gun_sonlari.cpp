@@ -4,6 +4,7 @@
 #include "core/money/money.h"
 #include "data/dare_store.h"
 #include "features/gun_sonu/gun_sonu_ortak.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -56,7 +57,7 @@ void detayAc(QWidget* baglam, const GunSonu& k)
     QMetaObject::invokeMethod(
         pencere,
         [pencere, k] {
-            GunSonuDetayi p(pencere, k);
+            Modal<GunSonuDetayi> p(pencere, k);
             p.exec();
         },
         Qt::QueuedConnection);

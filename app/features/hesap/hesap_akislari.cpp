@@ -24,6 +24,7 @@
 #include "features/shell/tutar_dialoglari.h"
 #include "features/shell/yer_tutucu_ekran.h"
 #include "data/parcalar/jova_kira_islemleri.h"
+#include "features/shell/modal.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -496,11 +497,11 @@ void HesapScreen::eksikOdeme()
         baslangic = _durum.odemeYontemi == PayMethod::kart || _durum.odemeYontemi == PayMethod::havale
                         ? _durum.odemeYontemi
                         : PayMethod::nakit;
-    EksikPenceresi p(this, borc, baslangic, eksikVeresiye, eksikKapatilir);
+    Modal<EksikPenceresi> p(this, borc, baslangic, eksikVeresiye, eksikKapatilir);
     p.exec();
-    if (!gozcu || _ayrildi || !p.sonuc())
+    if (!gozcu || _ayrildi || !p || !p->sonuc())
         return;
-    const EksikSonuc sonuc = *p.sonuc();
+    const EksikSonuc sonuc = *p->sonuc();
     const qint64 eksik = borc - sonuc.alinan;
     const QString masa = masaAdi();
     DareIslemleri::EksikOdemeSecenekleri o;
@@ -570,11 +571,11 @@ void HesapScreen::ucretsizKapat()
         widgets::bildir(this, u"Alınacak tutar yok; hesabı \"Hesabı kapat\" ile normal kapat."_s);
         return;
     }
-    UcretsizPenceresi p(this, kalan, s->bill.paidTotal(), &_a);
+    Modal<UcretsizPenceresi> p(this, kalan, s->bill.paidTotal(), &_a);
     p.exec();
-    if (!gozcu || _ayrildi || !p.sonuc())
+    if (!gozcu || _ayrildi || !p || !p->sonuc())
         return;
-    const auto sonuc = *p.sonuc();
+    const auto sonuc = *p->sonuc();
     // A quick sale has no station of the venue: it goes by its own name.
     const Station* st = _d.stationById(_stationId);
     const QString ad = st ? st->name : masaAdi();

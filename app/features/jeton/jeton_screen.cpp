@@ -9,6 +9,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/tema.h"
 #include "features/shell/tutar_dialoglari.h"
@@ -341,24 +342,24 @@ void JetonScreen::_sayac(const JetonMakine& m)
     const auto okuma = SalonIslemleri::sayacOku(_d, m.id, *yeni);
     if (!okuma)
         return;
-    SayacSonucuPenceresi p(window(), simdiki->ad, *okuma, simdiki->jetonFiyati);
+    Modal<SayacSonucuPenceresi> p(this, simdiki->ad, *okuma, simdiki->jetonFiyati);
     p.exec();
 }
 
 void JetonScreen::_duzenle(const std::optional<JetonMakine>& m)
 {
     QPointer<JetonScreen> g(this);
-    MakinePenceresi p(window(), m);
+    Modal<MakinePenceresi> p(this, m);
     p.exec();
-    if (!g)
+    if (!g || !p)
         return;
-    if (p.sonuc() == MakinePenceresi::Sonuc::sil && m) {
+    if (p->sonuc() == MakinePenceresi::Sonuc::sil && m) {
         _sil(*m);
         return;
     }
-    if (p.sonuc() != MakinePenceresi::Sonuc::kaydet)
+    if (p->sonuc() != MakinePenceresi::Sonuc::kaydet)
         return;
-    JetonMakine yeni = p.makine();
+    JetonMakine yeni = p->makine();
     if (yeni.id.isEmpty())
         yeni.id = _d.yeniId(u"j"_s);
     SalonIslemleri::makineKaydet(_d, yeni);

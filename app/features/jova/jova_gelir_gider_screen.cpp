@@ -8,6 +8,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/dokunulan_satir.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -361,9 +362,9 @@ void JovaGelirGiderScreen::_detayAc(QWidget* baglam, DareStore& d, const std::ve
     QPointer<QWidget> bekci(baglam);
     bool odeme = false;
     {
-        SimDetayPenceresi p(d, gruplar, satir, ay, baglam ? baglam->window() : nullptr);
+        Modal<SimDetayPenceresi> p(baglam, d, gruplar, satir, ay);
         p.exec();
-        odeme = p.odemeIstendi();
+        odeme = p && p->odemeIstendi();
     }
     if (!odeme || !bekci)
         return;

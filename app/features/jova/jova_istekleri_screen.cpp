@@ -12,6 +12,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dama_serit.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -493,10 +494,10 @@ void JovaIstekleriScreen::_yap(const QString& anahtar, const QString& tur, const
 
 std::optional<QString> JovaIstekleriScreen::_aciklamaIste(const QString& baslik, const QString& ipucu)
 {
-    AciklamaPenceresi p(window(), baslik, ipucu);
+    Modal<AciklamaPenceresi> p(this, baslik, ipucu);
     if (p.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString m = p.metin();
+    const QString m = p->metin();
     return m.isEmpty() ? std::nullopt : std::optional<QString>(m);
 }
 

@@ -7,6 +7,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/para_ustu.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/simgeler.h"
@@ -201,10 +202,10 @@ void OdemeDialog::tarihAc()
 {
     const QDate bugun = saat::simdi().toLocal().toQDateTime().date();
     QPointer<OdemeDialog> bekci(this);
-    TarihSecDialog p(this, _tarih.toQDateTime().date(), ilkGun, bugun);
+    Modal<TarihSecDialog> p(this, _tarih.toQDateTime().date(), ilkGun, bugun);
     if (p.exec() != QDialog::Accepted || !bekci)
         return;
-    tarihSec(p.secilen());
+    tarihSec(p->secilen());
 }
 
 void OdemeDialog::yenile()
@@ -260,9 +261,9 @@ void JovaGelirGiderScreen::_odemePenceresi(QWidget* baglam, DareStore& d, const 
     QPointer<QWidget> bekci(baglam);
     QString bildirim;
     {
-        OdemeDialog p(d, gruplar, std::move(secili), baglam ? baglam->window() : nullptr);
+        Modal<OdemeDialog> p(baglam, d, gruplar, std::move(secili));
         if (p.exec() == QDialog::Accepted)
-            bildirim = p.bildirim();
+            bildirim = p->bildirim();
     }
     if (!bildirim.isEmpty() && bekci)
         BildirimKutusu::pencereninki(bekci)->ekle(bildirim, 4000);

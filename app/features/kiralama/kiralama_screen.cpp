@@ -16,6 +16,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secici_musteri.h"
@@ -833,11 +834,11 @@ void KiralamaScreen::_uzat(const Kiralama& k)
 {
     QPointer<KiralamaScreen> g(this);
     const QDate gun = k.planlananIade.toLocal().tarihKismi();
-    GunSecDialog p(window(), gun.addDays(1), gun, gun.addDays(60));
-    p.basligiDegistir(u"Yeni teslim günü"_s);
+    Modal<GunSecDialog> p(this, gun.addDays(1), gun, gun.addDays(60));
+    p->basligiDegistir(u"Yeni teslim günü"_s);
     if (p.exec() != QDialog::Accepted || !g)
         return;
-    const QDate secilen = p.secilen();
+    const QDate secilen = p->secilen();
     const Tarih eski = k.planlananIade.toLocal();
     SalonIslemleri::kiralamaUzat(
         _d, k.id, Tarih::yerel(secilen.year(), secilen.month(), secilen.day(), eski.saat(), eski.dakika()));
@@ -848,12 +849,12 @@ void KiralamaScreen::_teslim(const Kiralama& k)
     QPointer<KiralamaScreen> g(this);
     const Tarih an = saat::simdi();
     const QString ad = SalonIslemleri::kiralamaAdi(_d, k);
-    TeslimPenceresi p(window(), k, ad, an);
+    Modal<TeslimPenceresi> p(this, k, ad, an);
     if (p.exec() != QDialog::Accepted || !g)
         return;
-    const kiralama_hesap::TeslimHesabi h = p.hesap();
+    const kiralama_hesap::TeslimHesabi h = p->hesap();
     std::optional<QString> onay;
-    if (p.secim().ucretsiz) {
+    if (p->secim().ucretsiz) {
         onay = onay_penceresi::yetkiOnayi(this, &_a,
                                           ad + u" · "_s + k.cihaz + u" kiralamasını ücretsiz iade ("_s
                                               + money::formatTl(h.kira) + u" kira alınmaz)"_s,
@@ -865,16 +866,16 @@ void KiralamaScreen::_teslim(const Kiralama& k)
     }
     SalonIslemleri::KiralamaTeslimi t;
     t.iadeDepozito = h.iade;
-    t.hasarNot = p.hasarAciklamasi();
+    t.hasarNot = p->hasarAciklamasi();
     t.hasarTutari = h.hasar;
-    t.hasarVar = p.secim().hasar;
+    t.hasarVar = p->secim().hasar;
     t.odemeTam = h.tam;
     t.onaylayan = onay;
     t.tahsilat = h.alinan;
     t.teslimZamani = an;
-    t.ucretsiz = p.secim().ucretsiz;
-    t.ucretsizSebep = p.sebep();
-    t.tahsilatYontemi = p.yontem();
+    t.ucretsiz = p->secim().ucretsiz;
+    t.ucretsizSebep = p->sebep();
+    t.tahsilatYontemi = p->yontem();
     if (!SalonIslemleri::kiralamaTeslim(_d, k.id, t))
         return;
     widgets::bildir(this, t.ucretsiz ? u"Ücretsiz iade alındı; depozito "_s + money::formatTl(h.iade)

@@ -4,6 +4,7 @@
 #include "data/dare_store.h"
 #include "data/parcalar/salon_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "features/shell/whatsapp.h"
 #include "features/shell/yapi_taslari.h"
@@ -43,7 +44,7 @@ void kolTestiAc(QWidget* baglam, DareStore& d, const std::optional<Kol>& kol, st
             // or call that delivered the test.
             QTimer::singleShot(0, [g, dp, kol, site, o, bitti] {
                 if (g && dp) {
-                    KolTestiDialog p(g->window(), *dp, kol, o, QUrl::fromUserInput(site).host());
+                    Modal<KolTestiDialog> p(g, *dp, kol, o, QUrl::fromUserInput(site).host());
                     p.exec();
                 }
                 o.iptal();

@@ -10,6 +10,7 @@
 #include "features/kollar/kollar_screen_ic.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -76,13 +77,13 @@ void KollarScreen::_kolMenu(const Kol& k)
     QPointer<KollarScreen> g(this);
     std::optional<int> secilen;
     {
-        SecenekListesi p(window(), durumlu(k), satirlar);
-        p.setObjectName(u"kolMenu"_s);
-        if (QAbstractButton* sil = p.dugmeler().last())
+        Modal<SecenekListesi> p(this, durumlu(k), satirlar);
+        p->setObjectName(u"kolMenu"_s);
+        if (QAbstractButton* sil = p->dugmeler().last())
             for (QLabel* e : sil->findChildren<QLabel*>())
                 yaziRengiAyarla(e, r.uyari);
         p.exec();
-        secilen = p.secilen();
+        secilen = p ? p->secilen() : std::nullopt;
     }
     if (!g || !secilen)
         return;
@@ -118,10 +119,10 @@ void KollarScreen::_ata(const Kol& k)
     QPointer<KollarScreen> g(this);
     std::optional<int> secilen;
     {
-        SecenekListesi p(window(), k.etiket() + u" nereye?"_s, satirlar);
-        p.setObjectName(u"kolAta"_s);
+        Modal<SecenekListesi> p(this, k.etiket() + u" nereye?"_s, satirlar);
+        p->setObjectName(u"kolAta"_s);
         p.exec();
-        secilen = p.secilen();
+        secilen = p ? p->secilen() : std::nullopt;
     }
     if (!g || !secilen)
         return;
@@ -212,7 +213,8 @@ private:
 void KollarScreen::_gecmis(const Kol& k)
 {
     const DareRenk& r = renk();
-    TemelDialog p(window(), k.etiket() + u" · test ve arıza geçmişi"_s);
+    Modal<TemelDialog> tutucu(this, k.etiket() + u" · test ve arıza geçmişi"_s);
+    TemelDialog& p = *tutucu;
     p.setObjectName(u"kolGecmisi"_s);
     p.setMinimumWidth(560);
     auto* ic = new QWidget;
@@ -284,7 +286,7 @@ void KollarScreen::_gecmis(const Kol& k)
     kapat->setObjectName(u"kapat"_s);
     QObject::connect(kapat, &QPushButton::clicked, &p, &QDialog::accept);
     p.resize(620, 640);
-    p.exec();
+    tutucu.exec();
 }
 
 void KollarScreen::_testSec()
@@ -299,10 +301,10 @@ void KollarScreen::_testSec()
     QPointer<KollarScreen> g(this);
     std::optional<int> secilen;
     {
-        SecenekListesi p(window(), u"Hangi kol test edilecek?"_s, satirlar);
-        p.setObjectName(u"testSec"_s);
+        Modal<SecenekListesi> p(this, u"Hangi kol test edilecek?"_s, satirlar);
+        p->setObjectName(u"testSec"_s);
         p.exec();
-        secilen = p.secilen();
+        secilen = p ? p->secilen() : std::nullopt;
     }
     if (!g || !secilen)
         return;
@@ -317,11 +319,11 @@ void KollarScreen::_test(const std::optional<Kol>& k)
 void KollarScreen::_duzenle(const std::optional<Kol>& k)
 {
     QPointer<KollarScreen> g(this);
-    KolDuzenlePenceresi p(window(), _d, k);
+    Modal<KolDuzenlePenceresi> p(this, _d, k);
     p.exec();
-    if (!g)
+    if (!g || !p)
         return;
-    switch (p.sonuc()) {
+    switch (p->sonuc()) {
     case KolDuzenlePenceresi::Sonuc::vazgec: return;
     case KolDuzenlePenceresi::Sonuc::sil: SalonIslemleri::kolSil(_d, k->id); return;
     case KolDuzenlePenceresi::Sonuc::kaydet: break;
@@ -332,29 +334,29 @@ void KollarScreen::_duzenle(const std::optional<Kol>& k)
         auto simdiki = SalonIslemleri::kol(_d, k->id);
         if (!simdiki)
             return;
-        simdiki->kod = p.kod();
-        simdiki->ad = p.ad();
-        simdiki->platform = p.platform();
-        simdiki->renk = p.renkIsaret();
-        if (const auto durum = p.secilenDurum())
+        simdiki->kod = p->kod();
+        simdiki->ad = p->ad();
+        simdiki->platform = p->platform();
+        simdiki->renk = p->renkIsaret();
+        if (const auto durum = p->secilenDurum())
             simdiki->durum = *durum;
-        simdiki->alisFiyati = p.fiyat();
-        simdiki->not_ = p.not_();
+        simdiki->alisFiyati = p->fiyat();
+        simdiki->not_ = p->not_();
         SalonIslemleri::kolKaydet(_d, *simdiki);
         return;
     }
     const Tarih simdi = saat::simdi();
-    for (const QString& kod : p.kodlar()) {
+    for (const QString& kod : p->kodlar()) {
         Kol y;
         y.id = _d.yeniId(u"k"_s);
-        y.ad = p.ad();
+        y.ad = p->ad();
         y.kod = kod;
-        y.platform = p.platform();
-        y.renk = p.renkIsaret();
+        y.platform = p->platform();
+        y.renk = p->renkIsaret();
         y.durum = KolDurumu::saglam;
         y.alisTarihi = simdi;
-        y.alisFiyati = p.fiyat();
-        y.not_ = p.not_();
+        y.alisFiyati = p->fiyat();
+        y.not_ = p->not_();
         SalonIslemleri::kolKaydet(_d, y);
     }
 }
@@ -362,21 +364,21 @@ void KollarScreen::_duzenle(const std::optional<Kol>& k)
 void KollarScreen::_ariza(const Kol& k)
 {
     QPointer<KollarScreen> g(this);
-    ArizaPenceresi p(window(), k);
+    Modal<ArizaPenceresi> p(this, k);
     if (p.exec() != QDialog::Accepted || !g)
         return;
-    SalonIslemleri::arizaBildir(_d, k.id, p.aciklama());
+    SalonIslemleri::arizaBildir(_d, k.id, p->aciklama());
 }
 
 void KollarScreen::_coz(const Ariza& a)
 {
     const auto kol = SalonIslemleri::kol(_d, a.kolId);
     QPointer<KollarScreen> g(this);
-    ArizaCozPenceresi p(window(), kol ? kol->etiket() : u"Kol"_s);
+    Modal<ArizaCozPenceresi> p(this, kol ? kol->etiket() : u"Kol"_s);
     if (p.exec() != QDialog::Accepted || !g)
         return;
     // A refused expense is said as the store words it.
-    if (const auto red = SalonIslemleri::arizaCoz(_d, a.id, p.giderYaz(), p.maliyet())) {
+    if (const auto red = SalonIslemleri::arizaCoz(_d, a.id, p->giderYaz(), p->maliyet())) {
         widgets::bildir(this, *red, 5000);
         return;
     }

@@ -8,6 +8,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -462,10 +463,10 @@ void KullanicilarScreen::_duzenle(const std::optional<Kullanici>& kullanici)
 {
     QPointer<KullanicilarScreen> gozcu(this);
     AppSettings* a = &_a;
-    KullaniciPenceresi p(kullanici, [a](Modul m) { return a->modulAcik(m); }, window());
-    if (p.exec() != QDialog::Accepted || !gozcu || !p.sonuc())
+    Modal<KullaniciPenceresi> p(this, kullanici, [a](Modul m) { return a->modulAcik(m); });
+    if (p.exec() != QDialog::Accepted || !gozcu || !p->sonuc())
         return;
-    const Kullanici sonuc = *p.sonuc();
+    const Kullanici sonuc = *p->sonuc();
     // The user is replaced by the key it had when the dialog opened: a user
     // without an id changes key with the name.
     const QString eskiAnahtar = kullanici ? kullanici->anahtar() : sonuc.anahtar();
@@ -520,10 +521,10 @@ void kullaniciDegistirPenceresi(QWidget* baglam, DareStore& d, AppSettings& a)
         if (k.aktif)
             adaylar.append(k);
     QPointer<QWidget> gozcu(baglam);
-    KullaniciSecPenceresi secim(baglam ? baglam->window() : nullptr, adaylar);
-    if (secim.exec() != QDialog::Accepted || secim.secilen() < 0 || (baglam && !gozcu))
+    Modal<KullaniciSecPenceresi> secim(baglam, adaylar);
+    if (secim.exec() != QDialog::Accepted || secim->secilen() < 0 || (baglam && !gozcu))
         return;
-    const Kullanici u = adaylar[secim.secilen()];
+    const Kullanici u = adaylar[secim->secilen()];
     if (baglam && !gozcu->isVisible())
         return;
     if (personel_pini::sor(baglam, d, u, u"Giriş"_s, false) != personel_pini::Sonuc::dogru)

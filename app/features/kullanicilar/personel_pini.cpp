@@ -3,6 +3,7 @@
 #include "data/dare_store.h"
 #include "data/pin_deneme_siniri.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -50,11 +51,11 @@ Sonuc sor(QWidget* baglam, DareStore& d, const Kullanici& k, const QString& onay
     }
     // The window, not the screen, holds the dialog: the screen may be
     // rebuilt while it is open.
-    PersonelPinPenceresi p(baglam ? baglam->window() : nullptr, k.ad, onayMetni);
+    Modal<PersonelPinPenceresi> p(baglam, k.ad, onayMetni);
     const bool tamam = p.exec() == QDialog::Accepted;
     if (!tamam || (baglam && !gozcu))
         return Sonuc::vazgecildi;
-    const QString girilen = p.girilen();
+    const QString girilen = p->girilen();
     const auto sonuc = d.pinDenemeleri.dene(d, anahtar, k.ad, [&] {
         return k.pinVar() ? k.pinDogru(girilen) : girilen.isEmpty();
     });

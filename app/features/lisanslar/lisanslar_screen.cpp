@@ -7,6 +7,7 @@
 #include "features/shell/dokunulan_satir.h"
 #include "features/giderler/gun_secici.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
@@ -478,12 +479,11 @@ void LisanslarScreen::pencere(const std::optional<YazilimLisansi>& l)
     // The window, not the screen, holds the dialog: the shell may drop the
     // screen while it is open, and then its answer is dropped too.
     QPointer<LisanslarScreen> bekci(this);
-    QPointer<LisansPenceresi> p = new LisansPenceresi(_a, l, _filtre.value_or(LisansTuru::oyun), window());
-    p->exec();
+    Modal<LisansPenceresi> p(this, _a, l, _filtre.value_or(LisansTuru::oyun));
+    p.exec();
     const LisansPenceresi::Sonuc sonuc = p ? p->sonuc() : LisansPenceresi::Sonuc::yok;
     const std::optional<YazilimLisansi> kayit =
         p && sonuc == LisansPenceresi::Sonuc::kaydet ? std::optional(p->kayit(saat::simdi())) : std::nullopt;
-    delete p;
     if (!bekci || !isVisible())
         return;
     switch (sonuc) {

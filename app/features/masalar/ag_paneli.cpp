@@ -7,6 +7,7 @@
 #include "features/masalar/ag_cihaz_penceresi.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/dokunulan_satir.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -400,16 +401,14 @@ void AgPaneli::_duzenle(const ag_tarayici::AgCihazi& cihazRef)
     // The screen may rebuild this panel while the dialog is open: after it
     // closes only the store is used, never the panel.
     DareStore& d = _d;
-    QPointer<AgCihazPenceresi> p =
-        new AgCihazPenceresi(window(), cihaz, kayit ? kayit->takmaAd : QString(),
-                             kayit ? kayit->masaId : std::nullopt, masalar, dolular, kayit != nullptr);
-    p->exec();
+    Modal<AgCihazPenceresi> p(this, cihaz, kayit ? kayit->takmaAd : QString(),
+                              kayit ? kayit->masaId : std::nullopt, masalar, dolular, kayit != nullptr);
+    p.exec();
     if (!p)
         return;
     const AgCihazPenceresi::Karar karar = p->karar();
     const QString takmaAd = p->takmaAd();
     const std::optional<QString> masaId = p->masaId();
-    delete p;
     if (karar == AgCihazPenceresi::Karar::sil)
         KacakIslemleri::agCihaziSil(d, cihaz.ip);
     else if (karar == AgCihazPenceresi::Karar::kaydet)

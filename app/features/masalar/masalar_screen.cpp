@@ -17,6 +17,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -468,10 +469,9 @@ std::optional<QString> MasalarScreen::_adSor(const QString& baslik, const QStrin
 {
     QPointer<MasalarScreen> bekci(this);
     // The window holds the dialog: the shell may drop the screen meanwhile.
-    QPointer<AdDialog> p = new AdDialog(window(), baslik, deger);
-    const bool evet = p->exec() == QDialog::Accepted;
+    Modal<AdDialog> p(this, baslik, deger);
+    const bool evet = p.exec() == QDialog::Accepted;
     const QString metin = p ? p->metin() : QString();
-    delete p;
     if (!bekci || !evet)
         return std::nullopt;
     return metin;
@@ -547,10 +547,9 @@ void MasalarScreen::_masaPenceresi(const std::optional<Station>& masa)
                                           [](const Station& s) { return s.psType == u"Simülatör"_s; }));
 
     QPointer<MasalarScreen> bekci(this);
-    QPointer<MasaPenceresi> pencere = new MasaPenceresi(window(), masa, b);
-    pencere->exec();
+    Modal<MasaPenceresi> pencere(this, masa, b);
+    pencere.exec();
     const std::optional<MasaSonucu> sonuc = pencere ? pencere->sonuc() : std::nullopt;
-    delete pencere;
     if (!bekci || !sonuc || !isVisible())
         return;
 

@@ -7,6 +7,7 @@
 #include "features/masalar/ajan_baglantilari.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
@@ -250,7 +251,7 @@ void QorTvPaneli::_ayarla(const QString& ip)
 {
     // The dialog tells the store of its changes as it goes; nothing runs
     // here after it, since the panel may be rebuilt, or closed, meanwhile.
-    TvAyarPenceresi p(_d, _tv, ip, window());
+    Modal<TvAyarPenceresi> p(this, _d, _tv, ip);
     p.exec();
 }
 

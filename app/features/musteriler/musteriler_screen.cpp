@@ -17,6 +17,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
@@ -611,11 +612,16 @@ void MusterilerScreen::_puanEkle(const Musteri& m)
 void MusterilerScreen::_duzenle(const std::optional<Musteri>& m)
 {
     QPointer<MusterilerScreen> bekci(this);
-    MusteriFormPenceresi p(this, _d, m, _a.secili.rol == Rol::yonetici);
+    Modal<MusteriFormPenceresi> p(this, _d, m, _a.secili.rol == Rol::yonetici);
     p.exec();
-    if (!bekci || !p.sonuc())
+    if (!bekci || !p || !p->sonuc())
         return;
-    const Musteri kayit = mi::musteriKaydet(_d, *p.sonuc());
+    // A customer removed meanwhile is not brought back by an old form.
+    if (m && !mi::musteri(_d, m->id)) {
+        p.gitti(m->ad + u" artık kayıtlı değil; değişiklik kaydedilmedi."_s);
+        return;
+    }
+    const Musteri kayit = mi::musteriKaydet(_d, *p->sonuc());
     _secili = kayit.id;
     planla();
 }

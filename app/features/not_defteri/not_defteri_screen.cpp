@@ -6,6 +6,7 @@
 #include "features/not_defteri/not_penceresi.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -225,10 +226,9 @@ void NotDefteriScreen::_duzenle(const std::optional<DareNotu>& not_)
     QPointer<NotDefteriScreen> gozcu(this);
     // The window, not the screen, holds the dialog: the shell may drop the
     // screen while the dialog is open.
-    QPointer<NotPenceresi> p = new NotPenceresi(window(), not_, _a.secili.rol == Rol::yonetici);
-    p->exec();
+    Modal<NotPenceresi> p(this, not_, _a.secili.rol == Rol::yonetici);
+    p.exec();
     const std::optional<NotSonucu> sonuc = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!gozcu || !sonuc)
         return;
     const std::optional<QString> id = not_ ? std::optional<QString>(not_->id) : std::nullopt;

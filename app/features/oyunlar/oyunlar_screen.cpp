@@ -7,6 +7,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/okunur_yazi.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
@@ -507,10 +508,9 @@ void OyunlarScreen::_duzenle(const std::optional<Game>& oyun)
     if (!_duzenler())
         return;
     QPointer<OyunlarScreen> bekci(this);
-    QPointer<OyunPenceresi> p = new OyunPenceresi(window(), oyun, _kategoriler());
-    p->exec();
+    Modal<OyunPenceresi> p(this, oyun, _kategoriler());
+    p.exec();
     const std::optional<OyunSonucu> sonuc = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!bekci || !sonuc || !isVisible())
         return;
     if (std::holds_alternative<OyunSil>(*sonuc)) {

@@ -8,6 +8,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/okunur_yazi.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
@@ -337,21 +338,21 @@ void HizPaneli::_hepsineUygula()
 void HizPaneli::_profilPenceresi(const std::optional<HizProfili>& profil)
 {
     AppSettings& a = _a;
-    HizProfiliPenceresi p(profil, window());
+    Modal<HizProfiliPenceresi> p(this, profil);
     p.exec();
-    if (!p.cevap)
+    if (!p || !p->cevap)
         return;
     QList<HizProfili> liste = a.hizProfilleri;
-    if (*p.cevap == u"sil"_s && profil) {
+    if (*p->cevap == u"sil"_s && profil) {
         liste.removeIf([&](const HizProfili& h) { return h.id == profil->id; });
         a.hizProfilleriKaydet(liste);
         return;
     }
     HizProfili yeni;
     yeni.id = profil ? profil->id : u"hz"_s + QString::number(saat::simdi().us());
-    yeni.ad = p.ad.trimmed();
-    yeni.indirme = mbps(p.indirme);
-    yeni.yukleme = mbps(p.yukleme);
+    yeni.ad = p->ad.trimmed();
+    yeni.indirme = mbps(p->indirme);
+    yeni.yukleme = mbps(p->yukleme);
     const auto it = std::find_if(liste.begin(), liste.end(), [&](const HizProfili& h) { return h.id == yeni.id; });
     if (it != liste.end())
         *it = yeni;
@@ -481,9 +482,9 @@ void pcHiziSec(QWidget* baglam, DareStore& d, const QString& pcId, JovaSunucu* j
     QPointer<QWidget> bekci(baglam);
     std::optional<QString> cevap;
     {
-        PcHiziPenceresi p(*a, ad, secili, baglam ? baglam->window() : nullptr);
+        Modal<PcHiziPenceresi> p(baglam, *a, ad, secili);
         p.exec();
-        cevap = p.cevap;
+        cevap = p ? p->cevap : std::nullopt;
     }
     if (!cevap || !bekci)
         return;

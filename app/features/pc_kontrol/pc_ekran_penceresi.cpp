@@ -7,6 +7,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/olay_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -685,13 +686,13 @@ void TopluEkran::_dokun(const QString& id)
 void pcEkraniniIzle(QWidget* baglam, DareStore& d, JovaSunucu* jova, const QString& masaId,
                     const QStringList& siralama)
 {
-    PcEkranPenceresi p(d, jova, masaId, siralama, baglam ? baglam->window() : nullptr);
+    Modal<PcEkranPenceresi> p(baglam, d, jova, masaId, siralama);
     p.exec();
 }
 
 void topluEkranIzle(QWidget* baglam, DareStore& d, JovaSunucu* jova)
 {
     OlayIslemleri::olayKaydet(d, u"ekran_izleme"_s, u"Bütün PC ekranları kasadan izlendi ("_s + d.cashier() + u")"_s);
-    TopluEkran p(d, jova, baglam ? baglam->window() : nullptr);
+    Modal<TopluEkran> p(baglam, d, jova);
     p.exec();
 }

@@ -15,6 +15,7 @@
 #include "features/pc_kontrol/pc_ekran_penceresi.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/dokunulan_satir.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -686,10 +687,12 @@ void PcKontrolScreen::_oyunPenceresi(const std::optional<MenuOyunu>& oyun)
     std::optional<QString> cevap;
     MenuOyunu kopya;
     {
-        OyunSecimPenceresi p(oyun, window());
+        Modal<OyunSecimPenceresi> p(this, oyun);
         p.exec();
-        cevap = p.cevap;
-        kopya = p.oyun;
+        if (p) {
+            cevap = p->cevap;
+            kopya = p->oyun;
+        }
     }
     if (!bekci || !cevap)
         return;

@@ -2,6 +2,7 @@
 
 #include "data/dare_store.h"
 #include "data/net/servisler.h"
+#include "features/shell/modal.h"
 #include "features/shell/odak_yeri.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/tema.h"
@@ -220,6 +221,6 @@ void QorPoolPaneli::yenile()
 void QorPoolPaneli::_qrGoster(const QString& masaId, const QString& adres)
 {
     const Station* s = _d.stationById(masaId);
-    QrPenceresi p(s ? s->name : QString(), adres, window());
+    Modal<QrPenceresi> p(this, s ? s->name : QString(), adres);
     p.exec();
 }

@@ -1,4 +1,5 @@
 #include "features/randevu/gun_saat_secici.h"
+#include "features/shell/modal.h"
 
 #include "features/shell/tema.h"
 
@@ -75,23 +76,21 @@ namespace randevu {
 
 std::optional<QDate> gunSec(QWidget* baglam, const QDate& ilk, const QDate& enErken, const QDate& enGec)
 {
-    QPointer<GunSecPenceresi> p = new GunSecPenceresi(baglam ? baglam->window() : nullptr, ilk, enErken, enGec);
-    const bool tamam = p->exec() == QDialog::Accepted;
+    Modal<GunSecPenceresi> p(baglam, ilk, enErken, enGec);
+    const bool tamam = p.exec() == QDialog::Accepted;
     std::optional<QDate> sonuc;
     if (p && tamam)
         sonuc = p->secilen();
-    delete p;
     return sonuc;
 }
 
 std::optional<QTime> saatSec(QWidget* baglam, const QTime& ilk)
 {
-    QPointer<SaatSecPenceresi> p = new SaatSecPenceresi(baglam ? baglam->window() : nullptr, ilk);
-    const bool tamam = p->exec() == QDialog::Accepted;
+    Modal<SaatSecPenceresi> p(baglam, ilk);
+    const bool tamam = p.exec() == QDialog::Accepted;
     std::optional<QTime> sonuc;
     if (p && tamam)
         sonuc = p->secilen();
-    delete p;
     return sonuc;
 }
 

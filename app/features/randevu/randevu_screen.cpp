@@ -17,6 +17,7 @@
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/secici_masa.h"
 #include "features/shell/secim.h"
@@ -455,13 +456,11 @@ void RandevuScreen::_duzenle(const std::optional<Randevu>& r, const std::optiona
                              const std::optional<QString>& masaId)
 {
     QPointer<RandevuScreen> gozcu(this);
-    QPointer<RandevuPenceresi> p =
-        new RandevuPenceresi(window(), _d, r, baslangic.value_or(yeniBaslangic()), masaId, saat::simdi());
-    const bool tamam = p->exec() == QDialog::Accepted;
+    Modal<RandevuPenceresi> p(this, _d, r, baslangic.value_or(yeniBaslangic()), masaId, saat::simdi());
+    const bool tamam = p.exec() == QDialog::Accepted;
     std::optional<Randevu> yeni;
     if (p && tamam)
         yeni = p->sonuc();
-    delete p;
     if (!gozcu || !yeni)
         return;
     if (r) {
@@ -492,10 +491,9 @@ void RandevuScreen::_duzenle(const std::optional<Randevu>& r, const std::optiona
 void RandevuScreen::_iptal(const Randevu& r)
 {
     QPointer<RandevuScreen> gozcu(this);
-    QPointer<RandevuIptalPenceresi> p = new RandevuIptalPenceresi(window(), r);
-    const bool tamam = p->exec() == QDialog::Accepted;
+    Modal<RandevuIptalPenceresi> p(this, r);
+    const bool tamam = p.exec() == QDialog::Accepted;
     const bool iade = p && p->iade();
-    delete p;
     if (!gozcu || !tamam)
         return;
     std::optional<QString> onaylayan;

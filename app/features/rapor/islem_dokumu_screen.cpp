@@ -11,6 +11,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -766,8 +767,8 @@ void IslemDokumuScreen::odemeSekliDuzelt(const json::Object& hesap, const json::
     if (masa.isEmpty())
         masa = json::jStr(h["title"]);
     QPointer<IslemDokumuScreen> bekci(this);
-    QPointer<OdemeSekliPenceresi> p = new OdemeSekliPenceresi(this, masa, no, json::jInt(o["amount"]), simdiki);
-    p->exec();
+    Modal<OdemeSekliPenceresi> p(this, masa, no, json::jInt(o["amount"]), simdiki);
+    p.exec();
     // Closed meanwhile: nothing is booked or shown.
     if (!bekci || !p)
         return;

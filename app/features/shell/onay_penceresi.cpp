@@ -5,6 +5,7 @@
 #include "data/parcalar/onay_islemleri.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/modal.h"
 #include "features/shell/pin_beklemesi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
@@ -83,9 +84,9 @@ std::optional<QString> yetkiOnayi(QWidget* baglam, AppSettings* ayarlar, const Q
 {
     if (const auto hemen = hemenOnay(ayarlar, d, yetki, sebep, yoneticiGerek))
         return hemen;
-    OnayPenceresi pencere(d, *ayarlar, yetki, islem, sebep, yoneticiGerek, baglam);
+    Modal<OnayPenceresi> pencere(baglam, d, *ayarlar, yetki, islem, sebep, yoneticiGerek);
     pencere.exec();
-    return pencere.sonuc();
+    return pencere ? pencere->sonuc() : std::nullopt;
 }
 
 } // namespace onay_penceresi

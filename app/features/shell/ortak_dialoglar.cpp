@@ -1,5 +1,6 @@
 #include "features/shell/ortak_dialoglar.h"
 
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 
 #include <QLabel>
@@ -35,13 +36,13 @@ namespace widgets {
 
 bool onayIste(QWidget* baglam, const QString& soru, const QString& evet, const QString& hayir)
 {
-    OnayDialog d(baglam, soru, evet, hayir);
-    return d.exec() == QDialog::Accepted;
+    Modal<OnayDialog> d(baglam, soru, evet, hayir);
+    return d.kabul();
 }
 
 void uyariGoster(QWidget* baglam, const QString& baslik, const QString& metin)
 {
-    UyariDialog d(baglam, baslik, metin);
+    Modal<UyariDialog> d(baglam, baslik, metin);
     d.exec();
 }
 

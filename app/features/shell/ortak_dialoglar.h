@@ -41,6 +41,8 @@ private:
 
 namespace widgets {
 
+// The dialogs belong to the window of `baglam` (see modal.h); the answer is
+// yes only when `baglam` is still there afterwards.
 bool onayIste(QWidget* baglam, const QString& soru, const QString& evet = QStringLiteral("Evet"),
               const QString& hayir = QStringLiteral("Vazgeç"));
 void uyariGoster(QWidget* baglam, const QString& baslik, const QString& metin);

@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 
 #include <QPushButton>
@@ -81,11 +82,11 @@ std::optional<MasaOzeti> bosMasaSecPenceresi(QWidget* baglam, const QList<MasaOz
         widgets::bildir(baglam, QStringLiteral("Boş masa yok."));
         return std::nullopt;
     }
-    MasaSecDialog d(baglam, baslik, adaylar, &MasaSecDialog::bosMasaEtiketi,
-                    [&isaret](const MasaOzeti& m) { return MasaSecDialog::isaretliMi(m, isaret); });
+    Modal<MasaSecDialog> d(baglam, baslik, adaylar, &MasaSecDialog::bosMasaEtiketi,
+                           [&isaret](const MasaOzeti& m) { return MasaSecDialog::isaretliMi(m, isaret); });
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
-    return d.secilen();
+    return d->secilen();
 }
 
 std::optional<MasaOzeti> acikMasaSecPenceresi(QWidget* baglam, const QList<MasaOzeti>& gorunenMasalar,
@@ -97,10 +98,10 @@ std::optional<MasaOzeti> acikMasaSecPenceresi(QWidget* baglam, const QList<MasaO
                         QStringLiteral("Aktarılacak açık masa yok. Kalan yalnız açık bir masaya aktarılabilir."));
         return std::nullopt;
     }
-    MasaSecDialog d(baglam, QStringLiteral("Kalan hangi masaya aktarılsın?"), adaylar, &MasaSecDialog::acikMasaEtiketi);
+    Modal<MasaSecDialog> d(baglam, QStringLiteral("Kalan hangi masaya aktarılsın?"), adaylar, &MasaSecDialog::acikMasaEtiketi);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
-    return d.secilen();
+    return d->secilen();
 }
 
 } // namespace ortak

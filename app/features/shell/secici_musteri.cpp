@@ -1,6 +1,7 @@
 #include "features/shell/secici_musteri.h"
 
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -241,10 +242,10 @@ namespace ortak {
 
 std::optional<QString> musteriSecPenceresi(QWidget* baglam, MusteriKaynagi kaynak, const QString& baslik)
 {
-    MusteriSecDialog d(baglam, std::move(kaynak), baslik);
+    Modal<MusteriSecDialog> d(baglam, std::move(kaynak), baslik);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
-    return d.secilen();
+    return d->secilen();
 }
 
 } // namespace ortak

@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -281,10 +282,10 @@ std::optional<QList<std::pair<QString, qint64>>> siparisPenceresi(QWidget* bagla
                                                                    const QList<UrunOzeti>& urunler,
                                                                    const QStringList& kategoriler)
 {
-    SiparisSecDialog d(baglam, baslik, urunler, kategoriler);
-    if (d.exec() != QDialog::Accepted || d.sepet().bosMu())
+    Modal<SiparisSecDialog> d(baglam, baslik, urunler, kategoriler);
+    if (d.exec() != QDialog::Accepted || d->sepet().bosMu())
         return std::nullopt;
-    return d.sonuc();
+    return d->sonuc();
 }
 
 } // namespace ortak

@@ -2,6 +2,7 @@
 
 #include "core/saat.h"
 #include "features/shell/bicimler.h"
+#include "features/shell/modal.h"
 #include "features/shell/okunur_yazi.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -207,39 +208,36 @@ namespace ortak {
 std::optional<Tarih> tarihSaatSec(QWidget* baglam, const Tarih& ilk, const std::optional<Tarih>& enErken,
                                   const std::optional<Tarih>& enGec)
 {
-    QPointer<QWidget> bekci(baglam);
-    TarihSaatSecDialog d(baglam, ilk, enErken, enGec);
+    Modal<TarihSaatSecDialog> d(baglam, ilk, enErken, enGec);
     // A caller that went away while the picker was open gets nothing.
-    if (d.exec() != QDialog::Accepted || (baglam && !bekci))
+    if (!d.kabul())
         return std::nullopt;
-    return d.secilen();
+    return d->secilen();
 }
 
 std::optional<QDate> tarihSec(QWidget* baglam, const QDate& ilk, const QDate& enErken, const QDate& enGec)
 {
-    QPointer<QWidget> bekci(baglam);
-    TarihSecDialog d(baglam, ilk, enErken, enGec);
-    if (d.exec() != QDialog::Accepted || (baglam && !bekci))
+    Modal<TarihSecDialog> d(baglam, ilk, enErken, enGec);
+    if (!d.kabul())
         return std::nullopt;
-    return d.secilen();
+    return d->secilen();
 }
 
 std::optional<int> saatSec(QWidget* baglam, qint64 dakika)
 {
-    QPointer<QWidget> bekci(baglam);
     const qint64 m = ((dakika % 1440) + 1440) % 1440;
-    SaatSecDialog d(baglam, QStringLiteral("Saat seç"), int(m / 60), int(m % 60));
-    if (d.exec() != QDialog::Accepted || (baglam && !bekci))
+    Modal<SaatSecDialog> d(baglam, QStringLiteral("Saat seç"), int(m / 60), int(m % 60));
+    if (!d.kabul())
         return std::nullopt;
-    return d.secilen();
+    return d->secilen();
 }
 
 std::optional<Aralik> tarihSaatAraligiSec(QWidget* baglam, const Aralik& aralik)
 {
-    TarihSaatAraligiDialog d(baglam, aralik);
+    Modal<TarihSaatAraligiDialog> d(baglam, aralik);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
-    return d.aralik();
+    return d->aralik();
 }
 
 } // namespace ortak

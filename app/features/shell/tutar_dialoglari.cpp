@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -104,18 +105,18 @@ namespace ortak {
 std::optional<TutarSonucu> tutarPenceresi(QWidget* baglam, const QString& aciklama, const QString& baslik,
                                           const QString& onayEtiketi, const TutarPenceresi::Ayar& ayar)
 {
-    TutarPenceresi d(baglam, aciklama, baslik, onayEtiketi, ayar);
-    if (d.exec() != QDialog::Accepted)
+    Modal<TutarPenceresi> d(baglam, aciklama, baslik, onayEtiketi, ayar);
+    if (!d.kabul())
         return std::nullopt;
-    return d.sonuc();
+    return d->sonuc();
 }
 
 std::optional<qint64> adetPenceresi(QWidget* baglam, const QString& baslik, int baslangic, const QString& etiket)
 {
-    AdetPenceresi d(baglam, baslik, baslangic, etiket);
-    if (d.exec() != QDialog::Accepted || !d.adet() || *d.adet() <= 0)
+    Modal<AdetPenceresi> d(baglam, baslik, baslangic, etiket);
+    if (!d.kabul() || !d->adet() || *d->adet() <= 0)
         return std::nullopt;
-    return d.adet();
+    return d->adet();
 }
 
 } // namespace ortak

@@ -76,6 +76,8 @@ private:
 
 namespace ortak {
 
+// The dialogs belong to the window of `baglam` (see modal.h); none when
+// cancelled, or when `baglam` went away meanwhile.
 std::optional<TutarSonucu> tutarPenceresi(QWidget* baglam, const QString& aciklama, const QString& baslik,
                                           const QString& onayEtiketi, const TutarPenceresi::Ayar& ayar = {});
 std::optional<qint64> adetPenceresi(QWidget* baglam, const QString& baslik, int baslangic = 1,

@@ -7,6 +7,7 @@
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/tema.h"
 #include "platform/adres_ac.h"
 
@@ -65,21 +66,27 @@ void aciciAyarla(std::function<bool(const QString&)> yeni)
 }
 
 std::optional<QString> whatsappMesajiAc(QWidget* baglam, const QString& baslik, const QString& mesaj,
-                                        const QString& telefon)
+                                        const QString& telefon, const std::function<std::optional<QString>()>& gitti)
 {
     QPointer<QWidget> gozcu(baglam);
-    WhatsappPenceresi pencere(baglam, baslik, mesaj, telefon);
+    Modal<WhatsappPenceresi> pencere(baglam, baslik, mesaj, telefon);
     if (pencere.exec() != QDialog::Accepted)
         return std::nullopt;
-    const auto numara = whatsappNumarasi(pencere.telefon());
+    // What the message was about may have gone while the dialog was open.
+    if (const auto neden = gitti ? gitti() : std::nullopt) {
+        pencere.gitti(*neden);
+        return std::nullopt;
+    }
+    const QString yazilan = pencere->telefon();
+    const auto numara = whatsappNumarasi(yazilan);
     if (!numara)
         return std::nullopt;
-    if (!baglantiAc(whatsappAdresi(*numara, pencere.mesaj().trimmed()))) {
+    if (!baglantiAc(whatsappAdresi(*numara, pencere->mesaj().trimmed()))) {
         if (gozcu && gozcu->isVisible())
             widgets::bildir(gozcu, u"WhatsApp açılamadı. İnternet bağlantısını kontrol et."_s);
         return std::nullopt;
     }
-    return pencere.telefon().trimmed();
+    return yazilan.trimmed();
 }
 
 QString bekleyenMesaji(const DareStore& d, const Bekleyen& b)
@@ -104,9 +111,18 @@ QString bekleyenTelefonu(const DareStore& d, const Bekleyen& b)
 
 void bekleyeneHaberVer(QWidget* baglam, DareStore& d, const Bekleyen& b)
 {
+    // The row or page that asks may be dropped while the dialog is open (the
+    // guest left or was seated elsewhere): the answer is checked against the
+    // waiting list as it is then.
     const QString id = b.id;
-    if (const auto telefon = whatsappMesajiAc(baglam, b.ad + u" · masan hazır"_s, bekleyenMesaji(d, b),
-                                              bekleyenTelefonu(d, b)))
+    const QString ad = b.ad;
+    const auto gitti = [&d, id, ad]() -> std::optional<QString> {
+        if (SalonIslemleri::bekleyen(d, id))
+            return std::nullopt;
+        return ad + u" artık sırada değil; haber verilmedi."_s;
+    };
+    if (const auto telefon = whatsappMesajiAc(baglam, ad + u" · masan hazır"_s, bekleyenMesaji(d, b),
+                                              bekleyenTelefonu(d, b), gitti))
         SalonIslemleri::bekleyeneHaberVerildi(d, id, *telefon);
 }
 

@@ -28,10 +28,13 @@ QString whatsappAdresi(const QString& numara, const QString& mesaj);
 bool baglantiAc(const QString& adres);
 void aciciAyarla(std::function<bool(const QString&)> acici);
 
-// The dialog, then the opening. The phone as finally typed (trimmed) when
-// WhatsApp was opened; nothing otherwise.
+// The dialog (held by the window of `baglam`), then the opening. The phone
+// as finally typed (trimmed) when WhatsApp was opened; nothing otherwise.
+// `gitti`, asked when the dialog is accepted, gives a notice when what the
+// message is about has gone meanwhile: then nothing is opened.
 std::optional<QString> whatsappMesajiAc(QWidget* baglam, const QString& baslik, const QString& mesaj,
-                                        const QString& telefon);
+                                        const QString& telefon,
+                                        const std::function<std::optional<QString>()>& gitti = {});
 
 // The waiting-list message: the settings' template with "{ad}" and
 // "{isletme}" filled in ("salonumuz" for a venue without a name).

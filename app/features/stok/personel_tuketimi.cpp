@@ -6,6 +6,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/modal.h"
 #include "features/shell/pin_beklemesi.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
@@ -404,11 +405,9 @@ namespace personel_tuketimi {
 void personelTuketimiAc(QWidget* baglam, DareStore& d, AppSettings& a)
 {
     QPointer<QWidget> gozcu(baglam);
-    QPointer<PersonelTuketimiPenceresi> p =
-        new PersonelTuketimiPenceresi(baglam ? baglam->window() : nullptr, d, a);
-    p->exec();
+    Modal<PersonelTuketimiPenceresi> p(baglam, d, a);
+    p.exec();
     const std::optional<PersonelTuketimiSonucu> sonuc = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!gozcu || !sonuc || sonuc->sepet.isEmpty())
         return;
     // Only what was booked: a product deleted while the dialog was open

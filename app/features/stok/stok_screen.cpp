@@ -5,6 +5,7 @@
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/stok_islemleri.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/tutar_dialoglari.h"
@@ -207,10 +208,9 @@ void StokScreen::_duzenle(const std::optional<Product>& urun, const QString& bar
     const bool fiyat = _fiyatYetkisi() || (!urun && stok);
     QPointer<StokScreen> gozcu(this);
     // The window holds the dialog: the shell may drop the screen meanwhile.
-    QPointer<UrunPenceresi> p = new UrunPenceresi(window(), _d, urun, barkod, stok, fiyat);
-    p->exec();
+    Modal<UrunPenceresi> p(this, _d, urun, barkod, stok, fiyat);
+    p.exec();
     const std::optional<Product> sonuc = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!gozcu || !sonuc)
         return;
     if (const auto ret = StokIslemleri::urunKaydet(_d, *sonuc))
@@ -222,10 +222,9 @@ void StokScreen::_duzenle(const std::optional<Product>& urun, const QString& bar
 void StokScreen::_giris(const std::optional<Product>& urun)
 {
     QPointer<StokScreen> gozcu(this);
-    QPointer<StokGirisPenceresi> p = new StokGirisPenceresi(window(), _d, urun);
-    p->exec();
+    Modal<StokGirisPenceresi> p(this, _d, urun);
+    p.exec();
     const std::optional<StokGirisi> sonuc = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!gozcu || !sonuc)
         return;
     if (const auto ret = StokIslemleri::stokGirisi(_d, sonuc->urunId, sonuc->adet, sonuc->not_, sonuc->birimMaliyet)) {
@@ -254,10 +253,9 @@ void StokScreen::_fire(const Product& urun)
 void StokScreen::_sayim()
 {
     QPointer<StokScreen> gozcu(this);
-    QPointer<SayimPenceresi> p = new SayimPenceresi(window(), _d);
-    p->exec();
+    Modal<SayimPenceresi> p(this, _d);
+    p.exec();
     const auto sonuc = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!gozcu || !sonuc || sonuc->isEmpty())
         return;
     const SayimKaydi k = StokIslemleri::sayimKaydet(_d, *sonuc);
@@ -267,7 +265,6 @@ void StokScreen::_sayim()
 
 void StokScreen::_sayimDetay(const SayimKaydi& sayim)
 {
-    QPointer<SayimDetayPenceresi> p = new SayimDetayPenceresi(window(), sayim);
-    p->exec();
-    delete p;
+    Modal<SayimDetayPenceresi> p(this, sayim);
+    p.exec();
 }

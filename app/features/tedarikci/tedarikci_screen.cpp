@@ -9,6 +9,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
@@ -588,8 +589,17 @@ QWidget* TedarikciScreen::siparisSekmesi()
             for (const auto& [id, n] : siparisAdetleri())
                 m.insert(id, n);
             const QString metin = ti::siparisMetni(_d, tid, m);
-            // The window holds the dialog: the screen may go while it is open.
-            sonra([this, baslik, metin, tel] { whatsapp::whatsappMesajiAc(window(), baslik, metin, tel); });
+            // The window holds the dialog: the screen may go while it is open,
+            // and the supplier may be removed meanwhile.
+            sonra([this, tid, baslik, metin, tel] {
+                DareStore& d = _d;
+                whatsapp::whatsappMesajiAc(window(), baslik, metin, tel, [&d, tid]() -> std::optional<QString> {
+                    const auto t = ti::tedarikci(d, tid);
+                    if (t && t->aktif)
+                        return std::nullopt;
+                    return u"Tedarikçi artık kayıtlı değil; sipariş gönderilmedi."_s;
+                });
+            });
         });
         alt->addWidget(wa);
         _toplamDugmeleri << wa;
@@ -753,10 +763,9 @@ void TedarikciScreen::teslimAl(const QString& siparisId)
     // The window, not the screen, holds the dialog: the shell may drop the
     // screen while it is open, and then its answer is dropped too.
     QPointer<TedarikciScreen> bekci(this);
-    QPointer<TeslimAlPenceresi> p = new TeslimAlPenceresi(_d, *it, window());
-    const bool tamam = p->exec() == QDialog::Accepted;
+    Modal<TeslimAlPenceresi> p(this, _d, *it);
+    const bool tamam = p.exec() == QDialog::Accepted;
     const std::optional<QMap<QString, qint64>> gelen = p && tamam ? std::optional(p->gelen()) : std::nullopt;
-    delete p;
     if (!bekci || !gelen)
         return;
     const auto red = ti::siparisTeslimAl(_d, siparisId, *gelen);
@@ -842,10 +851,9 @@ QWidget* TedarikciScreen::listeSekmesi()
 void TedarikciScreen::duzenle(const std::optional<Tedarikci>& t)
 {
     QPointer<TedarikciScreen> bekci(this);
-    QPointer<TedarikciPenceresi> p = new TedarikciPenceresi(_d, t, window());
-    p->exec();
+    Modal<TedarikciPenceresi> p(this, _d, t);
+    p.exec();
     const std::optional<Tedarikci> s = p ? p->sonuc() : std::nullopt;
-    delete p;
     if (!bekci || !s)
         return;
     if (s->id == TedarikciPenceresi::silIstegi) {

@@ -7,6 +7,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -434,17 +435,17 @@ QWidget* TurnuvaScreen::_katilimcilar(const Turnuva& t)
 void TurnuvaScreen::_duzenle(const std::optional<Turnuva>& t)
 {
     QPointer<TurnuvaScreen> g(this);
-    TurnuvaPenceresi p(window(), _d, t);
+    Modal<TurnuvaPenceresi> p(this, _d, t);
     p.exec();
-    if (!g || p.sonuc() == TurnuvaPenceresi::Sonuc::vazgec)
+    if (!g || !p || p->sonuc() == TurnuvaPenceresi::Sonuc::vazgec)
         return;
-    const Turnuva girilen = p.turnuva();
+    const Turnuva girilen = p->turnuva();
     // What changed meanwhile (a participant, a result) stays: only the
     // dialog's own fields are taken.
     std::optional<Turnuva> kayit = t ? SalonIslemleri::turnuva(_d, t->id) : std::nullopt;
     if (t && !kayit)
         return;
-    if (p.sonuc() == TurnuvaPenceresi::Sonuc::iptal) {
+    if (p->sonuc() == TurnuvaPenceresi::Sonuc::iptal) {
         kayit->durum = TurnuvaDurumu::iptal;
         SalonIslemleri::turnuvaKaydet(_d, *kayit);
         return;
@@ -468,18 +469,18 @@ void TurnuvaScreen::_duzenle(const std::optional<Turnuva>& t)
 void TurnuvaScreen::_katilimciEkle(const Turnuva& t)
 {
     QPointer<TurnuvaScreen> g(this);
-    KatilimciPenceresi p(window(), _d, t);
+    Modal<KatilimciPenceresi> p(this, _d, t);
     if (p.exec() != QDialog::Accepted || !g)
         return;
-    if (const auto red = SalonIslemleri::katilimciEkle(_d, t.id, p.ad(), p.musteriId(), p.telefon(), p.odeme()))
+    if (const auto red = SalonIslemleri::katilimciEkle(_d, t.id, p->ad(), p->musteriId(), p->telefon(), p->odeme()))
         widgets::bildir(this, *red);
 }
 
 std::optional<PayMethod> TurnuvaScreen::_yontemSor(const Turnuva& t, const Katilimci& k)
 {
-    YontemSorPenceresi p(window(), k.ad + u" · "_s + money::formatTl(t.ucret));
+    Modal<YontemSorPenceresi> p(this, k.ad + u" · "_s + money::formatTl(t.ucret));
     p.exec();
-    return p.secilen();
+    return p ? p->secilen() : std::nullopt;
 }
 
 void TurnuvaScreen::_odedi(const Turnuva& t, const Katilimci& k)
@@ -522,10 +523,10 @@ void TurnuvaScreen::_skorGir(const QString& turnuvaId, qsizetype tur, qsizetype 
     if (!a || !b || !fikstur::oynanabilir(t, e))
         return;
     QPointer<TurnuvaScreen> g(this);
-    SkorPenceresi p(window(), *a, *b, e);
-    if (p.exec() != QDialog::Accepted || !g || !p.kazanan())
+    Modal<SkorPenceresi> p(this, *a, *b, e);
+    if (p.exec() != QDialog::Accepted || !g || !p->kazanan())
         return;
-    SalonIslemleri::macSonucu(_d, turnuvaId, tur, mac, p.kazanan(), p.skor());
+    SalonIslemleri::macSonucu(_d, turnuvaId, tur, mac, p->kazanan(), p->skor());
 }
 
 void TurnuvaScreen::_odulVer(const Turnuva& t)

@@ -4,6 +4,7 @@
 #include "data/dare_store.h"
 #include "data/parcalar/vardiya_islemleri.h"
 #include "features/shell/bicimler.h"
+#include "features/shell/modal.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -126,14 +127,13 @@ void HucrePenceresi::gunDokun(int gun)
 
 void HucrePenceresi::saatSec(bool basMi)
 {
-    QPointer<HucrePenceresi> gozcu(this);
-    SaatSecPenceresi p(this, basMi ? u"Başlangıç"_s : u"Bitiş"_s, basMi ? _bas : _bit);
-    if (p.exec() != QDialog::Accepted || !gozcu)
+    Modal<SaatSecPenceresi> p(this, basMi ? u"Başlangıç"_s : u"Bitiş"_s, basMi ? _bas : _bit);
+    if (!p.kabul())
         return;
     if (basMi)
-        basAyarla(p.dakika());
+        basAyarla(p->dakika());
     else
-        bitAyarla(p.dakika());
+        bitAyarla(p->dakika());
 }
 
 void HucrePenceresi::guncelle()
@@ -301,23 +301,22 @@ void PlanSekmesi::_hucreDuzenle(const Kullanici& k, int gun)
             mevcut.append(s);
     const int bas = mevcut.isEmpty() ? 600 : int(mevcut.first().bas);
     const int bit = mevcut.isEmpty() ? 1080 : int(mevcut.first().bit);
-    QPointer<PlanSekmesi> gozcu(this);
-    HucrePenceresi p(window(), k.ad, gun, bas, bit, !mevcut.isEmpty());
-    if (p.exec() != QDialog::Accepted || !gozcu || p.sonuc() == HucrePenceresi::Sonuc::vazgec)
+    Modal<HucrePenceresi> p(this, k.ad, gun, bas, bit, !mevcut.isEmpty());
+    if (!p.kabul() || p->sonuc() == HucrePenceresi::Sonuc::vazgec)
         return;
     QList<VardiyaSatiri> yeni;
-    const QList<int> gunler = p.sonuc() == HucrePenceresi::Sonuc::kaldir ? QList<int>{gun} : p.gunler();
+    const QList<int> gunler = p->sonuc() == HucrePenceresi::Sonuc::kaldir ? QList<int>{gun} : p->gunler();
     for (const VardiyaSatiri& s : _d.vardiyaPlani)
         if (!(s.kullanici == anahtar && gunler.contains(int(s.gun))))
             yeni.append(s);
-    if (p.sonuc() == HucrePenceresi::Sonuc::kaydet) {
+    if (p->sonuc() == HucrePenceresi::Sonuc::kaydet) {
         for (const int g : gunler) {
             VardiyaSatiri s;
             s.id = _d.yeniId(u"v"_s);
             s.kullanici = anahtar;
             s.gun = g;
-            s.bas = p.bas();
-            s.bit = p.bit();
+            s.bas = p->bas();
+            s.bit = p->bit();
             yeni.append(s);
         }
     }

@@ -16,6 +16,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/secici_musteri.h"
@@ -470,27 +471,28 @@ QWidget* VeresiyeScreen::_detay(const Musteri& m)
 
 void VeresiyeScreen::_tahsilat(const Musteri& m)
 {
-    QPointer<VeresiyeScreen> bekci(this);
-    TahsilatPenceresi p(this, m.ad, mi::bakiye(_d, m.id));
-    const bool tamam = p.exec() == QDialog::Accepted;
-    if (!bekci || !tamam)
+    Modal<TahsilatPenceresi> p(this, m.ad, mi::bakiye(_d, m.id));
+    if (!p.kabul())
         return;
-    if (const auto red = mi::tahsilatAl(_d, m.id, p.tutar(), p.yontem(), p.not_())) {
+    if (const auto red = mi::tahsilatAl(_d, m.id, p->tutar(), p->yontem(), p->not_())) {
         widgets::bildir(this, *red);
         return;
     }
-    widgets::bildir(this, money::formatTl(p.tutar()) + u" tahsil edildi. Kalan borç "_s +
+    widgets::bildir(this, money::formatTl(p->tutar()) + u" tahsil edildi. Kalan borç "_s +
                               money::formatTl(mi::bakiye(_d, m.id)) + u"."_s);
 }
 
 void VeresiyeScreen::_musteriDuzenle(const Musteri& m)
 {
-    QPointer<VeresiyeScreen> bekci(this);
-    VeresiyeMusteriPenceresi p(this, m, _a.secili.rol == Rol::yonetici);
-    const bool tamam = p.exec() == QDialog::Accepted;
-    if (!bekci || !tamam)
+    Modal<VeresiyeMusteriPenceresi> p(this, m, _a.secili.rol == Rol::yonetici);
+    if (!p.kabul())
         return;
-    const Musteri kayit = p.kayit();
+    // A customer removed meanwhile is not brought back by an old form.
+    if (!mi::musteri(_d, m.id)) {
+        p.gitti(m.ad + u" artık kayıtlı değil; değişiklik kaydedilmedi."_s);
+        return;
+    }
+    const Musteri kayit = p->kayit();
     if (kayit.ad.isEmpty()) {
         widgets::bildir(this, u"Ad boş olamaz."_s);
         return;

@@ -61,6 +61,7 @@
 #include "features/turnuva/turnuva_screen.h"
 #include "features/vardiya/vardiya_screen.h"
 #include "features/pc_kontrol/pc_kontrol_screen.h"
+#include "features/shell/modal.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -534,7 +535,7 @@ void AppShell::calistir(DareIs is)
         return;
     case DareIs::temaDegistir: _a.temaDegistir(); return;
     case DareIs::kisayolAyarlari: {
-        KisayolPenceresi p(_a.kisayollar, _a.secili.ad, this);
+        Modal<KisayolPenceresi> p(this, _a.kisayollar, _a.secili.ad);
         p.exec();
         return;
     }
@@ -584,11 +585,11 @@ void AppShell::sureAc()
     else if (_a.paket == Paket::ps || _a.paket == Paket::poolPs || _a.paket == Paket::psNet || _a.paket == Paket::multi)
         baslik = u"Hangi PS?"_s;
     QPointer<AppShell> gozcu(this);
-    MasaSecDialog p(this, baslik, adaylar, [](const MasaOzeti& m) { return m.ad + u" · "_s + m.tur; });
+    Modal<MasaSecDialog> p(this, baslik, adaylar, [](const MasaOzeti& m) { return m.ad + u" · "_s + m.tur; });
     p.exec();
-    if (!gozcu || !p.secilen() || !isVisible())
+    if (!gozcu || !p || !p->secilen() || !isVisible())
         return;
-    const QString id = p.secilen()->id;
+    const QString id = p->secilen()->id;
     if (const Station* s = _d.stationById(id); s && SureAcDialog::ac(this, _d, *s) && gozcu)
         // The cashier goes on from the console just opened: Enter opens its bill.
         if (DareScreen* z = zemin())
@@ -603,12 +604,12 @@ void AppShell::masaAktar()
         return;
     }
     QPointer<AppShell> gozcu(this);
-    MasaSecDialog p(this, u"Hangi masa aktarılacak?"_s, adaylar,
-                    [](const MasaOzeti& m) { return m.ad + u" · "_s + m.alan; });
+    Modal<MasaSecDialog> p(this, u"Hangi masa aktarılacak?"_s, adaylar,
+                           [](const MasaOzeti& m) { return m.ad + u" · "_s + m.alan; });
     p.exec();
-    if (!gozcu || !p.secilen() || !isVisible())
+    if (!gozcu || !p || !p->secilen() || !isVisible())
         return;
-    if (const Station* s = _d.stationById(p.secilen()->id))
+    if (const Station* s = _d.stationById(p->secilen()->id))
         MasaAktarDialog::ac(this, _d, *s);
 }
 

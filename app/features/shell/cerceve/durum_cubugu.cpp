@@ -10,6 +10,7 @@
 #include "features/baslangic/baslangic.h"
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/okunur_yazi.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -419,9 +420,9 @@ void DurumCubugu::yenidenGiris()
     QPointer<DurumCubugu> gozcu(this);
     std::optional<QString> sifre;
     {
-        YenidenGirisDialog p(this, b->eposta);
+        Modal<YenidenGirisDialog> p(this, b->eposta);
         p.exec();
-        sifre = p.cevap();
+        sifre = p ? p->cevap() : std::nullopt;
     }
     if (!gozcu || !sifre || sifre->isEmpty() || !isVisible())
         return;

@@ -62,10 +62,12 @@ protected:
             const QStringList kesik = goruntu::kaydirmaKesikleri(menu);
             EXPECT_TRUE(kesik.isEmpty()) << ad.toStdString() << ":\n  " << kesik.join(u"\n  "_s).toStdString();
         }
-        for (const MenuSatirDugmesi* m : w->findChildren<MenuSatirDugmesi*>())
-            if (m->isVisible())
+        for (const MenuSatirDugmesi* m : w->findChildren<MenuSatirDugmesi*>()) {
+            if (m->isVisible()) {
                 EXPECT_TRUE(m->yazisiSigar()) << ad.toStdString() << ": " << m->text().toStdString() << " in "
                                               << m->width();
+            }
+        }
     }
 
     // The window as the program shows it: title bar on top, shell below.

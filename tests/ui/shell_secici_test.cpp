@@ -287,7 +287,7 @@ TEST(ShellSecici, EveryPickerWorksFromTheKeyboard)
         QString beklenen;
     };
     const QList<Vaka> vakalar{
-        {"customer: one match left, Enter", &musteri, {metin("Ayş"), tus(Qt::Key_Return)}, u"m2"_s},
+        {"customer: one match left, Enter", &musteri, {metin("Ay"), tus(Qt::Key_Return)}, u"m2"_s},
         {"customer: Down twice, Enter", &musteri, {tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Return)},
          u"m2"_s},
         {"customer: Down, Down, Up, keypad Enter", &musteri,

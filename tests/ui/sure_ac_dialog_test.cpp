@@ -86,8 +86,8 @@ TEST_F(SureAcDialogTest, StartingValues)
         // The preview and the opening use the minutes asked for.
         EXPECT_EQ(p->degerler().planDakika, v.sure);
         // The title bar says what the heading says, not the program's name.
-        EXPECT_FALSE(yazi(*p, u"sureAcBasligi"_s).isEmpty());
-        EXPECT_EQ(p->windowTitle(), yazi(*p, u"sureAcBasligi"_s));
+        EXPECT_FALSE(p->baslikYazisi().isEmpty());
+        EXPECT_EQ(p->windowTitle(), p->baslikYazisi());
     }
 }
 

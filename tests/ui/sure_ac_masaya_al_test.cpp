@@ -48,15 +48,15 @@ TEST_F(SureAcMasayaAl, WishOrderAndStars)
         {"",
          {u"PS 1"_s, u"VIP 1"_s, u"PC 01"_s, u"Sim 1"_s, u"Masa 1"_s, u"Masa 3"_s, u"Masa 4"_s, u"Masa 5"_s},
          {u"PS 1"_s, u"VIP 1"_s, u"PC 01"_s, u"Sim 1"_s, u"Masa 1"_s, u"Masa 3"_s, u"Masa 4"_s, u"Masa 5"_s},
-         {u"ANA SALON"_s, u"VIP"_s, u"NET"_s, u"SIM"_s, u"BILARDO"_s}},
+         {u"ANA SALON"_s, u"VIP"_s, u"NET"_s, u"SİM"_s, u"BİLARDO"_s}},
         {"Pool",
          {u"Masa 1"_s, u"PS 1"_s, u"VIP 1"_s, u"PC 01"_s, u"Sim 1"_s, u"Masa 3"_s, u"Masa 4"_s, u"Masa 5"_s},
          {u"Masa 1*"_s, u"Masa 3"_s, u"Masa 4"_s, u"Masa 5"_s, u"PS 1"_s, u"VIP 1"_s, u"PC 01"_s, u"Sim 1"_s},
-         {u"BILARDO"_s, u"ANA SALON"_s, u"VIP"_s, u"NET"_s, u"SIM"_s}},
+         {u"BİLARDO"_s, u"ANA SALON"_s, u"VIP"_s, u"NET"_s, u"SİM"_s}},
         {"Bilardo",
          {u"Masa 1"_s, u"Masa 3"_s, u"Masa 4"_s, u"Masa 5"_s, u"PS 1"_s, u"VIP 1"_s, u"PC 01"_s, u"Sim 1"_s},
          {u"Masa 1*"_s, u"Masa 3*"_s, u"Masa 4*"_s, u"Masa 5*"_s, u"PS 1"_s, u"VIP 1"_s, u"PC 01"_s, u"Sim 1"_s},
-         {u"BILARDO"_s, u"ANA SALON"_s, u"VIP"_s, u"NET"_s, u"SIM"_s}},
+         {u"BİLARDO"_s, u"ANA SALON"_s, u"VIP"_s, u"NET"_s, u"SİM"_s}},
     };
     for (const Vaka& v : vakalar) {
         SCOPED_TRACE(v.tercih);

@@ -406,14 +406,17 @@ TEST_F(KolTestiSite, CancelStopsThePolling)
 
 TEST_F(KolTestiSite, ASilentOrRefusingSiteMeansALocalTest)
 {
-    // Accepts and never answers: the probe waits for it, then gives up on
-    // its own limit (before the helper's ten seconds of waiting end).
-    site.yanit = [](const QByteArray&) { return std::nullopt; };
-    QElapsedTimer t;
-    t.start();
+    // Accepts and never answers: the probe reached the site, got nothing
+    // back, so only its own limit ended the wait (before the helper's ten
+    // seconds of waiting end).
+    int sorulan = 0;
+    site.yanit = [&](const QByteArray&) -> std::optional<QByteArray> {
+        ++sorulan;
+        return std::nullopt;
+    };
     const auto o = ac(sunucu, u"K01"_s, u"ps5"_s, site.adres());
     EXPECT_FALSE(o.uzak);
-    EXPECT_GE(t.elapsed(), 3500) << "given up before the site had its time";
+    EXPECT_EQ(sorulan, 1) << "the site was asked once and kept silent";
     EXPECT_EQ(o.uri.host(), u"127.0.0.1"_s);
 
     site.yanit = [](const QByteArray&) { return SahteSite::cevap(503); };

@@ -16,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
@@ -295,6 +299,54 @@ TEST_F(HttpSiniriTest, OutOfDescriptorsTheServerRestsAndComesBack)
     const QByteArray c = cevap(*s);
     EXPECT_TRUE(c.startsWith("HTTP/1.1 200 ")) << c.toStdString();
     EXPECT_EQ(bildirimler.size(), 1);
+}
+
+// A flood larger than a short listening queue: while the window's thread is
+// busy, the system keeps the connections that arrive in the port's queue. A
+// connection the full queue drops is tried again by its peer only a second
+// or more later, which is what kept a paired register waiting behind a
+// flood; so every one of these must be in the queue at once.
+TEST_F(HttpSiniriTest, WhileTheLoopIsBusyAFloodWaitsInTheListeningQueueNotDropped)
+{
+    constexpr int kac = 3000;
+    QFile tavan(u"/proc/sys/net/core/somaxconn"_s);
+    if (tavan.open(QIODevice::ReadOnly) && tavan.readAll().trimmed().toInt() < kac)
+        GTEST_SKIP() << "the system caps listening queues below " << kac;
+    rlimit r{};
+    getrlimit(RLIMIT_NOFILE, &r);
+    if (r.rlim_max != RLIM_INFINITY && r.rlim_max < rlim_t(kac + 256))
+        GTEST_SKIP() << "descriptor limit too low for the flood";
+    const TaniticiTavani sinir(rlim_t(kac + 256));
+    DoluTanitici soketler;
+    sockaddr_in hedef{};
+    hedef.sin_family = AF_INET;
+    hedef.sin_port = htons(sunucu.port());
+    hedef.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> bekleyen;
+    for (int i = 0; i < kac; ++i) {
+        const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(s, 0);
+        soketler.push_back(s);
+        (void)::connect(s, reinterpret_cast<const sockaddr*>(&hedef), sizeof hedef);
+        bekleyen.push_back({s, POLLOUT, 0});
+    }
+    // No turn of the loop in between: nothing is accepted. A handshake on
+    // loopback is done within microseconds; a dropped one is tried again
+    // only after a second, so 800 ms tell the two apart.
+    int kurulan = 0;
+    for (int tur = 0; tur < 16 && !bekleyen.empty(); ++tur) {
+        ::poll(bekleyen.data(), bekleyen.size(), 50);
+        std::erase_if(bekleyen, [&](const pollfd& p) {
+            if (!(p.revents & (POLLOUT | POLLERR | POLLHUP)))
+                return false;
+            int hata = 0;
+            socklen_t n = sizeof hata;
+            ::getsockopt(p.fd, SOL_SOCKET, SO_ERROR, &hata, &n);
+            kurulan += hata == 0 ? 1 : 0;
+            return true;
+        });
+    }
+    EXPECT_EQ(kurulan, kac);
 }
 
 } // namespace

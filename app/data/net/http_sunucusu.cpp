@@ -243,8 +243,10 @@ Sunucu::Sunucu(const Sinirlar& sinir, QObject* parent)
     qRegisterMetaType<QWebSocket*>();
     // A long listening queue: when a flood fills a short one, the system
     // drops a new peer's connection attempt and the peer tries again only
-    // a second or more later, a paired register's request among them.
-    _tcp->setListenBacklogSize(1024);
+    // a second or more later, a paired register's request among them. A
+    // queued connection costs the system a little memory, no descriptor;
+    // the system may cut the length to its own ceiling (4096 on Linux).
+    _tcp->setListenBacklogSize(4096);
     _dinlenme->setSingleShot(true);
     connect(_dinlenme, &QTimer::timeout, this, [this] {
         if (_tcp->isListening())

@@ -563,4 +563,29 @@ TEST_F(PsSalonuGunu, AJobOpenedOverTheDayEndTakesTheFocus)
     ASSERT_TRUE(yanit->bitti());
     EXPECT_TRUE(yuzluk->text().isEmpty()) << yuzluk->text().toStdString();
     EXPECT_EQ(n->toplamKurus(), 0);
+
+    // The window active again (the window manager's part), the count has
+    // its box back. Then the whole job by keys: Enter picks the console,
+    // and the session dialog that follows has the keyboard in its turn.
+    kabuk->window()->activateWindow();
+    isle();
+    EXPECT_EQ(QApplication::focusWidget(), yuzluk) << odakAdi().toStdString();
+    QString oturumda;
+    yanit->sonra<MasaSecDialog>([](MasaSecDialog* p) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w && p->isAncestorOf(w) ? w : p, Qt::Key_Return);
+    });
+    yanit->sonra<SureAcDialog>([&oturumda](SureAcDialog* p) {
+        QWidget* w = QApplication::focusWidget();
+        oturumda = w ? QString::fromUtf8(w->metaObject()->className()) + u'#' + w->objectName() : u"yok"_s;
+        EXPECT_TRUE(w && p->isAncestorOf(w)) << oturumda.toStdString();
+        QTest::keyClicks(w ? w : p, u"8690001"_s);
+        p->reject();
+    });
+    tus(Qt::Key_F2);
+    isle();
+    ASSERT_TRUE(yanit->bitti());
+    EXPECT_FALSE(oturumda.isEmpty());
+    EXPECT_TRUE(yuzluk->text().isEmpty()) << yuzluk->text().toStdString();
+    EXPECT_EQ(n->toplamKurus(), 0);
 }

@@ -443,6 +443,21 @@ TEST_F(MusterilerEkranTest, CustomerDialogSaves)
     e->_duzenle(kayit);
     bekle();
     EXPECT_EQ(mi::musteri(*d, u"m9"_s)->uyeSifreOzet, u"abc");
+
+    // The customer gone from the store while his form is open (a backup
+    // restored meanwhile): the old form does not bring him back.
+    dialogdaYap<MusteriFormPenceresi>([this](MusteriFormPenceresi* p) {
+        for (qsizetype i = 0; i < d->musteriler.size(); ++i)
+            if (d->musteriler[i].id == u"m9"_s)
+                d->musteriler.sil(i);
+        kutuyaYaz(p->telefonKutusu(), u"0555 000"_s);
+        p->kaydetDugmesi()->click();
+    });
+    e->_duzenle(kayit);
+    bekle();
+    EXPECT_FALSE(mi::musteri(*d, u"m9"_s));
+    EXPECT_TRUE(bildirimler(e.get()).contains(u"Oya artık kayıtlı değil; değişiklik kaydedilmedi."_s))
+        << bildirimler(e.get()).join(u" | "_s).toStdString();
 }
 
 TEST_F(MusterilerEkranTest, TheArrowKeysChooseACustomerInTheList)

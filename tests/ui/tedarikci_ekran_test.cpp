@@ -419,6 +419,18 @@ TEST_F(TedarikciEkrani, ChoosingAnotherSupplierDropsEditsAndWhatsappCarriesTheTe
     tikla(u"whatsapp"_s);
     bekle();
     EXPECT_TRUE(acilan.startsWith(u"https://wa.me/905321112233"_s)) << acilan.toStdString();
+
+    // The supplier removed (from another register) while the message waits
+    // for its button: nothing is sent, and the cashier is told why.
+    acilan.clear();
+    cevapla<WhatsappPenceresi>([this](WhatsappPenceresi* p) {
+        ti::tedarikciSil(*d, u"t2"_s);
+        p->acDugmesi()->click();
+    });
+    tikla(u"whatsapp"_s);
+    bekle();
+    EXPECT_TRUE(acilan.isEmpty()) << acilan.toStdString();
+    EXPECT_EQ(bildirim(), u"Tedarikçi artık kayıtlı değil; sipariş gönderilmedi."_s);
 }
 
 TEST_F(TedarikciEkrani, ReceivingShortAndOverAndAClosedOrderRefused)

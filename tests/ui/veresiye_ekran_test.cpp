@@ -373,6 +373,19 @@ TEST_F(VeresiyeEkranTest, EditingKeepsWhatTheDialogDoesNotShow)
     EXPECT_EQ(k.uyeSifreOzet, u"ozet");
     EXPECT_EQ(k.uygulamaUid, u"wuz-1");
     EXPECT_EQ(e->secili(), u"m1");
+
+    // The customer gone from the store while the form is open (a backup
+    // restored meanwhile): the old form does not bring her back.
+    dialogdaYap<VeresiyeMusteriPenceresi>([this](VeresiyeMusteriPenceresi* p) {
+        d->musteriler.sil(0);
+        kutuyaYaz(p->notKutusu(), u"Pazartesi öder"_s);
+        p->kaydetDugmesi()->click();
+    });
+    e->_musteriDuzenle(k);
+    bekle();
+    EXPECT_FALSE(mi::musteri(*d, u"m1"_s));
+    EXPECT_TRUE(bildirimler(e.get()).contains(u"Ayşe Kaya artık kayıtlı değil; değişiklik kaydedilmedi."_s))
+        << bildirimler(e.get()).join(u" | "_s).toStdString();
 }
 
 TEST_F(VeresiyeEkranTest, PickingACustomerWithoutDebtShowsItUnderAll)

@@ -14,8 +14,10 @@
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +51,24 @@ TEST_P(HesapKasaCizim, TheEndOfABill)
         verilen->setFocus();
         QTest::keyClicks(verilen, u"500"_s);
         isle();
+        // The change to hand back is in view as soon as the amount is typed,
+        // in the small window too.
+        ParaUstu* pu = ekran->odemePaneli()->paraUstu();
+        ASSERT_TRUE(pu->sonucGorunur());
+        QLabel* tutar = nullptr;
+        for (QLabel* l : pu->findChildren<QLabel*>())
+            if (l->text() == pu->sonucTutari())
+                tutar = l;
+        ASSERT_NE(tutar, nullptr);
+        QScrollArea* kaydirma = nullptr;
+        for (QWidget* w = pu->parentWidget(); w && !kaydirma; w = w->parentWidget())
+            kaydirma = qobject_cast<QScrollArea*>(w);
+        if (kaydirma) {
+            const QRect yer(tutar->mapTo(kaydirma->viewport(), QPoint(0, 0)), tutar->size());
+            EXPECT_TRUE(kaydirma->viewport()->rect().contains(yer))
+                << pu->sonucTutari().toStdString() << " at " << yer.y() << ".." << yer.bottom() << " of "
+                << kaydirma->viewport()->height();
+        }
         ciz(ekran.get(), u"para_ustu"_s + ek);
         QTest::keyClick(verilen, Qt::Key_Return);
         isle();

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -78,7 +80,22 @@ ParaUstu::ParaUstu(qint64 odenecek, QWidget* parent) : QWidget(parent), _odenece
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(new Kutu(ic, QMargins(14, 12, 14, 12)));
     connect(_alan, &QLineEdit::textChanged, this, &ParaUstu::guncelle);
+    connect(_alan, &QLineEdit::textEdited, this, &ParaUstu::sonucuGoster);
     guncelle();
+}
+
+void ParaUstu::sonucuGoster()
+{
+    // After the layout has placed the line just shown.
+    QTimer::singleShot(0, this, [this] {
+        if (_sonuc->isHidden())
+            return;
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* k = qobject_cast<QScrollArea*>(w)) {
+                k->ensureWidgetVisible(_sonuc, 0, 16);
+                return;
+            }
+    });
 }
 
 void ParaUstu::odenecekAyarla(qint64 odenecek)
@@ -92,6 +109,7 @@ void ParaUstu::yaz(qint64 kurus)
     _alan->setText(money::alanMetni(kurus));
     _alan->setCursorPosition(int(_alan->text().size()));
     guncelle();
+    sonucuGoster();
 }
 
 QString ParaUstu::sonucEtiketi() const

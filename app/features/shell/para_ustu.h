@@ -45,6 +45,9 @@ public:
 private:
     void guncelle();
     void yaz(qint64 kurus);
+    // Once the cashier typed or picked an amount, the change (or what is
+    // missing) is brought into view of the scrolling column it sits in.
+    void sonucuGoster();
 
     qint64 _odenecek;
     QLineEdit* _alan;

@@ -330,11 +330,12 @@ TEST_F(HttpSiniriTest, WhileTheLoopIsBusyAFloodWaitsInTheListeningQueueNotDroppe
         (void)::connect(s, reinterpret_cast<const sockaddr*>(&hedef), sizeof hedef);
         bekleyen.push_back({s, POLLOUT, 0});
     }
-    // No turn of the loop in between: nothing is accepted. A handshake on
-    // loopback is done within microseconds; a dropped one is tried again
-    // only after a second, so 800 ms tell the two apart.
+    // No turn of the loop in between: nothing is accepted. A queued
+    // connection completes its handshake; a dropped one never does while
+    // nothing is accepted, since its retries meet the same full queue. The
+    // wait ends once every one is in; its bound only ends a failing run.
     int kurulan = 0;
-    for (int tur = 0; tur < 16 && !bekleyen.empty(); ++tur) {
+    for (int tur = 0; tur < 200 && !bekleyen.empty(); ++tur) {
         ::poll(bekleyen.data(), bekleyen.size(), 50);
         std::erase_if(bekleyen, [&](const pollfd& p) {
             if (!(p.revents & (POLLOUT | POLLERR | POLLHUP)))

@@ -549,15 +549,18 @@ TEST_F(PsSalonuGunu, AJobOpenedOverTheDayEndTakesTheFocus)
     QLineEdit* yuzluk = n->banknotKutusu(100)->alan();
     ASSERT_TRUE(sekmeyle([yuzluk](QWidget* w) { return w == yuzluk; })) << odakAdi().toStdString();
 
-    QString odakta;
-    yanit->sonra<MasaSecDialog>([&odakta](MasaSecDialog* p) {
+    // The dialog has the keyboard: a scan typed now goes into it, never
+    // into the count. Tells where the focus was.
+    const auto taraVeKapat = [](QDialog* p) {
         QWidget* w = QApplication::focusWidget();
-        odakta = w ? QString::fromUtf8(w->metaObject()->className()) + u'#' + w->objectName() : u"yok"_s;
+        const QString odakta =
+            w ? QString::fromUtf8(w->metaObject()->className()) + u'#' + w->objectName() : u"yok"_s;
         EXPECT_TRUE(w && p->isAncestorOf(w)) << odakta.toStdString();
-        // A scan typed now goes into the picker, never into the count.
         QTest::keyClicks(w ? w : p, u"8690001"_s);
         p->reject();
-    });
+        return odakta;
+    };
+    yanit->sonra<MasaSecDialog>([taraVeKapat](MasaSecDialog* p) { taraVeKapat(p); });
     tus(Qt::Key_F2);
     isle();
     ASSERT_TRUE(yanit->bitti());
@@ -575,13 +578,7 @@ TEST_F(PsSalonuGunu, AJobOpenedOverTheDayEndTakesTheFocus)
         QWidget* w = QApplication::focusWidget();
         QTest::keyClick(w && p->isAncestorOf(w) ? w : p, Qt::Key_Return);
     });
-    yanit->sonra<SureAcDialog>([&oturumda](SureAcDialog* p) {
-        QWidget* w = QApplication::focusWidget();
-        oturumda = w ? QString::fromUtf8(w->metaObject()->className()) + u'#' + w->objectName() : u"yok"_s;
-        EXPECT_TRUE(w && p->isAncestorOf(w)) << oturumda.toStdString();
-        QTest::keyClicks(w ? w : p, u"8690001"_s);
-        p->reject();
-    });
+    yanit->sonra<SureAcDialog>([&oturumda, taraVeKapat](SureAcDialog* p) { oturumda = taraVeKapat(p); });
     tus(Qt::Key_F2);
     isle();
     ASSERT_TRUE(yanit->bitti());

@@ -22,9 +22,9 @@
 //
 // Last, guessing: the child sends wrong pairing codes on all four ports from
 // changing addresses (127.2.x.y), 200 at a time per port, as fast as they
-// are answered. Printed per port: the guesses sent, the wrong codes the
-// register compared and their rate, and the expected time to find one code
-// at that rate; and how long the paired agent took to come back with its
+// are answered. Printed per port: the codes open on it, the guesses sent,
+// the wrong codes the register compared and their rate, and the expected
+// time to find the first of the open codes at that rate; and how long the paired agent took to come back with its
 // code, and a new agent to pair with a right code, meanwhile.
 
 #include "uc_yillik_store.h"
@@ -709,19 +709,27 @@ int main(int argc, char** argv)
     std::printf("\nkod tahmini: kapı başına aynı anda 200 bağlantı, değişen adreslerden, %lld ms\n",
                 static_cast<long long>(tahminMs));
     const char* adlar[portSayisi] = {"ajan", "tv", "pool", "ek kasa"};
-    // Codes a guesser has to go through on average: half of the six-digit
-    // codes a port hands out (100000-999999 on the device ports, 000000-999999
-    // on the secondary registers').
-    const double yari[portSayisi] = {450'000, 450'000, 450'000, 500'000};
+    // Codes a guesser has to go through on average to hit the first of N
+    // open codes among C (100000-999999 on the device ports, 000000-999999
+    // on the secondary registers'): (C + 1) / (N + 1), taken with at least
+    // one code open.
+    const double kodlar[portSayisi] = {900'000, 900'000, 900'000, 1'000'000};
+    qsizetype tvKodlari = 0;
+    for (const AgCihazKaydi& r : d->agCihazlari)
+        tvKodlari += !r.ps() && !r.tvKod.isEmpty() ? 1 : 0;
+    const qsizetype acikKod[portSayisi] = {qsizetype(d->simKodlari.size()), tvKodlari,
+                                        qsizetype(d->poolKodlari.size()), 1};
     for (int i = 0; i < portSayisi; ++i) {
         const auto k = std::size_t(i);
         const qint64 karsilastirilan = yanlis1[k] - yanlis0[k];
         const double ikinciYari = double(yanlis1[k] - yanlisYari[k]) / (double(tahminMs - yariMs) / 1000.0);
-        const double gun = ikinciYari > 0 ? yari[k] / ikinciYari / 86400.0 : 0;
-        std::printf("%-8s gönderilen tahmin %lld, karşılaştırılan yanlış kod %lld (ilk yarıda %lld, ikinci yarıda "
-                    "saniyede %.3f); bu hızla bir kod ortalama %.0f günde bulunur\n",
-                    adlar[i], static_cast<long long>(gonderilen[k]), static_cast<long long>(karsilastirilan),
-                    static_cast<long long>(yanlisYari[k] - yanlis0[k]), ikinciYari, gun);
+        const double deneme = (kodlar[k] + 1) / (double(std::max<qsizetype>(acikKod[k], 1)) + 1);
+        const double gun = ikinciYari > 0 ? deneme / ikinciYari / 86400.0 : 0;
+        std::printf("%-8s açık kod %lld, gönderilen tahmin %lld, karşılaştırılan yanlış kod %lld (ilk yarıda %lld, "
+                    "ikinci yarıda saniyede %.3f); bu hızla ilk kod ortalama %.0f günde bulunur\n",
+                    adlar[i], static_cast<long long>(acikKod[k]), static_cast<long long>(gonderilen[k]),
+                    static_cast<long long>(karsilastirilan), static_cast<long long>(yanlisYari[k] - yanlis0[k]),
+                    ikinciYari, gun);
     }
     std::printf("tahmin selinde eşleşmiş ajanın koduyla geri dönüşü: %lld ms\n", static_cast<long long>(geriDonus));
     std::printf("tahmin selinde yeni bir ajanın doğru kodla eşleşmesi: %s (%d deneme)\n",

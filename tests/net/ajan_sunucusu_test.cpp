@@ -221,14 +221,16 @@ TEST_F(JovaSunucuTest, WrongCodesLockTheAddressAndAFloodNeverStopsARightCode)
 
     // Thirty wrong codes of other addresses within the window: the agent
     // that paired here before comes back with its code at once; other codes
-    // wait for the port's allowance of wrong codes (one every 6 s), then a
-    // wrong one is told of the flood and a right one pairs.
+    // wait for the port's allowance of wrong codes (one every 6 s for each
+    // station's code), then a wrong one is told of the flood and a right one
+    // pairs.
     for (int i = 0; i < 30; ++i)
         sunucu->eslesmeSiniri().yanlis(u"10.1.1."_s + QString::number(i));
     EXPECT_EQ(dene(u"111111"_s), u"eşleşti"_s);
-    saat::ilerletSn(6);
+    const qint64 ara = 6 * qint64(d->simKodlari.size());
+    saat::ilerletSn(ara);
     EXPECT_EQ(dene(u"000000"_s), cokYanlis);
-    saat::ilerletSn(6);
+    saat::ilerletSn(ara);
     EXPECT_EQ(dene(u"222222"_s), u"eşleşti"_s);
 }
 

@@ -1,5 +1,6 @@
 // Wrong pairing codes: the per-address run and lock, the window over all
-// addresses, and the constant-time comparison of secrets.
+// addresses, the port's allowance, and the constant-time comparison of
+// secrets.
 
 #include "core/saat.h"
 #include "data/net/eslesme_siniri.h"
@@ -88,6 +89,36 @@ TEST_F(EslesmeSiniriTest, WindowOverAllAddressesAsATable)
         EXPECT_EQ(s.pencereDolu(), d.dolu) << d.ad;
         // A full window never refuses an address of its own.
         EXPECT_EQ(s.izin(u"10.0.2.1"_s), Izin::var) << d.ad;
+    }
+}
+
+TEST_F(EslesmeSiniriTest, EachOpenCodeSlowsTheAllowanceAsATable)
+{
+    // A guess is compared with every station's code on the port, so a
+    // wrong code costs one interval for each: whichever code falls first
+    // takes as long to find as one code alone.
+    struct Durum
+    {
+        qsizetype kodlar;
+        qint64 araSn; // after the allowance is used up, the next wrong code
+    } const durumlar[] = {{0, 6}, {1, 6}, {10, 60}, {30, 180}, {1'000'000, 86'400}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.kodlar);
+        saat::sabitle(Tarih::yerel(2026, 5, 2, 20, 0));
+        ag::EslesmeSiniri s;
+        s.kodSayisiSoru([&d] { return d.kodlar; });
+        // Thirty at once, however many codes the port holds.
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_TRUE(s.payVar()) << i;
+            s.yanlis(u"10.0.3."_s + QString::number(i));
+        }
+        EXPECT_FALSE(s.payVar());
+        saat::ilerletSn(d.araSn - 1);
+        EXPECT_FALSE(s.payVar());
+        saat::ilerletSn(1);
+        EXPECT_TRUE(s.payVar());
+        s.yanlis(u"10.0.4.1"_s);
+        EXPECT_FALSE(s.payVar());
     }
 }
 

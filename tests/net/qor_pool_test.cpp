@@ -298,13 +298,14 @@ TEST_F(QorPoolTest, WrongCodesLockTheAddressWithoutTheRefusalThatErasesAGoodCode
 
     // A flood of wrong codes from everywhere keeps out no tablet that
     // paired with its code before; a wrong one waits for the port's
-    // allowance of wrong codes, and is refused as ever once it has room.
+    // allowance of wrong codes (6 s for each table's code), and is refused
+    // as ever once it has room.
     saat::ilerletSn(601);
     ag::EslesmeSiniri& sinir = sunucu->eslesmeSiniri();
     for (int i = 0; i < 30; ++i)
         (void)sinir.yanlis(u"10.0.0."_s + QString::number(i));
     EXPECT_EQ(dene(u"111111"_s), u"eşleşti"_s);
-    saat::ilerletSn(6);
+    saat::ilerletSn(6 * qint64(d->poolKodlari.size()));
     EXPECT_EQ(dene(u"000000"_s), kodYok);
 }
 

@@ -416,4 +416,40 @@ TEST_F(YerelAgTest, ACodeWaitsForTheAllowanceOfWrongCodesAndAKnownDeviceDoesNot)
     }
 }
 
+TEST_F(YerelAgTest, WithTenCodesOnAPortAWrongCodeWaitsTenTimesAsLong)
+{
+    // Ten stations' codes on each device port: a guess is compared with all
+    // ten, so the allowance comes back ten times slower.
+    for (int i = 2; i <= 10; ++i) {
+        const QString id = u"pc"_s + QString::number(i);
+        d->simKodlari.insert(id, QString::number(111111 + i));
+        d->poolKodlari.insert(u"m"_s + QString::number(i), QString::number(333333 + i));
+        AgCihazKaydi r;
+        r.ip = u"10.0.0."_s + QString::number(20 + i);
+        r.masaId = u"ps1"_s;
+        r.tvMarka = u"sony"_s;
+        r.tvAnahtar = u"psk"_s;
+        r.tvKod = QString::number(222222 + i);
+        d->agCihazlari.ekle(r);
+    }
+    for (const Kapi& k : kapilar()) {
+        SCOPED_TRACE(k.ad);
+        http::Sunucu* web = k.web();
+        for (int i = 0; i < 30; ++i)
+            k.sinir().yanlis(u"10.1.1."_s + QString::number(i));
+        Cihaz tahmin(web->port(), k.yol);
+        ASSERT_TRUE(tahmin.baglandi);
+        tahmin.merhaba(u"999999"_s);
+        // One station's interval is not enough.
+        saat::ilerletSn(6);
+        QTest::qWait(1200);
+        EXPECT_TRUE(tahmin.gelen.empty());
+        EXPECT_FALSE(tahmin.kapandi);
+        saat::ilerletSn(54);
+        EXPECT_TRUE(tahmin.kapanmasiniBekle());
+        EXPECT_NE(tahmin.ilk(0), k.basari);
+        saat::ilerletSn(3600);
+    }
+}
+
 } // namespace

@@ -63,7 +63,8 @@ JovaSunucu::JovaSunucu(DareStore& d, QObject* ust)
               .gunlukEtiketi = u"jova"_s,
               // Every request but the agents' upgrade gets the same answer,
               // whatever its path or method.
-              .digerleri = ajanTanitimi},
+              .digerleri = ajanTanitimi,
+              .kodSayisi = [&d] { return qsizetype(d.simKodlari.size()); }},
              http::SoketSunucusu::isleyiciler<Baglanti>([this](const BaglantiP& b, const json::Object& m) { mesaj(b, m); },
                                                         [this](const BaglantiP& b, int kod) { bitti(b, kod); }))
 {

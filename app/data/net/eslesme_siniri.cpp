@@ -52,8 +52,10 @@ PinAnahtari anahtar(const QString& adres)
 
 EslesmeSiniri::EslesmeSiniri() : EslesmeSiniri(Ayar{}) {}
 
+// The allowance starts full, however many codes the port holds: its first
+// look cuts it to its size.
 EslesmeSiniri::EslesmeSiniri(const Ayar& ayar)
-    : _ayar(ayar), _payUs(qint64(ayar.payEnFazla) * ayar.payAraligiSn * Tarih::usSaniye), _payAni(saat::simdi())
+    : _ayar(ayar), _payUs(qint64(std::max(ayar.payEnFazla, 0)) * 86'400 * Tarih::usSaniye), _payAni(saat::simdi())
 {
     PinDenemeSiniri::Kural k;
     k.serbestDeneme = ayar.adresBasina;
@@ -112,9 +114,17 @@ bool EslesmeSiniri::bilinen(const QString& adres, const QString& kod) const
     return var;
 }
 
+qint64 EslesmeSiniri::bedelUs() const
+{
+    // Bounded so that a store of any size keeps the sums below in range
+    // (a code a day at most).
+    const qint64 kodlar = std::clamp<qint64>(_kodSayisi ? qint64(_kodSayisi()) : 1, 1, 86'400);
+    return std::min<qint64>(_ayar.payAraligiSn * kodlar, 86'400) * Tarih::usSaniye;
+}
+
 void EslesmeSiniri::doldur(const Tarih& simdi)
 {
-    const qint64 tam = qint64(_ayar.payEnFazla) * _ayar.payAraligiSn * Tarih::usSaniye;
+    const qint64 tam = qint64(_ayar.payEnFazla) * bedelUs();
     // A clock put back refills nothing; one put forward fills at most up.
     const qint64 gecen = std::max<qint64>(0, _payAni.usTo(simdi));
     _payUs = std::min(tam, _payUs + gecen);
@@ -124,7 +134,7 @@ void EslesmeSiniri::doldur(const Tarih& simdi)
 bool EslesmeSiniri::payVar()
 {
     doldur(saat::simdi());
-    return _ayar.payEnFazla <= 0 || _payUs >= _ayar.payAraligiSn * Tarih::usSaniye;
+    return _ayar.payEnFazla <= 0 || _payUs >= bedelUs();
 }
 
 EslesmeSiniri::Yanlis EslesmeSiniri::yanlis(const QString& adres)
@@ -134,7 +144,7 @@ EslesmeSiniri::Yanlis EslesmeSiniri::yanlis(const QString& adres)
     _zamanlar.push_back(simdi);
     buda(simdi);
     doldur(simdi);
-    _payUs = std::max<qint64>(0, _payUs - _ayar.payAraligiSn * Tarih::usSaniye);
+    _payUs = std::max<qint64>(0, _payUs - bedelUs());
     const PinAnahtari a = anahtar(adres);
     // A run that ended in a lock starts afresh once the lock is over.
     if (_adresler.yanlisSayisi(a) >= _ayar.adresBasina && _adresler.kalanUs(a) == 0)

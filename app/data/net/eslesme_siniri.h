@@ -5,9 +5,10 @@
 // lately, so that a server can answer a flood of guesses from changing
 // addresses (the secondary-register server renews its code). Over every
 // address together a port has an allowance of wrong codes that fills again
-// slowly (one every 6 s, 30 at most): a code is compared only while it
-// holds one, so that however many addresses guess, a six-digit code takes
-// weeks to find. A code waits its turn meanwhile (see `EslesmeSirasi`),
+// slowly (one every 6 s for each code open on the port, 30 at most): a code
+// is compared only while it holds one, so that however many addresses
+// guess, and however many stations' codes one guess is compared with, the
+// first code takes weeks to find. A code waits its turn meanwhile (see `EslesmeSirasi`),
 // except the code an address paired with before, which a device that
 // reconnects sends again and which is taken at once. The per-address count
 // is the register's wrong-try service (PinDenemeSiniri); kept in memory
@@ -53,7 +54,8 @@ public:
         int pencereEnFazla = 30;  // wrong codes of all addresses that fill the window
         qint64 pencereSn = 600;   // how far back that count looks
         int payEnFazla = 30;      // wrong codes of all addresses taken in a row
-        qint64 payAraligiSn = 6;  // after which one more comes back every so often
+        qint64 payAraligiSn = 6;  // after which one more comes back every so often,
+                                  // times the codes open on the port
     };
 
     enum class Izin { var, adresKilitli };
@@ -94,18 +96,27 @@ public:
     // Whether the address paired with this code before (in this run).
     bool bilinen(const QString& adres, const QString& kod) const;
 
+    // How many codes a guess on the port is compared with (one station's
+    // code each); none given: one. A wrong code then takes that many
+    // intervals of the allowance, so guessing whichever code comes first
+    // takes as long as guessing one.
+    void kodSayisiSoru(std::function<qsizetype()> soru) { _kodSayisi = std::move(soru); }
+
 private:
     void buda(const Tarih& simdi);
     void doldur(const Tarih& simdi);
+    // What one wrong code takes of the allowance, in microseconds.
+    qint64 bedelUs() const;
 
     Ayar _ayar;
     PinDenemeSiniri _adresler;
     std::deque<Tarih> _zamanlar;
     qint64 _toplam = 0;
     // The allowance, in microseconds' worth of wrong codes (one is
-    // payAraligiSn long), as it stood at `_payAni`.
+    // `bedelUs` long), as it stood at `_payAni`.
     qint64 _payUs;
     Tarih _payAni;
+    std::function<qsizetype()> _kodSayisi;
     // Codes that paired, by address; a few per address, the newest last.
     QHash<QString, QStringList> _bilinenler;
 };

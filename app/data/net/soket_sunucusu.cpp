@@ -29,6 +29,7 @@ SoketSunucusu::SoketSunucusu(DareStore& d, Ayar ayar, Isleyiciler isleyiciler)
     : _d(d), _ayar(std::move(ayar)), _is(std::move(isleyiciler)), _sira(new ag::EslesmeSirasi(_sinir, this)),
       _olaylar(new ag::OlaySeyreltici(d, _ayar.olayTuru, this))
 {
+    _sinir.kodSayisiSoru(_ayar.kodSayisi);
 }
 
 SoketSunucusu::~SoketSunucusu()

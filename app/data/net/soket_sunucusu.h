@@ -71,6 +71,8 @@ public:
         QString gunlukEtiketi = {};
         // The answer to every request that is not the handshake.
         Sunucu::Isleyici digerleri = {};
+        // How many stations' codes a pairing code is compared with.
+        std::function<qsizetype()> kodSayisi = {};
     };
 
     // What the server is told of its connections.

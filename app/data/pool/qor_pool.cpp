@@ -109,7 +109,8 @@ QorPool::QorPool(DareStore& d, AppSettings& ayarlar, QObject* ust)
               // A body is read through and dropped: whatever is posted, the
               // answer is the page.
               .fazlasiOkunur = true,
-              .digerleri = poolSayfaYaniti},
+              .digerleri = poolSayfaYaniti,
+              .kodSayisi = [&d] { return qsizetype(d.poolKodlari.size()); }},
              http::SoketSunucusu::isleyiciler<Baglanti>([this](const BaglantiP& b, const json::Object& m) { mesaj(b, m); },
                                                         [this](const BaglantiP& b, int) { bitti(b); }))
 {

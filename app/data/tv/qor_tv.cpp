@@ -70,6 +70,15 @@ http::Yanit tvSayfaYaniti(const http::Istek& istek, const QHostAddress&)
     return y;
 }
 
+// The televisions' codes a pairing code is compared with.
+qsizetype tvKodSayisi(const DareStore& d)
+{
+    qsizetype n = 0;
+    for (const AgCihazKaydi& r : d.agCihazlari)
+        n += !r.ps() && !r.tvKod.isEmpty() ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
 QorTv::QorTv(DareStore& d, AppSettings& ayarlar, QObject* ust)
@@ -81,7 +90,8 @@ QorTv::QorTv(DareStore& d, AppSettings& ayarlar, QObject* ust)
               .enUzunMetin = enUzunMetin,
               .fazlasiOkunur = true,
               .bilinmeyenAdres = QString(),
-              .digerleri = tvSayfaYaniti},
+              .digerleri = tvSayfaYaniti,
+              .kodSayisi = [&d] { return tvKodSayisi(d); }},
              http::SoketSunucusu::isleyiciler<Baglanti>([this](const BaglantiP& b, const json::Object& m) { mesaj(b, m); },
                                                         [this](const BaglantiP& b, int) { bitti(b); }))
 {

@@ -8,11 +8,11 @@
 // slowly (one every 6 s for each code open on the port, 30 at most): a code
 // is compared only while it holds one, so that however many addresses
 // guess, and however many stations' codes one guess is compared with, the
-// first code takes weeks to find. A code waits its turn meanwhile (see `EslesmeSirasi`),
-// except the code an address paired with before, which a device that
-// reconnects sends again and which is taken at once. The per-address count
-// is the register's wrong-try service (PinDenemeSiniri); kept in memory
-// only.
+// first code takes weeks to find. A code waits its turn meanwhile (see
+// `EslesmeSirasi`), except the code an address paired with before, which a
+// device that reconnects sends again and which is taken at once. The
+// per-address count is the register's wrong-try service (PinDenemeSiniri);
+// kept in memory only.
 
 #include "core/tarih.h"
 #include "data/pin_deneme_siniri.h"

@@ -24,8 +24,9 @@
 // changing addresses (127.2.x.y), 200 at a time per port, as fast as they
 // are answered. Printed per port: the codes open on it, the guesses sent,
 // the wrong codes the register compared and their rate, and the expected
-// time to find the first of the open codes at that rate; and how long the paired agent took to come back with its
-// code, and a new agent to pair with a right code, meanwhile.
+// time to find the first of the open codes at that rate; and how long the
+// paired agent took to come back with its code, and a new agent to pair
+// with a right code, meanwhile.
 
 #include "uc_yillik_store.h"
 
@@ -711,19 +712,16 @@ int main(int argc, char** argv)
     const char* adlar[portSayisi] = {"ajan", "tv", "pool", "ek kasa"};
     // Codes a guesser has to go through on average to hit the first of N
     // open codes among C (100000-999999 on the device ports, 000000-999999
-    // on the secondary registers'): (C + 1) / (N + 1), taken with at least
-    // one code open.
+    // on the secondary registers'): (C + 1) / (N + 1), N as the port's
+    // allowance counts them (at least one).
     const double kodlar[portSayisi] = {900'000, 900'000, 900'000, 1'000'000};
-    qsizetype tvKodlari = 0;
-    for (const AgCihazKaydi& r : d->agCihazlari)
-        tvKodlari += !r.ps() && !r.tvKod.isEmpty() ? 1 : 0;
-    const qsizetype acikKod[portSayisi] = {qsizetype(d->simKodlari.size()), tvKodlari,
-                                        qsizetype(d->poolKodlari.size()), 1};
+    const qsizetype acikKod[portSayisi] = {jova.eslesmeSiniri().kodSayisi(), tv.eslesmeSiniri().kodSayisi(),
+                                           pool.eslesmeSiniri().kodSayisi(), ek.eslesmeSiniri().kodSayisi()};
     for (int i = 0; i < portSayisi; ++i) {
         const auto k = std::size_t(i);
         const qint64 karsilastirilan = yanlis1[k] - yanlis0[k];
         const double ikinciYari = double(yanlis1[k] - yanlisYari[k]) / (double(tahminMs - yariMs) / 1000.0);
-        const double deneme = (kodlar[k] + 1) / (double(std::max<qsizetype>(acikKod[k], 1)) + 1);
+        const double deneme = (kodlar[k] + 1) / (double(acikKod[k]) + 1);
         const double gun = ikinciYari > 0 ? deneme / ikinciYari / 86400.0 : 0;
         std::printf("%-8s açık kod %lld, gönderilen tahmin %lld, karşılaştırılan yanlış kod %lld (ilk yarıda %lld, "
                     "ikinci yarıda saniyede %.3f); bu hızla ilk kod ortalama %.0f günde bulunur\n",

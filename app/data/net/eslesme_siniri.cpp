@@ -114,11 +114,16 @@ bool EslesmeSiniri::bilinen(const QString& adres, const QString& kod) const
     return var;
 }
 
+qsizetype EslesmeSiniri::kodSayisi() const
+{
+    return std::max<qsizetype>(_kodSayisi ? _kodSayisi() : 1, 1);
+}
+
 qint64 EslesmeSiniri::bedelUs() const
 {
     // Bounded so that a store of any size keeps the sums below in range
     // (a code a day at most).
-    const qint64 kodlar = std::clamp<qint64>(_kodSayisi ? qint64(_kodSayisi()) : 1, 1, 86'400);
+    const qint64 kodlar = std::min<qint64>(kodSayisi(), 86'400);
     return std::min<qint64>(_ayar.payAraligiSn * kodlar, 86'400) * Tarih::usSaniye;
 }
 

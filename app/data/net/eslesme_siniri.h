@@ -101,6 +101,9 @@ public:
     // intervals of the allowance, so guessing whichever code comes first
     // takes as long as guessing one.
     void kodSayisiSoru(std::function<qsizetype()> soru) { _kodSayisi = std::move(soru); }
+    // The codes a guess is compared with now, as the allowance counts them
+    // (at least one).
+    qsizetype kodSayisi() const;
 
 private:
     void buda(const Tarih& simdi);

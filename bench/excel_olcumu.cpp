@@ -1,20 +1,32 @@
 // The Excel page on a busy venue's three years: a year's report workbook
 // (about 55,000 bills) built and written, with the memory the writing adds;
-// a file of 5,000 products or customers read, previewed and imported; and a
+// a file of 5,000 products or customers read, previewed and imported; a
 // product workbook of 100,000 rows imported the way the page does it, with
-// the longest stretch the window waits.
+// the longest stretch the window waits, the release of the finished import
+// included; and the preview of a 100,000-row sheet whose every price is
+// unreadable, opened on the screen.
+//
+//   QT_QPA_PLATFORM=offscreen dare_excel_olcumu [--benchmark_filter=...]
 
 #include "uc_yillik_store.h"
 
+#include "data/app_settings.h"
 #include "data/excel_aktarim.h"
+#include "features/excel/excel_aktarimi.h"
+#include "features/excel/onizleme_penceresi.h"
+#include "features/shell/tema.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 using namespace excel_aktarim;
@@ -32,6 +44,23 @@ long enBuyukBellekKb()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
+}
+
+// What the program holds of the heap now, in MB.
+double yigindaMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// One turn of the window's event loop, deferred deletions included, timed.
+double turMs()
+{
+    QElapsedTimer t;
+    t.start();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
 void BM_ExcelYilinKitabi(benchmark::State& state)
@@ -140,16 +169,20 @@ BENCHMARK(BM_ExcelMusteriIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterati
 // product (an update), one in a thousand carries a code a stored product
 // holds (refused in the preview), the others are new products with a code
 // and an opening stock.
-// Reading and the preview run on a worker; every part of the apply runs on
-// the window's thread, which the import gives back to the event loop
-// between the parts, as the page does. The longest step is the longest
-// stretch of the window's thread: taking the lists, a part, or the end
-// with the one notification.
+// Reading and the preview run on a worker; the import runs as the page runs
+// it (ExcelAktarimi on the event loop, a part per turn), and every turn of
+// the window's thread is timed: taking the lists, handing the preview to
+// the import, each part, and the last turn, which saves the rest, tells the
+// store once and lets the import go. The longest step is the longest of
+// these. The rows and lookups the import held are given back on a worker:
+// `isciBirakmaMs` is how long the worker then still took (what the window
+// would wait for if they were freed on it).
 void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    double okumaMs = 0, onizlemeMs = 0, uygulamaMs = 0, toplamMs = 0, enUzunMs = 0;
-    int adim = 0, alinan = 0;
+    double okumaMs = 0, onizlemeMs = 0, uygulamaMs = 0, toplamMs = 0, enUzunMs = 0, sonAdimMs = 0, isciMs = 0;
+    int adim = 0;
+    qint64 alinan = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<DareStore> d = ucYillikStore();
@@ -165,6 +198,7 @@ void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
             katalog << p;
         }
         d->urunler += katalog;
+        const qsizetype urunOnce = d->urunler.size();
         // Four columns, the price and stock as numbers: 100,000 rows of all
         // seven would pass what the reader unpacks of a sheet.
         Sayfalar s;
@@ -177,6 +211,8 @@ void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
             satirlar.append({var ? katalog[i / 50].name : QStringLiteral("Yeni ürün %1").arg(i), 12.5, kod, qint64(i % 50)});
         }
         const std::optional<QByteArray> b = excelYaz(s);
+        s = {};
+        QThreadPool::globalInstance()->waitForDone();
         state.ResumeTiming();
 
         // On the window's thread: the lists the preview reads.
@@ -197,26 +233,30 @@ void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
         okunan = {};
         onizlemeMs = double(t.nsecsElapsed()) / 1e6;
 
+        // On the window's thread, as the page does once the preview is
+        // accepted: the import takes the rows, the rest of the preview goes.
         QElapsedTimer hepsi;
         hepsi.start();
         t.restart();
-        ExcelUygulamasi u(*d, std::move(o));
+        QPointer<ExcelAktarimi> a = new ExcelAktarimi(*d, std::move(o), nullptr);
+        isciyeBirak(std::move(o));
         enUzunMs = std::max(enUzunMs, double(t.nsecsElapsed()) / 1e6);
+        QObject::connect(a, &ExcelAktarimi::bitti, [&](const ExcelOnizleme::Sonuc& r) { alinan = r.alinan; });
         adim = 0;
-        bool devam = true;
-        while (devam) {
-            t.restart();
-            devam = u.ilerle(QDeadlineTimer(20));
-            enUzunMs = std::max(enUzunMs, double(t.nsecsElapsed()) / 1e6);
+        while (a) {
+            sonAdimMs = turMs();
+            enUzunMs = std::max(enUzunMs, sonAdimMs);
             ++adim;
         }
-        t.restart();
-        alinan = u.bitir().alinan;
-        enUzunMs = std::max(enUzunMs, double(t.nsecsElapsed()) / 1e6);
         uygulamaMs = double(hepsi.nsecsElapsed()) / 1e6;
         toplamMs = okumaMs + onizlemeMs + uygulamaMs;
+        t.restart();
+        QThreadPool::globalInstance()->waitForDone();
+        isciMs = double(t.nsecsElapsed()) / 1e6;
 
         state.PauseTiming();
+        if (d->urunler.size() - urunOnce != alinan)
+            state.SkipWithError("the store does not hold the rows the import took");
         d.reset();
         state.ResumeTiming();
     }
@@ -225,9 +265,90 @@ void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
     state.counters["uygulamaMs"] = uygulamaMs;
     state.counters["toplamMs"] = toplamMs;
     state.counters["enUzunAdimMs"] = enUzunMs;
+    state.counters["sonAdimMs"] = sonAdimMs;
+    state.counters["isciBirakmaMs"] = isciMs;
     state.counters["adim"] = adim;
-    state.counters["alinan"] = alinan;
+    state.counters["alinan"] = double(alinan);
 }
 BENCHMARK(BM_ExcelUrunIceAktarmaBuyuk)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A product sheet of 100,000 rows whose prices read as no number ("12,5
+// lira"): read and previewed (on the worker), then its preview opened on
+// the screen and painted, and closed again. `acilisMs` is the window's
+// wait to open it, `pencereMB` what the open dialog holds of the heap,
+// `onizlemeMB` what the preview itself holds; `kapanisMs` closes the dialog
+// and lets the preview go on a worker as the page does.
+void BM_ExcelHataliOnizleme(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Sayfalar s;
+    QList<Satir>& satirlar = s[etiket(ExcelTuru::urun)];
+    satirlar.append({QStringLiteral("Ad"), QStringLiteral("Fiyat"), QStringLiteral("Kategori")});
+    for (int i = 0; i < n; ++i)
+        satirlar.append({QStringLiteral("Ürün %1").arg(i), QStringLiteral("12,5 lira"), QStringLiteral("Büfe")});
+    const std::optional<QByteArray> b = excelYaz(s);
+    s = {};
+    const ExcelKaynagi kaynak = excelKaynagi(store(), ExcelTuru::urun);
+    double okumaMs = 0, acilisMs = 0, kapanisMs = 0, pencereMb = 0, onizlemeMb = 0;
+    int hata = 0, satir = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double yiginOnce = yigindaMb();
+        auto o = std::make_unique<ExcelOnizleme>();
+        {
+            OkunanSatirlar okunan;
+            if (const std::optional<QString> h = excelOku(*b, okunan)) {
+                state.SkipWithError(h->toStdString().c_str());
+                return;
+            }
+            *o = excelOnizle(kaynak, ExcelTuru::urun, okunan);
+        }
+        okumaMs = double(t.nsecsElapsed()) / 1e6;
+        onizlemeMb = yigindaMb() - yiginOnce;
+        hata = int(o->hatalar.size());
+
+        const double pencereOnce = yigindaMb();
+        t.restart();
+        auto* p = new OnizlemePenceresi(nullptr, ExcelTuru::urun, *o);
+        p->show();
+        QCoreApplication::processEvents();
+        acilisMs = double(t.nsecsElapsed()) / 1e6;
+        pencereMb = yigindaMb() - pencereOnce;
+        satir = int(p->hataSatirlari().size());
+
+        t.restart();
+        p->reject();
+        delete p;
+        isciyeBirak(std::move(*o));
+        o.reset();
+        QCoreApplication::processEvents();
+        kapanisMs = double(t.nsecsElapsed()) / 1e6;
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    state.counters["hata"] = hata;
+    state.counters["listelenen"] = satir;
+    state.counters["okumaOnizlemeMs"] = okumaMs;
+    state.counters["acilisMs"] = acilisMs;
+    state.counters["kapanisMs"] = kapanisMs;
+    state.counters["pencereMB"] = pencereMb;
+    state.counters["onizlemeMB"] = onizlemeMb;
+    state.counters["tepeMB"] = double(enBuyukBellekKb()) / 1024.0;
+}
+BENCHMARK(BM_ExcelHataliOnizleme)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    zelvantoTheme(Parlaklik::acik).uygula();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -547,10 +547,11 @@ ExcelOnizleme excelOnizle(const ExcelKaynagi& d, ExcelTuru tur, const OkunanSati
 
 ExcelOnizleme::Sonuc ExcelOnizleme::uygula(DareStore& d) const
 {
-    return ExcelUygulamasi(d, *this).bitir();
+    ExcelOnizleme kopya = *this;
+    return ExcelUygulamasi(d, std::move(kopya)).bitir();
 }
 
-ExcelUygulamasi::ExcelUygulamasi(DareStore& d, ExcelOnizleme o)
+ExcelUygulamasi::ExcelUygulamasi(DareStore& d, ExcelOnizleme&& o)
     : _d(&d), _eylemler(std::move(o.eylemler)), _urunler(d, std::move(o.urunSatirlari))
 {
 }
@@ -565,7 +566,7 @@ bool ExcelUygulamasi::ilerle(QDeadlineTimer bitis, qsizetype parca)
 {
     parca = std::max<qsizetype>(parca, 1);
     do {
-        if (!_d)
+        if (!_d || _durdu)
             return false;
         if (_eylem < qsizetype(_eylemler.size())) {
             for (const qsizetype son = std::min(qsizetype(_eylemler.size()), _eylem + parca); _eylem < son; ++_eylem) {
@@ -579,7 +580,7 @@ bool ExcelUygulamasi::ilerle(QDeadlineTimer bitis, qsizetype parca)
             break;
         }
     } while (!bitis.hasExpired());
-    return _d && yapilan() < toplam();
+    return _d && !_durdu && yapilan() < toplam();
 }
 
 ExcelOnizleme::Sonuc ExcelUygulamasi::bitir()
@@ -591,7 +592,18 @@ ExcelOnizleme::Sonuc ExcelUygulamasi::bitir()
     const UrunAktarimIslemleri::Sonuc& u = _urunler.bitir();
     s.alinan += u.alinan;
     s.reddedilen += u.reddedilen;
+    s.kalan += u.kalan;
     return s;
+}
+
+ExcelOnizleme::Sonuc ExcelUygulamasi::durdur()
+{
+    if (!_durdu) {
+        _durdu = true;
+        _sonuc.kalan = qsizetype(_eylemler.size()) - _eylem;
+        _urunler.durdur();
+    }
+    return bitir();
 }
 
 } // namespace excel_aktarim

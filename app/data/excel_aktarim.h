@@ -131,14 +131,18 @@ struct ExcelOnizleme
 
 // An import applied a part at a time, so that the window answers between
 // the parts. Product rows tell the store once, when the last is saved; each
-// customer or station row is saved and told by its own action.
+// customer or station row is saved and told by its own action. Once done
+// (or stopped) it no longer listens to the store: what is left of it, the
+// rows and their lookups, may then be let go on another thread.
 class ExcelUygulamasi
 {
 public:
     // Rows saved in one run, between two looks at the time.
     static constexpr qsizetype parcaBoyu = 256;
 
-    ExcelUygulamasi(DareStore& d, ExcelOnizleme o);
+    // Takes the preview's actions and product rows; the rest of the preview
+    // (its errors and the keys it met) stays with the caller.
+    ExcelUygulamasi(DareStore& d, ExcelOnizleme&& o);
     ~ExcelUygulamasi();
     ExcelUygulamasi(const ExcelUygulamasi&) = delete;
     ExcelUygulamasi& operator=(const ExcelUygulamasi&) = delete;
@@ -150,11 +154,15 @@ public:
     qsizetype toplam() const;
     // Saves the rows left; the store hears of the products once.
     ExcelOnizleme::Sonuc bitir();
+    // Ends where it got: the rows left are not saved but counted in
+    // `kalan`; the store hears of the products saved once.
+    ExcelOnizleme::Sonuc durdur();
 
 private:
     QPointer<DareStore> _d;
     std::vector<ExcelOnizleme::Eylem> _eylemler;
     qsizetype _eylem = 0;
+    bool _durdu = false;
     ExcelOnizleme::Sonuc _sonuc;
     UrunAktarimIslemleri::Aktarim _urunler;
 };

@@ -517,6 +517,52 @@ TEST_F(ExcelOnizlemeTest, UrunListesiParcalarArasindakiDegisikligiGorur)
     EXPECT_EQ(UrunAktarimIslemleri::uygula(*d, {yeniUrun(5, u"Ayran"_s, u"222"_s)}).alinan, 1);
 }
 
+// An import stopped after its first part, as the program's close stops
+// one it has no time left for: the rows left are not saved but counted,
+// the store hears of the product rows saved once, and nothing more is
+// saved afterwards, whatever changes the store.
+TEST_F(ExcelOnizlemeTest, DurdurulanIceAktarmaKalaniKaydetmezSayar)
+{
+    const struct
+    {
+        ExcelTuru tur;
+        QStringList satirlar;
+        int bildirim;
+    } durumlar[] = {
+        {ExcelTuru::urun, {u"Ad|Fiyat"_s, u"Çay|10"_s, u"Simit|10"_s, u"Poğaça|12"_s, u"Ayran|8"_s}, 1},
+        // Each customer is told by its own save.
+        {ExcelTuru::musteri, {u"Ad|Telefon"_s, u"Ayşe|0555 1"_s, u"Can|0555 2"_s, u"Veli|0555 3"_s, u"Nur|0555 4"_s}, 2},
+    };
+    for (const auto& dr : durumlar) {
+        SCOPED_TRACE(adi(dr.tur).toStdString());
+        d = kur();
+        const std::string once = dare_degisiklik::belge(*d);
+        ExcelOnizleme o = onizle(dr.tur, dr.satirlar);
+        ASSERT_EQ(o.yeni, 4);
+        int bildirim = 0;
+        QObject::connect(d.get(), &DareStore::degisti, [&] { ++bildirim; });
+        ExcelUygulamasi u(*d, std::move(o));
+        EXPECT_TRUE(u.ilerle(QDeadlineTimer(0), 2));
+        ASSERT_EQ(u.yapilan(), 2);
+
+        const ExcelOnizleme::Sonuc s = u.durdur();
+        EXPECT_EQ(s.alinan, 2);
+        EXPECT_EQ(s.kalan, 2);
+        EXPECT_TRUE(s.reddedilen.isEmpty());
+        EXPECT_EQ(bildirim, dr.bildirim);
+        const std::string durunca = dare_degisiklik::belge(*d);
+        EXPECT_NE(durunca, once);
+
+        // Neither another change of the store nor a late end saves more.
+        Q_EMIT d->degisti();
+        EXPECT_FALSE(u.ilerle(QDeadlineTimer(QDeadlineTimer::Forever), 10));
+        EXPECT_EQ(u.bitir(), s);
+        EXPECT_EQ(u.yapilan(), 2);
+        EXPECT_EQ(dare_degisiklik::belge(*d), durunca);
+        EXPECT_EQ(bildirim, dr.bildirim + 1);
+    }
+}
+
 // The import of a sheet tells the store once, however many rows it saves.
 TEST_F(ExcelOnizlemeTest, UrunIceAktarmasiBirKezBildirir)
 {

@@ -1,4 +1,5 @@
 #include "goruntu_yardim.h"
+#include "stok_yardimci.h"
 
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -14,6 +15,11 @@
 #include "features/dare/dare_ekleri.h"
 #include "features/dare/kart_esleri.h"
 #include "features/dare/panel_kaynaklari.h"
+#include "features/ayarlar/ek_dare_paneli.h"
+#include "features/excel/dosya_penceresi.h"
+#include "features/excel/excel_aktarimi.h"
+#include "features/excel/excel_screen.h"
+#include "features/excel/onizleme_penceresi.h"
 #include "features/shell/cerceve/app_shell.h"
 #include "features/shell/cerceve/giris_ekrani.h"
 #include "features/shell/guncelleme_seridi.h"
@@ -343,6 +349,134 @@ TEST_F(BaslangicTest, TermAndIntSignalsCloseTheOrderlyWay)
         const auto y = okuyucu->yukle([](json::Object&) { return true; });
         ASSERT_TRUE(y);
         EXPECT_NE(json::yaz(y->belge).find("sinyalden önce"), std::string::npos);
+    }
+}
+
+namespace {
+
+// Picks the one workbook and saves nothing.
+class TekDosya final : public DosyaPenceresi
+{
+public:
+    explicit TekDosya(QString yol) : _yol(std::move(yol)) {}
+    QString acilacak(QWidget*) override { return _yol; }
+    QString kaydedilecek(QWidget*, const QString&) override { return QString(); }
+
+private:
+    QString _yol;
+};
+
+QStringList urunAdlari(const DareStore& d)
+{
+    QStringList l;
+    for (const Product& p : d.urunler)
+        l << p.id + u' ' + p.name;
+    return l;
+}
+
+} // namespace
+
+// A product workbook being imported, a row per turn of the event loop, when
+// the program is asked to close: by the window, by a signal, or by turning
+// this computer into a secondary register. The import ends before the
+// close's save, so the data the keeper saved holds exactly the products
+// the store holds; with no time left for the rest it stops where it got
+// and the event log, saved with the data, says how many rows are in.
+TEST_F(BaslangicTest, CloseDuringAWorkbookImportSavesEveryRowItTook)
+{
+    enum class Yol { pencere, sinyal, ekKasa };
+    const struct
+    {
+        Yol yol;
+        int sureMs;
+        bool durur;
+    } durumlar[] = {
+        {Yol::pencere, ExcelAktarimi::kapanisSuresiMs, false},
+        {Yol::sinyal, ExcelAktarimi::kapanisSuresiMs, false},
+        {Yol::ekKasa, ExcelAktarimi::kapanisSuresiMs, false},
+        {Yol::pencere, 0, true},
+        {Yol::sinyal, 0, true},
+    };
+    const int eskiSure = ExcelAktarimi::kapanisSuresiMs;
+    constexpr int satir = 300;
+    for (const auto& dr : durumlar) {
+        SCOPED_TRACE(int(dr.yol) * 10 + dr.durur);
+        QTemporaryDir klasor;
+        SahtePencere pencere;
+        Baslangic b(pencere, klasor.path());
+        b.calistir();
+        DareStore& d = *b.dare();
+        const qsizetype once = d.urunler.size();
+
+        excel_aktarim::Sayfalar s;
+        QList<excel_aktarim::Satir>& satirlar = s[u"Ürünler"_s];
+        satirlar.append({u"Ad"_s, u"Fiyat"_s});
+        for (int i = 1; i <= satir; ++i)
+            satirlar.append({u"Aktarılan "_s + QString::number(i), qint64(10)});
+        const QString yol = klasor.filePath(u"urunler.xlsx"_s);
+        {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*excel_aktarim::excelYaz(s));
+        }
+        QWidget ana;
+        auto* ekran = new ExcelScreen(d, std::make_shared<TekDosya>(yol), &ana);
+        ekran->adimBoyu(1);
+        stok_test::dialogda<OnizlemePenceresi>([](OnizlemePenceresi* p) { p->iceAktarDugmesi()->click(); });
+        ekran->_ice(excel_aktarim::ExcelTuru::urun);
+        QElapsedTimer gecen;
+        gecen.start();
+        while (!(ExcelAktarimi::suren() && ExcelAktarimi::suren()->yapilan() >= 5) && gecen.elapsed() < 10000)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(ExcelAktarimi::suren());
+        ASSERT_LT(ExcelAktarimi::suren()->yapilan(), satir);
+
+        ExcelAktarimi::kapanisSuresiMs = dr.sureMs;
+        QSignalSpy kapandi(&b, &Baslangic::kapandi);
+        bool kaydedildi = false;
+        switch (dr.yol) {
+        case Yol::pencere: pencere.dinleyici(); break;
+        case Yol::sinyal: ::raise(SIGTERM); break;
+        case Yol::ekKasa:
+            EkDarePaneli::Kapanis::program().kaydet([&](const std::optional<QString>& hata) {
+                EXPECT_EQ(hata, std::nullopt);
+                kaydedildi = true;
+            });
+            break;
+        }
+        if (dr.yol == Yol::ekKasa) {
+            gecen.restart();
+            while (!kaydedildi && gecen.elapsed() < 5000)
+                QCoreApplication::processEvents();
+            ASSERT_TRUE(kaydedildi);
+        } else {
+            ASSERT_TRUE(kapandi.wait(5000));
+        }
+        ExcelAktarimi::kapanisSuresiMs = eskiSure;
+        EXPECT_EQ(ExcelAktarimi::suren(), nullptr);
+        // Nothing more comes in after the save.
+        const QStringList kapanistaki = urunAdlari(d);
+        stok_test::bekle(20);
+        EXPECT_EQ(urunAdlari(d), kapanistaki);
+
+        auto okuyucu = KaliciKayit::ac(klasor.path());
+        const auto y = okuyucu->yukle([](json::Object&) { return true; });
+        ASSERT_TRUE(y && y->belge.is_object());
+        const auto kayitli = DareStore::fromJson(json::jMap(json::Okuyucu(y->belge.as_object())["dare"]));
+        EXPECT_EQ(urunAdlari(*kayitli), kapanistaki);
+        const qsizetype alinan = d.urunler.size() - once;
+        const QString not_ = u"Excel'den içe aktarma kapanışta durduruldu: "_s + QString::number(alinan)
+                             + u" kayıt alındı, "_s + QString::number(satir - alinan) + u" satır alınmadı."_s;
+        bool notVar = false;
+        for (const json::Object& o : kayitli->olaylar)
+            notVar = notVar || json::jStr(json::Okuyucu(o)["aciklama"]) == not_;
+        if (dr.durur) {
+            EXPECT_LT(alinan, satir);
+            EXPECT_TRUE(notVar) << not_.toStdString();
+        } else {
+            EXPECT_EQ(alinan, satir);
+            EXPECT_FALSE(notVar);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,6 +237,55 @@ TEST_F(ExcelEkranTest, OnizlemeVeIceAktarma)
     ASSERT_NE(simit, d->urunler.end());
     EXPECT_EQ(simit->price, 1250);
     EXPECT_EQ(d->urunler.size(), 7);
+}
+
+// A sheet of many rows whose prices cannot be read: the preview counts
+// every error but lists only the first ones, then how many more there are.
+TEST_F(ExcelEkranTest, OnizlemeIlkHatalariVeKalaninSayisiniGosterir)
+{
+    ac();
+    const int sinir = OnizlemePenceresi::enFazlaHataSatiri;
+    const struct
+    {
+        int hata;
+        QString son;
+    } durumlar[] = {
+        {3, u"Satır 4: Ürün 3: fiyat okunamadı."_s},
+        {sinir, u"Satır "_s + QString::number(sinir + 1) + u": Ürün "_s + QString::number(sinir) + u": fiyat okunamadı."_s},
+        {sinir + 1, u"ve 1 hata daha"_s},
+        {5000, u"ve "_s + QString::number(5000 - sinir) + u" hata daha"_s},
+    };
+    for (const auto& dr : durumlar) {
+        SCOPED_TRACE(dr.hata);
+        Sayfalar s;
+        QList<Satir>& satirlar = s[u"Ürünler"_s];
+        satirlar.append({u"Ad"_s, u"Fiyat"_s});
+        for (int i = 1; i <= dr.hata; ++i)
+            satirlar.append({u"Ürün "_s + QString::number(i), u"12,5 lira"_s});
+        satirlar.append({u"Simitçi simidi"_s, u"12,50"_s});
+        dosya->yanitlar = {yaz(u"hatali.xlsx"_s, *excelYaz(s))};
+        QStringList ozet, hatalar;
+        int yukseklik = 0;
+        dialogda<OnizlemePenceresi>([&](OnizlemePenceresi* p) {
+            ozet = p->satirlar();
+            hatalar = p->hataSatirlari();
+            yukseklik = p->hataListesi()->height();
+            p->vazgecDugmesi()->click();
+        });
+        tikla(ekran->secDugmesi(ExcelTuru::urun));
+        EXPECT_EQ(ozet, (QStringList{u"1 yeni kayıt eklenecek."_s,
+                                     QString::number(dr.hata) + u" satırda hata var, bunlar alınmayacak:"_s}));
+        ASSERT_EQ(hatalar.size(), std::min(dr.hata, sinir) + (dr.hata > sinir ? 1 : 0));
+        EXPECT_EQ(hatalar.first(), u"Satır 2: Ürün 1: fiyat okunamadı."_s);
+        EXPECT_EQ(hatalar.last(), dr.son);
+        if (dr.hata > sinir) {
+            EXPECT_EQ(hatalar[sinir - 1], u"Satır "_s + QString::number(sinir + 1) + u": Ürün "_s
+                                              + QString::number(sinir) + u": fiyat okunamadı."_s);
+        }
+        EXPECT_LE(yukseklik, OnizlemePenceresi::hataListesiBoyu);
+    }
+    EXPECT_EQ(d->urunler.size(), 6);
+    EXPECT_TRUE(bildirimler().isEmpty());
 }
 
 TEST_F(ExcelEkranTest, MagazaninReddiSayilmazSoylenir)

@@ -132,11 +132,24 @@ const Sonuc& Aktarim::bitir()
 {
     while (ilerle(std::numeric_limits<qsizetype>::max())) {
     }
+    // Nothing is left to look up: the store's changes are not heard any
+    // more, so what is left of this may go on any thread.
+    QObject::disconnect(_dinleyici);
+    _dinleyici = {};
     if (_d && !_bildirildi && _sonuc.alinan > 0) {
         _bildirildi = true;
         Q_EMIT _d->degisti();
     }
     return _sonuc;
+}
+
+const Sonuc& Aktarim::durdur()
+{
+    if (!bitti()) {
+        _durdu = true;
+        _sonuc.kalan = toplam() - _sira;
+    }
+    return bitir();
 }
 
 Sonuc uygula(DareStore& d, std::vector<Satir> satirlar)

@@ -43,6 +43,8 @@ struct Sonuc
     int alinan = 0;
     // Rows the store refused, with its sentence.
     QList<std::pair<int, QString>> reddedilen;
+    // Rows never saved because the import was stopped before them.
+    qsizetype kalan = 0;
 
     friend bool operator==(const Sonuc&, const Sonuc&) = default;
 };
@@ -62,10 +64,14 @@ public:
     bool ilerle(qsizetype n);
     qsizetype yapilan() const { return _sira; }
     qsizetype toplam() const { return qsizetype(_satirlar.size()); }
-    bool bitti() const { return _sira >= toplam(); }
+    bool bitti() const { return _durdu || _sira >= toplam(); }
     // Saves the rows left and tells the store once, when any row was saved;
-    // a second call changes nothing more.
+    // a second call changes nothing more. The store is no longer listened
+    // to afterwards.
     const Sonuc& bitir();
+    // Ends where it got: the rows left are not saved (counted in `kalan`);
+    // the store is told once, when any row was saved.
+    const Sonuc& durdur();
 
 private:
     void dizinle();
@@ -77,6 +83,7 @@ private:
     qsizetype _sira = 0;
     Sonuc _sonuc;
     bool _bildirildi = false;
+    bool _durdu = false;
 
     // The store's products by id (the first of an id) and by code, and the
     // codes each place of the list was filed under. Made again when the

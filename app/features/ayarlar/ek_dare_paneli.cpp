@@ -8,6 +8,7 @@
 #include "data/kalici_kayit.h"
 #include "data/net/ek_dare_sunucusu.h"
 #include "features/baslangic/baslangic.h"
+#include "features/excel/excel_aktarimi.h"
 #include "features/shell/akis_duzeni.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/modal.h"
@@ -70,6 +71,7 @@ EkDarePaneli::Kapanis EkDarePaneli::Kapanis::program()
     KaliciKayit* kayit = program::kaliciKayit();
     k.klasor = kayit ? kayit->klasor() : QString();
     k.kaydet = [kayit](std::function<void(const std::optional<QString>&)> bitince) {
+        ExcelAktarimi::kapanistaBitir();
         if (!kayit) {
             bitince(std::nullopt);
             return;

@@ -24,6 +24,7 @@
 #include "features/dare/ajan_durumu.h"
 #include "features/dare/kart_esleri_jova.h"
 #include "features/dare/kart_esleri_tv.h"
+#include "features/excel/excel_aktarimi.h"
 #include "features/pc_kontrol/hiz_paneli.h"
 #include "features/pc_kontrol/pc_ekran_penceresi.h"
 #include "features/shell/cerceve/app_shell.h"
@@ -169,6 +170,7 @@ bool Baslangic::calistir()
         if (_kapaniyor)
             return;
         _kapaniyor = true;
+        ExcelAktarimi::kapanistaBitir();
         if (!_kayit) {
             Q_EMIT kapandi();
             _pencere.yokEt();
@@ -581,6 +583,9 @@ void Baslangic::kapanisIstendi()
     if (_kapaniyor)
         return;
     _kapaniyor = true;
+    // A running workbook import ends before the data is saved: rows saved
+    // after the close's save would never reach the disk.
+    ExcelAktarimi::kapanistaBitir();
     // The request comes from the window's own close, which ignores a close
     // asked for inside it: a close with nothing left to save (answered at
     // once) would leave the window open. The window goes once that close

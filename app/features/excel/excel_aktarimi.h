@@ -8,9 +8,28 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <memory>
+#include <type_traits>
+
 class DareStore;
+
+// Lets a large value go on a worker of the program's pool, so that the
+// window does not wait while its memory is given back. What it holds must
+// be its own or shared by atomic counts (Qt's implicitly shared values).
+// The pool is waited for when the program ends.
+template <typename T>
+void isciyeBirak(T&& yuk)
+{
+    auto* tasinan = new std::decay_t<T>(std::forward<T>(yuk));
+    // Once the program is past its end there is no pool: it goes here.
+    if (QThreadPool* havuz = QThreadPool::globalInstance())
+        havuz->start([tasinan] { delete tasinan; });
+    else
+        delete tasinan;
+}
 
 class ExcelAktarimi final : public QObject
 {
@@ -20,32 +39,51 @@ class ExcelAktarimi final : public QObject
 public:
     // What one turn of the event loop may spend saving rows.
     static constexpr int adimSuresiMs = 20;
+    // What the close may spend saving the rows left before the data is
+    // saved; what is still left then is not saved. Tests shorten it.
+    static inline int kapanisSuresiMs = 2000;
 
     // Starts at the next turn; `parca` rows are saved between two looks at
-    // the time, `sureMs` is a turn's share.
-    ExcelAktarimi(DareStore& d, excel_aktarim::ExcelOnizleme o, QObject* sahibi,
+    // the time, `sureMs` is a turn's share. Takes the preview's rows; the
+    // rest of the preview stays with the caller.
+    ExcelAktarimi(DareStore& d, excel_aktarim::ExcelOnizleme&& o, QObject* sahibi,
                   qsizetype parca = excel_aktarim::ExcelUygulamasi::parcaBoyu, int sureMs = adimSuresiMs);
     // Saves what is left when it goes before the end.
     ~ExcelAktarimi() override;
 
     // The import running now, if any.
     static ExcelAktarimi* suren() { return _suren; }
-    qsizetype yapilan() const { return _uygulama.yapilan(); }
-    qsizetype toplam() const { return _uygulama.toplam(); }
+    qsizetype yapilan() const { return _yapilan; }
+    qsizetype toplam() const { return _toplam; }
+
+    // Called as the program begins to close, before its data is saved: the
+    // running import saves the rows left within `kapanisSuresiMs` and ends,
+    // or, when that is not enough, stops where it got; the store is told,
+    // and a stopped import writes to the event log how many rows are in and
+    // how many were left out. The data saved next holds every row saved.
+    static void kapanistaBitir();
+
+    // What a stopped import says: "Excel'den içe aktarma kapanışta
+    // durduruldu: 40 kayıt alındı, 60 satır alınmadı."
+    static QString durdurmaMetni(const excel_aktarim::ExcelOnizleme::Sonuc& s);
 
 Q_SIGNALS:
     void ilerledi(qsizetype yapilan, qsizetype toplam);
-    // Once, when every row is saved; the object goes right after.
+    // Once, when every row is saved or the import was stopped (`kalan` of
+    // the result above 0); the object goes right after.
     void bitti(const excel_aktarim::ExcelOnizleme::Sonuc& s);
 
 private:
     void adim();
-    void tamamla();
+    void tamamla(bool durdur = false);
 
-    excel_aktarim::ExcelUygulamasi _uygulama;
+    QPointer<DareStore> _d;
+    std::unique_ptr<excel_aktarim::ExcelUygulamasi> _uygulama;
     QTimer _zamanlayici;
     qsizetype _parca;
     int _sureMs;
+    qsizetype _yapilan = 0;
+    qsizetype _toplam = 0;
     bool _bitti = false;
     static inline QPointer<ExcelAktarimi> _suren;
 };

@@ -286,12 +286,15 @@ void ExcelScreen::okundu(ExcelTuru tur, const std::optional<QString>& hata, Exce
     Modal<OnizlemePenceresi> p(this, tur, onizleme);
     const bool evet = p.exec() == QDialog::Accepted;
     // Another page's import may have started while the dialog was open.
-    if (!gozcu || !evet || ExcelAktarimi::suren())
-        return;
-    if (_adimBoyu > 0)
-        aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window(), _adimBoyu, 0));
-    else
-        aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window()));
+    if (gozcu && evet && !ExcelAktarimi::suren()) {
+        if (_adimBoyu > 0)
+            aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window(), _adimBoyu, 0));
+        else
+            aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window()));
+    }
+    // What the import did not take (all of it when declined): the rows, the
+    // errors and the keys met, given back off the window's thread.
+    isciyeBirak(std::move(onizleme));
 }
 
 void ExcelScreen::aktarimiIzle(ExcelAktarimi* a)
@@ -308,7 +311,7 @@ void ExcelScreen::aktarimiIzle(ExcelAktarimi* a)
         _aktarim = nullptr;
         _aktarimCubugu->hide();
         dugmeleriAc();
-        QString bildiri = QString::number(s.alinan) + u" kayıt alındı."_s;
+        QString bildiri = s.kalan > 0 ? ExcelAktarimi::durdurmaMetni(s) : QString::number(s.alinan) + u" kayıt alındı."_s;
         if (!s.reddedilen.isEmpty()) {
             // The store refused these after all: they are said, not counted.
             bildiri += u" "_s + QString::number(s.reddedilen.size()) + u" satır alınamadı:"_s;

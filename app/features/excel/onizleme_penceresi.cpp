@@ -8,6 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace excel_aktarim;
 
@@ -36,10 +38,20 @@ OnizlemePenceresi::OnizlemePenceresi(QWidget* parent, ExcelTuru tur, const Excel
         auto* l = new QVBoxLayout(liste);
         l->setContentsMargins(0, 0, 8, 0);
         l->setSpacing(4);
-        for (const auto& [n, mesaj] : o.hatalar) {
+        // The first errors, then how many more: a sheet of tens of thousands
+        // of unreadable rows opens as fast and as small as one of a few.
+        const qsizetype gosterilen = std::min<qsizetype>(o.hatalar.size(), enFazlaHataSatiri);
+        for (qsizetype i = 0; i < gosterilen; ++i) {
+            const auto& [n, mesaj] = o.hatalar[i];
             QLabel* h = duzYazi(u"Satır "_s + QString::number(n) + u": "_s + mesaj, 12, 400, r.yazi);
             h->setObjectName(u"hata"_s);
             h->setWordWrap(true);
+            l->addWidget(h);
+        }
+        if (o.hatalar.size() > gosterilen) {
+            QLabel* h = duzYazi(u"ve "_s + QString::number(o.hatalar.size() - gosterilen) + u" hata daha"_s, 12, 700,
+                                r.yaziSoluk);
+            h->setObjectName(u"hata"_s);
             l->addWidget(h);
         }
         l->addStretch(1);

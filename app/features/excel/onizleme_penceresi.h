@@ -15,12 +15,15 @@ class OnizlemePenceresi final : public TemelDialog
 
 public:
     static constexpr int hataListesiBoyu = 220;
+    // The error list shows this many rows, then "ve N hata daha".
+    static constexpr int enFazlaHataSatiri = 200;
 
     OnizlemePenceresi(QWidget* parent, excel_aktarim::ExcelTuru tur, const excel_aktarim::ExcelOnizleme& o);
 
     QPushButton* iceAktarDugmesi() const { return _iceAktar; }
     QPushButton* vazgecDugmesi() const { return _vazgec; }
-    // The lines of the summary and of the error list, as shown.
+    // The lines of the summary and of the error list, as shown (the list's
+    // last line "ve N hata daha" when it is cut).
     QStringList satirlar() const;
     QStringList hataSatirlari() const;
     QScrollArea* hataListesi() const { return _hataListesi; }

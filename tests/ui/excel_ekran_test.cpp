@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 
 #include <csignal>
 #include <sys/inotify.h>
@@ -244,7 +245,8 @@ TEST_F(ExcelEkranTest, OnizlemeVeIceAktarma)
 TEST_F(ExcelEkranTest, OnizlemeIlkHatalariVeKalaninSayisiniGosterir)
 {
     ac();
-    const int sinir = OnizlemePenceresi::enFazlaHataSatiri;
+    // The first 200 rows are listed.
+    const int sinir = 200;
     const struct
     {
         int hata;
@@ -545,6 +547,43 @@ TEST_F(ExcelEkranTest, SayfaGidinceIceAktarmaSurer)
     EXPECT_EQ(bildirim, 1);
     EXPECT_EQ(d->urunler.size(), 16);
     EXPECT_EQ(tekBildirim(), u"10 kayıt alındı."_s);
+}
+
+// The finished import gives its rows back on a worker, not on the window's
+// thread: what its rows hold is let go elsewhere, after the end was told.
+TEST_F(ExcelEkranTest, BitenIceAktarmaSatirlariniIscideBirakir)
+{
+    struct Gozcu
+    {
+        ~Gozcu() { *birakan = QThread::currentThread(); }
+        std::shared_ptr<QThread*> birakan;
+    };
+    auto birakan = std::make_shared<QThread*>(nullptr);
+    ExcelOnizleme o;
+    {
+        auto g = std::make_shared<Gozcu>();
+        g->birakan = birakan;
+        for (int i = 0; i < 3; ++i)
+            o.eylemler.push_back({i + 2, [g](DareStore&) -> std::optional<QString> { return std::nullopt; }});
+    }
+    ++o.yeni;
+    bool bitti = false;
+    QPointer<ExcelAktarimi> a = new ExcelAktarimi(*d, std::move(o), pencere.get(), 1, 0);
+    QObject::connect(a, &ExcelAktarimi::bitti, [&](const ExcelOnizleme::Sonuc& s) {
+        EXPECT_EQ(s.alinan, 3);
+        // Told first: the rows are still held then.
+        EXPECT_EQ(*birakan, nullptr);
+        bitti = true;
+    });
+    QElapsedTimer gecen;
+    gecen.start();
+    while (a && gecen.elapsed() < 10000)
+        bekle(1);
+    ASSERT_FALSE(a);
+    EXPECT_TRUE(bitti);
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_NE(*birakan, nullptr);
+    EXPECT_NE(*birakan, QThread::currentThread());
 }
 
 // The preview is made on the worker from the lists taken when the file was

@@ -8,12 +8,14 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
@@ -533,9 +535,10 @@ QWidget* HesapKalemPaneli::sumRow(const QString& etiket, const QString& tutar, b
     return w;
 }
 
-void HesapKalemPaneli::enAltaKaydir(int kalemSayisi)
+void HesapKalemPaneli::enAltaKaydir(const Bill& b)
 {
     HesapDurumu& du = _ekran.durum();
+    const int kalemSayisi = int(b.lines().size());
     if (kalemSayisi <= du.kalemSayisi) {
         du.kalemSayisi = kalemSayisi;
         return;
@@ -543,16 +546,39 @@ void HesapKalemPaneli::enAltaKaydir(int kalemSayisi)
     du.kalemSayisi = kalemSayisi;
     if (!_kendiKaydirmasi || !isVisible())
         return;
+    // The row of the line just added, which may be one higher up that the
+    // unit joined; the end of the list when it cannot be told.
+    const BillLine& son = b.lines().last();
+    const QString anahtar = son.grup.value_or(son.id) + u'#' + QString::number(b.paidBy().value(son.id, 0));
     QPointer<HesapKalemPaneli> gozcu(this);
-    QTimer::singleShot(0, this, [gozcu] {
+    QTimer::singleShot(0, this, [gozcu, anahtar] {
         if (!gozcu)
             return;
+        // The rows of this drawing in their places first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QScrollBar* c = gozcu->_kaydirma->verticalScrollBar();
+        int hedef = c->maximum();
+        if (QWidget* satir = gozcu->satir(anahtar); satir && satir->isVisibleTo(gozcu->_satirlar)) {
+            // Whole in view, with a little room on the side it came from;
+            // a row already whole in view leaves the list where it is.
+            constexpr int pay = 6;
+            const int ust = satir->mapTo(gozcu->_satirlar, QPoint(0, 0)).y();
+            const int alt = ust + satir->height();
+            const int boy = gozcu->_kaydirma->viewport()->height();
+            hedef = c->value();
+            if (ust < hedef)
+                hedef = ust - pay;
+            else if (alt > hedef + boy)
+                hedef = alt - boy + pay;
+            hedef = std::clamp(hedef, c->minimum(), c->maximum());
+        }
+        if (hedef == c->value())
+            return;
         auto* a = new QPropertyAnimation(c, "value", c);
         a->setDuration(200);
         a->setEasingCurve(QEasingCurve::OutCubic);
         a->setStartValue(c->value());
-        a->setEndValue(c->maximum());
+        a->setEndValue(hedef);
         a->start(QAbstractAnimation::DeleteWhenStopped);
     });
 }

@@ -579,6 +579,11 @@ void HesapKalemPaneli::enAltaKaydir(const Bill& b)
         a->setEasingCurve(QEasingCurve::OutCubic);
         a->setStartValue(c->value());
         a->setEndValue(hedef);
+        // Come to rest, the list leaves no control cut at its edges.
+        QObject::connect(a, &QAbstractAnimation::finished, gozcu, [gozcu] {
+            if (auto* k = gozcu ? qobject_cast<KesmeyenKaydirma*>(gozcu->_kaydirma) : nullptr)
+                k->kenarlariAyarla();
+        });
         a->start(QAbstractAnimation::DeleteWhenStopped);
     });
 }

@@ -616,7 +616,7 @@ TEST_F(HesapKlavye, TheDepositQuestionIsNeverAnsweredByReturn)
         isle();
         EXPECT_TRUE(c.bitti());
         EXPECT_EQ(oturum(id) == nullptr, v.kapanir);
-        if (v.kapanir)
+        if (v.kapanir || !oturum(id))
             continue;
         EXPECT_EQ(oturum(id)->emanetler, QStringList{u"Kimlik"_s});
         if (v.sonraOkut) {
@@ -684,7 +684,7 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
         // The list scrolled to its end before the scan.
         bool sonaKaydir;
     } vakalar[] = {
-        {"a new row at the end", "cips", "8690005", false},
+        {"a new row, scrolled down", "cips", "8690005", false},
         {"a unit joining the top row, out of view", "kola", "8690001", true},
         {"a unit joining the top row, list at its top", "kola", "8690001", false},
     };
@@ -694,9 +694,18 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
         ekran.reset();
         pencere.reset();
         SetUp();
+        // Twelve rows of products besides the play: more than the list shows.
+        QStringList urunler{u"kola"_s, u"kolazero"_s, u"tost"_s, u"menu"_s};
+        for (int i = 1; i <= 8; ++i) {
+            Product p = dare_test::urunTanimi(qPrintable(u"su"_s + QString::number(i)),
+                                              qPrintable(u"Su "_s + QString::number(i)), 1000);
+            p.stok = 100;
+            d->urunler << p;
+            urunler << p.id;
+        }
         durmusOturum("ps1", 70);
-        for (const char* u : {"kola", "kolazero", "tost", "menu"})
-            DareIslemleri::urunEkle(*d, u"ps1"_s, *DareIslemleri::urun(*d, q(u)), u"test"_s);
+        for (const QString& u : std::as_const(urunler))
+            DareIslemleri::urunEkle(*d, u"ps1"_s, *DareIslemleri::urun(*d, u), u"test"_s);
         DareIslemleri::emanetEkle(*d, u"ps1"_s, u"Kimlik"_s);
         ac(u"ps1"_s, QSize(1024, 640));
         etkin();
@@ -722,7 +731,8 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
         QTest::qWait(250);
         isle();
         EXPECT_TRUE(gorunur()) << satir->mapTo(k->kaydirma()->viewport(), QPoint(0, 0)).y() << " in "
-                               << k->kaydirma()->viewport()->height();
+                               << k->kaydirma()->viewport()->height() << ", scrolled " << cubuk->value() << " of "
+                               << cubuk->maximum();
         const QStringList kesik = goruntu::kaydirmaKesikleri(k);
         EXPECT_TRUE(kesik.isEmpty()) << kesik.join(u"\n  "_s).toStdString() << " value " << cubuk->value() << " max "
                                      << cubuk->maximum() << " vp " << k->kaydirma()->viewport()->geometry().y() << "+"

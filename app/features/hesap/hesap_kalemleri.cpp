@@ -554,14 +554,17 @@ void HesapKalemPaneli::enAltaKaydir(const Bill& b)
     QTimer::singleShot(0, this, [gozcu, anahtar] {
         if (!gozcu)
             return;
-        // The rows of this drawing in their places first.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // The rows of this drawing in their places first, and the list's
+        // range grown with them (each layout asks the next one up).
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QScrollBar* c = gozcu->_kaydirma->verticalScrollBar();
         int hedef = c->maximum();
-        if (QWidget* satir = gozcu->satir(anahtar); satir && satir->isVisibleTo(gozcu->_satirlar)) {
+        constexpr int pay = 6;
+        QPointer<QWidget> satir = gozcu->satir(anahtar);
+        if (satir && satir->isVisibleTo(gozcu->_satirlar)) {
             // Whole in view, with a little room on the side it came from;
             // a row already whole in view leaves the list where it is.
-            constexpr int pay = 6;
             const int ust = satir->mapTo(gozcu->_satirlar, QPoint(0, 0)).y();
             const int alt = ust + satir->height();
             const int boy = gozcu->_kaydirma->viewport()->height();
@@ -571,19 +574,30 @@ void HesapKalemPaneli::enAltaKaydir(const Bill& b)
             else if (alt > hedef + boy)
                 hedef = alt - boy + pay;
             hedef = std::clamp(hedef, c->minimum(), c->maximum());
+        } else {
+            satir = nullptr;
         }
-        if (hedef == c->value())
+        // Come to rest, the row is made whole in view once more (the list's
+        // range may have grown after the scroll set out) and the list leaves
+        // no control cut at its edges.
+        const auto yerindeyken = [gozcu, satir] {
+            if (!gozcu)
+                return;
+            if (satir)
+                gozcu->_kaydirma->ensureWidgetVisible(satir, 0, pay);
+            if (auto* k = qobject_cast<KesmeyenKaydirma*>(gozcu->_kaydirma))
+                k->kenarlariAyarla();
+        };
+        if (hedef == c->value()) {
+            yerindeyken();
             return;
+        }
         auto* a = new QPropertyAnimation(c, "value", c);
         a->setDuration(200);
         a->setEasingCurve(QEasingCurve::OutCubic);
         a->setStartValue(c->value());
         a->setEndValue(hedef);
-        // Come to rest, the list leaves no control cut at its edges.
-        QObject::connect(a, &QAbstractAnimation::finished, gozcu, [gozcu] {
-            if (auto* k = gozcu ? qobject_cast<KesmeyenKaydirma*>(gozcu->_kaydirma) : nullptr)
-                k->kenarlariAyarla();
-        });
+        QObject::connect(a, &QAbstractAnimation::finished, gozcu, yerindeyken);
         a->start(QAbstractAnimation::DeleteWhenStopped);
     });
 }

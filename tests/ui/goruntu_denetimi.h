@@ -431,7 +431,8 @@ inline QStringList kusurlar(QWidget* kok, bool /*koyu*/, QSize boyut = QSize())
 
 // Controls a scroll area cuts at its top or bottom edge: a button or a label
 // partly in view and partly out, as "Hesabı kapat" with its lower edge
-// missing or a total halved. A control in view stands whole; one out of view
+// missing or a total halved; a button without text is judged by its
+// accessible name. A control in view stands whole; one out of view
 // is not seen at all. Only controls drawn with the screen count, not those of
 // hidden parts.
 inline QStringList kaydirmaKesikleri(QWidget* kok)
@@ -450,7 +451,9 @@ inline QStringList kaydirmaKesikleri(QWidget* kok)
             if (const auto* l = qobject_cast<const QLabel*>(w))
                 metin = l->text();
             else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-                metin = gorunenMetin(b->text());
+                // An icon-only button ("−", "+") goes by the name it gives
+                // a screen reader.
+                metin = b->text().isEmpty() ? b->accessibleName() : gorunenMetin(b->text());
             else
                 continue;
             if (metin.isEmpty())

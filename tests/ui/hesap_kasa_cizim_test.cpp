@@ -8,6 +8,7 @@
 #include "hesap_cizim_yardim.h"
 
 #include "features/hesap/eksik_penceresi.h"
+#include "features/hesap/hizli_ekle_paneli.h"
 #include "features/hesap/odeme_paneli.h"
 #include "features/shell/para_ustu.h"
 #include "features/shell/sayi_kutusu.h"
@@ -44,6 +45,15 @@ TEST_P(HesapKasaCizim, TheEndOfABill)
         for (const char* u : {"kola", "kola", "tost", "cips"})
             DareIslemleri::urunEkle(*d, q(masa), *DareIslemleri::urun(*d, q(u)), u"test"_s);
         ac(q(masa), boyut);
+        // A scan after the sale: the line it joined stands whole in the
+        // list, nothing cut at its edges (the "−" and "+" by their names).
+        QLineEdit* arama = ekran->hizliEklePaneli()->aramaKutusu();
+        arama->setFocus();
+        QTest::keyClicks(arama, u"8690001"_s);
+        QTest::keyClick(arama, Qt::Key_Return);
+        isle();
+        QTest::qWait(300);
+        ciz(ekran.get(), u"satis_sonrasi"_s + ek);
         ekran->odemePaneli()->yontemCipi(PayMethod::nakit)->click();
         isle();
         ASSERT_NE(ekran->odemePaneli()->paraUstu(), nullptr);

@@ -22,11 +22,14 @@
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/tutar_dialoglari.h"
+#include "goruntu_denetimi.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +58,53 @@ protected:
         ASSERT_NE(odak(), nullptr);
         QTest::keyClick(odak(), Qt::Key_Return);
         isle();
+    }
+    // A barcode scanner: the code as fast as the machine sends keys, then
+    // Return, into whatever has the focus.
+    void okut(const QString& kod)
+    {
+        ASSERT_NE(odak(), nullptr);
+        QWidget* w = odak();
+        QTest::keyClicks(w, kod);
+        QTest::keyClick(odak() ? odak() : w, Qt::Key_Return);
+        isle();
+    }
+    // Keys stamped with their time as the window system stamps them, each
+    // `araMs` after the one before, then Return: 5 ms a key is a scanner,
+    // 150 a person. Sent to whatever has the focus.
+    void zamanliYaz(const QString& metin, int araMs)
+    {
+        static ulong zaman = 1'000'000;
+        zaman += 10'000;
+        const auto gonder = [](QEvent::Type tur, int tus, const QString& yazi, ulong an) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            QKeyEvent olay(tur, tus, Qt::NoModifier, yazi);
+            olay.setTimestamp(an);
+            QApplication::sendEvent(w, &olay);
+        };
+        for (const QChar c : metin) {
+            zaman += ulong(araMs);
+            const int tus = c.isDigit() ? Qt::Key_0 + c.digitValue() : c == u',' ? Qt::Key_Comma : Qt::Key_Period;
+            gonder(QEvent::KeyPress, tus, QString(c), zaman);
+            gonder(QEvent::KeyRelease, tus, QString(c), zaman + 1);
+        }
+        zaman += ulong(araMs);
+        gonder(QEvent::KeyPress, Qt::Key_Return, u"\r"_s, zaman);
+        gonder(QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, zaman + 1);
+        isle();
+    }
+    qsizetype adet(const QString& id, const char* urun) const
+    {
+        const Session* s = oturum(id);
+        return s ? std::count_if(s->bill.lines().cbegin(), s->bill.lines().cend(),
+                                 [urun](const BillLine& l) { return l.grup == QString::fromLatin1(urun); })
+                 : -1;
+    }
+    qsizetype odemeler(const QString& id) const
+    {
+        const Session* s = oturum(id);
+        return s ? s->bill.payments().size() : -1;
     }
     // The widget lies inside what its scroll area shows.
     static bool gorunuyor(QWidget* w)
@@ -352,21 +402,340 @@ TEST_F(HesapKlavye, AScanAfterAnyDialogLandsOnTheBill)
             if (v.odemeye) {
                 EXPECT_EQ(odak(), panel()->siradakiAdim());
                 EXPECT_NE(odak(), dugme);
-                continue;
+            } else {
+                EXPECT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
             }
-            EXPECT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
             if (!odak()) {
                 ADD_FAILURE() << "nothing has the focus";
                 continue;
             }
-            const auto tostlar = [&] {
-                return std::count_if(oturum(id)->bill.lines().cbegin(), oturum(id)->bill.lines().cend(),
-                                     [](const BillLine& l) { return l.grup == u"tost"_s; });
-            };
-            const auto once = tostlar();
+            // The scan adds the product wherever the keyboard stands, a step
+            // of the payment too, and pays nothing.
+            const auto once = adet(id, "tost");
+            const auto odenen = odemeler(id);
             odagaYaz(u"8690003"_s);
             enter();
-            EXPECT_EQ(tostlar(), once + 1);
+            EXPECT_EQ(adet(id, "tost"), once + 1);
+            EXPECT_EQ(odemeler(id), odenen);
             EXPECT_EQ(c.acilanlar().size(), v.cevaplar.size());
+            EXPECT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
         }
+}
+
+// A scan while a step of the payment has the keyboard (the customer adds a
+// chocolate bar at the last moment): the digits and Return add the product,
+// the keyboard goes back to the scan field, and nothing is paid, pressed or
+// closed. Return alone on the same step still does its work.
+TEST_F(HesapKlavye, AScanOnAPaymentStepAddsTheProductAndPaysNothing)
+{
+    enter_tusu::kur();
+    struct Vaka
+    {
+        const char* ad;
+        // The cashier's clicks up to the step, after the bill opened.
+        std::function<void()> hazirla;
+        // The control that has the keyboard then.
+        std::function<QWidget*()> adim;
+        // Return alone there pays.
+        bool enterOder;
+    };
+    const QList<Vaka> vakalar{
+        {"cash: the money handed over",
+         [this] { QTest::mouseClick(panel()->yontemCipi(PayMethod::nakit), Qt::LeftButton); },
+         [this]() -> QWidget* { return panel()->paraUstu() ? panel()->paraUstu()->alan() : nullptr; }, true},
+        {"card: the pay button", [this] { QTest::mouseClick(panel()->yontemCipi(PayMethod::kart), Qt::LeftButton); },
+         [this]() -> QWidget* { return panel()->odeDugmesi(); }, true},
+        {"credit: \"Veresiye yaz\"",
+         [this] { QTest::mouseClick(panel()->yontemCipi(PayMethod::veresiye), Qt::LeftButton); },
+         [this]() -> QWidget* { return panel()->odeDugmesi(); }, false},
+        {"a payment-mode chip clicked",
+         [this] { QTest::mouseClick(panel()->modCipi(PayMode::kisiye), Qt::LeftButton); },
+         [this]() -> QWidget* { return panel()->modCipi(PayMode::kisiye); }, false},
+        {"the close button, all paid",
+         [this] {
+             QTest::mouseClick(panel()->yontemCipi(PayMethod::kart), Qt::LeftButton);
+             isle();
+             QTest::mouseClick(panel()->odeDugmesi(), Qt::LeftButton);
+         },
+         [this]() -> QWidget* { return panel()->kapatDugmesi(); }, false},
+    };
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+        for (const Vaka& v : vakalar) {
+            SCOPED_TRACE(std::string(v.ad) + " at " + std::to_string(boyut.width()));
+            kullanici(u"Kerem"_s);
+            const QString id = hizliSatis({{"kola", 2}});
+            DareIslemleri::hesabaMusteriBagla(*d, id, u"ali"_s);
+            ac(id, boyut);
+            etkin();
+            v.hazirla();
+            isle();
+            isle();
+            QWidget* adim = v.adim();
+            ASSERT_NE(adim, nullptr);
+            ASSERT_EQ(odak(), adim) << (odak() ? odak()->objectName().toStdString() : "none");
+            const auto odenen = odemeler(id);
+            Cevaplayici c;
+            okut(u"8690003"_s);
+            ASSERT_NE(oturum(id), nullptr);
+            EXPECT_EQ(adet(id, "tost"), 1);
+            EXPECT_EQ(odemeler(id), odenen);
+            EXPECT_TRUE(c.acilanlar().isEmpty()) << c.acilanlar().join(u", "_s).toStdString();
+            EXPECT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
+            if (!v.enterOder)
+                continue;
+            // The cashier's own Return on the step: it pays.
+            adim = v.adim();
+            ASSERT_NE(adim, nullptr);
+            adim->setFocus(Qt::MouseFocusReason);
+            isle();
+            ASSERT_EQ(odak(), adim);
+            enter();
+            isle();
+            EXPECT_TRUE(!oturum(id) || odemeler(id) == odenen + 1);
+        }
+}
+
+// Return in "Müşterinin verdiği para" on a 45 TL bill pays only when the
+// field is empty or holds money that covers the bill. A product's code adds
+// the product; a text that is not money is refused with a line under the
+// field; a code no product carries, typed as a scanner types, is a scan.
+TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
+{
+    enter_tusu::kur();
+    const struct
+    {
+        const char* ad;
+        QString metin;
+        // Typed by a person (150 ms a key), not by a scanner (5 ms a key).
+        bool elle;
+        bool odenir;
+        // A cola added by the code.
+        bool urunEklenir;
+        // The line under the field.
+        QString satir;
+        // The field afterwards.
+        QString kalan;
+    } vakalar[] = {
+        {"empty", {}, false, true, false, {}, {}},
+        {"20: short", u"20"_s, false, false, false, {}, u"20"_s},
+        {"45: exact", u"45"_s, false, true, false, {}, {}},
+        {"200: with change", u"200"_s, false, true, false, {}, {}},
+        {"1000 typed by hand", u"1000"_s, true, true, false, {}, {}},
+        {"a product's code, scanned", u"8690001"_s, false, false, true, {}, {}},
+        {"a product's code, typed by hand", u"8690001"_s, true, false, true, {}, {}},
+        {"1,2,3", u"1,2,3"_s, true, false, false, u"Tutar okunamadı"_s, u"1,2,3"_s},
+        {"past the register's bound", u"9999999999"_s, true, false, false, u"Tutar çok büyük"_s, u"9999999999"_s},
+        {"a code no product carries, scanned", u"86900990"_s, false, false, false, {}, {}},
+    };
+    for (const auto& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        const QString id = hizliSatis({{"kola", 1}});
+        ac(id, QSize(1024, 640));
+        etkin();
+        QTest::mouseClick(panel()->yontemCipi(PayMethod::nakit), Qt::LeftButton);
+        isle();
+        ASSERT_NE(panel()->paraUstu(), nullptr);
+        QLineEdit* verilen = panel()->paraUstu()->alan();
+        ASSERT_EQ(odak(), verilen);
+        zamanliYaz(v.metin, v.elle ? 150 : 5);
+        isle();
+        EXPECT_EQ(odemeler(id), v.odenir ? 1 : 0);
+        EXPECT_EQ(adet(id, "kola"), v.urunEklenir ? 2 : 1);
+        if (v.odenir)
+            continue;
+        ASSERT_NE(panel()->paraUstu(), nullptr);
+        verilen = panel()->paraUstu()->alan();
+        EXPECT_EQ(verilen->text(), v.kalan);
+        QLabel* satir = panel()->paraUstu()->okunmazYazisi();
+        EXPECT_EQ(satir->isVisible(), !v.satir.isEmpty());
+        if (!v.satir.isEmpty()) {
+            EXPECT_EQ(satir->text(), v.satir);
+        }
+        if (v.metin == u"20"_s) {
+            EXPECT_EQ(panel()->paraUstu()->sonucEtiketi(), u"Eksik"_s);
+            EXPECT_EQ(panel()->paraUstu()->sonucTutari(), u"25 TL"_s);
+        }
+        if (v.metin == u"86900990"_s) {
+            EXPECT_EQ(bildirim(), u"\"86900990\" bulunamadı. Barkodu Stok ekranından ürüne ekleyebilirsin."_s);
+        }
+    }
+}
+
+// A session with a deposit, paid: "Hesabı kapat" asks whether the deposit
+// went back. Return alone or a scan never answers yes, not even after the
+// question was given up once and the keys came back to the bill.
+TEST_F(HesapKlavye, TheDepositQuestionIsNeverAnsweredByReturn)
+{
+    enter_tusu::kur();
+    const auto tuslaCevap = [](const QString& yazi) {
+        return [yazi](QWidget* w) {
+            QApplication::setActiveWindow(w);
+            QWidget* f = QApplication::focusWidget();
+            QWidget* hedef = f && w->isAncestorOf(f) ? f : w;
+            if (!yazi.isEmpty())
+                QTest::keyClicks(hedef, yazi);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : hedef, Qt::Key_Return);
+            // Still open: given up, so the test goes on.
+            if (w->isVisible())
+                QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+        };
+    };
+    const auto vazgec = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); };
+    const struct
+    {
+        const char* ad;
+        QList<std::function<void(QWidget*)>> cevaplar;
+        // After giving up: two scans on the bill, as the cashier goes on.
+        bool sonraOkut;
+        bool kapanir;
+    } vakalar[] = {
+        {"Return alone", {tuslaCevap({})}, false, false},
+        {"a scan", {tuslaCevap(u"8690001"_s)}, false, false},
+        {"given up with Escape, then two scans", {vazgec}, true, false},
+        {"\"Evet, iade edildi\" clicked",
+         {[](QWidget* w) { qobject_cast<OnayDialog*>(w)->evetDugmesi()->click(); }}, false, true},
+    };
+    for (const auto& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        const QString id = hizliSatis({{"kola", 1}});
+        DareIslemleri::emanetEkle(*d, id, u"Kimlik"_s);
+        ac(id, QSize(1024, 640));
+        etkin();
+        QTest::mouseClick(panel()->yontemCipi(PayMethod::kart), Qt::LeftButton);
+        isle();
+        ASSERT_EQ(odak(), panel()->odeDugmesi());
+        enter();
+        isle();
+        ASSERT_TRUE(oturum(id)->bill.isFullyPaid());
+        ASSERT_EQ(odak(), panel()->kapatDugmesi());
+        Cevaplayici c;
+        for (const auto& f : v.cevaplar)
+            c.sonra(f);
+        // The cashier's Return on "Hesabı kapat" asks the question.
+        enter();
+        isle();
+        EXPECT_TRUE(c.bitti());
+        EXPECT_EQ(oturum(id) == nullptr, v.kapanir);
+        if (v.kapanir || !oturum(id))
+            continue;
+        EXPECT_EQ(oturum(id)->emanetler, QStringList{u"Kimlik"_s});
+        if (v.sonraOkut) {
+            etkin();
+            okut(u"8690001"_s);
+            okut(u"8690001"_s);
+            EXPECT_EQ(c.acilanlar().size(), 1) << c.acilanlar().join(u", "_s).toStdString();
+            ASSERT_NE(oturum(id), nullptr);
+            EXPECT_EQ(adet(id, "kola"), 3);
+        }
+        DareIslemleri::hizliSatisIptal(*d, id);
+    }
+}
+
+// A code no product carries stays in the scan field, all of it selected, so
+// that the next scan replaces it and is found, whether the unknown code was
+// scanned into the field or onto a button of the payment.
+TEST_F(HesapKlavye, AnUnknownCodeIsReplacedByTheNextScan)
+{
+    enter_tusu::kur();
+    const struct
+    {
+        const char* ad;
+        bool odemede;
+    } vakalar[] = {{"in the scan field", false}, {"on the pay button", true}};
+    for (const auto& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        const QString id = hizliSatis({{"kola", 1}});
+        ac(id, QSize(1024, 640));
+        etkin();
+        QLineEdit* arama = ekran->hizliEklePaneli()->aramaKutusu();
+        if (v.odemede) {
+            QTest::mouseClick(panel()->yontemCipi(PayMethod::kart), Qt::LeftButton);
+            isle();
+            ASSERT_EQ(odak(), panel()->odeDugmesi());
+        } else {
+            ASSERT_EQ(odak(), arama);
+        }
+        okut(u"12348690"_s);
+        EXPECT_EQ(bildirim(), u"\"12348690\" bulunamadı. Barkodu Stok ekranından ürüne ekleyebilirsin."_s);
+        EXPECT_EQ(odak(), arama);
+        EXPECT_EQ(arama->text(), u"12348690"_s);
+        EXPECT_EQ(arama->selectedText(), u"12348690"_s);
+        EXPECT_EQ(odemeler(id), 0);
+        okut(u"8690003"_s);
+        EXPECT_EQ(adet(id, "tost"), 1);
+        EXPECT_TRUE(arama->text().isEmpty()) << arama->text().toStdString();
+        EXPECT_EQ(odak(), arama);
+    }
+}
+
+// In the small window the bill's lines scroll in their own list. After a
+// sale the row that changed stands whole in view: a new row at the end, and
+// a unit that joined a row scrolled out of view above, which comes back into
+// view. No row is cut at the list's edges, the icon-only "−" and "+" judged
+// by their names.
+TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
+{
+    enter_tusu::kur();
+    const struct
+    {
+        const char* ad;
+        const char* urun;
+        const char* kod;
+        // The list scrolled to its end before the scan.
+        bool sonaKaydir;
+    } vakalar[] = {
+        {"a new row, scrolled down", "cips", "8690005", false},
+        {"a unit joining the top row, out of view", "kola", "8690001", true},
+        {"a unit joining the top row, list at its top", "kola", "8690001", false},
+    };
+    for (const auto& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        // A fresh venue for each: the same stations and products.
+        ekran.reset();
+        pencere.reset();
+        SetUp();
+        // Twelve rows of products besides the play: more than the list shows.
+        QStringList urunler{u"kola"_s, u"kolazero"_s, u"tost"_s, u"menu"_s};
+        for (int i = 1; i <= 8; ++i) {
+            Product p = dare_test::urunTanimi(qPrintable(u"su"_s + QString::number(i)),
+                                              qPrintable(u"Su "_s + QString::number(i)), 1000);
+            p.stok = 100;
+            d->urunler << p;
+            urunler << p.id;
+        }
+        durmusOturum("ps1", 70);
+        for (const QString& u : std::as_const(urunler))
+            DareIslemleri::urunEkle(*d, u"ps1"_s, *DareIslemleri::urun(*d, u), u"test"_s);
+        DareIslemleri::emanetEkle(*d, u"ps1"_s, u"Kimlik"_s);
+        ac(u"ps1"_s, QSize(1024, 640));
+        etkin();
+        HesapKalemPaneli* k = ekran->kalemPaneli();
+        QScrollBar* cubuk = k->kaydirma()->verticalScrollBar();
+        ASSERT_GT(cubuk->maximum(), 0) << "the list does not scroll";
+        if (v.sonaKaydir) {
+            cubuk->setValue(cubuk->maximum());
+            isle();
+        }
+        ASSERT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
+        okut(QString::fromLatin1(v.kod));
+        const QString anahtar = QString::fromLatin1(v.urun) + u"#0"_s;
+        QWidget* satir = k->satir(anahtar);
+        ASSERT_NE(satir, nullptr);
+        // Whole in the list's view once its scroll has come to rest.
+        const auto gorunur = [&] {
+            QWidget* vp = k->kaydirma()->viewport();
+            return vp->rect().contains(QRect(satir->mapTo(vp, QPoint(0, 0)), satir->size()));
+        };
+        for (int i = 0; i < 50 && !gorunur(); ++i)
+            QTest::qWait(20);
+        QTest::qWait(250);
+        isle();
+        EXPECT_TRUE(gorunur()) << satir->mapTo(k->kaydirma()->viewport(), QPoint(0, 0)).y() << " in "
+                               << k->kaydirma()->viewport()->height() << ", scrolled " << cubuk->value() << " of "
+                               << cubuk->maximum();
+        const QStringList kesik = goruntu::kaydirmaKesikleri(k);
+        EXPECT_TRUE(kesik.isEmpty()) << kesik.join(u"\n  "_s).toStdString() << " value " << cubuk->value() << " max "
+                                     << cubuk->maximum() << " vp " << k->kaydirma()->viewport()->geometry().y() << "+"
+                                     << k->kaydirma()->viewport()->height() << " area " << k->kaydirma()->height();
+    }
 }

@@ -94,8 +94,14 @@ void HesapScreen::hesabiKapat()
     }
     const Session* s = oturum();
     if (s && !s->emanetler.isEmpty()) {
-        const bool iade = widgets::onayIste(this, u"Emanet iade edildi mi?\n\n"_s + s->emanetler.join(u", "_s),
-                                            u"Evet, iade edildi"_s, u"Vazgeç"_s);
+        Modal<OnayDialog> soru(this, u"Emanet iade edildi mi?\n\n"_s + s->emanetler.join(u", "_s),
+                               u"Evet, iade edildi"_s, u"Vazgeç"_s);
+        // Return alone never says the deposit went back (a scanner's Return
+        // lands here too): the question has no default answer and the keys
+        // start on "Vazgeç"; the cashier says yes with a click or Tab.
+        soru->evetDugmesi()->setDefault(false);
+        soru->hayirDugmesi()->setFocus();
+        const bool iade = soru.kabul();
         if (!gozcu || _ayrildi || !iade)
             return;
     }

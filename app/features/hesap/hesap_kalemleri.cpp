@@ -8,12 +8,14 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
@@ -533,9 +535,10 @@ QWidget* HesapKalemPaneli::sumRow(const QString& etiket, const QString& tutar, b
     return w;
 }
 
-void HesapKalemPaneli::enAltaKaydir(int kalemSayisi)
+void HesapKalemPaneli::enAltaKaydir(const Bill& b)
 {
     HesapDurumu& du = _ekran.durum();
+    const int kalemSayisi = int(b.lines().size());
     if (kalemSayisi <= du.kalemSayisi) {
         du.kalemSayisi = kalemSayisi;
         return;
@@ -543,16 +546,58 @@ void HesapKalemPaneli::enAltaKaydir(int kalemSayisi)
     du.kalemSayisi = kalemSayisi;
     if (!_kendiKaydirmasi || !isVisible())
         return;
+    // The row of the line just added, which may be one higher up that the
+    // unit joined; the end of the list when it cannot be told.
+    const BillLine& son = b.lines().last();
+    const QString anahtar = son.grup.value_or(son.id) + u'#' + QString::number(b.paidBy().value(son.id, 0));
     QPointer<HesapKalemPaneli> gozcu(this);
-    QTimer::singleShot(0, this, [gozcu] {
+    QTimer::singleShot(0, this, [gozcu, anahtar] {
         if (!gozcu)
             return;
+        // The rows of this drawing in their places first, and the list's
+        // range grown with them (each layout asks the next one up).
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QScrollBar* c = gozcu->_kaydirma->verticalScrollBar();
+        int hedef = c->maximum();
+        constexpr int pay = 6;
+        QPointer<QWidget> satir = gozcu->satir(anahtar);
+        if (satir && satir->isVisibleTo(gozcu->_satirlar)) {
+            // Whole in view, with a little room on the side it came from;
+            // a row already whole in view leaves the list where it is.
+            const int ust = satir->mapTo(gozcu->_satirlar, QPoint(0, 0)).y();
+            const int alt = ust + satir->height();
+            const int boy = gozcu->_kaydirma->viewport()->height();
+            hedef = c->value();
+            if (ust < hedef)
+                hedef = ust - pay;
+            else if (alt > hedef + boy)
+                hedef = alt - boy + pay;
+            hedef = std::clamp(hedef, c->minimum(), c->maximum());
+        } else {
+            satir = nullptr;
+        }
+        // Come to rest, the row is made whole in view once more (the list's
+        // range may have grown after the scroll set out) and the list leaves
+        // no control cut at its edges.
+        const auto yerindeyken = [gozcu, satir] {
+            if (!gozcu)
+                return;
+            if (satir)
+                gozcu->_kaydirma->ensureWidgetVisible(satir, 0, pay);
+            if (auto* k = qobject_cast<KesmeyenKaydirma*>(gozcu->_kaydirma))
+                k->kenarlariAyarla();
+        };
+        if (hedef == c->value()) {
+            yerindeyken();
+            return;
+        }
         auto* a = new QPropertyAnimation(c, "value", c);
         a->setDuration(200);
         a->setEasingCurve(QEasingCurve::OutCubic);
         a->setStartValue(c->value());
-        a->setEndValue(c->maximum());
+        a->setEndValue(hedef);
+        QObject::connect(a, &QAbstractAnimation::finished, gozcu, yerindeyken);
         a->start(QAbstractAnimation::DeleteWhenStopped);
     });
 }

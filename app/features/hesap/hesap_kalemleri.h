@@ -50,8 +50,10 @@ public:
     void temaDegisti();
     // Whether the lines scroll in a list of their own (wide layout).
     void kendiKaydirmasi(bool var);
-    // Scrolls to the end when lines were added since the last drawing.
-    void enAltaKaydir(int kalemSayisi);
+    // When lines were added since the last drawing: scrolls the row of the
+    // line just added whole into view (the end of the list when its row is
+    // not known).
+    void enAltaKaydir(const Bill& b);
     // Selects the group's first k lines.
     void seciliAdetiAyarla(const KalemGrubu& g, int k);
 

@@ -15,6 +15,7 @@
 #include "features/shell/yapi_taslari.h"
 #include "data/parcalar/jova_kira_islemleri.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -299,8 +300,10 @@ void HesapScreen::showEvent(QShowEvent* olay)
     // to the back arrow.
     QPointer<HesapScreen> gozcu(this);
     QTimer::singleShot(0, this, [gozcu] {
-        if (gozcu && !gozcu->_ayrildi)
-            gozcu->aramayaOdaklan();
+        if (!gozcu || gozcu->_ayrildi)
+            return;
+        gozcu->ciz();
+        gozcu->aramayaOdaklan();
     });
 }
 
@@ -369,8 +372,15 @@ bool HesapScreen::kendiliginden(const QWidget* w) const
 bool HesapScreen::eventFilter(QObject* nesne, QEvent* olay)
 {
     if (olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        _tabla = tus == Qt::Key_Tab || tus == Qt::Key_Backtab;
+        const auto* tus = static_cast<QKeyEvent*>(olay);
+        _tabla = tus->key() == Qt::Key_Tab || tus->key() == Qt::Key_Backtab;
+        // Only where the key lands first: the focused control, not the
+        // parents it climbs to.
+        if (nesne->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(nesne);
+            if (w->window()->focusWidget() == w && isAncestorOf(w) && tusGeldi(w, *tus))
+                return true;
+        }
     } else if (olay->type() == QEvent::Show && nesne->isWidgetType()) {
         const auto* w = static_cast<QWidget*>(nesne);
         if (w->isWindow() && w->isModal())
@@ -381,6 +391,48 @@ bool HesapScreen::eventFilter(QObject* nesne, QEvent* olay)
             odakGeldi(w, static_cast<QFocusEvent*>(olay)->reason());
     }
     return false;
+}
+
+bool HesapScreen::tusGeldi(QWidget* w, const QKeyEvent& olay)
+{
+    _okutma.tus(w, olay);
+    if (!OkutmaIzi::enterMi(olay) || olay.isAutoRepeat() || _ayrildi)
+        return false;
+    // The search field and the quantity take Enter themselves.
+    if (_hizliEkle->isAncestorOf(w) && !qobject_cast<QAbstractButton*>(w))
+        return false;
+    if (qobject_cast<QAbstractButton*>(w)) {
+        // A button takes no text: what was typed on it before Return is a
+        // scanner's code (or a slip of the fingers), never a press. A lone
+        // Return presses it.
+        const QString kod = _okutma.yazilan(w).trimmed();
+        if (kod.isEmpty())
+            return false;
+        okut(kod);
+        return true;
+    }
+    if (auto* alan = qobject_cast<QLineEdit*>(w))
+        return _odeme->alanEnter(alan, _okutma.okutulan(w));
+    return false;
+}
+
+bool HesapScreen::urunKodu(const QString& kod) const
+{
+    return _d.modul(Modul::barkod) && DareIslemleri::barkodlaBul(_d, kod.trimmed()).has_value();
+}
+
+void HesapScreen::okut(const QString& kod)
+{
+    QPointer<HesapScreen> gozcu(this);
+    _hizliEkle->okut(kod);
+    // A product on a bill that was paid opens the search field again with
+    // the redraw that follows: it takes the keyboard after that.
+    QTimer::singleShot(0, this, [gozcu] {
+        if (!gozcu || gozcu->_ayrildi)
+            return;
+        gozcu->ciz();
+        gozcu->aramayaOdaklan();
+    });
 }
 
 void HesapScreen::odakGeldi(QWidget* w, Qt::FocusReason neden)
@@ -608,7 +660,7 @@ void HesapScreen::ciz()
         else
             ++it;
     }
-    _kalemler->enAltaKaydir(int(b.lines().size()));
+    _kalemler->enAltaKaydir(b);
     basligiCiz(*s);
 
     _emanet->setVisible(!s->emanetler.isEmpty());

@@ -9,6 +9,7 @@
 #include "data/dare_store.h"
 #include "data/moduller.h"
 #include "features/shell/dare_renk.h"
+#include "features/shell/okutma.h"
 
 #include <QPointer>
 #include <QSet>
@@ -24,6 +25,7 @@ class HizliEklePaneli;
 class OdemePaneli;
 class QBoxLayout;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -110,6 +112,13 @@ public:
     void hesaptanCikar(const QString& grup, const QString& baslik);
     void ekHizmetAc();
 
+    // A code a scanner typed while the keyboard stood on a button or a field
+    // of the payment: added as the search field adds it, never paid or
+    // pressed; the keyboard goes back to the search field.
+    void okut(const QString& kod);
+    // Whether an active product carries the code (the barcode module on).
+    bool urunKodu(const QString& kod) const;
+
     // The search field takes the focus, when the screen shows it.
     void aramayaOdaklan();
     // "Hesabı kapat" scrolled into view with the focus, once all is paid.
@@ -175,6 +184,9 @@ private:
     // button would sell or remove on a stray Space, the back arrow leave.
     bool kendiliginden(const QWidget* w) const;
     void odakGeldi(QWidget* w, Qt::FocusReason neden);
+    // A key on the screen's focused control: a scanner's code and Return on
+    // a button or a payment field go to the scan. True when it was taken.
+    bool tusGeldi(QWidget* w, const QKeyEvent& olay);
     // The focus back where the cashier had it, else on the search field.
     void odagiGeriVer();
     void basligiCiz(const Session& s);
@@ -234,6 +246,7 @@ private:
     Yer _odeYeri, _kapatYeri;
     void eylemleriYerlestir(bool altta);
     QPointer<QWidget> _sonOdak;
+    OkutmaIzi _okutma;
     // Modal dialogs shown while the screen was, counted.
     int _diyalogSayisi = 0;
     bool _tabla = false;

@@ -294,6 +294,11 @@ void HizliEklePaneli::araGonder(const QString& girilen)
     }
     if (!bulunan) {
         widgets::bildir(this, u"\""_s + metin + u"\" bulunamadı. Barkodu Stok ekranından ürüne ekleyebilirsin."_s);
+        // The code stays to be read, all of it selected: the next scan or
+        // key replaces it instead of running on after it.
+        _arama->setFocus();
+        _arama->selectAll();
+        return;
     } else {
         QPointer<HizliEklePaneli> gozcu(this);
         urunEkle(*bulunan, adet(), u"adisyonda barkod / arama (\""_s + metin + u"\")"_s);
@@ -305,6 +310,18 @@ void HizliEklePaneli::araGonder(const QString& girilen)
         suz();
     }
     _arama->setFocus();
+}
+
+void HizliEklePaneli::okut(const QString& kod)
+{
+    // A locked panel (the bill paid) holds no text; the code is still
+    // looked up, and a product found opens the bill again.
+    if (_arama->isEnabled()) {
+        _arama->setText(kod);
+        _ekran.durum().aramaMetni = kod;
+        suz();
+    }
+    araGonder(kod);
 }
 
 void HizliEklePaneli::urunEkle(const Product& urun, qint64 adet, const QString& kaynak)

@@ -37,6 +37,9 @@ public:
     void suz();
     // What Enter in the search field does.
     void araGonder(const QString& metin);
+    // A code scanned while the keyboard stood elsewhere on the bill: as if
+    // typed into the search field and sent.
+    void okut(const QString& kod);
     // The quantity typed; 1 when empty, unreadable or below 1.
     qint64 adet() const;
     // The icons drawn in the colours of the theme in force.

@@ -407,6 +407,30 @@ QWidget* OdemePaneli::siradakiAdim() const
     return nullptr;
 }
 
+bool OdemePaneli::alanEnter(QLineEdit* alan, const std::optional<QString>& okutulan)
+{
+    QLineEdit* verilen = _paraUstu ? _paraUstu->alan() : nullptr;
+    if (!alan || (alan != verilen && alan != _tutar->alan() && alan != _odeyen))
+        return false;
+    const QString metin = alan->text();
+    const QString kod = okutulan.value_or(metin.trimmed());
+    if (!kod.isEmpty() && (okutulan || _ekran.urunKodu(kod))) {
+        // A scan: what the cashier had typed before it stays in the field.
+        const QString kalan = metin.endsWith(kod) ? metin.chopped(kod.size()) : QString();
+        alan->setText(kalan);
+        Q_EMIT alan->textEdited(kalan);
+        _ekran.okut(kod);
+        return true;
+    }
+    if (alan != verilen)
+        return false;
+    // The money handed over pays what is due only when it covers it; an
+    // empty field pays as the button does. What it lacks stays shown.
+    if ((metin.trimmed().isEmpty() || _paraUstu->karsilar()) && _ode->isEnabled() && _ode->isVisible())
+        _ode->click();
+    return true;
+}
+
 QString OdemePaneli::modEtiketi(PayMode m)
 {
     switch (m) {
@@ -753,12 +777,8 @@ void OdemePaneli::tutariCiz(const Bill& b, const OdemeHesabi& h, int kisiyeOdene
         if (!_paraUstu) {
             _paraUstu = new ParaUstu(h.buOdeme);
             _paraUstu->setObjectName(u"paraUstu"_s + QString::number(anahtar));
-            // Enter after the amount handed over takes the payment, as the
-            // button does.
-            connect(_paraUstu->alan(), &QLineEdit::returnPressed, this, [this] {
-                if (_ode->isEnabled() && _ode->isVisible())
-                    _ode->click();
-            });
+            // Enter after the amount handed over takes the payment: the bill
+            // screen hands it to alanEnter, which tells it from a scan.
             _paraUstuYeri->addWidget(_paraUstu);
             // Shown now, not on the layout's next turn, so that the focus can
             // go straight into it.

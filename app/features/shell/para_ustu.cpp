@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "features/shell/akis_duzeni.h"
+#include "features/shell/sayi_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -52,6 +53,11 @@ ParaUstu::ParaUstu(qint64 odenecek, QWidget* parent) : QWidget(parent), _odenece
     ust->addWidget(_alan);
     ust->addWidget(duzYazi(QStringLiteral("TL"), 16, 600, r.yaziSoluk));
     d->addLayout(ust);
+    _okunmaz = duzYazi(QString(), 13, 700, r.uyari);
+    _okunmaz->setObjectName(QStringLiteral("okunmazTutar"));
+    _okunmaz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _okunmaz->hide();
+    d->addWidget(_okunmaz);
 
     auto* ciplerKap = new QWidget;
     auto* akis = new AkisDuzeni(ciplerKap, 8, 8);
@@ -127,6 +133,12 @@ bool ParaUstu::sonucGorunur() const
     return !_sonuc->isHidden();
 }
 
+bool ParaUstu::karsilar() const
+{
+    const auto verilen = para_ustu::verilenParaCoz(_alan->text());
+    return verilen && *verilen >= _odenecek;
+}
+
 void ParaUstu::guncelle()
 {
     const auto verilen = para_ustu::verilenParaCoz(_alan->text());
@@ -135,6 +147,11 @@ void ParaUstu::guncelle()
         _cipler[i + 1]->seciliAyarla(verilen && *verilen == qint64(banknotlar[i]) * 100);
     _cipler.last()->setVisible(!_alan->text().isEmpty());
     _sonuc->setVisible(verilen.has_value());
+    // Typed but not money: said under the field, never taken for an amount.
+    const QString neden = SayiKutusu::ipucuMetni(money::tutarOku(_alan->text()));
+    _okunmaz->setVisible(!verilen && !neden.isEmpty());
+    if (_okunmaz->text() != neden)
+        _okunmaz->setText(neden);
     if (!verilen)
         return;
     const qint64 fark = *verilen - _odenecek;

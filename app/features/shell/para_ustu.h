@@ -34,11 +34,18 @@ public:
 
     // A new amount due keeps what was typed.
     void odenecekAyarla(qint64 odenecek);
+    qint64 odenecek() const { return _odenecek; }
+    // Whether the money typed pays the amount due: a text that reads as
+    // money (within money::enBuyukTutar) and is not below it.
+    bool karsilar() const;
 
     QLineEdit* alan() const { return _alan; }
     QString sonucEtiketi() const;
     QString sonucTutari() const;
     bool sonucGorunur() const;
+    // The line under the field while its text is not an amount ("Tutar
+    // okunamadı", "Tutar çok büyük"); hidden otherwise.
+    QLabel* okunmazYazisi() const { return _okunmaz; }
     // Chips in order: "Tam", "50 TL", "100 TL", "200 TL", "Temizle".
     QList<Secim*> cipler() const { return _cipler; }
 
@@ -55,4 +62,5 @@ private:
     QWidget* _sonuc;
     QLabel* _sonucEtiketi;
     QLabel* _sonucTutari;
+    QLabel* _okunmaz;
 };

@@ -525,6 +525,18 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
 // F2 while the day end is being counted: the station picker that opens over
 // it takes the keyboard with it, so a scan typed then does not land in a
 // count box; closed, the picker gives the count its box back.
+//
+// What this pins, and what it cannot: the offscreen platform makes every
+// window it shows the active one, so here the picker has the keyboard as
+// soon as it shows whether or not it asks for it. The picker's own request
+// (SeciciTuslari activates a picker that shows without the keyboard, as a
+// window manager that keeps the focus where it was leaves it on a real X
+// server) is therefore not seen by this test; a stand-in window manager that
+// gives the keyboard back to the main window cannot be told apart from that
+// request on this platform, where both arrive as the same activation. The
+// test holds the rest: the count box stays empty while the picker is up, the
+// box has the keyboard back once the main window is active again, and the
+// job by keys reaches the session dialog with the keyboard in its turn.
 TEST_F(PsSalonuGunu, AJobOpenedOverTheDayEndTakesTheFocus)
 {
     saatAyarla(10, 0);

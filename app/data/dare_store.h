@@ -383,9 +383,10 @@ public:
     // form is the link's). Kept in the document so that they are saved
     // with the change that caused them; written only when not empty.
     json::Array bulutGidenKutusu;
-    // The answers given to requests the cloud may bring again, by the key
-    // their batch goes under, and when (BulutGidenIslemleri); written only
-    // when not empty.
+    // The answers given to requests the cloud may bring again (the guests'
+    // QR requests and the members' requests), by the key their batch goes
+    // under, and when answered or last listed (BulutGidenIslemleri);
+    // written only when not empty.
     SiraliHarita<QString, Tarih> bulutCevaplananlar;
 
     // --- secondary registers ---------------------------------------------

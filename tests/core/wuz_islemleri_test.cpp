@@ -6,6 +6,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/salon_islemleri.h"
 #include "data/parcalar/wuz_islemleri.h"
@@ -158,11 +159,12 @@ TEST_F(WuzIstekTest, AMergeHandlesEachTypeAndAgeGroupAsTheVenueExpects)
         if (c.durum.isEmpty()) {
             EXPECT_TRUE(bekliyor(u"w1"_s));
             EXPECT_TRUE(cevaplar.empty());
-            EXPECT_FALSE(d->wuzKapananlar.contains(u"w1"_s));
+            EXPECT_FALSE(BulutGidenIslemleri::cevaplandiMi(*d, BulutGidenIslemleri::wuzAnahtari(u"w1"_s)));
             continue;
         }
         EXPECT_FALSE(bekliyor(u"w1"_s));
-        EXPECT_TRUE(d->wuzKapananlar.contains(u"w1"_s));
+        EXPECT_TRUE(BulutGidenIslemleri::cevaplandiMi(*d, BulutGidenIslemleri::wuzAnahtari(u"w1"_s)))
+            << "answered on record in the document";
         ASSERT_EQ(cevaplar.size(), 1u);
         EXPECT_EQ(cevaplar[0].durum, c.durum);
         EXPECT_EQ(cevaplar[0].metin, c.metin);

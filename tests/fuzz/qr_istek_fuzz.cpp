@@ -2,7 +2,8 @@
 // document store's JSON of one document) into a pending request. Besides
 // memory and undefined-behaviour faults it stops when a taken request
 // breaks what the pending list relies on: a usable id, a known table, items
-// of 1 to 50 and at most 50 of them, details within their bounds.
+// of 1 to 50 and at most 50 of them, details within their bounds; or when
+// a document is to be deleted under an id that names no single document.
 
 #include "core/json.h"
 #include "core/saat.h"
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     const Tarih simdi = Tarih::yerel(2026, 12, 15, 10, 0);
     const Bulut::QrBelgesi b = Bulut::qrBelgesiOku(*d, *v, simdi.toUtc(), simdi);
     if (b.is != Bulut::QrBelgesi::Is::al) {
-        if (b.istek)
+        if (b.istek || (b.is == Bulut::QrBelgesi::Is::sil && !Bulut::belgeIdiMi(b.id)))
             std::abort();
         return 0;
     }

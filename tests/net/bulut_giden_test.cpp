@@ -194,27 +194,63 @@ TEST_F(BulutGiden, AnotherAccountsEntryWaitsForItsAccountAndAWeekAtMost)
 }
 
 // The answers the store keeps so that a request the cloud brings again is
-// not taken twice: each once, for seven hours, the newest at most, and in
-// the document.
-TEST(BulutCevaplananlar, EachOnceForSevenHoursTheNewestAtMostAndInTheDocument)
+// not taken twice: each once; kept while a poll lists its request and seven
+// hours past that, dropped only by a listing read whole and never while its
+// batch waits; the bound; and in the document.
+TEST(BulutCevaplananlar, EachOnceKeptWhileListedAndSevenHoursAfterBoundedAndInTheDocument)
 {
     using namespace BulutGidenIslemleri;
     saat::sabitle(Tarih::yerel(2026, 12, 15, 10, 0));
     auto d = DareStore::bos();
     EXPECT_TRUE(cevaplandiYaz(*d, u"qr:a"_s));
     EXPECT_FALSE(cevaplandiYaz(*d, u"qr:a"_s)) << "answered once";
-    saat::ilerletSn(cevaplananOmruSn);
+    EXPECT_TRUE(cevaplandiYaz(*d, u"wuz:a"_s)) << "a member's request of the same id is another one";
+
+    // The clock alone drops nothing, however far it moves.
+    saat::ilerletSn(8 * 3600);
     EXPECT_TRUE(cevaplandiYaz(*d, u"qr:b"_s));
-    EXPECT_TRUE(cevaplandiMi(*d, u"qr:a"_s)) << "seven hours old: kept";
-    saat::ilerletSn(1);
-    EXPECT_TRUE(cevaplandiYaz(*d, u"qr:c"_s));
-    EXPECT_FALSE(cevaplandiMi(*d, u"qr:a"_s)) << "older: gone";
+    EXPECT_TRUE(cevaplandiMi(*d, u"qr:a"_s));
+
+    struct Adim
+    {
+        const char* ad;
+        qint64 ileriSn;
+        QSet<QString> listelenen;
+        bool butun;
+        QStringList kalan; // the QR answers on record afterwards
+    };
+    ASSERT_TRUE(koy(*d, json::Object{{"anahtar", "qr:c"}}, 10).isEmpty());
+    ASSERT_TRUE(cevaplandiYaz(*d, u"qr:c"_s));
+    const std::vector<Adim> adimlar{
+        {"a listing cut short drops nothing", 0, {}, false, {u"qr:a"_s, u"qr:b"_s, u"qr:c"_s}},
+        {"listed: kept, its age from now", 0, {u"qr:a"_s}, true, {u"qr:b"_s, u"qr:c"_s, u"qr:a"_s}},
+        {"seven hours later", cevaplananOmruSn, {}, true, {u"qr:b"_s, u"qr:c"_s, u"qr:a"_s}},
+        {"older, not listed: gone unless its batch waits", 1, {}, true, {u"qr:c"_s}},
+    };
+    for (const Adim& a : adimlar) {
+        SCOPED_TRACE(a.ad);
+        saat::ilerletSn(a.ileriSn);
+        listelenenleriIsle(*d, u"qr:"_s, a.listelenen, a.butun);
+        QStringList qr;
+        for (const QString& k : d->bulutCevaplananlar.keys())
+            if (k.startsWith(u"qr:"_s))
+                qr << k;
+        EXPECT_EQ(qr, a.kalan);
+    }
+    EXPECT_TRUE(cevaplandiMi(*d, u"wuz:a"_s)) << "only a listing of members' requests drops theirs";
+    listelenenleriIsle(*d, u"wuz:"_s, {}, true);
+    EXPECT_FALSE(cevaplandiMi(*d, u"wuz:a"_s));
+
+    // Answered under a clock that was ahead: kept seven hours from when the
+    // clock was put right.
+    saat::ilerletSn(-24 * 3600);
+    listelenenleriIsle(*d, u"qr:"_s, {}, true);
+    EXPECT_EQ(d->bulutCevaplananlar.value(u"qr:c"_s), std::optional<Tarih>(saat::simdi()));
 
     for (qsizetype i = 0; i < cevaplananSiniri; ++i)
         cevaplandiYaz(*d, u"qr:n"_s + QString::number(i));
     EXPECT_EQ(d->bulutCevaplananlar.size(), cevaplananSiniri);
-    EXPECT_FALSE(cevaplandiMi(*d, u"qr:b"_s)) << "the oldest make room";
-    EXPECT_FALSE(cevaplandiMi(*d, u"qr:c"_s));
+    EXPECT_FALSE(cevaplandiMi(*d, u"qr:c"_s)) << "the oldest make room";
     EXPECT_TRUE(cevaplandiMi(*d, u"qr:n0"_s));
 
     const auto d2 = DareStore::fromJson(d->toJson());

@@ -8,6 +8,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/kalici_kayit.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
 
 using namespace Qt::StringLiterals;
@@ -133,12 +134,12 @@ TEST_F(BulutQrTest, APollTakesValidRequestsLeavesOthersAndDeletesByTheStoresCloc
          Durum::silinir},
         {u"cevap59"_s, json::Object{{"tip", "hesap"}, {"masa", "ps1"}, {"durum", "tamam"}}, 7200, 59 * 60,
          Durum::kalir},
-        {u"yokMasa"_s, siparis("zz", {{"cay", 1}}), 60, {}, Durum::kalir},
+        {u"yokMasa"_s, siparis("zz", {{"cay", 1}}), 60, {}, Durum::silinir},
         {u"kalemler"_s, siparis("ps1", {{"cay", 0}, {"tost", 51}, {"su", "2"}}), 60, {}, Durum::alinir},
-        {u"bosSiparis"_s, siparis("ps1", {{"cay", 0}, {"tost", "iki"}}), 60, {}, Durum::kalir},
-        {u"elliBir"_s, siparis("ps1", elliBir), 60, {}, Durum::kalir},
-        {u"pool_taklit"_s, siparis("ps1", {{"cay", 1}}), 60, {}, Durum::kalir},
-        {u"nokta.li"_s, siparis("ps1", {{"cay", 1}}), 60, {}, Durum::kalir},
+        {u"bosSiparis"_s, siparis("ps1", {{"cay", 0}, {"tost", "iki"}}), 60, {}, Durum::silinir},
+        {u"elliBir"_s, siparis("ps1", elliBir), 60, {}, Durum::silinir},
+        {u"pool_taklit"_s, siparis("ps1", {{"cay", 1}}), 60, {}, Durum::silinir},
+        {u"nokta.li"_s, siparis("ps1", {{"cay", 1}}), 60, {}, Durum::silinir},
         {u"bilinmeyenOyun"_s, sure("b1", {{"oyun", "8 Top"}, {"kisi", 3}}, "Masaya gelin"), 60, {}, Durum::alinir,
          u"Masaya gelin"_s},
         {u"bilardo"_s, sure("b1", {{"oyun", "3 Bant"}, {"kisi", "15"}, {"sure", 45}}), 60, {}, Durum::alinir,
@@ -341,6 +342,142 @@ TEST_F(BulutQrTest, AnOrderApprovedBeforeARestartIsChargedOnceWhenTheFirstPollCr
     EXPECT_EQ(bulut->gidenSayisi(), 0) << "no second answer";
     bulut.reset();
     kayit.reset();
+}
+
+TEST_F(BulutQrTest, ANewOrderBehindMoreThanAPageOfAnsweredAndForeignDocumentsIsListedInOnePoll)
+{
+    // Ahead of the new order by name: answered requests the guests' pages
+    // still read, and documents the register can never take.
+    struct Grup
+    {
+        const char* onEk;
+        int sayi;
+        json::Object alanlar;
+        bool kalir; // else deleted
+    };
+    const std::vector<Grup> gruplar{
+        {"a_cevap", 60, json::Object{{"tip", "hesap"}, {"masa", "ps1"}, {"durum", "onaylandi"}}, true},
+        {"b_yokMasa", 30, siparis("zz", {{"cay", 1}}), false},
+        {"c_bos", 10, siparis("ps1", {{"cay", 0}}), false},
+        {"d.nokta", 15, siparis("ps1", {{"cay", 1}}), false},
+        {"pool_taklit", 5, siparis("ps1", {{"cay", 1}}), false},
+    };
+    auto idler = [](const Grup& g) {
+        QStringList l;
+        for (int i = 0; i < g.sayi; ++i)
+            l << QString::fromLatin1(g.onEk) + u"%1"_s.arg(i, 3, 10, QChar(u'0'));
+        return l;
+    };
+    for (const Grup& g : gruplar)
+        for (const QString& id : idler(g))
+            koy(id, g.alanlar, 600, g.kalir ? std::optional<qint64>(300) : std::nullopt);
+    koy(u"zz_yeni"_s, siparis("ps1", {{"su", 2}}), 30);
+
+    yokla(*bulut);
+    EXPECT_EQ(bekleyenler(), QStringList{u"zz_yeni"_s}) << "read past the first page";
+    EXPECT_FALSE(bulut->qrHatasi);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sunucu->belgeler.contains(yol(u"pool_taklit004"_s)); }, 5000));
+    QTest::qWait(200); // the deletions are not awaited
+    for (const Grup& g : gruplar)
+        for (const QString& id : idler(g))
+            EXPECT_EQ(sunucu->belgeler.contains(yol(id)), g.kalir) << id.toStdString();
+    EXPECT_TRUE(sunucu->belgeler.contains(yol(u"zz_yeni"_s)));
+}
+
+TEST_F(BulutQrTest, AListingThatNeverEndsStopsAtTheBoundAndDropsNoAnswerOnRecord)
+{
+    // An answer whose request is long gone from the cloud, and one whose
+    // request a listing read to its end would still show.
+    ASSERT_TRUE(BulutGidenIslemleri::cevaplandiYaz(*d, Bulut::qrCevapAnahtari(u"eski"_s)));
+    saat::ilerletSn(BulutGidenIslemleri::cevaplananOmruSn + 60);
+    baglan(*bulut);
+    int sayfa = 0;
+    sunucu->ozelYanit = [&](const SahteBulutSunucusu::GelenIstek& i) -> std::optional<std::pair<int, QByteArray>> {
+        if (i.yontem != "GET" || !i.yol.endsWith("/istekler"))
+            return std::nullopt;
+        ++sayfa;
+        json::Object r;
+        r["documents"] = json::Array{json::Object{
+            {"name", json::str(u"projects/p/databases/(default)/documents/"_s + yol(u"s"_s + QString::number(sayfa)))},
+            {"fields", BulutAlanlari(siparis("ps1", {{"cay", 1}})).alanlar()}}};
+        r["nextPageToken"] = json::str(u"t"_s + QString::number(sayfa));
+        return std::pair{200, QByteArray::fromStdString(json::yaz(json::Value(std::move(r))))};
+    };
+    yokla(*bulut);
+    EXPECT_EQ(sayfa, Bulut::istekSayfaSiniri);
+    EXPECT_EQ(bekleyenler().size(), Bulut::istekSayfaSiniri) << "what was read is taken";
+    EXPECT_TRUE(gunlukSatirlari.join(u'\n').contains(u"[bulut] QR isteklerinin listesi bitmiyor"_s));
+    EXPECT_TRUE(BulutGidenIslemleri::cevaplandiMi(*d, Bulut::qrCevapAnahtari(u"eski"_s)))
+        << "a listing cut short may not have reached its request";
+
+    sunucu->ozelYanit = {};
+    yokla(*bulut);
+    EXPECT_FALSE(BulutGidenIslemleri::cevaplandiMi(*d, Bulut::qrCevapAnahtari(u"eski"_s)))
+        << "read whole, the listing shows it gone";
+}
+
+// An order answered and then listed again by the cloud as new: its answer
+// was refused for good and the request stays new for hours, or a poll read
+// it before the answer landed. Neither a thousand later answers nor the
+// clock set eight hours ahead meanwhile drop its answer from the record.
+TEST_F(BulutQrTest, AnAnsweredOrderListedAgainIsChargedOnceAfterAThousandAnswersOrAClockMovedAhead)
+{
+    struct Durum
+    {
+        const char* ad;
+        bool kaliciRet;     // the cloud refuses the answer for good
+        int sonrakiCevaplar; // answers made before the poll's reply comes
+        qint64 saatIleriSn;  // the clock moved while the poll is on the way
+    };
+    const std::vector<Durum> durumlar{
+        {"refused for good, a thousand answers after it", true, 1000, 0},
+        {"a poll on the way, the clock eight hours ahead", false, 1, 8 * 3600},
+    };
+    int n = 0;
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        const QString id = u"s"_s + QString::number(++n);
+        koy(id, siparis("ps1", {{"cay", 1}}), 60);
+        yokla(*bulut);
+        ASSERT_EQ(bekleyenler(), QStringList{id});
+        const qsizetype satirlar = d->oturumlar.find(u"ps1"_s)->bill.lines().size();
+        ASSERT_EQ(QrIslemleri::qrSiparisOnayla(*d, d->qrIstekleri.front()), std::nullopt);
+
+        if (c.kaliciRet) {
+            sunucu->hataVer(403, SahteBulutSunucusu::hataGovdesi(403, u"PERMISSION_DENIED"_s, u"x"_s), 1, ":commit");
+        } else {
+            sunucu->tut("/istekler");
+            bulut->qrKontrol();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->tutulanSayisi() == 1; }, 5000));
+        }
+        bulut->gidenleriGonder();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bulut->gidenSayisi() == 0 && !bulut->gidenGonderiliyor(); }, 5000));
+        const json::Object belge = sunucu->cozulmus(yol(id));
+        ASSERT_EQ(json::jStr(json::Okuyucu(belge)["durum"]), c.kaliciRet ? u"yeni"_s : u"onaylandi"_s);
+
+        saat::ilerletSn(c.saatIleriSn);
+        // Later requests, answered at the counter; their answers need not
+        // reach the cloud here.
+        d->qrCevapKancasi = {};
+        for (int i = 0; i < c.sonrakiCevaplar; ++i) {
+            QrIstek sonraki;
+            sonraki.id = id + u"_sonra"_s + QString::number(i);
+            sonraki.tip = u"garson"_s;
+            sonraki.masa = u"ps1"_s;
+            QrIslemleri::qrIstekTamam(*d, sonraki);
+        }
+        baglan(*bulut);
+
+        if (c.kaliciRet)
+            yokla(*bulut);
+        sunucu->birak();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->qrAliniyor; }, 5000));
+        yokla(*bulut);
+        EXPECT_TRUE(bekleyenler().isEmpty()) << "not listed again";
+        for (const QrIstek& i : std::vector<QrIstek>(d->qrIstekleri))
+            QrIslemleri::qrSiparisOnayla(*d, i);
+        EXPECT_EQ(d->oturumlar.find(u"ps1"_s)->bill.lines().size(), satirlar + 1) << "charged once";
+    }
 }
 
 TEST_F(BulutQrTest, FailuresOfThePollAreKeptForTheScreen)

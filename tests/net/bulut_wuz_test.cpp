@@ -8,6 +8,7 @@
 
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
 #include "data/parcalar/wuz_islemleri.h"
 
@@ -127,6 +128,20 @@ protected:
     {
         return std::count_if(adlar.begin(), adlar.end(),
                              [](const QString& a) { return a.startsWith(u"kullanicilar/"_s) && a.contains(u"/salonlar/"_s); });
+    }
+
+    // A restart: the store read back from its document, a new link.
+    void yenidenBasla()
+    {
+        const json::Object belge = d->toJson();
+        bulut.reset();
+        auto d2 = DareStore::fromJson(belge);
+        ASSERT_TRUE(d2);
+        d2->ayarlar = &ayar;
+        d->ayarlar = nullptr;
+        d = std::move(d2);
+        bulut = yeniBulut();
+        baglan(*bulut);
     }
 
     AppSettings ayar;
@@ -357,6 +372,86 @@ TEST_F(BulutWuzTest, RequestsWhoseIdsCannotNameADocumentAreSkipped)
     EXPECT_TRUE(gunlukSatirlari.join(u'\n').contains(u"[bulut] uygulama isteği atlandı"_s));
 }
 
+TEST_F(BulutWuzTest, ARequestBehindMoreThanAPageOfWaitingAndUnreadableOnesIsTakenInOnePoll)
+{
+    const QString kod = QrIslemleri::qrKoduAl(*d);
+    // Ahead of the new request by name: requests that wait for staff, and
+    // documents the register can never take (no member, an id of another
+    // shape), which go.
+    struct Grup
+    {
+        const char* onEk;
+        int sayi;
+        QString uid;
+        bool kalir;
+    };
+    const std::vector<Grup> gruplar{
+        {"a_bekleyen", 40, u"uA"_s, true},
+        {"b_uyesiz", 50, QString(), false},
+        {"c.nokta", 20, u"uB"_s, false},
+    };
+    auto idler = [](const Grup& g) {
+        QStringList l;
+        for (int i = 0; i < g.sayi; ++i)
+            l << QString::fromLatin1(g.onEk) + u"%1"_s.arg(i, 3, 10, QChar(u'0'));
+        return l;
+    };
+    for (const Grup& g : gruplar)
+        for (const QString& id : idler(g))
+            istekKoy(id, u"yardim"_s, g.uid, {{"konu", "kol bozuk"}});
+    istekKoy(u"zz_yeni"_s, u"yardim"_s, u"uC"_s, {{"konu", "çay"}});
+
+    yokla(*bulut);
+    EXPECT_TRUE(std::any_of(d->wuzIstekleri.begin(), d->wuzIstekleri.end(),
+                            [](const WuzIstek& w) { return w.id == u"zz_yeni"_s; }))
+        << "read past the first page";
+    EXPECT_EQ(d->wuzIstekleri.size(), 41u);
+    const QString yol = u"salonlar/"_s + kod + u"/istekler/"_s;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sunucu->belgeler.contains(yol + u"c.nokta019"_s); }, 5000));
+    QTest::qWait(200); // the deletions are not awaited
+    for (const Grup& g : gruplar)
+        for (const QString& id : idler(g))
+            EXPECT_EQ(sunucu->belgeler.contains(yol + id), g.kalir) << id.toStdString();
+}
+
+TEST_F(BulutWuzTest, ARequestApprovedBeforeARestartIsTakenOnceWhenTheFirstPollCrossesItsAnswer)
+{
+    const QString kod = QrIslemleri::qrKoduAl(*d);
+    istekKoy(u"w1"_s, u"kiralama"_s, u"uA"_s, {{"cihaz", "PS5"}, {"gun", 2}});
+    yokla(*bulut);
+    ASSERT_EQ(d->wuzIstekleri.size(), 1u);
+    const WuzIstek ekrandaki = d->wuzIstekleri.front();
+
+    // Approved; the answer does not get out before the program stops.
+    sunucu->hataVer(503, SahteBulutSunucusu::hataGovdesi(503, u"UNAVAILABLE"_s, u"x"_s), 1, ":commit");
+    ASSERT_EQ(WuzIslemleri::wuzIstekOnayla(*d, ekrandaki), std::nullopt);
+    ASSERT_EQ(d->wuzKiralamaTalepleri.size(), 1);
+    QTest::qWait(300);
+    ASSERT_TRUE(bulut->gidenBekliyor(Bulut::wuzCevapAnahtari(u"w1"_s)));
+    ASSERT_TRUE(sunucu->alanlar(u"salonlar/"_s + kod + u"/istekler/w1"_s).has_value()) << "not answered yet";
+    yenidenBasla();
+    bulut->sonWuzProfili = u"{}"_s;
+
+    // Its first poll reads the request while it is still there; the reply
+    // arrives only after the outbox got the answer to the cloud.
+    sunucu->tut("/istekler");
+    bulut->wuzKontrol();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->tutulanSayisi() == 1; }, 5000));
+    bulut->gidenleriGonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bulut->gidenSayisi() == 0 && !bulut->gidenGonderiliyor(); }, 5000));
+    ASSERT_FALSE(sunucu->alanlar(u"salonlar/"_s + kod + u"/istekler/w1"_s).has_value());
+    sunucu->birak();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bulut->wuzAliniyor; }, 5000));
+    EXPECT_TRUE(d->wuzIstekleri.empty()) << "a request answered before the restart is not listed again";
+
+    // Staff approve whatever is listed: the rental request is there once.
+    for (const WuzIstek& w : std::vector<WuzIstek>(d->wuzIstekleri))
+        (void)WuzIslemleri::wuzIstekOnayla(*d, w);
+    EXPECT_EQ(d->wuzKiralamaTalepleri.size(), 1);
+    const json::Object talep = sunucu->cozulmus(u"kullanicilar/uA/talepler/w1"_s);
+    EXPECT_EQ(json::jStr(json::Okuyucu(talep)["durum"]), u"onaylandi"_s);
+}
+
 TEST_F(BulutWuzTest, AnAnswerMadeOfflineIsSentOnceAndItsRequestNotHandledAgainAfterARestart)
 {
     const QString kod = QrIslemleri::qrKoduAl(*d);
@@ -370,17 +465,9 @@ TEST_F(BulutWuzTest, AnAnswerMadeOfflineIsSentOnceAndItsRequestNotHandledAgainAf
     QTest::qWait(300);
     ASSERT_TRUE(sunucu->alanlar(u"salonlar/"_s + kod + u"/istekler/w1"_s).has_value()) << "not answered yet";
 
-    // The program ends; its memory of handled requests goes with it.
-    const json::Object belge = d->toJson();
-    bulut.reset();
-    auto d2 = DareStore::fromJson(belge);
-    ASSERT_TRUE(d2);
-    d2->ayarlar = &ayar;
-    d->ayarlar = nullptr;
-    d = std::move(d2);
-    ASSERT_TRUE(d->wuzKapananlar.isEmpty());
-    bulut = yeniBulut();
-    baglan(*bulut);
+    // The program ends; what it keeps is in the store's document.
+    yenidenBasla();
+    ASSERT_TRUE(BulutGidenIslemleri::cevaplandiMi(*d, Bulut::wuzCevapAnahtari(u"w1"_s)));
     bulut->sonWuzProfili = u"{}"_s;
     yokla(*bulut);
     EXPECT_EQ(d->bekleyenler.size(), 1) << "not queued twice";

@@ -624,29 +624,36 @@ SahteBulutSunucusu::Yanit SahteBulutSunucusu::belgeIslemi(const GelenIstek& iste
         if (istek.yontem != "GET")
             return {400, hataGovdesi(400, u"INVALID_ARGUMENT"_s, u"Bad method."_s)};
         // A page of the collection's documents in the order of their names.
+        // The next page's token names the last document given, as a cursor:
+        // documents deleted or added meanwhile move no other one to a page
+        // already read.
         const qsizetype boy = sorgu.queryItemValue(u"pageSize"_s).toInt() > 0
             ? sorgu.queryItemValue(u"pageSize"_s).toInt()
             : 300;
-        const qsizetype bas = sorgu.queryItemValue(u"pageToken"_s).toLongLong();
+        const QString sonraki = QString::fromUtf8(
+            QByteArray::fromBase64(sorgu.queryItemValue(u"pageToken"_s, QUrl::FullyDecoded).toLatin1(),
+                                   QByteArray::Base64UrlEncoding));
         json::Array liste;
-        qsizetype i = 0;
+        QString son;
         bool devam = false;
-        for (const auto& [p, b] : belgeler) {
+        for (auto it = sonraki.isEmpty() ? belgeler.begin() : belgeler.upper_bound(sonraki); it != belgeler.end();
+             ++it) {
+            const QString& p = it->first;
             if (!p.startsWith(yol + u'/') || p.count(u'/') != yol.count(u'/') + 1)
-                continue;
-            if (i++ < bas)
                 continue;
             if (qsizetype(liste.size()) == boy) {
                 devam = true;
                 break;
             }
-            liste.push_back(belgeJson(p, b));
+            liste.push_back(belgeJson(p, it->second));
+            son = p;
         }
         json::Object r;
         if (!liste.empty())
             r["documents"] = std::move(liste);
         if (devam)
-            r["nextPageToken"] = json::str(QString::number(bas + boy));
+            r["nextPageToken"] =
+                json::str(QString::fromLatin1(son.toUtf8().toBase64(QByteArray::Base64UrlEncoding)));
         return {200, yazJson(r)};
     }
 

@@ -2,13 +2,13 @@
 // A fake of the cloud for the tests of the cloud link and of every cloud
 // feature on top of it: the identity service (password sign-in, token
 // refresh), the document store (GET, PATCH with a mask, DELETE, create by
-// id, paged lists, atomic :commit with transforms and preconditions,
-// :runQuery with filters, order, limit and cursors) and the maker's account
-// service, on 127.0.0.1 over HTTP or HTTPS (with a certificate authority
-// made for the test alone). Faults are switched on by the test: a late
-// head, a given status and body, a connection dropped mid-body, the n-th
-// commit refused, permission refusals, a server clock hours off, a TLS
-// handshake that never ends.
+// id, lists in pages behind a cursor, atomic :commit with transforms and
+// preconditions, :runQuery with filters, order, limit and cursors) and the
+// maker's account service, on 127.0.0.1 over HTTP or HTTPS (with a
+// certificate authority made for the test alone). Faults are switched on by
+// the test: a late head, a given status and body, a connection dropped
+// mid-body, the n-th commit refused, permission refusals, a server clock
+// hours off, a TLS handshake that never ends.
 
 #include "core/json.h"
 #include "core/tarih.h"

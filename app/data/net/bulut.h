@@ -300,7 +300,9 @@ public:
     // One poll of the guests' QR requests.
     void qrKontrol();
     // What a poll does with one request document: leave it, delete it, or
-    // take the request it makes. `sunucuSimdi` is the reply's Date.
+    // take the request it makes. One that can never be taken (an id the page
+    // does not give, an unknown table, an order without items) is deleted
+    // when its id names a document. `sunucuSimdi` is the reply's Date.
     struct QrBelgesi
     {
         enum class Is { gec, sil, al };
@@ -312,6 +314,16 @@ public:
                                   const Tarih& simdi);
     // Ids the guest's page may give: ^[A-Za-z0-9_-]{1,128}$.
     static bool qrIdUygun(const QString& id);
+    // An id that names one document of a collection, whatever its
+    // characters: not empty, ".", ".." nor holding "/".
+    static bool belgeIdiMi(const QString& id);
+    // The polls of the guests' and the members' requests read pages of 100
+    // documents, at most 10 a poll. Answered requests stay listed for a
+    // while and what a poll cannot take is deleted, so a new request is
+    // taken by the first poll after it came while fewer than a thousand
+    // documents lie ahead of it.
+    static constexpr int istekSayfaBoyu = 100;
+    static constexpr int istekSayfaSiniri = 10;
     // "FIFA · 2 kol · 60 dk", "8 top · 2 kişi · süresiz".
     static QString qrDetayYazi(const json::Object& detay);
     // The outbox key of a request's answer.
@@ -358,6 +370,15 @@ public:
                    const std::optional<QString>& token = std::nullopt);
     void _getJson(const QUrl& adres, CevapBitince bitince, const std::optional<QString>& token = std::nullopt);
     void _commit(const QString& token, json::Array yazilar, CevapBitince bitince);
+    // Reads the documents of a collection page after page, `sayfaBoyu` a
+    // page. A listing that runs past `sayfaSiniri` pages or names a page
+    // again ends there, logged under `ad` ("silinen hesapların"). `sayfa`
+    // takes each page's reply in order; `bitince` takes the reply of a page
+    // that failed, or nothing, and whether the listing was read to its end.
+    using SayfaGeldi = std::function<void(const BulutCevap& sayfa)>;
+    using ListeBitti = std::function<void(const std::optional<BulutCevap>& hata, bool butun)>;
+    void _listele(const QString& yol, int sayfaBoyu, int sayfaSiniri, const QString& ad, const QString& token,
+                  SayfaGeldi sayfa, ListeBitti bitince);
     void _alanGuncelle(const QString& yol, const BulutAlanlari& alanlar, const QString& token,
                        CevapBitince bitince);
     // Every failure is swallowed; bitince (may be empty) runs at the end.
@@ -420,6 +441,7 @@ public:
     // Pages of deleted accounts read in one poll (300 names each): a listing
     // that runs on, or names a page again, ends there and the poll with it.
     static constexpr int silinenSayfaSiniri = 50;
+    static constexpr int silinenSayfaBoyu = 300;
     static constexpr std::size_t wuzYaziGrubu = 10;
     // Closed bills taken into the members' last visits per turn of the event
     // loop, before a publication.

@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QStringDecoder>
 #include <QTimer>
@@ -118,6 +119,11 @@ QUrl belgeAdresi(const QString& taban, const QString& yol, const QByteArray& sor
 }
 
 } // namespace
+
+bool Bulut::belgeIdiMi(const QString& id)
+{
+    return !id.isEmpty() && id != u"."_s && id != u".."_s && !id.contains(u'/');
+}
 
 void Bulut::guvenilenSertifikalar(const QList<QSslCertificate>& sertifikalar)
 {
@@ -228,6 +234,46 @@ void Bulut::_postJson(const QUrl& adres, const json::Object& govde, CevapBitince
 void Bulut::_getJson(const QUrl& adres, CevapBitince bitince, const std::optional<QString>& token)
 {
     _gonder("GET", adres, {}, {}, token, _zaman.uzunMs, std::move(bitince));
+}
+
+void Bulut::_listele(const QString& yol, int sayfaBoyu, int sayfaSiniri, const QString& ad, const QString& token,
+                     SayfaGeldi sayfa, ListeBitti bitince)
+{
+    struct Okuma
+    {
+        QSet<QString> tokenlar;
+        int okunan = 0;
+        std::function<void(const QString&)> oku;
+    };
+    auto okuma = std::make_shared<Okuma>();
+    // Each page's callback holds the reading on; nothing holds it once the
+    // last one has run.
+    okuma->oku = [this, yol, sayfaBoyu, sayfaSiniri, ad, token, sayfa, bitince,
+                  zayif = std::weak_ptr(okuma)](const QString& sonraki) {
+        QByteArray sorgu = "pageSize=" + QByteArray::number(sayfaBoyu);
+        if (!sonraki.isEmpty())
+            sorgu += "&pageToken=" + QUrl::toPercentEncoding(sonraki);
+        _getJson(belgeAdresi(belgeTabani(), yol, sorgu),
+                 [sayfaSiniri, ad, sayfa, bitince, o = zayif.lock()](const BulutCevap& c) {
+                     if (!c.tamam())
+                         return bitince(c, false);
+                     ++o->okunan;
+                     sayfa(c);
+                     const QString yeni = json::jStr(json::Okuyucu(c.veri)["nextPageToken"]);
+                     if (yeni.isEmpty())
+                         return bitince(std::nullopt, true);
+                     if (o->okunan < sayfaSiniri && !o->tokenlar.contains(yeni)) {
+                         o->tokenlar.insert(yeni);
+                         return o->oku(yeni);
+                     }
+                     // What was read counts all the same.
+                     gunluk::yaz(u"bulut", ad + u" listesi bitmiyor, "_s + QString::number(o->okunan)
+                                               + u" sayfada kesildi"_s);
+                     bitince(std::nullopt, false);
+                 },
+                 token);
+    };
+    okuma->oku(QString());
 }
 
 void Bulut::_commit(const QString& token, json::Array yazilar, CevapBitince bitince)

@@ -1,8 +1,10 @@
 // The guests' QR requests on the cloud link: the poll that reads the
-// request documents of the venue's code into the store's pending list, and
-// the answers, which go through the outbox so that none is lost to a
-// failed request or a restart. An answered request is never listed again,
-// nor answered a second time.
+// request documents of the venue's code, page after page, into the store's
+// pending list and deletes what it can never take, and the answers, which
+// go through the outbox so that none is lost to a failed request or a
+// restart. An answered request is never listed again, nor answered a second
+// time: its answer stays on record in the store's document while a poll
+// still lists it.
 //
 // Clean-up ages are measured on the document store's own times against the
 // reply's Date: a guest's phone clock can be hours off, and only orders the
@@ -17,6 +19,8 @@
 #include "data/dare_store.h"
 #include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -100,10 +104,16 @@ Bulut::QrBelgesi Bulut::qrBelgesiOku(const DareStore& d, const json::Value& belg
     QrBelgesi sonuc;
     const json::Okuyucu b(belge);
     sonuc.id = json::jStr(b["name"]).section(u'/', -1);
-    // Ids become path segments of our answers and deletions; a tablet's
-    // "pool_" ids are never the page's.
-    if (!qrIdUygun(sonuc.id) || sonuc.id.startsWith(u"pool_"_s))
+    // What can never be taken goes, so that it hides no new request behind
+    // it in the listing.
+    auto atla = [&sonuc] {
+        sonuc.is = belgeIdiMi(sonuc.id) ? QrBelgesi::Is::sil : QrBelgesi::Is::gec;
         return sonuc;
+    };
+    // Ids become path segments of our answers; a tablet's "pool_" ids are
+    // never the page's.
+    if (!qrIdUygun(sonuc.id) || sonuc.id.startsWith(u"pool_"_s))
+        return atla();
     const json::Object alanlar = cozAlanlar(b["fields"]);
     const json::Okuyucu a(alanlar);
 
@@ -125,7 +135,7 @@ Bulut::QrBelgesi Bulut::qrBelgesiOku(const DareStore& d, const json::Value& belg
     const QString masaId = a["masa"].is_string() ? json::jStr(a["masa"]) : QString();
     const Station* st = masaId.isEmpty() ? nullptr : d.stationById(masaId);
     if (!st)
-        return sonuc;
+        return atla();
 
     QrIstek istek;
     istek.id = sonuc.id;
@@ -141,9 +151,9 @@ Bulut::QrBelgesi Bulut::qrBelgesiOku(const DareStore& d, const json::Value& belg
             istek.kalemler.insert(json::qstr(std::string_view(kv.key())), adet);
         }
     if (istek.kalemler.size() > kalemSiniri)
-        return sonuc;
+        return atla();
     if (istek.tip == u"siparis"_s && istek.kalemler.isEmpty())
-        return sonuc;
+        return atla();
 
     if (istek.tip == u"sure"_s && a["detay"].is_object()) {
         const json::Okuyucu g(a["detay"]);
@@ -195,43 +205,63 @@ void Bulut::qrKontrol()
         qrAliniyor = false;
         Q_EMIT durumDegisti();
     };
-    auto oku = [this, bitir] {
+    auto hata = [this](const BulutCevap& c) {
+        const std::optional<QString> hk = c.hataKodu();
+        qrHatasi = hk ? (*hk == u"PERMISSION_DENIED"_s ? qrIzinYok : hesapHatasi(*hk)) : qrInternetYok;
+    };
+    auto oku = [this, bitir, hata] {
         if (!sonQrMenu || !store || !girisYapildi())
             return bitir();
-        _token([this, bitir](const BulutCevap& t) {
+        _token([this, bitir, hata](const BulutCevap& t) {
             if (!t.tamam() || !store) {
-                qrHatasi = t.hataKodu() ? (*t.hataKodu() == u"PERMISSION_DENIED"_s ? qrIzinYok : hesapHatasi(*t.hataKodu()))
-                                        : qrInternetYok;
+                hata(t);
                 return bitir();
             }
             const QString token = t.metin;
             const QString kod = QrIslemleri::qrKoduAl(*store);
-            const QUrl adres = QUrl::fromEncoded(belgeTabani().toUtf8() + "/qr/" + QUrl::toPercentEncoding(kod)
-                                                 + "/istekler?pageSize=100");
-            _getJson(adres, [this, bitir, token, kod](const BulutCevap& c) {
-                if (!c.tamam() || !store) {
-                    const std::optional<QString> hk = c.hataKodu();
-                    qrHatasi = hk ? (*hk == u"PERMISSION_DENIED"_s ? qrIzinYok : hesapHatasi(*hk)) : qrInternetYok;
-                    return bitir();
-                }
-                const Tarih simdi = saat::simdi();
-                const Tarih sunucuSimdi = c.sunucuZamani.value_or(simdi);
+            struct Okunan
+            {
                 std::vector<QrIstek> istekler;
+                QSet<QString> listelenen;
+                std::optional<Tarih> an;
+            };
+            auto okunan = std::make_shared<Okunan>();
+            auto sayfa = [this, token, kod, okunan](const BulutCevap& c) {
+                if (!store)
+                    return;
+                const Tarih simdi = saat::simdi();
+                if (!okunan->an)
+                    okunan->an = simdi;
+                const Tarih sunucuSimdi = c.sunucuZamani.value_or(simdi);
                 for (const json::Value& belge : json::jList(json::Okuyucu(c.veri)["documents"])) {
                     QrBelgesi b = qrBelgesiOku(*store, belge, sunucuSimdi, simdi);
+                    okunan->listelenen.insert(qrCevapAnahtari(b.id));
                     if (b.is == QrBelgesi::Is::sil)
                         _sil(u"qr/"_s + kod + u"/istekler/"_s + b.id, token);
                     // One whose answer waits in the outbox was taken
                     // before; the merge leaves out every other answered
                     // one, also one whose answer landed after this read.
                     if (b.is == QrBelgesi::Is::al && !gidenBekliyor(qrCevapAnahtari(b.id)))
-                        istekler.push_back(std::move(*b.istek));
+                        okunan->istekler.push_back(std::move(*b.istek));
                 }
-                QrIslemleri::qrIstekleriniEkle(*store, istekler);
-                qrHatasi.reset();
-                sonQrKontrol = simdi;
-                bitir();
-            }, token);
+            };
+            _listele(u"qr/"_s + kod + u"/istekler"_s, istekSayfaBoyu, istekSayfaSiniri, u"QR isteklerinin"_s, token,
+                     sayfa, [this, bitir, hata, okunan](const std::optional<BulutCevap>& h, bool butun) {
+                         if (!store)
+                             return bitir();
+                         // What the pages read gave is taken, also when a
+                         // later page failed.
+                         QrIslemleri::qrIstekleriniEkle(*store, okunan->istekler);
+                         BulutGidenIslemleri::listelenenleriIsle(*store, BulutGidenIslemleri::qrAnahtari({}),
+                                                                 okunan->listelenen, butun && !h);
+                         if (h) {
+                             hata(*h);
+                             return bitir();
+                         }
+                         qrHatasi.reset();
+                         sonQrKontrol = okunan->an.value_or(saat::simdi());
+                         bitir();
+                     });
         });
     };
     if (!sonQrMenu) {

@@ -7,7 +7,9 @@
 // Answers go through the outbox before they leave: an answer made offline
 // or just before the program stops is sent later, and while it waits its
 // request is not taken again, so a queue entry, an appointment or added
-// time never happens twice.
+// time never happens twice. Once it left, the store's record of answers
+// keeps a poll that read the request before the answer landed from taking
+// it again, also across a restart.
 
 #include "data/net/bulut.h"
 
@@ -16,6 +18,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/qr_islemleri.h"
 #include "data/parcalar/wuz_islemleri.h"
 
@@ -47,7 +50,7 @@ QByteArray yolKodu(const QString& s)
 
 QString Bulut::wuzCevapAnahtari(const QString& id)
 {
-    return u"wuz:"_s + id;
+    return BulutGidenIslemleri::wuzAnahtari(id);
 }
 
 std::optional<WuzIstek> Bulut::wuzBelgesiOku(const json::Value& belge, const Tarih& simdi, QString* neden)
@@ -103,76 +106,71 @@ void Bulut::wuzKontrol()
         if (!store)
             return bitir(u"kayıt yok"_s);
         const QString kod = QrIslemleri::qrKoduAl(*store);
-        const QUrl adres = QUrl::fromEncoded(belgeTabani().toUtf8() + "/salonlar/" + yolKodu(kod)
-                                             + "/istekler?pageSize=100");
-        _getJson(adres, [this, bitir, token, kod](const BulutCevap& c) {
-            if (!c.tamam())
-                return bitir(c.metin);
-            if (!store)
-                return bitir(u"kayıt yok"_s);
-            const Tarih simdi = saat::simdi();
+        struct Okunan
+        {
             std::vector<WuzIstek> istekler;
+            QSet<QString> listelenen;
+        };
+        auto okunan = std::make_shared<Okunan>();
+        auto sayfa = [this, token, kod, okunan](const BulutCevap& c) {
+            const Tarih simdi = saat::simdi();
             for (const json::Value& belge : json::jList(json::Okuyucu(c.veri)["documents"])) {
                 if (!belge.is_object())
                     continue;
+                const QString id = json::jStr(json::Okuyucu(belge)["name"]).section(u'/', -1);
+                okunan->listelenen.insert(wuzCevapAnahtari(id));
                 QString neden;
                 std::optional<WuzIstek> w = wuzBelgesiOku(belge, simdi, &neden);
                 if (!w) {
+                    // It can never be taken: it goes, so that it hides no
+                    // request behind it in the listing.
                     gunluk::yaz(u"bulut", u"uygulama isteği atlandı: "_s + neden);
+                    if (belgeIdiMi(id))
+                        _sil(u"salonlar/"_s + kod + u"/istekler/"_s + id, token);
                     continue;
                 }
-                // One whose answer waits in the outbox was handled already.
+                // One whose answer waits in the outbox was handled already;
+                // the merge leaves out every other answered one.
                 if (gidenBekliyor(wuzCevapAnahtari(w->id)))
                     continue;
-                istekler.push_back(std::move(*w));
+                okunan->istekler.push_back(std::move(*w));
             }
-            WuzIslemleri::wuzIstekleriniEkle(*store, istekler);
+        };
+        _listele(u"salonlar/"_s + kod + u"/istekler"_s, istekSayfaBoyu, istekSayfaSiniri, u"uygulama isteklerinin"_s,
+                 token, sayfa, [this, bitir, token, kod, okunan](const std::optional<BulutCevap>& h, bool butun) {
+            if (!store)
+                return bitir(u"kayıt yok"_s);
+            // What the pages read gave is taken, also when a later page
+            // failed.
+            WuzIslemleri::wuzIstekleriniEkle(*store, okunan->istekler);
+            BulutGidenIslemleri::listelenenleriIsle(*store, BulutGidenIslemleri::wuzAnahtari({}), okunan->listelenen,
+                                                    butun && !h);
+            if (h)
+                return bitir(h->metin);
 
+            const Tarih simdi = saat::simdi();
             if (sonSilinenKontrolu && sonSilinenKontrolu->secsTo(simdi) < silinenAraligiSn
                 && !simdi.isBefore(*sonSilinenKontrolu))
                 return bitir(std::nullopt);
             sonSilinenKontrolu = simdi;
             // Every page: an account deleted late must be unlinked as well.
-            struct Sayfa
-            {
-                QSet<QString> uidler;
-                QSet<QString> tokenlar;
-                int okunan = 0;
-                std::function<void(const QString&)> oku;
-            };
-            auto sayfa = std::make_shared<Sayfa>();
-            sayfa->oku = [this, bitir, token, kod, sayfa](const QString& sonraki) {
-                QByteArray adres = belgeTabani().toUtf8() + "/salonlar/" + yolKodu(kod)
-                    + "/silinenMusteriler?pageSize=300";
-                if (!sonraki.isEmpty())
-                    adres += "&pageToken=" + QUrl::toPercentEncoding(sonraki);
-                _getJson(QUrl::fromEncoded(adres), [this, bitir, sayfa](const BulutCevap& c) {
-                    if (!c.tamam()) {
-                        sayfa->oku = {};
-                        return bitir(c.metin);
-                    }
-                    const json::Okuyucu r(c.veri);
-                    for (const json::Value& belge : json::jList(r["documents"]))
-                        sayfa->uidler.insert(json::jStr(json::Okuyucu(belge)["name"]).section(u'/', -1));
-                    const QString sonraki = json::jStr(r["nextPageToken"]);
-                    if (!sonraki.isEmpty()) {
-                        if (++sayfa->okunan < silinenSayfaSiniri && !sayfa->tokenlar.contains(sonraki)) {
-                            sayfa->tokenlar.insert(sonraki);
-                            return sayfa->oku(sonraki);
-                        }
-                        // What was read names deleted accounts all the same.
-                        gunluk::yaz(u"bulut", u"silinen hesapların listesi bitmiyor, "_s
-                                                   + QString::number(sayfa->okunan) + u" sayfada kesildi"_s);
-                    }
-                    sayfa->oku = {};
+            auto uidler = std::make_shared<QSet<QString>>();
+            _listele(
+                u"salonlar/"_s + kod + u"/silinenMusteriler"_s, silinenSayfaBoyu, silinenSayfaSiniri,
+                u"silinen hesapların"_s, token,
+                [uidler](const BulutCevap& c) {
+                    for (const json::Value& belge : json::jList(json::Okuyucu(c.veri)["documents"]))
+                        uidler->insert(json::jStr(json::Okuyucu(belge)["name"]).section(u'/', -1));
+                },
+                [this, bitir, uidler](const std::optional<BulutCevap>& h, bool) {
+                    if (h)
+                        return bitir(h->metin);
                     if (store)
-                        for (const QString& u : WuzIslemleri::wuzSilinenleriUygula(*store, sayfa->uidler))
+                        for (const QString& u : WuzIslemleri::wuzSilinenleriUygula(*store, *uidler))
                             wuzGonderilenler.remove(u);
                     bitir(std::nullopt);
-                }, token);
-            };
-            sayfa->oku(QString());
-        }, token);
+                });
+        });
     };
     _token([this, bitir, oku](const BulutCevap& t) {
         if (!t.tamam())

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace BulutGidenIslemleri {
@@ -84,6 +86,11 @@ QString qrAnahtari(const QString& istekId)
     return u"qr:"_s + istekId;
 }
 
+QString wuzAnahtari(const QString& istekId)
+{
+    return u"wuz:"_s + istekId;
+}
+
 bool cevaplandiMi(const DareStore& d, const QString& anahtar)
 {
     return d.bulutCevaplananlar.contains(anahtar);
@@ -93,16 +100,54 @@ bool cevaplandiYaz(DareStore& d, const QString& anahtar)
 {
     if (cevaplandiMi(d, anahtar))
         return false;
-    const Tarih simdi = saat::simdi();
     auto& kayit = d.bulutCevaplananlar;
-    kayit.removeIf([&simdi](const QString&, const Tarih& t) { return t.usTo(simdi) > cevaplananOmruSn * Tarih::usSaniye; });
     // Oldest first: those beyond the bound go from the front.
     qsizetype fazla = kayit.size() + 1 - cevaplananSiniri;
     if (fazla > 0)
         kayit.removeIf([&fazla](const QString&, const Tarih&) { return fazla-- > 0; });
-    kayit.insert(anahtar, simdi);
+    kayit.insert(anahtar, saat::simdi());
     gidenKutusuSonraBildir(d);
     return true;
+}
+
+void listelenenleriIsle(DareStore& d, const QString& onEk, const QSet<QString>& listelenenler, bool butun)
+{
+    const Tarih simdi = saat::simdi();
+    QSet<QString> bekleyenler;
+    if (butun)
+        for (const json::Value& g : d.bulutGidenKutusu)
+            bekleyenler.insert(anahtari(g));
+    enum class Is { kalir, tazele, sil };
+    auto ne = [&](const QString& anahtar, const Tarih& zaman) {
+        if (!anahtar.startsWith(onEk))
+            return Is::kalir;
+        const qint64 yasSn = zaman.secsTo(simdi);
+        const bool listede = listelenenler.contains(anahtar);
+        // Listed an hour after its time, or answered under a clock that was
+        // ahead: its age counts from now.
+        if ((listede && yasSn >= cevaplananTazelemeSn) || yasSn < 0)
+            return Is::tazele;
+        if (butun && !listede && yasSn > cevaplananOmruSn && !bekleyenler.contains(anahtar))
+            return Is::sil;
+        return Is::kalir;
+    };
+    const auto& kayit = d.bulutCevaplananlar;
+    if (std::none_of(kayit.begin(), kayit.end(), [&](const auto& o) { return ne(o.first, o.second) != Is::kalir; }))
+        return;
+    // Kept in their order; those given a new time move to the end, so the
+    // front stays the oldest.
+    SiraliHarita<QString, Tarih> kalan, tazelenen;
+    for (const auto& [anahtar, zaman] : kayit) {
+        const Is is = ne(anahtar, zaman);
+        if (is == Is::kalir)
+            kalan.insert(anahtar, zaman);
+        else if (is == Is::tazele)
+            tazelenen.insert(anahtar, simdi);
+    }
+    for (const auto& [anahtar, zaman] : tazelenen)
+        kalan.insert(anahtar, zaman);
+    d.bulutCevaplananlar = std::move(kalan);
+    gidenKutusuSonraBildir(d);
 }
 
 } // namespace BulutGidenIslemleri

@@ -9,6 +9,7 @@
 #include "core/json.h"
 
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -34,18 +35,35 @@ QStringList koy(json::Array& kutu, json::Object giden, qsizetype sinir);
 QStringList al(json::Array& kutu, const std::function<bool(const json::Value&)>& secilen, bool yalnizIlki = false);
 
 // Answers to requests that the cloud may bring again: a read made before an
-// answer landed lists its request as new, also after a restart. One on
-// record is never taken nor answered again. The record outlives the age at
-// which the cloud drops a request nobody answered (six hours) and holds the
-// newest answers at most.
+// answer landed lists its request as new, also after a restart, and so does
+// every read while an answer the cloud refused leaves the request new. One
+// on record is never taken nor answered again.
+//
+// An answer stays on record while a poll still lists its request, and after
+// that for longer than a request lives unanswered in the cloud (six hours):
+// its time is when it was answered or last listed. Ages are told by the
+// register's clock, which can be set; only a poll that read its whole
+// listing can tell that a request is gone, so the age alone never drops an
+// answer. `cevaplananSiniri` only guards the document: a venue answering a
+// request every three seconds for seven hours stays below it.
 inline constexpr qint64 cevaplananOmruSn = 7 * 3'600;
-inline constexpr qsizetype cevaplananSiniri = 1000;
+inline constexpr qint64 cevaplananTazelemeSn = 3'600;
+inline constexpr qsizetype cevaplananSiniri = 10'000;
 
-// The key of the answer to a guest's QR request, its batch's key too.
+// The keys of the answers to a guest's QR request and to a member's
+// request, their batches' keys too.
 QString qrAnahtari(const QString& istekId);
+QString wuzAnahtari(const QString& istekId);
 bool cevaplandiMi(const DareStore& d, const QString& anahtar);
-// Puts an answer on record now and drops those past the age or the bound;
-// false, and nothing changes, when it is on record already.
+// Puts an answer on record now; beyond the bound the oldest go. False, and
+// nothing changes, when it is on record already.
 bool cevaplandiYaz(DareStore& d, const QString& anahtar);
+// What a poll's listing of the requests whose keys begin with `onEk` tells
+// the record: an answer whose request it lists is kept from now (its time
+// is set anew once it is an hour old, or ahead of the clock); one it does
+// not list goes when its time is past the age, the listing was read whole
+// (`butun`) and its batch no longer waits in the outbox. The store is told
+// once when anything changed.
+void listelenenleriIsle(DareStore& d, const QString& onEk, const QSet<QString>& listelenenler, bool butun);
 
 } // namespace BulutGidenIslemleri

@@ -9,6 +9,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/bilardo.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/ek_dare_islemleri.h"
@@ -75,8 +76,16 @@ void bekleyendenCikar(DareStore& d, const QString& id)
     std::erase_if(d.wuzIstekleri, [&id](const WuzIstek& w) { return w.id == id; });
 }
 
+// A request the cloud may bring again is taken once: its answer is on
+// record in the store's document (also across a restart) before it leaves.
+bool cevaplandi(const DareStore& d, const QString& id)
+{
+    return BulutGidenIslemleri::cevaplandiMi(d, BulutGidenIslemleri::wuzAnahtari(id));
+}
+
 void cevapla(DareStore& d, const WuzIstek& istek, const QString& durum, const QString& metin, bool bildir)
 {
+    (void)BulutGidenIslemleri::cevaplandiYaz(d, BulutGidenIslemleri::wuzAnahtari(istek.id));
     if (d.wuzCevapKancasi)
         d.wuzCevapKancasi(istek, durum, metin, bildir);
 }
@@ -200,7 +209,7 @@ void wuzIstekleriniEkle(DareStore& d, const std::vector<WuzIstek>& istekler)
 {
     bool yeniVar = false;
     for (WuzIstek istek : istekler) {
-        if (bekliyorMu(d, istek.id) || d.wuzKapananlar.contains(istek.id))
+        if (bekliyorMu(d, istek.id) || cevaplandi(d, istek.id))
             continue;
         // The app's texts are the member's own typing: held to what a
         // customer record and a staff line can show.
@@ -211,7 +220,6 @@ void wuzIstekleriniEkle(DareStore& d, const std::vector<WuzIstek>& istekler)
         const QString etiket = yasEtiketi(istek);
         if (!etiket.isEmpty() && _wuzParaIsi(d, istek)) {
             bekleyendenCikar(d, istek.id);
-            d.wuzKapananlar.insert(istek.id);
             cevapla(d, istek, u"reddedildi"_s, kucukRed, true);
             Q_EMIT d.degisti();
             continue;
@@ -541,7 +549,6 @@ void wuzBekleyenMasalariBagla(DareStore& d)
                 kapanacak.push_back(w);
         for (const WuzIstek& w : kapanacak) {
             bekleyendenCikar(d, w.id);
-            d.wuzKapananlar.insert(w.id);
             cevapla(d, w, u"onaylandi"_s, ad + u" masasına bağlandın."_s, true);
             Q_EMIT d.degisti();
         }

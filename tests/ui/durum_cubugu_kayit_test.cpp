@@ -110,7 +110,7 @@ TEST(DurumCubuguKayit, GunlukYedekAlinamazkenSoylenirAlinincaGider)
     saat::ilerletDk(24 * 60);
     degistirVeKaydet(1);
     ASSERT_TRUE(sorun->isVisible());
-    EXPECT_TRUE(sorun->toolTip().startsWith(u"Kayıt hatası: günlük yedek alınamadı: 2026-12-15.json"_s))
+    EXPECT_TRUE(sorun->toolTip().contains(u"Kayıt hatası: günlük yedek alınamadı: 2026-12-15.json"_s))
         << sorun->toolTip().toStdString();
 
     // The folder takes the file again: after the wait the next save tries

@@ -156,6 +156,8 @@ public:
     // save of what is pending); bitince as above.
     void sikistir(Bitince bitince = {});
     bool sikistiriliyor() const { return _sikistirma.has_value(); }
+    // The day's backup alone is being tried again (yedekBitti follows).
+    bool yedekDeneniyor() const { return _yedekDeneniyor; }
     // Bytes of the log on the disk, and of records since the document.
     qint64 gunlukBoyu() const { return _gunlukBoyu; }
 

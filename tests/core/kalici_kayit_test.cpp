@@ -959,9 +959,10 @@ TEST_F(KaliciKayitTest, GunlukYedekAlinamazsaYalnizYedekBekleyipDenenir)
         dare.degistir();
         EXPECT_EQ(kaydet(), std::nullopt);
         EXPECT_FALSE(kayit->sikistiriliyor());
-        bekle([&] { return yedekDenemesi > once; }, 300);
-        EXPECT_LE(yedekDenemesi, once + 1);
-        return yedekDenemesi > once;
+        const bool denendi = kayit->yedekDeneniyor();
+        EXPECT_TRUE(bekle([&] { return !kayit->yedekDeneniyor(); }));
+        EXPECT_EQ(yedekDenemesi, once + (denendi ? 1 : 0));
+        return denendi;
     };
 
     saat::ilerletDk(24 * 60);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #ifdef Q_OS_WIN
@@ -65,8 +66,25 @@ void klasoruIndir(const QString& yol)
 #endif
 }
 
+std::mutex engelKilidi;
+TasimaEngeli& engel()
+{
+    static TasimaEngeli e;
+    return e;
+}
+
 std::optional<QString> yerineKoy(const QString& gecici, const QString& yol)
 {
+    TasimaEngeli e;
+    {
+        const std::lock_guard<std::mutex> kilit(engelKilidi);
+        e = engel();
+    }
+    if (e)
+        if (const std::optional<QString> neden = e(yol)) {
+            QFile::remove(gecici);
+            return adi(yol) + QStringLiteral(" yerine konamadı: ") + *neden;
+        }
     std::error_code hata;
     // Replaces an existing target on every platform (MoveFileEx with
     // MOVEFILE_REPLACE_EXISTING on Windows, rename(2) elsewhere).
@@ -246,6 +264,12 @@ std::optional<QString> tasi(const QString& gecici, const QString& yol)
 void klasorunuIndir(const QString& yol)
 {
     klasoruIndir(yol);
+}
+
+void tasimaEngeliKoy(TasimaEngeli yeni)
+{
+    const std::lock_guard<std::mutex> kilit(engelKilidi);
+    engel() = std::move(yeni);
 }
 
 } // namespace dosya

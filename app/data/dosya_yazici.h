@@ -7,6 +7,7 @@
 
 class QFile;
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ bool indir(QFile& f);
 std::optional<QString> tasi(const QString& gecici, const QString& yol);
 // Makes the removal or rename of a file in yol's folder durable.
 void klasorunuIndir(const QString& yol);
+
+// For tests: while set, a rename onto a path for which it gives a text fails
+// with that text, as when another program holds the target file open. May
+// be set while the keeper's workers run.
+using TasimaEngeli = std::function<std::optional<QString>(const QString& hedef)>;
+void tasimaEngeliKoy(TasimaEngeli engel);
 
 // The error code of the last failed file call of this thread.
 int sonHataKodu();

@@ -163,9 +163,18 @@ KaliciKayit::KaliciKayit(QString klasor)
         h->setExpiryTimeout(-1);
     }
     _zamanlayici = new QTimer(this);
+    _zamanlayici->setObjectName(u"kayitBeklemesi"_s);
     _zamanlayici->setSingleShot(true);
     _zamanlayici->setInterval(debounceMs);
     connect(_zamanlayici, &QTimer::timeout, this, [this] { simdiKaydet(); });
+    _kapanisZamanlayici = new QTimer(this);
+    _kapanisZamanlayici->setObjectName(u"kapanisBeklemesi"_s);
+    _kapanisZamanlayici->setSingleShot(true);
+    _kapanisZamanlayici->setInterval(kapanisBeklemeMs);
+    connect(_kapanisZamanlayici, &QTimer::timeout, this, [this] {
+        if (const auto asim = std::exchange(_kapanisAsimi, {}))
+            asim();
+    });
     _canliZamanlayici = new QTimer(this);
     _canliZamanlayici->setInterval(canliAraligiMs);
     connect(_canliZamanlayici, &QTimer::timeout, this, [this] { _canliYaz(saat::simdi().iso()); });
@@ -230,7 +239,7 @@ void KaliciKayit::sinirlarAyarla(qint64 gunlukSiniri, int sessizlikMs, qint64 si
 void KaliciKayit::yerDenemesiAyarla(int denemeMs, int sikistirmaMs)
 {
     _yerDenemesi->setInterval(denemeMs);
-    _sikistirmaIlkBeklemeMs = _sikistirmaBeklemeMs = sikistirmaMs;
+    _sikistirmaIlkBeklemeMs = _sikistirmaBeklemeMs = _yedekBeklemeMs = sikistirmaMs;
 }
 
 bool KaliciKayit::_gunlukBuyuk() const
@@ -243,7 +252,13 @@ bool KaliciKayit::_gunlukBuyuk() const
 
 std::optional<QString> KaliciKayit::kayitSorunu() const
 {
-    return _sonHata ? _sonHata : _sikistirmaHatasi;
+    if (_sonHata)
+        return _sonHata;
+    if (_sikistirmaHatasi)
+        return _sikistirmaHatasi;
+    if (_yedekHatasi)
+        return u"günlük yedek alınamadı: "_s + *_yedekHatasi;
+    return std::nullopt;
 }
 
 bool KaliciKayit::_sikistirmaVakti()
@@ -336,11 +351,16 @@ void KaliciKayit::_planla()
 {
     if (!bagliMi())
         return;
-    if (!_zamanlayici->isActive())
-        _ilkBekleyen.start();
-    else if (_ilkBekleyen.elapsed() + debounceMs > enUzunBeklemeMs)
-        return; // the pending save runs as planned
-    _zamanlayici->start();
+    const Tarih simdi = saat::simdi();
+    qint64 gecen = _ilkBekleyen.usTo(simdi) / 1000;
+    // A clock put back starts the wait afresh.
+    if (!_zamanlayici->isActive() || gecen < 0) {
+        _ilkBekleyen = simdi;
+        gecen = 0;
+    }
+    // The save runs debounceMs after the last change, but no later than
+    // enUzunBeklemeMs after the first.
+    _zamanlayici->start(int(std::clamp<qint64>(enUzunBeklemeMs - gecen, 0, debounceMs)));
 }
 
 void KaliciKayit::simdiKaydet(Bitince bitince)
@@ -454,12 +474,21 @@ void KaliciKayit::_bitti(const std::optional<QString>& hata, bool degismedi)
     }
     _tekrar = false;
     // When the document is due to be written anew (a long log, a failed
-    // append, no backup yet of the day), the rewrite is under way before
-    // anyone hears that the save is done.
-    if (!_durdu && !_bitiyor && !_sikistirma && !_katmanBos()) {
-        const QString bugun = yedekKlasoru() + u'/' + kalici_kayit_ic::tarihAdi(saat::simdi()) + u".json"_s;
-        if ((_gunlukBoyu > _gunlukSiniri || !_gunlukHazir || !QFileInfo::exists(bugun)) && !_gunlukYerYok
-            && _sikistirmaVakti())
+    // append or rewrite, no backup yet of the day), the rewrite is under
+    // way before anyone hears that the save is done.
+    if (!_durdu && !_bitiyor && !_sikistirma && !_gunlukYerYok) {
+        const QString bugun = _bugununYedegi();
+        bool butun = !_katmanBos() && (_gunlukBoyu > _gunlukSiniri || !_gunlukHazir || _sikistirmaHatasi)
+            && _sikistirmaVakti();
+        if (!butun && !_yedekDeneniyor && !QFileInfo::exists(bugun) && _yedekVakti()) {
+            // A failed backup of today's document is tried again alone; a
+            // new day wants its first document written whole.
+            if (_yedekHatasi && _yedekYolu == bugun)
+                _yedegiDene();
+            else
+                butun = !_katmanBos() && _sikistirmaVakti();
+        }
+        if (butun)
             sikistir();
     }
     const std::vector<Bitince> bekleyenler = std::exchange(_bekleyenler, {});
@@ -509,6 +538,12 @@ void KaliciKayit::kapanisYaz()
     _canliYaz(saat::simdi().iso() + u" kapandi"_s, true);
 }
 
+void KaliciKayit::_kapanisBekle(std::function<void()> asim)
+{
+    _kapanisAsimi = std::move(asim);
+    _kapanisZamanlayici->start(kapanisBeklemeMs);
+}
+
 void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString>& hata)> bitince)
 {
     _zamanlayici->stop();
@@ -516,6 +551,8 @@ void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString
     auto bildir = [this, bildirildi, bitince](const std::optional<QString>& hata) {
         if (std::exchange(*bildirildi, true))
             return;
+        _kapanisZamanlayici->stop();
+        _kapanisAsimi = {};
         if (hata)
             gunluk::yaz(u"kayit", u"kapanışta kaydedilemedi: "_s + *hata);
         // The document is written anew while the program ends; the
@@ -525,10 +562,8 @@ void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString
         bitince(hata);
     };
     auto sonKayit = [this, bildir] {
+        _kapanisBekle([bildir] { bildir(u"kayıt 3 saniyede bitmedi"_s); });
         simdiKaydet(bildir);
-        QTimer::singleShot(kapanisBeklemeMs, this, [bildir] {
-            bildir(u"kayıt 3 saniyede bitmedi"_s);
-        });
     };
     if (!_kaydediliyor) {
         sonKayit();
@@ -539,7 +574,7 @@ void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString
         if (!std::exchange(*beklemeBitti, true))
             sonKayit();
     });
-    QTimer::singleShot(kapanisBeklemeMs, this, [this, beklemeBitti, bildir] {
+    _kapanisBekle([this, beklemeBitti, bildir] {
         if (std::exchange(*beklemeBitti, true))
             return;
         // The running save still writes; ask for the re-run anyway, it

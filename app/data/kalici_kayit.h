@@ -79,7 +79,10 @@ class KaliciKayit final : public QObject
 public:
     static constexpr int debounceMs = 700;
     // A steady stream of changes still gets saved: the wait restarts with
-    // each change, but never past this long after the first unsaved one.
+    // each change, but never past this long after the first unsaved one on
+    // the program's clock. The pending save's timer is the child named
+    // "kayitBeklemesi"; the close's wait (kapanisBeklemeMs) the child named
+    // "kapanisBeklemesi".
     static constexpr int enUzunBeklemeMs = 3000;
     static constexpr int canliAraligiMs = 30000;
     static constexpr int kapanisBeklemeMs = 3000;
@@ -131,8 +134,10 @@ public:
     bool yerYok() const { return _gunlukYerYok || _sikistirmaYerYok; }
     // Why the data does not reach the disk as it should, for the cashier:
     // the last save's error, or, while a failed rewrite waits to be tried
-    // again, its error. Nothing when all is well. kayitBitti and
-    // sikistirmaBitti tell when it may have changed.
+    // again, its error, or, while the day's backup is missing after a
+    // failed try, "günlük yedek alınamadı: " and why. Nothing when all is
+    // well. kayitBitti, sikistirmaBitti and yedekBitti tell when it may
+    // have changed.
     std::optional<QString> kayitSorunu() const;
 
     // --- saving ------------------------------------------------------------
@@ -151,6 +156,8 @@ public:
     // save of what is pending); bitince as above.
     void sikistir(Bitince bitince = {});
     bool sikistiriliyor() const { return _sikistirma.has_value(); }
+    // The day's backup alone is being tried again (yedekBitti follows).
+    bool yedekDeneniyor() const { return _yedekDeneniyor; }
     // Bytes of the log on the disk, and of records since the document.
     qint64 gunlukBoyu() const { return _gunlukBoyu; }
 
@@ -254,6 +261,8 @@ Q_SIGNALS:
     void kayitBitti();
     // A rewrite of the document has finished, done or not.
     void sikistirmaBitti();
+    // A try of the day's backup alone (after a failed one) has finished.
+    void yedekBitti();
 
 private Q_SLOTS:
     // Restarts the debounce. Connected by signal name, so any notifier
@@ -287,6 +296,16 @@ private:
                           const kayit_gunlugu::Kimlik& kimlik, qint64 gunlukBoyu, bool yerYok = false);
     void _degisimiBekle();
     void _yerDene();
+    // The day's backup: "yedekler/<date>.json" made from the document
+    // just written (a link or a copy); the error, if any.
+    static std::optional<QString> gunlukYedegiAl(const QString& veri, const QString& bugun, const QString& yedekler);
+    QString _bugununYedegi() const;
+    // The outcome of a try of the day's backup `yedek`: a failure waits
+    // as a failed rewrite does before the next try.
+    void _yedekSonucu(const std::optional<QString>& hata, const QString& yedek);
+    bool _yedekVakti() const;
+    // Tries the day's backup again, and nothing else.
+    void _yedegiDene();
     // Whether a whole rewrite may start: no failed one waits, or its wait
     // is over (and for one that found no room, the disk shows room again).
     bool _sikistirmaVakti();
@@ -304,7 +323,11 @@ private:
     KayitKaynaklari _kaynaklar;
     std::vector<QMetaObject::Connection> _baglar;
     QTimer* _zamanlayici = nullptr;
-    QElapsedTimer _ilkBekleyen; // since the first change the pending save waits for
+    Tarih _ilkBekleyen; // the first change the pending save waits for
+    // The close's wait and what runs when it is over.
+    QTimer* _kapanisZamanlayici = nullptr;
+    std::function<void()> _kapanisAsimi;
+    void _kapanisBekle(std::function<void()> asim);
     QTimer* _canliZamanlayici = nullptr;
     QTimer* _sessizlik = nullptr;
     qint64 _gunlukSiniri = varsayilanGunlukSiniri;
@@ -331,6 +354,14 @@ private:
     qint64 _sikistirmaBeklemeMs = varsayilanYerSikistirmaMs;
     qint64 _sikistirmaIlkBeklemeMs = varsayilanYerSikistirmaMs;
     QTimer* _yerDenemesi = nullptr;
+    // The day's backup _yedekYolu could not be made (_yedekHatasi says
+    // why, at _yedekHatasiAni): the document written then is linked or
+    // copied again once _yedekBeklemeMs have passed.
+    std::optional<QString> _yedekHatasi;
+    Tarih _yedekHatasiAni;
+    QString _yedekYolu;
+    qint64 _yedekBeklemeMs = varsayilanYerSikistirmaMs;
+    bool _yedekDeneniyor = false;
     bool _bitiyor = false; // the keeper is being destroyed
 
     // The document the log belongs to ("veri.json", or the file loaded

@@ -226,13 +226,22 @@ void KaliciKayit::_sikistirmaYazildi(const std::optional<QString>& hata, const k
     _degisimSuruyor = true;
     auto ekleyici = _ekleyici;
     const bool tabanVeri = _taban == dosya();
+    // Where the old document is once the new one stands in its place; the
+    // log on the disk names it until the new log takes the log's place.
+    const QString eskiTaban = tabanVeri ? onceki() : _taban;
+    // The log holds every record since the old document: should the new
+    // log not get its place, the data goes on as the old document and its
+    // log, which is how loading finds it.
+    const bool eskiGunlukTam = _gunlukHazir && !eskiTaban.isEmpty() && eskiTaban != dosya();
+    const kayit_gunlugu::Kimlik eskiKimlik = _tabanKimligi;
     const QString veri = dosya(), onceki = this->onceki(), gunlukYolu = gunluk();
-    const QString bugun = yedekKlasoru() + u'/' + kalici_kayit_ic::tarihAdi(saat::simdi()) + u".json"_s;
+    const QString bugun = _bugununYedegi();
     const QString elle = _sikistirma->elleYedek;
     const QString yedekler = yedekKlasoru();
-    _ekleyiciHavuzu->start([this, ekleyici, tabanVeri, veri, onceki, gunlukYolu, bugun, elle, yedekler, k] {
-        std::optional<QString> hata;
-        bool gunlukTamam = false, yerlesti = false;
+    _ekleyiciHavuzu->start([this, ekleyici, tabanVeri, eskiTaban, eskiGunlukTam, eskiKimlik, veri, onceki, gunlukYolu,
+                            bugun, elle, yedekler, k] {
+        std::optional<QString> hata, yedekHatasi;
+        bool gunlukTamam = false, yerlesti = false, eskiGunlukte = false;
         const QString yeniGunluk = gunlukYolu + u".yeni"_s;
         const std::string kuyruk = ekleyici->kuyruk(k);
         hata = dosya::guvenliYaz(yeniGunluk, kuyruk);
@@ -250,38 +259,117 @@ void KaliciKayit::_sikistirmaYazildi(const std::optional<QString>& hata, const k
         } else {
             yerlesti = true;
             // Until this rename the old log still names the old document,
-            // now "veri.onceki.json"; loading looks for it there.
-            const auto gHata = dosya::tasi(yeniGunluk, gunlukYolu);
+            // now "veri.onceki.json"; loading looks for it there. The log is
+            // closed first: a file held open cannot be replaced everywhere.
             ekleyici->f.reset();
-            ekleyici->kimlik = k;
-            ekleyici->bozuk = false;
-            ekleyici->isaret = 0;
-            // Records that waited for room since before the rewrite began
-            // are in the new document; those after it go to the new log.
-            ekleyici->bekleyen.erase(ekleyici->bekleyen.begin(),
-                                     ekleyici->bekleyen.begin() + std::ptrdiff_t(ekleyici->isaretOncesi));
-            ekleyici->isaretOncesi = 0;
-            ekleyici->saglamBoy = gHata ? -1 : qint64(kuyruk.size());
-            int kod = 0;
-            gunlukTamam = !gHata && !ekleyici->ac(&kod);
-            if (QDir().mkpath(yedekler)) {
-                if (!QFileInfo::exists(bugun)) {
-                    // Nothing rewrites a file in place, so the day's backup
-                    // may share the document's bytes.
-                    if (const auto yHata = dosya::baglaYaDaKopyala(veri, bugun))
-                        gunluk::yaz(u"kayit", u"günlük yedek alınamadı: "_s + *yHata);
-                    gunlukleriBuda(yedekler);
-                }
-                if (!elle.isEmpty())
-                    hata = dosya::baglaYaDaKopyala(veri, elle);
-            } else {
-                hata = u"yedekler klasörü açılamadı"_s;
+            const auto gHata = dosya::tasi(yeniGunluk, gunlukYolu);
+            if (gHata) {
+                QFile::remove(yeniGunluk);
+                hata = gHata;
             }
+            if (gHata && eskiGunlukTam && !ekleyici->bozuk && ekleyici->saglamBoy >= 0
+                && ekleyici->kimlik == eskiKimlik) {
+                // The old log stays in use and is opened again with the next
+                // record; the new document counts for nothing until a
+                // rewrite puts its log in place too.
+                eskiGunlukte = true;
+                ekleyici->isaretOncesi = 0;
+            } else {
+                if (gHata) {
+                    // The old log lacks records the new document holds: it
+                    // must not take the data back to the old document at
+                    // the next start. Without it, loading takes the new one.
+                    if (QFileInfo::exists(gunlukYolu) && !QFile::remove(gunlukYolu))
+                        QFile::remove(onceki);
+                    dosya::klasorunuIndir(gunlukYolu);
+                }
+                ekleyici->kimlik = k;
+                ekleyici->bozuk = false;
+                ekleyici->isaret = 0;
+                // Records that waited for room since before the rewrite
+                // began are in the new document; those after it go to the
+                // new log.
+                ekleyici->bekleyen.erase(ekleyici->bekleyen.begin(),
+                                         ekleyici->bekleyen.begin() + std::ptrdiff_t(ekleyici->isaretOncesi));
+                ekleyici->isaretOncesi = 0;
+                ekleyici->saglamBoy = gHata ? -1 : qint64(kuyruk.size());
+                int kod = 0;
+                gunlukTamam = !gHata && !ekleyici->ac(&kod);
+            }
+            // The new document is sound whatever became of the log.
+            yedekHatasi = gunlukYedegiAl(veri, bugun, yedekler);
+            if (!hata && !elle.isEmpty())
+                hata = QDir().mkpath(yedekler) ? dosya::baglaYaDaKopyala(veri, elle)
+                                               : std::optional<QString>(u"yedekler klasörü açılamadı"_s);
         }
         const qint64 boy = gunlukTamam ? ekleyici->saglamBoy : -1;
-        QMetaObject::invokeMethod(this, [this, hata, yerlesti, k, boy] {
+        QMetaObject::invokeMethod(this, [this, hata, yedekHatasi, yerlesti, eskiGunlukte, eskiTaban, bugun, k, boy] {
             _degisimSuruyor = false;
-            _sikistirmaBitti(hata, yerlesti ? dosya() : QString(), k, boy);
+            if (yerlesti)
+                _yedekSonucu(yedekHatasi, bugun);
+            if (eskiGunlukte) {
+                _taban = eskiTaban;
+                _sikistirmaBitti(hata, QString(), k, -1);
+            } else {
+                _sikistirmaBitti(hata, yerlesti ? dosya() : QString(), k, boy);
+            }
+        }, Qt::QueuedConnection);
+    });
+}
+
+std::optional<QString> KaliciKayit::gunlukYedegiAl(const QString& veri, const QString& bugun, const QString& yedekler)
+{
+    if (!QDir().mkpath(yedekler))
+        return u"yedekler klasörü açılamadı"_s;
+    if (QFileInfo::exists(bugun))
+        return std::nullopt;
+    // Nothing rewrites a file in place, so the day's backup may share the
+    // document's bytes.
+    if (auto hata = dosya::baglaYaDaKopyala(veri, bugun))
+        return hata;
+    gunlukleriBuda(yedekler);
+    return std::nullopt;
+}
+
+QString KaliciKayit::_bugununYedegi() const
+{
+    return yedekKlasoru() + u'/' + kalici_kayit_ic::tarihAdi(saat::simdi()) + u".json"_s;
+}
+
+void KaliciKayit::_yedekSonucu(const std::optional<QString>& hata, const QString& yedek)
+{
+    if (!hata) {
+        _yedekHatasi.reset();
+        _yedekBeklemeMs = _sikistirmaIlkBeklemeMs;
+        return;
+    }
+    gunluk::yaz(u"kayit", u"günlük yedek alınamadı: "_s + *hata);
+    // As a failed rewrite: not tried again before the wait is over.
+    _yedekBeklemeMs = _yedekHatasi ? std::min(_yedekBeklemeMs * 2, enUzunSikistirmaBeklemesiMs) : _sikistirmaIlkBeklemeMs;
+    _yedekHatasi = hata;
+    _yedekHatasiAni = saat::simdi();
+    _yedekYolu = yedek;
+}
+
+bool KaliciKayit::_yedekVakti() const
+{
+    if (!_yedekHatasi)
+        return true;
+    const qint64 gecen = _yedekHatasiAni.usTo(saat::simdi()) / 1000;
+    return gecen < 0 || gecen >= _yedekBeklemeMs;
+}
+
+void KaliciKayit::_yedegiDene()
+{
+    // Only the day's backup of the document already written: on the
+    // appending worker, where the document is switched.
+    _yedekDeneniyor = true;
+    _ekleyiciHavuzu->start([this, veri = dosya(), bugun = _yedekYolu, yedekler = yedekKlasoru()] {
+        const auto hata = gunlukYedegiAl(veri, bugun, yedekler);
+        QMetaObject::invokeMethod(this, [this, hata, bugun] {
+            _yedekDeneniyor = false;
+            _yedekSonucu(hata, bugun);
+            Q_EMIT yedekBitti();
         }, Qt::QueuedConnection);
     });
 }

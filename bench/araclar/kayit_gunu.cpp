@@ -22,12 +22,21 @@
 //                                      longest stall and memory; first the
 //                                      same process idle for 15 s, the
 //                                      machine's own stalls
-//   dare_kayit_gunu masalar KLASOR     the same busy day's triggers with
-//                                      10 to 20 tables open all the time: 150
-//                                      sessions opened, 600 products put on
-//                                      them, 150 paid and closed, a save
-//                                      after each; whole rewrites, bytes
-//                                      per save and in the day
+//   dare_kayit_gunu masalar KLASOR [yedeksiz]
+//                                      the same busy day's triggers with
+//                                      tables opened while fewer than 20 are
+//                                      open and paid while more than 10 are,
+//                                      products put on them, a save after
+//                                      each; what was opened, sold and
+//                                      closed (and refused or failed), the
+//                                      range of tables open in the store,
+//                                      whole rewrites, bytes per save and in
+//                                      the day. "yedeksiz": the day's backup
+//                                      refused all day (its writing copy
+//                                      taken by a folder), the waits after a
+//                                      failure divided by 3,000 too; the
+//                                      backup's tries and what the status
+//                                      bar would say
 //   dare_kayit_gunu bulut KLASOR       one cloud backup of the data as the
 //                                      link takes it, against a fake cloud
 //                                      in a child process: the event loop's
@@ -480,8 +489,24 @@ int main(int argc, char** argv)
         constexpr int olcek = 3000;
         a.kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, KaliciKayit::varsayilanSessizlikMs / olcek,
                                 KaliciKayit::varsayilanSikistirmaAraligiMs / olcek);
-        int yeniden = 0;
+        int yeniden = 0, yedekDenemesi = 0;
         QObject::connect(a.kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+        QObject::connect(a.kayit.get(), &KaliciKayit::yedekBitti, [&] { ++yedekDenemesi; });
+        const bool yedeksiz = argc > 3 && QLatin1String(argv[3]) == QLatin1String("yedeksiz");
+        QString yedekEngeli;
+        if (yedeksiz) {
+            const Tarih an = saat::simdi();
+            const QString bugun = a.kayit->yedekKlasoru()
+                + QStringLiteral("/%1-%2-%3.json")
+                      .arg(an.yil(), 4, 10, QChar(u'0'))
+                      .arg(an.ay(), 2, 10, QChar(u'0'))
+                      .arg(an.gun(), 2, 10, QChar(u'0'));
+            QFile::remove(bugun);
+            yedekEngeli = bugun + QStringLiteral(".yaziliyor");
+            QDir().mkpath(yedekEngeli + QStringLiteral("/engel"));
+            a.kayit->yerDenemesiAyarla(KaliciKayit::varsayilanYerDenemeMs / olcek,
+                                       KaliciKayit::varsayilanYerSikistirmaMs / olcek);
+        }
         DareStore& d = *a.d;
         std::vector<QString> bosMasalar;
         for (const Station& m : d.masalar)
@@ -494,20 +519,25 @@ int main(int argc, char** argv)
         // so the tables close roughly, not strictly, in the order they
         // opened.
         std::vector<std::pair<QString, int>> acik;
+        // Whether a table was opened (the register may refuse it).
         const auto masaAc = [&](int adim) {
             if (bosMasalar.empty())
-                return;
+                return false;
             const QString id = bosMasalar.back();
             bosMasalar.pop_back();
-            if (DareIslemleri::openSession(d, *d.stationById(id), 2, std::nullopt, std::nullopt))
-                return;
+            if (const auto red = DareIslemleri::openSession(d, *d.stationById(id), 2, std::nullopt, std::nullopt)) {
+                std::fprintf(stderr, "acilmadi: %s\n", qPrintable(*red));
+                return false;
+            }
             acik.emplace_back(id, adim + zar(30, 150));
+            return true;
         };
-        const auto masaKapat = [&] {
+        // Whether the table's bill was paid and closed; one that threw
+        // stays open and is due again later.
+        const auto masaKapat = [&](int adim) {
             const auto ilk = std::min_element(acik.begin(), acik.end(),
                                               [](const auto& x, const auto& y) { return x.second < y.second; });
             const QString id = ilk->first;
-            acik.erase(ilk);
             // The clock runs at its own pace here: a table's played time
             // may still be nothing, its last order is on the bill.
             DareIslemleri::urunEkle(d, id, d.urunler.at(zar(0, int(d.urunler.size()) - 1)), QStringLiteral("kasa"));
@@ -518,12 +548,23 @@ int main(int argc, char** argv)
             } catch (const BillException& e) {
                 std::fprintf(stderr, "kapanmadi: %s\n", e.what());
             }
+            if (d.oturumlar.contains(id)) {
+                ilk->second = adim + zar(30, 150);
+                return false;
+            }
+            acik.erase(ilk);
             bosMasalar.insert(bosMasalar.begin() + zar(0, int(bosMasalar.size())), id);
+            return true;
+        };
+        // The bench's tables open in the store now.
+        const auto acikSayisi = [&] {
+            return std::size_t(std::count_if(acik.begin(), acik.end(),
+                                             [&d](const auto& m) { return d.oturumlar.contains(m.first); }));
         };
         for (int i = 0; i < 15; ++i)
             masaAc(0);
-        int acilan = 0, kapanan = 0, urun = 0, urunReddi = 0;
-        std::size_t enAz = acik.size(), enCok = acik.size();
+        int acilan = 0, acilmayan = 0, kapanan = 0, kapanmayan = 0, urun = 0, urunReddi = 0;
+        std::size_t enAz = acikSayisi(), enCok = enAz;
         std::vector<qint64> kayitBaytlari;
         const qint64 io0 = yazilanBayt();
         constexpr int kayitSayisi = 900;
@@ -531,11 +572,9 @@ int main(int argc, char** argv)
             // Every sixth step opens a table and every sixth closes one
             // (within 10 to 20 open), the rest put a product on an open one.
             if (i % 6 == 0 && acik.size() < 20) {
-                masaAc(i);
-                ++acilan;
+                ++(masaAc(i) ? acilan : acilmayan);
             } else if (i % 6 == 3 && acik.size() > 10) {
-                masaKapat();
-                ++kapanan;
+                ++(masaKapat(i) ? kapanan : kapanmayan);
             } else {
                 const QString& id = acik[std::size_t(zar(0, int(acik.size()) - 1))].first;
                 bool eklendi = false;
@@ -544,8 +583,8 @@ int main(int argc, char** argv)
                                                        QStringLiteral("kasa"));
                 ++(eklendi ? urun : urunReddi);
             }
-            enAz = std::min(enAz, acik.size());
-            enCok = std::max(enCok, acik.size());
+            enAz = std::min(enAz, acikSayisi());
+            enCok = std::max(enCok, acikSayisi());
             const qint64 once = a.kayit->gunlukBoyu();
             const int yenidenOnce = yeniden;
             kaydet(*a.kayit);
@@ -560,18 +599,27 @@ int main(int argc, char** argv)
         const qint64 io1 = yazilanBayt();
         const int gunIci = yeniden;
         const qint64 gunluk = a.kayit->gunlukBoyu();
+        if (yedeksiz) {
+            const std::optional<QString> sorun = a.kayit->kayitSorunu();
+            std::printf("gunluk yedek engelli: %d yedek denemesi; durum cubugu: %s\n", yedekDenemesi,
+                        sorun ? qPrintable(QStringLiteral("Kayıt hatası: ") + *sorun) : "(sorun yok)");
+        }
         kapanistaKaydet(*a.kayit);
         const bool kapanistaYeniden = a.kayit->sikistiriliyor();
         a.kayit.reset();
         const qint64 io2 = yazilanBayt();
+        if (!yedekEngeli.isEmpty())
+            QDir(yedekEngeli).removeRecursively();
         std::sort(kayitBaytlari.begin(), kayitBaytlari.end());
         qint64 toplam = 0;
         for (const qint64 b : kayitBaytlari)
             toplam += b;
         const auto kb = [](qint64 b) { return double(b) / 1024.0; };
-        std::printf("%d kayit (%d masa acildi, %d urun eklendi (%d reddedildi), %d hesap kapandi; acik masa %zu-%zu): gun "
-                    "icinde %.0f MB yazildi, %d butun yeniden yazma; gunluk %.1f MB; kapanista %.1f MB (%s)\n",
-                    kayitSayisi, acilan, urun, urunReddi, kapanan, enAz, enCok, double(io1 - io0) / 1048576.0, gunIci,
+        std::printf("%d kayit (%d masa acildi (%d acilamadi), %d urun eklendi (%d reddedildi), %d hesap kapandi (%d "
+                    "kapanamadi); acik masa %zu-%zu): gun icinde %.0f MB yazildi, %d butun yeniden yazma; gunluk %.1f "
+                    "MB; kapanista %.1f MB (%s)\n",
+                    kayitSayisi, acilan, acilmayan, urun, urunReddi, kapanan, kapanmayan, enAz, enCok,
+                    double(io1 - io0) / 1048576.0, gunIci,
                     double(gunluk) / 1048576.0, double(io2 - io1) / 1048576.0,
                     kapanistaYeniden ? "yeniden yazildi" : "yeniden yazma yok");
         if (!kayitBaytlari.empty())

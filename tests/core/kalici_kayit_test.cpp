@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <future>
@@ -459,20 +460,38 @@ TEST_F(KaliciKayitTest, OnDegisiklikSonuncudan700msSonraTekKayit)
 }
 
 // A change every 100 ms without end (a busy floor, a peer that keeps
-// sending) must not hold the save back for ever: saves come while the
-// changes never stop.
+// sending) must not hold the save back for ever: each change restarts the
+// wait, but the pending save runs at the latest 3 s after the first change
+// it waits for, on the program's clock.
 TEST_F(KaliciKayitTest, SurekliDegisiklikKaydiErtelemez)
 {
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
     bagla();
     int kayitSayisi = 0;
     QObject::connect(kayit.get(), &KaliciKayit::kayitBitti, [&] { ++kayitSayisi; });
-    // Far longer than two of the longest waits, however slow the machine.
-    const int enCok = int(20 * KaliciKayit::enUzunBeklemeMs / 100);
-    for (int i = 0; i < enCok && kayitSayisi < 2; ++i) {
-        dare.degistir(i % 5);
-        dongu(100);
+    auto* bekleme = kayit->findChild<QTimer*>(u"kayitBeklemesi"_s);
+    ASSERT_TRUE(bekleme);
+    for (int tur = 1; tur <= 2; ++tur) {
+        SCOPED_TRACE(tur);
+        // Changes 100 ms apart: the wait is 700 ms, then what is left of
+        // the 3 s since the first.
+        for (int ms = 0; ms <= KaliciKayit::enUzunBeklemeMs; ms += 100) {
+            dare.degistir(ms / 100 % 5);
+            ASSERT_TRUE(bekleme->isActive()) << ms;
+            EXPECT_EQ(bekleme->interval(), std::min(KaliciKayit::debounceMs, KaliciKayit::enUzunBeklemeMs - ms)) << ms;
+            saat::ilerlet(100 * 1000);
+        }
+        // Its time is up: the save runs with the next turn of the loop.
+        ASSERT_TRUE(bekle([&] { return kayitSayisi == tur; }, 1000));
+        EXPECT_EQ(diskSayaci(), dare.sayac);
     }
-    EXPECT_GE(kayitSayisi, 2) << "the saves waited for the changes to stop";
+    // A clock put back starts the 3 s afresh.
+    dare.degistir(0);
+    saat::ilerletSn(-60);
+    dare.degistir(1);
+    saat::ilerlet(2900 * 1000);
+    dare.degistir(2);
+    EXPECT_EQ(bekleme->interval(), 100);
 }
 
 TEST_F(KaliciKayitTest, DegismeyenVeriYazilmaz)
@@ -763,6 +782,221 @@ TEST_F(KaliciKayitTest, BasarisizYenidenYazimBeklerHerKayittaDenenmez)
     saat::ilerletSn(1);
     EXPECT_TRUE(kaydetDenendiMi());
     ASSERT_TRUE(QDir(onceki).removeRecursively());
+}
+
+namespace {
+
+// While it lives, a rename onto `hedef` fails as when another program holds
+// the file (an antivirus or a sync tool on Windows).
+class TasimaEngeli
+{
+public:
+    explicit TasimaEngeli(const QString& hedef)
+    {
+        dosya::tasimaEngeliKoy([hedef](const QString& yol) -> std::optional<QString> {
+            if (yol == hedef)
+                return u"başka bir program kullanıyor"_s;
+            return std::nullopt;
+        });
+    }
+    ~TasimaEngeli() { dosya::tasimaEngeliKoy({}); }
+    TasimaEngeli(const TasimaEngeli&) = delete;
+    TasimaEngeli& operator=(const TasimaEngeli&) = delete;
+};
+
+} // namespace
+
+// A rewrite whose new log cannot take the old log's place: the new document
+// stands as "veri.json", but the log on the disk still names the old one,
+// now "veri.onceki.json", and the next start reads that pair. The rewrite
+// has failed and says so; the saves go on into the old log, so that pair
+// holds every confirmed change (also one made just before an orderly
+// close); no save writes the document whole while the failure waits; once
+// the cause is gone the next rewrite after the wait puts both in place.
+TEST_F(KaliciKayitTest, YeniGunlukYerineKonamazsaEskiGunlukSurer)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    int yeniden = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    const auto diskteTamami = [&] {
+        const auto y = diskteki();
+        return y ? json::yaz(json::Okuyucu(y->belge)["dare"]) : std::string("<yok>");
+    };
+    {
+        TasimaEngeli engel(kayit->gunluk());
+        // A new day: its first save writes the document whole.
+        saat::ilerletDk(24 * 60);
+        dare.degistir(2);
+        ASSERT_EQ(kaydet(), std::nullopt);
+        ASSERT_TRUE(bekle([&] { return yeniden == 1; }));
+        const std::optional<QString> sorun = kayit->kayitSorunu();
+        EXPECT_EQ(sorun, std::optional<QString>(u"veri.gunluk yerine konamadı: başka bir program kullanıyor"_s));
+        EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 3) << "the new document is in place";
+        EXPECT_FALSE(QFileInfo::exists(kayit->gunluk() + u".yeni"_s));
+        EXPECT_EQ(diskteTamami(), dare.metin());
+
+        for (int i = 3; i < 13; ++i) {
+            saat::ilerletSn(5);
+            dare.degistir(i);
+            ASSERT_EQ(kaydet(), std::nullopt);
+            EXPECT_FALSE(kayit->sikistiriliyor()) << i;
+        }
+        EXPECT_EQ(yeniden, 1) << "no whole rewrite with every save";
+        EXPECT_EQ(kayit->kayitSorunu(), sorun);
+        EXPECT_EQ(diskteTamami(), dare.metin());
+    }
+    // The cause gone: the next save after the wait writes both anew.
+    saat::ilerletDk(1);
+    dare.degistir(13);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return yeniden == 2 && !kayit->sikistiriliyor(); }));
+    EXPECT_EQ(kayit->kayitSorunu(), std::nullopt);
+    EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), dare.sayac);
+    const auto y = diskteki();
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->ad, u"veri.json"_s);
+    EXPECT_EQ(json::yaz(json::Okuyucu(y->belge)["dare"]), dare.metin());
+}
+
+// The same failure, then one change (a table opened) and an orderly close:
+// the next start has that change, and the keeper said it had a problem.
+TEST_F(KaliciKayitTest, GunlukDegistirilemezkenKapanistakiDegisiklikKalir)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    TasimaEngeli engel(kayit->gunluk());
+    saat::ilerletDk(24 * 60);
+    dare.degistir(1);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    EXPECT_TRUE(kayit->kayitSorunu());
+
+    dare.hesaplar.ekle(SahteDare::hesap(900, "masa 7 açıldı"));
+    dare.degistir();
+    std::optional<std::optional<QString>> kapanis;
+    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { kapanis = h; });
+    ASSERT_TRUE(bekle([&] { return kapanis.has_value(); }));
+    EXPECT_EQ(*kapanis, std::nullopt);
+    kayit->kapanisYaz();
+    const std::string bellekte = dare.metin();
+    kayit.reset();
+
+    auto acilis = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(acilis);
+    const auto canli = acilis->canliOku();
+    ASSERT_TRUE(canli);
+    EXPECT_TRUE(canli->kapandi);
+    const auto y = acilis->yukle([](const json::Object&) { return true; });
+    ASSERT_TRUE(y);
+    EXPECT_EQ(json::yaz(json::Okuyucu(y->belge)["dare"]), bellekte);
+    EXPECT_EQ(y->gunlukUyarisi, std::nullopt);
+}
+
+// A log that was not in use when its switch fails (here the keeper could
+// not start its log, and an old log naming the document that becomes the
+// previous copy lies there) must not take the data back to that copy: the
+// new document is what the next start reads, and the failure is said.
+TEST_F(KaliciKayitTest, KullanilmayanGunlukDegistirilemezseYeniBelgeOkunur)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    kayit.reset();
+    const std::string eskiGunluk = kayitMetni(yol(u"veri.gunluk"_s));
+    ASSERT_TRUE(QFile::remove(yol(u"veri.gunluk"_s)));
+    kayit = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(kayit->yukle([](const json::Object&) { return true; }));
+    bagla();
+    {
+        TasimaEngeli engel(kayit->gunluk());
+        // The log cannot be started: the save fails and the document is
+        // written whole.
+        yazDosya(yol(u"veri.gunluk"_s), eskiGunluk);
+        dare.degistir(1);
+        EXPECT_TRUE(kaydet());
+        ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+        EXPECT_TRUE(kayit->kayitSorunu());
+        EXPECT_EQ(sayacOf(*belgeOku(kayit->dosya())), 2);
+        const auto y = diskteki();
+        ASSERT_TRUE(y);
+        EXPECT_EQ(y->ad, u"veri.json"_s);
+        EXPECT_EQ(json::yaz(json::Okuyucu(y->belge)["dare"]), dare.metin());
+    }
+}
+
+// The day's backup refused (the folder takes no new file of that name):
+// the document is written whole once, the status says why, and only the
+// backup is tried again, after a minute, then two, …, never a whole
+// rewrite; once the folder takes files again the backup is the document
+// written that day.
+TEST_F(KaliciKayitTest, GunlukYedekAlinamazsaYalnizYedekBekleyipDenenir)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    bagla();
+    dare.degistir(0);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    int yeniden = 0, yedekDenemesi = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    QObject::connect(kayit.get(), &KaliciKayit::yedekBitti, [&] { ++yedekDenemesi; });
+    const QString yedek = yol(u"yedekler/2025-03-02.json"_s);
+    ASSERT_TRUE(QDir().mkpath(yedek + u".yaziliyor/engel"_s));
+    // Saves after sn seconds; whether a try of the backup alone followed.
+    const auto kaydetDenendiMi = [&](qint64 sn) {
+        saat::ilerletSn(sn);
+        const int once = yedekDenemesi;
+        dare.degistir();
+        EXPECT_EQ(kaydet(), std::nullopt);
+        EXPECT_FALSE(kayit->sikistiriliyor());
+        const bool denendi = kayit->yedekDeneniyor();
+        EXPECT_TRUE(bekle([&] { return !kayit->yedekDeneniyor(); }));
+        EXPECT_EQ(yedekDenemesi, once + (denendi ? 1 : 0));
+        return denendi;
+    };
+
+    saat::ilerletDk(24 * 60);
+    dare.degistir();
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return yeniden == 1 && !kayit->sikistiriliyor(); }));
+    const std::string belge = kayitMetni(kayit->dosya());
+    const std::optional<QString> sorun = kayit->kayitSorunu();
+    ASSERT_TRUE(sorun);
+    EXPECT_TRUE(sorun->startsWith(u"günlük yedek alınamadı: 2025-03-02.json"_s)) << sorun->toStdString();
+    EXPECT_FALSE(QFileInfo::exists(yedek));
+
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(kaydetDenendiMi(5)) << i;
+    EXPECT_EQ(kayit->kayitSorunu(), sorun);
+    for (const qint64 dakika : {1, 2, 4}) {
+        SCOPED_TRACE(dakika);
+        EXPECT_TRUE(kaydetDenendiMi(dakika * 60 - 40)) << "the wait after the last try is over";
+        EXPECT_EQ(kayit->kayitSorunu(), sorun);
+        EXPECT_FALSE(kaydetDenendiMi(40));
+    }
+    EXPECT_EQ(yeniden, 1) << "the document was written whole once";
+    EXPECT_EQ(kayitMetni(kayit->dosya()), belge);
+
+    // The folder takes files again: the next try makes the backup from the
+    // document written that day.
+    ASSERT_TRUE(QDir(yedek + u".yaziliyor"_s).removeRecursively());
+    EXPECT_FALSE(kaydetDenendiMi(8 * 60 - 41));
+    EXPECT_TRUE(kaydetDenendiMi(1));
+    EXPECT_EQ(kayitMetni(yedek), belge);
+    EXPECT_EQ(kayit->kayitSorunu(), std::nullopt);
+    EXPECT_EQ(yeniden, 1);
+    EXPECT_EQ(diskSayaci(), dare.sayac);
+    EXPECT_FALSE(kaydetDenendiMi(3600)) << "the day has its backup";
 }
 
 namespace {
@@ -1697,6 +1931,23 @@ std::optional<std::size_t> yerlesikBellek()
     return std::size_t(sayfa) * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
+// Why the process's resident memory cannot stand for the program's here;
+// nothing when it can. The address sanitizer's allocator pads every block
+// and keeps freed ones in quarantine.
+const char* bellekOlculemez()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return "the address sanitizer's allocator holds the memory";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return "the address sanitizer's allocator holds the memory";
+#endif
+#endif
+    if (!yerlesikBellek())
+        return "no /proc/self/statm here";
+    return nullptr;
+}
+
 // The folder opened anew and loaded: the load, and how much more the
 // process holds while the store is built than before the load.
 struct OlculenYukleme
@@ -1745,8 +1996,8 @@ void kurulurkenSinirda(const OlculenYukleme& o, std::int64_t sinir)
 // the store is built from them, the log is not held in memory beside it.
 TEST_F(KaliciKayitTest, BuyukGunlukBelgeKurulurkenBellekteDurmaz)
 {
-    if (!yerlesikBellek())
-        GTEST_SKIP() << "no /proc/self/statm here";
+    if (const char* neden = bellekOlculemez())
+        GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
 
     const auto okunan = kayit_gunlugu::oku(yol(u"veri.gunluk"_s));
@@ -1864,8 +2115,8 @@ TEST_F(KaliciKayitTest, BastanKonanDegerSonrakiKayitlaraYetisir)
 // later records replace leave no dead space between the appended items.
 TEST_F(KaliciKayitTest, HepYenidenKonanDegerBelgedeOluYerBirakmaz)
 {
-    if (!yerlesikBellek())
-        GTEST_SKIP() << "no /proc/self/statm here";
+    if (const char* neden = bellekOlculemez())
+        GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
 
     // 3,000 saves, each with a product list of 24 products (about 7 KB as
@@ -1892,8 +2143,8 @@ TEST_F(KaliciKayitTest, HepYenidenKonanDegerBelgedeOluYerBirakmaz)
 // remain.
 TEST_F(KaliciKayitTest, DusenOlaylarHesaplarinArasindaBosBirakmaz)
 {
-    if (!yerlesikBellek())
-        GTEST_SKIP() << "no /proc/self/statm here";
+    if (const char* neden = bellekOlculemez())
+        GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
     const int kayitSayisi = 6000, tutulan = 50;
     std::string alanlar;
@@ -1919,8 +2170,8 @@ TEST_F(KaliciKayitTest, DusenOlaylarHesaplarinArasindaBosBirakmaz)
 // holds a fraction of the log; the rewrite still writes every record.
 TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
 {
-    if (!yerlesikBellek())
-        GTEST_SKIP() << "no /proc/self/statm here";
+    if (const char* neden = bellekOlculemez())
+        GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
 
     // 6,000 bills of about 1.8 KB, alike as a venue's bills are: 11 MB.
@@ -1962,8 +2213,8 @@ TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
 // first one's freed memory.
 TEST_F(KaliciKayitTest, IkiKezOkunanVeriGunluguBirKezKatlar)
 {
-    if (!yerlesikBellek())
-        GTEST_SKIP() << "no /proc/self/statm here";
+    if (const char* neden = bellekOlculemez())
+        GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
     const int kayitSayisi = 6000;
     buyukHesaplarEkle(yol(u"veri.gunluk"_s), kayitSayisi);
@@ -2297,13 +2548,21 @@ TEST_F(KaliciKayitTest, UzunSurenKayitKapanistaUcSaniyeBeklenir)
     dare.degistir(0);
     kayit->simdiKaydet();
     ASSERT_TRUE(kayit->kaydediliyor());
-    QElapsedTimer t;
-    t.start();
     std::optional<std::optional<QString>> sonuc;
     kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
+    // The close waits for the running save on a 3-s timer, and goes on
+    // when it fires, without a second save.
+    auto* bekleme = kayit->findChild<QTimer*>(u"kapanisBeklemesi"_s);
+    ASSERT_TRUE(bekleme);
+    EXPECT_TRUE(bekleme->isActive());
+    EXPECT_TRUE(bekleme->isSingleShot());
+    EXPECT_EQ(bekleme->interval(), 3000);
+    EXPECT_FALSE(sonuc.has_value());
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }, 30000));
-    EXPECT_GE(t.elapsed(), 2800); // coarse timers may fire 5 % early
-    EXPECT_TRUE(sonuc->has_value()) << "the close must not pass for saved";
+    EXPECT_EQ(*sonuc, std::optional<QString>(u"süren kayıt 3 saniyede bitmedi"_s))
+        << "the close must not pass for saved";
+    EXPECT_TRUE(kayit->kaydediliyor()) << "it went on while the save still writes";
+    EXPECT_FALSE(bekleme->isActive());
 
     // Let the blocked write go so the keeper can end.
     QFile okuyucu(yol(u"veri.json.yaziliyor"_s));

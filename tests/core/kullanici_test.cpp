@@ -143,11 +143,11 @@ TEST(Kullanici, AyniPinBaskasindaVarMi)
     EXPECT_FALSE(pinBaskasindaVar(l, {}, u"u9"_s));
 }
 
-// Logins must stay instant even though each check is a slow digest: a new
-// digest carries the rounds whose cost the benchmark of the PIN check
-// measures, and a digest asking for far more is refused unchecked (a
-// tampered file must not make a login run for minutes; the table above).
-TEST(Kullanici, PinDenetimiHizli)
+// A new digest carries the rounds whose cost the benchmark of the PIN check
+// measures (the login's speed is the benchmark's to tell), and the PIN it
+// was made from checks against it; a digest asking for far more is refused
+// unchecked (the table above).
+TEST(Kullanici, YeniPinOzetiOlculenTurSayisiniTasir)
 {
     const Kullanici k = ornekKullanici(u"u5"_s, u"Ece"_s, Rol::kasiyer, u"4821"_s);
     const QStringList parcalar = k.pinOzeti.split(u'$');

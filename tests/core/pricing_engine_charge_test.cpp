@@ -263,10 +263,11 @@ TEST(PricingCharge, CostForAndMinutesForBudget)
     EXPECT_EQ(eksi.minutesForBudget(c, bas, 1), 1440);
 }
 
-TEST(PricingCharge, LongSessionFromADamagedStartIsPricedQuickly)
+TEST(PricingCharge, SessionFromAnEpochStartIsPricedOverItsWholeSpan)
 {
     // A phase whose start could not be read sits at the epoch: the session
-    // spans decades and must still be priced, not hang the floor.
+    // spans decades and is still priced, every minute of it in a segment
+    // (how long that takes is the pricing benchmark's to tell).
     const PricingEngine e({ucretKurali(R"({"name":"Gece","hourlyRate":30000,"startMinute":1320,"endMinute":120})"),
                            ucretKurali(R"({"name":"Hafta sonu","hourlyRate":45000,"weekdays":[6,7]})")},
                           PricingSettings());

@@ -5,12 +5,17 @@
 #include "ayarlar_yardim.h"
 
 #include "core/saat.h"
+#include "data/dosya_yazici.h"
 #include "data/parcalar/islem_kapisi.h"
 #include "features/shell/cerceve/durum_cubugu.h"
 #include "features/shell/tema.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +68,68 @@ TEST(DurumCubuguKayit, KayitSorunuSurerkenGorunurDuzelinceGider)
     degistirVeKaydet(3);
     EXPECT_EQ(kayit->kayitSorunu(), std::nullopt);
     EXPECT_FALSE(sorun->isVisible());
+
+    cubuk.kayitBagla(nullptr);
+    kayit.reset();
+    Tema::sifirla();
+    saat::serbest();
+}
+
+// The day's backup refused: the bar names it, and goes quiet once the
+// backup alone, tried again after its wait, is made.
+TEST(DurumCubuguKayit, GunlukYedekAlinamazkenSoylenirAlinincaGider)
+{
+    saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
+    zelvantoTheme(Parlaklik::koyu).uygula();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto d = DareStore::bos();
+    AppSettings a;
+    a.kilitli = false;
+    d->ayarlar = &a;
+    auto kayit = ayarlar_test::kayitAc(dir.path() + u"/zelvanto"_s, *d, a);
+    ASSERT_TRUE(kayit);
+
+    DurumCubugu cubuk(*d, a);
+    cubuk.kayitBagla(kayit.get());
+    cubuk.resize(1280, DurumCubugu::yukseklik);
+    cubuk.show();
+    QLabel* sorun = cubuk.kayitSorunuEtiketi();
+    const auto degistirVeKaydet = [&](int i) {
+        IslemKapisi::olayEkle(*d, u"kayit"_s, u"Olay %1"_s.arg(i));
+        bool bitti = false;
+        kayit->simdiKaydet([&](const std::optional<QString>&) { bitti = true; });
+        EXPECT_TRUE(ayarlar_test::bekle([&] { return bitti && !kayit->sikistiriliyor(); }));
+        QCoreApplication::processEvents();
+    };
+    degistirVeKaydet(0);
+    EXPECT_FALSE(sorun->isVisible());
+
+    const QString yedek = kayit->yedekKlasoru() + u"/2026-12-15.json"_s;
+    ASSERT_TRUE(QDir().mkpath(yedek + u".yaziliyor/engel"_s));
+    saat::ilerletDk(24 * 60);
+    degistirVeKaydet(1);
+    ASSERT_TRUE(sorun->isVisible());
+    EXPECT_TRUE(sorun->toolTip().contains(u"Kayıt hatası: günlük yedek alınamadı: 2026-12-15.json"_s))
+        << sorun->toolTip().toStdString();
+
+    // The folder takes the file again: after the wait the next save tries
+    // the backup, and the bar hears of it when the try is done, after the
+    // save (the try is held until the bar has shown the save).
+    ASSERT_TRUE(QDir(yedek + u".yaziliyor"_s).removeRecursively());
+    std::atomic<bool> birak = false;
+    dosya::tasimaEngeliKoy([&birak, yedek](const QString& hedef) -> std::optional<QString> {
+        while (hedef == yedek && !birak)
+            QThread::msleep(1);
+        return std::nullopt;
+    });
+    saat::ilerletDk(1);
+    degistirVeKaydet(2);
+    EXPECT_TRUE(sorun->isVisible());
+    birak = true;
+    EXPECT_TRUE(ayarlar_test::bekle([&] { return QFileInfo::exists(yedek) && !sorun->isVisible(); }));
+    dosya::tasimaEngeliKoy({});
+    EXPECT_EQ(kayit->kayitSorunu(), std::nullopt);
 
     cubuk.kayitBagla(nullptr);
     kayit.reset();

@@ -59,6 +59,18 @@ bool bekle(const std::function<bool()>& kosul, int ms = 5000)
 // often it closed everything or asked for a rebuild.
 struct SahteKabuk
 {
+    SahteKabuk() = default;
+    SahteKabuk(const SahteKabuk&) = delete;
+    SahteKabuk& operator=(const SahteKabuk&) = delete;
+    // The pages go with the shell, as a real shell's do: a bill page left
+    // open must not outlive the store it shows (the fixture's store goes
+    // after the shell).
+    ~SahteKabuk()
+    {
+        for (const QPointer<QWidget>& s : sayfalar)
+            delete s.data();
+    }
+
     bool ekranda = true;
     bool ustte = false;
     int kapatma = 0;

@@ -337,10 +337,12 @@ void DurumCubugu::kayitBagla(KaliciKayit* kayit)
 {
     disconnect(_kayitBitti);
     disconnect(_sikistirmaBitti);
+    disconnect(_yedekBitti);
     _kayit = kayit;
     if (kayit) {
         _kayitBitti = connect(kayit, &KaliciKayit::kayitBitti, this, &DurumCubugu::planla);
         _sikistirmaBitti = connect(kayit, &KaliciKayit::sikistirmaBitti, this, &DurumCubugu::planla);
+        _yedekBitti = connect(kayit, &KaliciKayit::yedekBitti, this, &DurumCubugu::planla);
     }
     yenile();
 }

@@ -188,7 +188,7 @@ private:
     QLabel* _nokta;
     DokunulurYazi* _bulut;
     QPointer<KaliciKayit> _kayit;
-    QMetaObject::Connection _kayitBitti, _sikistirmaBitti;
+    QMetaObject::Connection _kayitBitti, _sikistirmaBitti, _yedekBitti;
     QLabel* _kayitSorunu;
     QLabel* _anaDare;
     DokunulurYazi* _kullanici;

@@ -8,6 +8,7 @@
 #include "data/dare_store.h"
 #include "data/net/ajan_sunucusu.h"
 #include "data/net/eslesme_siniri.h"
+#include "data/net/http_sunucusu.h"
 #include "data/parcalar/eslesme_islemleri.h"
 #include "ortak/json_alanlari.h"
 
@@ -415,19 +416,22 @@ TEST_F(CihazEslesmesiTest, ADeviceThatPairedIsStillTakenAtOnceDuringAFloodAfterA
 
     yenidenBaslat();
     payiBitir();
-    // A new device with a right code waits its turn behind the flood...
+    // The flood holds every connection the port takes (two here).
+    sunucu->webSunucusu()->tavanlariAyarla({.adresBasina = 64, .portBasina = 2});
+    // A new device with a right code waits its turn behind the flood, and
+    // so does the paired device's code from another address.
     AdrestenSoket yeni(port(), u"127.0.30.2"_s);
     yeni.merhaba(u"222222"_s);
     EXPECT_EQ(yeni.cevap(1000), QString());
-    // ...while the one that paired before the restart comes back at once.
+    AdrestenSoket baska(port(), u"127.0.30.3"_s);
+    baska.merhaba(u"111111"_s);
+    EXPECT_EQ(baska.cevap(1000), QString());
+    // The device that paired before the restart is let in at the full
+    // port and comes back at once.
     AdrestenSoket ajan(port(), u"127.0.30.1"_s);
     ajan.merhaba(u"111111"_s);
     EXPECT_EQ(ajan.cevap(), u"tuz"_s);
     EXPECT_TRUE(sunucu->bagli(u"pc1"_s));
-    // Its code from another address is a new device's.
-    AdrestenSoket baska(port(), u"127.0.30.3"_s);
-    baska.merhaba(u"111111"_s);
-    EXPECT_EQ(baska.cevap(1000), QString());
 }
 
 // The remembered devices: a server's newest addresses, an address's newest

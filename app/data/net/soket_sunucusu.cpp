@@ -32,7 +32,6 @@ SoketSunucusu::SoketSunucusu(DareStore& d, Ayar ayar, Isleyiciler isleyiciler)
       _bekletmeler(new ag::OlaySeyreltici(d, _ayar.olayTuru, this))
 {
     _sinir.kodSayisiSoru(_ayar.kodSayisi);
-    hatirlananlariAl();
 }
 
 SoketSunucusu::~SoketSunucusu()

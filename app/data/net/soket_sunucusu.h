@@ -145,8 +145,8 @@ public:
 
 private:
     void yeniBaglanti(QWebSocket* ws);
-    // The devices the data document remembers: taken at once by the line,
-    // and their addresses count as paired peers' on the port.
+    // The devices the data document remembers, as the port opens: taken at
+    // once by the line, and their addresses count as paired peers' there.
     void hatirlananlariAl();
 
     DareStore& _d;

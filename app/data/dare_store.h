@@ -317,6 +317,12 @@ public:
     SiraliHarita<QString, QString> simKodlari;
     SiraliHarita<QString, QString> poolKodlari;
     SiraliHarita<QString, QStringList> pcMacleri;
+    // The addresses the venue's devices paired from on the local-network
+    // servers, by the server's event kind ("qor", "qor_tv", "qor_pool"),
+    // each with the codes it paired with, oldest first; a device that
+    // paired before is taken at once during a flood, also after a restart
+    // (EslesmeIslemleri). Written only when not empty.
+    SiraliHarita<QString, SiraliHarita<QString, QStringList>> eslesenCihazlar;
     SiraliHarita<QString, qint64> oyunAcilislari;
     SiraliHarita<QString, QString> ciktiYazicilari;
     KayitListesi<AgCihazKaydi> agCihazlari;

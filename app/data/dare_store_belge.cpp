@@ -228,6 +228,11 @@ static void belgeyiGez(const DareStore& d, Y& y)
     y.liste("wifiKodlari", d.wifiKodlari);
     if (!d.pcMacleri.isEmpty())
         y.deger("pcMacleri", haritaYaz(d.pcMacleri, [](const QStringList& l) { return json::Value(json::strsYaz(l)); }));
+    if (!d.eslesenCihazlar.isEmpty())
+        y.deger("eslesenCihazlar", haritaYaz(d.eslesenCihazlar, [](const SiraliHarita<QString, QStringList>& m) {
+                    return json::Value(
+                        haritaYaz(m, [](const QStringList& l) { return json::Value(json::strsYaz(l)); }));
+                }));
     if (!d.bakimdakilerHam.isEmpty())
         y.deger("bakimdakiler", haritaYaz(d.bakimdakilerHam, metinDegeri));
     if (!d.oyunAcilislari.isEmpty())
@@ -671,6 +676,16 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
             for (const json::Value& m : v.get_array())
                 l << (m.is_string() ? json::qstr(m.get_string()) : QString::fromStdString(json::yaz(m)));
         d->pcMacleri.insert(k, l);
+    });
+    haritaOku(j["eslesenCihazlar"], [&](const QString& tur, const json::Value& adresler) {
+        haritaOku(adresler, [&](const QString& adres, const json::Value& kodlar) {
+            QStringList l;
+            for (const json::Value& k : json::jList(kodlar))
+                if (k.is_string())
+                    l << json::qstr(k.get_string());
+            if (!l.isEmpty())
+                d->eslesenCihazlar[tur].insert(adres, l);
+        });
     });
     haritaOku(j["krokiYerleri"], [&](const QString& k, const json::Value& v) {
         if (v.is_array() && v.get_array().size() == 2)

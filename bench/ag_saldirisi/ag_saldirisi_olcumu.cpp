@@ -24,15 +24,20 @@
 // changing addresses (127.2.x.y), 200 at a time per port, as fast as they
 // are answered. Printed per port: the codes open on it, the guesses sent,
 // the wrong codes the register compared and their rate, and the expected
-// time to find the first of the open codes at that rate; and how long the
-// paired agent took to come back with its code, and a new agent to pair
-// with a right code, meanwhile.
+// time to find the first of the open codes at that rate; how long the
+// paired agent took to come back with its code, and a new agent and a new
+// secondary register (its own client, trying again 2 s after each
+// refusal) to pair with a right code, meanwhile and once the guessing
+// stopped; and the events written of attempts that waited or were turned
+// away, per port.
 
 #include "uc_yillik_store.h"
 
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dosya_yazici.h"
+#include "data/ek_dare_ayari.h"
+#include "data/net/ek_dare_istemci.h"
 #include "data/kalici_kayit.h"
 #include "data/net/ek_dare_sunucusu.h"
 #include "data/net/http_sunucusu.h"
@@ -636,6 +641,30 @@ int main(int argc, char** argv)
     bool geriEslesti = false, geriKoptu = false, yeniEslesti = false, yeniKoptu = false;
     std::unique_ptr<QWebSocket> yeniAjan;
     qint64 geriBasi = 0, yeniBasi = 0, yeniSon = 0;
+    // A new secondary register pairs with the code the panel shows, through
+    // its own client, from 10 s on; refused, it tries again 2 s later.
+    EkDareIstemci yeniKasa(EkDareAyari{}, dir.path(), nullptr);
+    yeniKasa.korumaAyarla(VeriKoruma(dir.path()));
+    const QString ekAdres = QStringLiteral("127.0.0.1:%1").arg(ek.dinlenenPort());
+    qint64 kasaEslesme = -1, kasaSon = 0;
+    int kasaDeneme = 0;
+    bool kasaBekliyor = false;
+    QString kasaCevabi;
+    const auto kasaDene = [&](qint64 ms) {
+        if (kasaEslesme >= 0 || kasaBekliyor || ms - kasaSon < 2000)
+            return;
+        kasaBekliyor = true;
+        ++kasaDeneme;
+        yeniKasa.eslestir(ekAdres, ayar.ekDareKoduAl(), QStringLiteral("Yeni kasa"),
+                          [&](const std::optional<QString>& h) {
+                              kasaBekliyor = false;
+                              kasaSon = tahminSaati.elapsed();
+                              if (!h)
+                                  kasaEslesme = kasaSon;
+                              else
+                                  kasaCevabi = *h;
+                          });
+    };
     std::array<qint64, portSayisi> gonderilen{};
     for (;;) {
         const qint64 ms = tahminSaati.elapsed();
@@ -661,6 +690,8 @@ int main(int argc, char** argv)
                 ++yeniDeneme;
             }
         }
+        if (yeniBasi)
+            kasaDene(ms);
         pollfd p{geri[0], POLLIN, 0};
         if (poll(&p, 1, 0) > 0) {
             if (read(geri[0], gonderilen.data(), sizeof gonderilen) == ssize_t(sizeof gonderilen))
@@ -670,8 +701,39 @@ int main(int argc, char** argv)
     }
     const qint64 tahminMs = tahminSaati.elapsed();
     const std::array<qint64, portSayisi> yanlis1 = yanlislar();
+    const bool yeniAjanSelde = yeniEslesme >= 0;
+    const bool yeniKasaSelde = kasaEslesme >= 0;
+    const int yeniDenemeSelde = yeniDeneme;
+    const int kasaDenemeSelde = kasaDeneme;
     (void)write(ileri[1], "x", 1);
     waitpid(cocuk, nullptr, 0);
+    // The guessing is over: the new devices keep trying, for two minutes
+    // at most.
+    for (;;) {
+        const qint64 ms = tahminSaati.elapsed();
+        if ((yeniEslesme >= 0 && kasaEslesme >= 0) || ms - tahminMs > 120'000)
+            break;
+        if (yeniEslesme < 0) {
+            if (yeniEslesti)
+                yeniEslesme = ms - yeniBasi;
+            else if ((!yeniAjan || yeniKoptu) && ms - yeniSon >= 2000) {
+                yeniAjan = ajanAc(yeniAjanKodu, yeniEslesti, yeniKoptu);
+                yeniSon = ms;
+                ++yeniDeneme;
+            }
+        }
+        kasaDene(ms);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    int bekletmeOlayi[portSayisi] = {};
+    const char* olayTurleri[portSayisi] = {"qor", "qor_tv", "qor_pool", "ekkasa"};
+    for (const auto& o : d->olaylar) {
+        const json::Okuyucu j(o);
+        if (!json::jStr(j["aciklama"]).contains(QStringLiteral("kodu hakkı tükendi")))
+            continue;
+        for (int i = 0; i < portSayisi; ++i)
+            bekletmeOlayi[i] += json::jStr(j["tur"]) == QLatin1String(olayTurleri[i]) ? 1 : 0;
+    }
 
     int bildirim = 0;
     for (const auto& o : d->olaylar)
@@ -730,8 +792,25 @@ int main(int argc, char** argv)
                     ikinciYari, gun);
     }
     std::printf("tahmin selinde eşleşmiş ajanın koduyla geri dönüşü: %lld ms\n", static_cast<long long>(geriDonus));
-    std::printf("tahmin selinde yeni bir ajanın doğru kodla eşleşmesi: %s (%d deneme)\n",
-                yeniEslesme >= 0 ? (std::to_string(yeniEslesme) + " ms").c_str() : "olmadı", yeniDeneme);
+    // When a new device paired, from the absolute time of the guessing's
+    // clock: after its first try while the guessing lasted, else after the
+    // guessing stopped.
+    const auto sure = [&](bool selde, qint64 an) {
+        if (an < 0)
+            return std::string("olmadı");
+        return selde ? "ilk denemesinden " + std::to_string(an - yeniBasi) + " ms sonra, selde"
+                     : "sel bittikten " + std::to_string(an - tahminMs) + " ms sonra";
+    };
+    std::printf("tahmin selinde yeni bir ajanın doğru kodla eşleşmesi (10. saniyeden, 2 s arayla): %s "
+                "(selde %d deneme, toplam %d)\n",
+                sure(yeniAjanSelde, yeniEslesme < 0 ? -1 : yeniBasi + yeniEslesme).c_str(), yeniDenemeSelde,
+                yeniDeneme);
+    std::printf("tahmin selinde yeni bir ek kasanın kendi istemcisiyle eşleşmesi (10. saniyeden, 2 s arayla): %s "
+                "(selde %d deneme, toplam %d; son ret: %s)\n",
+                sure(yeniKasaSelde, kasaEslesme).c_str(), kasaDenemeSelde, kasaDeneme,
+                kasaCevabi.isEmpty() ? "-" : kasaCevabi.toUtf8().constData());
+    std::printf("bekleyen ya da geri çevrilen denemeler için yazılan olay (ajan, tv, pool, ek kasa): %d %d %d %d\n",
+                bekletmeOlayi[0], bekletmeOlayi[1], bekletmeOlayi[2], bekletmeOlayi[3]);
 
     const bool tamam = saldiriEnUzun <= 100.0 && kayit2 - kayit0 >= saniye - 1 && kalan == 0 && acildi
                        && oran >= 95.0 && ajanKaldi && geriDonus >= 0;

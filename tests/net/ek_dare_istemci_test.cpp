@@ -8,6 +8,7 @@
 #include "data/net/ek_dare_istemci.h"
 #include "data/net/ek_dare_sunucusu.h"
 #include "net/ek_kasa_yuku.h"
+#include "net/eslesme_istegi.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -207,6 +208,35 @@ TEST_F(EkDareIstemciTest, PairingAnswersAndStartsThePoll)
     ASSERT_TRUE(QTest::qWaitFor([&] { return i->bagli(); }, 5000));
     EXPECT_EQ(metin(*i->durum(), "cihaz"), u"Kapı"_s);
     EXPECT_FALSE(i->hata());
+}
+
+// Wrong codes from elsewhere used up the main register's allowance and
+// four more wait their turn: the pairing waits behind them, past every
+// limit of the client's ordinary requests, and pairs on its first request.
+TEST_F(EkDareIstemciTest, ARegisterBehindALineOfWaitingCodesPairsOnItsFirstRequest)
+{
+    for (int k = 0; k < 30; ++k)
+        sunucu->eslesmeSiniri().yanlis(u"10.9.0."_s + QString::number(k));
+    std::vector<std::unique_ptr<EslesmeIstegi>> onde;
+    for (int k = 1; k <= 4; ++k)
+        onde.push_back(std::make_unique<EslesmeIstegi>(sunucu->dinlenenPort(), u"127.0.9."_s + QString::number(k),
+                                                       "000000"));
+    auto i = istemci(); // its ordinary requests give up after 1.5 s
+    std::optional<std::optional<QString>> sonuc;
+    i->eslestir(adres(), u"123456"_s, u"Kapı"_s, [&](const std::optional<QString>& s) { sonuc = s; });
+    QTest::qWait(3000);
+    EXPECT_FALSE(sonuc.has_value()) << sonuc->value_or(u"eşleşti"_s).toStdString();
+    // Each wrong code ahead of it takes six seconds of the allowance, and
+    // the right one needs room for one more to be compared.
+    for (const auto& e : onde) {
+        saat::ilerletSn(6);
+        EXPECT_NE(e->sonuc(), u"eşleşti"_s);
+    }
+    saat::ilerletSn(6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 5000));
+    EXPECT_EQ(*sonuc, std::nullopt);
+    EXPECT_TRUE(i->eslesti());
+    EXPECT_EQ(ayar.ekKasalar.size(), 1);
 }
 
 TEST_F(EkDareIstemciTest, AddressWithoutPortGoesToTheRegistersPort)

@@ -4,6 +4,7 @@
 
 #include "core/ek_dare_yardim.h"
 #include "data/net/ek_dare_sunucusu.h"
+#include "net/eslesme_istegi.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDatagram>
@@ -429,48 +430,11 @@ TEST_F(EkDareSunucusuTest, AFloodOfWrongCodesFromOtherAddressesNeverUnpairsAndTe
     EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
 }
 
-// A pairing request over the port from the loopback address `kaynak`, left
-// to be answered while the test goes on.
-class EslesmeIstegi
-{
-public:
-    EslesmeIstegi(quint16 port, const QString& kaynak, const QByteArray& kod)
-    {
-        s.bind(QHostAddress(kaynak), 0);
-        s.connectToHost(QHostAddress::LocalHost, port);
-        EXPECT_TRUE(s.waitForConnected(2000)) << kaynak.toStdString();
-        const QByteArray govde = R"({"kod":")" + kod + R"(","ad":"Kapı"})";
-        s.write("POST /ekkasa/eslestir HTTP/1.1\r\nHost: kasa\r\nContent-Type: application/json\r\nContent-Length: "
-                + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
-        s.flush();
-    }
-    // Whether the answer came within `ms`.
-    bool cevaplandi(int ms)
-    {
-        return QTest::qWaitFor(
-            [this] {
-                c += s.readAll();
-                return s.state() != QAbstractSocket::ConnectedState;
-            },
-            ms);
-    }
-    // "eşleşti", or the error's text.
-    QString sonuc()
-    {
-        (void)cevaplandi(3000);
-        const auto v = json::coz(c.mid(c.indexOf("\r\n\r\n") + 4).toStdString());
-        const json::Object o = v && v->is_object() ? v->get_object() : json::Object{};
-        return o.contains("ok") ? u"eşleşti"_s : metin(o, "hata");
-    }
-    QTcpSocket s;
-    QByteArray c;
-};
-
 TEST_F(EkDareSunucusuTest, CodesAreComparedOnlyAsTheAllowanceOfWrongCodesForAllAddressesTogetherLets)
 {
     const quint16 port = sunucu->dinlenenPort();
     const auto adres = [](int i) { return u"127.0.5."_s + QString::number(i); };
-    const QString dur = u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
+    const QString dolu = u"Eşleştirme sırası dolu; biraz sonra yeniden dene."_s;
     // Thirty wrong codes from thirty addresses are answered at once.
     for (int i = 1; i <= 30; ++i) {
         EslesmeIstegi e(port, adres(i), "000000");
@@ -487,9 +451,10 @@ TEST_F(EkDareSunucusuTest, CodesAreComparedOnlyAsTheAllowanceOfWrongCodesForAllA
     EXPECT_FALSE(dogru.cevaplandi(1200));
     EXPECT_FALSE(yanlis.cevaplandi(0));
     // Sixteen wait at most; the next is turned away uncompared, as is a
-    // second try of an address that waits.
-    EXPECT_EQ(EslesmeIstegi(port, adres(47), kod.toLatin1()).sonuc(), dur);
-    EXPECT_EQ(EslesmeIstegi(port, adres(31), kod.toLatin1()).sonuc(), dur);
+    // second try of an address that waits, each told of the line and not
+    // of wrong codes.
+    EXPECT_EQ(EslesmeIstegi(port, adres(47), kod.toLatin1()).sonuc(), dolu);
+    EXPECT_EQ(EslesmeIstegi(port, adres(31), kod.toLatin1()).sonuc(), dolu);
     EXPECT_EQ(ayar.ekKasalar.size(), 1);
 
     // One wrong code comes back every six seconds, and the line moves on
@@ -504,6 +469,38 @@ TEST_F(EkDareSunucusuTest, CodesAreComparedOnlyAsTheAllowanceOfWrongCodesForAllA
     EXPECT_EQ(ayar.ekKasalar.size(), 2);
     EXPECT_NE(bekleyen[0]->sonuc(), u"eşleşti"_s);
     EXPECT_FALSE(bekleyen[1]->cevaplandi(1200));
+}
+
+// A register whose client gave up waiting in the line tries again: it
+// waits its turn again, and nothing of it reads as guessing. The manager
+// is told that pairings wait.
+TEST_F(EkDareSunucusuTest, AnAddressThatGaveUpWaitingMayWaitAgainAndIsNotTakenForAGuesser)
+{
+    const quint16 port = sunucu->dinlenenPort();
+    for (int i = 0; i < 30; ++i)
+        sunucu->eslesmeSiniri().yanlis(u"10.7.0."_s + QString::number(i));
+    const QByteArray kod = ayar.ekDareKodu.toLatin1();
+    EslesmeIstegi onde(port, u"127.0.7.1"_s, "000000");
+    {
+        EslesmeIstegi vazgecen(port, u"127.0.7.2"_s, kod);
+        EXPECT_FALSE(vazgecen.cevaplandi(600));
+        vazgecen.vazgec();
+    }
+    EslesmeIstegi arkada(port, u"127.0.7.3"_s, "000000");
+    QTest::qWait(300);
+    EslesmeIstegi tekrar(port, u"127.0.7.2"_s, kod);
+    EXPECT_FALSE(tekrar.cevaplandi(1200)) << tekrar.sonuc().toStdString();
+
+    saat::ilerletSn(6);
+    EXPECT_NE(onde.sonuc(), u"eşleşti"_s);
+    saat::ilerletSn(6);
+    EXPECT_NE(arkada.sonuc(), u"eşleşti"_s);
+    EXPECT_FALSE(tekrar.cevaplandi(1000));
+    saat::ilerletSn(6);
+    EXPECT_EQ(tekrar.sonuc(), u"eşleşti"_s);
+    EXPECT_EQ(ayar.ekKasalar.size(), 2);
+    EXPECT_EQ(olaylar().first(), u"Ek kasa: yanlış eşleşme kodu hakkı tükendi; yeni eşleştirmeler sırada bekliyor ya "
+                                 u"da geri çevriliyor"_s);
 }
 
 TEST_F(EkDareSunucusuTest, RenewalsByAFloodOfWrongCodesAreWrittenOnceAMinuteWithTheirCount)

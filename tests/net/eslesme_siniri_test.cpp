@@ -1,14 +1,30 @@
 // Wrong pairing codes: the per-address run and lock, the window over all
-// addresses, the port's allowance, and the constant-time comparison of
-// secrets.
+// addresses, the port's allowance with its line of waiting codes, the
+// event of a used-up allowance, the devices remembered across a restart,
+// and the constant-time comparison of secrets.
 
 #include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dare_store.h"
+#include "data/net/ajan_sunucusu.h"
 #include "data/net/eslesme_siniri.h"
+#include "data/net/http_sunucusu.h"
+#include "data/parcalar/eslesme_islemleri.h"
+#include "ortak/json_alanlari.h"
+
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using Izin = ag::EslesmeSiniri::Izin;
+using Sonuc = ag::EslesmeSirasi::Sonuc;
 
 namespace {
 
@@ -130,6 +146,320 @@ TEST(SabitSureliEsit, ComparesWholeSecrets)
     EXPECT_FALSE(sabitSureliEsit(u""_s, u"1"_s));
     EXPECT_TRUE(sabitSureliEsit(u""_s, u""_s));
     EXPECT_TRUE(sabitSureliEsit(u"ğüş"_s, u"ğüş"_s));
+}
+
+// The line of a port whose allowance is used up: who waits, in which
+// order, and what a place whose peer went away still holds.
+TEST_F(EslesmeSiniriTest, APlaceWhosePeerWentAwayHoldsNothing)
+{
+    ag::EslesmeSiniri s;
+    for (int i = 0; i < 30; ++i)
+        s.yanlis(u"10.0.5."_s + QString::number(i));
+    ag::EslesmeSirasi sira(s);
+    QStringList denenen;
+    std::map<QString, bool> acik;
+    // Each code compared is a wrong one and takes the allowance.
+    const auto gir = [&](const QString& adres, const QString& ad) {
+        acik[ad] = true;
+        return sira.sira(
+            adres, u"000000"_s,
+            [&denenen, &s, ad, adres] {
+                denenen << ad;
+                s.yanlis(adres);
+            },
+            [&acik, ad] { return acik[ad]; });
+    };
+    EXPECT_EQ(gir(u"10.1.0.1"_s, u"A"_s), Sonuc::bekliyor);
+    EXPECT_EQ(gir(u"10.1.0.2"_s, u"B"_s), Sonuc::bekliyor);
+    EXPECT_EQ(gir(u"10.1.0.3"_s, u"C"_s), Sonuc::bekliyor);
+    // A second try of an address whose peer still waits gets no place.
+    EXPECT_EQ(gir(u"10.1.0.1"_s, u"A2"_s), Sonuc::dolu);
+    // B gives up: its address's next try waits again, at the end.
+    acik[u"B"_s] = false;
+    EXPECT_EQ(gir(u"10.1.0.2"_s, u"B2"_s), Sonuc::bekliyor);
+    EXPECT_EQ(sira.bekleyen(), 3);
+    for (int i = 0; i < 3; ++i) {
+        saat::ilerletSn(6);
+        sira.ilerle();
+    }
+    EXPECT_EQ(denenen, (QStringList{u"A"_s, u"C"_s, u"B2"_s}));
+
+    // Sixteen places, three of whose peers went away: a newcomer is not
+    // turned away, and a place gone is passed over without taking the
+    // allowance.
+    denenen.clear();
+    for (int i = 0; i < ag::EslesmeSirasi::enFazla; ++i)
+        EXPECT_EQ(gir(u"10.2.0."_s + QString::number(i), QString::number(i)), Sonuc::bekliyor) << i;
+    EXPECT_EQ(gir(u"10.2.1.1"_s, u"fazla"_s), Sonuc::dolu);
+    for (const char* gitti : {"0", "1", "5"})
+        acik[QString::fromLatin1(gitti)] = false;
+    EXPECT_EQ(gir(u"10.2.1.2"_s, u"yeni"_s), Sonuc::bekliyor);
+    EXPECT_EQ(sira.bekleyen(), ag::EslesmeSirasi::enFazla - 2);
+    acik[u"2"_s] = false;
+    saat::ilerletSn(6);
+    sira.ilerle();
+    EXPECT_EQ(denenen, QStringList{u"3"_s});
+}
+
+// A WebSocket peer from a loopback address of the test's choosing (Qt's
+// client cannot choose its own): the handshake, its text frames masked as
+// a client sends them, and what the server sent back.
+class AdrestenSoket
+{
+public:
+    AdrestenSoket(quint16 port, const QString& kaynak)
+    {
+        s.bind(QHostAddress(kaynak), 0);
+        s.connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(s.waitForConnected(2000)) << kaynak.toStdString();
+        s.write("GET /jova HTTP/1.1\r\nHost: kasa\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return oku().contains("\r\n\r\n"); }, 3000));
+        EXPECT_TRUE(_gelen.startsWith("HTTP/1.1 101")) << _gelen.left(40).toStdString();
+        _gelen.remove(0, _gelen.indexOf("\r\n\r\n") + 4);
+    }
+
+    void merhaba(const QString& kod)
+    {
+        const QByteArray m = R"({"tip":"merhaba","cihaz":"PC","kod":")" + kod.toUtf8() + R"("})";
+        QByteArray f;
+        f += char(0x81);
+        f += char(0x80 | m.size()); // shorter than 126
+        const char maske[4] = {0x12, 0x34, 0x56, 0x78};
+        f.append(maske, 4);
+        for (qsizetype i = 0; i < m.size(); ++i)
+            f += char(m[i] ^ maske[i % 4]);
+        s.write(f);
+        s.flush();
+    }
+
+    // The server's first message within `ms`: "tuz" (paired), the text of
+    // its error, "kapandı" when it closed without one, "" when none came.
+    QString cevap(int ms = 3000)
+    {
+        QString c;
+        (void)QTest::qWaitFor(
+            [&] {
+                oku();
+                c = ilkCevap();
+                return !c.isEmpty();
+            },
+            ms);
+        return c;
+    }
+
+    QTcpSocket s;
+
+private:
+    const QByteArray& oku()
+    {
+        _gelen += s.readAll();
+        return _gelen;
+    }
+
+    QString ilkCevap() const
+    {
+        // Server frames are unmasked; pings and the like are passed over.
+        for (qsizetype i = 0; i + 2 <= _gelen.size();) {
+            const int tur = _gelen[i] & 0x0f;
+            qsizetype boy = _gelen[i + 1] & 0x7f;
+            qsizetype bas = 2;
+            if (boy == 126) {
+                if (i + 4 > _gelen.size())
+                    break;
+                boy = (quint8(_gelen[i + 2]) << 8) | quint8(_gelen[i + 3]);
+                bas = 4;
+            }
+            if (i + bas + boy > _gelen.size())
+                break;
+            const QByteArray yuk = _gelen.mid(i + bas, boy);
+            if (tur == 1) {
+                const auto v = json::coz(yuk.toStdString());
+                const json::Object o = v && v->is_object() ? v->get_object() : json::Object{};
+                const QString tip = test_json::metin(o, "tip");
+                return tip == u"hata"_s ? test_json::metin(o, "mesaj") : tip;
+            }
+            if (tur == 8)
+                return u"kapandı"_s;
+            i += bas + boy;
+        }
+        return s.state() == QAbstractSocket::ConnectedState ? QString() : u"kapandı"_s;
+    }
+
+    QByteArray _gelen;
+};
+
+// The agent server (its pairing is the device servers' shared part) on a
+// store that a test can save and load again as a restart does.
+class CihazEslesmesiTest : public EslesmeSiniriTest
+{
+protected:
+    void SetUp() override
+    {
+        EslesmeSiniriTest::SetUp();
+        ayar.paket = Paket::net;
+        d = yeniStore();
+        d->simKodlari.insert(u"pc1"_s, u"111111"_s);
+        d->simKodlari.insert(u"pc2"_s, u"222222"_s);
+        baslat();
+    }
+    void TearDown() override
+    {
+        sunucu.reset();
+        EslesmeSiniriTest::TearDown();
+    }
+
+    std::unique_ptr<DareStore> yeniStore()
+    {
+        auto s = std::make_unique<DareStore>(std::make_shared<const PricingEngine>(QList<PriceRule>{}, PricingSettings{}),
+                                             QList<Game>{}, QList<Product>{}, QList<Station>{pc(u"pc1"_s), pc(u"pc2"_s)});
+        s->ayarlar = &ayar;
+        return s;
+    }
+
+    static Station pc(const QString& id)
+    {
+        Station s;
+        s.id = id;
+        s.name = id.toUpper();
+        s.psType = u"PC"_s;
+        s.alan = u"Salon"_s;
+        return s;
+    }
+
+    void baslat()
+    {
+        sunucu = std::make_unique<JovaSunucu>(*d);
+        JovaSunucu::Ag a;
+        a.adres = QHostAddress::LocalHost;
+        a.port = 0;
+        a.duyuruHedefi = QHostAddress::LocalHost;
+        a.duyuruPortu = 9; // nobody listens
+        a.tik = std::chrono::milliseconds(50);
+        sunucu->agAyarla(a);
+        ASSERT_TRUE(sunucu->baslat());
+    }
+
+    // The register closes and starts again with what its data file held.
+    void yenidenBaslat()
+    {
+        sunucu.reset();
+        const json::Object belge = d->toJson();
+        d = DareStore::fromJson(belge);
+        ASSERT_TRUE(d);
+        d->ayarlar = &ayar;
+        baslat();
+    }
+
+    // The allowance of wrong codes used up by guesses from elsewhere.
+    void payiBitir()
+    {
+        for (int i = 0; i < 30; ++i)
+            sunucu->eslesmeSiniri().yanlis(u"10.9.9."_s + QString::number(i));
+        ASSERT_FALSE(sunucu->eslesmeSiniri().payVar());
+    }
+
+    QStringList olaylar() const
+    {
+        QStringList l;
+        for (const json::Object& o : d->olaylar)
+            l << test_json::metin(o, "aciklama");
+        return l;
+    }
+
+    quint16 port() const { return sunucu->dinlenenPort(); }
+
+    AppSettings ayar;
+    std::unique_ptr<DareStore> d;
+    std::unique_ptr<JovaSunucu> sunucu;
+};
+
+TEST_F(CihazEslesmesiTest, AttemptsHeldOrTurnedAwayAreWrittenOnceAMinuteWithTheirCount)
+{
+    payiBitir();
+    const QString olay = u"zelvanto QOR: yanlış eşleşme kodu hakkı tükendi; yeni eşleştirmeler sırada bekliyor ya da "
+                         u"geri çevriliyor"_s;
+    // Sixteen guesses from changing addresses wait their turn; the first
+    // of them is written at once.
+    std::vector<std::unique_ptr<AdrestenSoket>> bekleyen;
+    for (int i = 1; i <= ag::EslesmeSirasi::enFazla; ++i) {
+        bekleyen.push_back(std::make_unique<AdrestenSoket>(port(), u"127.0.20."_s + QString::number(i)));
+        bekleyen.back()->merhaba(u"000000"_s);
+    }
+    EXPECT_EQ(bekleyen.back()->cevap(1000), QString());
+    EXPECT_EQ(olaylar(), QStringList{olay});
+    // The next ones find the line full: told so, never as a wrong code.
+    for (int i = 1; i <= 4; ++i) {
+        AdrestenSoket fazla(port(), u"127.0.21."_s + QString::number(i));
+        fazla.merhaba(u"111111"_s);
+        EXPECT_EQ(fazla.cevap(), u"Eşleştirme sırası dolu; biraz sonra yeniden dene."_s) << i;
+    }
+    QTest::qWait(1200);
+    EXPECT_EQ(olaylar(), QStringList{olay});
+    // Once the minute is over the other nineteen are written as one.
+    saat::ilerletSn(60);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return olaylar().size() == 2; }, 3000));
+    EXPECT_EQ(olaylar().last(), olay + u" (son bir dakikada 19 kez)"_s);
+    EXPECT_EQ(d->olaylar.back().at("tur"), json::Value("qor"));
+}
+
+TEST_F(CihazEslesmesiTest, ADeviceThatPairedIsStillTakenAtOnceDuringAFloodAfterARestart)
+{
+    {
+        AdrestenSoket ajan(port(), u"127.0.30.1"_s);
+        ajan.merhaba(u"111111"_s);
+        ASSERT_EQ(ajan.cevap(), u"tuz"_s);
+    }
+    // The pairing reaches the data document with the server's tick.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, u"127.0.30.1"_s, u"111111"_s); }, 3000));
+
+    yenidenBaslat();
+    payiBitir();
+    // The flood holds every connection the port takes (two here).
+    sunucu->webSunucusu()->tavanlariAyarla({.adresBasina = 64, .portBasina = 2});
+    // A new device with a right code waits its turn behind the flood, and
+    // so does the paired device's code from another address.
+    AdrestenSoket yeni(port(), u"127.0.30.2"_s);
+    yeni.merhaba(u"222222"_s);
+    EXPECT_EQ(yeni.cevap(1000), QString());
+    AdrestenSoket baska(port(), u"127.0.30.3"_s);
+    baska.merhaba(u"111111"_s);
+    EXPECT_EQ(baska.cevap(1000), QString());
+    // The device that paired before the restart is let in at the full
+    // port and comes back at once.
+    AdrestenSoket ajan(port(), u"127.0.30.1"_s);
+    ajan.merhaba(u"111111"_s);
+    EXPECT_EQ(ajan.cevap(), u"tuz"_s);
+    EXPECT_TRUE(sunucu->bagli(u"pc1"_s));
+}
+
+// The remembered devices: a server's newest addresses, an address's newest
+// codes; a device already remembered changes nothing and tells nobody.
+TEST_F(EslesmeSiniriTest, RememberedDevicesAreBoundedAndToldOnceWhenNew)
+{
+    auto d = DareStore::bos();
+    QSignalSpy bildirim(d.get(), &DareStore::degisti);
+    using EslesmeIslemleri::enFazlaAdres;
+    QList<std::pair<QString, QString>> l;
+    for (qsizetype i = 0; i <= enFazlaAdres; ++i)
+        l.append({u"10.3."_s + QString::number(i / 250) + u'.' + QString::number(i % 250), u"111111"_s});
+    EslesmeIslemleri::eslesenleriHatirla(*d, u"qor"_s, l);
+    EXPECT_EQ(bildirim.size(), 1);
+    EXPECT_EQ(d->eslesenCihazlar.find(u"qor"_s)->size(), enFazlaAdres);
+    EXPECT_FALSE(EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, l.first().first, u"111111"_s));
+    EXPECT_TRUE(EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, l.last().first, u"111111"_s));
+    // Another server's devices are its own.
+    EXPECT_FALSE(EslesmeIslemleri::hatirlaniyor(*d, u"qor_tv"_s, l.last().first, u"111111"_s));
+
+    EslesmeIslemleri::eslesenleriHatirla(*d, u"qor"_s, {l.last(), {u"?"_s, QString()}});
+    EXPECT_EQ(bildirim.size(), 1);
+    const QString a = l.last().first;
+    for (int k = 1; k <= 5; ++k)
+        EslesmeIslemleri::eslesenleriHatirla(*d, u"qor"_s, {{a, QString::number(k).repeated(6)}});
+    EXPECT_EQ(bildirim.size(), 5);
+    EXPECT_EQ(*d->eslesenCihazlar.find(u"qor"_s)->find(a),
+              (QStringList{u"222222"_s, u"333333"_s, u"444444"_s, u"555555"_s}));
 }
 
 } // namespace

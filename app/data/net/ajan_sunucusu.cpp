@@ -190,12 +190,13 @@ void JovaSunucu::merhaba(const BaglantiP& b, const json::Object& m, bool sirada)
     const QString kod = json::jStr(j["kod"]).trimmed();
     if (kira.isEmpty() && !sirada) {
         // A code is compared only when the port's allowance of wrong codes
-        // has room; else it waits its turn, or is refused when the line is full.
+        // has room; else it waits its turn, or is refused when the line is
+        // full: nothing was compared, so not as a wrong code.
         switch (_soket.sira(b, kod, [this, b, m] { merhaba(b, m, true); })) {
         case ag::EslesmeSirasi::Sonuc::simdi: break;
         case ag::EslesmeSirasi::Sonuc::bekliyor: return;
         case ag::EslesmeSirasi::Sonuc::dolu:
-            reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(cokYanlisKodMetni())}});
+            reddet(b, json::Object{{"tip", "hata"}, {"mesaj", json::str(siraDoluMetni())}});
             return;
         }
     }

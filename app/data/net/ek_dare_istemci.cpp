@@ -15,6 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
+static_assert(EkDareIstemci::Zamanlar{}.eslesme > ag::EslesmeSirasi::enUzunBekleme,
+              "a pairing must outwait the main register's line of pairing codes");
+
 const QString EkDareIstemci::ulasilamiyorMetni = u"Ana kasaya ulaşılamıyor. Ana kasa açık mı, aynı ağda mı?"_s;
 const QString EkDareIstemci::cevapYokMetni =
     u"Ana kasadan cevap alınamadı. İşlem yapılmış olabilir; ekranı yenileyip kontrol et."_s;
@@ -94,7 +97,8 @@ EkDareIstemci::Cevap EkDareIstemci::cevapOku(int durum, const QByteArray& govde)
 }
 
 void EkDareIstemci::istek(const QByteArray& yontem, const QString& adres, const QString& yol,
-                          const json::Object* govde, std::function<void(const Cevap&)> sonuc)
+                          const json::Object* govde, std::function<void(const Cevap&)> sonuc,
+                          std::optional<std::chrono::milliseconds> bas)
 {
     QNetworkRequest r(QUrl(u"http://"_s + adres + yol));
     r.setRawHeader("x-token", _ayar.token.toUtf8());
@@ -114,7 +118,7 @@ void EkDareIstemci::istek(const QByteArray& yontem, const QString& adres, const 
         if (saat->remainingTimeAsDuration() > _zaman.baglanti)
             saat->start(_zaman.baglanti);
     });
-    connect(cevap, &QNetworkReply::requestSent, saat, [saat, this] { saat->start(_zaman.bas); });
+    connect(cevap, &QNetworkReply::requestSent, saat, [saat, bas = bas.value_or(_zaman.bas)] { saat->start(bas); });
     connect(cevap, &QNetworkReply::metaDataChanged, saat, [saat, this] { saat->start(_zaman.govde); });
     connect(cevap, &QNetworkReply::finished, this, [this, cevap, sonuc = std::move(sonuc)] {
         cevap->deleteLater();
@@ -229,7 +233,7 @@ void EkDareIstemci::eslestir(const QString& adresMetni, const QString& kod, cons
         _taninmadi = false;
         baslat();
         sonuc(std::nullopt);
-    });
+    }, _zaman.eslesme);
 }
 
 void EkDareIstemci::baslat()

@@ -9,6 +9,7 @@
 #include "core/json.h"
 #include "core/tarih.h"
 #include "data/ek_dare_ayari.h"
+#include "data/net/eslesme_siniri.h"
 #include "platform/veri_koruma.h"
 
 #include <QHostAddress>
@@ -49,6 +50,10 @@ public:
         std::chrono::milliseconds acilis{4'000};   // from the start until the request is sent
         std::chrono::milliseconds bas{6'000};      // from the request sent until the reply's head
         std::chrono::milliseconds govde{6'000};    // reading the reply's body
+        // A pairing's reply may wait for its turn in the main register's
+        // line of pairing codes (a flood of wrong codes, or only many): its
+        // head is awaited past the line's longest wait.
+        std::chrono::milliseconds eslesme{ag::EslesmeSirasi::enUzunBekleme + std::chrono::seconds(24)};
         std::chrono::milliseconds tekrar{1'000}; // before a command's second try
         std::chrono::milliseconds yoklama{1'000};
     };
@@ -124,8 +129,10 @@ Q_SIGNALS:
     void duyuru(const QString& metin);
 
 private:
+    // `bas`: how long the reply's head may take once the request is sent
+    // (the `bas` of the limits when none is given).
     void istek(const QByteArray& yontem, const QString& adres, const QString& yol, const json::Object* govde,
-               std::function<void(const Cevap&)> sonuc);
+               std::function<void(const Cevap&)> sonuc, std::optional<std::chrono::milliseconds> bas = std::nullopt);
     void dene(const QString& tur, const json::Object& govde, int deneme,
               std::function<void(const json::Object&)> sonuc);
 

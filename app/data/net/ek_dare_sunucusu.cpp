@@ -64,7 +64,8 @@ QString adresYazisi(const QHostAddress& a)
 EkDareSunucusu::EkDareSunucusu(DareStore& d, AppSettings& ayarlar, QObject* ust)
     : QObject(ust), _d(d), _ayarlar(ayarlar),
       _sinir(ag::EslesmeSiniri::Ayar{.adresBasina = 5, .kilitSn = 600, .pencereEnFazla = 10, .pencereSn = 600}),
-      _sira(new ag::EslesmeSirasi(_sinir, this)), _olaylar(new ag::OlaySeyreltici(d, u"ekkasa"_s, this))
+      _sira(new ag::EslesmeSirasi(_sinir, this)), _olaylar(new ag::OlaySeyreltici(d, u"ekkasa"_s, this)),
+      _bekletmeler(new ag::OlaySeyreltici(d, u"ekkasa"_s, this))
 {
 }
 
@@ -270,18 +271,24 @@ void EkDareSunucusu::eslestirIstegi(const http::Istek& i, const QHostAddress& a,
         cevap(istek(i, a));
         return;
     }
-    // A locked address is answered at once, nothing compared.
-    if (_sinir.izin(adres) == ag::EslesmeSiniri::Izin::var)
-        switch (_sira->sira(adres, kod, [this, i, a, cevap] {
-            // A peer gone meanwhile pairs nothing and is not counted.
-            if (cevap.acik())
-                cevap(istek(i, a));
-        })) {
-        case ag::EslesmeSirasi::Sonuc::simdi: break;
-        case ag::EslesmeSirasi::Sonuc::bekliyor: return;
-        case ag::EslesmeSirasi::Sonuc::dolu: cevap(jsonYanit(200, hataNesnesi(cokYanlisKodMetni()))); return;
-        }
-    cevap(istek(i, a));
+    // A locked address is answered at once by the pairing itself, nothing
+    // compared.
+    const QString olay = bekletmeOlayiMetni(u"Ek kasa"_s);
+    if (_sinir.izin(adres) != ag::EslesmeSiniri::Izin::var) {
+        _bekletmeler->yaz(olay);
+        cevap(istek(i, a));
+        return;
+    }
+    // A peer gone before its turn pairs nothing and is not counted.
+    switch (_sira->sira(adres, kod, [this, i, a, cevap] { cevap(istek(i, a)); }, cevap.acik)) {
+    case ag::EslesmeSirasi::Sonuc::simdi: cevap(istek(i, a)); return;
+    case ag::EslesmeSirasi::Sonuc::bekliyor: _bekletmeler->yaz(olay); return;
+    case ag::EslesmeSirasi::Sonuc::dolu:
+        // Nothing was compared: the line's own text, never the wrong code's.
+        _bekletmeler->yaz(olay);
+        cevap(jsonYanit(200, hataNesnesi(siraDoluMetni())));
+        return;
+    }
 }
 
 json::Object EkDareSunucusu::durumBelgesi(const EkDareCihazi& kasa)

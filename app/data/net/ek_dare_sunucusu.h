@@ -127,6 +127,7 @@ private:
     ag::EslesmeSiniri _sinir;
     ag::EslesmeSirasi* _sira;
     ag::OlaySeyreltici* _olaylar;
+    ag::OlaySeyreltici* _bekletmeler;
     // Wrong codes since the start, and their number at the last renewal of
     // the code they caused.
     qint64 _yanlislar = 0;

@@ -29,12 +29,22 @@ QString rastgeleBelirtec()
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(b), sizeof b).toHex());
 }
 
+using namespace Qt::StringLiterals;
+
 QString cokYanlisKodMetni()
 {
-    return QStringLiteral("Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene.");
+    return u"Çok sayıda yanlış kod denendi. Birkaç dakika sonra yeniden dene."_s;
 }
 
-using namespace Qt::StringLiterals;
+QString siraDoluMetni()
+{
+    return u"Eşleştirme sırası dolu; biraz sonra yeniden dene."_s;
+}
+
+QString bekletmeOlayiMetni(const QString& ad)
+{
+    return ad + u": yanlış eşleşme kodu hakkı tükendi; yeni eşleştirmeler sırada bekliyor ya da geri çevriliyor"_s;
+}
 
 namespace ag {
 
@@ -90,6 +100,11 @@ qint64 EslesmeSiniri::kilitKalanUs(const QString& adres) const
 void EslesmeSiniri::dogru(const QString& adres, const QString& kod)
 {
     _adresler.say(anahtar(adres), true);
+    hatirla(adres, kod);
+}
+
+void EslesmeSiniri::hatirla(const QString& adres, const QString& kod)
+{
     if (kod.isEmpty())
         return;
     // Only right codes come here, so the list grows with the venue's own
@@ -171,15 +186,21 @@ EslesmeSirasi::EslesmeSirasi(EslesmeSiniri& sinir, QObject* ust) : QObject(ust),
     connect(_saat, &QTimer::timeout, this, &EslesmeSirasi::ilerle);
 }
 
-EslesmeSirasi::Sonuc EslesmeSirasi::sira(const QString& adres, const QString& kod, std::function<void()> dene)
+EslesmeSirasi::Sonuc EslesmeSirasi::sira(const QString& adres, const QString& kod, std::function<void()> dene,
+                                         std::function<bool()> acik)
 {
-    if (_sinir.bilinen(adres, kod) || (_sira.empty() && _sinir.payVar()))
+    if (_sinir.bilinen(adres, kod))
+        return Sonuc::simdi;
+    // A place whose peer gave up holds nothing: neither a place in the
+    // line nor its address's one place.
+    std::erase_if(_sira, [](const Bekleyen& b) { return !b.acik(); });
+    if (_sira.empty() && _sinir.payVar())
         return Sonuc::simdi;
     const bool bekliyor =
         std::any_of(_sira.cbegin(), _sira.cend(), [&adres](const Bekleyen& b) { return b.adres == adres; });
     if (bekliyor || qsizetype(_sira.size()) >= enFazla)
         return Sonuc::dolu;
-    _sira.push_back({adres, std::move(dene)});
+    _sira.push_back({adres, std::move(dene), std::move(acik)});
     _saat->start();
     return Sonuc::bekliyor;
 }
@@ -187,11 +208,12 @@ EslesmeSirasi::Sonuc EslesmeSirasi::sira(const QString& adres, const QString& ko
 void EslesmeSirasi::ilerle()
 {
     // Each turn may take the allowance (a wrong code) or not (a right
-    // code, a connection gone meanwhile).
+    // code); a place whose peer went away is passed over.
     while (!_sira.empty() && _sinir.payVar()) {
-        const std::function<void()> dene = std::move(_sira.front().dene);
+        Bekleyen b = std::move(_sira.front());
         _sira.pop_front();
-        dene();
+        if (b.acik())
+            b.dene();
     }
     if (_sira.empty())
         _saat->stop();

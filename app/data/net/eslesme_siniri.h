@@ -10,9 +10,10 @@
 // guess, and however many stations' codes one guess is compared with, the
 // first code takes weeks to find. A code waits its turn meanwhile (see
 // `EslesmeSirasi`), except the code an address paired with before, which a
-// device that reconnects sends again and which is taken at once. The
-// per-address count is the register's wrong-try service (PinDenemeSiniri);
-// kept in memory only.
+// device that reconnects sends again and which is taken at once (the
+// device servers keep these in the data document, so a restart does not
+// forget them). The per-address count is the register's wrong-try service
+// (PinDenemeSiniri); the rest is kept in memory only.
 
 #include "core/tarih.h"
 #include "data/pin_deneme_siniri.h"
@@ -23,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -41,6 +43,13 @@ QString rastgeleBelirtec();
 
 // What a pairing server answers once an address has used up its tries.
 QString cokYanlisKodMetni();
+// What it answers an attempt that finds the line of waiting codes full:
+// nothing was compared, and trying again later is all it takes.
+QString siraDoluMetni();
+// The event of a port whose allowance of wrong codes is used up, so that
+// pairing attempts wait their turn or are turned away (`ad`: the link's
+// name, "zelvanto QOR").
+QString bekletmeOlayiMetni(const QString& ad);
 
 namespace ag {
 
@@ -93,8 +102,11 @@ public:
     // Whether the port's allowance holds a wrong code: a code may be
     // compared now. Each wrong code takes one.
     bool payVar();
-    // Whether the address paired with this code before (in this run).
+    // Whether the address paired with this code before (in this run, or
+    // as remembered in the data document).
     bool bilinen(const QString& adres, const QString& kod) const;
+    // Remembers the code as one the address paired with (the newest).
+    void hatirla(const QString& adres, const QString& kod);
 
     // How many codes a guess on the port is compared with (one station's
     // code each); none given: one. A wrong code then takes that many
@@ -129,7 +141,9 @@ private:
 // brings the code its address paired with before); else it waits its turn,
 // one per address and a bounded number in all, and is let through when the
 // allowance has one again. The owner answers the attempts that find the
-// line full without comparing their codes.
+// line full without comparing their codes. A place whose peer went away
+// holds nothing: its address may try again, and it takes no room nor any
+// of the allowance.
 class EslesmeSirasi final : public QObject
 {
     Q_DISABLE_COPY_MOVE(EslesmeSirasi)
@@ -137,13 +151,16 @@ class EslesmeSirasi final : public QObject
 public:
     enum class Sonuc { simdi, bekliyor, dolu };
     static constexpr int enFazla = 16;
+    // The longest a place waits on a port with one code: each place ahead
+    // of it a wrong code that waits for the allowance to fill by one.
+    static constexpr std::chrono::seconds enUzunBekleme{enFazla * EslesmeSiniri::Ayar{}.payAraligiSn};
 
     EslesmeSirasi(EslesmeSiniri& sinir, QObject* ust = nullptr);
 
-    // `simdi`: compare it now; `bekliyor`: `dene` runs when its turn comes
-    // (the owner checks there that its connection is still open); `dolu`:
-    // refuse it.
-    Sonuc sira(const QString& adres, const QString& kod, std::function<void()> dene);
+    // `simdi`: compare it now; `bekliyor`: `dene` runs when its turn comes,
+    // unless `acik` (whether its peer still waits) says it went away
+    // meanwhile; `dolu`: refuse it.
+    Sonuc sira(const QString& adres, const QString& kod, std::function<void()> dene, std::function<bool()> acik);
     qsizetype bekleyen() const { return qsizetype(_sira.size()); }
     // Lets through what the allowance takes now (the timer does it too).
     void ilerle();
@@ -153,6 +170,7 @@ private:
     {
         QString adres;
         std::function<void()> dene;
+        std::function<bool()> acik;
     };
 
     EslesmeSiniri& _sinir;

@@ -2,6 +2,7 @@
 
 #include "core/gunluk.h"
 #include "data/dare_store.h"
+#include "data/parcalar/eslesme_islemleri.h"
 #include "data/parcalar/olay_islemleri.h"
 
 #include <QTimer>
@@ -27,7 +28,8 @@ qsizetype soketKarakterSayisi(const QString& s)
 
 SoketSunucusu::SoketSunucusu(DareStore& d, Ayar ayar, Isleyiciler isleyiciler)
     : _d(d), _ayar(std::move(ayar)), _is(std::move(isleyiciler)), _sira(new ag::EslesmeSirasi(_sinir, this)),
-      _olaylar(new ag::OlaySeyreltici(d, _ayar.olayTuru, this))
+      _olaylar(new ag::OlaySeyreltici(d, _ayar.olayTuru, this)),
+      _bekletmeler(new ag::OlaySeyreltici(d, _ayar.olayTuru, this))
 {
     _sinir.kodSayisiSoru(_ayar.kodSayisi);
 }
@@ -67,11 +69,26 @@ std::optional<QString> SoketSunucusu::ac(const QHostAddress& adres, quint16 port
                + u" numaralı kapı kullanımda olabilir)."_s;
     }
     _web = web;
+    hatirlananlariAl();
     connect(_web, &Sunucu::yeniBaglanti, this, [this](QWebSocket* ws, const QByteArray&) { yeniBaglanti(ws); });
     _tik = new QTimer(this);
     connect(_tik, &QTimer::timeout, this, std::move(saniye));
+    connect(_tik, &QTimer::timeout, this, &SoketSunucusu::eslesenleriYaz);
     _tik->start(tik);
     return std::nullopt;
+}
+
+void SoketSunucusu::hatirlananlariAl()
+{
+    const auto* adresler = _d.eslesenCihazlar.find(_ayar.olayTuru);
+    if (!adresler)
+        return;
+    for (const auto& [adres, kodlar] : *adresler) {
+        for (const QString& kod : kodlar)
+            _sinir.hatirla(adres, kod);
+        if (const QHostAddress a(adres); _web && !a.isNull())
+            _web->adresTanindi(a);
+    }
 }
 
 void SoketSunucusu::kapat()
@@ -149,12 +166,22 @@ void SoketSunucusu::kapat(const BaglantiP& b)
         b->ws->close();
 }
 
+bool SoketSunucusu::denenebilir(const QString& adres)
+{
+    if (_sinir.izin(adres) == ag::EslesmeSiniri::Izin::var)
+        return true;
+    _bekletmeler->yaz(bekletmeOlayiMetni(_ayar.ad));
+    return false;
+}
+
 ag::EslesmeSirasi::Sonuc SoketSunucusu::sira(const BaglantiP& b, const QString& kod, std::function<void()> dene)
 {
-    const auto sonuc = _sira->sira(b->adres, kod, [b, dene = std::move(dene)] {
-        if (!b->kapandi && (b->giden || (b->ws && b->ws->state() == QAbstractSocket::ConnectedState)))
-            dene();
-    });
+    const auto acik = [b] {
+        return !b->kapandi && (b->giden || (b->ws && b->ws->state() == QAbstractSocket::ConnectedState));
+    };
+    const auto sonuc = _sira->sira(b->adres, kod, std::move(dene), acik);
+    if (sonuc != ag::EslesmeSirasi::Sonuc::simdi)
+        _bekletmeler->yaz(bekletmeOlayiMetni(_ayar.ad));
     // A connection that waits its turn is not closed by its pairing
     // deadline; the line is short and moves on.
     if (sonuc == ag::EslesmeSirasi::Sonuc::bekliyor && b->ws)
@@ -174,6 +201,20 @@ void SoketSunucusu::eslesti(const BaglantiP& b, const QString& adres, const QStr
     _sinir.dogru(adres, kod);
     if (b && b->ws)
         Sunucu::tanindi(b->ws);
+    // Written with the next tick: a pairing is its server's one change, and
+    // however many devices pair within a second the document changes once.
+    // A peer without an address of its own is never taken for a known one.
+    const std::pair<QString, QString> e{adres, kod};
+    if (!kod.isEmpty() && !QHostAddress(adres).isNull() && !_yeniEslesenler.contains(e)
+        && !EslesmeIslemleri::hatirlaniyor(_d, _ayar.olayTuru, adres, kod))
+        _yeniEslesenler.append(e);
+}
+
+void SoketSunucusu::eslesenleriYaz()
+{
+    if (_yeniEslesenler.isEmpty())
+        return;
+    EslesmeIslemleri::eslesenleriHatirla(_d, _ayar.olayTuru, std::exchange(_yeniEslesenler, {}));
 }
 
 } // namespace http

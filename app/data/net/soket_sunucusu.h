@@ -6,7 +6,10 @@
 // connection from its upgrade to its end with its bounded text frames, and
 // the limit on wrong pairing codes with its event. Each server keeps its
 // own messages and what a paired connection means; it is told every frame
-// as a JSON object and every end of a connection.
+// as a JSON object and every end of a connection. The addresses and codes
+// its devices paired with are kept in the data document under the
+// server's event kind, so that after a restart they are still taken at
+// once during a flood.
 
 #include "core/json.h"
 #include "data/net/eslesme_siniri.h"
@@ -55,7 +58,8 @@ public:
         // The path of the WebSocket handshake ("/jova", "/tv", "/pool").
         QByteArray yol = {};
         // The link's name in its events and its start failure
-        // ("zelvanto QOR-TV"), and the events' kind ("qor_tv").
+        // ("zelvanto QOR-TV"), and the events' kind ("qor_tv"), under which
+        // its paired devices are also remembered.
         QString ad = {};
         QString olayTuru = {};
         // The longest text frame read, in characters; a longer one, or a
@@ -124,18 +128,26 @@ public:
     // Wrong pairing codes: whether an address may try, its turn to have a
     // code compared, a wrong code from it (the event when it locks the
     // address), and a pairing, which also lifts the connection's pairing
-    // deadline and remembers the code as the address's own.
+    // deadline and remembers the code as the address's own (in the data
+    // document with the next tick). An attempt turned away (a locked
+    // address, a full line) or left to wait is counted in the event of a
+    // used-up allowance, written once a minute at most.
     ag::EslesmeSiniri& sinir() { return _sinir; }
     ag::EslesmeSirasi& eslesmeSirasi() { return *_sira; }
-    bool denenebilir(const QString& adres) { return _sinir.izin(adres) == ag::EslesmeSiniri::Izin::var; }
+    bool denenebilir(const QString& adres);
     // `simdi`: compare the code now; `bekliyor`: `dene` runs when its turn
     // comes, unless the connection closed meanwhile; `dolu`: refuse it.
     ag::EslesmeSirasi::Sonuc sira(const BaglantiP& b, const QString& kod, std::function<void()> dene);
     void yanlisKod(const QString& adres);
     void eslesti(const BaglantiP& b, const QString& adres, const QString& kod);
+    // Writes the pairings not yet in the data document (the tick does it).
+    void eslesenleriYaz();
 
 private:
     void yeniBaglanti(QWebSocket* ws);
+    // The devices the data document remembers, as the port opens: taken at
+    // once by the line, and their addresses count as paired peers' there.
+    void hatirlananlariAl();
 
     DareStore& _d;
     Ayar _ayar;
@@ -145,6 +157,9 @@ private:
     ag::EslesmeSiniri _sinir;
     ag::EslesmeSirasi* _sira;
     ag::OlaySeyreltici* _olaylar;
+    ag::OlaySeyreltici* _bekletmeler;
+    // Pairings (address, code) still to be written to the data document.
+    QList<std::pair<QString, QString>> _yeniEslesenler;
 };
 
 } // namespace http

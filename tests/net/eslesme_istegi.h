@@ -1,0 +1,56 @@
+#pragma once
+// A secondary register's pairing request over the main register's port,
+// sent from a loopback address of the test's choosing and left to be
+// answered while the test goes on (it may wait its turn in the line).
+
+#include "core/json.h"
+#include "ortak/json_alanlari.h"
+
+#include <QHostAddress>
+#include <QString>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace ek_dare_test {
+
+class EslesmeIstegi
+{
+public:
+    EslesmeIstegi(quint16 port, const QString& kaynak, const QByteArray& kod)
+    {
+        s.bind(QHostAddress(kaynak), 0);
+        s.connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(s.waitForConnected(2000)) << kaynak.toStdString();
+        const QByteArray govde = R"({"kod":")" + kod + R"(","ad":"Kapı"})";
+        s.write("POST /ekkasa/eslestir HTTP/1.1\r\nHost: kasa\r\nContent-Type: application/json\r\nContent-Length: "
+                + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
+        s.flush();
+    }
+    // Whether the answer came within `ms`.
+    bool cevaplandi(int ms)
+    {
+        return QTest::qWaitFor(
+            [this] {
+                c += s.readAll();
+                return s.state() != QAbstractSocket::ConnectedState;
+            },
+            ms);
+    }
+    // "eşleşti", or the error's text.
+    QString sonuc()
+    {
+        (void)cevaplandi(3000);
+        const auto v = json::coz(c.mid(c.indexOf("\r\n\r\n") + 4).toStdString());
+        const json::Object o = v && v->is_object() ? v->get_object() : json::Object{};
+        return o.contains("ok") ? QStringLiteral("eşleşti") : test_json::metin(o, "hata");
+    }
+    // Gives up waiting, as a client past its time limit does.
+    void vazgec() { s.abort(); }
+
+    QTcpSocket s;
+    QByteArray c;
+};
+
+} // namespace ek_dare_test

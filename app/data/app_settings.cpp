@@ -1,5 +1,6 @@
 #include "data/app_settings.h"
 
+#include "core/money/money.h"
 #include "data/is_gunu.h"
 
 #include <algorithm>
@@ -13,6 +14,13 @@ namespace {
 int sinirla(qint64 v, int alt, int ust)
 {
     return int(std::clamp<qint64>(v, alt, ust));
+}
+
+// A money setting, however it is written (a number or a text of digits),
+// held to 0 … money::enBuyukTutar as the settings screens' fields hold it.
+qint64 tutar(const json::Value& v, qint64 varsayilan = 0)
+{
+    return money::sinirla(json::jInt(v, varsayilan));
 }
 
 bool sayiMi(const json::Value& v)
@@ -100,7 +108,7 @@ void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
     iban = json::jStr(j["iban"]);
     salonEnlem = sayiMi(j["salonEnlem"]) ? std::optional<double>(json::jDouble(j["salonEnlem"])) : std::nullopt;
     salonBoylam = sayiMi(j["salonBoylam"]) ? std::optional<double>(json::jDouble(j["salonBoylam"])) : std::nullopt;
-    randevuKapora = json::jInt(j["randevuKapora"]);
+    randevuKapora = tutar(j["randevuKapora"]);
     fisAltYazisi = json::jStr(j["fisAltYazisi"], fisAltYazisi);
 
     onUyariDakika = sinirla(json::jInt(j["onUyariDakika"], 5), INT_MIN, INT_MAX);
@@ -125,8 +133,8 @@ void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
             otomatikKilitDakika = int(d);
     }
 
-    bakiyeHediyeYuzde = sinirla(json::jInt(j["bakiyeHediyeYuzde"]), INT_MIN, INT_MAX);
-    bakiyeHediyeAlt = json::jInt(j["bakiyeHediyeAlt"]);
+    bakiyeHediyeYuzde = sinirla(json::jInt(j["bakiyeHediyeYuzde"]), 0, 100);
+    bakiyeHediyeAlt = tutar(j["bakiyeHediyeAlt"]);
     nakitIndirimYuzde = sinirla(json::jInt(j["nakitIndirimYuzde"]), 0, 50);
     sadakatYuzde = sinirla(json::jInt(j["sadakatYuzde"], 5), 0, 50);
     kacakKontrolDakika = sinirla(json::jInt(j["kacakKontrolDakika"], 5), 1, 60);
@@ -180,13 +188,13 @@ void AppSettings::yukle(const json::Object& ayarlar, bool uzaktan)
     } else if (!j["kiralamaGunluk"].is_null()) {
         // Older files kept one daily price and one deposit for the PS5.
         if (KiralamaFiyati* ps5 = kiralamaFiyatlari.find(u"PS5"_s)) {
-            ps5->gunluk = json::jInt(j["kiralamaGunluk"]);
-            ps5->depozito = json::jInt(j["kiralamaDepozito"]);
+            ps5->gunluk = tutar(j["kiralamaGunluk"]);
+            ps5->depozito = tutar(j["kiralamaDepozito"]);
         }
     }
-    kiralamaKolEk = json::jInt(j["kiralamaKolEk"], kiralamaKolEk);
-    kiralamaKolGunluk = json::jInt(j["kiralamaKolGunluk"], kiralamaKolGunluk);
-    kiralamaKolDepozito = json::jInt(j["kiralamaKolDepozito"], kiralamaKolDepozito);
+    kiralamaKolEk = tutar(j["kiralamaKolEk"], kiralamaKolEk);
+    kiralamaKolGunluk = tutar(j["kiralamaKolGunluk"], kiralamaKolGunluk);
+    kiralamaKolDepozito = tutar(j["kiralamaKolDepozito"], kiralamaKolDepozito);
 
     kartBoyutu = json::jEnum(j["kartBoyutu"], KartBoyutu::orta);
     kartOtomatik = mantiksal("kartOtomatik", true);

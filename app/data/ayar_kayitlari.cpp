@@ -1,5 +1,7 @@
 #include "data/ayar_kayitlari.h"
 
+#include "core/money/money.h"
+
 #include <QCryptographicHash>
 
 #include <openssl/crypto.h>
@@ -22,10 +24,11 @@ KiralamaFiyati KiralamaFiyati::fromJson(const json::Object& o)
 {
     const json::Okuyucu j(o);
     KiralamaFiyati f;
-    f.gunluk = json::jInt(j["gunluk"]);
-    f.haftalik = json::jInt(j["haftalik"]);
-    f.aylik = json::jInt(j["aylik"]);
-    f.depozito = json::jInt(j["depozito"]);
+    // Prices the settings screen would take: 0 … the money bound.
+    f.gunluk = money::sinirla(json::jInt(j["gunluk"]));
+    f.haftalik = money::sinirla(json::jInt(j["haftalik"]));
+    f.aylik = money::sinirla(json::jInt(j["aylik"]));
+    f.depozito = money::sinirla(json::jInt(j["depozito"]));
     return f;
 }
 

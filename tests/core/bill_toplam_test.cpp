@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bill_test_yardim.h"
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,42 @@ TEST(BillToplam, RoundingTable)
         EXPECT_EQ(b.roundingDiff(), d.toplam - d.ham) << d.ad;
         EXPECT_EQ(b.remaining(), d.toplam) << d.ad;
     }
+}
+
+// Lines stored before their amounts were bounded (two Wi-Fi packages at
+// 2^62 kuruş) add up to the end of qint64: the bill never wraps round to a
+// negative sum that shows 0 TL and asks for nothing. The same below zero.
+TEST(BillToplam, DevTutarlarToplamiTasmaz)
+{
+    constexpr qint64 yari = qint64(1) << 62;
+    constexpr qint64 enBuyuk = std::numeric_limits<qint64>::max();
+    Bill b(u"A-1"_s, u"Masa 1"_s);
+    b.addLine(satir(u"wifi-1"_s, yari, LineKind::diger));
+    b.addLine(satir(u"wifi-2"_s, yari, LineKind::diger));
+    b.addLine(satir(u"a"_s, 1230));
+    EXPECT_EQ(b.rawTotal(), enBuyuk);
+    EXPECT_EQ(b.total(), enBuyuk);
+    EXPECT_EQ(b.remaining(), enBuyuk);
+    EXPECT_EQ(b.roundingDiff(), 0);
+    EXPECT_EQ(b.amountForLines({u"wifi-1"_s, u"wifi-2"_s}), enBuyuk);
+    EXPECT_GT(b.amountForNextShare(3), enBuyuk / 3);
+    b.payAmount(2000, PayMethod::nakit);
+    EXPECT_EQ(b.remaining(), enBuyuk - 2000);
+    EXPECT_FALSE(b.isFullyPaid());
+    b.payAll(PayMethod::kart);
+    EXPECT_TRUE(b.isFullyPaid());
+    EXPECT_EQ(b.paidTotal(), enBuyuk);
+    const json::Object kayit = b.toClosedRecord(u"Kasa"_s, Tarih::yerel(2026, 5, 1, 10, 0));
+    EXPECT_EQ(json::jInt(json::Okuyucu(kayit)["total"]), enBuyuk);
+    EXPECT_EQ(json::jInt(json::Okuyucu(kayit)["rawTotal"]), enBuyuk);
+
+    Bill eksi(u"A-2"_s, u"Masa 2"_s);
+    eksi.addLine(satir(u"a"_s, 1000));
+    for (const QString& id : {u"indirim-1"_s, u"indirim-2"_s, u"indirim-3"_s})
+        eksi.addLine(satir(id, -yari, LineKind::diger));
+    EXPECT_EQ(eksi.rawTotal(), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(eksi.total(), 0);
+    EXPECT_EQ(eksi.remaining(), 0);
 }
 
 TEST(BillToplam, NewBillDefaults)

@@ -429,6 +429,7 @@ TEST_F(SalonKiralama, IncomeRefusals)
     struct Satir { qint64 tutar; QString tur; PayMethod yontem; QString beklenen; };
     const Satir satirlar[] = {
         {0, u"Diğer"_s, PayMethod::nakit, u"Tutar gir."_s},
+        {money::enBuyukTutar + 1, u"Diğer"_s, PayMethod::nakit, u"Tutar en fazla 999.999.999,99 TL olabilir."_s},
         {100, u"  "_s, PayMethod::nakit, u"Gelir türünü seç."_s},
         {100, u"Diğer"_s, PayMethod::bakiye, u"Gelir nakit, kart ya da havale olmalı."_s},
         {100, u"Diğer"_s, PayMethod::veresiye, u"Gelir nakit, kart ya da havale olmalı."_s},

@@ -336,6 +336,133 @@ TEST_F(UzakKomutTest, SayilarKasaninSinirlarinda)
     EXPECT_EQ(StokIslemleri::stokSatisDegeri(*d), std::numeric_limits<qint64>::max());
 }
 
+// Every amount is held to the money bound however the phone writes it: a
+// JSON number or a text of digits ("1000000000000000" reads as a number).
+// Commands refuse an amount past the bound, and a negative price or cost,
+// with a sentence and change nothing; settings read a money value to
+// 0 … the bound and the gift percent to 0 … 100. Applied in order on the
+// one store.
+TEST_F(UzakKomutTest, MetinOlarakYazilanTutarlarDaSinirda)
+{
+    const qint64 tl = money::enBuyukTutar;
+    const auto n = [](qint64 x) { return QString::number(x); };
+    const auto m = [](const QString& x) { return u"\""_s + x + u"\""_s; };
+    const QString onTrilyon = u"1000000000000000"_s;
+    const QString yariInt64 = u"4611686018427387904"_s;
+    const QString sinirDisi = u"Komut kasanın sınırlarını aşıyor: bir sayı sınırın dışında."_s;
+    const auto enFazla = [](const QString& ne) { return ne + u" en fazla 999.999.999,99 TL olabilir."_s; };
+    const auto eksi = [](const QString& ne) { return ne + u" eksi olamaz."_s; };
+    struct Durum
+    {
+        QString tur;
+        QString veri;
+        std::optional<QString> cevap;
+        std::function<bool(const UzakKomutTest&)> etki = {};
+    };
+    const auto ayarlar = [](const QString& v) { return u"{\"ayarlar\":"_s + v + u"}"_s; };
+    const auto son = [](const auto& liste) { return liste.back(); };
+    const std::vector<Durum> durumlar{
+        // Expenses.
+        {u"gider"_s, u"{\"tutar\":"_s + m(n(tl)) + u"}"_s, std::nullopt,
+         [&](const UzakKomutTest& t) { return son(t.d->giderler).tutar == tl; }},
+        {u"gider"_s, u"{\"tutar\":"_s + m(n(tl + 1)) + u"}"_s, enFazla(u"Tutar"_s)},
+        {u"gider"_s, u"{\"tutar\":"_s + m(onTrilyon) + u"}"_s, enFazla(u"Tutar"_s)},
+        {u"gider"_s, u"{\"tutar\":"_s + m(yariInt64) + u",\"yontem\":\"kart\"}"_s, enFazla(u"Tutar"_s)},
+        // Wi-Fi packages, printer services, equipment, token machines.
+        {u"wifiPaketiKaydet"_s, u"{\"id\":\"w1\",\"ad\":\"1 saat\",\"fiyat\":"_s + m(n(tl)) + u"}"_s, std::nullopt,
+         [&](const UzakKomutTest& t) { return son(t.d->wifiPaketleri).fiyat == tl; }},
+        {u"wifiPaketiKaydet"_s, u"{\"id\":\"w2\",\"ad\":\"Gün\",\"fiyat\":"_s + m(onTrilyon) + u"}"_s,
+         enFazla(u"Fiyat"_s)},
+        {u"wifiPaketiKaydet"_s, u"{\"id\":\"w1\",\"ad\":\"1 saat\",\"fiyat\":"_s + m(yariInt64) + u"}"_s,
+         enFazla(u"Fiyat"_s), [&](const UzakKomutTest& t) { return son(t.d->wifiPaketleri).fiyat == tl; }},
+        {u"yaziciHizmetiKaydet"_s, u"{\"id\":\"y1\",\"ad\":\"A4\",\"fiyat\":"_s + m(onTrilyon) + u"}"_s,
+         enFazla(u"Fiyat"_s)},
+        {u"yaziciHizmetiKaydet"_s,
+         u"{\"id\":\"y1\",\"ad\":\"A4\",\"fiyat\":200,\"kademeler\":[{\"adet\":10,\"fiyat\":"_s + m(yariInt64) + u"}]}"_s,
+         enFazla(u"Kademe fiyatı"_s)},
+        {u"yaziciHizmetiKaydet"_s, uR"({"id":"y1","ad":"A4","fiyat":200,"kademeler":[{"adet":10,"fiyat":-50}]})"_s,
+         eksi(u"Kademe fiyatı"_s)},
+        {u"yaziciHizmetiKaydet"_s,
+         u"{\"id\":\"y1\",\"ad\":\"A4\",\"fiyat\":"_s + m(n(tl)) + u",\"kademeler\":[{\"adet\":10,\"fiyat\":"_s
+             + n(tl) + u"}]}"_s,
+         std::nullopt, [&](const UzakKomutTest& t) { return son(t.d->yaziciHizmetleri).kademeler.front().fiyat == tl; }},
+        {u"ekipmanKaydet"_s, u"{\"id\":\"e1\",\"ad\":\"Direksiyon\",\"fiyat\":"_s + m(onTrilyon) + u"}"_s,
+         enFazla(u"Fiyat"_s)},
+        {u"ekipmanKaydet"_s, u"{\"id\":\"e1\",\"ad\":\"Direksiyon\",\"fiyat\":"_s + m(n(tl)) + u"}"_s, std::nullopt,
+         [&](const UzakKomutTest& t) { return son(t.d->ekipmanlar).fiyat == tl; }},
+        {u"jetonMakineKaydet"_s,
+         u"{\"makine\":{\"id\":\"j1\",\"ad\":\"Air hokey\",\"jetonFiyati\":"_s + m(yariInt64) + u"}}"_s,
+         enFazla(u"Jeton fiyatı"_s)},
+        {u"jetonMakineKaydet"_s, u"{\"makine\":{\"id\":\"j1\",\"ad\":\"Air hokey\",\"jetonFiyati\":"_s + m(n(tl)) + u"}}"_s,
+         std::nullopt, [&](const UzakKomutTest& t) { return son(t.d->jetonMakineleri).jetonFiyati == tl; }},
+        // A customer's credit limit.
+        {u"musteriKaydet"_s, u"{\"musteri\":{\"id\":\"m1\",\"ad\":\"Can\",\"limit\":"_s + m(onTrilyon) + u"}}"_s,
+         enFazla(u"Limit"_s)},
+        // Products and stock entries: no price or cost below zero.
+        {u"urunKaydet"_s, uR"({"urun":{"id":"u2","name":"Su","price":"-100"}})"_s, eksi(u"Satış fiyatı"_s)},
+        {u"urunKaydet"_s, uR"({"urun":{"id":"u2","name":"Su","price":100,"maliyet":-1}})"_s, eksi(u"Alış fiyatı"_s)},
+        {u"stokGirisi"_s, uR"({"urunId":"u1","adet":5,"birimMaliyet":"-1"})"_s, eksi(u"Alış fiyatı"_s)},
+        // The tariff as the register reads it.
+        {u"fiyat"_s, u"{\"fiyat\":{\"ayarlar\":{},\"satirlar\":[{\"id\":\"r\",\"hourlyRate\":"_s + m(onTrilyon) + u"}]}}"_s,
+         sinirDisi},
+        {u"fiyat"_s, u"{\"fiyat\":{\"ayarlar\":{\"defaultHourlyRate\":"_s + m(yariInt64) + u"}}}"_s, sinirDisi},
+        {u"fiyat"_s, u"{\"fiyat\":{\"ayarlar\":{\"defaultHourlyRate\":"_s + m(n(tl)) + u"}}}"_s, std::nullopt,
+         [&](const UzakKomutTest& t) { return t.d->engine->settings().defaultHourlyRate == tl; }},
+        // Settings: money to 0 … the bound, the gift percent to 0 … 100.
+        {u"ayarlar"_s, ayarlar(u"{\"randevuKapora\":"_s + onTrilyon + u"}"_s), sinirDisi},
+        {u"ayarlar"_s,
+         ayarlar(u"{\"randevuKapora\":"_s + m(onTrilyon) + u",\"kiralamaKolDepozito\":"_s + m(onTrilyon)
+                 + u",\"kiralamaKolEk\":"_s + m(yariInt64) + u",\"kiralamaKolGunluk\":-500,\"bakiyeHediyeAlt\":"_s
+                 + m(u"-100"_s) + u",\"kiralamaFiyatlari\":{\"PS5\":{\"gunluk\":"_s + m(yariInt64)
+                 + u",\"depozito\":-1}},\"bakiyeHediyeYuzde\":2147483647}"_s),
+         std::nullopt,
+         [&](const UzakKomutTest& t) {
+             const AppSettings& a = t.ayar;
+             return a.randevuKapora == tl && a.kiralamaKolDepozito == tl && a.kiralamaKolEk == tl
+                 && a.kiralamaKolGunluk == 0 && a.bakiyeHediyeAlt == 0 && a.kiralamaFiyati(u"PS5"_s).gunluk == tl
+                 && a.kiralamaFiyati(u"PS5"_s).depozito == 0 && a.bakiyeHediyeYuzde == 100;
+         }},
+        {u"ayarlar"_s, ayarlar(u"{\"randevuKapora\":"_s + n(tl) + u",\"bakiyeHediyeYuzde\":\"101\"}"_s), std::nullopt,
+         [&](const UzakKomutTest& t) { return t.ayar.randevuKapora == tl && t.ayar.bakiyeHediyeYuzde == 100; }},
+        {u"ayarlar"_s, ayarlar(uR"({"bakiyeHediyeYuzde":100})"_s), std::nullopt,
+         [](const UzakKomutTest& t) { return t.ayar.bakiyeHediyeYuzde == 100; }},
+        {u"ayarlar"_s, ayarlar(uR"({"bakiyeHediyeYuzde":"-5"})"_s), std::nullopt,
+         [](const UzakKomutTest& t) { return t.ayar.bakiyeHediyeYuzde == 0; }},
+    };
+    // What a refused command must leave as it was.
+    const auto durum = [](const UzakKomutTest& t) {
+        QStringList l;
+        l << QString::fromStdString(json::yaz(json::Value(t.ayar.toJson())));
+        l << QString::number(t.d->giderler.size()) << QString::number(t.d->dareHareketleri.size());
+        for (const WifiPaketi& w : t.d->wifiPaketleri)
+            l << w.id + u'=' + QString::number(w.fiyat);
+        for (const YaziciHizmeti& y : t.d->yaziciHizmetleri)
+            l << y.id + u'=' + QString::number(y.fiyat) + u'/' + QString::number(y.kademeler.size());
+        for (const Ekipman& e : t.d->ekipmanlar)
+            l << e.id + u'=' + QString::number(e.fiyat);
+        for (const JetonMakine& j : t.d->jetonMakineleri)
+            l << j.id + u'=' + QString::number(j.jetonFiyati);
+        for (const Musteri& k : t.d->musteriler)
+            l << k.id;
+        for (const Product& p : t.d->urunler)
+            l << p.id + u'=' + QString::number(p.stok) + u'/' + QString::number(p.maliyet);
+        l << QString::number(t.d->engine->settings().defaultHourlyRate) << QString::number(t.d->engine->rules().size());
+        return l;
+    };
+    for (const Durum& dr : durumlar) {
+        SCOPED_TRACE((dr.tur + u" "_s + dr.veri).toStdString());
+        const QStringList once = durum(*this);
+        const std::optional<QString> cevap = uygula(dr.tur, dr.veri);
+        EXPECT_EQ(cevap, dr.cevap) << cevap.value_or(u"-"_s).toStdString();
+        if (dr.etki) {
+            EXPECT_TRUE(dr.etki(*this));
+        }
+        if (dr.cevap) {
+            EXPECT_EQ(durum(*this), once);
+        }
+    }
+}
+
 // The kinds' accepted paths, applied in order on the one store: each leaves
 // its mark where the register's own screens would.
 TEST_F(UzakKomutTest, TurlerinKabulYollari)

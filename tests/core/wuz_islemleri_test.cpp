@@ -219,6 +219,32 @@ TEST_F(WuzIstekTest, KnownAndHandledRequestsChangeNothing)
     EXPECT_EQ(d->wuzIstekleri[0].zaman, eski.zaman);
 }
 
+// A caller may close a request by the very entry the pending list holds:
+// the request answered and remembered is that one, not the entry the erase
+// moved into its place.
+TEST_F(WuzIstekTest, ClosingByThePendingEntryItselfAnswersThatRequest)
+{
+    d->wuzIstekleri.push_back(istek(u"w1"_s, u"yardim"_s));
+    d->wuzIstekleri.push_back(istek(u"w2"_s, u"kiralama"_s));
+    WuzIslemleri::_wuzKapat(*d, d->wuzIstekleri.front(), u"tamam"_s, u"Görevli geliyor."_s);
+    ASSERT_EQ(cevaplar.size(), 1u);
+    EXPECT_EQ(cevaplar[0].id, u"w1"_s);
+    EXPECT_EQ(cevaplar[0].metin, u"Görevli geliyor."_s);
+    EXPECT_FALSE(bekliyor(u"w1"_s));
+    EXPECT_TRUE(bekliyor(u"w2"_s));
+
+    // The answered request is not taken again; the other one still waits.
+    WuzIslemleri::wuzIstekleriniEkle(*d, {istek(u"w1"_s, u"yardim"_s)});
+    EXPECT_FALSE(bekliyor(u"w1"_s));
+    ASSERT_EQ(d->wuzIstekleri.size(), 1u);
+    EXPECT_EQ(d->wuzIstekleri[0].tip, u"kiralama"_s);
+
+    WuzIslemleri::_wuzKapat(*d, d->wuzIstekleri.back(), u"reddedildi"_s, u"Cihaz yok."_s);
+    ASSERT_EQ(cevaplar.size(), 2u);
+    EXPECT_EQ(cevaplar[1].id, u"w2"_s);
+    EXPECT_TRUE(d->wuzIstekleri.empty());
+}
+
 TEST_F(WuzIstekTest, TheAppsTextsAreCutOnArrival)
 {
     WuzIstek w = istek(u"w1"_s, u"yardim"_s);

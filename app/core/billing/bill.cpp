@@ -81,7 +81,7 @@ qint64 Bill::rawTotal() const
 {
     qint64 t = 0;
     for (const BillLine& l : _lines)
-        t += l.amount;
+        t = money::doygunTopla(t, l.amount);
     return t;
 }
 
@@ -91,13 +91,13 @@ qint64 Bill::_yuvarlanmis() const
     qint64 sonra = 0;
     for (const BillLine& l : _lines) {
         if (puanKalemi(l) || yuvarlamaKalemi(l))
-            sonra += l.amount;
+            sonra = money::doygunTopla(sonra, l.amount);
         else
-            taban += l.amount;
+            taban = money::doygunTopla(taban, l.amount);
     }
     if (_roundingStep > 1 && taban > 0)
         taban = money::roundUpTo(taban, _roundingStep);
-    return taban + sonra;
+    return money::doygunTopla(taban, sonra);
 }
 
 qint64 Bill::total() const
@@ -105,11 +105,21 @@ qint64 Bill::total() const
     return std::max<qint64>(0, _yuvarlanmis());
 }
 
+qint64 Bill::roundingDiff() const
+{
+    return money::doygunCikar(total(), rawTotal());
+}
+
+qint64 Bill::remaining() const
+{
+    return money::doygunCikar(total(), paidTotal());
+}
+
 qint64 Bill::paidTotal() const
 {
     qint64 t = 0;
     for (const Payment& p : _payments)
-        t += p.amount;
+        t = money::doygunTopla(t, p.amount);
     return t;
 }
 
@@ -118,7 +128,7 @@ qint64 Bill::freeTotal() const
     qint64 t = 0;
     for (const Payment& p : _payments)
         if (p.method == PayMethod::ucretsiz)
-            t += p.amount;
+            t = money::doygunTopla(t, p.amount);
     return t;
 }
 
@@ -127,7 +137,7 @@ qint64 Bill::aktarilanTotal() const
     qint64 t = 0;
     for (const Payment& p : _payments)
         if (p.method == PayMethod::aktarim)
-            t += p.amount;
+            t = money::doygunTopla(t, p.amount);
     return t;
 }
 
@@ -229,7 +239,7 @@ qint64 Bill::amountForNextShare(int kisiSayisi) const
         return kalan;
     // Rounded up to the kuruş and then to the step, so the last person never
     // pays more than the others.
-    qint64 pay = kalan > 0 ? (kalan + kalanKisi - 1) / kalanKisi : kalan / kalanKisi;
+    qint64 pay = kalan > 0 ? money::doygunTopla(kalan, kalanKisi - 1) / kalanKisi : kalan / kalanKisi;
     if (_roundingStep > 1 && pay > 0)
         pay = money::roundUpTo(pay, _roundingStep);
     return std::min(pay, kalan);
@@ -266,7 +276,7 @@ qint64 Bill::amountForLines(const QStringList& lineIds) const
         const QSet<QString> secim(secilen.cbegin(), secilen.cend());
         for (const BillLine& l : _lines)
             if (!_paidBy.contains(l.id) && secim.contains(l.id))
-                tutar += l.amount;
+                tutar = money::doygunTopla(tutar, l.amount);
     }
     tutar = std::max<qint64>(tutar, 0);
     return std::min(tutar, kalan);
@@ -395,7 +405,7 @@ QList<int> Bill::hesapEkle(const Bill& digerBill, const QString& key, const QStr
     // was already paid beyond its total stays so (undoing a payment mends
     // it), the merge does not hide that.
     const auto odenen = [](const Bill& b) { return std::min(b.paidTotal(), b.total()); };
-    const qint64 odenmis = odenen(*this) + odenen(diger);
+    const qint64 odenmis = money::doygunTopla(odenen(*this), odenen(diger));
     if (yeni.total() < odenmis) {
         QString id = u"yuvarlama"_s + ek;
         while (yeni._lineIndex(id) >= 0)
@@ -405,7 +415,7 @@ QList<int> Bill::hesapEkle(const Bill& digerBill, const QString& key, const QStr
         fark.kind = LineKind::diger;
         fark.title = u"Yuvarlama farkı"_s;
         fark.detail = etiket;
-        fark.amount = total() + diger.total() - yeni._yuvarlanmis();
+        fark.amount = money::doygunCikar(money::doygunTopla(total(), diger.total()), yeni._yuvarlanmis());
         yeni.addLine(fark);
     }
 
@@ -426,9 +436,9 @@ json::Object Bill::toClosedRecord(const QString& cashier, const Tarih& closedAt)
     o["title"] = json::str(_title);
     o["closedAt"] = json::tarihYaz(closedAt);
     o["cashier"] = json::str(cashier);
-    o["rawTotal"] = rawTotal() - aktarilan;
+    o["rawTotal"] = money::doygunCikar(rawTotal(), aktarilan);
     o["roundingDiff"] = roundingDiff();
-    o["total"] = total() - aktarilan;
+    o["total"] = money::doygunCikar(total(), aktarilan);
     if (aktarilan > 0) {
         json::Object a;
         a["hedef"] = json::str(_aktarimHedefi);

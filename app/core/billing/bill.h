@@ -58,13 +58,16 @@ public:
                             const std::function<bool(const BillLine&)>& koru = {});
 
     // --- totals (kuruş, worked out on every call) ----------------------------
+    // Sums stop at the ends of qint64 instead of wrapping round: lines stored
+    // before their amounts were bounded give a huge total, never one of the
+    // other sign.
     qint64 rawTotal() const;
     qint64 total() const;
     qint64 paidTotal() const;
-    qint64 remaining() const { return total() - paidTotal(); }
+    qint64 remaining() const;
     qint64 freeTotal() const;
     qint64 aktarilanTotal() const;
-    qint64 roundingDiff() const { return total() - rawTotal(); }
+    qint64 roundingDiff() const;
 
     bool isFullyPaid() const;
     bool odemesiTamam() const { return !_payments.isEmpty() && isFullyPaid(); }

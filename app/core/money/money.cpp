@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QtNumeric>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -122,6 +123,22 @@ Okuma tutarOku(const QString& metin, bool eksiOlur)
         kurus = -kurus;
     }
     return {D::tamam, kurus};
+}
+
+qint64 sinirla(qint64 kurus, bool eksiOlur)
+{
+    return std::clamp(kurus, eksiOlur ? -enBuyukTutar : qint64(0), enBuyukTutar);
+}
+
+std::optional<QString> tutarEngeli(qint64 kurus, const QString& ne, bool eksiOlur)
+{
+    if (kurus > enBuyukTutar)
+        return ne + QStringLiteral(" en fazla ") + formatTl(enBuyukTutar) + QStringLiteral(" olabilir.");
+    if (eksiOlur && kurus < -enBuyukTutar)
+        return ne + QStringLiteral(" en az ") + formatTl(-enBuyukTutar) + QStringLiteral(" olabilir.");
+    if (kurus < 0 && !eksiOlur)
+        return ne + QStringLiteral(" eksi olamaz.");
+    return std::nullopt;
 }
 
 std::optional<qint64> tlOku(const QString& metin, bool eksiOlur)

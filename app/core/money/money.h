@@ -48,6 +48,19 @@ struct Okuma
 // such amounts (a cash count, a day's takings) cannot overflow.
 inline constexpr qint64 enBuyukTutar = 99'999'999'999;
 
+// An amount that came from outside the register (a peer, the owner's phone,
+// a stored setting) brought to 0 … enBuyukTutar (±enBuyukTutar when it may
+// be negative): for a reader that holds a value to its bound instead of
+// refusing it.
+qint64 sinirla(qint64 kurus, bool eksiOlur = false);
+
+// Why an amount from outside the register cannot be taken as `ne` ("Tutar",
+// "Fiyat"): "Fiyat en fazla 999.999.999,99 TL olabilir.", or below zero
+// where that is not allowed, "Fiyat eksi olamaz."; nothing when it can.
+// However the amount was written (a JSON number or a text of digits), every
+// save that takes one from outside asks this before it stores it.
+std::optional<QString> tutarEngeli(qint64 kurus, const QString& ne, bool eksiOlur = false);
+
 Okuma tutarOku(const QString& metin, bool eksiOlur = false);
 // The amount, or nothing when the text is empty or does not read.
 std::optional<qint64> tlOku(const QString& metin, bool eksiOlur = false);

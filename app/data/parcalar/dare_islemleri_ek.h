@@ -192,8 +192,9 @@ namespace EkHizmetIslemleri {
 
 // --- counted services --------------------------------------------------------
 
-void yaziciHizmetiKaydet(DareStore& d, const QString& ad, qint64 fiyat, const std::optional<QString>& id,
-                         QList<YaziciKademesi> kademeler = {});
+// A price or a tier's price below zero or beyond the money bound is refused.
+std::optional<QString> yaziciHizmetiKaydet(DareStore& d, const QString& ad, qint64 fiyat,
+                                           const std::optional<QString>& id, QList<YaziciKademesi> kademeler = {});
 void yaziciHizmetiSil(DareStore& d, const QString& id);
 // Units of the service sold on the bill itself, typed totals left out.
 qint64 hizmetAdedi(const DareStore& d, const QString& masaId, const QString& hizmetId);
@@ -217,7 +218,9 @@ void _ekHizmetArtir(DareStore& d, const QString& masaId, const QString& grup);
 
 // --- Wi-Fi -------------------------------------------------------------------
 
-void wifiPaketiKaydet(DareStore& d, const QString& ad, qint64 fiyat, const std::optional<QString>& id = std::nullopt);
+// A price below zero or beyond the money bound is refused.
+std::optional<QString> wifiPaketiKaydet(DareStore& d, const QString& ad, qint64 fiyat,
+                                        const std::optional<QString>& id = std::nullopt);
 // Unsold codes go with the package; sold ones stay as history.
 void wifiPaketiSil(DareStore& d, const QString& id);
 // Codes separated by blanks, commas or semicolons; the number added.

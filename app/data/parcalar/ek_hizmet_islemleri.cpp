@@ -27,8 +27,11 @@ qsizetype takiliSirasi(const Session& s, const QString& ekipmanId)
 
 } // namespace
 
-void ekipmanKaydet(DareStore& d, const QString& ad, qint64 fiyat, bool saatlik, const std::optional<QString>& id)
+std::optional<QString> ekipmanKaydet(DareStore& d, const QString& ad, qint64 fiyat, bool saatlik,
+                                     const std::optional<QString>& id)
 {
+    if (auto engel = money::tutarEngeli(fiyat, u"Fiyat"_s))
+        return engel;
     Ekipman e;
     e.id = id ? *id : d.yeniId(u"ekp"_s);
     e.ad = ad.trimmed();
@@ -45,6 +48,7 @@ void ekipmanKaydet(DareStore& d, const QString& ad, qint64 fiyat, bool saatlik, 
     else
         d.ekipmanlar.ekle(std::move(e));
     Q_EMIT d.degisti();
+    return std::nullopt;
 }
 
 void ekipmanSil(DareStore& d, const QString& id)

@@ -14,8 +14,9 @@ namespace EkHizmetIslemleri {
 
 // --- paid equipment ----------------------------------------------------------
 
-// Replaces the definition with the same id in place, or adds a new one.
-void ekipmanKaydet(DareStore& d, const QString& ad, qint64 fiyat, bool saatlik,
+// Replaces the definition with the same id in place, or adds a new one. A
+// price below zero or beyond the money bound is refused (money::tutarEngeli).
+std::optional<QString> ekipmanKaydet(DareStore& d, const QString& ad, qint64 fiyat, bool saatlik,
                    const std::optional<QString>& id = std::nullopt);
 // Items already on sessions keep their copies and are charged as before.
 void ekipmanSil(DareStore& d, const QString& id);

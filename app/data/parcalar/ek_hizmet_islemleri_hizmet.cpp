@@ -52,9 +52,14 @@ UsbTarifesi tarife(const DareStore& d)
 
 // --- counted services --------------------------------------------------------
 
-void yaziciHizmetiKaydet(DareStore& d, const QString& ad, qint64 fiyat, const std::optional<QString>& id,
-                         QList<YaziciKademesi> kademeler)
+std::optional<QString> yaziciHizmetiKaydet(DareStore& d, const QString& ad, qint64 fiyat,
+                                           const std::optional<QString>& id, QList<YaziciKademesi> kademeler)
 {
+    if (auto engel = money::tutarEngeli(fiyat, u"Fiyat"_s))
+        return engel;
+    for (const YaziciKademesi& k : kademeler)
+        if (auto engel = money::tutarEngeli(k.fiyat, u"Kademe fiyatı"_s))
+            return engel;
     std::stable_sort(kademeler.begin(), kademeler.end(),
                      [](const YaziciKademesi& a, const YaziciKademesi& b) { return a.adet < b.adet; });
     YaziciHizmeti h;
@@ -66,10 +71,11 @@ void yaziciHizmetiKaydet(DareStore& d, const QString& ad, qint64 fiyat, const st
         if (d.yaziciHizmetleri[i].id == h.id) {
             d.yaziciHizmetleri.degistir(i, h);
             Q_EMIT d.degisti();
-            return;
+            return std::nullopt;
         }
     d.yaziciHizmetleri.ekle(h);
     Q_EMIT d.degisti();
+    return std::nullopt;
 }
 
 void yaziciHizmetiSil(DareStore& d, const QString& id)
@@ -219,8 +225,11 @@ void _ekHizmetArtir(DareStore& d, const QString& masaId, const QString& grup)
 
 // --- Wi-Fi -------------------------------------------------------------------
 
-void wifiPaketiKaydet(DareStore& d, const QString& ad, qint64 fiyat, const std::optional<QString>& id)
+std::optional<QString> wifiPaketiKaydet(DareStore& d, const QString& ad, qint64 fiyat,
+                                        const std::optional<QString>& id)
 {
+    if (auto engel = money::tutarEngeli(fiyat, u"Fiyat"_s))
+        return engel;
     WifiPaketi p;
     p.id = id ? *id : d.yeniId(u"wfp"_s);
     p.ad = ad.trimmed();
@@ -229,10 +238,11 @@ void wifiPaketiKaydet(DareStore& d, const QString& ad, qint64 fiyat, const std::
         if (d.wifiPaketleri[i].id == p.id) {
             d.wifiPaketleri.degistir(i, p);
             Q_EMIT d.degisti();
-            return;
+            return std::nullopt;
         }
     d.wifiPaketleri.ekle(p);
     Q_EMIT d.degisti();
+    return std::nullopt;
 }
 
 void wifiPaketiSil(DareStore& d, const QString& id)

@@ -31,10 +31,24 @@ QList<JetonMakine> gorunenMakineler(const DareStore& d)
     return l;
 }
 
-void makineKaydet(DareStore& d, const JetonMakine& m)
+namespace {
+
+// The machine as the store keeps it: its deletion mark or counter changed,
+// its price as it was.
+void makineYaz(DareStore& d, const JetonMakine& m)
 {
     kaydet(d.jetonMakineleri, m);
     Q_EMIT d.degisti();
+}
+
+} // namespace
+
+std::optional<QString> makineKaydet(DareStore& d, const JetonMakine& m)
+{
+    if (auto engel = money::tutarEngeli(m.jetonFiyati, u"Jeton fiyatı"_s))
+        return engel;
+    makineYaz(d, m);
+    return std::nullopt;
 }
 
 void makineSil(DareStore& d, const QString& id)
@@ -44,7 +58,7 @@ void makineSil(DareStore& d, const QString& id)
         return;
     m->silindi = true;
     m->aktif = false;
-    makineKaydet(d, *m);
+    makineYaz(d, *m);
 }
 
 std::optional<PayMethod> jetonYontemi(const DareStore& d)
@@ -225,7 +239,7 @@ std::optional<SayacOkuma> sayacOku(DareStore& d, const QString& makineId, qint64
     o.yeni = deger;
     d.sayacOkumalari.ekle(o);
     m->sayac = deger;
-    makineKaydet(d, *m);
+    makineYaz(d, *m);
     return o;
 }
 

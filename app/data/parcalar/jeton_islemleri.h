@@ -12,7 +12,8 @@ namespace SalonIslemleri {
 
 std::optional<JetonMakine> makine(const DareStore& d, const QString& id);
 QList<JetonMakine> gorunenMakineler(const DareStore& d);
-void makineKaydet(DareStore& d, const JetonMakine& m);
+// A token price below zero or beyond the money bound is refused.
+std::optional<QString> makineKaydet(DareStore& d, const JetonMakine& m);
 void makineSil(DareStore& d, const QString& id);
 // Cash or card as the venue chose; none means ask each time.
 std::optional<PayMethod> jetonYontemi(const DareStore& d);

@@ -237,6 +237,8 @@ std::optional<QString> giderEkle(DareStore& d, const QString& aciklama, const QS
 {
     if (tutar < 1)
         return u"Tutar gir."_s;
+    if (auto engel = money::tutarEngeli(tutar, u"Tutar"_s))
+        return engel;
     if (!onaylayan) {
         if (auto engel = giderEngeli(d, tutar))
             return engel;
@@ -286,6 +288,8 @@ std::optional<QString> gelirEkle(DareStore& d, const QString& aciklama, const QS
 {
     if (tutar < 1)
         return u"Tutar gir."_s;
+    if (auto engel = money::tutarEngeli(tutar, u"Tutar"_s))
+        return engel;
     const QString tur = kategori.trimmed();
     if (tur.isEmpty())
         return u"Gelir türünü seç."_s;

@@ -61,11 +61,6 @@ bool adetSinirda(qint64 adet)
     return adet >= -enBuyukAdet && adet <= enBuyukAdet;
 }
 
-bool tutarSinirda(qint64 tutar)
-{
-    return tutar >= -money::enBuyukTutar && tutar <= money::enBuyukTutar;
-}
-
 // Why a product's stock cannot become `yeni`, or nothing.
 std::optional<QString> stokEngeli(const Product& p, qint64 yeni)
 {
@@ -140,11 +135,10 @@ std::optional<QString> adetEngeli(qint64 adet)
 
 std::optional<QString> urunEngeli(const Product& urun)
 {
-    const QString sinir = money::formatTl(money::enBuyukTutar);
-    if (!tutarSinirda(urun.price))
-        return u"Satış fiyatı en fazla "_s + sinir + u" olabilir."_s;
-    if (!tutarSinirda(urun.maliyet))
-        return u"Alış fiyatı en fazla "_s + sinir + u" olabilir."_s;
+    if (auto ret = money::tutarEngeli(urun.price, u"Satış fiyatı"_s))
+        return ret;
+    if (auto ret = money::tutarEngeli(urun.maliyet, u"Alış fiyatı"_s))
+        return ret;
     if (!adetSinirda(urun.stok))
         return u"Stok en fazla "_s + adetYazi(enBuyukAdet) + u" adet olabilir."_s;
     if (!adetSinirda(urun.kritikStok))
@@ -157,8 +151,9 @@ std::optional<QString> girisEngeli(const DareStore& d, const QString& urunId, qi
 {
     if (auto ret = adetEngeli(adet))
         return ret;
-    if (birimMaliyet && !tutarSinirda(*birimMaliyet))
-        return u"Alış fiyatı en fazla "_s + money::formatTl(money::enBuyukTutar) + u" olabilir."_s;
+    if (birimMaliyet)
+        if (auto ret = money::tutarEngeli(*birimMaliyet, u"Alış fiyatı"_s))
+            return ret;
     const Product* p = DareIslemleri::urun(d, urunId);
     if (!p || adet == 0)
         return std::nullopt;

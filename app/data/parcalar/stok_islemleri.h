@@ -24,12 +24,13 @@ using UrunAdetleri = QList<std::pair<QString, qint64>>;
 inline constexpr qint64 enBuyukAdet = 9'999'999;
 // Why a count of units beyond enBuyukAdet is not taken, or nothing.
 std::optional<QString> adetEngeli(qint64 adet);
-// Why a product's price or cost beyond the register's money bound, or its
-// stock or critical stock beyond enBuyukAdet, is not taken, or nothing.
+// Why a product's price or cost below zero or beyond the register's money
+// bound, or its stock or critical stock beyond enBuyukAdet, is not taken, or
+// nothing.
 std::optional<QString> urunEngeli(const Product& urun);
 // Why a stock entry of `adet` units (negative lowers the stock) at the
 // given unit cost cannot be booked, or nothing: the units, the cost or the
-// stock it leaves beyond the bounds.
+// stock it leaves beyond the bounds, or a cost below zero.
 std::optional<QString> girisEngeli(const DareStore& d, const QString& urunId, qint64 adet,
                                    std::optional<qint64> birimMaliyet = std::nullopt);
 

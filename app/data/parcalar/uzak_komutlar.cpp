@@ -40,6 +40,21 @@ const QString ayarYok = u"Kasada ayarlar yüklenmedi."_s;
 // Counts of units are held closer still, by the stock operations.
 constexpr es_girdisi::BelgeSinirlari komutSinirlari{5'000, money::enBuyukTutar, 10, 2'000};
 
+QString sinirAsimi(const QString& neden)
+{
+    return u"Komut kasanın sınırlarını aşıyor: "_s + neden + u'.';
+}
+
+// A record as the register read it from a command, held to the bounds the
+// command's own numbers are held to: a figure the phone wrote as a text of
+// digits is a number once read, and is refused as one.
+std::optional<QString> okunanSinirda(json::Object okunan)
+{
+    if (const std::optional<QString> asan = es_girdisi::sinirla(okunan, komutSinirlari))
+        return sinirAsimi(*asan);
+    return std::nullopt;
+}
+
 // The built-in manager record: it acts for a command when the venue has no
 // active manager, and is never put among the users.
 Kullanici yerlesikYonetici(const QString& ad = UzakKomutlar::yoneticiAdi)
@@ -172,8 +187,8 @@ std::optional<QString> musteriKaydet(DareStore& d, const json::Object& veri)
     if (id.isEmpty() || ad.isEmpty())
         return u"Müşteri adı boş olamaz."_s;
     const qint64 limit = json::jInt(m["limit"]);
-    if (limit < 0)
-        return u"Limit eksi olamaz."_s;
+    if (auto engel = money::tutarEngeli(limit, u"Limit"_s))
+        return engel;
     const qsizetype i = sirasi(d.musteriler, id);
     Musteri yeni;
     if (i >= 0) {
@@ -231,8 +246,7 @@ std::optional<QString> jetonMakineKaydet(DareStore& d, const json::Object& veri)
     yeni.ad = ad;
     yeni.jetonFiyati = fiyat;
     yeni.aktif = bayrak(m["aktif"], true);
-    SalonIslemleri::makineKaydet(d, yeni);
-    return std::nullopt;
+    return SalonIslemleri::makineKaydet(d, yeni);
 }
 
 std::optional<QString> ekDare(DareStore& d, const QString& tur, const json::Object& veri)
@@ -276,15 +290,21 @@ std::optional<QString> fiyatKomutu(DareStore& d, const QString&, const json::Obj
     const json::Okuyucu f(v["fiyat"]);
     if (!f["ayarlar"].is_object())
         return u"Fiyat bilgisi eksik."_s;
+    const PricingSettings ayarlar = PricingSettings::fromJson(f["ayarlar"].get_object());
+    if (auto ret = okunanSinirda(ayarlar.toJson()))
+        return ret;
     QList<PriceRule> kurallar;
-    for (const json::Object& o : json::jMaps(f["satirlar"]))
+    for (const json::Object& o : json::jMaps(f["satirlar"])) {
         kurallar << PriceRule::fromJson(o);
+        if (auto ret = okunanSinirda(kurallar.back().toJson()))
+            return ret;
+    }
     QList<SpecialDay> gunler;
     for (const json::Object& o : json::jMaps(f["ozelGunler"])) {
         const json::Okuyucu g(o);
         gunler << SpecialDay{json::jTarih(g["date"]), json::jStr(g["name"])};
     }
-    d.fiyatlariGuncelle(kurallar, PricingSettings::fromJson(f["ayarlar"].get_object()), gunler);
+    d.fiyatlariGuncelle(kurallar, ayarlar, gunler);
     return std::nullopt;
 }
 
@@ -479,8 +499,7 @@ std::optional<QString> ekipmanKaydetKomutu(DareStore& d, const QString&, const j
     const Ekipman e = Ekipman::fromJson(veri);
     if (e.id.isEmpty() || e.ad.trimmed().isEmpty() || e.fiyat < 1)
         return u"Ad ve fiyat gir."_s;
-    EkHizmetIslemleri::ekipmanKaydet(d, e.ad, e.fiyat, e.saatlik, e.id);
-    return std::nullopt;
+    return EkHizmetIslemleri::ekipmanKaydet(d, e.ad, e.fiyat, e.saatlik, e.id);
 }
 
 std::optional<QString> ekipmanSilKomutu(DareStore& d, const QString&, const json::Object& veri)
@@ -495,8 +514,7 @@ std::optional<QString> yaziciHizmetiKaydetKomutu(DareStore& d, const QString&, c
     const YaziciHizmeti y = YaziciHizmeti::fromJson(veri);
     if (y.id.isEmpty() || y.ad.trimmed().isEmpty() || y.fiyat < 1)
         return u"Ad ve fiyat gir."_s;
-    EkHizmetIslemleri::yaziciHizmetiKaydet(d, y.ad, y.fiyat, y.id, y.kademeler);
-    return std::nullopt;
+    return EkHizmetIslemleri::yaziciHizmetiKaydet(d, y.ad, y.fiyat, y.id, y.kademeler);
 }
 
 std::optional<QString> yaziciHizmetiSilKomutu(DareStore& d, const QString&, const json::Object& veri)
@@ -511,8 +529,7 @@ std::optional<QString> wifiPaketiKaydetKomutu(DareStore& d, const QString&, cons
     const WifiPaketi w = WifiPaketi::fromJson(veri);
     if (w.id.isEmpty() || w.ad.trimmed().isEmpty() || w.fiyat < 1)
         return u"Ad ve fiyat gir."_s;
-    EkHizmetIslemleri::wifiPaketiKaydet(d, w.ad, w.fiyat, w.id);
-    return std::nullopt;
+    return EkHizmetIslemleri::wifiPaketiKaydet(d, w.ad, w.fiyat, w.id);
 }
 
 std::optional<QString> wifiPaketiSilKomutu(DareStore& d, const QString&, const json::Object& veri)
@@ -673,7 +690,7 @@ std::optional<QString> uzakKomutUygula(DareStore& d, const QString& tur, const j
     // before anything changes.
     json::Object sinirli = veri;
     if (const std::optional<QString> asan = es_girdisi::sinirla(sinirli, komutSinirlari))
-        return u"Komut kasanın sınırlarını aşıyor: "_s + *asan + u'.';
+        return sinirAsimi(*asan);
     const YapanKoruyucu yapan(d);
     return _uzakKomutUygula(d, tur, sinirli);
 }

@@ -197,8 +197,11 @@ QString _gunSaat(const Tarih& t)
 
 // --- closing and merging ----------------------------------------------------------
 
-void _wuzKapat(DareStore& d, const WuzIstek& istek, const QString& durum, const QString& metin, bool bildir)
+void _wuzKapat(DareStore& d, const WuzIstek& gelen, const QString& durum, const QString& metin, bool bildir)
 {
+    // The caller may hold a pending entry itself, which the erase below
+    // moves or frees: everything after it reads a copy.
+    const WuzIstek istek = gelen;
     bekleyendenCikar(d, istek.id);
     d.wuzKapananlar.insert(istek.id);
     cevapla(d, istek, durum, metin, bildir);

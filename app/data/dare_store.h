@@ -369,7 +369,6 @@ public:
     std::function<void(const QrIstek&, const QString& durum, const QString& mesaj)> qrCevapKancasi;
     KayitListesi<json::Object> wuzKiralamaTalepleri;
     std::vector<WuzIstek> wuzIstekleri;
-    QSet<QString> wuzKapananlar;
     SiraliHarita<QString, Tarih> wuzOtomatikIslenenler;
     QSet<QString> wuzSureUyarisiGidenler;
     SiraliHarita<QString, QString> wuzBekleyenMasalar;

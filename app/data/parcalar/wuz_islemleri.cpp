@@ -203,7 +203,6 @@ void _wuzKapat(DareStore& d, const WuzIstek& gelen, const QString& durum, const 
     // moves or frees: everything after it reads a copy.
     const WuzIstek istek = gelen;
     bekleyendenCikar(d, istek.id);
-    d.wuzKapananlar.insert(istek.id);
     cevapla(d, istek, durum, metin, bildir);
     Q_EMIT d.degisti();
 }

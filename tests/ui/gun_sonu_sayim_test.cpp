@@ -5,11 +5,13 @@
 #include "gun_sonu_yardim.h"
 
 #include "data/parcalar/rapor_islemleri.h"
+#include "features/shell/enter_tusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/yontem_sayim_satiri.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -323,4 +325,119 @@ TEST_F(GunSonuSayimTest, KlavyeIleSayilipKapanir)
     EXPECT_EQ(d->gunSonlari.back().sayilanNakit, 50000);
     EXPECT_EQ(d->gunSonlari.back().sayilanKart, 10000);
     EXPECT_EQ(RaporIslemleri::acilisNakdi(*d), 5000);
+}
+
+// Closing the day by keys, typed into whatever has the focus, a dialog's
+// included: Return walks the boxes down to "Günü kapat" and opens the
+// question, but no Return answers it; the cashier goes to "Günü kapat" with
+// Tab. So a scanner's digits and Return never close the day, and after a
+// close the keyboard is back in the count, where a further Return offers no
+// empty period to close.
+TEST_F(GunSonuSayimTest, OnlyTheCashiersOwnAnswerClosesTheDayByKeys)
+{
+    enter_tusu::kur();
+    // A step of the script: text typed, or a key.
+    struct Adim
+    {
+        QString metin;
+        int tus = 0;
+    };
+    const auto okut = [](const char* kod) { return QList<Adim>{{QString::fromUtf8(kod), 0}, {QString(), Qt::Key_Return}}; };
+    const auto tus = [](int t, int n = 1) { return QList<Adim>(n, Adim{QString(), t}); };
+    const auto yaz = [](const char* m) { return QList<Adim>{{QString::fromUtf8(m), 0}}; };
+    enum class Bas
+    {
+        ilkKutu,     // the count's first box, as the screen opens
+        kapatDugmesi, // the close button, reached by the cashier
+        kapandiktan  // a day closed just before from the close button
+    };
+    struct Vaka
+    {
+        const char* ad;
+        Bas bas;
+        QList<Adim> adimlar;
+        qsizetype kapanislar; // day closes afterwards
+        int sorular;          // questions that came up
+        qint64 sonNakit = 0;  // the newest close's counted cash
+    };
+    // The cashier's count: six banknote boxes, coins, card, transfer, the
+    // carry-over and the note, then the button.
+    const QList<Vaka> vakalar{
+        {"a scan, then another, on the close button", Bas::kapatDugmesi,
+         okut("8690000000017") + okut("8690000000017") + okut("8690000000017"), 0, 2},
+        {"scans from the first box walk down and on", Bas::ilkKutu,
+         [&] {
+             QList<Adim> l;
+             for (int i = 0; i < 14; ++i)
+                 l += okut("12");
+             return l;
+         }(),
+         0, 2},
+        {"Return down to the button, Return, Tab, Return", Bas::ilkKutu,
+         yaz("5") + tus(Qt::Key_Return, 11) + tus(Qt::Key_Return) + tus(Qt::Key_Tab) + tus(Qt::Key_Return), 1, 1,
+         100000},
+        {"Return after a close", Bas::kapandiktan, tus(Qt::Key_Return, 3), 1, 0},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        basitDonem();
+        a.secili = kasiyer;
+        ac();
+        SayimPaneli* p = panel();
+        ASSERT_EQ(QApplication::focusWidget(), p->girisSirasi().first());
+        if (v.bas == Bas::kapatDugmesi)
+            p->kapatDugmesi()->setFocus(Qt::TabFocusReason);
+        if (v.bas == Bas::kapandiktan) {
+            // Reached with the keyboard, pressed, and the question answered
+            // with a click.
+            p->kapatDugmesi()->setFocus(Qt::TabFocusReason);
+            onayla(true);
+            QTest::keyClick(p->kapatDugmesi(), Qt::Key_Space);
+            bekle();
+            ASSERT_EQ(d->gunSonlari.size(), 1);
+        }
+        // The script runs on the event loop, so that it goes on typing into
+        // a question the close button opened.
+        int sorular = 0;
+        QPointer<QDialog> sonSoru;
+        qsizetype i = 0;
+        bool bitti = false;
+        QTimer zaman;
+        QObject::connect(&zaman, &QTimer::timeout, [&] {
+            auto* soru = qobject_cast<OnayDialog*>(QApplication::activeModalWidget());
+            if (soru && soru != sonSoru) {
+                ++sorular;
+                sonSoru = soru;
+                QApplication::setActiveWindow(soru);
+                return;
+            }
+            if (i == v.adimlar.size()) {
+                zaman.stop();
+                if (soru)
+                    soru->reject();
+                bitti = true;
+                return;
+            }
+            QWidget* odak = QApplication::focusWidget();
+            if (!odak) {
+                // A question gone: its window is the active one again.
+                QApplication::setActiveWindow(ekran.get());
+                return;
+            }
+            const Adim& a = v.adimlar[i++];
+            if (a.tus)
+                QTest::keyClick(odak, Qt::Key(a.tus));
+            else
+                QTest::keyClicks(odak, a.metin);
+        });
+        zaman.start(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 10000));
+        bekle();
+        EXPECT_EQ(sorular, v.sorular);
+        EXPECT_EQ(d->gunSonlari.size(), v.kapanislar);
+        if (v.sonNakit && !d->gunSonlari.isEmpty()) {
+            EXPECT_EQ(d->gunSonlari.back().sayilanNakit, v.sonNakit);
+        }
+        ekran.reset();
+    }
 }

@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 
@@ -440,4 +441,62 @@ TEST_F(GunSonuSayimTest, OnlyTheCashiersOwnAnswerClosesTheDayByKeys)
         }
         ekran.reset();
     }
+}
+
+// At 1024 × 640 Return walks the boxes down the count, and the row of every
+// box it reaches (its heading, figures and hint lines) stands whole in the
+// panel's view, not cut at the top or the bottom.
+TEST_F(GunSonuSayimTest, ReturnShowsTheWholeRowOfEveryBoxItReaches)
+{
+    struct Vaka
+    {
+        const char* ad;
+        bool yonetici;
+        bool fisTakibi;
+    };
+    const QList<Vaka> vakalar{
+        {"a manager, receipts tracked", true, true},
+        {"a manager", true, false},
+        {"a cashier, receipts tracked", false, true},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        basitDonem();
+        a.secili = v.yonetici ? yonetici : kasiyer;
+        a.fisTakibi = v.fisTakibi;
+        ac(QSize(1024, 640));
+        SayimPaneli* p = panel();
+        QScrollArea* kaydirma = nullptr;
+        for (QWidget* u = p->parentWidget(); u && !kaydirma; u = u->parentWidget())
+            kaydirma = qobject_cast<QScrollArea*>(u);
+        ASSERT_NE(kaydirma, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), p->girisSirasi().first());
+        // The boxes Return reaches: those shown, and the button when it works.
+        int kutular = -1;
+        for (QWidget* w : p->girisSirasi())
+            kutular += w->isVisible() && w->isEnabled();
+        int adim = 0;
+        while (adim < kutular) {
+            QWidget* once = QApplication::focusWidget();
+            QTest::keyClick(once, Qt::Key_Return);
+            bekle();
+            QWidget* odak = QApplication::focusWidget();
+            ASSERT_NE(odak, nullptr);
+            ASSERT_NE(odak, once) << "step " << adim;
+            ++adim;
+            QWidget* satir = odak == p->kapatDugmesi() ? odak : odak->parentWidget();
+            for (QWidget* u = odak; u && u != p; u = u->parentWidget())
+                if (u->property("sayimSatiri").toBool()) {
+                    satir = u;
+                    break;
+                }
+            const QRect yer(satir->mapTo(kaydirma->viewport(), QPoint()), satir->size());
+            EXPECT_TRUE(kaydirma->viewport()->rect().contains(yer))
+                << "step " << adim << ": " << satir->metaObject()->className() << " " << odak->objectName().toStdString()
+                << " at " << yer.top() << ".." << yer.bottom() << " in 0.." << kaydirma->viewport()->height();
+        }
+        EXPECT_EQ(QApplication::focusWidget() == p->kapatDugmesi(), !v.yonetici);
+        ekran.reset();
+    }
+    a.fisTakibi = false;
 }

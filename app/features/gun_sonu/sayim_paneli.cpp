@@ -296,10 +296,11 @@ bool SayimPaneli::eventFilter(QObject* nesne, QEvent* olay)
 }
 
 // The whole row of the field stands in view: the nearest marked row around
-// it (its heading, figures and hint lines), else the field's own box.
+// it (its heading, figures and hint lines), else the field's own box (a
+// button is its own row).
 void SayimPaneli::gorunurYap(QWidget* alan)
 {
-    QWidget* satir = alan->parentWidget() ? alan->parentWidget() : alan;
+    QWidget* satir = qobject_cast<QLineEdit*>(alan) && alan->parentWidget() ? alan->parentWidget() : alan;
     for (QWidget* u = alan; u && u != this; u = u->parentWidget())
         if (u->property(satirOzelligi).toBool()) {
             satir = u;

@@ -443,9 +443,10 @@ TEST_F(GunSonuSayimTest, OnlyTheCashiersOwnAnswerClosesTheDayByKeys)
     }
 }
 
-// At 1024 × 640 Return walks the boxes down the count, and the row of every
-// box it reaches (its heading, figures and hint lines) stands whole in the
-// panel's view, not cut at the top or the bottom.
+// At 1024 × 640, the count beside the report or above it, Return walks the
+// boxes down the count, and the row of every box it reaches (its heading,
+// figures and hint lines) stands whole in the view, not cut at the top or
+// the bottom.
 TEST_F(GunSonuSayimTest, ReturnShowsTheWholeRowOfEveryBoxItReaches)
 {
     struct Vaka
@@ -453,18 +454,23 @@ TEST_F(GunSonuSayimTest, ReturnShowsTheWholeRowOfEveryBoxItReaches)
         const char* ad;
         bool yonetici;
         bool fisTakibi;
+        // The screen's own size: in the frame beside the menu a 1024-wide
+        // window leaves it one column, the count above the report.
+        QSize boyut = QSize(1024, 640);
     };
     const QList<Vaka> vakalar{
         {"a manager, receipts tracked", true, true},
         {"a manager", true, false},
         {"a cashier, receipts tracked", false, true},
+        {"a manager in one column", true, true, QSize(780, 560)},
+        {"a cashier in one column", false, false, QSize(780, 560)},
     };
     for (const Vaka& v : vakalar) {
         SCOPED_TRACE(v.ad);
         basitDonem();
         a.secili = v.yonetici ? yonetici : kasiyer;
         a.fisTakibi = v.fisTakibi;
-        ac(QSize(1024, 640));
+        ac(v.boyut);
         SayimPaneli* p = panel();
         QScrollArea* kaydirma = nullptr;
         for (QWidget* u = p->parentWidget(); u && !kaydirma; u = u->parentWidget())

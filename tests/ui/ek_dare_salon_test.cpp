@@ -583,6 +583,73 @@ TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)
     ikinci.kapat();
 }
 
+// Return in any field of the pairing screen pairs as "Eşleştir" does, and
+// Return after the PIN logs in as "Giriş yap" does: a wrong PIN is told,
+// the right one opens the hall.
+TEST_F(EkDareSalon, ReturnInThePairingAndPinFieldsPressesTheirButtons)
+{
+    const QString adres = u"127.0.0.1:"_s + QString::number(sunucu->dinlenenPort());
+    struct Vaka
+    {
+        const char* ad;
+        MetinKutusu* (EslestirmeEkrani::*alan)() const;
+        bool giris; // then logs in by Return
+    };
+    const QList<Vaka> vakalar{
+        {"the address field", &EslestirmeEkrani::adresKutusu, false},
+        {"the code field", &EslestirmeEkrani::kodKutusu, false},
+        {"the name field", &EslestirmeEkrani::adKutusu, true},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        QTemporaryDir ikinciKlasor;
+        EkDareIstemci ikinci(EkDareAyari{}, ikinciKlasor.path());
+        ikinci.korumaAyarla(koruma);
+        EkDareIstemci::Zamanlar z;
+        z.bas = std::chrono::milliseconds(3000);
+        z.govde = std::chrono::milliseconds(3000);
+        z.tekrar = std::chrono::milliseconds(100);
+        z.yoklama = std::chrono::milliseconds(100);
+        ikinci.zamanlarAyarla(z);
+        QUdpSocket bosPort;
+        ASSERT_TRUE(bosPort.bind(QHostAddress::LocalHost, 0));
+        KokAyari a;
+        a.veriKlasoru = ikinciKlasor.path();
+        a.aramaPortu = bosPort.localPort();
+        bosPort.close();
+        a.aramaSuresi = std::chrono::milliseconds(200);
+        EkDareKok kok(ikinci, a);
+        kok.resize(1100, 760);
+        kok.show();
+        auto* e = qobject_cast<EslestirmeEkrani*>(kok.gorunen());
+        ASSERT_TRUE(e);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !e->araniyor(); }, 3000));
+        QTest::keyClicks(e->adresKutusu()->satirAlani(), adres);
+        QTest::keyClicks(e->kodKutusu()->satirAlani(), ayar.ekDareKoduAl());
+        QTest::keyClicks(e->adKutusu()->satirAlani(), u"Bar"_s);
+        QTest::keyClick((e->*v.alan)()->satirAlani(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kok.ekran() == EkDareKok::Ekran::giris; }, 8000));
+        if (!v.giris) {
+            ikinci.kapat();
+            continue;
+        }
+        auto* g = qobject_cast<EkDareGirisEkrani*>(kok.gorunen());
+        ASSERT_TRUE(g);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !g->kullaniciCipleri().isEmpty(); }, 5000));
+        g->sec(u"kerem"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return g->pinKutusu() != nullptr && g->girisDugmesi()->isEnabled(); }, 5000));
+        QTest::keyClicks(g->pinKutusu()->satirAlani(), u"1234"_s);
+        QTest::keyClick(g->pinKutusu()->satirAlani(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return g->hata().has_value(); }, 8000));
+        EXPECT_EQ(kok.ekran(), EkDareKok::Ekran::giris);
+        g->pinKutusu()->satirAlani()->clear();
+        QTest::keyClicks(g->pinKutusu()->satirAlani(), u"3333"_s);
+        QTest::keyClick(g->pinKutusu()->satirAlani(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kok.ekran() == EkDareKok::Ekran::salon; }, 8000));
+        ikinci.kapat();
+    }
+}
+
 TEST_F(EkDareSalon, ReturningToMainRegisterModeAsksThenForgetsThePairing)
 {
     int bitti = 0;

@@ -5,11 +5,14 @@
 #include "gun_sonu_yardim.h"
 
 #include "data/parcalar/rapor_islemleri.h"
+#include "features/shell/enter_tusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/yontem_sayim_satiri.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 
@@ -323,4 +326,183 @@ TEST_F(GunSonuSayimTest, KlavyeIleSayilipKapanir)
     EXPECT_EQ(d->gunSonlari.back().sayilanNakit, 50000);
     EXPECT_EQ(d->gunSonlari.back().sayilanKart, 10000);
     EXPECT_EQ(RaporIslemleri::acilisNakdi(*d), 5000);
+}
+
+// Closing the day by keys, typed into whatever has the focus, a dialog's
+// included: Return walks the boxes down to "Günü kapat" and opens the
+// question, but no Return answers it; the cashier goes to "Günü kapat" with
+// Tab. So a scanner's digits and Return never close the day, and after a
+// close the keyboard is back in the count, where a further Return offers no
+// empty period to close.
+TEST_F(GunSonuSayimTest, OnlyTheCashiersOwnAnswerClosesTheDayByKeys)
+{
+    enter_tusu::kur();
+    // A step of the script: text typed, or a key.
+    struct Adim
+    {
+        QString metin;
+        int tus = 0;
+    };
+    const auto okut = [](const char* kod) { return QList<Adim>{{QString::fromUtf8(kod), 0}, {QString(), Qt::Key_Return}}; };
+    const auto tus = [](int t, int n = 1) { return QList<Adim>(n, Adim{QString(), t}); };
+    const auto yaz = [](const char* m) { return QList<Adim>{{QString::fromUtf8(m), 0}}; };
+    enum class Bas
+    {
+        ilkKutu,     // the count's first box, as the screen opens
+        kapatDugmesi, // the close button, reached by the cashier
+        kapandiktan  // a day closed just before from the close button
+    };
+    struct Vaka
+    {
+        const char* ad;
+        Bas bas;
+        QList<Adim> adimlar;
+        qsizetype kapanislar; // day closes afterwards
+        int sorular;          // questions that came up
+        qint64 sonNakit = 0;  // the newest close's counted cash
+    };
+    // The cashier's count: six banknote boxes, coins, card, transfer, the
+    // carry-over and the note, then the button.
+    const QList<Vaka> vakalar{
+        {"a scan, then another, on the close button", Bas::kapatDugmesi,
+         okut("8690000000017") + okut("8690000000017") + okut("8690000000017"), 0, 2},
+        {"scans from the first box walk down and on", Bas::ilkKutu,
+         [&] {
+             QList<Adim> l;
+             for (int i = 0; i < 14; ++i)
+                 l += okut("12");
+             return l;
+         }(),
+         0, 2},
+        {"Return down to the button, Return, Tab, Return", Bas::ilkKutu,
+         yaz("5") + tus(Qt::Key_Return, 11) + tus(Qt::Key_Return) + tus(Qt::Key_Tab) + tus(Qt::Key_Return), 1, 1,
+         100000},
+        {"Return after a close", Bas::kapandiktan, tus(Qt::Key_Return, 3), 1, 0},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        basitDonem();
+        a.secili = kasiyer;
+        ac();
+        SayimPaneli* p = panel();
+        ASSERT_EQ(QApplication::focusWidget(), p->girisSirasi().first());
+        if (v.bas == Bas::kapatDugmesi)
+            p->kapatDugmesi()->setFocus(Qt::TabFocusReason);
+        if (v.bas == Bas::kapandiktan) {
+            // Reached with the keyboard, pressed, and the question answered
+            // with a click.
+            p->kapatDugmesi()->setFocus(Qt::TabFocusReason);
+            onayla(true);
+            QTest::keyClick(p->kapatDugmesi(), Qt::Key_Space);
+            bekle();
+            ASSERT_EQ(d->gunSonlari.size(), 1);
+        }
+        // The script runs on the event loop, so that it goes on typing into
+        // a question the close button opened.
+        int sorular = 0;
+        QPointer<QDialog> sonSoru;
+        qsizetype i = 0;
+        bool bitti = false;
+        QTimer zaman;
+        QObject::connect(&zaman, &QTimer::timeout, [&] {
+            auto* soru = qobject_cast<OnayDialog*>(QApplication::activeModalWidget());
+            if (soru && soru != sonSoru) {
+                ++sorular;
+                sonSoru = soru;
+                QApplication::setActiveWindow(soru);
+                return;
+            }
+            if (i == v.adimlar.size()) {
+                zaman.stop();
+                if (soru)
+                    soru->reject();
+                bitti = true;
+                return;
+            }
+            QWidget* odak = QApplication::focusWidget();
+            if (!odak) {
+                // A question gone: its window is the active one again.
+                QApplication::setActiveWindow(ekran.get());
+                return;
+            }
+            const Adim& a = v.adimlar[i++];
+            if (a.tus)
+                QTest::keyClick(odak, Qt::Key(a.tus));
+            else
+                QTest::keyClicks(odak, a.metin);
+        });
+        zaman.start(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 10000));
+        bekle();
+        EXPECT_EQ(sorular, v.sorular);
+        EXPECT_EQ(d->gunSonlari.size(), v.kapanislar);
+        if (v.sonNakit && !d->gunSonlari.isEmpty()) {
+            EXPECT_EQ(d->gunSonlari.back().sayilanNakit, v.sonNakit);
+        }
+        ekran.reset();
+    }
+}
+
+// At 1024 × 640, the count beside the report or above it, Return walks the
+// boxes down the count, and the row of every box it reaches (its heading,
+// figures and hint lines) stands whole in the view, not cut at the top or
+// the bottom.
+TEST_F(GunSonuSayimTest, ReturnShowsTheWholeRowOfEveryBoxItReaches)
+{
+    struct Vaka
+    {
+        const char* ad;
+        bool yonetici;
+        bool fisTakibi;
+        // The screen's own size: in the frame beside the menu a 1024-wide
+        // window leaves it one column, the count above the report.
+        QSize boyut = QSize(1024, 640);
+    };
+    const QList<Vaka> vakalar{
+        {"a manager, receipts tracked", true, true},
+        {"a manager", true, false},
+        {"a cashier, receipts tracked", false, true},
+        {"a manager in one column", true, true, QSize(780, 560)},
+        {"a cashier in one column", false, false, QSize(780, 560)},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        basitDonem();
+        a.secili = v.yonetici ? yonetici : kasiyer;
+        a.fisTakibi = v.fisTakibi;
+        ac(v.boyut);
+        SayimPaneli* p = panel();
+        QScrollArea* kaydirma = nullptr;
+        for (QWidget* u = p->parentWidget(); u && !kaydirma; u = u->parentWidget())
+            kaydirma = qobject_cast<QScrollArea*>(u);
+        ASSERT_NE(kaydirma, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), p->girisSirasi().first());
+        // The boxes Return reaches: those shown, and the button when it works.
+        int kutular = -1;
+        for (QWidget* w : p->girisSirasi())
+            kutular += w->isVisible() && w->isEnabled();
+        int adim = 0;
+        while (adim < kutular) {
+            QWidget* once = QApplication::focusWidget();
+            QTest::keyClick(once, Qt::Key_Return);
+            bekle();
+            QWidget* odak = QApplication::focusWidget();
+            ASSERT_NE(odak, nullptr);
+            ASSERT_NE(odak, once) << "step " << adim;
+            ++adim;
+            QWidget* satir = odak == p->kapatDugmesi() ? odak : odak->parentWidget();
+            for (QWidget* u = odak; u && u != p; u = u->parentWidget())
+                if (u->property("sayimSatiri").toBool()) {
+                    satir = u;
+                    break;
+                }
+            const QRect yer(satir->mapTo(kaydirma->viewport(), QPoint()), satir->size());
+            EXPECT_TRUE(kaydirma->viewport()->rect().contains(yer))
+                << "step " << adim << ": " << satir->metaObject()->className() << " " << odak->objectName().toStdString()
+                << " at " << yer.top() << ".." << yer.bottom() << " in 0.." << kaydirma->viewport()->height();
+        }
+        EXPECT_EQ(QApplication::focusWidget() == p->kapatDugmesi(), !v.yonetici);
+        ekran.reset();
+    }
+    a.fisTakibi = false;
 }

@@ -13,6 +13,7 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
+#include "features/shell/yapi_taslari.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -280,6 +281,20 @@ TEST_F(QorTvPaneliTest, AutomaticEmptiesTheBrandAndShowsTheGuess)
     cip(p.get(), "markaCipi", "marka", u"samsung"_s)->click();
     bekle();
     EXPECT_EQ(kayit(u"10.0.0.11"_s).tvMarka, u"samsung"_s);
+}
+
+// The dialog's headings in capitals as a Turkish reader writes them: the
+// brand keeps its dotless I.
+TEST_F(QorTvPaneliTest, HeadingsKeepTheBrandsCapitals)
+{
+    tvEkle(u"10.0.0.11"_s, u"m1"_s, u"lg"_s);
+    auto p = pencere_(u"10.0.0.11"_s);
+    QStringList basliklar;
+    for (const Baslik* b : p->findChildren<Baslik*>())
+        basliklar << b->text();
+    EXPECT_TRUE(basliklar.contains(u"PLAYSTATION HANGİ HDMI GİRİŞİNDE?"_s)) << basliklar.join(u" | "_s).toStdString();
+    for (const QString& b : std::as_const(basliklar))
+        EXPECT_FALSE(b.contains(u"PLAYSTATİON"_s)) << b.toStdString();
 }
 
 TEST_F(QorTvPaneliTest, SonyKeyIsTrimmedAndClosingTellsTheStore)

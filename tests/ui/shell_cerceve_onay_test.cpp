@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,52 @@ TEST_F(OnayTest, PinApprovalMessagesAndResult)
     p.onaylaDugmesi()->click();
     EXPECT_EQ(p.sonuc(), u"Mert");
     EXPECT_EQ(p.result(), QDialog::Accepted);
+}
+
+// A wrong PIN typed at the counter is judged and stands selected: the next
+// PIN typed replaces it, whether the wrong one went by Return or by
+// "Onayla", and the right one then approves.
+TEST_F(OnayTest, TheNextPinTypedReplacesAWrongOne)
+{
+    struct Vaka
+    {
+        const char* ad;
+        QStringList yanlislar; // typed and sent one after the other
+        bool dugmeyle;         // sent by "Onayla" rather than by Return
+    };
+    const QList<Vaka> vakalar{
+        {"one wrong by Return", {u"1111"_s}, false},
+        {"one wrong by the button", {u"1111"_s}, true},
+        {"a short one, then a long one", {u"1"_s, u"975"_s}, false},
+        {"the right one's start", {u"97"_s}, true},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        OnayPenceresi p(*d, a, Yetki::indirim, u"PS 1 hesabına indirim"_s, std::nullopt, false);
+        p.show();
+        QApplication::setActiveWindow(&p);
+        p.cipler()[1]->click(); // Mert
+        p.pinAlani()->setFocus();
+        QCoreApplication::processEvents();
+        const auto gonder = [&] {
+            if (v.dugmeyle)
+                p.onaylaDugmesi()->click();
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        for (const QString& y : v.yanlislar) {
+            QTest::keyClicks(QApplication::focusWidget(), y);
+            gonder();
+            EXPECT_EQ(p.mesaj(), u"Mert için PIN yanlış.");
+            EXPECT_TRUE(p.isVisible());
+        }
+        QTest::keyClicks(QApplication::focusWidget(), u"9753"_s);
+        EXPECT_EQ(p.pinAlani()->text(), u"9753");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(p.sonuc(), u"Mert");
+        EXPECT_EQ(p.result(), QDialog::Accepted);
+    }
 }
 
 TEST_F(OnayTest, OneApproverIsPreselectedAndNoneMeansNoApproveButton)

@@ -279,12 +279,22 @@ TEST(ShellSecici, EveryPickerWorksFromTheKeyboard)
             l << id + u'×' + QString::number(adet);
         return l.isEmpty() ? u"-"_s : l.join(u',');
     };
+    // What becomes of a product order after the keys: confirmed by the test
+    // when still open, closed by the keys themselves, or still open (the
+    // keys did not confirm it), then confirmed by the test.
+    enum class Sonra
+    {
+        onayla,
+        kapali,
+        acik
+    };
     struct Vaka
     {
         const char* ad;
         const Acici* ac;
         QList<Adim> adimlar;
         QString beklenen;
+        Sonra sonra = Sonra::onayla;
     };
     const QList<Vaka> vakalar{
         {"customer: one match left, Enter", &musteri, {metin("Ay"), tus(Qt::Key_Return)}, u"m2"_s},
@@ -307,6 +317,20 @@ TEST(ShellSecici, EveryPickerWorksFromTheKeyboard)
          u"u2×1,u3×1"_s},
         {"products: a scanned barcode, Enter", &siparis, {metin("8690001"), tus(Qt::Key_Return)}, u"u1×1"_s},
         {"products: Escape", &siparis, {metin("tos"), tus(Qt::Key_Return), tus(Qt::Key_Escape)}, u"-"_s},
+        // Return on an empty field with something in the cart confirms.
+        {"products: a scan, then Return on the empty field", &siparis,
+         {metin("8690001"), tus(Qt::Key_Return), tus(Qt::Key_Return)}, u"u1×1"_s, Sonra::kapali},
+        {"products: Down twice, Enter, keypad Enter", &siparis,
+         {tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Return), tus(Qt::Key_Enter)}, u"u2×1"_s, Sonra::kapali},
+        {"products: one match, Enter, Enter", &siparis, {metin("tos"), tus(Qt::Key_Return), tus(Qt::Key_Return)},
+         u"u3×1"_s, Sonra::kapali},
+        // An empty cart, a text left in the field, or scans alone never confirm.
+        {"products: Return with an empty cart", &siparis, {tus(Qt::Key_Return), tus(Qt::Key_Escape)}, u"-"_s,
+         Sonra::kapali},
+        {"products: Return on a text that matches nothing", &siparis,
+         {metin("8690001"), tus(Qt::Key_Return), metin("zzz"), tus(Qt::Key_Return)}, u"u1×1"_s, Sonra::acik},
+        {"products: two scans", &siparis,
+         {metin("8690001"), tus(Qt::Key_Return), metin("8690001"), tus(Qt::Key_Return)}, u"u1×2"_s, Sonra::acik},
     };
     for (const Vaka& v : vakalar) {
         SCOPED_TRACE(v.ad);
@@ -331,6 +355,10 @@ TEST(ShellSecici, EveryPickerWorksFromTheKeyboard)
                     QTest::keyClicks(w, a.metin);
                 QCoreApplication::processEvents();
             }
+            if (v.sonra == Sonra::kapali && d->isVisible())
+                ADD_FAILURE() << "the keys left the picker open";
+            if (v.sonra == Sonra::acik && !d->isVisible())
+                ADD_FAILURE() << "the keys closed the picker";
             if (auto* s = qobject_cast<SiparisSecDialog*>(d); s && s->isVisible()) {
                 if (s->onayDugmesi()->isEnabled())
                     s->onayDugmesi()->click();

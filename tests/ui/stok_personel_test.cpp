@@ -14,6 +14,7 @@
 #include "features/stok/personel_tuketimi.h"
 #include "features/stok/stok_screen.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -185,6 +186,14 @@ TEST_F(PersonelTest, BasketSearchAndCost)
     EXPECT_EQ(w->urunler()[0].name, u"Su"_s);
     shell_test::tus(w->aramaAlani(), Qt::Key_Return);
     EXPECT_TRUE(w->isVisible()) << "a scanner's Enter booked";
+    // Enter took the one product left into the basket and emptied the field.
+    EXPECT_EQ(sepetSatirlari(w.get()), QStringList{u"Su 1"_s});
+    EXPECT_EQ(w->aramaAlani()->text(), QString());
+    QPushButton* eksi = w->sepetKutusu()->findChild<QPushButton*>(u"eksi"_s);
+    ASSERT_NE(eksi, nullptr);
+    eksi->click();
+    bekle();
+    EXPECT_TRUE(w->sepet().isEmpty());
     shell_test::temizleVeYaz(w->aramaAlani(), u"yok böyle"_s);
     EXPECT_TRUE(w->urunler().isEmpty());
     EXPECT_TRUE(yazilar(w.get()).contains(u"Ürün yok."_s));
@@ -207,6 +216,69 @@ TEST_F(PersonelTest, BasketSearchAndCost)
     w->sepetKutusu()->findChildren<QWidget*>(u"sepetSatiri"_s).at(0)->findChild<QPushButton*>(u"arti"_s)->click();
     bekle();
     EXPECT_EQ(sepetSatirlari(w.get()).value(0), u"Su 3"_s);
+}
+
+// The product list by keys, typed into whatever has the focus once the
+// dialog shows: a scanned barcode (digits, then Enter) adds its product,
+// Down and Up move through the list, Enter adds the row reached or the only
+// one left, and a code that finds nothing is replaced by the next scan.
+// None of it books.
+TEST_F(PersonelTest, TheListWorksByKeysAndAScanAddsItsProduct)
+{
+    // A key script: text typed, or a key.
+    struct Adim
+    {
+        QString metin;
+        int tus = 0;
+    };
+    const auto okut = [](const char* kod) { return QList<Adim>{{QString::fromUtf8(kod), 0}, {QString(), Qt::Key_Return}}; };
+    const auto tus = [](int t) { return Adim{QString(), t}; };
+    struct Vaka
+    {
+        const char* ad;
+        QList<Adim> adimlar;
+        QStringList sepet;
+    };
+    // The list: Cips, Kaşarlı tost, Kola, Su, Çay.
+    const QList<Vaka> vakalar{
+        {"a scan", okut("8690000000024"), {u"Su 1"_s}},
+        {"three scans", okut("8690000000024") + okut("8690000000017") + okut("8690000000024"), {u"Su 2"_s, u"Kola 1"_s}},
+        {"a product's second code", okut("SU-1"), {u"Su 1"_s}},
+        {"Down twice, Enter", {tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Return)}, {u"Kaşarlı tost 1"_s}},
+        {"Down, Down, Up, keypad Enter",
+         {tus(Qt::Key_Down), tus(Qt::Key_Down), tus(Qt::Key_Up), tus(Qt::Key_Enter)},
+         {u"Cips 1"_s}},
+        {"Up reaches the last, Enter twice", {tus(Qt::Key_Up), tus(Qt::Key_Return), tus(Qt::Key_Return)}, {u"Çay 2"_s}},
+        {"a name that leaves one, Enter", okut("tost"), {u"Kaşarlı tost 1"_s}},
+        {"an inactive product's code, then a scan", okut("8690000000099") + okut("8690000000017"), {u"Kola 1"_s}},
+        {"Enter with none reached", {tus(Qt::Key_Return)}, {}},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        QStringList sepet{u"(açılmadı)"_s};
+        bool acik = false;
+        dialogda<PersonelTuketimiPenceresi>([&](PersonelTuketimiPenceresi* p) {
+            QApplication::setActiveWindow(p);
+            bekle();
+            for (const Adim& a : v.adimlar) {
+                QWidget* odak = QApplication::focusWidget();
+                ASSERT_NE(odak, nullptr);
+                if (a.tus)
+                    QTest::keyClick(odak, Qt::Key(a.tus), a.tus == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                else
+                    QTest::keyClicks(odak, a.metin);
+                bekle();
+            }
+            sepet = sepetSatirlari(p);
+            acik = p->isVisible();
+            p->reject();
+        });
+        pencere->show();
+        personel_tuketimi::personelTuketimiAc(pencere.get(), *d, a);
+        EXPECT_EQ(sepet, v.sepet);
+        EXPECT_TRUE(acik) << "the keys closed the dialog";
+        EXPECT_TRUE(d->stokHareketleri.isEmpty());
+    }
 }
 
 TEST_F(PersonelTest, BookingTwoWatersAndAToast)

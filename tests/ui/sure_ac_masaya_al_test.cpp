@@ -175,6 +175,63 @@ TEST_F(SureAcMasayaAl, SeatingInTwoSteps)
     EXPECT_FALSE(SalonIslemleri::bekleyen(*d, b.id));
 }
 
+// The station choice works by keys from the moment it shows, as the kit's
+// pickers do: the keys go to whatever has the focus; Down and Up (and Left
+// and Right) walk the tiles, Return takes the focused one, Escape closes.
+TEST_F(SureAcMasayaAl, TheStationChoiceWorksByKeysAtOnce)
+{
+    const Bekleyen b = SalonIslemleri::bekleyenEkle(*d, u"Ayşe"_s, 2, {.tercih = u"Bilardo"_s});
+    struct Vaka
+    {
+        const char* ad;
+        QList<int> tuslar;
+        int kutu; // the tile whose station opens; -1: none
+    };
+    const QList<Vaka> vakalar{
+        {"Return on the first", {Qt::Key_Return}, 0},
+        {"Down, Return", {Qt::Key_Down, Qt::Key_Return}, 1},
+        {"Down, Down, Up, keypad Enter", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Enter}, 1},
+        {"Right, Right, Return", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, 2},
+        {"Up at the top stays, Return", {Qt::Key_Up, Qt::Key_Return}, 0},
+        {"Escape", {Qt::Key_Down, Qt::Key_Escape}, -1},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        QString beklenen = u"-"_s;
+        QString acilan = u"-"_s;
+        QTimer::singleShot(0, [&] {
+            auto* p = qobject_cast<MasayaAlPenceresi*>(QApplication::activeModalWidget());
+            ASSERT_NE(p, nullptr);
+            QApplication::setActiveWindow(p);
+            QCoreApplication::processEvents();
+            if (v.kutu >= 0) {
+                beklenen = p->kutular().at(v.kutu)->ad() + u" · Süre aç · Ayşe"_s;
+                // The session dialog that follows: its title, then cancelled.
+                QTimer::singleShot(0, [&] {
+                    if (auto* s = qobject_cast<SureAcDialog*>(QApplication::activeModalWidget())) {
+                        acilan = s->baslikYazisi();
+                        s->vazgecDugmesi()->click();
+                    }
+                });
+            }
+            for (const int t : v.tuslar) {
+                if (!p->isVisible())
+                    break;
+                QWidget* w = QApplication::focusWidget();
+                ASSERT_NE(w, nullptr);
+                QTest::keyClick(w, Qt::Key(t), t == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            }
+            if (p->isVisible()) {
+                ADD_FAILURE() << "the choice stayed open";
+                p->reject();
+            }
+        });
+        masa_islemleri::bekleyeniMasayaAl(&pencere, *d, b);
+        EXPECT_EQ(acilan, beklenen);
+        EXPECT_TRUE(d->oturumlar.isEmpty());
+    }
+}
+
 TEST_F(SureAcMasayaAl, DialogFrame)
 {
     int calisti = 0;

@@ -10,6 +10,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/modal.h"
+#include "features/shell/secici_verileri.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 
@@ -234,8 +235,27 @@ MasayaAlPenceresi::MasayaAlPenceresi(DareStore& d, const Bekleyen& bekleyen, QWi
         // Four boxes to a row.
         kaydirma->setMinimumSize(4 * MasaKutusu::genislik + 3 * 8 + 24, std::min(360, liste->sizeHint().height() + 8));
         icerik()->addWidget(kaydirma, 1);
-        if (!_kutular.isEmpty())
-            setFocusProxy(_kutular.first());
+        // The keys of the kit's pickers: Down and Up from tile to tile (Left
+        // and Right too, as buttons do), Enter takes the focused one, Escape
+        // closes. The first tile, a suitable one when there is, has the
+        // focus from the start.
+        auto* tuslar = new SeciciTuslari(this, {.sayi = [this] { return int(_kutular.size()); },
+                                                .vurgula =
+                                                    [this, kaydirma](int sira) {
+                                                        _kutular[sira]->setFocus(Qt::TabFocusReason);
+                                                        kaydirma->ensureWidgetVisible(_kutular[sira], 0, 8);
+                                                    },
+                                                .sec = [this](int sira) { _kutular[sira]->click(); },
+                                                .enterOnce = {},
+                                                .simdiki = [this] {
+                                                    for (int i = 0; i < _kutular.size(); ++i)
+                                                        if (_kutular[i]->hasFocus())
+                                                            return i;
+                                                    return -1;
+                                                }});
+        for (MasaKutusu* k : std::as_const(_kutular))
+            tuslar->dinle(k);
+        _kutular.first()->setFocus(Qt::OtherFocusReason);
     } else {
         QString metin = u"Şu an boş masa yok."_s;
         const std::optional<qint64> bekleme = SalonIslemleri::tahminiBekleme(d, now);

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
@@ -156,6 +157,10 @@ void EslestirmeEkrani::ciz()
     _eslestirDugmesi->setProperty("dolu", true);
     connect(_eslestirDugmesi, &QPushButton::clicked, this, &EslestirmeEkrani::eslestir);
     l->addWidget(_eslestirDugmesi);
+    // Return in a field pairs as the button does; a screen is no dialog,
+    // so the button's being the default does not do it.
+    for (MetinKutusu* k : {_kodKutusu, _adKutusu})
+        connect(k->satirAlani(), &QLineEdit::returnPressed, this, &EslestirmeEkrani::eslestir);
     auto* ana = new QPushButton(u"Vazgeç, bu bilgisayar ana kasa olsun"_s);
     ana->setProperty("duz", true);
     ana->setFlat(true);
@@ -222,6 +227,7 @@ void EslestirmeEkrani::bulunanlariCiz()
     a.ipucu = u"örn. 192.168.1.20"_s;
     _adresKutusu = new MetinKutusu(_adres, [this](const QString& m) { _adres = m; }, a);
     _adresKutusu->setObjectName(u"adresKutusu"_s);
+    connect(_adresKutusu->satirAlani(), &QLineEdit::returnPressed, this, &EslestirmeEkrani::eslestir);
     _adresYeri->addWidget(_adresKutusu);
 }
 
@@ -354,6 +360,11 @@ void EkDareGirisEkrani::ciz()
         a.odakla = true;
         _pinKutusu = new MetinKutusu(_pin, [this](const QString& m) { _pin = m; }, a);
         _pinKutusu->setObjectName(u"pinKutusu"_s);
+        // Return after the PIN logs in as the button does, while it may.
+        connect(_pinKutusu->satirAlani(), &QLineEdit::returnPressed, this, [this] {
+            if (_giris && _giris->isEnabled())
+                gir();
+        });
         l->addWidget(_pinKutusu);
     }
     if (_hata) {

@@ -10,6 +10,7 @@
 #include "features/shell/bicimler.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/modal.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/tema.h"
@@ -39,6 +40,9 @@ using namespace gun_sonu;
 
 namespace {
 
+// Marks the widget that holds one entry with its heading and lines.
+constexpr const char* satirOzelligi = "sayimSatiri";
+
 QVBoxLayout* yer(QVBoxLayout* ust, int ara = 10)
 {
     auto* l = new QVBoxLayout;
@@ -63,6 +67,7 @@ void bosaltSayim(QVBoxLayout* l)
 QWidget* alanSatiri(const QString& etiket, SayiKutusu* kutu)
 {
     auto* w = new QWidget;
+    w->setProperty(satirOzelligi, true);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(10);
@@ -147,7 +152,10 @@ SayimPaneli::SayimPaneli(DareStore& d, AppSettings& a, QWidget* parent) : QWidge
     _devirKutusu->setObjectName(u"devir"_s);
     l->addWidget(alanSatiri(u"Yarına kasada bırakılan"_s, _devirKutusu));
 
-    auto* notKabi = new QVBoxLayout;
+    auto* notSatiri = new QWidget;
+    notSatiri->setProperty(satirOzelligi, true);
+    auto* notKabi = new QVBoxLayout(notSatiri);
+    notKabi->setContentsMargins(0, 0, 0, 0);
     notKabi->setSpacing(4);
     _notEtiketi = duzYazi(QString(), 12, 500, r.yaziSoluk);
     notKabi->addWidget(_notEtiketi);
@@ -157,7 +165,7 @@ SayimPaneli::SayimPaneli(DareStore& d, AppSettings& a, QWidget* parent) : QWidge
     }, {});
     _notKutusu->setObjectName(u"not"_s);
     notKabi->addWidget(_notKutusu);
-    l->addLayout(notKabi);
+    l->addWidget(notSatiri);
 
     _kapatDugmesi = new QPushButton;
     _kapatDugmesi->setObjectName(u"gunuKapat"_s);
@@ -250,12 +258,18 @@ void SayimPaneli::showEvent(QShowEvent* olay)
         const QWidget* odak = QApplication::focusWidget();
         if (odak && gozcu->isAncestorOf(odak))
             return;
-        for (QWidget* w : gozcu->girisSirasi())
-            if (w->isVisible() && w->isEnabled()) {
-                w->setFocus(Qt::OtherFocusReason);
-                return;
-            }
+        gozcu->ilkKutuyaOdaklan();
     });
+}
+
+void SayimPaneli::ilkKutuyaOdaklan()
+{
+    for (QWidget* w : girisSirasi())
+        if (w != _kapatDugmesi && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            gorunurYap(w);
+            return;
+        }
 }
 
 bool SayimPaneli::eventFilter(QObject* nesne, QEvent* olay)
@@ -275,14 +289,28 @@ bool SayimPaneli::eventFilter(QObject* nesne, QEvent* olay)
         if (!w->isVisible() || !w->isEnabled())
             continue;
         w->setFocus(Qt::TabFocusReason);
-        for (QWidget* u = w->parentWidget(); u; u = u->parentWidget())
-            if (auto* k = qobject_cast<QScrollArea*>(u)) {
-                k->ensureWidgetVisible(w, 0, 16);
-                break;
-            }
+        gorunurYap(w);
         return true;
     }
     return true;
+}
+
+// The whole row of the field stands in view: the nearest marked row around
+// it (its heading, figures and hint lines), else the field's own box (a
+// button is its own row).
+void SayimPaneli::gorunurYap(QWidget* alan)
+{
+    QWidget* satir = qobject_cast<QLineEdit*>(alan) && alan->parentWidget() ? alan->parentWidget() : alan;
+    for (QWidget* u = alan; u && u != this; u = u->parentWidget())
+        if (u->property(satirOzelligi).toBool()) {
+            satir = u;
+            break;
+        }
+    for (QWidget* u = satir->parentWidget(); u; u = u->parentWidget())
+        if (auto* k = qobject_cast<QScrollArea*>(u)) {
+            k->ensureWidgetVisible(satir, 0, 12);
+            return;
+        }
 }
 
 void SayimPaneli::yontemSatirlariKur()
@@ -305,6 +333,8 @@ void SayimPaneli::yontemSatirlariKur()
                                           },
                                           _girdi.beklenenHavale);
     _havaleSatiri->setObjectName(u"havaleSatiri"_s);
+    for (QWidget* w : {static_cast<QWidget*>(_kartSatiri), static_cast<QWidget*>(_havaleSatiri)})
+        w->setProperty(satirOzelligi, true);
     _yontemYeri->addWidget(_kartSatiri);
     _yontemYeri->addWidget(_havaleSatiri);
     // An expected amount that changed under a half-typed figure keeps the
@@ -520,7 +550,14 @@ void SayimPaneli::kapat()
                          + money::formatTl(kart) + u", havale "_s + money::formatTl(havale)
                          + u". Bu dönemin raporu dondurulur, yeni dönem başlar."_s;
     const QPointer<SayimPaneli> ben(this);
-    const bool evet = widgets::onayIste(this, soru, u"Günü kapat"_s);
+    // No answer waits on Return: the question has no default button and its
+    // keyboard stands on "Vazgeç", so a scanner's digits and Return, walking
+    // the boxes down to the close button, can never close the day. The
+    // cashier clicks "Günü kapat", or goes to it with Tab.
+    Modal<OnayDialog> soruPenceresi(this, soru, u"Günü kapat"_s);
+    soruPenceresi->evetDugmesi()->setDefault(false);
+    soruPenceresi->hayirDugmesi()->setFocus(Qt::OtherFocusReason);
+    const bool evet = soruPenceresi.kabul();
     // An answer that comes after the screen was closed books nothing.
     if (!ben || !evet)
         return;
@@ -564,6 +601,13 @@ void SayimPaneli::kapat()
     _notKutusu->metinAyarla(QString());
     yontemSatirlariKur();
     figurleriYenile();
+    // The keyboard starts the new period's count: a further Return walks its
+    // boxes and does not offer to close a period with nothing in it. On the
+    // next turn, once the new boxes are shown.
+    QTimer::singleShot(0, this, [ben] {
+        if (ben && ben->isVisible())
+            ben->ilkKutuyaOdaklan();
+    });
 }
 
 // --- the wrong-method warning ------------------------------------------------------

@@ -92,6 +92,9 @@ private:
     void farkKutulariKur(bool uyari);
     QWidget* fisBolumuFigurleri();
     bool girislerOkunuyor() const;
+    void gorunurYap(QWidget* alan);
+    // The count's first box shown takes the keyboard.
+    void ilkKutuyaOdaklan();
 
     DareStore& _d;
     AppSettings& _a;

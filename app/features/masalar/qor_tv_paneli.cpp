@@ -369,7 +369,9 @@ void TvAyarPenceresi::turBolumu(TvMarka g, const std::optional<TvMarka>& s, TvSe
 
 void TvAyarPenceresi::hdmiBolumu(const AgCihazKaydi& k)
 {
-    _govde->addWidget(new Baslik(u"PlayStation hangi HDMI girişinde?"_s));
+    // Written in capitals already: Turkish casing would make the brand
+    // "PLAYSTATİON".
+    _govde->addWidget(new Baslik(u"PLAYSTATION HANGİ HDMI GİRİŞİNDE?"_s));
     auto* hdmiler = new QHBoxLayout;
     hdmiler->setSpacing(6);
     for (int n = 1; n <= 4; ++n) {

@@ -184,6 +184,7 @@ void OnayPenceresi::pinIleOnayla()
 {
     if (_kapandi)
         return;
+    bool yanlis = false;
     if (!_onayci) {
         _mesaj = u"Onaylayacak kişiyi seç."_s;
     } else if (!_onayci->pinVar()) {
@@ -203,12 +204,17 @@ void OnayPenceresi::pinIleOnayla()
             return;
         _mesaj = _d.pinDenemeleri.beklemeMetni(anahtar).value_or(onayci.ad + u" için PIN yanlış."_s);
         _pinBeklemesi->izle(anahtar);
+        yanlis = true;
     }
     guncelle();
     // "Onayla" took the focus when it was clicked: the next digits go into
     // the field again.
     if (_pin)
         _pin->setFocus(Qt::OtherFocusReason);
+    // A PIN that was judged wrong stands selected, so that the next one
+    // typed replaces it instead of being added to it.
+    if (_pin && yanlis)
+        _pin->selectAll();
 }
 
 void OnayPenceresi::telefonaGonder()

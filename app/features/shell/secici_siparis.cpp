@@ -245,6 +245,12 @@ void SiparisSecDialog::enterBasildi()
     const int vurgu = _tuslar->vurgu();
     if (!urun && vurgu >= 0 && vurgu < _listelenen.size())
         urun = _listelenen[vurgu];
+    // Nothing typed and nothing reached with the keys: the order is done.
+    // A scanner always types its code first, so it never confirms.
+    if (!urun && _aramaKutusu->metin().isEmpty() && !_sepet.bosMu()) {
+        _onay->click();
+        return;
+    }
     if (!urun && _listelenen.size() == 1)
         urun = _listelenen.first();
     if (urun) {

@@ -32,7 +32,8 @@ public:
     void aramaAyarla(const QString& metin);
     void kategoriSec(const std::optional<QString>& kategori);
     // What Enter in the search field does: the scanned barcode's product,
-    // else the tile reached with Down and Up, else the only one listed.
+    // else the tile reached with Down and Up, else, with nothing typed and
+    // something in the cart, "Onayla", else the only one listed.
     void enterBasildi();
     // The tile Down and Up have reached (-1: none).
     int vurgulanan() const;

@@ -4,10 +4,12 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "data/parcalar/dare_islemleri_ek.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/modal.h"
 #include "features/shell/pin_beklemesi.h"
+#include "features/shell/secici_verileri.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -18,12 +20,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,22 +42,6 @@ QLabel* yaziTuketim(const QString& metin, int piksel, int kalinlik, QRgb renk_)
     l->setWordWrap(true);
     return l;
 }
-
-// Keeps Enter in a field from reaching the dialog.
-class EnterYutucu final : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* olay) override
-    {
-        if (olay->type() != QEvent::KeyPress)
-            return false;
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        return tus == Qt::Key_Return || tus == Qt::Key_Enter;
-    }
-};
 
 } // namespace
 
@@ -121,14 +107,37 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
     _arama->setObjectName(u"arama"_s);
     _arama->setPlaceholderText(u"Ürün ara ya da barkod okut"_s);
     _arama->addAction(cerceveSimgesi(CerceveSimgesi::ara, DareRenk::c(r.yaziSoluk), 18), QLineEdit::LeadingPosition);
-    // A scanner ends with Enter: it searches, it does not book.
-    _arama->installEventFilter(new EnterYutucu(_arama));
     connect(_arama, &QLineEdit::textChanged, this, [this](const QString& t) {
         _aramaMetni = t;
         urunleriCiz();
     });
     govdeDuzeni->addWidget(_arama);
     _liste = new HucreTablosu({u"ÜRÜN"_s, u"STOK"_s, QString()}, {6, 2, 1});
+    // The keys of the kit's pickers from the search field: Down and Up move
+    // through the list (the table's current row is the highlight), Enter
+    // adds. A scanner ends with Enter too: it adds what it read, it never
+    // books.
+    new SeciciTuslari(_arama, {.sayi = [this] { return int(_urunler.size()); },
+                               .vurgula =
+                                   [this](int sira) {
+                                       if (sira < 0) {
+                                           _liste->setCurrentIndex(QModelIndex());
+                                           return;
+                                       }
+                                       const QModelIndex i = _liste->model()->index(sira, 0);
+                                       _liste->setCurrentIndex(i);
+                                       _liste->scrollTo(i);
+                                   },
+                               .sec = {},
+                               .enterOnce =
+                                   [this] {
+                                       aramadaEnter();
+                                       return true;
+                                   },
+                               .simdiki = [this] {
+                                   const QModelIndex i = _liste->currentIndex();
+                                   return i.isValid() ? i.row() : -1;
+                               }});
     _liste->setObjectName(u"urunListesi"_s);
     _liste->horizontalHeader()->hide();
     _liste->setFixedHeight(HucreTablosu::satirYuksekligi * 5 + 2);
@@ -185,10 +194,31 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
     urunleriCiz();
     sepetiCiz();
     mesajAyarla(QString());
-    if (_kim.pinVar())
-        QTimer::singleShot(0, _pin, [p = _pin] { p->setFocus(); });
-    else
-        QTimer::singleShot(0, _arama, [s = _arama] { s->setFocus(); });
+    // The products come first: a scan made at once lands in the search.
+    // The PIN box takes the keyboard when a person is chosen or asked for.
+    QTimer::singleShot(0, _arama, [s = _arama] { s->setFocus(); });
+}
+
+// Enter in the search field: the product whose barcode was read, else the
+// row Down and Up reached, else the only one listed. What was typed then
+// goes, for the next product; a text that finds nothing stands selected,
+// so that the next scan replaces it.
+void PersonelTuketimiPenceresi::aramadaEnter()
+{
+    std::optional<QString> id;
+    if (const std::optional<Product> p = DareIslemleri::barkodlaBul(_d, _arama->text()))
+        id = p->id;
+    const QModelIndex vurgu = _liste->currentIndex();
+    if (!id && vurgu.isValid() && vurgu.row() < _urunler.size())
+        id = _urunler[vurgu.row()].id;
+    if (!id && _urunler.size() == 1)
+        id = _urunler.first().id;
+    if (!id) {
+        _arama->selectAll();
+        return;
+    }
+    _ekle(*id, 1);
+    _arama->clear();
 }
 
 void PersonelTuketimiPenceresi::kisileriCiz()

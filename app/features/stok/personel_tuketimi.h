@@ -55,6 +55,7 @@ public:
 
     void _ekle(const QString& urunId, int degisim);
     void _yaz();
+    void aramadaEnter();
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;

@@ -342,4 +342,97 @@ TEST_F(DegisiklikUcretsizTest, RetteMasaIslemeyeDevamEder)
     EXPECT_TRUE(d->hesaplar.isEmpty());
 }
 
+// --- the remainder an approval showed ----------------------------------------
+
+// A short or free close carries the remainder its dialog and its approval
+// showed. A bill that came to another remainder meanwhile (another register
+// added a 900 TL line) is refused and left as it was, unheard of; the same
+// remainder closes as it always did.
+TEST_F(DegisiklikUcretsizTest, GosterilenKalanDegistiyseKapanmaz)
+{
+    enum class Islem { ucretsiz, eksik, eksikVeresiye };
+    const struct
+    {
+        const char* ad;
+        Islem islem;
+        bool hizliSatis;
+        bool degisti;
+    } durumlar[] = {
+        {"ucretsiz, masa, değişti", Islem::ucretsiz, false, true},
+        {"ucretsiz, masa, aynı", Islem::ucretsiz, false, false},
+        {"ucretsiz, hızlı satış, değişti", Islem::ucretsiz, true, true},
+        {"ucretsiz, hızlı satış, aynı", Islem::ucretsiz, true, false},
+        {"eksik, masa, değişti", Islem::eksik, false, true},
+        {"eksik, masa, aynı", Islem::eksik, false, false},
+        {"eksik, hızlı satış, değişti", Islem::eksik, true, true},
+        {"eksik, hızlı satış, aynı", Islem::eksik, true, false},
+        {"veresiye, masa, değişti", Islem::eksikVeresiye, false, true},
+        {"veresiye, hızlı satış, aynı", Islem::eksikVeresiye, true, false},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        saat::sabitle(saat14());
+        QString id;
+        if (c.hizliSatis) {
+            id = D::hizliSatisAc(*d);
+        } else {
+            // Played 40 minutes with 30 TL taken at opening, stopped for the bill.
+            id = u"ps1"_s;
+            ac("ps1", 60, {.onOdeme = 3000});
+            saat::sabitle(saat14(40));
+        }
+        urunSat(id.toUtf8().constData(), "kola", 2);
+        if (!c.hizliSatis)
+            D::stopForBill(*d, id);
+        const qint64 gosterilen = d->oturumlar.find(id)->bill.remaining();
+        ASSERT_GE(gosterilen, 9000);
+        if (c.degisti) {
+            BillLine l;
+            l.id = D::_satirId(*d, u"urun"_s);
+            l.kind = LineKind::urun;
+            l.title = u"Büyük menü"_s;
+            l.amount = 90000;
+            d->oturumlar.find(id)->bill.addLine(l);
+        }
+        const std::string once = belge(*d);
+        QSignalSpy spy(d.get(), &DareStore::degisti);
+        QString red;
+        try {
+            switch (c.islem) {
+            case Islem::ucretsiz:
+                D::ucretsizKapat(*d, id, u"not"_s, u"Selin"_s, u"Memnuniyetsiz"_s, std::nullopt, gosterilen);
+                break;
+            case Islem::eksik:
+                D::eksikOdemeHazirla(*d, id, QString(), 1000, PayMethod::nakit,
+                                     {.onaylayan = u"Selin"_s, .gosterilenKalan = gosterilen});
+                break;
+            case Islem::eksikVeresiye:
+                D::eksikOdemeHazirla(*d, id, QString(), 1000, PayMethod::nakit,
+                                     {.musteriId = u"m1"_s, .gosterilenKalan = gosterilen});
+                break;
+            }
+        } catch (const BillException& e) {
+            red = e.metin();
+        }
+        if (c.degisti) {
+            EXPECT_EQ(red, u"Hesap bu arada değişti; yeniden bak."_s);
+            EXPECT_EQ(belge(*d), once);
+            EXPECT_EQ(spy.count(), 0);
+            d->oturumlar.remove(id);
+            continue;
+        }
+        ASSERT_EQ(red, QString());
+        EXPECT_GT(spy.count(), 0);
+        if (c.islem == Islem::ucretsiz) {
+            EXPECT_FALSE(d->oturumlar.contains(id));
+            EXPECT_EQ(sayi(bildirimler("ucretsiz_kapatma").back(), "ucretsizTutar"), gosterilen);
+        } else {
+            const Session& s = *d->oturumlar.find(id);
+            EXPECT_EQ(s.bill.payments().last().amount, gosterilen - 1000);
+            EXPECT_TRUE(s.bill.isFullyPaid());
+            d->oturumlar.remove(id);
+        }
+    }
+}
+
 } // namespace

@@ -335,6 +335,105 @@ TEST_F(EkDareHesap, PaymentCommandsTellTheStoreOnce)
     EXPECT_EQ(d->hesaplar.size(), 0);
 }
 
+// A free or short close carries the remainder the register's dialog showed
+// ("kalan"). A bill that came to another remainder meanwhile (a 900 TL line
+// added elsewhere) is refused, with its view, before any approval and left
+// as it was, unheard of; the same remainder, as a number or a numeric text,
+// closes; a register that sends none closes the bill as it stands.
+TEST_F(EkDareHesap, FreeAndShortClosesCarryTheRemainderTheyShowed)
+{
+    ayar.modulDegistir(Modul::ucretsizKapatma, true);
+    ayar.modulDegistir(Modul::veresiye, true);
+    enum class Kalan { sayi, metin, yok, bozuk };
+    const struct
+    {
+        const char* ad;
+        const char* tur;
+        const char* veri;
+        const char* kullanici;
+        bool masa;     // a console table played 40 minutes, else a quick sale
+        bool durmus;   // the table's time stopped for the bill
+        Kalan kalan;
+        bool degisti;  // 900 TL added after the dialog showed the remainder
+        bool kapandi;
+    } durumlar[] = {
+        {"free, quick sale, changed", "ucretsizKapat", R"({"sebep":"Oyun dondu"})", "kerem", false, true, Kalan::sayi, true, false},
+        {"free, table, same, as text", "ucretsizKapat", R"({"sebep":"Oyun dondu"})", "kerem", true, true, Kalan::metin, false, true},
+        {"free, quick sale, none sent", "ucretsizKapat", R"({"sebep":"Oyun dondu"})", "kerem", false, true, Kalan::yok, true, true},
+        {"free, table, unreadable", "ucretsizKapat", R"({"sebep":"Oyun dondu"})", "kerem", true, true, Kalan::bozuk, false, false},
+        {"short, table, changed", "eksik", R"({"alinan":1000})", "mert", true, true, Kalan::sayi, true, false},
+        {"short, quick sale, same", "eksik", R"({"alinan":1000})", "mert", false, true, Kalan::sayi, false, true},
+        {"short, table, none sent", "eksik", R"({"alinan":1000})", "mert", true, true, Kalan::yok, true, true},
+        {"short to credit, quick sale, changed", "eksik", R"({"alinan":0,"veresiye":true})", "kerem", false, true, Kalan::sayi, true, false},
+        {"short to credit, table, same", "eksik", R"({"alinan":0,"veresiye":true})", "kerem", true, true, Kalan::sayi, false, true},
+        {"short, table running again", "eksik", R"({"alinan":1000})", "mert", true, false, Kalan::sayi, false, false},
+    };
+    const Product buyuk = urunTanimi(u"buyuk"_s, u"Büyük menü"_s, 90000);
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 0));
+        d = salon(ayar);
+        Musteri m;
+        m.id = u"m1"_s;
+        m.ad = u"Ayşe"_s;
+        MusteriIslemleri::musteriKaydet(*d, m);
+        QString id = u"ps1"_s;
+        if (c.masa) {
+            ac("ps1", 60);
+            saat::ilerletDk(40);
+        } else {
+            id = DareIslemleri::hizliSatisAc(*d);
+        }
+        cayEkle(id);
+        DareIslemleri::hesabaMusteriBagla(*d, id, u"m1"_s);
+        DareIslemleri::stopForBill(*d, id);
+        const qint64 gosterilen = d->oturumlar.find(id)->bill.remaining();
+        ASSERT_EQ(gosterilen, c.masa ? 5500 : 1500);
+        if (!c.durmus)
+            DareIslemleri::resume(*d, id);
+        if (c.degisti) {
+            ASSERT_EQ(DareIslemleri::urunEkle(*d, id, buyuk, u"Kasa 3"_s), std::nullopt);
+        }
+
+        json::Object veri = nesne(c.veri);
+        veri["masa"] = json::str(id);
+        veri["onay"] = nesne(R"({"id":"deniz","pin":"1111"})");
+        switch (c.kalan) {
+        case Kalan::sayi: veri["kalan"] = gosterilen; break;
+        case Kalan::metin: veri["kalan"] = json::str(QString::number(gosterilen)); break;
+        case Kalan::yok: break;
+        case Kalan::bozuk: veri["kalan"] = "on beş"; break;
+        }
+        veri["oturum"] = json::str(oturum(k1, QString::fromUtf8(c.kullanici)));
+        const json::Object once = d->oturumlar.find(id)->toJson();
+        const qsizetype olaySayisi = d->olaylar.size();
+        const qsizetype bildirimSayisi = d->bildirimler.size();
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+
+        const json::Object r = EkDareIslemleri::ekDareKomut(*d, QString::fromUtf8(c.tur), veri, k1);
+        if (!c.kapandi) {
+            EXPECT_EQ(metin(r, "hata"), u"Hesap bu arada değişti; yeniden bak."_s);
+            EXPECT_FALSE(bayrak(r, "onayGerek"));
+            EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), d->oturumlar.find(id)->bill.remaining());
+            ASSERT_TRUE(d->oturumlar.contains(id));
+            EXPECT_EQ(d->oturumlar.find(id)->toJson(), once);
+            EXPECT_EQ(d->olaylar.size(), olaySayisi);
+            EXPECT_EQ(d->bildirimler.size(), bildirimSayisi);
+            EXPECT_EQ(bildirim.size(), 0);
+            continue;
+        }
+        ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+        EXPECT_FALSE(d->oturumlar.contains(id));
+        ASSERT_EQ(d->hesaplar.size(), 1);
+        // What was not collected: the remainder as the bill stood, 900 TL
+        // included when no remainder was sent.
+        const qint64 kalan = gosterilen + (c.degisti ? 90000 : 0);
+        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+        ASSERT_FALSE(odemeler.empty());
+        EXPECT_EQ(sayi(odemeler.back(), "amount"), kalan - json::jInt(json::Okuyucu(veri)["alinan"]));
+    }
+}
+
 TEST_F(EkDareHesap, CorrectionsAnswerWithTheView)
 {
     cayEkle(hizli, 2);

@@ -7,6 +7,12 @@
 #include "features/ek_dare/ek_dare_salon_akislari.h"
 #include "core/money/money.h"
 #include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
+#include "features/hesap/eksik_penceresi.h"
+#include "features/hesap/hesap_screen.h"
+#include "features/hesap/odeme_paneli.h"
+#include "features/hesap/ucretsiz_penceresi.h"
+#include "features/shell/sayi_kutusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
@@ -611,6 +617,189 @@ TEST_F(EkDareHesap, ChangesAndClosingsOnTheScreenReachTheMainRegister)
         ASSERT_TRUE(QTest::qWaitFor([&] { return mesajlar.size() > once; }, 15000)) << bildirim(e).toStdString();
         EXPECT_EQ(mesajlar.last(), u"Masa 1 hesabı kapandı · 60 TL"_s);
         EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"m3"_s), 24000);
+    }
+}
+
+// An approval closes only the remainder it showed. A 900 TL line added by
+// the other register between the close's dialog and its approval makes the
+// free or short close of a played table or of a quick sale, on the main
+// register or on this one, a refusal that reaches the cashier and changes
+// nothing; looked at again, the same close goes through for the remainder
+// its dialog and its approval now show.
+TEST_F(EkDareHesap, AnApprovalClosesOnlyTheRemainderItShowed)
+{
+    const Product buyuk = urunTanimi(u"buyuk"_s, u"Büyük menü"_s, 90000);
+    ASSERT_EQ(StokIslemleri::urunKaydet(*d, buyuk), std::nullopt);
+    // Kerem holds neither right on either register: every close waits for
+    // a manager's approval.
+    ayar.secili = personel()[2];
+    const QString degistiMetni = u"Hesap bu arada değişti; yeniden bak."_s;
+    const struct
+    {
+        const char* ad;
+        bool ucretsiz;   // else short-paid, written off
+        bool hizliSatis; // else a console table played 40 minutes
+        bool anaKasa;    // else this secondary register
+    } durumlar[] = {
+        {"free close of a table on the main register", true, false, true},
+        {"free close of a quick sale on the main register", true, true, true},
+        {"short close of a table on the main register", false, false, true},
+        {"short close of a quick sale on the main register", false, true, true},
+        {"free close of a table on the secondary register", true, false, false},
+        {"free close of a quick sale on the secondary register", true, true, false},
+        {"short close of a table on the secondary register", false, false, false},
+        {"short close of a quick sale on the secondary register", false, true, false},
+    };
+    const char* masalar[] = {"ps1", "ps2", "ps3", "pc1"};
+    int sonrakiMasa = 0;
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        QString id;
+        if (c.hizliSatis) {
+            const json::Object a = gonder(u"hizliSatisAc"_s, json::Object{});
+            ASSERT_TRUE(bayrak(a, "ok")) << json::yaz(a);
+            id = metin(a, "id");
+        } else {
+            id = QString::fromUtf8(masalar[sonrakiMasa++]);
+            ac(id.toUtf8().constData());
+            saat::ilerletDk(40);
+        }
+        ASSERT_TRUE(bayrak(gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "cay"}, {"adet", 2}}), "ok"));
+        ASSERT_TRUE(bayrak(gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "tost"}}), "ok"));
+        const json::Object durdu = gonder(c.hizliSatis ? u"hesap"_s : u"durdur"_s, json::Object{{"masa", json::str(id)}});
+        ASSERT_TRUE(bayrak(durdu, "ok")) << json::yaz(durdu);
+        const qint64 ilkKalan = fatura(id.toUtf8().constData()).remaining();
+        ASSERT_EQ(ilkKalan, c.hizliSatis ? 7000 : 11000);
+        const qint64 sonKalan = ilkKalan + 90000;
+        const qint64 alinan = c.ucretsiz ? 0 : 2000;
+
+        // The screen of the register that closes; the dialogs' answers
+        // differ by register, the 900 TL come from the other one.
+        QWidget pencere;
+        std::unique_ptr<HesapScreen> ana;
+        EkDareHesapEkrani* ek = nullptr;
+        bool anaAyrildi = false;
+        if (c.anaKasa) {
+            pencere.resize(1280, 800);
+            ana = std::make_unique<HesapScreen>(*d, ayar, id, false, false, &pencere);
+            ana->resize(1280, 800);
+            QObject::connect(ana.get(), &HesapScreen::kapat, [&] { anaAyrildi = true; });
+            pencere.show();
+            QCoreApplication::processEvents();
+        } else {
+            auto e = std::make_unique<EkDareHesapEkrani>(*istemci, id, d->oturumlar.find(id)->station.name,
+                                                         json::jMap(json::Okuyucu(durdu)["hesap"]));
+            e->resize(1200, 820);
+            e->show();
+            QObject::connect(e.get(), &EkDareHesapEkrani::kapandi, e.get(),
+                             [this](const QString& m) { mesajlar << m; });
+            ekranlar.push_back(std::move(e));
+            ek = ekranlar.back().get();
+        }
+        const auto pencereCevabi = [&](QWidget* p) {
+            if (auto* u = qobject_cast<UcretsizPenceresi*>(p)) {
+                u->sebepCipleri().first()->click();
+                u->tamamDugmesi()->click();
+            } else if (auto* e = qobject_cast<EksikPenceresi*>(p)) {
+                QTest::keyClicks(e->tutarKutusu()->alan(), u"20"_s);
+                e->yontemCipi(PayMethod::nakit)->click();
+                e->eksikDugmesi()->click();
+            } else if (c.ucretsiz) {
+                for (Secim* s : p->findChildren<Secim*>())
+                    if (s->etiket() == u"Uzun bekleme / gecikme"_s)
+                        s->click();
+                bas(p, u"Ücretsiz kapat"_s);
+            } else {
+                p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"20"_s);
+                bas(p, u"Eksik ödemeyle kapat"_s);
+            }
+            if (p->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                QMetaObject::invokeMethod(p, "reject", Qt::QueuedConnection);
+            }
+        };
+        QStringList onayYazisi;
+        const auto onayla = [&](QWidget* p, bool ekle) {
+            onayYazisi = yazilar(p);
+            if (ekle && c.anaKasa) {
+                const json::Object r =
+                    gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "buyuk"}});
+                ASSERT_TRUE(bayrak(r, "ok")) << json::yaz(r);
+            } else if (ekle) {
+                ASSERT_EQ(DareIslemleri::urunEkle(*d, id, buyuk, u"ana kasa"_s), std::nullopt);
+            }
+            // Either register's approval: the manager's chip, the PIN, "Onayla".
+            for (Secim* s : p->findChildren<Secim*>())
+                if (s->etiket() == u"Deniz"_s)
+                    s->click();
+            QCoreApplication::processEvents();
+            int pinAlanlari = 0;
+            for (QLineEdit* l : p->findChildren<QLineEdit*>())
+                if (l->isVisible()) {
+                    QTest::keyClicks(l, u"1111"_s);
+                    ++pinAlanlari;
+                }
+            ASSERT_EQ(pinAlanlari, 1);
+            bas(p, u"Onayla"_s);
+        };
+        const auto baslat = [&] {
+            const QString ad = c.ucretsiz ? u"Ücretsiz kapat"_s : u"Eksik ödeme"_s;
+            if (c.anaKasa) {
+                OdemePaneli* p = ana->odemePaneli();
+                (c.ucretsiz ? p->ucretsizDugmesi() : p->eksikDugmesi())->click();
+            } else {
+                QPushButton* b = basilabilir(ek, ad);
+                ASSERT_TRUE(b);
+                b->click();
+            }
+        };
+        const auto gorulen = [&]() -> QString {
+            if (c.anaKasa) {
+                auto* k = BildirimKutusu::pencereninki(&pencere);
+                return k ? k->gorunen() : QString();
+            }
+            return bildirim(ek);
+        };
+
+        // The bill changes while the approval waits: refused, nothing booked.
+        const qsizetype olaySayisi = d->olaylar.size();
+        const qsizetype bildirimSayisi = d->bildirimler.size();
+        const qsizetype kapananSayisi = d->hesaplar.size();
+        yanitla({pencereCevabi, [&](QWidget* p) { onayla(p, true); }});
+        baslat();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gorulen() == degistiMetni; }, 10000)) << gorulen().toStdString();
+        EXPECT_TRUE(onayYazisi.join(u'|').contains(money::formatTl(ilkKalan))) << onayYazisi.join(u'|').toStdString();
+        ASSERT_TRUE(d->oturumlar.contains(id));
+        EXPECT_EQ(fatura(id.toUtf8().constData()).remaining(), sonKalan);
+        EXPECT_TRUE(fatura(id.toUtf8().constData()).payments().isEmpty());
+        EXPECT_EQ(d->hesaplar.size(), kapananSayisi);
+        EXPECT_EQ(d->bildirimler.size(), bildirimSayisi);
+        // Only the other register's sale is on record.
+        for (qsizetype i = olaySayisi; i < d->olaylar.size(); ++i) {
+            const json::Object& o = d->olaylar[i];
+            EXPECT_TRUE(metin(o, "tur") != u"eksik"_s && !metin(o, "aciklama").contains(u"kapa"_s))
+                << metin(o, "aciklama").toStdString();
+        }
+        EXPECT_FALSE(anaAyrildi);
+        EXPECT_TRUE(mesajlar.isEmpty());
+
+        // Looked at again, the dialog and the approval show the new
+        // remainder, and that is what the close covers.
+        yanitla({pencereCevabi, [&](QWidget* p) { onayla(p, false); }});
+        baslat();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d->oturumlar.contains(id); }, 10000)) << gorulen().toStdString();
+        EXPECT_TRUE(onayYazisi.join(u'|').contains(money::formatTl(sonKalan))) << onayYazisi.join(u'|').toStdString();
+        ASSERT_EQ(d->hesaplar.size(), kapananSayisi + 1);
+        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+        ASSERT_FALSE(odemeler.empty());
+        EXPECT_EQ(metin(odemeler.back(), "method"), u"ucretsiz"_s);
+        EXPECT_EQ(sayi(odemeler.back(), "amount"), sonKalan - alinan);
+        if (c.anaKasa) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return anaAyrildi; }, 2000));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 10000));
+            mesajlar.clear();
+        }
     }
 }
 

@@ -20,6 +20,10 @@ namespace DareIslemleri {
 
 // --- shared by the bill changes ----------------------------------------------
 
+// The refusal of a short or free close whose bill no longer has the
+// remainder that its dialog and its approval showed.
+inline const QString hesapDegistiMetni = QStringLiteral("Hesap bu arada değişti; yeniden bak.");
+
 // A bill-line id no other line of the store's bills has: prefix, "-", epoch
 // microseconds, "-", the next value of the line counter.
 QString _satirId(DareStore& d, const QString& onEk);
@@ -159,6 +163,9 @@ struct EksikOdemeSecenekleri
     std::optional<QString> musteriId = std::nullopt;
     std::optional<Tarih> now = std::nullopt;
     std::optional<QString> onaylayan = std::nullopt;
+    // The remainder the cashier and the approver saw; when given, a bill
+    // that has another remainder by now is refused with hesapDegistiMetni.
+    std::optional<qint64> gosterilenKalan = std::nullopt;
 };
 
 // Takes the amount paid and covers the rest with credit or a write-off; the
@@ -166,9 +173,12 @@ struct EksikOdemeSecenekleri
 void eksikOdemeHazirla(DareStore& d, const QString& masaId, const QString& not_, qint64 alinan, PayMethod yontem,
                        const EksikOdemeSecenekleri& secenek = {});
 // Closes the bill on the house; throws BillException and leaves the store
-// as it was.
+// as it was. With `gosterilenKalan`, the remainder the cashier and the
+// approver saw, a bill whose remainder is another by now is refused with
+// hesapDegistiMetni.
 json::Object ucretsizKapat(DareStore& d, const QString& masaId, const QString& not_, const QString& onaylayan,
-                           const QString& sebep, std::optional<Tarih> now = std::nullopt);
+                           const QString& sebep, std::optional<Tarih> now = std::nullopt,
+                           std::optional<qint64> gosterilenKalan = std::nullopt);
 
 // --- payment corrections and reopening ---------------------------------------
 

@@ -215,6 +215,17 @@ Payment nakitIndirimliOde(DareStore& d, const QString& masaId, const OdemeSecene
 
 // --- short-paid and free closing ---------------------------------------------
 
+namespace {
+
+// An approval covers the remainder it showed, never what the bill holds later.
+void gosterilenKalanDenetle(qint64 kalan, const std::optional<qint64>& gosterilen)
+{
+    if (gosterilen && *gosterilen != kalan)
+        throw BillException(hesapDegistiMetni);
+}
+
+} // namespace
+
 void eksikOdemeHazirla(DareStore& d, const QString& masaId, const QString& not_, qint64 alinan, PayMethod yontem,
                        const EksikOdemeSecenekleri& o)
 {
@@ -232,6 +243,7 @@ void eksikOdemeHazirla(DareStore& d, const QString& masaId, const QString& not_,
         _onOdemeUygula(s);
     }
     const qint64 kalan = s.bill.remaining();
+    gosterilenKalanDenetle(kalan, o.gosterilenKalan);
     if (alinan < 0 || alinan >= kalan)
         throw BillException(u"Alınan tutar hesaptan az olmalı"_s);
     if (!o.musteriId && !o.onaylayan)
@@ -295,7 +307,7 @@ void eksikOdemeHazirla(DareStore& d, const QString& masaId, const QString& not_,
 }
 
 json::Object ucretsizKapat(DareStore& d, const QString& masaId, const QString& not_, const QString& onaylayan,
-                           const QString& sebep, std::optional<Tarih> now)
+                           const QString& sebep, std::optional<Tarih> now, std::optional<qint64> gosterilenKalan)
 {
     const Session* mevcut = d.oturumlar.find(masaId);
     if (!mevcut)
@@ -314,6 +326,7 @@ json::Object ucretsizKapat(DareStore& d, const QString& masaId, const QString& n
     _onOdemeUygula(s);
     const qint64 toplam = s.bill.total();
     const qint64 ucretsiz = toplam - s.bill.paidTotal();
+    gosterilenKalanDenetle(ucretsiz, gosterilenKalan);
     UcretsizKapatma u;
     u.sebep = sebep;
     u.aciklama = not_;

@@ -22,6 +22,27 @@ QString tl(qint64 kurus)
     return money::formatTl(kurus);
 }
 
+// The remainder the register's dialog showed, when it sent one; an older
+// register sends none. A value that reads as no whole number matches no bill.
+std::optional<qint64> gosterilenKalan(const Komut& k)
+{
+    const json::Value& v = k.veri["kalan"];
+    if (v.is_null())
+        return std::nullopt;
+    return json::jIntN(v).value_or(std::numeric_limits<qint64>::min());
+}
+
+// The refusal of a close whose bill is no longer the one its dialog showed,
+// with the bill as it is now.
+std::optional<json::Object> hesapDegisti(const Komut& k, const Session& s, const std::optional<qint64>& gosterilen)
+{
+    // A time that runs again has no remainder the dialog could have shown.
+    const bool sureIsliyor = !s.oyunsuz && !s.endedAt;
+    if (!gosterilen || (!sureIsliyor && *gosterilen == s.bill.remaining()))
+        return std::nullopt;
+    return hesapla(hata(DareIslemleri::hesapDegistiMetni), k);
+}
+
 } // namespace
 
 json::Object kalanAktar(Komut& k)
@@ -105,6 +126,9 @@ json::Object ucretsizKapat(Komut& k)
     const QString sebep = k.metin("sebep").trimmed();
     if (sebep.isEmpty())
         return hata(u"Sebep seç."_s);
+    const std::optional<qint64> gosterilen = gosterilenKalan(k);
+    if (auto red = hesapDegisti(k, *s, gosterilen))
+        return *red;
     const qint64 kalan = s->bill.remaining();
     OnaySonucu o = k.onay(Yetki::ucretsizKapatma,
                           k.masaAdi + u" hesabını ücretsiz kapatmak ("_s + tl(kalan) + u") · "_s + sebep);
@@ -112,7 +136,7 @@ json::Object ucretsizKapat(Komut& k)
         return *o.cevap;
     // A bill error here is no refusal the register can mend: it propagates.
     DareIslemleri::ucretsizKapat(k.d, k.masa, k.metin("aciklama"), o.onaylayan.value_or(k.kullanici.ad), sebep,
-                                 k.simdi);
+                                 k.simdi, gosterilen);
     k.olay(k.masaAdi + u" ücretsiz kapatıldı ("_s + tl(kalan) + u") · "_s + sebep);
     json::Object cevap = tamam();
     cevap["tutar"] = 0;
@@ -124,6 +148,10 @@ json::Object eksik(Komut& k)
     const Session* s = k.oturum();
     if (!s)
         return hesapYok();
+    // Checked before the stop: a refusal leaves the bill as it was.
+    const std::optional<qint64> gosterilen = gosterilenKalan(k);
+    if (auto red = hesapDegisti(k, *s, gosterilen))
+        return *red;
     if (!s->oyunsuz && !s->endedAt)
         DareIslemleri::stopForBill(k.d, k.masa, k.simdi);
     s = k.oturum();
@@ -175,7 +203,8 @@ json::Object eksik(Komut& k)
                                          DareIslemleri::EksikOdemeSecenekleri{.dare = k.kasa.ad,
                                                                               .musteriId = musteriId,
                                                                               .now = k.simdi,
-                                                                              .onaylayan = onaylayan});
+                                                                              .onaylayan = onaylayan,
+                                                                              .gosterilenKalan = gosterilen});
         DareIslemleri::closeSession(k.d, k.masa, DareIslemleri::KapanisSecenekleri{.now = k.simdi});
     } catch (const BillException& e) {
         return hesapla(hata(e.metin()), k);

@@ -96,6 +96,7 @@ private:
     void veresiyeEkle();
     void ucretsizKapat();
     void eksikOdeme();
+    void kapanisCevabi(const json::Object& cevap, const QString& kapandi);
     void kalaniAktar();
 
     EkDareIstemci& _istemci;

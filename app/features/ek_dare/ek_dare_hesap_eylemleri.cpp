@@ -205,7 +205,9 @@ void EkDareHesapEkrani::veresiyeEkle()
 
 void EkDareHesapEkrani::ucretsizKapat()
 {
-    Modal<TemelDialog> tutucu(this, u"Ücretsiz kapat · "_s + money::formatTl(sayi(_h, "kalan")));
+    // The main register closes only the remainder this dialog showed.
+    const qint64 kalan = sayi(_h, "kalan");
+    Modal<TemelDialog> tutucu(this, u"Ücretsiz kapat · "_s + money::formatTl(kalan));
     TemelDialog& d = *tutucu;
     d.setObjectName(u"ucretsizKapatPenceresi"_s);
     d.setMinimumWidth(440);
@@ -242,14 +244,11 @@ void EkDareHesapEkrani::ucretsizKapat()
     QPointer<EkDareHesapEkrani> ben(this);
     if (tutucu.exec() != QDialog::Accepted || !ben || _bitti || !isVisible())
         return;
-    dogrudanOnayli(u"ucretsizKapat"_s, json::Object{{"sebep", json::str(sebep)}, {"aciklama", json::str(notMetni)}},
+    dogrudanOnayli(u"ucretsizKapat"_s,
+                   json::Object{{"sebep", json::str(sebep)}, {"aciklama", json::str(notMetni)}, {"kalan", kalan}},
                    [ben](const json::Object& c) {
-                       if (!ben || ben->_bitti || !ben->isVisible())
-                           return;
-                       if (bayrak(c, "ok"))
-                           ben->bitir(ben->_masaAdi + u" ücretsiz kapatıldı"_s);
-                       else if (json::Okuyucu(c).varMi("hata") && !bayrak(c, "iptal"))
-                           widgets::bildir(ben, metin(c, "hata"));
+                       if (ben)
+                           ben->kapanisCevabi(c, ben->_masaAdi + u" ücretsiz kapatıldı"_s);
                    });
 }
 
@@ -355,16 +354,31 @@ void EkDareHesapEkrani::eksikOdeme()
                    json::Object{{"alinan", t},
                                 {"yontem", json::str(yontem)},
                                 {"veresiye", veresiye},
-                                {"aciklama", json::str(notMetni)}},
+                                {"aciklama", json::str(notMetni)},
+                                {"kalan", kalan}},
                    [ben, t](const json::Object& c) {
-                       if (!ben || ben->_bitti || !ben->isVisible())
-                           return;
-                       if (bayrak(c, "ok"))
-                           ben->bitir(ben->_masaAdi + u" eksik ödemeyle kapandı · "_s + money::formatTl(t) +
-                                      u" alındı"_s);
-                       else if (json::Okuyucu(c).varMi("hata") && !bayrak(c, "iptal"))
-                           widgets::bildir(ben, metin(c, "hata"));
+                       if (ben)
+                           ben->kapanisCevabi(c, ben->_masaAdi + u" eksik ödemeyle kapandı · "_s + money::formatTl(t)
+                                                 + u" alındı"_s);
                    });
+}
+
+// The answer to a free or short close: closed, or refused with the bill as
+// it stands now (another register may have changed it meanwhile).
+void EkDareHesapEkrani::kapanisCevabi(const json::Object& c, const QString& kapandi)
+{
+    if (_bitti || !isVisible())
+        return;
+    if (bayrak(c, "ok")) {
+        bitir(kapandi);
+        return;
+    }
+    if (const json::Value& h = json::Okuyucu(c)["hesap"]; h.is_object()) {
+        _h = h.get_object();
+        ciz();
+    }
+    if (json::Okuyucu(c).varMi("hata") && !bayrak(c, "iptal"))
+        widgets::bildir(this, metin(c, "hata"));
 }
 
 void EkDareHesapEkrani::kalaniAktar()

@@ -511,6 +511,9 @@ void HesapScreen::eksikOdeme()
     const qint64 eksik = borc - sonuc.alinan;
     const QString masa = masaAdi();
     DareIslemleri::EksikOdemeSecenekleri o;
+    // The approval covers the remainder the dialog showed, not what another
+    // register adds while it waits.
+    o.gosterilenKalan = borc;
     if (sonuc.veresiye) {
         std::optional<Musteri> m = musteri();
         if (!m || !m->aktif) {
@@ -593,7 +596,7 @@ void HesapScreen::ucretsizKapat()
         return;
     QPointer<BildirimKutusu> kutu = BildirimKutusu::pencereninki(this);
     try {
-        DareIslemleri::ucretsizKapat(_d, _stationId, sonuc.aciklama, *onay, sonuc.sebep);
+        DareIslemleri::ucretsizKapat(_d, _stationId, sonuc.aciklama, *onay, sonuc.sebep, std::nullopt, kalan);
     } catch (const BillException& e) {
         widgets::bildir(this, e.metin());
         return;

@@ -508,10 +508,16 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
     EXPECT_EQ(n->toplamKurus(), 8500);
     for (int i = 0; i < 8 && QApplication::focusWidget() != p->kapatDugmesi(); ++i)
         tus(Qt::Key_Return);
+    // The question starts on "Vazgeç": the cashier's own Tab reaches the
+    // answer that closes the day, and Return presses it.
     yanit->sonra<OnayDialog>([](OnayDialog* o) {
         QApplication::setActiveWindow(o);
-        QWidget* w = QApplication::focusWidget();
-        QTest::keyClick(w && o->isAncestorOf(w) ? w : o, Qt::Key_Return);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != o->evetDugmesi(); ++i) {
+            QWidget* w = QApplication::focusWidget();
+            QTest::keyClick(w && o->isAncestorOf(w) ? w : o, Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), o->evetDugmesi());
+        QTest::keyClick(o->evetDugmesi(), Qt::Key_Return);
     });
     ASSERT_TRUE(sekmeIle(u"Günü kapat"_s, [p](QWidget* w) { return w == p->kapatDugmesi(); })) << odakAdi().toStdString();
     tus(Qt::Key_Return);

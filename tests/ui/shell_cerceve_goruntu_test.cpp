@@ -176,22 +176,23 @@ TEST_P(CerceveGoruntu, Dialogs)
         }
         // The PIN field through the wait and after it, the next try made
         // with the mouse on "Onayla": focused, in its usual font, the digits
-        // as they were typed and none of them selected.
-        const auto pinAlaniAyni = [&](const char* an) {
+        // as they were typed; once that try is judged wrong they stand
+        // selected, so the next PIN typed replaces them.
+        const auto pinAlaniAyni = [&](const char* an, bool secili) {
             SCOPED_TRACE(an);
             const QLineEdit* pin = p.pinAlani();
             EXPECT_TRUE(pin->hasFocus());
-            EXPECT_FALSE(pin->hasSelectedText()) << pin->selectedText().size();
+            EXPECT_EQ(pin->selectedText(), secili ? u"9999"_s : QString());
             EXPECT_EQ(pin->text(), u"9999"_s);
             EXPECT_EQ(pin->cursorPosition(), 4);
             EXPECT_EQ(pin->font(), pinYazisi);
         };
         ciz(&p, u"onay_bekleme"_s);
-        pinAlaniAyni("beklerken");
+        pinAlaniAyni("beklerken", false);
         saat::ilerletSn(31);
         QTest::mouseClick(p.onaylaDugmesi(), Qt::LeftButton);
         ciz(&p, u"onay_bekleme_sonrasi"_s);
-        pinAlaniAyni("bekleme bitince");
+        pinAlaniAyni("bekleme bitince", true);
     }
     {
         KisayolPenceresi p(a.kisayollar, u"Deniz"_s);

@@ -209,6 +209,44 @@ TEST_F(HizliEkle, LinkingACustomerAndSpendingPoints)
     EXPECT_FALSE(ekran->puanDugmesi()->isEnabled());
 }
 
+// The question shows what goes on the customer's credit; when another
+// register adds to the bill while it waits, the payment is refused and the
+// credit stays as it was, so the customer never owes more than he was told.
+TEST_F(HizliEkle, CreditFromTheHeaderTakesOnlyTheAmountItsQuestionShowed)
+{
+    // A required receipt holds the paid bill open at the end.
+    a.fisTakibi = true;
+    a.fisZorunlu = true;
+    const QString id = hizliSatis({{"menu", 1}});
+    DareIslemleri::hesabaMusteriBagla(*d, id, u"ali"_s);
+    ac(id);
+    const qint64 borcOnce = MusteriIslemleri::toplamVeresiye(*d, u"ali"_s);
+    Cevaplayici c;
+    c.sonra<OnayDialog>([&](OnayDialog* o) {
+        EXPECT_EQ(yazilar(o), u"100 TL Ali Kaya veresiyesine yazılsın mı?"_s);
+        EXPECT_EQ(DareIslemleri::urunEkle(*d, id, *DareIslemleri::urun(*d, u"menu"_s), u"ek kasa"_s), std::nullopt);
+        o->evetDugmesi()->click();
+    });
+    ekran->veresiyeEkleDugmesi()->click();
+    isle();
+    EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(bildirim(), DareIslemleri::hesapDegistiMetni);
+    ASSERT_NE(oturum(id), nullptr);
+    EXPECT_EQ(oturum(id)->bill.paidTotal(), 0);
+    EXPECT_EQ(oturum(id)->bill.remaining(), 20000);
+    EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"ali"_s), borcOnce);
+
+    // Asked again, the question shows the new amount and takes it.
+    c.sonra<OnayDialog>([](OnayDialog* o) {
+        EXPECT_EQ(yazilar(o), u"200 TL Ali Kaya veresiyesine yazılsın mı?"_s);
+        o->evetDugmesi()->click();
+    });
+    ekran->veresiyeEkleDugmesi()->click();
+    isle();
+    EXPECT_TRUE(c.bitti());
+    EXPECT_EQ(MusteriIslemleri::toplamVeresiye(*d, u"ali"_s), borcOnce + 20000);
+}
+
 TEST_F(HizliEkle, CreditAddedFromTheHeaderGoesOnToClose)
 {
     a.fisTakibi = true;

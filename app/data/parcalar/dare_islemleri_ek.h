@@ -122,6 +122,10 @@ struct OdemeIstegi
     bool nakitIndirimi = false;
     std::optional<Tarih> at = std::nullopt;
     std::optional<QString> dare = std::nullopt; // the register that took it
+    // The amount the cashier (and an approver) saw for this payment; when
+    // given, a payment whose amount is another by now is refused with
+    // hesapDegistiMetni and nothing changes.
+    std::optional<qint64> gosterilen = std::nullopt;
 };
 
 struct OdemeReddi

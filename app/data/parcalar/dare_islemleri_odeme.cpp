@@ -37,6 +37,8 @@ std::variant<HazirOdeme, OdemeReddi> odemeHazirla(DareStore& d, const QString& m
         return OdemeReddi{u"Önce müşteri seç."_s};
     try {
         const OdenecekTutar tutar = odenecekTutar(d, masaId, i);
+        if (i.gosterilen && *i.gosterilen != tutar.tutar)
+            return OdemeReddi{hesapDegistiMetni};
         if (musteriId) {
             if (i.yontem == PayMethod::veresiye) {
                 if (const auto red = MusteriIslemleri::veresiyeKontrol(d, *musteriId, tutar.tutar))

@@ -225,8 +225,14 @@ void HesapScreen::veresiyeEkle()
     const std::optional<Musteri> m = musteri();
     if (!s || !m)
         return;
-    const qint64 tutar = s->bill.total() - s->bill.paidTotal();
     const QString musteriId = m->id;
+    DareIslemleri::OdemeIstegi istek;
+    istek.yontem = PayMethod::veresiye;
+    istek.musteriId = musteriId;
+    // The approval and the question show this amount, and the payment takes
+    // it only while the bill still owes it.
+    const qint64 tutar = s->bill.remaining();
+    istek.gosterilen = tutar;
     if (!veresiyeYetkisi()) {
         const auto onay = onay_penceresi::yetkiOnayi(
             this, &_a, m->ad + u" veresiyesine "_s + money::formatTl(tutar) + u" yazmak"_s, _d, Yetki::veresiye);
@@ -244,9 +250,6 @@ void HesapScreen::veresiyeEkle()
                                         u"Veresiye yaz"_s, u"Vazgeç"_s);
     if (!gozcu || _ayrildi || !evet)
         return;
-    DareIslemleri::OdemeIstegi istek;
-    istek.yontem = PayMethod::veresiye;
-    istek.musteriId = musteriId;
     if (const auto red = DareIslemleri::odemeAl(_d, _stationId, istek)) {
         widgets::bildir(this, red->metin, uyariMs);
         return;

@@ -21,32 +21,60 @@
 
 using namespace Qt::StringLiterals;
 
-TEST(DurumCubuguKayit, KayitSorunuSurerkenGorunurDuzelinceGider)
-{
-    saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
-    zelvantoTheme(Parlaklik::koyu).uygula();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    auto d = DareStore::bos();
-    AppSettings a;
-    a.kilitli = false;
-    d->ayarlar = &a;
-    auto kayit = ayarlar_test::kayitAc(dir.path() + u"/zelvanto"_s, *d, a);
-    ASSERT_TRUE(kayit);
+namespace {
 
-    DurumCubugu cubuk(*d, a);
-    cubuk.kayitBagla(kayit.get());
-    cubuk.resize(1280, DurumCubugu::yukseklik);
-    cubuk.show();
-    QLabel* sorun = cubuk.kayitSorunuEtiketi();
+// The bar of a register whose keeper writes to a folder of its own.
+class DurumCubuguKayit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
+        zelvantoTheme(Parlaklik::koyu).uygula();
+        ASSERT_TRUE(dir.isValid());
+        a.kilitli = false;
+        d->ayarlar = &a;
+        kayit = ayarlar_test::kayitAc(dir.path() + u"/zelvanto"_s, *d, a);
+        ASSERT_TRUE(kayit);
+        cubuk = std::make_unique<DurumCubugu>(*d, a);
+        cubuk->kayitBagla(kayit.get());
+        cubuk->resize(1280, DurumCubugu::yukseklik);
+        cubuk->show();
+        sorun = cubuk->kayitSorunuEtiketi();
+    }
+
+    void TearDown() override
+    {
+        if (cubuk)
+            cubuk->kayitBagla(nullptr);
+        cubuk.reset();
+        kayit.reset();
+        Tema::sifirla();
+        saat::serbest();
+    }
+
     // A change saved, and the keeper's rewrite (if it starts one) done.
-    const auto degistirVeKaydet = [&](int i) {
+    void degistirVeKaydet(int i)
+    {
         IslemKapisi::olayEkle(*d, u"kayit"_s, u"Olay %1"_s.arg(i));
         bool bitti = false;
         kayit->simdiKaydet([&](const std::optional<QString>&) { bitti = true; });
         EXPECT_TRUE(ayarlar_test::bekle([&] { return bitti && !kayit->sikistiriliyor(); }));
         QCoreApplication::processEvents();
-    };
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<DareStore> d = DareStore::bos();
+    AppSettings a;
+    std::unique_ptr<KaliciKayit> kayit;
+    std::unique_ptr<DurumCubugu> cubuk;
+    QLabel* sorun = nullptr;
+};
+
+} // namespace
+
+TEST_F(DurumCubuguKayit, KayitSorunuSurerkenGorunurDuzelinceGider)
+{
     degistirVeKaydet(0);
     EXPECT_FALSE(sorun->isVisible());
 
@@ -69,39 +97,12 @@ TEST(DurumCubuguKayit, KayitSorunuSurerkenGorunurDuzelinceGider)
     EXPECT_EQ(kayit->kayitSorunu(), std::nullopt);
     EXPECT_FALSE(sorun->isVisible());
 
-    cubuk.kayitBagla(nullptr);
-    kayit.reset();
-    Tema::sifirla();
-    saat::serbest();
 }
 
 // The day's backup refused: the bar names it, and goes quiet once the
 // backup alone, tried again after its wait, is made.
-TEST(DurumCubuguKayit, GunlukYedekAlinamazkenSoylenirAlinincaGider)
+TEST_F(DurumCubuguKayit, GunlukYedekAlinamazkenSoylenirAlinincaGider)
 {
-    saat::sabitle(Tarih::yerel(2026, 12, 14, 15, 30));
-    zelvantoTheme(Parlaklik::koyu).uygula();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    auto d = DareStore::bos();
-    AppSettings a;
-    a.kilitli = false;
-    d->ayarlar = &a;
-    auto kayit = ayarlar_test::kayitAc(dir.path() + u"/zelvanto"_s, *d, a);
-    ASSERT_TRUE(kayit);
-
-    DurumCubugu cubuk(*d, a);
-    cubuk.kayitBagla(kayit.get());
-    cubuk.resize(1280, DurumCubugu::yukseklik);
-    cubuk.show();
-    QLabel* sorun = cubuk.kayitSorunuEtiketi();
-    const auto degistirVeKaydet = [&](int i) {
-        IslemKapisi::olayEkle(*d, u"kayit"_s, u"Olay %1"_s.arg(i));
-        bool bitti = false;
-        kayit->simdiKaydet([&](const std::optional<QString>&) { bitti = true; });
-        EXPECT_TRUE(ayarlar_test::bekle([&] { return bitti && !kayit->sikistiriliyor(); }));
-        QCoreApplication::processEvents();
-    };
     degistirVeKaydet(0);
     EXPECT_FALSE(sorun->isVisible());
 
@@ -131,8 +132,4 @@ TEST(DurumCubuguKayit, GunlukYedekAlinamazkenSoylenirAlinincaGider)
     dosya::tasimaEngeliKoy({});
     EXPECT_EQ(kayit->kayitSorunu(), std::nullopt);
 
-    cubuk.kayitBagla(nullptr);
-    kayit.reset();
-    Tema::sifirla();
-    saat::serbest();
 }

@@ -33,6 +33,38 @@ using namespace ek_dare_test;
 
 namespace {
 
+// A second register in a folder of its own, on its pairing screen: quick
+// to retry, searching for a main register on a port nobody answers.
+struct IkinciKasa
+{
+    explicit IkinciKasa(const VeriKoruma& koruma)
+        : istemci(EkDareAyari{}, klasor.path())
+    {
+        istemci.korumaAyarla(koruma);
+        EkDareIstemci::Zamanlar z;
+        z.bas = std::chrono::milliseconds(3000);
+        z.govde = std::chrono::milliseconds(3000);
+        z.tekrar = std::chrono::milliseconds(100);
+        z.yoklama = std::chrono::milliseconds(100);
+        istemci.zamanlarAyarla(z);
+        QUdpSocket bosPort;
+        if (!bosPort.bind(QHostAddress::LocalHost, 0))
+            return;
+        KokAyari a;
+        a.veriKlasoru = klasor.path();
+        a.aramaPortu = bosPort.localPort();
+        bosPort.close();
+        a.aramaSuresi = std::chrono::milliseconds(200);
+        kok = std::make_unique<EkDareKok>(istemci, a);
+        kok->resize(1100, 760);
+        kok->show();
+    }
+
+    QTemporaryDir klasor;
+    EkDareIstemci istemci;
+    std::unique_ptr<EkDareKok> kok;
+};
+
 class EkDareSalon : public EkDareEkranTest
 {
 public:
@@ -493,25 +525,10 @@ TEST_F(EkDareSalon, PairsLogsInSwitchesCashierAndReturnsToPairingWhenForgotten)
     // pictures are judged as a cashier sees them.
     zelvantoTheme(Parlaklik::acik).uygula();
     const std::unique_ptr<void, void (*)(void*)> temaBirak(this, [](void*) { Tema::sifirla(); });
-    QTemporaryDir ikinciKlasor;
-    EkDareIstemci ikinci(EkDareAyari{}, ikinciKlasor.path());
-    ikinci.korumaAyarla(koruma);
-    EkDareIstemci::Zamanlar z;
-    z.bas = std::chrono::milliseconds(3000);
-    z.govde = std::chrono::milliseconds(3000);
-    z.tekrar = std::chrono::milliseconds(100);
-    z.yoklama = std::chrono::milliseconds(100);
-    ikinci.zamanlarAyarla(z);
-    QUdpSocket bosPort;
-    ASSERT_TRUE(bosPort.bind(QHostAddress::LocalHost, 0));
-    KokAyari a;
-    a.veriKlasoru = ikinciKlasor.path();
-    a.aramaPortu = bosPort.localPort();
-    bosPort.close();
-    a.aramaSuresi = std::chrono::milliseconds(200);
-    EkDareKok kok(ikinci, a);
-    kok.resize(1100, 760);
-    kok.show();
+    IkinciKasa ikinciKasa(koruma);
+    ASSERT_TRUE(ikinciKasa.kok);
+    EkDareIstemci& ikinci = ikinciKasa.istemci;
+    EkDareKok& kok = *ikinciKasa.kok;
     ASSERT_EQ(kok.ekran(), EkDareKok::Ekran::eslestirme);
     auto* e = qobject_cast<EslestirmeEkrani*>(kok.gorunen());
     ASSERT_TRUE(e);
@@ -602,25 +619,10 @@ TEST_F(EkDareSalon, ReturnInThePairingAndPinFieldsPressesTheirButtons)
     };
     for (const Vaka& v : vakalar) {
         SCOPED_TRACE(v.ad);
-        QTemporaryDir ikinciKlasor;
-        EkDareIstemci ikinci(EkDareAyari{}, ikinciKlasor.path());
-        ikinci.korumaAyarla(koruma);
-        EkDareIstemci::Zamanlar z;
-        z.bas = std::chrono::milliseconds(3000);
-        z.govde = std::chrono::milliseconds(3000);
-        z.tekrar = std::chrono::milliseconds(100);
-        z.yoklama = std::chrono::milliseconds(100);
-        ikinci.zamanlarAyarla(z);
-        QUdpSocket bosPort;
-        ASSERT_TRUE(bosPort.bind(QHostAddress::LocalHost, 0));
-        KokAyari a;
-        a.veriKlasoru = ikinciKlasor.path();
-        a.aramaPortu = bosPort.localPort();
-        bosPort.close();
-        a.aramaSuresi = std::chrono::milliseconds(200);
-        EkDareKok kok(ikinci, a);
-        kok.resize(1100, 760);
-        kok.show();
+        IkinciKasa ikinciKasa(koruma);
+        ASSERT_TRUE(ikinciKasa.kok);
+        EkDareIstemci& ikinci = ikinciKasa.istemci;
+        EkDareKok& kok = *ikinciKasa.kok;
         auto* e = qobject_cast<EslestirmeEkrani*>(kok.gorunen());
         ASSERT_TRUE(e);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !e->araniyor(); }, 3000));

@@ -959,10 +959,11 @@ TEST_F(KaliciKayitTest, GunlukYedekAlinamazsaYalnizYedekBekleyipDenenir)
         dare.degistir();
         EXPECT_EQ(kaydet(), std::nullopt);
         EXPECT_FALSE(kayit->sikistiriliyor());
-        const bool denendi = kayit->yedekDeneniyor();
+        // A try starts before the save is reported done and may already be
+        // over (a link is quick): told by its end, not by the flag.
         EXPECT_TRUE(bekle([&] { return !kayit->yedekDeneniyor(); }));
-        EXPECT_EQ(yedekDenemesi, once + (denendi ? 1 : 0));
-        return denendi;
+        EXPECT_LE(yedekDenemesi, once + 1);
+        return yedekDenemesi > once;
     };
 
     saat::ilerletDk(24 * 60);

@@ -17,6 +17,7 @@
 #include "data/parcalar/islem_kapisi.h"
 #include "data/uzun_listeler.h"
 #include "ortak/ayirma_sayaci.h"
+#include "ortak/bellek_olcumu.h"
 
 #include <gtest/gtest.h>
 
@@ -1917,37 +1918,8 @@ TEST_F(KaliciKayitTest, IkiTarafinAlmadigiKayitBelgeyeDeGecmez)
     EXPECT_TRUE(y->gunlukNotu.contains(u"2 kayıt atıldı"_s)) << y->gunlukNotu.toStdString();
 }
 
-// The resident memory of this process, in bytes; nothing where it cannot
-// be read.
-std::optional<std::size_t> yerlesikBellek()
-{
-    QFile f(u"/proc/self/statm"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QList<QByteArray> alanlar = f.readAll().split(' ');
-    bool tamam = false;
-    const qulonglong sayfa = alanlar.size() > 1 ? alanlar[1].toULongLong(&tamam) : 0;
-    if (!tamam)
-        return std::nullopt;
-    return std::size_t(sayfa) * std::size_t(sysconf(_SC_PAGESIZE));
-}
-
-// Why the process's resident memory cannot stand for the program's here;
-// nothing when it can. The address sanitizer's allocator pads every block
-// and keeps freed ones in quarantine.
-const char* bellekOlculemez()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return "the address sanitizer's allocator holds the memory";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return "the address sanitizer's allocator holds the memory";
-#endif
-#endif
-    if (!yerlesikBellek())
-        return "no /proc/self/statm here";
-    return nullptr;
-}
+using bellek_olcumu::olculemez;
+using bellek_olcumu::yerlesik;
 
 // The folder opened anew and loaded: the load, and how much more the
 // process holds while the store is built than before the load.
@@ -1965,10 +1937,10 @@ OlculenYukleme olcerekYukle(const QString& klasor)
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    const std::optional<std::size_t> once = yerlesikBellek();
+    const std::optional<std::size_t> once = yerlesik();
     std::optional<std::size_t> kurulurken;
     o.yukleme = okuyucu->yukle([&](const json::Object&) {
-        kurulurken = yerlesikBellek();
+        kurulurken = yerlesik();
         return true;
     });
     if (once && kurulurken)
@@ -1997,7 +1969,7 @@ void kurulurkenSinirda(const OlculenYukleme& o, std::int64_t sinir)
 // the store is built from them, the log is not held in memory beside it.
 TEST_F(KaliciKayitTest, BuyukGunlukBelgeKurulurkenBellekteDurmaz)
 {
-    if (const char* neden = bellekOlculemez())
+    if (const char* neden = olculemez())
         GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
 
@@ -2016,10 +1988,10 @@ TEST_F(KaliciKayitTest, BuyukGunlukBelgeKurulurkenBellekteDurmaz)
     }
     auto okuyucu = KaliciKayit::ac(klasor);
     ASSERT_TRUE(okuyucu);
-    const std::optional<std::size_t> once = yerlesikBellek();
+    const std::optional<std::size_t> once = yerlesik();
     std::optional<std::size_t> kurulurken;
     const auto y = okuyucu->yukle([&](const json::Object&) {
-        kurulurken = yerlesikBellek();
+        kurulurken = yerlesik();
         return true;
     });
     ASSERT_TRUE(y);
@@ -2116,7 +2088,7 @@ TEST_F(KaliciKayitTest, BastanKonanDegerSonrakiKayitlaraYetisir)
 // later records replace leave no dead space between the appended items.
 TEST_F(KaliciKayitTest, HepYenidenKonanDegerBelgedeOluYerBirakmaz)
 {
-    if (const char* neden = bellekOlculemez())
+    if (const char* neden = olculemez())
         GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
 
@@ -2144,7 +2116,7 @@ TEST_F(KaliciKayitTest, HepYenidenKonanDegerBelgedeOluYerBirakmaz)
 // remain.
 TEST_F(KaliciKayitTest, DusenOlaylarHesaplarinArasindaBosBirakmaz)
 {
-    if (const char* neden = bellekOlculemez())
+    if (const char* neden = olculemez())
         GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
     const int kayitSayisi = 6000, tutulan = 50;
@@ -2171,7 +2143,7 @@ TEST_F(KaliciKayitTest, DusenOlaylarHesaplarinArasindaBosBirakmaz)
 // holds a fraction of the log; the rewrite still writes every record.
 TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
 {
-    if (const char* neden = bellekOlculemez())
+    if (const char* neden = olculemez())
         GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
 
@@ -2183,7 +2155,7 @@ TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    const std::optional<std::size_t> once = yerlesikBellek();
+    const std::optional<std::size_t> once = yerlesik();
     {
         const auto y = kayit->yukle([](const json::Object&) { return true; });
         ASSERT_TRUE(y);
@@ -2192,7 +2164,7 @@ TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    const std::optional<std::size_t> sonra = yerlesikBellek();
+    const std::optional<std::size_t> sonra = yerlesik();
     ASSERT_TRUE(once && sonra);
     const auto ek = std::int64_t(*sonra) - std::int64_t(*once);
     EXPECT_LT(ek, 4 * 1024 * 1024) << "held by the keeper after the load: " << ek << " bytes of an 11 MB log";
@@ -2214,7 +2186,7 @@ TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
 // first one's freed memory.
 TEST_F(KaliciKayitTest, IkiKezOkunanVeriGunluguBirKezKatlar)
 {
-    if (const char* neden = bellekOlculemez())
+    if (const char* neden = olculemez())
         GTEST_SKIP() << neden;
     ASSERT_NO_FATAL_FAILURE(belgeYazipKapat());
     const int kayitSayisi = 6000;
@@ -2247,10 +2219,10 @@ TEST_F(KaliciKayitTest, IkiKezOkunanVeriGunluguBirKezKatlar)
         std::unique_lock kilit(m);
         cv.wait(kilit, [&] { return ilkOkudu; });
     }
-    const std::optional<std::size_t> once = yerlesikBellek();
+    const std::optional<std::size_t> once = yerlesik();
     std::thread ikinci([&] { oku(ikinciBoy, ikinciCrc); });
     ikinci.join();
-    const std::optional<std::size_t> sonra = yerlesikBellek();
+    const std::optional<std::size_t> sonra = yerlesik();
     {
         const std::lock_guard kilit(m);
         bitir = true;

@@ -5,6 +5,7 @@
 #include "bulut_yardim.h"
 
 #include "data/net/bulut_yedek.h"
+#include "ortak/bellek_olcumu.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -442,31 +443,16 @@ TEST_F(BulutYedekTest, TheUploadedPartsAreThoseOfTheDecodedSnapshotWrittenCompac
     }
 }
 
-// Sets the kernel's high-water mark of this process's resident memory back
-// to what is resident now.
-bool tepeSifirla()
-{
-    QFile f(u"/proc/self/clear_refs"_s);
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-// That mark, in kB.
-qint64 tepeKb()
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& satir : f.readAll().split('\n'))
-        if (satir.startsWith("VmHWM:"))
-            return satir.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
+using bellek_olcumu::tepeKb;
+using bellek_olcumu::tepeSifirla;
 
 // A large store's backup reads its snapshot as a stream and sends the
 // batches as they are made: the memory it takes stays far under the
 // snapshot's size (its text and its tree held whole were a dozen times it).
 TEST_F(BulutYedekTest, ABackupOfALargeSnapshotNeverHoldsItsTextOrItsTreeWhole)
 {
+    if (const char* neden = bellek_olcumu::olculemez())
+        GTEST_SKIP() << neden;
     // 48 MB of spaced JSON made as it is asked for, never held.
     constexpr int hesapSayisi = 260'000;
     const auto akim = [](const BelgeMetni::Yazici& yaz) {

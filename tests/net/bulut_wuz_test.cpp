@@ -407,8 +407,16 @@ TEST_F(BulutWuzTest, ARequestBehindMoreThanAPageOfWaitingAndUnreadableOnesIsTake
         << "read past the first page";
     EXPECT_EQ(d->wuzIstekleri.size(), 41u);
     const QString yol = u"salonlar/"_s + kod + u"/istekler/"_s;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sunucu->belgeler.contains(yol + u"c.nokta019"_s); }, 5000));
-    QTest::qWait(200); // the deletions are not awaited
+    // The deletions are sent without waiting for their answers: wait until
+    // every one that should go is gone.
+    const auto silinecekKaldi = [&] {
+        for (const Grup& g : gruplar)
+            for (const QString& id : idler(g))
+                if (!g.kalir && sunucu->belgeler.contains(yol + id))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !silinecekKaldi(); }, 5000));
     for (const Grup& g : gruplar)
         for (const QString& id : idler(g))
             EXPECT_EQ(sunucu->belgeler.contains(yol + id), g.kalir) << id.toStdString();

@@ -487,7 +487,11 @@ TEST_F(EkDareSunucusuTest, AnAddressThatGaveUpWaitingMayWaitAgainAndIsNotTakenFo
         vazgecen.vazgec();
     }
     EslesmeIstegi arkada(port, u"127.0.7.3"_s, "000000");
-    QTest::qWait(300);
+    auto* sira = sunucu->findChild<ag::EslesmeSirasi*>();
+    ASSERT_NE(sira, nullptr);
+    // The one behind waits in the line, and the server saw the other go.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sira->bekliyor(u"127.0.7.3"_s) && sunucu->webSunucusu()->acikBaglanti() == 2; }, 3000));
     EslesmeIstegi tekrar(port, u"127.0.7.2"_s, kod);
     EXPECT_FALSE(tekrar.cevaplandi(1200)) << tekrar.sonuc().toStdString();
 

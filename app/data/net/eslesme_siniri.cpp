@@ -196,9 +196,7 @@ EslesmeSirasi::Sonuc EslesmeSirasi::sira(const QString& adres, const QString& ko
     std::erase_if(_sira, [](const Bekleyen& b) { return !b.acik(); });
     if (_sira.empty() && _sinir.payVar())
         return Sonuc::simdi;
-    const bool bekliyor =
-        std::any_of(_sira.cbegin(), _sira.cend(), [&adres](const Bekleyen& b) { return b.adres == adres; });
-    if (bekliyor || qsizetype(_sira.size()) >= enFazla)
+    if (bekliyor(adres) || qsizetype(_sira.size()) >= enFazla)
         return Sonuc::dolu;
     _sira.push_back({adres, std::move(dene), std::move(acik)});
     _saat->start();

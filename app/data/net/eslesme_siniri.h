@@ -162,6 +162,11 @@ public:
     // meanwhile; `dolu`: refuse it.
     Sonuc sira(const QString& adres, const QString& kod, std::function<void()> dene, std::function<bool()> acik);
     qsizetype bekleyen() const { return qsizetype(_sira.size()); }
+    // Whether a place of `adres` waits in the line.
+    bool bekliyor(const QString& adres) const
+    {
+        return std::any_of(_sira.cbegin(), _sira.cend(), [&adres](const Bekleyen& b) { return b.adres == adres; });
+    }
     // Lets through what the allowance takes now (the timer does it too).
     void ilerle();
 

@@ -1,5 +1,9 @@
 #include "data/tedarikci_modelleri.h"
 
+#include "data/parcalar/stok_islemleri.h"
+
+#include <algorithm>
+
 namespace {
 
 // A set of weekdays from a list: numbers whole, texts parsed, anything else
@@ -53,6 +57,10 @@ Tedarikci Tedarikci::fromJson(const json::Object& o)
     t.urunler = json::jStrs(j["urunler"]);
     t.urunler.removeDuplicates();
     t.koliler = json::jStrIntMap(j["koliler"]);
+    // A case size is a count of units, however it was written (a number, a
+    // text of digits, a real): held to 0 … the most a stock holds.
+    for (qint64& koli : t.koliler)
+        koli = std::clamp<qint64>(koli, 0, StokIslemleri::enBuyukAdet);
     t.not_ = json::jStr(j["not"]);
     t.aktif = json::jBool(j["aktif"], true);
     return t;

@@ -2,10 +2,12 @@
 // line operations that payments protect.
 
 #include "core/billing/bill.h"
+#include "core/money/money.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "bill_test_yardim.h"
 
@@ -198,4 +200,50 @@ TEST(BillToplam, ReplaceLinesOfKind)
     for (const BillLine& l : b.lines())
         ids << l.id;
     EXPECT_EQ(ids, (QStringList{u"cay"_s, u"oyun-2"_s, u"oyun-3~b1"_s, u"oyun-9"_s}));
+}
+
+// Lines and payments stored before amounts were bounded, ±2^62 in any
+// order, with a 12,30 TL line: every sum of the bill is the true one,
+// whatever the order. Added up as it went and stopped at the ends of qint64,
+// three +2^62 before two −2^62 gave a raw total of −1, a total of 0 and a
+// bill paid in full; the other orders gave 2^62.
+TEST(BillToplam, DevTutarlarinToplamiSirayaBagliDegil)
+{
+    constexpr qint64 yari = qint64(1) << 62;
+    const char* siralar[] = {"+++--", "++-+-", "+-+-+", "--+++", "-+-++"};
+    const auto yapilmis = [&](const char* sira, std::optional<PayMethod> yontem) {
+        Bill b(u"A-1"_s, u"Masa 1"_s);
+        b.addLine(satir(u"a"_s, 1230));
+        for (int i = 0; sira[i]; ++i)
+            b.addLine(satir(u"wifi-"_s + QString::number(i), sira[i] == '+' ? yari : -yari, LineKind::diger));
+        if (!yontem)
+            return b;
+        json::Object o = b.toJson();
+        json::Array odemeler;
+        for (int i = 0; sira[i]; ++i) {
+            Payment p;
+            p.no = i + 1;
+            p.method = *yontem;
+            p.amount = sira[i] == '+' ? yari : -yari;
+            odemeler.push_back(p.toJson());
+        }
+        o["payments"] = std::move(odemeler);
+        return Bill::fromJson(o);
+    };
+    const qint64 toplam = money::roundUpTo(yari + 1230, Bill::varsayilanAdim);
+    for (const char* sira : siralar) {
+        const Bill b = yapilmis(sira, std::nullopt);
+        EXPECT_EQ(b.rawTotal(), yari + 1230) << sira;
+        EXPECT_EQ(b.total(), toplam) << sira;
+        EXPECT_EQ(b.roundingDiff(), toplam - yari - 1230) << sira;
+        EXPECT_EQ(b.remaining(), toplam) << sira;
+        EXPECT_FALSE(b.isFullyPaid()) << sira;
+        EXPECT_EQ(b.amountForLines({u"wifi-0"_s, u"wifi-1"_s, u"wifi-2"_s, u"wifi-3"_s, u"wifi-4"_s}), yari) << sira;
+
+        const Bill ucretsiz = yapilmis(sira, PayMethod::ucretsiz);
+        EXPECT_EQ(ucretsiz.paidTotal(), yari) << sira;
+        EXPECT_EQ(ucretsiz.freeTotal(), yari) << sira;
+        EXPECT_EQ(ucretsiz.remaining(), toplam - yari) << sira;
+        EXPECT_EQ(yapilmis(sira, PayMethod::aktarim).aktarilanTotal(), yari) << sira;
+    }
 }

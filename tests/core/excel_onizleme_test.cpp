@@ -576,3 +576,36 @@ TEST_F(ExcelOnizlemeTest, UrunIceAktarmasiBirKezBildirir)
     EXPECT_EQ(urun(u"Kola"_s)->price, 3000);
     EXPECT_EQ(d->urunler.size(), 5);
 }
+
+// Su's cost came in below zero from an older import. A row of the sheet
+// that gives no cost updates it as any row does; a row that gives a cost
+// below zero is refused with the store's sentence, for a new product, for
+// a stored one, and even when it is the cost already stored.
+TEST_F(ExcelOnizlemeTest, EksiMaliyetliSatirReddedilir)
+{
+    d->urunler[1].maliyet = -500;
+    const ExcelOnizleme o = onizle(ExcelTuru::urun, {
+                                                        u"Ad|Fiyat|Maliyet"_s,
+                                                        u"Su|12|"_s,      // 2: no cost
+                                                        u"Kola|30|-2"_s,  // 3: a stored one
+                                                        u"Çay|10|-1"_s,   // 4: a new one
+                                                        u"Simit|10|3"_s,  // 5: a new one, its cost right
+                                                    });
+    ASSERT_TRUE(o.hatalar.isEmpty());
+    const ExcelOnizleme::Sonuc s = o.uygula(*d);
+    const QString eksi = u"Alış fiyatı eksi olamaz."_s;
+    EXPECT_EQ(s.alinan, 2);
+    EXPECT_EQ(s.reddedilen, (Hatalar{{3, eksi}, {4, eksi}}));
+    EXPECT_EQ(urun(u"Su"_s)->price, 1200);
+    EXPECT_EQ(urun(u"Su"_s)->maliyet, -500);
+    EXPECT_EQ(urun(u"Kola"_s)->price, 2500);
+    EXPECT_EQ(urun(u"Kola"_s)->maliyet, 1000);
+    EXPECT_EQ(urun(u"Çay"_s), nullptr);
+    EXPECT_EQ(urun(u"Simit"_s)->maliyet, 300);
+
+    // The same cost below zero as stored: refused all the same.
+    const ExcelOnizleme ayni = onizle(ExcelTuru::urun, {u"Ad|Fiyat|Maliyet"_s, u"Su|14|-5"_s});
+    ASSERT_TRUE(ayni.hatalar.isEmpty());
+    EXPECT_EQ(ayni.uygula(*d).reddedilen, (Hatalar{{2, eksi}}));
+    EXPECT_EQ(urun(u"Su"_s)->price, 1200);
+}

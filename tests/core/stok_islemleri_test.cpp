@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -354,3 +358,51 @@ TEST_F(StokIslemleriTest, ListsAndValue)
 }
 
 } // namespace
+
+// Older workbook imports stored costs below zero. Such a product can still
+// be renamed, repriced or given a proper cost; a save that sets a cost below
+// zero, on it or on any other product, is refused and changes nothing.
+TEST_F(StokIslemleriTest, StoredNegativeCostRefusedOnlyWhenTheSaveSetsIt)
+{
+    Product eski = stokUrunu(u"gazoz"_s, u"Gazoz"_s, 4, -500);
+    d->urunler.append(eski);
+    const QString eksi = u"Alış fiyatı eksi olamaz."_s;
+    struct Durum
+    {
+        const char* ad;
+        QString id;
+        std::function<void(Product&)> degistir;
+        std::optional<QString> sonuc;
+    };
+    const Durum durumlar[] = {
+        {"renamed, its cost as stored", u"gazoz"_s, [](Product& u) { u.name = u"Gazoz 33 cl"_s; }, std::nullopt},
+        {"repriced", u"gazoz"_s, [](Product& u) { u.price = 3000; }, std::nullopt},
+        {"another cost below zero", u"gazoz"_s, [](Product& u) { u.maliyet = -100; }, eksi},
+        {"a proper cost", u"gazoz"_s, [](Product& u) { u.maliyet = 700; }, std::nullopt},
+        {"back below zero", u"gazoz"_s, [](Product& u) { u.maliyet = -500; }, eksi},
+        {"a stored cost set below zero", u"su"_s, [](Product& u) { u.maliyet = -1; }, eksi},
+        {"a new product below zero", u"simit"_s, [](Product& u) { u.maliyet = -1; }, eksi},
+    };
+    for (const Durum& c : durumlar) {
+        const auto bulunan = std::find_if(d->urunler.cbegin(), d->urunler.cend(),
+                                          [&](const Product& u) { return u.id == c.id; });
+        const std::optional<Product> once =
+            bulunan == d->urunler.cend() ? std::nullopt : std::optional<Product>(*bulunan);
+        Product yeni = once.value_or(stokUrunu(c.id, u"Simit"_s, 0));
+        c.degistir(yeni);
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+        EXPECT_EQ(StokIslemleri::urunKaydet(*d, yeni), c.sonuc) << c.ad;
+        EXPECT_EQ(bildirim.count(), c.sonuc ? 0 : 1) << c.ad;
+        if (c.sonuc) {
+            if (once)
+                EXPECT_EQ(p(c.id), *once) << c.ad;
+            else
+                EXPECT_THROW(p(c.id), std::runtime_error) << c.ad;
+        } else {
+            EXPECT_EQ(p(c.id), yeni) << c.ad;
+        }
+    }
+    EXPECT_EQ(p(u"gazoz"_s).name, u"Gazoz 33 cl"_s);
+    EXPECT_EQ(p(u"gazoz"_s).price, 3000);
+    EXPECT_EQ(p(u"gazoz"_s).maliyet, 700);
+}

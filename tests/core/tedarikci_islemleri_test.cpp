@@ -1,10 +1,13 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/stok_islemleri.h"
 #include "data/parcalar/tedarikci_islemleri.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 namespace ti = TedarikciIslemleri;
@@ -321,3 +324,92 @@ TEST_F(TedarikciIslemleriTest, SavingDeletingAndWaitingOrders)
 }
 
 } // namespace
+
+// A case size is a count of units however the owner's app writes it: a
+// number, a text of digits or a real reads held to 0 … 9.999.999, so the
+// supplier saved from it keeps that and the suggestion rounds to it. Çay
+// needs 10 (critical 10, none in stock, nothing sold).
+TEST_F(TedarikciIslemleriTest, CaseSizesHeldToTheCountBoundHoweverWritten)
+{
+    d->urunler.append(tedarikUrunu(u"cay"_s, u"Çay"_s, 0, 10));
+    constexpr qint64 enFazla = StokIslemleri::enBuyukAdet;
+    struct Durum
+    {
+        const char* koli;
+        qint64 okunan;
+        qint64 oneri;
+    };
+    const Durum durumlar[] = {
+        {"24", 24, 24},
+        {R"("24")", 24, 24},
+        {"24.0", 24, 24},
+        {"9999999", enFazla, enFazla},
+        {R"("1000000000000000")", enFazla, enFazla},
+        {"1000000000000000", enFazla, enFazla},
+        {"1e15", enFazla, enFazla},
+        {R"("9223372036854775807")", enFazla, enFazla},
+        {"9223372036854775807", enFazla, enFazla},
+        {R"("-24")", 0, 10},
+        {"-9223372036854775808", 0, 10},
+        {R"("yirmi dört")", 0, 10},
+    };
+    for (const Durum& c : durumlar) {
+        const std::string belge =
+            std::string(R"({"id":"t2","ad":"Kuzey","ziyaret":[1],"urunler":["cay"],"koliler":{"cay":)") + c.koli + "}}";
+        const Tedarikci t = Tedarikci::fromJson(json::coz(belge).value().as_object());
+        EXPECT_EQ(t.koliler.value(u"cay"_s), c.okunan) << c.koli;
+        ASSERT_EQ(ti::tedarikciKaydet(*d, t), std::nullopt) << c.koli;
+        EXPECT_EQ(ti::tedarikci(*d, u"t2"_s)->koliler.value(u"cay"_s), c.okunan) << c.koli;
+        const QList<ti::SiparisOnerisi> l = ti::siparisOnerisi(*d, u"t2"_s, pazartesi);
+        ASSERT_EQ(l.size(), 1) << c.koli;
+        EXPECT_EQ(l[0].koli, c.okunan) << c.koli;
+        EXPECT_EQ(l[0].oneri, c.oneri) << c.koli;
+    }
+}
+
+// A supplier handed to the save with a case size beyond the count bound or
+// below zero is refused whole: nothing changes, nobody is told.
+TEST_F(TedarikciIslemleriTest, SaveRefusesCaseSizesPastTheCountBound)
+{
+    const QString enFazla = u"Koli adedi en fazla 9.999.999 olabilir."_s;
+    struct Durum
+    {
+        qint64 koli;
+        std::optional<QString> cevap;
+    };
+    const Durum durumlar[] = {
+        {-1, u"Koli adedi eksi olamaz."_s},
+        {std::numeric_limits<qint64>::min(), u"Koli adedi eksi olamaz."_s},
+        {StokIslemleri::enBuyukAdet + 1, enFazla},
+        {1'000'000'000'000'000, enFazla},
+        {std::numeric_limits<qint64>::max(), enFazla},
+        {0, std::nullopt},
+        {StokIslemleri::enBuyukAdet, std::nullopt},
+    };
+    for (const Durum& c : durumlar) {
+        const Tedarikci once = *ti::tedarikci(*d, u"t1"_s);
+        Tedarikci t = once;
+        t.ad = u"Ege Dağıtım A.Ş."_s;
+        t.koliler.insert(u"cips"_s, c.koli);
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+        EXPECT_EQ(ti::tedarikciKaydet(*d, t), c.cevap) << c.koli;
+        EXPECT_EQ(*ti::tedarikci(*d, u"t1"_s), c.cevap ? once : t) << c.koli;
+        EXPECT_EQ(bildirim.count(), c.cevap ? 0 : 1) << c.koli;
+    }
+}
+
+// A critical stock stored before counts were bounded, near the end of
+// qint64: rounding the suggestion up to whole cases never wraps round to a
+// negative one.
+TEST_F(TedarikciIslemleriTest, CaseRoundingOfAHugeSuggestionNeverWraps)
+{
+    constexpr qint64 enBuyuk = std::numeric_limits<qint64>::max();
+    d->urunler.append(tedarikUrunu(u"cay"_s, u"Çay"_s, 0, enBuyuk - 5));
+    Tedarikci t = *ti::tedarikci(*d, u"t1"_s);
+    t.urunler = {u"cay"_s};
+    t.koliler = {{u"cay"_s, 24}};
+    ASSERT_EQ(ti::tedarikciKaydet(*d, t), std::nullopt);
+    const QList<ti::SiparisOnerisi> l = ti::siparisOnerisi(*d, u"t1"_s, pazartesi);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].oneri, enBuyuk - 5);
+}

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +30,19 @@ bool yuvarlamaKalemi(const BillLine& l)
 bool musteriGerekir(PayMethod m)
 {
     return m == PayMethod::veresiye || m == PayMethod::bakiye;
+}
+
+// Lines and payments stored before amounts were bounded may hold sums far
+// beyond qint64. They are added in 128 bits, where no sum of a bill can
+// overflow, and the sum is held to qint64 once at the end: a sum that stops
+// at the ends on the way would depend on the order of the lines.
+using Genis = __int128;
+
+qint64 tasmadan(Genis t)
+{
+    constexpr Genis alt = std::numeric_limits<qint64>::min();
+    constexpr Genis ust = std::numeric_limits<qint64>::max();
+    return qint64(std::clamp(t, alt, ust));
 }
 
 } // namespace
@@ -79,25 +93,26 @@ void Bill::replaceLinesOfKind(LineKind kind, const QList<BillLine>& yeniler,
 
 qint64 Bill::rawTotal() const
 {
-    qint64 t = 0;
+    Genis t = 0;
     for (const BillLine& l : _lines)
-        t = money::doygunTopla(t, l.amount);
-    return t;
+        t += l.amount;
+    return tasmadan(t);
 }
 
 qint64 Bill::_yuvarlanmis() const
 {
-    qint64 taban = 0;
-    qint64 sonra = 0;
+    Genis taban = 0;
+    Genis sonra = 0;
     for (const BillLine& l : _lines) {
         if (puanKalemi(l) || yuvarlamaKalemi(l))
-            sonra = money::doygunTopla(sonra, l.amount);
+            sonra += l.amount;
         else
-            taban = money::doygunTopla(taban, l.amount);
+            taban += l.amount;
     }
     if (_roundingStep > 1 && taban > 0)
-        taban = money::roundUpTo(taban, _roundingStep);
-    return money::doygunTopla(taban, sonra);
+        if (const Genis kalan = taban % _roundingStep; kalan != 0)
+            taban += _roundingStep - kalan;
+    return tasmadan(taban + sonra);
 }
 
 qint64 Bill::total() const
@@ -117,28 +132,28 @@ qint64 Bill::remaining() const
 
 qint64 Bill::paidTotal() const
 {
-    qint64 t = 0;
+    Genis t = 0;
     for (const Payment& p : _payments)
-        t = money::doygunTopla(t, p.amount);
-    return t;
+        t += p.amount;
+    return tasmadan(t);
 }
 
 qint64 Bill::freeTotal() const
 {
-    qint64 t = 0;
+    Genis t = 0;
     for (const Payment& p : _payments)
         if (p.method == PayMethod::ucretsiz)
-            t = money::doygunTopla(t, p.amount);
-    return t;
+            t += p.amount;
+    return tasmadan(t);
 }
 
 qint64 Bill::aktarilanTotal() const
 {
-    qint64 t = 0;
+    Genis t = 0;
     for (const Payment& p : _payments)
         if (p.method == PayMethod::aktarim)
-            t = money::doygunTopla(t, p.amount);
-    return t;
+            t += p.amount;
+    return tasmadan(t);
 }
 
 bool Bill::isFullyPaid() const
@@ -274,9 +289,11 @@ qint64 Bill::amountForLines(const QStringList& lineIds) const
         tutar = kalan;
     } else {
         const QSet<QString> secim(secilen.cbegin(), secilen.cend());
+        Genis t = 0;
         for (const BillLine& l : _lines)
             if (!_paidBy.contains(l.id) && secim.contains(l.id))
-                tutar = money::doygunTopla(tutar, l.amount);
+                t += l.amount;
+        tutar = tasmadan(t);
     }
     tutar = std::max<qint64>(tutar, 0);
     return std::min(tutar, kalan);

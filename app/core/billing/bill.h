@@ -58,9 +58,9 @@ public:
                             const std::function<bool(const BillLine&)>& koru = {});
 
     // --- totals (kuruş, worked out on every call) ----------------------------
-    // Sums stop at the ends of qint64 instead of wrapping round: lines stored
-    // before their amounts were bounded give a huge total, never one of the
-    // other sign.
+    // Sums are taken whole and held to the ends of qint64 once, instead of
+    // wrapping round: lines stored before their amounts were bounded give a
+    // huge total, never one of the other sign, in whatever order they stand.
     qint64 rawTotal() const;
     qint64 total() const;
     qint64 paidTotal() const;

@@ -207,10 +207,14 @@ std::optional<QString> urunKaydet(DareStore& d, const Product& urun)
     const Product* eski = DareIslemleri::urun(d, urun.id);
     {
         // A product already in the store keeps its own stock: only a new
-        // one's opening stock is saved here.
+        // one's opening stock is saved here. A cost below zero, as older
+        // imports stored, is refused only when this save sets it: the
+        // product can still be renamed or repriced.
         Product bakilan = urun;
         if (eski)
             bakilan.stok = 0;
+        if (eski && urun.maliyet < 0 && urun.maliyet == eski->maliyet)
+            bakilan.maliyet = 0;
         if (auto ret = urunEngeli(bakilan))
             return ret;
     }

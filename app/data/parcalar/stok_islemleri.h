@@ -48,7 +48,8 @@ QList<Product> kritikUrunler(const DareStore& d);
 
 // Saves a product. A product already in the store keeps the stock held there:
 // the count only changes through the stock operations below. Refused with
-// urunEngeli's sentence, or when another product holds one of its barcodes.
+// urunEngeli's sentence (a cost below zero only when the save changes it),
+// or when another product holds one of its barcodes.
 std::optional<QString> urunKaydet(DareStore& d, const Product& urun);
 void urunPasifYap(DareStore& d, const QString& urunId, bool pasif);
 

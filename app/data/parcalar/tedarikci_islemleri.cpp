@@ -1,5 +1,6 @@
 #include "data/parcalar/tedarikci_islemleri.h"
 
+#include "core/money/money.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri.h"
@@ -7,6 +8,7 @@
 #include "data/parcalar/stok_islemleri.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -68,6 +70,13 @@ std::optional<QString> tedarikciKaydet(DareStore& d, const Tedarikci& t)
         return u"Firma adı boş olamaz."_s;
     if (t.ziyaret.isEmpty())
         return u"Satıcının geldiği en az bir gün seç."_s;
+    for (const qint64 koli : t.koliler) {
+        if (koli < 0)
+            return u"Koli adedi eksi olamaz."_s;
+        if (koli > StokIslemleri::enBuyukAdet)
+            return u"Koli adedi en fazla "_s + QLocale(QLocale::Turkish).toString(StokIslemleri::enBuyukAdet) +
+                   u" olabilir."_s;
+    }
     bool bulundu = false;
     for (qsizetype i = 0; i < d.tedarikciler.size(); ++i)
         if (d.tedarikciler[i].id == t.id) {
@@ -216,8 +225,7 @@ QList<SiparisOnerisi> siparisOnerisi(const DareStore& d, const QString& tedarikc
         o.koli = t->koliler.value(urunId, 0);
         const qint64 gereken = qint64(std::ceil(o.gunlukSatis * double(gun)));
         o.oneri = std::max<qint64>(0, o.kritikStok + gereken - o.stok - o.yoldaki);
-        if (o.koli > 1 && o.oneri > 0)
-            o.oneri = (o.oneri + o.koli - 1) / o.koli * o.koli;
+        o.oneri = money::roundUpTo(o.oneri, o.koli);
         l.append(o);
     }
     std::stable_sort(l.begin(), l.end(), [](const SiparisOnerisi& a, const SiparisOnerisi& b) { return a.oneri > b.oneri; });

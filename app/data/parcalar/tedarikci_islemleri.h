@@ -31,6 +31,8 @@ struct SiparisOnerisi
 
 std::optional<Tedarikci> tedarikci(const DareStore& d, const QString& id);
 QList<Tedarikci> aktifTedarikciler(const DareStore& d);
+// Refused without a name or a visit day, or with a case size below zero or
+// beyond StokIslemleri::enBuyukAdet.
 std::optional<QString> tedarikciKaydet(DareStore& d, const Tedarikci& t);
 // Marks the supplier inactive; its old orders keep pointing at it.
 void tedarikciSil(DareStore& d, const QString& id);

@@ -79,11 +79,15 @@ void Aktarim::satiriYaz(const Satir& s)
     }
 
     // Figures past the register's bounds are refused as a product saved by
-    // hand would be (a stored product keeps its own stock).
+    // hand would be (a stored product keeps its own stock). A stored cost
+    // below zero, as older imports stored, stays when the row brings none;
+    // a row that brings one below zero is refused, whatever is stored.
     {
         Product bakilan = p;
         if (sira >= 0)
             bakilan.stok = 0;
+        if (sira >= 0 && !s.maliyet && p.maliyet < 0)
+            bakilan.maliyet = 0;
         if (auto engel = StokIslemleri::urunEngeli(bakilan)) {
             _sonuc.reddedilen.append({s.satir, *engel});
             return;

@@ -376,6 +376,9 @@ protected:
 
 TEST_F(CihazEslesmesiTest, AttemptsHeldOrTurnedAwayAreWrittenOnceAMinuteWithTheirCount)
 {
+    // So many codes on the port that the allowance comes back once a day:
+    // the line stays full however long the flood lasts.
+    sunucu->eslesmeSiniri().kodSayisiSoru([] { return qsizetype(86'400); });
     payiBitir();
     const QString olay = u"zelvanto QOR: yanlış eşleşme kodu hakkı tükendi; yeni eşleştirmeler sırada bekliyor ya da "
                          u"geri çevriliyor"_s;
@@ -389,17 +392,32 @@ TEST_F(CihazEslesmesiTest, AttemptsHeldOrTurnedAwayAreWrittenOnceAMinuteWithThei
     EXPECT_EQ(bekleyen.back()->cevap(1000), QString());
     EXPECT_EQ(olaylar(), QStringList{olay});
     // The next ones find the line full: told so, never as a wrong code.
-    for (int i = 1; i <= 4; ++i) {
-        AdrestenSoket fazla(port(), u"127.0.21."_s + QString::number(i));
-        fazla.merhaba(u"111111"_s);
-        EXPECT_EQ(fazla.cevap(), u"Eşleştirme sırası dolu; biraz sonra yeniden dene."_s) << i;
-    }
+    int adres = 0;
+    const auto fazla = [&] {
+        AdrestenSoket s(port(), u"127.0.21."_s + QString::number(++adres));
+        s.merhaba(u"111111"_s);
+        EXPECT_EQ(s.cevap(), u"Eşleştirme sırası dolu; biraz sonra yeniden dene."_s) << adres;
+    };
+    for (int i = 1; i <= 4; ++i)
+        fazla();
     QTest::qWait(1200);
     EXPECT_EQ(olaylar(), QStringList{olay});
-    // Once the minute is over the other nineteen are written as one.
+    // The flood goes on, an attempt every five seconds, for two minutes:
+    // each minute's count is written as that minute ends, while attempts
+    // still come, and holds that minute's attempts alone (the first minute
+    // 15 waiting, 4 turned away and 11 more; then 12 a minute).
+    const QStringList beklenen{olay, olay + u" (son bir dakikada 30 kez)"_s, olay + u" (son bir dakikada 12 kez)"_s};
+    for (int sn = 5; sn <= 120; sn += 5) {
+        saat::ilerletSn(5);
+        fazla();
+        ASSERT_EQ(olaylar().size(), 1 + sn / 60) << sn << " s";
+        ASSERT_EQ(olaylar(), beklenen.first(1 + sn / 60)) << sn << " s";
+    }
+    // The flood over, the last minute's one attempt is written as one
+    // once that minute is over.
     saat::ilerletSn(60);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return olaylar().size() == 2; }, 3000));
-    EXPECT_EQ(olaylar().last(), olay + u" (son bir dakikada 19 kez)"_s);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return olaylar().size() == 4; }, 3000));
+    EXPECT_EQ(olaylar().last(), olay + u" (son bir dakikada 1 kez)"_s);
     EXPECT_EQ(d->olaylar.back().at("tur"), json::Value("qor"));
 }
 

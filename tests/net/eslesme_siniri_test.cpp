@@ -9,6 +9,7 @@
 #include "data/net/ajan_sunucusu.h"
 #include "data/net/eslesme_siniri.h"
 #include "data/net/http_sunucusu.h"
+#include "data/net/soket_sunucusu.h"
 #include "data/parcalar/eslesme_islemleri.h"
 #include "ortak/json_alanlari.h"
 
@@ -478,6 +479,65 @@ TEST_F(EslesmeSiniriTest, RememberedDevicesAreBoundedAndToldOnceWhenNew)
     EXPECT_EQ(bildirim.size(), 5);
     EXPECT_EQ(*d->eslesenCihazlar.find(u"qor"_s)->find(a),
               (QStringList{u"222222"_s, u"333333"_s, u"444444"_s, u"555555"_s}));
+}
+
+// A peer with a right code that pairs from ever new addresses: the data
+// document takes the pairings once a minute, not with every tick (each write
+// is the whole list of remembered devices again), while the server takes
+// them at once all the same; a stop, and the close of the program for every
+// server, write what is left; a server that outlives its store writes nothing.
+TEST_F(EslesmeSiniriTest, PairingsFromEverNewAddressesReachTheDocumentOnceAMinute)
+{
+    auto d = DareStore::bos();
+    QSignalSpy bildirim(d.get(), &DareStore::degisti);
+    http::SoketSunucusu s(*d, {.ad = u"zelvanto QOR"_s, .olayTuru = u"qor"_s}, {});
+    const auto adres = [](int i) { return u"10.4."_s + QString::number(i / 250) + u'.' + QString::number(i % 250); };
+    const auto kayitli = [&d] {
+        const auto* a = d->eslesenCihazlar.find(u"qor"_s);
+        return a ? a->size() : 0;
+    };
+    // The first goes with the next tick.
+    s.eslesti(nullptr, adres(1), u"111111"_s);
+    s.eslesenleriVaktindeYaz();
+    EXPECT_EQ(kayitli(), 1);
+    EXPECT_EQ(bildirim.size(), 1);
+    // A new address every second, a tick after each, for a minute.
+    for (int i = 2; i <= 60; ++i) {
+        saat::ilerletSn(1);
+        s.eslesti(nullptr, adres(i), u"111111"_s);
+        s.eslesenleriVaktindeYaz();
+        ASSERT_TRUE(s.sinir().bilinen(adres(i), u"111111"_s)) << i;
+    }
+    EXPECT_EQ(kayitli(), 1);
+    EXPECT_EQ(bildirim.size(), 1);
+    // A minute after the last write they go in one change.
+    saat::ilerletSn(1);
+    s.eslesenleriVaktindeYaz();
+    EXPECT_EQ(kayitli(), 60);
+    EXPECT_EQ(bildirim.size(), 2);
+    EXPECT_TRUE(EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, adres(60), u"111111"_s));
+
+    saat::ilerletSn(1);
+    s.eslesti(nullptr, adres(61), u"111111"_s);
+    s.eslesenleriVaktindeYaz();
+    EXPECT_EQ(kayitli(), 60);
+    s.kapat();
+    EXPECT_EQ(kayitli(), 61) << "a stop writes what is left";
+    s.eslesti(nullptr, adres(62), u"222222"_s);
+    http::SoketSunucusu::hepsininEslesenleriniYaz();
+    EXPECT_TRUE(EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, adres(62), u"222222"_s)) << "the close writes them";
+    EXPECT_EQ(bildirim.size(), 4);
+
+    auto d2 = DareStore::bos();
+    auto s2 = std::make_unique<http::SoketSunucusu>(*d2, http::SoketSunucusu::Ayar{.olayTuru = u"qor"_s},
+                                                    http::SoketSunucusu::Isleyiciler{});
+    s2->eslesti(nullptr, adres(1), u"111111"_s);
+    s2->eslesenleriVaktindeYaz();
+    s2->eslesti(nullptr, adres(2), u"111111"_s);
+    d2.reset();
+    s2->kapat();
+    http::SoketSunucusu::hepsininEslesenleriniYaz();
+    s2.reset();
 }
 
 } // namespace

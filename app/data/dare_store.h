@@ -11,6 +11,7 @@
 #include "core/tarih.h"
 #include "data/ag_cihazlari.h"
 #include "data/bilardo.h"
+#include "data/cevaplanan_istekler.h"
 #include "data/gecici_kayitlar.h"
 #include "data/isletme_modelleri.h"
 #include "data/jova_kira.h"
@@ -392,7 +393,7 @@ public:
     // QR requests and the members' requests), by the key their batch goes
     // under, and when answered or last listed (BulutGidenIslemleri);
     // written only when not empty.
-    SiraliHarita<QString, Tarih> bulutCevaplananlar;
+    CevaplananIstekler bulutCevaplananlar;
 
     // --- secondary registers ---------------------------------------------
     struct EkDareOturumu

@@ -6,9 +6,12 @@
 #include "data/uzun_listeler.h"
 
 #include "core/gunluk.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
+#include "data/parcalar/eslesme_islemleri.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -218,8 +221,7 @@ static void belgeyiGez(const DareStore& d, Y& y)
     if (!d.bulutGidenKutusu.empty())
         y.deger("bulutGidenKutusu", d.bulutGidenKutusu);
     if (!d.bulutCevaplananlar.isEmpty())
-        y.deger("bulutCevaplananlar",
-                haritaYaz(d.bulutCevaplananlar, [](const Tarih& t) { return json::tarihYaz(t); }));
+        y.liste("bulutCevaplananlar", d.bulutCevaplananlar.liste());
     if (!d.uygulananKomutlar.isEmpty())
         y.deger("uygulananKomutlar", haritaYaz(d.uygulananKomutlar, [](const Tarih& t) { return json::tarihYaz(t); }));
     y.liste("ekipmanlar", d.ekipmanlar);
@@ -613,6 +615,63 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
     return fromJson(std::move(belge), nullptr);
 }
 
+namespace {
+
+// The answered requests, as a list of records or in the older shape (an
+// object of keys and times), the newest within the bound: a document of
+// any size gives no more than the record ever holds.
+std::vector<CevaplananIstek> cevaplananlariOku(const json::Value& v)
+{
+    std::vector<CevaplananIstek> l;
+    const auto al = [&l](const std::optional<CevaplananIstek>& c) {
+        if (c)
+            l.push_back(*c);
+        return qsizetype(l.size()) < BulutGidenIslemleri::cevaplananSiniri;
+    };
+    if (v.is_array()) {
+        const json::Array& a = v.get_array();
+        for (auto it = a.rbegin(); it != a.rend() && al(CevaplananIstek::oku(*it));)
+            ++it;
+    } else if (v.is_object()) {
+        const json::Object& o = v.get_object();
+        for (auto it = o.end(); it != o.begin();) {
+            --it;
+            const std::optional<Tarih> t = Tarih::parse(json::jStr(it->value()));
+            const QString anahtar = json::qstr(std::string_view(it->key().data(), it->key().size()));
+            if (!al(t && !anahtar.isEmpty() ? std::optional<CevaplananIstek>({anahtar, *t}) : std::nullopt))
+                break;
+        }
+    }
+    std::reverse(l.begin(), l.end());
+    return l;
+}
+
+// A server's remembered devices: its newest addresses, each with its newest
+// codes, as many as the servers keep.
+void eslesenleriOku(SiraliHarita<QString, QStringList>& hedef, const json::Value& v)
+{
+    if (!v.is_object())
+        return;
+    const json::Object& o = v.get_object();
+    std::vector<const boost::json::key_value_pair*> alinan;
+    for (auto it = o.end(); it != o.begin() && qsizetype(alinan.size()) < EslesmeIslemleri::enFazlaAdres;) {
+        --it;
+        const json::Array& kodlar = json::jList(it->value());
+        if (std::any_of(kodlar.begin(), kodlar.end(), [](const json::Value& k) { return k.is_string(); }))
+            alinan.push_back(&*it);
+    }
+    for (auto it = alinan.rbegin(); it != alinan.rend(); ++it) {
+        const json::Array& kodlar = json::jList((*it)->value());
+        QStringList l;
+        for (auto k = kodlar.rbegin(); k != kodlar.rend() && l.size() < EslesmeIslemleri::adresBasinaKod; ++k)
+            if (k->is_string())
+                l.prepend(json::qstr(k->get_string()));
+        hedef.insert(json::qstr(std::string_view((*it)->key().data(), (*it)->key().size())), l);
+    }
+}
+
+} // namespace
+
 std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListeler* okunan)
 {
     const json::Okuyucu j(belge);
@@ -678,14 +737,10 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
         d->pcMacleri.insert(k, l);
     });
     haritaOku(j["eslesenCihazlar"], [&](const QString& tur, const json::Value& adresler) {
-        haritaOku(adresler, [&](const QString& adres, const json::Value& kodlar) {
-            QStringList l;
-            for (const json::Value& k : json::jList(kodlar))
-                if (k.is_string())
-                    l << json::qstr(k.get_string());
-            if (!l.isEmpty())
-                d->eslesenCihazlar[tur].insert(adres, l);
-        });
+        SiraliHarita<QString, QStringList> l;
+        eslesenleriOku(l, adresler);
+        if (!l.isEmpty())
+            d->eslesenCihazlar.insert(tur, std::move(l));
     });
     haritaOku(j["krokiYerleri"], [&](const QString& k, const json::Value& v) {
         if (v.is_array() && v.get_array().size() == 2)
@@ -710,10 +765,11 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
     for (const json::Value& v : json::jList(j["bulutGidenKutusu"]))
         if (v.is_object())
             d->bulutGidenKutusu.push_back(v);
-    haritaOku(j["bulutCevaplananlar"], [&](const QString& k, const json::Value& v) {
-        if (const auto t = Tarih::parse(json::jStr(v)))
-            d->bulutCevaplananlar.insert(k, *t);
-    });
+    d->bulutCevaplananlar.ata(cevaplananlariOku(j["bulutCevaplananlar"]));
+    // Read as the document holds it, the record's items keep their places
+    // in the change log; cut or mended, it goes whole into the next record.
+    const bool cevaplananlarAyni = j["bulutCevaplananlar"].is_array()
+                                   && std::size_t(d->bulutCevaplananlar.size()) == j["bulutCevaplananlar"].get_array().size();
     d->wuzKiralamaTalepleri.ata(nesneleriAl(belge, "wuzKiralamaTalepleri"));
     listeyeOku(d->vardiyaPlani, j["vardiyaPlani"]);
     listeyeOku(d->mesailer, j["mesailer"]);
@@ -763,6 +819,8 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
         KaydedildiYazici k{listeler};
         belgeyiGez(*d, k);
     }
+    if (!cevaplananlarAyni)
+        d->bulutCevaplananlar.butunYazilsin();
     d->kolKodlariniTamamla();
 #ifdef __GLIBC__
     // The document's tree is gone by now; give its pages back to the system

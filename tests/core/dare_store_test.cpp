@@ -1,6 +1,8 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
+#include "data/parcalar/eslesme_islemleri.h"
 #include "data/parcalar/islem_kapisi.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,8 @@ std::unique_ptr<DareStore> doluStore()
     d->jovaSalonKodu = storeQ("SALON1");
     d->qrSahip = storeQ("uid");
     d->jovaKiralar.insert(storeQ("r1"), JovaKira::fromJson(json::Object{{"id", "r1"}, {"durum", "aktif"}, {"fiyat", 100}}));
+    d->bulutCevaplananlar.ekle({storeQ("qr:s1"), saat::simdi()});
+    d->eslesenCihazlar[storeQ("qor")].insert(storeQ("10.0.0.7"), {storeQ("111111")});
     return d;
 }
 
@@ -136,6 +140,76 @@ TEST_F(DareStoreTest, ReadingEmptyAndDamagedDocuments)
     EXPECT_EQ(d->kollar[0].kod, storeQ("K02"));
     EXPECT_EQ(d->kollar[1].kod, storeQ("k01"));
     EXPECT_EQ(d->kollar[2].kod, storeQ("K03"));
+}
+
+// A document larger than the register ever writes (the answered requests in
+// either shape, the remembered devices) is cut to the bounds as it is read:
+// the newest are kept. A record read as the document holds it goes on in the
+// change log item by item; one cut goes whole into the next record.
+TEST_F(DareStoreTest, AnsweredRequestsAndRememberedDevicesAreBoundedWhenRead)
+{
+    using BulutGidenIslemleri::cevaplananSiniri;
+    using EslesmeIslemleri::adresBasinaKod;
+    using EslesmeIslemleri::enFazlaAdres;
+    const json::Value zaman = json::tarihYaz(saat::simdi());
+    const auto anahtar = [](qsizetype i) { return storeQ("qr:") + QString::number(i); };
+    const auto adres = [](qsizetype i) { return storeQ("10.5.") + QString::number(i / 250) + u'.' + QString::number(i % 250); };
+    const auto cevaplananListesi = [&](qsizetype n) {
+        json::Array a;
+        for (qsizetype i = 0; i < n; ++i)
+            a.push_back(json::Object{{"anahtar", json::str(anahtar(i))}, {"zaman", zaman}});
+        return a;
+    };
+    json::Object eskiBicim, adresler;
+    for (qsizetype i = 0; i < cevaplananSiniri + 500; ++i)
+        eskiBicim[anahtar(i).toStdString()] = zaman;
+    for (qsizetype i = 0; i < enFazlaAdres + 500; ++i) {
+        json::Array kodlar;
+        for (qsizetype k = 0; k < adresBasinaKod + 2; ++k)
+            kodlar.push_back(json::str(QString::number(100000 + k)));
+        adresler[adres(i).toStdString()] = kodlar;
+    }
+
+    struct Durum
+    {
+        const char* ad;
+        json::Value cevaplananlar;
+        qsizetype kalan;
+        bool butunYazilir;
+    };
+    const std::vector<Durum> durumlar{
+        {"a list over the bound", cevaplananListesi(cevaplananSiniri + 500), cevaplananSiniri, true},
+        {"the older shape over the bound", eskiBicim, cevaplananSiniri, true},
+        {"a list within the bound", cevaplananListesi(cevaplananSiniri), cevaplananSiniri, false},
+    };
+    for (const Durum& du : durumlar) {
+        SCOPED_TRACE(du.ad);
+        json::Object belge{{"bulutCevaplananlar", du.cevaplananlar},
+                           {"eslesenCihazlar", json::Object{{"qor", adresler}, {"qor_tv", json::Object{{"10.0.0.9", json::Array{}}}}}}};
+        const auto d = DareStore::fromJson(belge);
+        ASSERT_TRUE(d);
+        const auto& c = d->bulutCevaplananlar;
+        ASSERT_EQ(c.size(), du.kalan);
+        const qsizetype toplam = du.cevaplananlar.is_array() ? qsizetype(du.cevaplananlar.as_array().size())
+                                                             : qsizetype(du.cevaplananlar.as_object().size());
+        EXPECT_EQ(c.keys().front(), anahtar(toplam - du.kalan)) << "the newest kept";
+        EXPECT_EQ(c.keys().back(), anahtar(toplam - 1));
+        EXPECT_FALSE(c.contains(anahtar(toplam - du.kalan - 1)));
+        EXPECT_EQ(c.value(anahtar(toplam - 1)), std::optional<Tarih>(saat::simdi()));
+
+        ASSERT_EQ(d->eslesenCihazlar.size(), 1) << "a server without a code keeps nothing";
+        const auto& qor = *d->eslesenCihazlar.find(storeQ("qor"));
+        ASSERT_EQ(qor.size(), enFazlaAdres);
+        EXPECT_EQ(qor.begin()->first, adres(500));
+        EXPECT_EQ((qor.end() - 1)->first, adres(enFazlaAdres + 499));
+        EXPECT_EQ(qor.begin()->second, (QStringList{storeQ("100002"), storeQ("100003"), storeQ("100004"), storeQ("100005")}));
+
+        const BelgeDegisikligi degisiklik = d->degisiklikAl();
+        const auto liste = std::find_if(degisiklik.listeler.begin(), degisiklik.listeler.end(),
+                                        [](const auto& l) { return l.first == "bulutCevaplananlar"; });
+        ASSERT_NE(liste, degisiklik.listeler.end());
+        EXPECT_EQ(liste->second.butunMu, du.butunYazilir);
+    }
 }
 
 TEST_F(DareStoreTest, OpenSessionsAreNeverDroppedOnReading)

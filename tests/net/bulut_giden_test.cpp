@@ -6,6 +6,7 @@
 #include "bulut_yardim.h"
 
 #include "data/dare_store.h"
+#include "data/kayit_gunlugu.h"
 #include "data/parcalar/bulut_giden_islemleri.h"
 
 #include <QSignalSpy>
@@ -257,6 +258,88 @@ TEST(BulutCevaplananlar, EachOnceKeptWhileListedAndSevenHoursAfterBoundedAndInTh
     ASSERT_TRUE(d2);
     EXPECT_TRUE(d2->bulutCevaplananlar == d->bulutCevaplananlar);
     EXPECT_FALSE(DareStore::bos()->toJson().contains("bulutCevaplananlar")) << "written only when not empty";
+    saat::serbest();
+}
+
+// The record in the data file's change log: one more answer adds itself,
+// and the oldest going at the bound is a drop from the front, however many
+// are on record; replayed onto the document the records give the record
+// as it is. A document with the record's older shape (an object of keys
+// and times) loads, and its first record gives the new shape whole.
+TEST(BulutCevaplananlar, AnAnswerAddsOnlyItselfToTheChangeLogAndTheOlderShapeLoads)
+{
+    using namespace BulutGidenIslemleri;
+    saat::sabitle(Tarih::yerel(2026, 12, 15, 10, 0));
+    // The document as the log's records build it, and the store read back.
+    struct Gunluk
+    {
+        json::Object belge{{"dare", json::Object{}}};
+        std::map<std::string, std::size_t> koken;
+        kayit_gunlugu::SonDurum son;
+
+        std::string kaydet(const DareStore& d)
+        {
+            const std::string kayit = kayit_gunlugu::kayitKur(d.degisiklikAl(), "{}", son);
+            const auto v = json::coz(kayit);
+            EXPECT_TRUE(v && v->is_object()) << kayit.substr(0, 200);
+            if (v && v->is_object()) {
+                EXPECT_EQ(kayit_gunlugu::belgeyeUygula(belge, v->get_object(), koken), std::nullopt);
+            }
+            return kayit;
+        }
+        std::unique_ptr<DareStore> oku() const { return DareStore::fromJson(belge.at("dare").as_object()); }
+    };
+
+    auto d = DareStore::bos();
+    Gunluk g;
+    g.kaydet(*d);
+    int n = 0;
+    for (const qsizetype kayitli : {qsizetype(100), qsizetype(1000), cevaplananSiniri}) {
+        SCOPED_TRACE(kayitli);
+        while (d->bulutCevaplananlar.size() < kayitli)
+            cevaplandiYaz(*d, u"qr:"_s + QString::number(++n));
+        g.kaydet(*d);
+        ASSERT_TRUE(cevaplandiYaz(*d, u"wuz:yeni"_s + QString::number(kayitli)));
+        const std::string kayit = g.kaydet(*d);
+        EXPECT_LT(kayit.size(), 200u) << kayit.substr(0, 200);
+        EXPECT_NE(kayit.find("wuz:yeni"), std::string::npos) << kayit;
+        const auto okunan = g.oku();
+        ASSERT_TRUE(okunan);
+        EXPECT_TRUE(okunan->bulutCevaplananlar == d->bulutCevaplananlar);
+    }
+    EXPECT_EQ(d->bulutCevaplananlar.size(), cevaplananSiniri);
+    EXPECT_FALSE(cevaplandiMi(*d, u"qr:1"_s));
+
+    // Listed requests moving to the end, and the oldest going after their
+    // age: the record in the log stays the record.
+    saat::ilerletSn(cevaplananOmruSn + 1);
+    listelenenleriIsle(*d, u"qr:"_s, {u"qr:2"_s, u"qr:5000"_s}, true);
+    EXPECT_TRUE(cevaplandiMi(*d, u"qr:5000"_s));
+    EXPECT_FALSE(cevaplandiMi(*d, u"qr:3"_s));
+    g.kaydet(*d);
+    cevaplandiYaz(*d, u"qr:sonra"_s);
+    listelenenleriIsle(*d, u"wuz:"_s, {u"wuz:yeni100"_s}, false);
+    EXPECT_EQ(d->bulutCevaplananlar.keys().front(), u"wuz:yeni1000"_s);
+    EXPECT_EQ(d->bulutCevaplananlar.keys().back(), u"wuz:yeni100"_s);
+    EXPECT_LT(g.kaydet(*d).size(), 300u) << "the oldest moved to the end: a drop and two appended";
+    auto okunan = g.oku();
+    ASSERT_TRUE(okunan);
+    EXPECT_TRUE(okunan->bulutCevaplananlar == d->bulutCevaplananlar);
+
+    // The older shape.
+    Gunluk eski;
+    eski.belge["dare"] = json::coz(R"({"bulutCevaplananlar":{"qr:a":"2026-12-15T09:00:00.000",
+        "wuz:b":"2026-12-15T09:30:00.000","qr:c":"okunmaz"}})")->as_object();
+    const auto e = eski.oku();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->bulutCevaplananlar.keys(), (std::vector<QString>{u"qr:a"_s, u"wuz:b"_s}));
+    EXPECT_EQ(e->bulutCevaplananlar.value(u"wuz:b"_s), Tarih::parse(u"2026-12-15T09:30:00.000"_s));
+    EXPECT_TRUE(cevaplandiYaz(*e, u"qr:d"_s));
+    eski.kaydet(*e);
+    EXPECT_TRUE(eski.belge.at("dare").as_object().at("bulutCevaplananlar").is_array());
+    okunan = eski.oku();
+    ASSERT_TRUE(okunan);
+    EXPECT_EQ(okunan->bulutCevaplananlar.keys(), (std::vector<QString>{u"qr:a"_s, u"wuz:b"_s, u"qr:d"_s}));
     saat::serbest();
 }
 

@@ -9,6 +9,7 @@
 #include "data/net/ajan_sunucusu.h"
 #include "data/net/eslesme_siniri.h"
 #include "data/net/http_sunucusu.h"
+#include "data/net/soket_sunucusu.h"
 #include "data/parcalar/eslesme_islemleri.h"
 #include "ortak/json_alanlari.h"
 
@@ -376,6 +377,9 @@ protected:
 
 TEST_F(CihazEslesmesiTest, AttemptsHeldOrTurnedAwayAreWrittenOnceAMinuteWithTheirCount)
 {
+    // So many codes on the port that the allowance comes back once a day:
+    // the line stays full however long the flood lasts.
+    sunucu->eslesmeSiniri().kodSayisiSoru([] { return qsizetype(86'400); });
     payiBitir();
     const QString olay = u"zelvanto QOR: yanlış eşleşme kodu hakkı tükendi; yeni eşleştirmeler sırada bekliyor ya da "
                          u"geri çevriliyor"_s;
@@ -389,17 +393,32 @@ TEST_F(CihazEslesmesiTest, AttemptsHeldOrTurnedAwayAreWrittenOnceAMinuteWithThei
     EXPECT_EQ(bekleyen.back()->cevap(1000), QString());
     EXPECT_EQ(olaylar(), QStringList{olay});
     // The next ones find the line full: told so, never as a wrong code.
-    for (int i = 1; i <= 4; ++i) {
-        AdrestenSoket fazla(port(), u"127.0.21."_s + QString::number(i));
-        fazla.merhaba(u"111111"_s);
-        EXPECT_EQ(fazla.cevap(), u"Eşleştirme sırası dolu; biraz sonra yeniden dene."_s) << i;
-    }
+    int adres = 0;
+    const auto fazla = [&] {
+        AdrestenSoket s(port(), u"127.0.21."_s + QString::number(++adres));
+        s.merhaba(u"111111"_s);
+        EXPECT_EQ(s.cevap(), u"Eşleştirme sırası dolu; biraz sonra yeniden dene."_s) << adres;
+    };
+    for (int i = 1; i <= 4; ++i)
+        fazla();
     QTest::qWait(1200);
     EXPECT_EQ(olaylar(), QStringList{olay});
-    // Once the minute is over the other nineteen are written as one.
+    // The flood goes on, an attempt every five seconds, for two minutes:
+    // each minute's count is written as that minute ends, while attempts
+    // still come, and holds that minute's attempts alone (the first minute
+    // 15 waiting, 4 turned away and 11 more; then 12 a minute).
+    const QStringList beklenen{olay, olay + u" (son bir dakikada 30 kez)"_s, olay + u" (son bir dakikada 12 kez)"_s};
+    for (int sn = 5; sn <= 120; sn += 5) {
+        saat::ilerletSn(5);
+        fazla();
+        ASSERT_EQ(olaylar().size(), 1 + sn / 60) << sn << " s";
+        ASSERT_EQ(olaylar(), beklenen.first(1 + sn / 60)) << sn << " s";
+    }
+    // The flood over, the last minute's one attempt is written as one
+    // once that minute is over.
     saat::ilerletSn(60);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return olaylar().size() == 2; }, 3000));
-    EXPECT_EQ(olaylar().last(), olay + u" (son bir dakikada 19 kez)"_s);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return olaylar().size() == 4; }, 3000));
+    EXPECT_EQ(olaylar().last(), olay + u" (son bir dakikada 1 kez)"_s);
     EXPECT_EQ(d->olaylar.back().at("tur"), json::Value("qor"));
 }
 
@@ -460,6 +479,65 @@ TEST_F(EslesmeSiniriTest, RememberedDevicesAreBoundedAndToldOnceWhenNew)
     EXPECT_EQ(bildirim.size(), 5);
     EXPECT_EQ(*d->eslesenCihazlar.find(u"qor"_s)->find(a),
               (QStringList{u"222222"_s, u"333333"_s, u"444444"_s, u"555555"_s}));
+}
+
+// A peer with a right code that pairs from ever new addresses: the data
+// document takes the pairings once a minute, not with every tick (each write
+// is the whole list of remembered devices again), while the server takes
+// them at once all the same; a stop, and the close of the program for every
+// server, write what is left; a server that outlives its store writes nothing.
+TEST_F(EslesmeSiniriTest, PairingsFromEverNewAddressesReachTheDocumentOnceAMinute)
+{
+    auto d = DareStore::bos();
+    QSignalSpy bildirim(d.get(), &DareStore::degisti);
+    http::SoketSunucusu s(*d, {.ad = u"zelvanto QOR"_s, .olayTuru = u"qor"_s}, {});
+    const auto adres = [](int i) { return u"10.4."_s + QString::number(i / 250) + u'.' + QString::number(i % 250); };
+    const auto kayitli = [&d] {
+        const auto* a = d->eslesenCihazlar.find(u"qor"_s);
+        return a ? a->size() : 0;
+    };
+    // The first goes with the next tick.
+    s.eslesti(nullptr, adres(1), u"111111"_s);
+    s.eslesenleriVaktindeYaz();
+    EXPECT_EQ(kayitli(), 1);
+    EXPECT_EQ(bildirim.size(), 1);
+    // A new address every second, a tick after each, for a minute.
+    for (int i = 2; i <= 60; ++i) {
+        saat::ilerletSn(1);
+        s.eslesti(nullptr, adres(i), u"111111"_s);
+        s.eslesenleriVaktindeYaz();
+        ASSERT_TRUE(s.sinir().bilinen(adres(i), u"111111"_s)) << i;
+    }
+    EXPECT_EQ(kayitli(), 1);
+    EXPECT_EQ(bildirim.size(), 1);
+    // A minute after the last write they go in one change.
+    saat::ilerletSn(1);
+    s.eslesenleriVaktindeYaz();
+    EXPECT_EQ(kayitli(), 60);
+    EXPECT_EQ(bildirim.size(), 2);
+    EXPECT_TRUE(EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, adres(60), u"111111"_s));
+
+    saat::ilerletSn(1);
+    s.eslesti(nullptr, adres(61), u"111111"_s);
+    s.eslesenleriVaktindeYaz();
+    EXPECT_EQ(kayitli(), 60);
+    s.kapat();
+    EXPECT_EQ(kayitli(), 61) << "a stop writes what is left";
+    s.eslesti(nullptr, adres(62), u"222222"_s);
+    http::SoketSunucusu::hepsininEslesenleriniYaz();
+    EXPECT_TRUE(EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, adres(62), u"222222"_s)) << "the close writes them";
+    EXPECT_EQ(bildirim.size(), 4);
+
+    auto d2 = DareStore::bos();
+    auto s2 = std::make_unique<http::SoketSunucusu>(*d2, http::SoketSunucusu::Ayar{.olayTuru = u"qor"_s},
+                                                    http::SoketSunucusu::Isleyiciler{});
+    s2->eslesti(nullptr, adres(1), u"111111"_s);
+    s2->eslesenleriVaktindeYaz();
+    s2->eslesti(nullptr, adres(2), u"111111"_s);
+    d2.reset();
+    s2->kapat();
+    http::SoketSunucusu::hepsininEslesenleriniYaz();
+    s2.reset();
 }
 
 } // namespace

@@ -226,6 +226,9 @@ OlaySeyreltici::OlaySeyreltici(DareStore& d, QString tur, QObject* ust)
 
 void OlaySeyreltici::yaz(const QString& aciklama)
 {
+    // A minute over writes its count first, so that each count is the
+    // attempts of its own minute however the timer keeps up.
+    ilerle();
     const Tarih simdi = saat::simdi();
     const bool sessiz = !_sonYazilan || _sonYazilan->usTo(simdi) >= araligiSn * Tarih::usSaniye
                         || simdi < *_sonYazilan;
@@ -236,7 +239,10 @@ void OlaySeyreltici::yaz(const QString& aciklama)
     }
     _sonAciklama = aciklama;
     ++_biriken;
-    _saat->start();
+    // Started once, never again: a flood calls here far more often than
+    // the timer's interval, and a timer started anew would never run out.
+    if (!_saat->isActive())
+        _saat->start();
 }
 
 void OlaySeyreltici::ilerle()

@@ -186,8 +186,9 @@ private:
 // The events of a pairing server that a guesser can repeat at will (a
 // renewed code, a locked address): the first of a spell is written at
 // once, the ones after it within a minute are counted and written as one,
-// with their count, when the minute is over. Written through the store's
-// event operation.
+// with their count, when the minute is over, so that a flood is told once
+// a minute while it lasts, each count that minute's. Written through the
+// store's event operation.
 class OlaySeyreltici final : public QObject
 {
     Q_DISABLE_COPY_MOVE(OlaySeyreltici)
@@ -197,7 +198,8 @@ public:
 
     OlaySeyreltici(DareStore& d, QString tur, QObject* ust = nullptr);
     void yaz(const QString& aciklama);
-    // Writes the gathered ones once their minute is over (the timer does it too).
+    // Writes the gathered ones once their minute is over (the timer does
+    // it, and the next event before it is counted).
     void ilerle();
 
 private:

@@ -1,6 +1,7 @@
 #include "data/net/soket_sunucusu.h"
 
 #include "core/gunluk.h"
+#include "core/saat.h"
 #include "data/dare_store.h"
 #include "data/parcalar/eslesme_islemleri.h"
 #include "data/parcalar/olay_islemleri.h"
@@ -13,6 +14,13 @@ using namespace Qt::StringLiterals;
 namespace http {
 
 namespace {
+
+// The servers there are, for the close's writing of their pairings.
+QList<SoketSunucusu*>& sunucular()
+{
+    static QList<SoketSunucusu*> l;
+    return l;
+}
 
 // Characters, not UTF-16 units: a character outside the basic plane counts once.
 qsizetype soketKarakterSayisi(const QString& s)
@@ -29,13 +37,15 @@ qsizetype soketKarakterSayisi(const QString& s)
 SoketSunucusu::SoketSunucusu(DareStore& d, Ayar ayar, Isleyiciler isleyiciler)
     : _d(d), _ayar(std::move(ayar)), _is(std::move(isleyiciler)), _sira(new ag::EslesmeSirasi(_sinir, this)),
       _olaylar(new ag::OlaySeyreltici(d, _ayar.olayTuru, this)),
-      _bekletmeler(new ag::OlaySeyreltici(d, _ayar.olayTuru, this))
+      _bekletmeler(new ag::OlaySeyreltici(d, _ayar.olayTuru, this)), _belge(&d)
 {
     _sinir.kodSayisiSoru(_ayar.kodSayisi);
+    sunucular().append(this);
 }
 
 SoketSunucusu::~SoketSunucusu()
 {
+    sunucular().removeOne(this);
     // The sockets go first, without reaching a server that is going away.
     for (QWebSocket* ws : findChildren<QWebSocket*>(Qt::FindDirectChildrenOnly)) {
         disconnect(ws, nullptr, this, nullptr);
@@ -73,7 +83,7 @@ std::optional<QString> SoketSunucusu::ac(const QHostAddress& adres, quint16 port
     connect(_web, &Sunucu::yeniBaglanti, this, [this](QWebSocket* ws, const QByteArray&) { yeniBaglanti(ws); });
     _tik = new QTimer(this);
     connect(_tik, &QTimer::timeout, this, std::move(saniye));
-    connect(_tik, &QTimer::timeout, this, &SoketSunucusu::eslesenleriYaz);
+    connect(_tik, &QTimer::timeout, this, &SoketSunucusu::eslesenleriVaktindeYaz);
     _tik->start(tik);
     return std::nullopt;
 }
@@ -93,6 +103,7 @@ void SoketSunucusu::hatirlananlariAl()
 
 void SoketSunucusu::kapat()
 {
+    eslesenleriYaz();
     if (!_web)
         return;
     delete _tik;
@@ -201,20 +212,54 @@ void SoketSunucusu::eslesti(const BaglantiP& b, const QString& adres, const QStr
     _sinir.dogru(adres, kod);
     if (b && b->ws)
         Sunucu::tanindi(b->ws);
-    // Written with the next tick: a pairing is its server's one change, and
-    // however many devices pair within a second the document changes once.
-    // A peer without an address of its own is never taken for a known one.
-    const std::pair<QString, QString> e{adres, kod};
-    if (!kod.isEmpty() && !QHostAddress(adres).isNull() && !_yeniEslesenler.contains(e)
-        && !EslesmeIslemleri::hatirlaniyor(_d, _ayar.olayTuru, adres, kod))
-        _yeniEslesenler.append(e);
+    // Written with the next tick, a minute after the last write at the
+    // soonest: a pairing is its server's one change, and however many
+    // devices pair meanwhile the document changes once. A peer without an
+    // address of its own is never taken for a known one.
+    if (kod.isEmpty() || QHostAddress(adres).isNull() || EslesmeIslemleri::hatirlaniyor(_d, _ayar.olayTuru, adres, kod))
+        return;
+    QStringList* kodlar = _yeniEslesenler.find(adres);
+    if (!kodlar) {
+        // The oldest address goes first, as in the document.
+        if (_yeniEslesenler.size() >= EslesmeIslemleri::enFazlaAdres)
+            _yeniEslesenler.remove(QString(_yeniEslesenler.begin()->first));
+        kodlar = &_yeniEslesenler[adres];
+    }
+    if (kodlar->contains(kod))
+        return;
+    kodlar->append(kod);
+    while (kodlar->size() > EslesmeIslemleri::adresBasinaKod)
+        kodlar->removeFirst();
 }
 
 void SoketSunucusu::eslesenleriYaz()
 {
+    if (_yeniEslesenler.isEmpty() || !_belge)
+        return;
+    QList<std::pair<QString, QString>> l;
+    for (const auto& [adres, kodlar] : _yeniEslesenler)
+        for (const QString& kod : kodlar)
+            l.append({adres, kod});
+    _yeniEslesenler.clear();
+    _eslesenlerYazildi = saat::simdi();
+    EslesmeIslemleri::eslesenleriHatirla(*_belge, _ayar.olayTuru, l);
+}
+
+void SoketSunucusu::eslesenleriVaktindeYaz()
+{
     if (_yeniEslesenler.isEmpty())
         return;
-    EslesmeIslemleri::eslesenleriHatirla(_d, _ayar.olayTuru, std::exchange(_yeniEslesenler, {}));
+    const Tarih simdi = saat::simdi();
+    if (_eslesenlerYazildi && !(simdi < *_eslesenlerYazildi)
+        && _eslesenlerYazildi->usTo(simdi) < eslesenAraligiSn * Tarih::usSaniye)
+        return;
+    eslesenleriYaz();
+}
+
+void SoketSunucusu::hepsininEslesenleriniYaz()
+{
+    for (SoketSunucusu* s : sunucular())
+        s->eslesenleriYaz();
 }
 
 } // namespace http

@@ -9,9 +9,12 @@
 // as a JSON object and every end of a connection. The addresses and codes
 // its devices paired with are kept in the data document under the
 // server's event kind, so that after a restart they are still taken at
-// once during a flood.
+// once during a flood: written at most once a minute, so that a peer that
+// pairs from ever new addresses costs the data file one write a minute,
+// and at a stop and before the program's last save.
 
 #include "core/json.h"
+#include "core/sirali_harita.h"
 #include "data/net/eslesme_siniri.h"
 #include "data/net/http_sunucusu.h"
 
@@ -129,7 +132,8 @@ public:
     // code compared, a wrong code from it (the event when it locks the
     // address), and a pairing, which also lifts the connection's pairing
     // deadline and remembers the code as the address's own (in the data
-    // document with the next tick). An attempt turned away (a locked
+    // document with the next tick, at most once a minute). An attempt
+    // turned away (a locked
     // address, a full line) or left to wait is counted in the event of a
     // used-up allowance, written once a minute at most.
     ag::EslesmeSiniri& sinir() { return _sinir; }
@@ -140,8 +144,16 @@ public:
     ag::EslesmeSirasi::Sonuc sira(const BaglantiP& b, const QString& kod, std::function<void()> dene);
     void yanlisKod(const QString& adres);
     void eslesti(const BaglantiP& b, const QString& adres, const QString& kod);
-    // Writes the pairings not yet in the data document (the tick does it).
+    // Writes the pairings not yet in the data document now (a stop does
+    // it, and the close before its save); nothing once the store is gone.
     void eslesenleriYaz();
+    // The tick's part: the same once a minute has passed since the last
+    // write (or the clock was put back).
+    void eslesenleriVaktindeYaz();
+    static constexpr qint64 eslesenAraligiSn = 60;
+    // Every server's pairings not yet in the data document, written now:
+    // the program's close calls it before its last save.
+    static void hepsininEslesenleriniYaz();
 
 private:
     void yeniBaglanti(QWebSocket* ws);
@@ -158,8 +170,14 @@ private:
     ag::EslesmeSirasi* _sira;
     ag::OlaySeyreltici* _olaylar;
     ag::OlaySeyreltici* _bekletmeler;
-    // Pairings (address, code) still to be written to the data document.
-    QList<std::pair<QString, QString>> _yeniEslesenler;
+    // The store for the pairings: a server the program drops after its
+    // store writes nothing.
+    QPointer<DareStore> _belge;
+    // Pairings still to be written to the data document, by address, each
+    // with its newest codes, as many as the document keeps; and when they
+    // were last written.
+    SiraliHarita<QString, QStringList> _yeniEslesenler;
+    std::optional<Tarih> _eslesenlerYazildi;
 };
 
 } // namespace http

@@ -102,10 +102,8 @@ bool cevaplandiYaz(DareStore& d, const QString& anahtar)
         return false;
     auto& kayit = d.bulutCevaplananlar;
     // Oldest first: those beyond the bound go from the front.
-    qsizetype fazla = kayit.size() + 1 - cevaplananSiniri;
-    if (fazla > 0)
-        kayit.removeIf([&fazla](const QString&, const Tarih&) { return fazla-- > 0; });
-    kayit.insert(anahtar, saat::simdi());
+    kayit.bastanAt(kayit.size() + 1 - cevaplananSiniri);
+    kayit.ekle({anahtar, saat::simdi()});
     gidenKutusuSonraBildir(d);
     return true;
 }
@@ -118,35 +116,50 @@ void listelenenleriIsle(DareStore& d, const QString& onEk, const QSet<QString>& 
         for (const json::Value& g : d.bulutGidenKutusu)
             bekleyenler.insert(anahtari(g));
     enum class Is { kalir, tazele, sil };
-    auto ne = [&](const QString& anahtar, const Tarih& zaman) {
-        if (!anahtar.startsWith(onEk))
+    auto ne = [&](const CevaplananIstek& c) {
+        if (!c.anahtar.startsWith(onEk))
             return Is::kalir;
-        const qint64 yasSn = zaman.secsTo(simdi);
-        const bool listede = listelenenler.contains(anahtar);
+        const qint64 yasSn = c.zaman.secsTo(simdi);
+        const bool listede = listelenenler.contains(c.anahtar);
         // Listed an hour after its time, or answered under a clock that was
         // ahead: its age counts from now.
         if ((listede && yasSn >= cevaplananTazelemeSn) || yasSn < 0)
             return Is::tazele;
-        if (butun && !listede && yasSn > cevaplananOmruSn && !bekleyenler.contains(anahtar))
+        if (butun && !listede && yasSn > cevaplananOmruSn && !bekleyenler.contains(c.anahtar))
             return Is::sil;
         return Is::kalir;
     };
-    const auto& kayit = d.bulutCevaplananlar;
-    if (std::none_of(kayit.begin(), kayit.end(), [&](const auto& o) { return ne(o.first, o.second) != Is::kalir; }))
+    auto& kayit = d.bulutCevaplananlar;
+    if (std::none_of(kayit.begin(), kayit.end(), [&](const CevaplananIstek& c) { return ne(c) != Is::kalir; }))
         return;
     // Kept in their order; those given a new time move to the end, so the
     // front stays the oldest.
-    SiraliHarita<QString, Tarih> kalan, tazelenen;
-    for (const auto& [anahtar, zaman] : kayit) {
-        const Is is = ne(anahtar, zaman);
-        if (is == Is::kalir)
-            kalan.insert(anahtar, zaman);
-        else if (is == Is::tazele)
-            tazelenen.insert(anahtar, simdi);
+    std::vector<CevaplananIstek> kalan, tazelenen;
+    qsizetype bastakiler = 0; // how many of the first ones go or move
+    bool hepsiBasta = true;
+    for (const CevaplananIstek& c : kayit) {
+        const Is is = ne(c);
+        if (is == Is::kalir) {
+            kalan.push_back(c);
+            continue;
+        }
+        if (kalan.empty())
+            ++bastakiler;
+        else
+            hepsiBasta = false;
+        if (is == Is::tazele)
+            tazelenen.push_back({c.anahtar, simdi});
     }
-    for (const auto& [anahtar, zaman] : tazelenen)
-        kalan.insert(anahtar, zaman);
-    d.bulutCevaplananlar = std::move(kalan);
+    // The usual case, the oldest going or moving: a drop from the front and
+    // the moved ones appended, which the change log takes as such.
+    if (hepsiBasta) {
+        kayit.bastanAt(bastakiler);
+        for (const CevaplananIstek& c : tazelenen)
+            kayit.ekle(c);
+    } else {
+        kalan.insert(kalan.end(), tazelenen.begin(), tazelenen.end());
+        kayit.ata(std::move(kalan));
+    }
     gidenKutusuSonraBildir(d);
 }
 

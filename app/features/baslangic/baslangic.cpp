@@ -13,6 +13,7 @@
 #include "data/net/ag_tarayici.h"
 #include "data/net/bulut_adresleri.h"
 #include "data/net/servisler.h"
+#include "data/net/soket_sunucusu.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "data/parcalar/olay_islemleri.h"
 #include "features/ayarlar/ayar_bolumu.h"
@@ -171,6 +172,7 @@ bool Baslangic::calistir()
             return;
         _kapaniyor = true;
         ExcelAktarimi::kapanistaBitir();
+        http::SoketSunucusu::hepsininEslesenleriniYaz();
         if (!_kayit) {
             Q_EMIT kapandi();
             _pencere.yokEt();
@@ -584,8 +586,10 @@ void Baslangic::kapanisIstendi()
         return;
     _kapaniyor = true;
     // A running workbook import ends before the data is saved: rows saved
-    // after the close's save would never reach the disk.
+    // after the close's save would never reach the disk; so would the
+    // servers' newest pairings.
     ExcelAktarimi::kapanistaBitir();
+    http::SoketSunucusu::hepsininEslesenleriniYaz();
     // The request comes from the window's own close, which ignores a close
     // asked for inside it: a close with nothing left to save (answered at
     // once) would leave the window open. The window goes once that close

@@ -10,16 +10,22 @@
 
 #include "uc_yillik_store.h"
 
+#include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/dosya_yazici.h"
 #include "data/excel_aktarim.h"
+#include "data/kalici_kayit.h"
 #include "features/excel/excel_aktarimi.h"
 #include "features/excel/onizleme_penceresi.h"
 #include "features/shell/tema.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
@@ -164,6 +170,64 @@ BENCHMARK(BM_ExcelUrunIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterations
 void BM_ExcelMusteriIceAktarma5000(benchmark::State& state) { iceAktarmaOlc(state, ExcelTuru::musteri); }
 BENCHMARK(BM_ExcelMusteriIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The three-year store as the program runs it: read from its data file
+// (written the way the program writes it) with its keeper attached, and
+// today's backup already taken.
+struct KayitliStore
+{
+    QTemporaryDir klasor;
+    std::unique_ptr<KaliciKayit> kayit;
+    std::unique_ptr<DareStore> d;
+    AppSettings ayarlar;
+
+    std::optional<QString> ac()
+    {
+        if (const auto hata = ucYillikVeriYaz(klasor.path()))
+            return hata;
+        kayit = KaliciKayit::ac(klasor.path());
+        if (!kayit || !kayit->yukle([this](json::Object& dare) {
+                d = DareStore::fromJson(std::move(dare));
+                return bool(d);
+            }))
+            return QStringLiteral("veri.json okunamadı");
+        d->ayarlar = &ayarlar;
+        KayitKaynaklari k;
+        k.dare = d.get();
+        k.ayarlar = &ayarlar;
+        DareStore* dp = d.get();
+        k.dareDegisikligi = [dp] { return dp->degisiklikAl(); };
+        k.ayarlarMetni = [this] { return json::yaz(json::Value(ayarlar.toJson())); };
+        kayit->bagla(std::move(k));
+        QDir().mkpath(kayit->yedekKlasoru());
+        dosya::baglaYaDaKopyala(kayit->dosya(), kayit->yedekKlasoru() + QLatin1Char('/')
+                                                   + saat::simdi().iso().left(10) + QStringLiteral(".json"));
+        return std::nullopt;
+    }
+
+    // Saves what is pending and waits for it, and for the rewrite it may
+    // start, turning the event loop; each turn's length goes to `tur`.
+    std::optional<QString> kaydet(const std::function<void(double)>& tur = [](double) {})
+    {
+        bool bitti = false;
+        std::optional<QString> sonuc;
+        kayit->simdiKaydet([&](const std::optional<QString>& hata) {
+            sonuc = hata;
+            bitti = true;
+        });
+        bekle([&] { return bitti; }, tur);
+        bekle([&] { return !kayit->sikistiriliyor(); }, tur);
+        return sonuc;
+    }
+
+    static void bekle(const std::function<bool()>& kosul, const std::function<void(double)>& tur)
+    {
+        while (!kosul()) {
+            tur(turMs());
+            QThread::usleep(200);
+        }
+    }
+};
+
 // A product workbook of n rows (name, price, code, stock) on the three-year
 // store with a catalogue of 2,000 products: one row in fifty names a stored
 // product (an update), one in a thousand carries a code a stored product
@@ -177,15 +241,30 @@ BENCHMARK(BM_ExcelMusteriIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterati
 // these. The rows and lookups the import held are given back on a worker:
 // `isciBirakmaMs` is how long the worker then still took (what the window
 // would wait for if they were freed on it).
+// Then the import's save, as the program makes it: the store, read from its
+// data file, has its keeper attached; the import's one notice starts the
+// keeper's wait, then the save appends the import to the change log, and
+// the log, grown past its bound, has the document written anew. Every turn
+// of the window's thread until all of that is done is timed too:
+// `kayitEnUzunTurMs` is the longest of them, `kayitMs` the time from the
+// import's end until the save is on the disk and the rewrite done;
+// `aktarimEnUzunTurMs` is the longest turn of the import alone, and
+// `enUzunAdimMs` the longest turn of the import and its save together.
 void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
 {
     const int n = int(state.range(0));
     double okumaMs = 0, onizlemeMs = 0, uygulamaMs = 0, toplamMs = 0, enUzunMs = 0, sonAdimMs = 0, isciMs = 0;
+    double kayitMs = 0, kayitEnUzunMs = 0, aktarimEnUzunMs = 0;
     int adim = 0;
     qint64 alinan = 0, yeniUrun = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<DareStore> d = ucYillikStore();
+        KayitliStore ks;
+        if (const auto hata = ks.ac()) {
+            state.SkipWithError(hata->toStdString().c_str());
+            return;
+        }
+        std::unique_ptr<DareStore>& d = ks.d;
         QList<Product> katalog;
         for (int i = 0; i < 2000; ++i) {
             Product p;
@@ -198,6 +277,11 @@ void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
             katalog << p;
         }
         d->urunler += katalog;
+        Q_EMIT d->degisti();
+        if (const auto hata = ks.kaydet()) {
+            state.SkipWithError(hata->toStdString().c_str());
+            return;
+        }
         const qsizetype urunOnce = d->urunler.size();
         // Four columns, the price and stock as numbers: 100,000 rows of all
         // seven would pass what the reader unpacks of a sheet.
@@ -254,8 +338,27 @@ void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
         QThreadPool::globalInstance()->waitForDone();
         isciMs = double(t.nsecsElapsed()) / 1e6;
 
+        aktarimEnUzunMs = enUzunMs;
+
+        // The save the import's notice started, as the window's thread
+        // sees it.
+        t.restart();
+        kayitEnUzunMs = 0;
+        bool kaydedildi = false;
+        QObject::connect(ks.kayit.get(), &KaliciKayit::kayitBitti, [&] { kaydedildi = true; });
+        const auto tur = [&](double ms) { kayitEnUzunMs = std::max(kayitEnUzunMs, ms); };
+        KayitliStore::bekle([&] { return kaydedildi; }, tur);
+        KayitliStore::bekle([&] { return !ks.kayit->sikistiriliyor(); }, tur);
+        kayitMs = double(t.nsecsElapsed()) / 1e6;
+        enUzunMs = std::max(enUzunMs, kayitEnUzunMs);
+        if (const auto hata = ks.kayit->kayitSorunu()) {
+            state.SkipWithError(hata->toStdString().c_str());
+            return;
+        }
+
         state.PauseTiming();
         yeniUrun = d->urunler.size() - urunOnce;
+        ks.kayit.reset();
         d.reset();
         state.ResumeTiming();
     }
@@ -266,6 +369,9 @@ void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
     state.counters["enUzunAdimMs"] = enUzunMs;
     state.counters["sonAdimMs"] = sonAdimMs;
     state.counters["isciBirakmaMs"] = isciMs;
+    state.counters["aktarimEnUzunTurMs"] = aktarimEnUzunMs;
+    state.counters["kayitMs"] = kayitMs;
+    state.counters["kayitEnUzunTurMs"] = kayitEnUzunMs;
     state.counters["adim"] = adim;
     state.counters["alinan"] = double(alinan);
     state.counters["yeniUrun"] = double(yeniUrun);

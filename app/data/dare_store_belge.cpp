@@ -21,11 +21,23 @@
 
 namespace {
 
+template <typename T>
+json::Array kayitlar(const QList<T>& l)
+{
+    json::Array a;
+    a.reserve(std::size_t(l.size()));
+    for (const T& x : l)
+        a.push_back(x.toJson());
+    return a;
+}
+
 // Builds the document as an object.
 struct NesneYazici
 {
     json::Object o;
     void deger(std::string_view k, json::Value v) { o[k] = std::move(v); }
+    template <typename T>
+    void kayitDizisi(std::string_view k, const QList<T>& l) { o[k] = kayitlar(l); }
     template <typename T>
     void liste(std::string_view k, const KayitListesi<T>& l) { o[k] = l.toJson(); }
 };
@@ -51,6 +63,8 @@ struct MetinYazici
         json::yaz(v, bekleyen);
     }
     template <typename T>
+    void kayitDizisi(std::string_view k, const QList<T>& l) { deger(k, kayitlar(l)); }
+    template <typename T>
     void liste(std::string_view k, const KayitListesi<T>& l)
     {
         anahtar(k);
@@ -72,7 +86,9 @@ struct MetinYazici
 };
 
 // Collects what changed for the data file's change log: small values as
-// text, long lists as their changes since the last hand-over.
+// text, or, for the lists of records among them, as copies; long lists as
+// their changes since the last hand-over. Texts that grow with the venue's
+// records are made later, by whoever makes the record.
 struct DegisiklikYazici
 {
     BelgeDegisikligi d;
@@ -80,6 +96,12 @@ struct DegisiklikYazici
     {
         d.anahtarlar.emplace_back(k);
         d.degerler.emplace_back(std::string(k), json::yaz(v));
+    }
+    template <typename T>
+    void kayitDizisi(std::string_view k, const QList<T>& l)
+    {
+        d.anahtarlar.emplace_back(k);
+        d.ertelenenler.emplace_back(std::string(k), std::make_shared<const KayitDizisiKopyasi<T>>(l));
     }
     template <typename T>
     void liste(std::string_view k, const KayitListesi<T>& l)
@@ -97,22 +119,16 @@ struct KaydedildiYazici
     const std::set<std::string, std::less<>>& belgedekiler;
     void deger(std::string_view, const json::Value&) {}
     template <typename T>
+    void kayitDizisi(std::string_view, const QList<T>&)
+    {
+    }
+    template <typename T>
     void liste(std::string_view k, const KayitListesi<T>& l)
     {
         if (belgedekiler.contains(k))
             l.kaydedildiSay();
     }
 };
-
-template <typename T>
-json::Array kayitlar(const QList<T>& l)
-{
-    json::Array a;
-    a.reserve(std::size_t(l.size()));
-    for (const T& x : l)
-        a.push_back(x.toJson());
-    return a;
-}
 
 template <typename M, typename F>
 json::Object haritaYaz(const M& m, F donustur)
@@ -151,10 +167,10 @@ static void belgeyiGez(const DareStore& d, Y& y)
         fiyat["ozelGunler"] = kayitlar(d.engine->specialDays());
         y.deger("fiyat", std::move(fiyat));
     }
-    y.deger("masalar", kayitlar(d.masalar));
+    y.kayitDizisi("masalar", d.masalar);
     y.deger("odalar", json::strsYaz(d.odalar));
-    y.deger("oyunlar", kayitlar(d.oyunlar));
-    y.deger("urunler", kayitlar(d.urunler));
+    y.kayitDizisi("oyunlar", d.oyunlar);
+    y.kayitDizisi("urunler", d.urunler);
     {
         json::Array a;
         for (const auto& [id, s] : d.oturumlar)

@@ -319,6 +319,8 @@ void KaliciKayit::_yerDene()
 void KaliciKayit::bagla(KayitKaynaklari kaynaklar)
 {
     _ayir();
+    // No record is being made of the old sources meanwhile.
+    _ekleyiciHavuzu->waitForDone();
     _kaynaklar = std::move(kaynaklar);
     // Every small value goes into the first record again: what the log
     // holds of them is not known for a new source.
@@ -382,27 +384,128 @@ void KaliciKayit::simdiKaydet(Bitince bitince)
 void KaliciKayit::_baslat()
 {
     _kaydediliyor = true;
-    const std::string kayit = kayit_gunlugu::kayitKur(_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni(), _son);
-    if (kayit.empty() && _gunlukHazir && (_surenEkleme > 0 || _gunlukYerYok)) {
+    _kayitKur([this](const KurulanKayit& k) { _kuruldu(k); });
+}
+
+void KaliciKayit::_kayitKur(std::function<void(KurulanKayit)> sonra)
+{
+    struct Is
+    {
+        BelgeDegisikligi degisiklik;
+        std::string ayarlar;
+    };
+    auto is = std::make_shared<Is>(Is{_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni()});
+    _ekleyiciHavuzu->start([this, is, sonra = std::move(sonra)]() mutable {
+        KurulanKayit k;
+        std::string kayit = kayit_gunlugu::kayitKur(is->degisiklik, is->ayarlar, _son);
+        // The copies of the records go here too, not on the event loop.
+        is.reset();
+        if (!kayit.empty()) {
+            auto katman = std::make_shared<kayit_gunlugu::Katman>();
+            k.katmanHatasi = katman->uygula(kayit);
+            k.katman = std::move(katman);
+        }
+        k.kayit = std::make_shared<const std::string>(std::move(kayit));
+        QMetaObject::invokeMethod(this, [k = std::move(k), sonra = std::move(sonra)] { sonra(k); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void KaliciKayit::_kayitKurVeBekle(std::function<void(KurulanKayit)> sonra)
+{
+    auto alindi = std::make_shared<bool>(false);
+    _kayitKur([alindi, sonra = std::move(sonra)](const KurulanKayit& k) {
+        *alindi = true;
+        sonra(k);
+    });
+    // Once the worker is done, its records are all on their way here, in
+    // order: those made before this one are taken in before it.
+    for (int i = 0; i < 4 && !*alindi; ++i) {
+        _ekleyiciHavuzu->waitForDone();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+}
+
+void KaliciKayit::_kuruldu(const KurulanKayit& k)
+{
+    if (_durdu) {
+        _bitti(u"Kayıt bağlı değil"_s, true);
+        return;
+    }
+    const bool bos = !k.kayit || k.kayit->empty();
+    if (bos && _gunlukHazir && (_surenEkleme > 0 || _gunlukYerYok)) {
         // Nothing new, but a record handed over elsewhere (veri) is still
         // on its way, or records wait for room: done once they are on the
         // disk.
         const bool bekleyenVar = _gunlukYerYok;
-        _ekle({}, [this, bekleyenVar](const std::optional<QString>& hata) { _bitti(hata, !hata && !bekleyenVar); });
+        _ekle(KurulanKayit{}, [this, bekleyenVar](const std::optional<QString>& hata) { _bitti(hata, !hata && !bekleyenVar); });
         return;
     }
-    if (kayit.empty() && (_gunlukHazir || _katmanBos())) {
+    if (bos && (_gunlukHazir || _katmanBos())) {
         _bitti(std::nullopt, true);
         return;
     }
-    _ekle(kayit, [this](const std::optional<QString>& hata) { _bitti(hata, false); });
+    _ekle(k, [this](const std::optional<QString>& hata) { _bitti(hata, false); });
+}
+
+namespace {
+
+// Whether the fold of a record goes on from the fold of those before it:
+// each list it changes starts where they left it.
+std::optional<QString> sirayaUyar(const kayit_gunlugu::Katman& once, const kayit_gunlugu::Katman& sonra)
+{
+    for (const auto& [anahtar, d] : sonra.dare) {
+        if (d.butun || !d.liste)
+            continue;
+        const auto it = once.dare.find(anahtar);
+        if (it != once.dare.end() && it->second.liste && it->second.liste->taban != d.liste->koken)
+            return u"liste kaydı sıraya uymuyor: "_s + QString::fromStdString(anahtar);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void KaliciKayit::_katla(const KurulanKayit& k)
+{
+    if (!k.katman)
+        return;
+    std::optional<QString> hata = k.katmanHatasi;
+    if (!hata)
+        hata = sirayaUyar(_katman, *k.katman);
+    if (hata) {
+        gunluk::yaz(u"kayit", u"kayıt katmana uymadı: "_s + *hata);
+        return;
+    }
+    if (k.katman->bayt >= buyukKayitBayti) {
+        // A large record (an import of many rows) stays the part it was
+        // made as: folded in here, it would hold the window.
+        _dondur();
+        _donuk.push_back(k.katman);
+    } else {
+        _katman.ustuneKoy(*k.katman);
+    }
 }
 
 void KaliciKayit::_ekle(const std::string& kayit, Bitince sonra)
 {
+    KurulanKayit k;
     if (!kayit.empty()) {
-        if (const auto hata = _katman.uygula(kayit))
-            gunluk::yaz(u"kayit", u"kayıt katmana uymadı: "_s + *hata);
+        auto katman = std::make_shared<kayit_gunlugu::Katman>();
+        k.katmanHatasi = katman->uygula(kayit);
+        k.katman = std::move(katman);
+    }
+    k.kayit = std::make_shared<const std::string>(kayit);
+    _ekle(k, std::move(sonra));
+}
+
+void KaliciKayit::_ekle(const KurulanKayit& k, Bitince sonra)
+{
+    static const auto bos = std::make_shared<const std::string>();
+    const std::shared_ptr<const std::string> kayitPayi = k.kayit ? k.kayit : bos;
+    const std::string& kayit = *kayitPayi;
+    if (!kayit.empty()) {
+        _katla(k);
         _sessizlik->start();
     }
     if (!_gunlukHazir) {
@@ -422,7 +525,8 @@ void KaliciKayit::_ekle(const std::string& kayit, Bitince sonra)
     }
     ++_surenEkleme;
     auto ekleyici = _ekleyici;
-    _ekleyiciHavuzu->start([this, ekleyici, kayit, sonra = std::move(sonra)] {
+    _ekleyiciHavuzu->start([this, ekleyici, kayitPayi, sonra = std::move(sonra)] {
+        const std::string& kayit = *kayitPayi;
         std::optional<QString> hata;
         if (!kayit.empty() || !ekleyici->bekleyen.empty())
             hata = ekleyici->ekle(kayit);

@@ -286,8 +286,34 @@ private:
     void _ayir();
     void _baslat();
     void _bitti(const std::optional<QString>& hata, bool degismedi);
+
+    // A record of what changed and its fold (nothing changed: the text is
+    // empty and there is no fold), made on the appending worker.
+    struct KurulanKayit
+    {
+        std::shared_ptr<const std::string> kayit;
+        std::shared_ptr<const kayit_gunlugu::Katman> katman;
+        std::optional<QString> katmanHatasi; // the record does not fold
+    };
+    // Takes what changed now, as copies (a moment, whatever the change),
+    // and makes its text, its record and the record's fold on the
+    // appending worker, after everything handed to it before: a change of
+    // a hundred thousand records never holds the window. sonra gets it on
+    // the event loop, records in the order they were made.
+    void _kayitKur(std::function<void(KurulanKayit)> sonra);
+    // The same, waited for: the records made before it are taken in first.
+    void _kayitKurVeBekle(std::function<void(KurulanKayit)> sonra);
+    // The save's record is made: appended, or the document written anew.
+    void _kuruldu(const KurulanKayit& k);
+    // Folds a record into the records since the document.
+    void _katla(const KurulanKayit& k);
+    // A record's fold this large stays a part of its own (see _donuk)
+    // instead of being folded into the rest on the event loop.
+    static constexpr std::size_t buyukKayitBayti = std::size_t(1) << 20;
+
     // Folds a record in and appends it (or, without a log to append to,
     // writes the document anew); sonra gets the outcome.
+    void _ekle(const KurulanKayit& k, std::function<void(const std::optional<QString>&)> sonra);
     void _ekle(const std::string& kayit, std::function<void(const std::optional<QString>&)> sonra);
     void _sikistirmayiBaslat();
     // yerYok: the new document found no room on the disk.
@@ -377,6 +403,9 @@ private:
     bool _katmanBos() const { return _donuk.empty() && _katman.bosMu(); }
     // The records so far as parts that no longer change.
     const std::vector<std::shared_ptr<const kayit_gunlugu::Katman>>& _dondur();
+    // What the log last holds of the small values, for the next record:
+    // touched only by the record's maker on the appending worker (and on
+    // the event loop only while that has nothing to do).
     kayit_gunlugu::SonDurum _son;
     // Each list's position in the log's count of the first item the store
     // read (see SonDurum::konumFarki).

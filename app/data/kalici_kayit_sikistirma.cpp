@@ -79,12 +79,13 @@ BelgeMetni KaliciKayit::veri()
     // What the store holds now goes to the log as a save would, then the
     // document and the log are composed.
     if (!_durdu) {
-        const std::string k = kayit_gunlugu::kayitKur(_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni(), _son);
-        if (!k.empty())
-            _ekle(k, [](const std::optional<QString>& hata) {
-                if (hata)
-                    gunluk::yaz(u"kayit", u"kaydedilemedi: "_s + *hata);
-            });
+        _kayitKurVeBekle([this](const KurulanKayit& k) {
+            if (k.kayit && !k.kayit->empty())
+                _ekle(k, [](const std::optional<QString>& hata) {
+                    if (hata)
+                        gunluk::yaz(u"kayit", u"kaydedilemedi: "_s + *hata);
+                });
+        });
     }
     // The document is opened now: a rewrite may put another in its place
     // before the text is composed.

@@ -78,11 +78,12 @@ std::optional<QString> KaliciKayit::yedektenDon(const QString& yedek, const Kuru
     // The data as it stands: the document with the log composed in, taken
     // from the store's latest changes too.
     if (bagliMi() && !_durdu) {
-        const std::string k = kayit_gunlugu::kayitKur(_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni(), _son);
-        if (!k.empty()) {
-            _katman.uygula(k);
-            _gunlukHazir = false;
-        }
+        _kayitKurVeBekle([this](const KurulanKayit& k) {
+            if (k.kayit && !k.kayit->empty()) {
+                _katla(k);
+                _gunlukHazir = false;
+            }
+        });
     }
     if (!_katmanBos() || (_taban != dosya() && !_taban.isEmpty())) {
         std::string birlesik;

@@ -101,10 +101,19 @@ struct SonDurum
     // than the list whole: the position of its first item, counted from 0
     // where the log last set it whole (or from the document's).
     std::map<std::string, std::size_t> diziTabani;
+    // The copies last handed over of the values whose text waits (see
+    // ErtelenenDeger): the same copy again is the same text.
+    std::map<std::string, std::shared_ptr<const ErtelenenDeger>> kopyalar;
 };
 
-// The record for the changes; empty when nothing changed. Updates son.
-std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& son);
+// The record for the changes; empty when nothing changed. Updates son. Makes
+// the texts the changes still wait for (so it may be a moment's work for a
+// large change: best on a worker, which may then hold son).
+std::string kayitKur(BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& son);
+inline std::string kayitKur(BelgeDegisikligi&& d, const std::string& ayarlar, SonDurum& son)
+{
+    return kayitKur(d, ayarlar, son);
+}
 
 // --- what the records add to a document -------------------------------------
 

@@ -91,13 +91,31 @@ std::optional<std::string> diziFarki(std::string_view eski, std::string_view yen
 
 } // namespace
 
-std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& son)
+std::string kayitKur(BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& son)
 {
+    d.metneCevir();
     std::string degerler, listeler;
-    for (const auto& [k, v] : d.degerler) {
+    // The waiting values that are not the copy handed over last time get
+    // their text here and are compared as the others.
+    std::vector<std::pair<std::string_view, std::string>> ertelenenMetinler;
+    for (const auto& [k, e] : d.ertelenenler) {
+        const auto kopya = son.kopyalar.find(k);
+        if (kopya != son.kopyalar.end() && son.degerler.contains(k) && e->ayniMi(*kopya->second))
+            continue;
+        ertelenenMetinler.emplace_back(k, e->metin());
+        son.kopyalar[k] = e;
+    }
+    const auto degerGez = [&](const auto& f) {
+        for (const auto& [k, v] : d.degerler)
+            f(std::string_view(k), v);
+        for (const auto& [k, v] : ertelenenMetinler)
+            f(k, v);
+    };
+    degerGez([&](std::string_view ks, const std::string& v) {
+        const std::string k(ks);
         auto it = son.degerler.find(k);
         if (it != son.degerler.end() && it->second == v)
-            continue;
+            return;
         std::optional<std::string> fark;
         if (it != son.degerler.end() && v.starts_with('[') && it->second.starts_with('['))
             fark = diziFarki(it->second, v, son.diziTabani[k]);
@@ -119,13 +137,17 @@ std::string kayitKur(const BelgeDegisikligi& d, const std::string& ayarlar, SonD
             son.degerler.emplace(k, v);
         else
             it->second = v;
-    }
+    });
     // A key written only when non-empty may vanish and come back with the
     // text it had: then it must be written again.
     for (auto it = son.degerler.begin(); it != son.degerler.end();) {
-        const bool var = std::any_of(d.degerler.begin(), d.degerler.end(), [&](const auto& kv) { return kv.first == it->first; });
-        if (!var)
+        const auto ayni = [&](const auto& kv) { return kv.first == it->first; };
+        const bool var = std::any_of(d.degerler.begin(), d.degerler.end(), ayni)
+            || std::any_of(d.ertelenenler.begin(), d.ertelenenler.end(), ayni);
+        if (!var) {
             son.diziTabani.erase(it->first);
+            son.kopyalar.erase(it->first);
+        }
         it = var ? std::next(it) : son.degerler.erase(it);
     }
     for (const auto& [k, l] : d.listeler) {

@@ -16,8 +16,11 @@
 
 #include "core/json.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -52,8 +55,64 @@ struct ListeDegisikligi
     std::vector<std::pair<std::size_t, std::string>> degisen; // replaced items
     std::size_t ekBasi = 0;    // position of the first appended item
     std::vector<std::string> eklenen;
+    // The texts above still to be made: a list hands over copies of the
+    // items (values that share nothing with the list), and their text is
+    // written later, on whatever thread makes the record. metneCevir
+    // fills butun, degisen and eklenen.
+    std::function<void(ListeDegisikligi&)> bekleyenMetin;
 
-    bool bosMu() const { return !butunMu && eskiTaban == taban && degisen.empty() && eklenen.empty(); }
+    void metneCevir()
+    {
+        if (auto yaz = std::exchange(bekleyenMetin, {}))
+            yaz(*this);
+    }
+    bool bosMu() const
+    {
+        return !butunMu && eskiTaban == taban && degisen.empty() && eklenen.empty() && !bekleyenMetin;
+    }
+};
+
+// A small value of a document handed over as a copy of its records that
+// shares their memory (an implicitly shared list), its text made only when
+// the record is made, on whatever thread. A copy that is still the very one
+// handed over last time (nothing changed it since) needs no text at all.
+class ErtelenenDeger
+{
+public:
+    virtual ~ErtelenenDeger() = default;
+    virtual std::string metin() const = 0;
+    // Whether this is still the copy `onceki` holds: the value has not
+    // changed since `onceki` was handed over. Only while `onceki` is kept
+    // may this be asked: it keeps the memory from being reused.
+    virtual bool ayniMi(const ErtelenenDeger& onceki) const = 0;
+};
+
+// A list of records among a document's small values, handed over as the
+// list itself: a copy that shares the items until the owner writes to its
+// list (which then gets items of its own), so handing over a catalogue of
+// any size takes no time, and a copy that is still the one handed over
+// last time says so without any text.
+template <typename T>
+class KayitDizisiKopyasi final : public ErtelenenDeger
+{
+public:
+    explicit KayitDizisiKopyasi(QList<T> l) : _l(std::move(l)) {}
+    std::string metin() const override
+    {
+        json::Array a;
+        a.reserve(std::size_t(_l.size()));
+        for (const T& x : _l)
+            a.push_back(kayit_listesi_detay::jsonu(x));
+        return json::yaz(json::Value(std::move(a)));
+    }
+    bool ayniMi(const ErtelenenDeger& onceki) const override
+    {
+        const auto* o = dynamic_cast<const KayitDizisiKopyasi*>(&onceki);
+        return o && _l.size() == o->_l.size() && _l.isSharedWith(o->_l);
+    }
+
+private:
+    QList<T> _l;
 };
 
 // What a document (an object of top-level keys) hands to the change log: its
@@ -63,7 +122,17 @@ struct BelgeDegisikligi
 {
     std::vector<std::string> anahtarlar;
     std::vector<std::pair<std::string, std::string>> degerler;
+    // Small values whose text waits (see ErtelenenDeger); the record's
+    // maker asks for the text of those that changed.
+    std::vector<std::pair<std::string, std::shared_ptr<const ErtelenenDeger>>> ertelenenler;
     std::vector<std::pair<std::string, ListeDegisikligi>> listeler;
+
+    // The lists' item texts made.
+    void metneCevir()
+    {
+        for (auto& [k, l] : listeler)
+            l.metneCevir();
+    }
 };
 
 template <typename T>
@@ -166,7 +235,10 @@ public:
     }
 
     // What changed since the last call (or since kaydedildiSay); from now
-    // on the list counts as handed over as it is.
+    // on the list counts as handed over as it is. The items that changed
+    // are copied, their text is not made here (see
+    // ListeDegisikligi::bekleyenMetin): the copy costs a fraction of the
+    // writing, and the writing may go to another thread.
     ListeDegisikligi degisiklikAl() const
     {
         ListeDegisikligi d;
@@ -175,27 +247,42 @@ public:
         if (_butun) {
             d.butunMu = true;
             d.eskiTaban = _taban;
-            d.butun.push_back('[');
-            for (std::size_t i = 0; i < _ogeler.size(); ++i) {
-                if (i > 0)
-                    d.butun.push_back(',');
-                kayit_listesi_detay::metneYaz(_ogeler[i], d.butun);
-            }
-            d.butun.push_back(']');
+            d.bekleyenMetin = [ogeler = std::make_shared<const std::vector<T>>(_ogeler)](ListeDegisikligi& h) {
+                h.butun.push_back('[');
+                for (std::size_t i = 0; i < ogeler->size(); ++i) {
+                    if (i > 0)
+                        h.butun.push_back(',');
+                    kayit_listesi_detay::metneYaz((*ogeler)[i], h.butun);
+                }
+                h.butun.push_back(']');
+            };
         } else {
+            auto degisen = std::make_shared<std::vector<std::pair<std::size_t, T>>>();
             for (const std::size_t k : _degisen) {
                 if (k < _taban || k >= _kayitliSon || k >= _taban + _ogeler.size())
                     continue;
-                std::string m;
-                kayit_listesi_detay::metneYaz(_ogeler[k - _taban], m);
-                d.degisen.emplace_back(k, std::move(m));
+                degisen->emplace_back(k, _ogeler[k - _taban]);
             }
             d.ekBasi = std::max(_kayitliSon, _taban);
-            for (std::size_t k = d.ekBasi; k < _taban + _ogeler.size(); ++k) {
-                std::string m;
-                kayit_listesi_detay::metneYaz(_ogeler[k - _taban], m);
-                d.eklenen.push_back(std::move(m));
-            }
+            auto eklenen = std::make_shared<std::vector<T>>();
+            if (d.ekBasi < _taban + _ogeler.size())
+                eklenen->assign(_ogeler.begin() + std::ptrdiff_t(d.ekBasi - _taban), _ogeler.end());
+            if (!degisen->empty() || !eklenen->empty())
+                d.bekleyenMetin = [degisen = std::shared_ptr<const std::vector<std::pair<std::size_t, T>>>(std::move(degisen)),
+                                   eklenen = std::shared_ptr<const std::vector<T>>(std::move(eklenen))](ListeDegisikligi& h) {
+                    h.degisen.reserve(degisen->size());
+                    for (const auto& [k, oge] : *degisen) {
+                        std::string m;
+                        kayit_listesi_detay::metneYaz(oge, m);
+                        h.degisen.emplace_back(k, std::move(m));
+                    }
+                    h.eklenen.reserve(eklenen->size());
+                    for (const T& oge : *eklenen) {
+                        std::string m;
+                        kayit_listesi_detay::metneYaz(oge, m);
+                        h.eklenen.push_back(std::move(m));
+                    }
+                };
         }
         kaydedildiSay();
         return d;

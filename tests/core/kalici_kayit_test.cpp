@@ -1361,6 +1361,185 @@ TEST_F(KaliciKayitTest, YenidenYazimBitinceKayitlarDongudeBirakilmaz)
 // A random day of changes against the real store: what the disk holds,
 // replayed, builds the same store, and the document written anew is byte
 // for byte the store's own.
+namespace {
+
+// Which threads wrote the text of a record, and how many texts they wrote.
+class Yazanlar
+{
+public:
+    void ekle()
+    {
+        const std::lock_guard<std::mutex> k(_kilit);
+        _izler.insert(QThread::currentThread());
+        ++_sayi;
+    }
+    std::pair<std::set<QThread*>, int> al()
+    {
+        const std::lock_guard<std::mutex> k(_kilit);
+        return {std::exchange(_izler, {}), std::exchange(_sayi, 0)};
+    }
+
+private:
+    std::mutex _kilit;
+    std::set<QThread*> _izler;
+    int _sayi = 0;
+};
+Yazanlar& yazanlar()
+{
+    static Yazanlar y;
+    return y;
+}
+
+// A record that notes who writes its text.
+struct IzlenenKayit
+{
+    int no = 0;
+    json::Object toJson() const
+    {
+        yazanlar().ekle();
+        return json::Object{{"no", no}};
+    }
+};
+
+// A document of two lists of such records: one among its small values (as
+// the store's products are), one long list (as its ledgers are).
+class IzlenenBelge final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(IzlenenBelge)
+
+public:
+    IzlenenBelge() = default;
+    QList<IzlenenKayit> dizi;
+    KayitListesi<IzlenenKayit> liste;
+
+    BelgeDegisikligi degisiklikAl() const
+    {
+        BelgeDegisikligi d;
+        d.anahtarlar = {"dizi", "liste"};
+        d.ertelenenler.emplace_back("dizi", std::make_shared<const KayitDizisiKopyasi<IzlenenKayit>>(dizi));
+        d.listeler.emplace_back("liste", liste.degisiklikAl());
+        return d;
+    }
+
+Q_SIGNALS:
+    void degisti();
+};
+
+} // namespace
+
+// The records of a change are turned into text on the keeper's worker,
+// never on the window's thread, however many there are. The list among the
+// small values is written again only when it changed (an item changed in
+// place included), the long list only by what changed; the disk holds both
+// as they are.
+TEST_F(KaliciKayitTest, DegisenKayitlarinMetniIscideYazilir)
+{
+    IzlenenBelge belge;
+    for (int i = 0; i < 5000; ++i) {
+        belge.dizi.append(IzlenenKayit{i});
+        belge.liste.ekle(IzlenenKayit{i});
+    }
+    KayitKaynaklari k;
+    k.dare = &belge;
+    k.ayarlar = &ayarlar;
+    k.dareDegisikligi = [&belge] { return belge.degisiklikAl(); };
+    k.ayarlarMetni = [this] { return ayarlar.metin(); };
+    kayit->bagla(std::move(k));
+    const auto numaralar = [](const auto& l) {
+        std::vector<int> n;
+        for (const IzlenenKayit& o : l)
+            n.push_back(o.no);
+        return n;
+    };
+    const auto diskteki = [this](const char* anahtar) {
+        std::vector<int> n;
+        const auto y = this->diskteki();
+        if (!y)
+            return n;
+        const json::Object dare = json::jMap(json::Okuyucu(y->belge)["dare"]);
+        for (const json::Object& o : json::jMaps(json::Okuyucu(dare)[anahtar]))
+            n.push_back(int(json::jInt(json::Okuyucu(o)["no"])));
+        return n;
+    };
+    const struct
+    {
+        const char* ne;
+        std::function<void()> degistir;
+        int yazilan;
+    } adimlar[] = {
+        {"ilk kayıt", [] {}, 10000},
+        {"uzun listeye bir kayıt", [&] { belge.liste.ekle(IzlenenKayit{5000}); }, 1},
+        {"dizide yerinde bir değişiklik", [&] { belge.dizi[3].no = -3; }, 5000},
+        {"uzun listede bir kayıt değişti", [&] { belge.liste.duzenle(7).no = -7; }, 1},
+        {"değişiklik yok", [] {}, 0},
+        {"dizinin sonuna bir kayıt", [&] { belge.dizi.append(IzlenenKayit{5000}); }, 5001},
+    };
+    for (const auto& a : adimlar) {
+        SCOPED_TRACE(a.ne);
+        a.degistir();
+        yazanlar().al();
+        ASSERT_EQ(kaydet(), std::nullopt);
+        ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+        const auto [izler, sayi] = yazanlar().al();
+        EXPECT_EQ(sayi, a.yazilan);
+        EXPECT_FALSE(izler.contains(QThread::currentThread()));
+        EXPECT_EQ(diskteki("dizi"), numaralar(belge.dizi));
+        EXPECT_EQ(diskteki("liste"), numaralar(belge.liste));
+    }
+}
+
+// What the store hands over is the store as it stood then: what changes
+// before the record is made (the record is made on a worker) goes into the
+// next record, and the two records applied one after the other give the
+// store as it is.
+TEST(DareStoreDegisiklik, DevredilenDegisiklikDevrAnindakiDepodur)
+{
+    auto d = DareStore::demo();
+    d->ornekVeri = false;
+    kayit_gunlugu::SonDurum son;
+    std::map<std::string, std::size_t> koken;
+    json::Object belge{{"dare", json::Object()}, {"ayarlar", json::Object()}};
+    const auto uygula = [&](BelgeDegisikligi degisiklik) {
+        const std::string kayit = kayit_gunlugu::kayitKur(degisiklik, "{}", son);
+        const auto v = json::coz(kayit);
+        ASSERT_TRUE(v && v->is_object()) << kayit;
+        ASSERT_EQ(kayit_gunlugu::belgeyeUygula(belge, v->get_object(), koken), std::nullopt) << kayit;
+    };
+    const auto hareket = [](int i) {
+        StokHareket h;
+        h.id = u"s%1"_s.arg(i);
+        h.urunId = u"kola"_s;
+        h.tarih = Tarih::yerel(2025, 3, 8, 14, i);
+        h.tur = StokTuru::satis;
+        h.adet = -1;
+        return h;
+    };
+    for (int i = 0; i < 3; ++i)
+        d->stokHareketleri.ekle(hareket(i));
+    uygula(d->degisiklikAl());
+    ASSERT_EQ(json::yaz(belge["dare"]), json::yaz(d->toJson()));
+
+    // A sale's changes are handed over...
+    d->urunler[0].stok -= 1;
+    d->stokHareketleri.ekle(hareket(3));
+    d->masalar[0].name = u"Devirde"_s;
+    BelgeDegisikligi devir = d->degisiklikAl();
+    const std::string devirAnindaki = json::yaz(d->toJson());
+    // ...and the store changes again before their record is made.
+    d->urunler[0].stok = 1;
+    Product yeni = d->urunler[1];
+    yeni.id = u"yeni"_s;
+    d->urunler.append(yeni);
+    d->masalar[0].name = u"Sonra"_s;
+    d->stokHareketleri.duzenle(3).aciklama = u"sonra düzeltildi"_s;
+    d->stokHareketleri.ekle(hareket(4));
+    uygula(std::move(devir));
+    EXPECT_EQ(json::yaz(belge["dare"]), devirAnindaki);
+    uygula(d->degisiklikAl());
+    EXPECT_EQ(json::yaz(belge["dare"]), json::yaz(d->toJson()));
+}
+
 TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
 {
     const unsigned tohum = std::random_device{}();

@@ -3,6 +3,7 @@
 
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/dosya_yazici.h"
 #include "data/dare_store.h"
 #include "data/kalici_kayit.h"
 #include "data/net/ajan_sunucusu.h"
@@ -21,6 +22,7 @@
 #include "features/excel/excel_screen.h"
 #include "features/excel/onizleme_penceresi.h"
 #include "features/shell/cerceve/app_shell.h"
+#include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve/giris_ekrani.h"
 #include "features/shell/guncelleme_seridi.h"
 #include "features/shell/metin_kutusu.h"
@@ -35,6 +37,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -477,6 +480,106 @@ TEST_F(BaslangicTest, CloseDuringAWorkbookImportSavesEveryRowItTook)
             EXPECT_EQ(alinan, satir);
             EXPECT_FALSE(notVar);
         }
+    }
+}
+
+// "İçe aktar" answered in the very turn a close begins, just before or just
+// after the close is asked for (by the window, or by turning this computer
+// into a secondary register): no import starts, so nothing comes into the
+// store after the close's save, and the page says why. A close given up
+// (its save failed and the cashier stays) lets the next import start.
+TEST_F(BaslangicTest, NoImportStartsOnceACloseHasBegun)
+{
+    enum class Yol { pencere, ekKasa, vazgecilen };
+    const struct
+    {
+        Yol yol;
+        bool kapanisOnce;
+    } durumlar[] = {
+        {Yol::pencere, true}, {Yol::pencere, false}, {Yol::ekKasa, true}, {Yol::ekKasa, false}, {Yol::vazgecilen, true},
+    };
+    constexpr int satir = 300;
+    for (const auto& dr : durumlar) {
+        SCOPED_TRACE(int(dr.yol) * 10 + dr.kapanisOnce);
+        QTemporaryDir klasor;
+        SahtePencere pencere;
+        Baslangic b(pencere, klasor.path());
+        b.calistir();
+        DareStore& d = *b.dare();
+        const QStringList once = urunAdlari(d);
+
+        excel_aktarim::Sayfalar s;
+        QList<excel_aktarim::Satir>& satirlar = s[u"Ürünler"_s];
+        satirlar.append({u"Ad"_s, u"Fiyat"_s});
+        for (int i = 1; i <= satir; ++i)
+            satirlar.append({u"Aktarılan "_s + QString::number(i), qint64(10)});
+        const QString yol = klasor.filePath(u"urunler.xlsx"_s);
+        {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*excel_aktarim::excelYaz(s));
+        }
+        QWidget ana;
+        auto* ekran = new ExcelScreen(d, std::make_shared<TekDosya>(yol), &ana);
+        ekran->adimBoyu(1);
+
+        // The close given up: its save cannot put the data in place, and
+        // the cashier answers that the program stays.
+        if (dr.yol == Yol::vazgecilen)
+            dosya::tasimaEngeliKoy([](const QString&) -> std::optional<QString> { return u"izin yok"_s; });
+        bool cevaplandi = false;
+        if (dr.yol == Yol::vazgecilen)
+            stok_test::dialogda<QMessageBox>([&](QMessageBox* m) {
+                cevaplandi = true;
+                m->button(QMessageBox::No)->click();
+            });
+        QSignalSpy kapandi(&b, &Baslangic::kapandi);
+        std::optional<std::optional<QString>> kayitSonucu;
+        const auto kapat = [&] {
+            if (dr.yol == Yol::ekKasa)
+                EkDarePaneli::Kapanis::program().kaydet([&](const std::optional<QString>& hata) { kayitSonucu = hata; });
+            else
+                pencere.dinleyici();
+        };
+        stok_test::dialogda<OnizlemePenceresi>([&](OnizlemePenceresi* p) {
+            if (dr.kapanisOnce)
+                kapat();
+            p->iceAktarDugmesi()->click();
+            if (!dr.kapanisOnce)
+                kapat();
+        });
+        ekran->_ice(excel_aktarim::ExcelTuru::urun);
+        switch (dr.yol) {
+        case Yol::pencere: ASSERT_TRUE(kapandi.wait(5000)); break;
+        case Yol::ekKasa:
+            ASSERT_TRUE(QTest::qWaitFor([&] { return kayitSonucu.has_value(); }, 5000));
+            EXPECT_EQ(*kayitSonucu, std::nullopt);
+            break;
+        case Yol::vazgecilen: ASSERT_TRUE(QTest::qWaitFor([&] { return cevaplandi; }, 5000)); break;
+        }
+        EXPECT_EQ(ExcelAktarimi::suren(), nullptr);
+        EXPECT_TRUE(ana.findChildren<ExcelAktarimi*>().isEmpty());
+        const BildirimKutusu* kutu = BildirimKutusu::pencereninki(&ana);
+        ASSERT_TRUE(kutu);
+        EXPECT_EQ(kutu->gorunen(), ExcelAktarimi::baslamadiMetni());
+        EXPECT_EQ(ExcelAktarimi::baslamadiMetni(), u"İçe aktarma başlatılmadı: program kapanıyor."_s);
+        stok_test::bekle(20);
+        EXPECT_EQ(urunAdlari(d), once);
+
+        if (dr.yol != Yol::vazgecilen) {
+            // What the close saved is the store as it stands: no row.
+            auto okuyucu = KaliciKayit::ac(klasor.path());
+            const auto y = okuyucu->yukle([](json::Object&) { return true; });
+            ASSERT_TRUE(y && y->belge.is_object());
+            const auto kayitli = DareStore::fromJson(json::jMap(json::Okuyucu(y->belge.as_object())["dare"]));
+            EXPECT_EQ(urunAdlari(*kayitli), once);
+            continue;
+        }
+        dosya::tasimaEngeliKoy({});
+        stok_test::dialogda<OnizlemePenceresi>([](OnizlemePenceresi* p) { p->iceAktarDugmesi()->click(); });
+        ekran->_ice(excel_aktarim::ExcelTuru::urun);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.urunler.size() == once.size() + satir; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ekran->aktariyor(); }, 5000));
     }
 }
 

@@ -79,6 +79,8 @@ EkDarePaneli::Kapanis EkDarePaneli::Kapanis::program()
         kayit->kapanistaKaydet([kayit, bitince](const std::optional<QString>& hata) {
             if (!hata)
                 kayit->kapanisYaz();
+            else
+                ExcelAktarimi::kapanisVazgecildi(); // the program goes on
             bitince(hata);
         });
     };

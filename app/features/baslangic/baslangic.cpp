@@ -150,6 +150,7 @@ Baslangic::~Baslangic()
     g_kartTv.reset();
     g_agTaramasi.reset();
     g_bekleyenKesinti.reset();
+    ExcelAktarimi::kapanisVazgecildi();
 }
 
 bool Baslangic::calistir()
@@ -618,9 +619,11 @@ void Baslangic::kapanisIstendi()
             QStringLiteral("Kapanırken veriler kaydedilemedi: ") + *hata
                 + QStringLiteral("\n\nŞimdi kapatırsan son değişiklikler kaybolabilir. Yine de kapatılsın mı?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (cevap == QMessageBox::Yes)
+        if (cevap == QMessageBox::Yes) {
             bitir();
-        else
+        } else {
             _kapaniyor = false;
+            ExcelAktarimi::kapanisVazgecildi();
+        }
     });
 }

@@ -68,6 +68,7 @@ void ExcelAktarimi::tamamla(bool durdur)
 
 void ExcelAktarimi::kapanistaBitir()
 {
+    _kapaniyor = true;
     ExcelAktarimi* a = _suren;
     if (!a)
         return;
@@ -83,4 +84,9 @@ QString ExcelAktarimi::durdurmaMetni(const ExcelOnizleme::Sonuc& s)
 {
     return u"Excel'den içe aktarma kapanışta durduruldu: "_s + QString::number(s.alinan) + u" kayıt alındı, "_s
            + QString::number(s.kalan) + u" satır alınmadı."_s;
+}
+
+QString ExcelAktarimi::baslamadiMetni()
+{
+    return u"İçe aktarma başlatılmadı: program kapanıyor."_s;
 }

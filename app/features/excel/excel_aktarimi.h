@@ -61,7 +61,17 @@ public:
     // or, when that is not enough, stops where it got; the store is told,
     // and a stopped import writes to the event log how many rows are in and
     // how many were left out. The data saved next holds every row saved.
+    // From then on no import starts (kapaniyor): its rows would come after
+    // the close's save.
     static void kapanistaBitir();
+    // The close that began was given up (or the program that began it is
+    // gone): imports may start again.
+    static void kapanisVazgecildi() { _kapaniyor = false; }
+    // A close has begun: no import may start.
+    static bool kapaniyor() { return _kapaniyor; }
+    // What the page says of an import it did not start for the close:
+    // "İçe aktarma başlatılmadı: program kapanıyor."
+    static QString baslamadiMetni();
 
     // What a stopped import says: "Excel'den içe aktarma kapanışta
     // durduruldu: 40 kayıt alındı, 60 satır alınmadı."
@@ -86,4 +96,5 @@ private:
     qsizetype _toplam = 0;
     bool _bitti = false;
     static inline QPointer<ExcelAktarimi> _suren;
+    static inline bool _kapaniyor = false;
 };

@@ -1,5 +1,6 @@
 #include "features/excel/excel_screen.h"
 
+#include "core/gunluk.h"
 #include "data/dare_store.h"
 #include "features/excel/dosya_penceresi.h"
 #include "features/excel/excel_aktarimi.h"
@@ -237,6 +238,10 @@ void ExcelScreen::_ice(ExcelTuru tur)
 {
     if (_okuyor || _aktarim)
         return;
+    if (ExcelAktarimi::kapaniyor()) {
+        baslamadi();
+        return;
+    }
     QPointer<ExcelScreen> gozcu(this);
     const std::shared_ptr<DosyaPenceresi> dosya = _dosya;
     const QString yol = dosya->acilacak(window());
@@ -279,14 +284,25 @@ void ExcelScreen::okundu(ExcelTuru tur, const std::optional<QString>& hata, Exce
         widgets::bildir(this, u"Dosya okunamadı. Dosyanın .xlsx olduğundan emin ol. ("_s + *hata + u")"_s);
         return;
     }
+    // A close has begun while the file was read: nothing is asked.
+    if (ExcelAktarimi::kapaniyor()) {
+        baslamadi();
+        isciyeBirak(std::move(onizleme));
+        return;
+    }
     QPointer<ExcelScreen> gozcu(this);
 
     // The window, not the page, holds the dialog: the shell may drop the
     // page while it is open.
     Modal<OnizlemePenceresi> p(this, tur, onizleme);
     const bool evet = p.exec() == QDialog::Accepted;
-    // Another page's import may have started while the dialog was open.
-    if (gozcu && evet && !ExcelAktarimi::suren()) {
+    if (gozcu && evet && ExcelAktarimi::kapaniyor()) {
+        // The close began while the dialog was open, in the very turn of
+        // the answer too: its save is under way or done, and rows saved
+        // now would never reach the disk.
+        baslamadi();
+    } else if (gozcu && evet && !ExcelAktarimi::suren()) {
+        // Another page's import may have started while the dialog was open.
         if (_adimBoyu > 0)
             aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window(), _adimBoyu, 0));
         else
@@ -295,6 +311,12 @@ void ExcelScreen::okundu(ExcelTuru tur, const std::optional<QString>& hata, Exce
     // What the import did not take (all of it when declined): the rows, the
     // errors and the keys met, given back off the window's thread.
     isciyeBirak(std::move(onizleme));
+}
+
+void ExcelScreen::baslamadi()
+{
+    gunluk::yaz(u"excel", u"kapanış başladığı için içe aktarma başlatılmadı"_s);
+    widgets::bildir(this, ExcelAktarimi::baslamadiMetni());
 }
 
 void ExcelScreen::aktarimiIzle(ExcelAktarimi* a)

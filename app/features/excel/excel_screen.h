@@ -67,6 +67,8 @@ private:
     void seciciyiKur();
     void okundu(excel_aktarim::ExcelTuru tur, const std::optional<QString>& hata, excel_aktarim::ExcelOnizleme onizleme);
     void aktarimiIzle(ExcelAktarimi* a);
+    // Says that no import starts: the program is closing.
+    void baslamadi();
     void dugmeleriAc();
 
     DareStore& _d;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QScrollArea>
 #include <QSet>
 #include <QTimer>
 #include <QToolButton>
@@ -899,6 +900,77 @@ TEST_F(EkDareHesap, CreditNeedsAnApproverAndItsLimitOpensTheWarning)
     EXPECT_TRUE(fatura("ps1").payments().isEmpty());
 }
 
+// What a person cannot read whole in a column of the screen: a text
+// standing past the column's edge (a column does not scroll sideways), or a
+// label, button or chip narrower than its text.
+QStringList sutunKesikleri(EkDareHesapEkrani* e, const QString& ad)
+{
+    auto* sutun = e->findChild<QScrollArea*>(ad);
+    if (!sutun)
+        return {u"no column "_s + ad};
+    QStringList k;
+    QWidget* vp = sutun->viewport();
+    for (QWidget* w : vp->findChildren<QWidget*>()) {
+        QString yazi;
+        if (const auto* c = qobject_cast<Secim*>(w))
+            yazi = c->etiket();
+        else if (const auto* l = qobject_cast<QLabel*>(w))
+            yazi = l->text();
+        else if (const auto* b = qobject_cast<QAbstractButton*>(w))
+            yazi = b->text();
+        if (!w->isVisible() || yazi.isEmpty())
+            continue;
+        const QRect r(w->mapTo(vp, QPoint(0, 0)), w->size());
+        if (r.left() < 0 || r.right() >= vp->width())
+            k << u"past the column's edge: «%1» at %2…%3 of %4"_s.arg(yazi).arg(r.left()).arg(r.right()).arg(vp->width());
+    }
+    for (const QString& f : goruntu::kusurlar(sutun, false))
+        if (f.startsWith(u"text cut"_s) || f.startsWith(u"text shortened"_s))
+            k << f;
+    return k;
+}
+
+// At 1024 × 640, as on the main register, the payment column and the lines
+// beside it show every text whole: in each payment mode, with a customer on
+// credit, and with a payment taken and its "Geri al".
+TEST_F(EkDareHesap, ThePaymentColumnShowsEveryTextWholeAt1024x640)
+{
+    const json::Object h = hazirMasa("ps1");
+    ASSERT_TRUE(bayrak(gonder(u"musteriBagla"_s, json::Object{{"masa", "ps1"}, {"musteri", "m1"}}), "ok"));
+    EkDareHesapEkrani* e = ekranAc("ps1", h, 1024);
+    e->resize(1024, 640);
+    e->yenile();
+    bekle(e);
+    const std::pair<const char*, std::function<void()>> adimlar[] = {
+        {"the whole, in cash", [] {}},
+        {"shared by persons", [e] { e->modSec(Mod::kisiye); }},
+        {"line by line", [e] { e->modSec(Mod::kalem); }},
+        {"a part payment",
+         [e] {
+             e->modSec(Mod::tutar);
+             e->kisiAlani()->setText(u"Ali"_s);
+             e->tutarYaz(2000);
+         }},
+        {"a payment taken",
+         [e] {
+             e->findChild<QPushButton*>(u"odemeAl"_s)->click();
+             bekle(e);
+             e->modSec(Mod::tamami);
+         }},
+        {"on credit", [e] { e->yontemSec(u"veresiye"_s); }},
+    };
+    for (const auto& [ad, yap] : adimlar) {
+        SCOPED_TRACE(ad);
+        yap();
+        goruntu::bekle();
+        ASSERT_EQ(e->size(), QSize(1024, 640));
+        const QStringList k = sutunKesikleri(e, u"sagSutun"_s) + sutunKesikleri(e, u"kalemSutunu"_s);
+        EXPECT_TRUE(k.isEmpty()) << k.join(u"\n  "_s).toStdString();
+    }
+    EXPECT_TRUE(basliyan(e, u"Geri al"_s));
+    EXPECT_FALSE(fatura("ps1").payments().isEmpty());
+}
+
 // Pictures for a person to look at, in both brightnesses: the screen while
 // time runs, stopped and paid, wide and narrow, and every dialog it opens.
 class EkDareHesapResimleri : public EkDareHesap, public ::testing::WithParamInterface<bool>
@@ -964,12 +1036,22 @@ TEST_P(EkDareHesapResimleri, ScreenRunningStoppedAndPaid)
     e->kisiAlani()->setText(u"Ali"_s);
     e->tutarYaz(2000);
     kaydet(e, u"ek_dare_hesap_parcali"_s);
+    // The smallest and a large window.
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        e->resize(boyut);
+        kaydet(e, u"ek_dare_hesap_parcali_"_s + QString::number(boyut.width()));
+    }
+    e->resize(1200, 820);
     e->findChild<QPushButton*>(u"odemeAl"_s)->click();
     bekle(e);
     e->modSec(Mod::tamami);
     e->findChild<QPushButton*>(u"odemeAl"_s)->click();
     bekle(e);
     kaydet(e, u"ek_dare_hesap_odendi"_s);
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        e->resize(boyut);
+        kaydet(e, u"ek_dare_hesap_odendi_"_s + QString::number(boyut.width()));
+    }
     e->resize(700, 1000);
     kaydet(e, u"ek_dare_hesap_odendi_dar"_s);
 }

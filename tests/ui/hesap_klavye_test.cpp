@@ -26,11 +26,14 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace hesap_test;
@@ -671,22 +674,36 @@ TEST_F(HesapKlavye, AnUnknownCodeIsReplacedByTheNextScan)
 // In the small window the bill's lines scroll in their own list. After a
 // sale the row that changed stands whole in view: a new row at the end, and
 // a unit that joined a row scrolled out of view above, which comes back into
-// view. No row is cut at the list's edges, the icon-only "−" and "+" judged
-// by their names.
+// view; and on a bill that does not scroll yet, each of seven lines sold one
+// after another, the one that makes the list scroll too. No row is cut at
+// the list's edges, the icon-only "−" and "+" judged by their names.
 TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
 {
     enter_tusu::kur();
     const struct
     {
         const char* ad;
-        const char* urun;
-        const char* kod;
+        // Scanned one after another, each product's row checked.
+        QList<std::pair<const char*, const char*>> okutulanlar;
+        // Twelve rows of products besides the play before the scans: more
+        // than the list shows.
+        bool dolu;
         // The list scrolled to its end before the scan.
         bool sonaKaydir;
+        // A quick sale, not a table.
+        bool hizli = false;
     } vakalar[] = {
-        {"a new row, scrolled down", "cips", "8690005", false},
-        {"a unit joining the top row, out of view", "kola", "8690001", true},
-        {"a unit joining the top row, list at its top", "kola", "8690001", false},
+        {"a new row, scrolled down", {{"cips", "8690005"}}, true, false},
+        {"a unit joining the top row, out of view", {{"kola", "8690001"}}, true, true},
+        {"a unit joining the top row, list at its top", {{"kola", "8690001"}}, true, false},
+        {"the line that makes the list scroll, quick sale",
+         {{"kola", "8690001"}, {"tost", "8690003"}, {"cips", "8690005"}, {"kolazero", "8690002"},
+          {"ayran", "8690011"}, {"gazoz", "8690012"}, {"soda", "8690013"}},
+         false, false, true},
+        {"the line that makes the list scroll, table",
+         {{"kola", "8690001"}, {"tost", "8690003"}, {"cips", "8690005"}, {"kolazero", "8690002"},
+          {"ayran", "8690011"}, {"gazoz", "8690012"}, {"soda", "8690013"}},
+         false, false},
     };
     for (const auto& v : vakalar) {
         SCOPED_TRACE(v.ad);
@@ -694,7 +711,6 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
         ekran.reset();
         pencere.reset();
         SetUp();
-        // Twelve rows of products besides the play: more than the list shows.
         QStringList urunler{u"kola"_s, u"kolazero"_s, u"tost"_s, u"menu"_s};
         for (int i = 1; i <= 8; ++i) {
             Product p = dare_test::urunTanimi(qPrintable(u"su"_s + QString::number(i)),
@@ -703,39 +719,65 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
             d->urunler << p;
             urunler << p.id;
         }
-        durmusOturum("ps1", 70);
-        for (const QString& u : std::as_const(urunler))
-            DareIslemleri::urunEkle(*d, u"ps1"_s, *DareIslemleri::urun(*d, u), u"test"_s);
-        DareIslemleri::emanetEkle(*d, u"ps1"_s, u"Kimlik"_s);
-        ac(u"ps1"_s, QSize(1024, 640));
+        for (const auto& [id, ad, kod] : {std::tuple{"ayran", "Ayran", "8690011"},
+                                          std::tuple{"gazoz", "Gazoz", "8690012"},
+                                          std::tuple{"soda", "Soda", "8690013"}}) {
+            Product p = dare_test::urunTanimi(id, ad, 2000);
+            p.barkod = QString::fromLatin1(kod);
+            p.stok = 100;
+            d->urunler << p;
+        }
+        QString id = u"ps1"_s;
+        if (v.hizli) {
+            id = hizliSatis({});
+        } else {
+            durmusOturum("ps1", 70);
+            if (v.dolu)
+                for (const QString& u : std::as_const(urunler))
+                    DareIslemleri::urunEkle(*d, u"ps1"_s, *DareIslemleri::urun(*d, u), u"test"_s);
+            DareIslemleri::emanetEkle(*d, u"ps1"_s, u"Kimlik"_s);
+        }
+        ac(id, QSize(1024, 640));
         etkin();
         HesapKalemPaneli* k = ekran->kalemPaneli();
         QScrollBar* cubuk = k->kaydirma()->verticalScrollBar();
-        ASSERT_GT(cubuk->maximum(), 0) << "the list does not scroll";
+        if (v.dolu) {
+            ASSERT_GT(cubuk->maximum(), 0) << "the list does not scroll";
+        } else {
+            ASSERT_EQ(cubuk->maximum(), 0) << "the list scrolls already";
+        }
         if (v.sonaKaydir) {
             cubuk->setValue(cubuk->maximum());
             isle();
         }
-        ASSERT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
-        okut(QString::fromLatin1(v.kod));
-        const QString anahtar = QString::fromLatin1(v.urun) + u"#0"_s;
-        QWidget* satir = k->satir(anahtar);
-        ASSERT_NE(satir, nullptr);
-        // Whole in the list's view once its scroll has come to rest.
-        const auto gorunur = [&] {
-            QWidget* vp = k->kaydirma()->viewport();
-            return vp->rect().contains(QRect(satir->mapTo(vp, QPoint(0, 0)), satir->size()));
-        };
-        for (int i = 0; i < 50 && !gorunur(); ++i)
-            QTest::qWait(20);
-        QTest::qWait(250);
-        isle();
-        EXPECT_TRUE(gorunur()) << satir->mapTo(k->kaydirma()->viewport(), QPoint(0, 0)).y() << " in "
-                               << k->kaydirma()->viewport()->height() << ", scrolled " << cubuk->value() << " of "
-                               << cubuk->maximum();
-        const QStringList kesik = goruntu::kaydirmaKesikleri(k);
-        EXPECT_TRUE(kesik.isEmpty()) << kesik.join(u"\n  "_s).toStdString() << " value " << cubuk->value() << " max "
-                                     << cubuk->maximum() << " vp " << k->kaydirma()->viewport()->geometry().y() << "+"
-                                     << k->kaydirma()->viewport()->height() << " area " << k->kaydirma()->height();
+        int sira = 0;
+        for (const auto& [urun, kod] : v.okutulanlar) {
+            SCOPED_TRACE(++sira);
+            ASSERT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
+            okut(QString::fromLatin1(kod));
+            const QString anahtar = QString::fromLatin1(urun) + u"#0"_s;
+            QWidget* satir = k->satir(anahtar);
+            ASSERT_NE(satir, nullptr);
+            // Whole in the list's view once its scroll has come to rest.
+            const auto gorunur = [&] {
+                QWidget* vp = k->kaydirma()->viewport();
+                return vp->rect().contains(QRect(satir->mapTo(vp, QPoint(0, 0)), satir->size()));
+            };
+            const auto kayiyor = [&] { return !cubuk->findChildren<QPropertyAnimation*>().isEmpty(); };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !kayiyor() && gorunur(); }, 2000))
+                << satir->mapTo(k->kaydirma()->viewport(), QPoint(0, 0)).y() << " in "
+                << k->kaydirma()->viewport()->height() << ", scrolled " << cubuk->value() << " of " << cubuk->maximum();
+            isle();
+            const QStringList kesik = goruntu::kaydirmaKesikleri(k);
+            EXPECT_TRUE(kesik.isEmpty()) << kesik.join(u"\n  "_s).toStdString() << " value " << cubuk->value()
+                                         << " max " << cubuk->maximum() << " vp "
+                                         << k->kaydirma()->viewport()->geometry().y() << "+"
+                                         << k->kaydirma()->viewport()->height() << " area " << k->kaydirma()->height();
+        }
+        if (!v.dolu) {
+            EXPECT_GT(cubuk->maximum(), 0) << "seven lines and the list does not scroll";
+        }
+        if (v.hizli)
+            DareIslemleri::hizliSatisIptal(*d, id);
     }
 }

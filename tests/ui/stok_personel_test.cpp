@@ -15,6 +15,7 @@
 #include "features/stok/stok_screen.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -71,6 +72,30 @@ protected:
                 l << yazilar(s).join(u' ');
         return l;
     }
+    // Keys stamped with their time as the window system stamps them, each
+    // `araMs` after the one before, and Return when `enter`: 5 ms a key is a
+    // scanner, 150 a person.
+    static void zamanliYaz(QWidget* alan, const QString& metin, int araMs, bool enter = true)
+    {
+        static ulong zaman = 1'000'000;
+        zaman += 10'000;
+        const auto gonder = [alan, araMs](int tus, const QString& yazi) {
+            zaman += ulong(araMs);
+            QKeyEvent bas(QEvent::KeyPress, tus, Qt::NoModifier, yazi);
+            bas.setTimestamp(zaman);
+            QApplication::sendEvent(alan, &bas);
+            QKeyEvent birak(QEvent::KeyRelease, tus, Qt::NoModifier, yazi);
+            birak.setTimestamp(zaman + 1);
+            QApplication::sendEvent(alan, &birak);
+        };
+        for (const QChar c : metin)
+            gonder(c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), QString(c));
+        if (enter)
+            gonder(Qt::Key_Return, u"\r"_s);
+        bekle();
+    }
+    // A PIN typed by a person, then Return.
+    static void pinYaz(PersonelTuketimiPenceresi* p, const QString& pin) { zamanliYaz(p->pinAlani(), pin, 150); }
     std::unique_ptr<PersonelTuketimiPenceresi> w;
 };
 
@@ -158,8 +183,7 @@ TEST_F(PersonelTest, PinFieldFollowsThePerson)
     EXPECT_FALSE(w->mesaj().isEmpty());
     kisi(w.get(), u"Kerem"_s);
     EXPECT_TRUE(w->mesaj().isEmpty());
-    shell_test::yaz(w->pinAlani(), u"2468"_s);
-    shell_test::tus(w->pinAlani(), Qt::Key_Return);
+    pinYaz(w.get(), u"2468"_s);
     ASSERT_TRUE(w->sonuc().has_value());
     EXPECT_EQ(w->sonuc()->kisi, u"Kerem"_s);
 }
@@ -449,12 +473,12 @@ TEST_F(PersonelTest, WrongPinsCountAsAtTheLockScreen)
     ekle(w.get(), u"Su"_s);
     const PinAnahtari anahtar{PinKaynagi::personelPenceresi, u"u2"_s};
     for (int i = 0; i < d->pinDenemeleri.kural(PinKaynagi::personelPenceresi).serbestDeneme; ++i) {
-        shell_test::temizleVeYaz(w->pinAlani(), u"0000"_s);
-        shell_test::tus(w->pinAlani(), Qt::Key_Return);
+        shell_test::temizleVeYaz(w->pinAlani(), QString());
+        pinYaz(w.get(), u"0000"_s);
     }
     // Past the free tries even the right PIN has to wait, and says so.
-    shell_test::temizleVeYaz(w->pinAlani(), u"2468"_s);
-    shell_test::tus(w->pinAlani(), Qt::Key_Return);
+    shell_test::temizleVeYaz(w->pinAlani(), QString());
+    pinYaz(w.get(), u"2468"_s);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->sonuc().has_value());
     EXPECT_EQ(w->pinHataYazisi()->text(), d->pinDenemeleri.beklemeMetni(anahtar).value_or(QString()));
@@ -465,4 +489,73 @@ TEST_F(PersonelTest, WrongPinsCountAsAtTheLockScreen)
     saat::ilerlet(d->pinDenemeleri.kalanUs(anahtar));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w->pinYanlis(); }, 3000));
     EXPECT_FALSE(w->pinHataYazisi()->isVisibleTo(w.get()));
+}
+
+// A barcode scanner types into the PIN box too once a person is chosen. Its
+// burst is never a PIN try (five of them would lock the person's PIN): the
+// box is left as it was before the burst and the code goes to the product
+// search, which adds its product. A PIN a person types still counts.
+TEST_F(PersonelTest, AScanInThePinBoxIsNeverAPinTry)
+{
+    struct Adim
+    {
+        QString metin;
+        int araMs; // 5: a scanner; 150: a person
+        bool enter = true;
+    };
+    const auto okut = [](const char* kod) { return Adim{QString::fromUtf8(kod), 5}; };
+    const auto elle = [](const char* metin, bool enter = true) { return Adim{QString::fromUtf8(metin), 150, enter}; };
+    const Adim su = okut("8690000000024");
+    struct Vaka
+    {
+        const char* ad;
+        QList<Adim> adimlar;
+        QStringList sepet;
+        int yanlis;        // wrong tries counted
+        QString pin;       // the PIN box afterwards
+        bool pinHatasi;    // "PIN yanlış" shown
+        bool kapandi;      // booked
+        QString arama = {}; // the product search afterwards
+    };
+    // A tea is in the basket already, so that Return in the PIN box tries
+    // the PIN.
+    const QList<Vaka> vakalar{
+        // The first: no wrong try of an earlier row makes the lock nearer.
+        {"five scans, then the right PIN",
+         {su, su, su, su, su, elle("2468")},
+         {u"Çay 1"_s, u"Su 5"_s},
+         0,
+         u"2468"_s,
+         false,
+         true},
+        {"an unknown code", {okut("12345678")}, {u"Çay 1"_s}, 0, {}, false, false, u"12345678"_s},
+        {"a 13-digit code over half a PIN",
+         {elle("24", false), okut("8690000000017")},
+         {u"Çay 1"_s, u"Kola 1"_s},
+         0,
+         u"24"_s,
+         false,
+         false},
+        {"a code of letters", {okut("SU-1")}, {u"Çay 1"_s, u"Su 1"_s}, 0, {}, false, false},
+        {"a wrong PIN typed", {elle("0000")}, {u"Çay 1"_s}, 1, u"0000"_s, true, false},
+        {"a wrong PIN typed, then a scan", {elle("0000"), su}, {u"Çay 1"_s, u"Su 1"_s}, 1, u"0000"_s, true, false},
+    };
+    const PinAnahtari anahtar{PinKaynagi::personelPenceresi, u"u2"_s};
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        ac(); // Deniz
+        kisi(w.get(), u"Kerem"_s);
+        ekle(w.get(), u"Çay"_s);
+        const int once = d->pinDenemeleri.yanlisSayisi(anahtar);
+        for (const Adim& a : v.adimlar)
+            zamanliYaz(w->pinAlani(), a.metin, a.araMs, a.enter);
+        EXPECT_EQ(sepetSatirlari(w.get()), v.sepet);
+        EXPECT_EQ(d->pinDenemeleri.yanlisSayisi(anahtar) - once, v.yanlis);
+        EXPECT_EQ(w->pinAlani()->text(), v.pin);
+        EXPECT_EQ(w->pinYanlis(), v.pinHatasi);
+        EXPECT_EQ(w->pinHataYazisi()->isVisibleTo(w.get()), v.pinHatasi);
+        EXPECT_EQ(w->sonuc().has_value(), v.kapandi);
+        EXPECT_EQ(w->aramaAlani()->text(), v.arama);
+    }
+    EXPECT_TRUE(d->stokHareketleri.isEmpty());
 }

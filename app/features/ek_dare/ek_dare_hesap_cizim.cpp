@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -117,6 +118,12 @@ void EkDareHesapEkrani::ciz()
         ks->setObjectName(u"kalemSutunu"_s);
         auto* os = kaydir(kutu(sag));
         os->setObjectName(u"sagSutun"_s);
+        // The payment column never narrower than its widest row (a row of
+        // chips, an amount, a long closing button) and its scroll bar: a
+        // narrower one cut its right edge off at 1024 wide. The lines take
+        // what is left.
+        os->setMinimumWidth(os->widget()->minimumSizeHint().width() + os->verticalScrollBar()->sizeHint().width()
+                            + 2 * os->frameWidth());
         yan->addWidget(ks, 5);
         yan->addWidget(os, 4);
         l->addLayout(yan, 1);

@@ -18,6 +18,7 @@
 #include "features/stok/stok_ortak.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -94,8 +96,10 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
         mesajAyarla(QString());
         pinCiz();
     });
-    // The dialog has no default button, so Enter here only confirms.
+    // The dialog has no default button, so Enter here only confirms. A
+    // scanner's burst ended here is taken off first (`pinTusu`).
     connect(_pin, &QLineEdit::returnPressed, this, [this] { _yaz(); });
+    _pin->installEventFilter(this);
     pl->addWidget(_pin);
     _pinHata = duzYazi(QString(), 12, 600, r.hata);
     _pinHata->setObjectName(u"pinHatasi"_s);
@@ -354,7 +358,47 @@ bool PersonelTuketimiPenceresi::eventFilter(QObject* nesne, QEvent* olay)
     // The body's content changed (a basket line, a message, the PIN row).
     if (nesne == _govde && olay->type() == QEvent::LayoutRequest)
         boyAyarla();
+    if (nesne == _pin && olay->type() == QEvent::KeyPress && pinTusu(*static_cast<QKeyEvent*>(olay)))
+        return true;
     return TemelDialog::eventFilter(nesne, olay);
+}
+
+// A scanner types into whatever has the focus, the PIN box too once a person
+// is chosen. Its burst is a product's code, never a PIN: counted as a wrong
+// try, a few scans would lock the person's PIN. The burst leaves the box as
+// it was before its first key and goes to the product search, as a scan
+// there does; what a person types stays a PIN and counts when wrong.
+bool PersonelTuketimiPenceresi::pinTusu(const QKeyEvent& olay)
+{
+    _pinOkutma.tus(_pin, olay);
+    if (!OkutmaIzi::enterMi(olay)) {
+        const QString t = olay.text();
+        const bool yazi = !t.isEmpty()
+                          && !(olay.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                          && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isPrint(); });
+        if (yazi) {
+            _pinOncesi.append({_pin->text(), _pinHatasi});
+            if (_pinOncesi.size() > 64)
+                _pinOncesi.removeFirst();
+        }
+        return false;
+    }
+    const QList<std::pair<QString, QString>> oncesi = std::exchange(_pinOncesi, {});
+    const std::optional<QString> kod = _pinOkutma.okutulan(_pin);
+    if (!kod || olay.isAutoRepeat())
+        return false;
+    // The burst's keys are the last printable ones the box took.
+    const qsizetype n = kod->size();
+    const auto [metin, hata] = n <= oncesi.size() ? oncesi[oncesi.size() - n] : std::pair<QString, QString>{};
+    _pin->setText(metin);
+    _pinMetni = metin;
+    _pinHatasi = hata;
+    pinCiz();
+    if (!kod->trimmed().isEmpty()) {
+        _arama->setText(kod->trimmed());
+        aramadaEnter();
+    }
+    return true;
 }
 
 // As tall as the body, within the window the dialog opens over (the title,

@@ -5,6 +5,7 @@
 
 #include "data/kullanici.h"
 #include "data/parcalar/stok_islemleri.h"
+#include "features/shell/okutma.h"
 #include "features/shell/temel_dialog.h"
 
 #include <optional>
@@ -13,6 +14,7 @@ class AppSettings;
 class DareStore;
 class HucreTablosu;
 class PinBeklemesi;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,6 +64,9 @@ protected:
 
 private:
     void _kimSec(const Kullanici& k);
+    // A key reached the PIN box: a scanner's burst ended by Return there is
+    // a scan, handed to the product search and never a PIN try.
+    bool pinTusu(const QKeyEvent& olay);
     void kisileriCiz();
     void pinCiz();
     void urunleriCiz();
@@ -75,6 +80,11 @@ private:
     QString _pinMetni;
     QString _pinHatasi; // "PIN yanlış", or the wait after too many wrong tries
     PinBeklemesi* _pinBeklemesi;
+    // The keys typed into the PIN box, and what it held before each
+    // printable one (with its error line), so that a scan's digits can be
+    // taken out of it again.
+    OkutmaIzi _pinOkutma;
+    QList<std::pair<QString, QString>> _pinOncesi;
     QString _mesaj;
     QString _aramaMetni;
     StokIslemleri::UrunAdetleri _sepet;

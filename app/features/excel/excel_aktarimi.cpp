@@ -58,11 +58,12 @@ void ExcelAktarimi::tamamla(bool durdur)
         if (_d)
             OlayIslemleri::olayKaydet(*_d, u"excel"_s, metin);
     }
-    // The rows and their lookups are given back on a worker: for a large
-    // list that takes longer than the window may wait. The import no longer
-    // listens to the store, so nothing here touches them meanwhile.
-    isciyeBirak(std::move(_uygulama));
+    // Told first, while the rows are still held; then the rows and their
+    // lookups are given back on a worker: for a large list that takes
+    // longer than the window may wait. The import no longer listens to the
+    // store, so nothing here touches them meanwhile.
     Q_EMIT bitti(s);
+    isciyeBirak(std::move(_uygulama));
     deleteLater();
 }
 

@@ -414,8 +414,8 @@ TEST_F(EkDareHesap, FreeAndShortClosesCarryTheRemainderTheyShowed)
         if (!c.kapandi) {
             EXPECT_EQ(metin(r, "hata"), u"Hesap bu arada değişti; yeniden bak."_s);
             EXPECT_FALSE(bayrak(r, "onayGerek"));
-            EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), d->oturumlar.find(id)->bill.remaining());
             ASSERT_TRUE(d->oturumlar.contains(id));
+            EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), d->oturumlar.find(id)->bill.remaining());
             EXPECT_EQ(d->oturumlar.find(id)->toJson(), once);
             EXPECT_EQ(d->olaylar.size(), olaySayisi);
             EXPECT_EQ(d->bildirimler.size(), bildirimSayisi);

@@ -96,6 +96,7 @@ void HesapScreen::hesabiKapat()
     if (s && !s->emanetler.isEmpty()) {
         Modal<OnayDialog> soru(this, u"Emanet iade edildi mi?\n\n"_s + s->emanetler.join(u", "_s),
                                u"Evet, iade edildi"_s, u"Vazgeç"_s);
+        soru->setWindowTitle(u"Emanet iadesi"_s);
         // Return alone never says the deposit went back (a scanner's Return
         // lands here too): the question has no default answer and the keys
         // start on "Vazgeç"; the cashier says yes with a click or Tab.

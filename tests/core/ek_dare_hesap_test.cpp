@@ -485,3 +485,116 @@ TEST_F(EkDareHesap, CorrectionsAnswerWithTheView)
 }
 
 } // namespace
+
+namespace {
+
+// Points on credit go only as far as the question and its approval showed.
+// "Hesabı kapat" on a bill of 180 TL written on the customer's credit asks
+// for 9 TL of points; the other register writes 900 TL more on the credit
+// meanwhile. On the main register (the points carried into the close) and
+// on this one ("puan", as a number or a numeric text) the close is refused
+// before anything is booked or told, this register's with the bill's view
+// and before any approval; with nothing changed the shown points are given.
+// A register that sends none (an older one) gives what the bill earns at
+// the close, and the approval names that figure.
+TEST_F(EkDareHesap, PointsOnCreditGoOnlyAsFarAsTheirApprovalShowed)
+{
+    ayar.modulDegistir(Modul::sadakat, true);
+    ayar.modulDegistir(Modul::veresiye, true);
+    ayar.sadakatYuzde = 5;
+    enum class Puan { sayi, metin, yok, bozuk };
+    const struct
+    {
+        const char* ad;
+        bool anaKasa;
+        Puan puan;
+        bool degisti; // 900 TL more credit after the question
+        bool kapandi;
+    } durumlar[] = {
+        {"main register, same", true, Puan::sayi, false, true},
+        {"main register, more credit", true, Puan::sayi, true, false},
+        {"main register, no points carried", true, Puan::yok, true, true},
+        {"secondary register, same", false, Puan::sayi, false, true},
+        {"secondary register, same, as text", false, Puan::metin, false, true},
+        {"secondary register, more credit", false, Puan::sayi, true, false},
+        {"secondary register, none sent", false, Puan::yok, true, true},
+        {"secondary register, unreadable", false, Puan::bozuk, false, false},
+    };
+    const Product buyuk = urunTanimi(u"buyuk"_s, u"Büyük menü"_s, 90000);
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d = salon(ayar);
+        Musteri m;
+        m.id = u"m2"_s;
+        m.ad = u"Can"_s;
+        MusteriIslemleri::musteriKaydet(*d, m);
+        const QString id = DareIslemleri::hizliSatisAc(*d);
+        cayEkle(id, 12);
+        DareIslemleri::hesabaMusteriBagla(*d, id, u"m2"_s);
+        d->oturumlar.find(id)->bill.payAll(PayMethod::veresiye, {.musteriId = u"m2"_s});
+        const qint64 gosterilen = MusteriIslemleri::veresiyePuani(*d, id);
+        ASSERT_EQ(gosterilen, 900);
+        if (c.degisti) {
+            ASSERT_EQ(DareIslemleri::urunEkle(*d, id, buyuk, u"Kasa 3"_s), std::nullopt);
+            d->oturumlar.find(id)->bill.payAll(PayMethod::veresiye, {.musteriId = u"m2"_s});
+        }
+        const qint64 kazanilacak = c.degisti ? 5400 : 900;
+        ASSERT_EQ(MusteriIslemleri::veresiyePuani(*d, id), kazanilacak);
+
+        const json::Object once = d->oturumlar.find(id)->toJson();
+        const qsizetype olaySayisi = d->olaylar.size();
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+        QString red;
+        if (c.anaKasa) {
+            DareIslemleri::KapanisSecenekleri o;
+            o.veresiyePuanOnay = u"Deniz"_s;
+            if (c.puan != Puan::yok)
+                o.veresiyePuani = gosterilen;
+            try {
+                DareIslemleri::closeSession(*d, id, o);
+            } catch (const BillException& e) {
+                red = e.metin();
+            }
+        } else {
+            json::Object veri{{"masa", json::str(id)}, {"veresiyePuan", true}};
+            switch (c.puan) {
+            case Puan::sayi: veri["puan"] = gosterilen; break;
+            case Puan::metin: veri["puan"] = json::str(QString::number(gosterilen)); break;
+            case Puan::yok: break;
+            case Puan::bozuk: veri["puan"] = "dokuz"; break;
+            }
+            veri["oturum"] = json::str(oturum(k1, u"kerem"_s));
+            json::Object r = EkDareIslemleri::ekDareKomut(*d, u"kapat"_s, veri, k1);
+            if (c.kapandi) {
+                ASSERT_TRUE(bayrak(r, "onayGerek")) << qPrintable(metin(r, "hata"));
+                EXPECT_EQ(metin(r, "islem"),
+                          u"Hızlı satış 1 veresiye hesabına "_s + (c.degisti ? u"54 TL"_s : u"9 TL"_s) + u" puan vermek"_s);
+                veri["onay"] = nesne(R"({"id":"deniz","pin":"1111"})");
+                r = EkDareIslemleri::ekDareKomut(*d, u"kapat"_s, veri, k1);
+                EXPECT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+            } else {
+                EXPECT_FALSE(bayrak(r, "onayGerek"));
+                EXPECT_FALSE(bayrak(r, "ok"));
+                red = metin(r, "hata");
+                EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "veresiyePuani"), kazanilacak);
+            }
+        }
+        if (!c.kapandi) {
+            EXPECT_EQ(red, u"Hesap bu arada değişti; yeniden bak."_s);
+            ASSERT_TRUE(d->oturumlar.contains(id));
+            EXPECT_EQ(d->oturumlar.find(id)->toJson(), once);
+            EXPECT_TRUE(d->hesaplar.isEmpty());
+            EXPECT_TRUE(d->puanlar.isEmpty());
+            EXPECT_EQ(d->olaylar.size(), olaySayisi);
+            EXPECT_EQ(bildirim.size(), 0);
+            continue;
+        }
+        EXPECT_EQ(red, QString());
+        EXPECT_FALSE(d->oturumlar.contains(id));
+        ASSERT_EQ(d->hesaplar.size(), 1);
+        EXPECT_EQ(sayi(d->hesaplar.back(), "puanKazanilan"), kazanilacak);
+        EXPECT_EQ(MusteriIslemleri::puan(*d, u"m2"_s), kazanilacak);
+    }
+}
+
+} // namespace

@@ -85,8 +85,17 @@ json::Object kapat(Komut& k)
     if (!s->bill.isFullyPaid())
         return hesapla(hata(u"Kalan "_s + tl(s->bill.remaining()) + u"; önce ödemeyi al."_s), k);
     std::optional<QString> puanOnay;
+    // The points on credit the register's question showed ("puan"); an
+    // older register sends none. A value that reads as no whole number
+    // matches no bill.
+    std::optional<qint64> gosterilenPuan;
     if (k.bayrak("veresiyePuan")) {
-        OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" veresiye hesabına puan vermek"_s,
+        if (const json::Value& v = k.veri["puan"]; !v.is_null())
+            gosterilenPuan = json::jIntN(v).value_or(std::numeric_limits<qint64>::min());
+        const qint64 puan = MusteriIslemleri::veresiyePuani(k.d, k.masa);
+        if (gosterilenPuan && *gosterilenPuan != puan)
+            return hesapla(hata(DareIslemleri::hesapDegistiMetni), k);
+        OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" veresiye hesabına "_s + tl(puan) + u" puan vermek"_s,
                               OnaySecenekleri{u"Veresiyeye puan yönetici onayı ister."_s, true});
         if (o.cevap)
             return *o.cevap;
@@ -96,7 +105,9 @@ json::Object kapat(Komut& k)
     json::Object kayit;
     try {
         kayit = DareIslemleri::closeSession(k.d, k.masa,
-                                            DareIslemleri::KapanisSecenekleri{.now = k.simdi, .veresiyePuanOnay = puanOnay});
+                                            DareIslemleri::KapanisSecenekleri{.now = k.simdi,
+                                                                              .veresiyePuanOnay = puanOnay,
+                                                                              .veresiyePuani = gosterilenPuan});
     } catch (const BillException& e) {
         return hata(e.metin());
     }

@@ -131,6 +131,10 @@ void HesapScreen::hesabiKapat()
     try {
         DareIslemleri::KapanisSecenekleri o;
         o.veresiyePuanOnay = puanOnay;
+        // The approval gave the points it named, never what more credit
+        // written meanwhile would earn.
+        if (puanOnay)
+            o.veresiyePuani = puan;
         if (fisTakibi())
             o.fisKesildi = _durum.fisKesildi;
         kayit = DareIslemleri::closeSession(_d, _stationId, o);

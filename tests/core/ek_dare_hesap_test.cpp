@@ -597,4 +597,84 @@ TEST_F(EkDareHesap, PointsOnCreditGoOnlyAsFarAsTheirApprovalShowed)
     }
 }
 
+// A table stopped for its bill, then the tariff doubles (60 → 120 TL an
+// hour): the close takes the play at the new tariff, as every stop for the
+// bill writes it. A free or short close sent with the remainder the old
+// prices gave is refused with the bill's view at the new prices (never a
+// server error) and changes nothing else; sent again with that remainder,
+// free and short close take the same. With the tariff unchanged both close
+// at once. A free close of a bill with nothing left is answered with the
+// bill too.
+TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtOnePrice)
+{
+    ayar.modulDegistir(Modul::ucretsizKapatma, true);
+    const struct
+    {
+        const char* ad;
+        const char* tur;
+        const char* veri;
+        const char* kullanici;
+        bool zam;
+    } durumlar[] = {
+        {"free, tariff doubled", "ucretsizKapat", R"({"sebep":"Oyun dondu"})", "kerem", true},
+        {"short, tariff doubled", "eksik", R"({"alinan":1000})", "mert", true},
+        {"free, same tariff", "ucretsizKapat", R"({"sebep":"Oyun dondu"})", "kerem", false},
+        {"short, same tariff", "eksik", R"({"alinan":1000})", "mert", false},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 0));
+        d = salon(ayar);
+        ac("ps1", 60);
+        saat::ilerletDk(40);
+        cayEkle(u"ps1"_s);
+        DareIslemleri::stopForBill(*d, u"ps1"_s);
+        const qint64 eski = d->oturumlar.find(u"ps1"_s)->bill.remaining();
+        ASSERT_EQ(eski, 5500);
+        if (c.zam) {
+            PricingSettings t = d->engine->settings();
+            t.defaultHourlyRate = 12000;
+            d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), t);
+        }
+        const qint64 yeni = c.zam ? 9500 : 5500;
+        saat::ilerletDk(10);
+
+        json::Object veri = nesne(c.veri);
+        veri["masa"] = "ps1";
+        veri["onay"] = nesne(R"({"id":"deniz","pin":"1111"})");
+        veri["kalan"] = eski;
+        veri["oturum"] = json::str(oturum(k1, QString::fromUtf8(c.kullanici)));
+        json::Object r;
+        ASSERT_NO_THROW(r = EkDareIslemleri::ekDareKomut(*d, QString::fromUtf8(c.tur), veri, k1));
+        if (c.zam) {
+            EXPECT_EQ(metin(r, "hata"), u"Hesap bu arada değişti; yeniden bak."_s);
+            EXPECT_FALSE(bayrak(r, "onayGerek"));
+            ASSERT_TRUE(d->oturumlar.contains(u"ps1"_s));
+            EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), yeni);
+            EXPECT_TRUE(d->oturumlar.find(u"ps1"_s)->bill.payments().isEmpty());
+            EXPECT_TRUE(d->hesaplar.isEmpty());
+            veri["kalan"] = sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan");
+            ASSERT_NO_THROW(r = EkDareIslemleri::ekDareKomut(*d, QString::fromUtf8(c.tur), veri, k1));
+        }
+        ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+        EXPECT_FALSE(d->oturumlar.contains(u"ps1"_s));
+        ASSERT_EQ(d->hesaplar.size(), 1);
+        EXPECT_EQ(sayi(d->hesaplar.back(), "total"), yeni);
+        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+        ASSERT_FALSE(odemeler.empty());
+        EXPECT_EQ(sayi(odemeler.back(), "amount"), yeni - json::jInt(json::Okuyucu(veri)["alinan"]));
+    }
+
+    // Nothing left to give: the close's own refusal, with the bill.
+    hizli = DareIslemleri::hizliSatisAc(*d);
+    cayEkle(hizli);
+    d->oturumlar.find(hizli)->bill.payAll(PayMethod::nakit, {});
+    json::Object r;
+    ASSERT_NO_THROW(r = hizliKomut(u"ucretsizKapat"_s,
+                                   nesne(R"({"sebep":"Oyun dondu","kalan":0,"onay":{"id":"deniz","pin":"1111"}})")));
+    EXPECT_EQ(metin(r, "hata"), u"Hesabın tamamı ödendi"_s);
+    EXPECT_TRUE(json::Okuyucu(r)["hesap"].is_object());
+    EXPECT_TRUE(d->oturumlar.contains(hizli));
+}
+
 } // namespace

@@ -1246,4 +1246,147 @@ TEST_F(EkDareHesap, PointsOnCreditGoOnlyAsFarAsTheirApprovalShowed)
     }
 }
 
+// A table stopped for its bill, then the tariff doubles (60 → 120 TL an
+// hour) while the bill is on the screen: the close takes the play at the
+// new tariff, as the card menu's close does, and free and short close take
+// the same. The main register's bill screen asks with that remainder and
+// closes at the first try. This register showed the old remainder: its
+// close is refused with the bill as it stands (never a server error),
+// before any approval, and looked at again it closes.
+TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtTheNewPrices)
+{
+    ayar.secili = personel()[2];
+    const QString degistiMetni = u"Hesap bu arada değişti; yeniden bak."_s;
+    const struct
+    {
+        const char* ad;
+        const char* masa;
+        bool ucretsiz; // else short-paid, written off
+        bool anaKasa;  // else this secondary register
+    } durumlar[] = {
+        {"free close on the main register", "ps1", true, true},
+        {"short close on the main register", "ps2", false, true},
+        {"free close on the secondary register", "ps3", true, false},
+        {"short close on the secondary register", "pc1", false, false},
+    };
+    const PricingSettings eskiTarife = d->engine->settings();
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), eskiTarife);
+        const QString id = QString::fromUtf8(c.masa);
+        ac(c.masa);
+        saat::ilerletDk(40);
+        ASSERT_TRUE(bayrak(gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "cay"}, {"adet", 2}}), "ok"));
+        ASSERT_TRUE(bayrak(gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "tost"}}), "ok"));
+        const json::Object durdu = gonder(u"durdur"_s, json::Object{{"masa", json::str(id)}});
+        ASSERT_TRUE(bayrak(durdu, "ok")) << json::yaz(durdu);
+        ASSERT_EQ(fatura(c.masa).remaining(), 11000);
+        const qint64 alinan = c.ucretsiz ? 0 : 2000;
+
+        QWidget pencere;
+        std::unique_ptr<HesapScreen> ana;
+        EkDareHesapEkrani* ek = nullptr;
+        bool anaAyrildi = false;
+        if (c.anaKasa) {
+            pencere.resize(1280, 800);
+            ana = std::make_unique<HesapScreen>(*d, ayar, id, false, false, &pencere);
+            ana->resize(1280, 800);
+            QObject::connect(ana.get(), &HesapScreen::kapat, [&] { anaAyrildi = true; });
+            pencere.show();
+            QCoreApplication::processEvents();
+        } else {
+            ek = ekranAc(c.masa, json::jMap(json::Okuyucu(durdu)["hesap"]));
+        }
+        PricingSettings zam = eskiTarife;
+        zam.defaultHourlyRate = 12000;
+        d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), zam);
+        saat::ilerletDk(10);
+
+        QString pencereBasligi;
+        const auto pencereCevabi = [&](QWidget* p) {
+            pencereBasligi = p->windowTitle() + u'|' + yazilar(p).join(u'|');
+            if (auto* u = qobject_cast<UcretsizPenceresi*>(p)) {
+                u->sebepCipleri().first()->click();
+                u->tamamDugmesi()->click();
+            } else if (auto* e = qobject_cast<EksikPenceresi*>(p)) {
+                QTest::keyClicks(e->tutarKutusu()->alan(), u"20"_s);
+                e->yontemCipi(PayMethod::nakit)->click();
+                e->eksikDugmesi()->click();
+            } else if (c.ucretsiz) {
+                for (Secim* s : p->findChildren<Secim*>())
+                    if (s->etiket() == u"Uzun bekleme / gecikme"_s)
+                        s->click();
+                bas(p, u"Ücretsiz kapat"_s);
+            } else {
+                p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"20"_s);
+                bas(p, u"Eksik ödemeyle kapat"_s);
+            }
+            if (p->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                QMetaObject::invokeMethod(p, "reject", Qt::QueuedConnection);
+            }
+        };
+        QString onayYazisi;
+        const auto onayla = [&](QWidget* p) {
+            onayYazisi = yazilar(p).join(u'|');
+            denizOnaylar(p);
+        };
+        const auto baslat = [&] {
+            if (c.anaKasa) {
+                OdemePaneli* p = ana->odemePaneli();
+                (c.ucretsiz ? p->ucretsizDugmesi() : p->eksikDugmesi())->click();
+            } else {
+                QPushButton* b = basilabilir(ek, c.ucretsiz ? u"Ücretsiz kapat"_s : u"Eksik ödeme"_s);
+                ASSERT_TRUE(b);
+                b->click();
+            }
+        };
+
+        if (!c.anaKasa) {
+            // An approval asked for a remainder the close would not take is
+            // turned down here, so that a fault shows as a failure.
+            bool onaySoruldu = false;
+            QTimer bekci;
+            bekci.setInterval(10);
+            QObject::connect(&bekci, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (m && m->objectName() == u"onayPenceresi"_s) {
+                    onaySoruldu = true;
+                    QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+                }
+            });
+            bekci.start();
+            yanitla({pencereCevabi});
+            baslat();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bildirim(ek) == degistiMetni || onaySoruldu; }, 10000))
+                << bildirim(ek).toStdString();
+            bekci.stop();
+            EXPECT_FALSE(onaySoruldu);
+            EXPECT_EQ(bildirim(ek), degistiMetni);
+            EXPECT_TRUE(pencereBasligi.contains(money::formatTl(11000))) << pencereBasligi.toStdString();
+            ASSERT_TRUE(d->oturumlar.contains(id));
+            EXPECT_TRUE(fatura(c.masa).payments().isEmpty());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sayi(ek->hesap(), "kalan") == 15000; }, 10000));
+        }
+        yanitla({pencereCevabi, onayla});
+        baslat();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d->oturumlar.contains(id); }, 10000))
+            << (c.anaKasa ? BildirimKutusu::pencereninki(&pencere)->gorunen() : bildirim(ek)).toStdString();
+        EXPECT_TRUE(pencereBasligi.contains(money::formatTl(15000))) << pencereBasligi.toStdString();
+        EXPECT_TRUE(onayYazisi.contains(money::formatTl(15000))) << onayYazisi.toStdString();
+        const json::Object& kayit = d->hesaplar.back();
+        EXPECT_EQ(sayi(kayit, "total"), 15000);
+        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(kayit)["payments"]);
+        ASSERT_FALSE(odemeler.empty());
+        EXPECT_EQ(metin(odemeler.back(), "method"), u"ucretsiz"_s);
+        EXPECT_EQ(sayi(odemeler.back(), "amount"), 15000 - alinan);
+        if (c.anaKasa) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return anaAyrildi; }, 2000));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 10000));
+            mesajlar.clear();
+        }
+    }
+}
+
 } // namespace

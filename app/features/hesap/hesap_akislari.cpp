@@ -493,10 +493,29 @@ void HesapScreen::kalaniAktar()
 
 // --- short and free closes -------------------------------------------------------
 
+namespace {
+
+// A table stopped before has its lines written again, as the card menu's
+// close does, before a short or free close asks anything: the tariff may
+// have changed since the stop, and the dialog and the approval show the
+// remainder the close takes. A bill with a payment of its own keeps its
+// play lines.
+void durmusMasayiGuncelle(DareStore& d, const QString& masaId)
+{
+    const Session* s = d.oturumlar.find(masaId);
+    if (s && !s->oyunsuz && s->endedAt)
+        DareIslemleri::stopForBill(d, masaId);
+}
+
+} // namespace
+
 void HesapScreen::eksikOdeme()
 {
     const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
+    durmusMasayiGuncelle(_d, _stationId);
+    if (!gozcu || _ayrildi)
+        return;
     const Session* s = oturum();
     if (!s)
         return;
@@ -576,6 +595,9 @@ void HesapScreen::ucretsizKapat()
 {
     const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
+    durmusMasayiGuncelle(_d, _stationId);
+    if (!gozcu || _ayrildi)
+        return;
     const Session* s = oturum();
     if (!s)
         return;

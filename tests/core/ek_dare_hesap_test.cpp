@@ -581,7 +581,10 @@ TEST_F(EkDareHesap, PointsOnCreditGoOnlyAsFarAsTheirApprovalShowed)
         }
         if (!c.kapandi) {
             EXPECT_EQ(red, u"Hesap bu arada değişti; yeniden bak."_s);
-            ASSERT_TRUE(d->oturumlar.contains(id));
+            if (!d->oturumlar.contains(id)) {
+                ADD_FAILURE() << "the bill closed";
+                continue;
+            }
             EXPECT_EQ(d->oturumlar.find(id)->toJson(), once);
             EXPECT_TRUE(d->hesaplar.isEmpty());
             EXPECT_TRUE(d->puanlar.isEmpty());
@@ -644,21 +647,38 @@ TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtOnePrice)
         veri["onay"] = nesne(R"({"id":"deniz","pin":"1111"})");
         veri["kalan"] = eski;
         veri["oturum"] = json::str(oturum(k1, QString::fromUtf8(c.kullanici)));
+        const auto komutla = [&](json::Object& r) {
+            try {
+                r = EkDareIslemleri::ekDareKomut(*d, QString::fromUtf8(c.tur), veri, k1);
+                return true;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "thrown: " << e.what();
+                return false;
+            }
+        };
         json::Object r;
-        ASSERT_NO_THROW(r = EkDareIslemleri::ekDareKomut(*d, QString::fromUtf8(c.tur), veri, k1));
+        if (!komutla(r))
+            continue;
         if (c.zam) {
             EXPECT_EQ(metin(r, "hata"), u"Hesap bu arada değişti; yeniden bak."_s);
             EXPECT_FALSE(bayrak(r, "onayGerek"));
-            ASSERT_TRUE(d->oturumlar.contains(u"ps1"_s));
+            if (!d->oturumlar.contains(u"ps1"_s)) {
+                ADD_FAILURE() << "the bill closed";
+                continue;
+            }
             EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), yeni);
             EXPECT_TRUE(d->oturumlar.find(u"ps1"_s)->bill.payments().isEmpty());
             EXPECT_TRUE(d->hesaplar.isEmpty());
             veri["kalan"] = sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan");
-            ASSERT_NO_THROW(r = EkDareIslemleri::ekDareKomut(*d, QString::fromUtf8(c.tur), veri, k1));
+            if (!komutla(r))
+                continue;
         }
-        ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+        EXPECT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
         EXPECT_FALSE(d->oturumlar.contains(u"ps1"_s));
-        ASSERT_EQ(d->hesaplar.size(), 1);
+        if (d->hesaplar.size() != 1) {
+            ADD_FAILURE() << d->hesaplar.size() << " bills closed";
+            continue;
+        }
         EXPECT_EQ(sayi(d->hesaplar.back(), "total"), yeni);
         const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
         ASSERT_FALSE(odemeler.empty());

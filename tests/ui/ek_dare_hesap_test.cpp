@@ -1218,7 +1218,11 @@ TEST_F(EkDareHesap, PointsOnCreditGoOnlyAsFarAsTheirApprovalShowed)
         if (c.degisti) {
             yanitla({soruCevabi, [&](QWidget* p) { onayla(p, true); }});
             baslat();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return gorulen() == degistiMetni; }, 10000)) << gorulen().toStdString();
+            if (!QTest::qWaitFor([&] { return gorulen() == degistiMetni; }, 10000)) {
+                ADD_FAILURE() << "not refused: " << gorulen().toStdString();
+                mesajlar.clear();
+                continue;
+            }
             EXPECT_TRUE(soru.contains(u"Bu veresiye 9 TL puan kazandırır."_s)) << soru.toStdString();
             EXPECT_TRUE(onayYazisi.contains(u"9 TL puan vermek"_s)) << onayYazisi.toStdString();
             ASSERT_TRUE(d->oturumlar.contains(id));
@@ -1370,8 +1374,11 @@ TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtTheNewPric
         }
         yanitla({pencereCevabi, onayla});
         baslat();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !d->oturumlar.contains(id); }, 10000))
-            << (c.anaKasa ? BildirimKutusu::pencereninki(&pencere)->gorunen() : bildirim(ek)).toStdString();
+        if (!QTest::qWaitFor([&] { return !d->oturumlar.contains(id); }, 10000)) {
+            ADD_FAILURE() << "not closed: "
+                          << (c.anaKasa ? BildirimKutusu::pencereninki(&pencere)->gorunen() : bildirim(ek)).toStdString();
+            continue;
+        }
         EXPECT_TRUE(pencereBasligi.contains(money::formatTl(15000))) << pencereBasligi.toStdString();
         EXPECT_TRUE(onayYazisi.contains(money::formatTl(15000))) << onayYazisi.toStdString();
         const json::Object& kayit = d->hesaplar.back();

@@ -436,3 +436,77 @@ TEST_F(DegisiklikUcretsizTest, GosterilenKalanDegistiyseKapanmaz)
 }
 
 } // namespace
+
+namespace {
+
+// A table stopped for its bill (40 minutes played, a cola), then the tariff
+// doubles: a free and a short close take the same remainder, the play at
+// the tariff of the close, as every stop for the bill writes it. Shown the
+// remainder of the old prices, both refuse alike and change nothing; shown
+// the new one, or none, both close it.
+TEST_F(DegisiklikUcretsizTest, DurmusMasaZamdanSonraUcretsizVeEksikAyniKalaniKapatir)
+{
+    enum class Gosterilen { yok, eski, yeni };
+    const struct
+    {
+        const char* ad;
+        bool ucretsiz;
+        Gosterilen gosterilen;
+    } durumlar[] = {
+        {"ucretsiz, gösterilen yok", true, Gosterilen::yok},
+        {"ucretsiz, eski fiyatlar", true, Gosterilen::eski},
+        {"ucretsiz, yeni fiyatlar", true, Gosterilen::yeni},
+        {"eksik, gösterilen yok", false, Gosterilen::yok},
+        {"eksik, eski fiyatlar", false, Gosterilen::eski},
+        {"eksik, yeni fiyatlar", false, Gosterilen::yeni},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        saat::sabitle(saat14());
+        d = salon();
+        d->ayarlar = ayar.get();
+        ac("ps1");
+        saat::sabitle(saat14(40));
+        urunSat("ps1", "kola");
+        D::stopForBill(*d, u"ps1"_s);
+        ASSERT_EQ(oturum("ps1").bill.remaining(), 8500);
+        PricingSettings t = d->engine->settings();
+        t.defaultHourlyRate = 12000;
+        d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), t);
+        saat::sabitle(saat14(50));
+        std::optional<qint64> gosterilen;
+        if (c.gosterilen != Gosterilen::yok)
+            gosterilen = c.gosterilen == Gosterilen::eski ? 8500 : 12500;
+
+        const std::string once = belge(*d);
+        QSignalSpy spy(d.get(), &DareStore::degisti);
+        QString red;
+        json::Object kayit;
+        try {
+            if (c.ucretsiz) {
+                kayit = D::ucretsizKapat(*d, u"ps1"_s, u"not"_s, u"Selin"_s, u"Memnuniyetsiz"_s, std::nullopt,
+                                         gosterilen);
+            } else {
+                D::eksikOdemeHazirla(*d, u"ps1"_s, QString(), 1000, PayMethod::nakit,
+                                     {.onaylayan = u"Selin"_s, .gosterilenKalan = gosterilen});
+                kayit = D::closeSession(*d, u"ps1"_s);
+            }
+        } catch (const BillException& e) {
+            red = e.metin();
+        }
+        if (c.gosterilen == Gosterilen::eski) {
+            EXPECT_EQ(red, u"Hesap bu arada değişti; yeniden bak."_s);
+            EXPECT_EQ(belge(*d), once);
+            EXPECT_EQ(spy.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(red, QString());
+        EXPECT_FALSE(d->oturumlar.contains(u"ps1"_s));
+        EXPECT_EQ(sayi(kayit, "total"), 12500);
+        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(kayit)["payments"]);
+        ASSERT_FALSE(odemeler.empty());
+        EXPECT_EQ(sayi(odemeler.back(), "amount"), c.ucretsiz ? 12500 : 11500);
+    }
+}
+
+} // namespace

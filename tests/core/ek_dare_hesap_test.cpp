@@ -414,8 +414,8 @@ TEST_F(EkDareHesap, FreeAndShortClosesCarryTheRemainderTheyShowed)
         if (!c.kapandi) {
             EXPECT_EQ(metin(r, "hata"), u"Hesap bu arada değişti; yeniden bak."_s);
             EXPECT_FALSE(bayrak(r, "onayGerek"));
-            EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), d->oturumlar.find(id)->bill.remaining());
             ASSERT_TRUE(d->oturumlar.contains(id));
+            EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), d->oturumlar.find(id)->bill.remaining());
             EXPECT_EQ(d->oturumlar.find(id)->toJson(), once);
             EXPECT_EQ(d->olaylar.size(), olaySayisi);
             EXPECT_EQ(d->bildirimler.size(), bildirimSayisi);
@@ -482,6 +482,219 @@ TEST_F(EkDareHesap, CorrectionsAnswerWithTheView)
     r = hizliKomut(u"kalanAktar"_s, nesne(R"({"hedef":"ps1"})"));
     EXPECT_EQ(metin(r, "hata"), u"Kalan yalnız açık bir masaya aktarılabilir."_s);
     EXPECT_TRUE(json::Okuyucu(r).varMi("hesap"));
+}
+
+} // namespace
+
+namespace {
+
+// Points on credit go only as far as the question and its approval showed.
+// "Hesabı kapat" on a bill of 180 TL written on the customer's credit asks
+// for 9 TL of points; the other register writes 900 TL more on the credit
+// meanwhile. On the main register (the points carried into the close) and
+// on this one ("puan", as a number or a numeric text) the close is refused
+// before anything is booked or told, this register's with the bill's view
+// and before any approval; with nothing changed the shown points are given.
+// A register that sends none (an older one) gives what the bill earns at
+// the close, and the approval names that figure.
+TEST_F(EkDareHesap, PointsOnCreditGoOnlyAsFarAsTheirApprovalShowed)
+{
+    ayar.modulDegistir(Modul::sadakat, true);
+    ayar.modulDegistir(Modul::veresiye, true);
+    ayar.sadakatYuzde = 5;
+    enum class Puan { sayi, metin, yok, bozuk };
+    const struct
+    {
+        const char* ad;
+        bool anaKasa;
+        Puan puan;
+        bool degisti; // 900 TL more credit after the question
+        bool kapandi;
+    } durumlar[] = {
+        {"main register, same", true, Puan::sayi, false, true},
+        {"main register, more credit", true, Puan::sayi, true, false},
+        {"main register, no points carried", true, Puan::yok, true, true},
+        {"secondary register, same", false, Puan::sayi, false, true},
+        {"secondary register, same, as text", false, Puan::metin, false, true},
+        {"secondary register, more credit", false, Puan::sayi, true, false},
+        {"secondary register, none sent", false, Puan::yok, true, true},
+        {"secondary register, unreadable", false, Puan::bozuk, false, false},
+    };
+    const Product buyuk = urunTanimi(u"buyuk"_s, u"Büyük menü"_s, 90000);
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d = salon(ayar);
+        Musteri m;
+        m.id = u"m2"_s;
+        m.ad = u"Can"_s;
+        MusteriIslemleri::musteriKaydet(*d, m);
+        const QString id = DareIslemleri::hizliSatisAc(*d);
+        cayEkle(id, 12);
+        DareIslemleri::hesabaMusteriBagla(*d, id, u"m2"_s);
+        d->oturumlar.find(id)->bill.payAll(PayMethod::veresiye, {.musteriId = u"m2"_s});
+        const qint64 gosterilen = MusteriIslemleri::veresiyePuani(*d, id);
+        ASSERT_EQ(gosterilen, 900);
+        if (c.degisti) {
+            ASSERT_EQ(DareIslemleri::urunEkle(*d, id, buyuk, u"Kasa 3"_s), std::nullopt);
+            d->oturumlar.find(id)->bill.payAll(PayMethod::veresiye, {.musteriId = u"m2"_s});
+        }
+        const qint64 kazanilacak = c.degisti ? 5400 : 900;
+        ASSERT_EQ(MusteriIslemleri::veresiyePuani(*d, id), kazanilacak);
+
+        const json::Object once = d->oturumlar.find(id)->toJson();
+        const qsizetype olaySayisi = d->olaylar.size();
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+        QString red;
+        if (c.anaKasa) {
+            DareIslemleri::KapanisSecenekleri o;
+            o.veresiyePuanOnay = u"Deniz"_s;
+            if (c.puan != Puan::yok)
+                o.veresiyePuani = gosterilen;
+            try {
+                DareIslemleri::closeSession(*d, id, o);
+            } catch (const BillException& e) {
+                red = e.metin();
+            }
+        } else {
+            json::Object veri{{"masa", json::str(id)}, {"veresiyePuan", true}};
+            switch (c.puan) {
+            case Puan::sayi: veri["puan"] = gosterilen; break;
+            case Puan::metin: veri["puan"] = json::str(QString::number(gosterilen)); break;
+            case Puan::yok: break;
+            case Puan::bozuk: veri["puan"] = "dokuz"; break;
+            }
+            veri["oturum"] = json::str(oturum(k1, u"kerem"_s));
+            json::Object r = EkDareIslemleri::ekDareKomut(*d, u"kapat"_s, veri, k1);
+            if (c.kapandi) {
+                ASSERT_TRUE(bayrak(r, "onayGerek")) << qPrintable(metin(r, "hata"));
+                EXPECT_EQ(metin(r, "islem"),
+                          u"Hızlı satış 1 veresiye hesabına "_s + (c.degisti ? u"54 TL"_s : u"9 TL"_s) + u" puan vermek"_s);
+                veri["onay"] = nesne(R"({"id":"deniz","pin":"1111"})");
+                r = EkDareIslemleri::ekDareKomut(*d, u"kapat"_s, veri, k1);
+                EXPECT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+            } else {
+                EXPECT_FALSE(bayrak(r, "onayGerek"));
+                EXPECT_FALSE(bayrak(r, "ok"));
+                red = metin(r, "hata");
+                EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "veresiyePuani"), kazanilacak);
+            }
+        }
+        if (!c.kapandi) {
+            EXPECT_EQ(red, u"Hesap bu arada değişti; yeniden bak."_s);
+            if (!d->oturumlar.contains(id)) {
+                ADD_FAILURE() << "the bill closed";
+                continue;
+            }
+            EXPECT_EQ(d->oturumlar.find(id)->toJson(), once);
+            EXPECT_TRUE(d->hesaplar.isEmpty());
+            EXPECT_TRUE(d->puanlar.isEmpty());
+            EXPECT_EQ(d->olaylar.size(), olaySayisi);
+            EXPECT_EQ(bildirim.size(), 0);
+            continue;
+        }
+        EXPECT_EQ(red, QString());
+        EXPECT_FALSE(d->oturumlar.contains(id));
+        ASSERT_EQ(d->hesaplar.size(), 1);
+        EXPECT_EQ(sayi(d->hesaplar.back(), "puanKazanilan"), kazanilacak);
+        EXPECT_EQ(MusteriIslemleri::puan(*d, u"m2"_s), kazanilacak);
+    }
+}
+
+// A table stopped for its bill, then the tariff doubles (60 → 120 TL an
+// hour): the close takes the play at the new tariff, as every stop for the
+// bill writes it. A free or short close sent with the remainder the old
+// prices gave is refused with the bill's view at the new prices (never a
+// server error) and changes nothing else; sent again with that remainder,
+// free and short close take the same. With the tariff unchanged both close
+// at once. A free close of a bill with nothing left is answered with the
+// bill too.
+TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtOnePrice)
+{
+    ayar.modulDegistir(Modul::ucretsizKapatma, true);
+    const struct
+    {
+        const char* ad;
+        const char* tur;
+        const char* veri;
+        const char* kullanici;
+        bool zam;
+    } durumlar[] = {
+        {"free, tariff doubled", "ucretsizKapat", R"({"sebep":"Oyun dondu"})", "kerem", true},
+        {"short, tariff doubled", "eksik", R"({"alinan":1000})", "mert", true},
+        {"free, same tariff", "ucretsizKapat", R"({"sebep":"Oyun dondu"})", "kerem", false},
+        {"short, same tariff", "eksik", R"({"alinan":1000})", "mert", false},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 0));
+        d = salon(ayar);
+        ac("ps1", 60);
+        saat::ilerletDk(40);
+        cayEkle(u"ps1"_s);
+        DareIslemleri::stopForBill(*d, u"ps1"_s);
+        const qint64 eski = d->oturumlar.find(u"ps1"_s)->bill.remaining();
+        ASSERT_EQ(eski, 5500);
+        if (c.zam) {
+            PricingSettings t = d->engine->settings();
+            t.defaultHourlyRate = 12000;
+            d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), t);
+        }
+        const qint64 yeni = c.zam ? 9500 : 5500;
+        saat::ilerletDk(10);
+
+        json::Object veri = nesne(c.veri);
+        veri["masa"] = "ps1";
+        veri["onay"] = nesne(R"({"id":"deniz","pin":"1111"})");
+        veri["kalan"] = eski;
+        veri["oturum"] = json::str(oturum(k1, QString::fromUtf8(c.kullanici)));
+        const auto komutla = [&](json::Object& r) {
+            try {
+                r = EkDareIslemleri::ekDareKomut(*d, QString::fromUtf8(c.tur), veri, k1);
+                return true;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "thrown: " << e.what();
+                return false;
+            }
+        };
+        json::Object r;
+        if (!komutla(r))
+            continue;
+        if (c.zam) {
+            EXPECT_EQ(metin(r, "hata"), u"Hesap bu arada değişti; yeniden bak."_s);
+            EXPECT_FALSE(bayrak(r, "onayGerek"));
+            if (!d->oturumlar.contains(u"ps1"_s)) {
+                ADD_FAILURE() << "the bill closed";
+                continue;
+            }
+            EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), yeni);
+            EXPECT_TRUE(d->oturumlar.find(u"ps1"_s)->bill.payments().isEmpty());
+            EXPECT_TRUE(d->hesaplar.isEmpty());
+            veri["kalan"] = sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan");
+            if (!komutla(r))
+                continue;
+        }
+        EXPECT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+        EXPECT_FALSE(d->oturumlar.contains(u"ps1"_s));
+        if (d->hesaplar.size() != 1) {
+            ADD_FAILURE() << d->hesaplar.size() << " bills closed";
+            continue;
+        }
+        EXPECT_EQ(sayi(d->hesaplar.back(), "total"), yeni);
+        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+        ASSERT_FALSE(odemeler.empty());
+        EXPECT_EQ(sayi(odemeler.back(), "amount"), yeni - json::jInt(json::Okuyucu(veri)["alinan"]));
+    }
+
+    // Nothing left to give: the close's own refusal, with the bill.
+    hizli = DareIslemleri::hizliSatisAc(*d);
+    cayEkle(hizli);
+    d->oturumlar.find(hizli)->bill.payAll(PayMethod::nakit, {});
+    json::Object r;
+    ASSERT_NO_THROW(r = hizliKomut(u"ucretsizKapat"_s,
+                                   nesne(R"({"sebep":"Oyun dondu","kalan":0,"onay":{"id":"deniz","pin":"1111"}})")));
+    EXPECT_EQ(metin(r, "hata"), u"Hesabın tamamı ödendi"_s);
+    EXPECT_TRUE(json::Okuyucu(r)["hesap"].is_object());
+    EXPECT_TRUE(d->oturumlar.contains(hizli));
 }
 
 } // namespace

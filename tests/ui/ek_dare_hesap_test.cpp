@@ -1167,3 +1167,315 @@ INSTANTIATE_TEST_SUITE_P(Parlaklik, EkDareHesapResimleri, ::testing::Values(fals
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Koyu" : "Acik"; });
 
 } // namespace
+
+namespace {
+
+// Either register's approval: the manager's chip, the PIN, "Onayla".
+void denizOnaylar(QWidget* p)
+{
+    for (Secim* s : p->findChildren<Secim*>())
+        if (s->etiket() == u"Deniz"_s)
+            s->click();
+    QCoreApplication::processEvents();
+    int pinAlanlari = 0;
+    for (QLineEdit* l : p->findChildren<QLineEdit*>())
+        if (l->isVisible()) {
+            QTest::keyClicks(l, u"1111"_s);
+            ++pinAlanlari;
+        }
+    ASSERT_EQ(pinAlanlari, 1);
+    EkDareEkranTest::bas(p, u"Onayla"_s);
+}
+
+// Points on credit go only as far as the question and its approval showed.
+// A quick sale of 180 TL written on the customer's credit asks for 9 TL of
+// points; while the manager's approval waits, the other register sells
+// 900 TL more and writes it on the same credit. "Hesabı kapat" on the main
+// register, or on this one, is then refused where the cashier sees it and
+// books nothing; looked at again, the question and the approval name 54 TL
+// and the close gives that. With nothing changed the 9 TL are given.
+TEST_F(EkDareHesap, PointsOnCreditGoOnlyAsFarAsTheirApprovalShowed)
+{
+    ayar.moduller[Modul::sadakat] = true;
+    ayar.sadakatYuzde = 5;
+    Musteri cem;
+    cem.id = u"m3"_s;
+    cem.ad = u"Cem Yılmaz"_s;
+    d->musteriler.ekle(cem);
+    const Product buyuk = urunTanimi(u"buyuk"_s, u"Büyük menü"_s, 90000);
+    ASSERT_EQ(StokIslemleri::urunKaydet(*d, buyuk), std::nullopt);
+    // Kerem, a cashier: points on credit wait for a manager on either register.
+    ayar.secili = personel()[2];
+    const QString degistiMetni = u"Hesap bu arada değişti; yeniden bak."_s;
+    DareIslemleri::OdemeIstegi veresiyeOdemesi;
+    veresiyeOdemesi.yontem = PayMethod::veresiye;
+    veresiyeOdemesi.musteriId = u"m3"_s;
+    const struct
+    {
+        const char* ad;
+        bool anaKasa; // else this secondary register
+        bool degisti; // 900 TL more credit while the approval waits
+    } durumlar[] = {
+        {"main register, more credit meanwhile", true, true},
+        {"main register, nothing changed", true, false},
+        {"secondary register, more credit meanwhile", false, true},
+        {"secondary register, nothing changed", false, false},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        const json::Object a = gonder(u"hizliSatisAc"_s, json::Object{});
+        ASSERT_TRUE(bayrak(a, "ok")) << json::yaz(a);
+        const QString id = metin(a, "id");
+        ASSERT_TRUE(bayrak(gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "cay"}, {"adet", 12}}), "ok"));
+        DareIslemleri::hesabaMusteriBagla(*d, id, u"m3"_s);
+        ASSERT_FALSE(DareIslemleri::odemeAl(*d, id, veresiyeOdemesi));
+        ASSERT_EQ(MusteriIslemleri::veresiyePuani(*d, id), 900);
+        const qint64 oncekiPuan = MusteriIslemleri::puan(*d, u"m3"_s);
+        const qsizetype kapananSayisi = d->hesaplar.size();
+
+        QWidget pencere;
+        std::unique_ptr<HesapScreen> ana;
+        EkDareHesapEkrani* ek = nullptr;
+        if (c.anaKasa) {
+            pencere.resize(1280, 800);
+            ana = std::make_unique<HesapScreen>(*d, ayar, id, false, false, &pencere);
+            ana->resize(1280, 800);
+            pencere.show();
+            QCoreApplication::processEvents();
+        } else {
+            const json::Object h = gonder(u"hesap"_s, json::Object{{"masa", json::str(id)}});
+            auto e = std::make_unique<EkDareHesapEkrani>(*istemci, id, d->oturumlar.find(id)->station.name,
+                                                         json::jMap(json::Okuyucu(h)["hesap"]));
+            e->resize(1200, 820);
+            e->show();
+            QObject::connect(e.get(), &EkDareHesapEkrani::kapandi, e.get(),
+                             [this](const QString& m) { mesajlar << m; });
+            ekranlar.push_back(std::move(e));
+            ek = ekranlar.back().get();
+        }
+        QString soru;
+        QString onayYazisi;
+        const auto soruCevabi = [&](QWidget* p) {
+            soru = yazilar(p).join(u'|');
+            bas(p, u"Onay iste"_s);
+        };
+        const auto onayla = [&](QWidget* p, bool ekle) {
+            onayYazisi = yazilar(p).join(u'|');
+            if (ekle && c.anaKasa) {
+                ASSERT_TRUE(bayrak(gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "buyuk"}}), "ok"));
+                const json::Object r = gonder(u"odemeAl"_s, json::Object{{"masa", json::str(id)},
+                                                                          {"mod", "tamami"},
+                                                                          {"yontem", "veresiye"},
+                                                                          {"tutar", 90000},
+                                                                          {"musteri", "m3"},
+                                                                          {"onay", nesne(R"({"id":"mert","pin":"2222"})")}});
+                ASSERT_TRUE(bayrak(r, "ok")) << json::yaz(r);
+            } else if (ekle) {
+                ASSERT_EQ(DareIslemleri::urunEkle(*d, id, buyuk, u"ana kasa"_s), std::nullopt);
+                ASSERT_FALSE(DareIslemleri::odemeAl(*d, id, veresiyeOdemesi));
+            }
+            if (ekle) {
+                ASSERT_EQ(MusteriIslemleri::veresiyePuani(*d, id), 5400);
+            }
+            denizOnaylar(p);
+        };
+        const auto baslat = [&] {
+            if (c.anaKasa) {
+                ana->odemePaneli()->kapatDugmesi()->click();
+            } else {
+                QPushButton* b = basilabilir(ek, u"Hesabı kapat"_s);
+                ASSERT_TRUE(b);
+                b->click();
+            }
+        };
+        const auto gorulen = [&]() -> QString {
+            if (c.anaKasa) {
+                auto* k = BildirimKutusu::pencereninki(&pencere);
+                return k ? k->gorunen() : QString();
+            }
+            return bildirim(ek);
+        };
+
+        const qint64 verilen = c.degisti ? 5400 : 900;
+        if (c.degisti) {
+            yanitla({soruCevabi, [&](QWidget* p) { onayla(p, true); }});
+            baslat();
+            if (!QTest::qWaitFor([&] { return gorulen() == degistiMetni; }, 10000)) {
+                ADD_FAILURE() << "not refused: " << gorulen().toStdString();
+                mesajlar.clear();
+                continue;
+            }
+            EXPECT_TRUE(soru.contains(u"Bu veresiye 9 TL puan kazandırır."_s)) << soru.toStdString();
+            EXPECT_TRUE(onayYazisi.contains(u"9 TL puan vermek"_s)) << onayYazisi.toStdString();
+            ASSERT_TRUE(d->oturumlar.contains(id));
+            EXPECT_EQ(d->hesaplar.size(), kapananSayisi);
+            EXPECT_EQ(MusteriIslemleri::puan(*d, u"m3"_s), oncekiPuan);
+            EXPECT_TRUE(mesajlar.isEmpty());
+        }
+        // Looked at again, or nothing changed: the points the question and
+        // the approval name are given.
+        yanitla({soruCevabi, [&](QWidget* p) { onayla(p, false); }});
+        baslat();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d->oturumlar.contains(id); }, 10000)) << gorulen().toStdString();
+        EXPECT_TRUE(soru.contains(u"Bu veresiye "_s + money::formatTl(verilen) + u" puan kazandırır."_s))
+            << soru.toStdString();
+        EXPECT_TRUE(onayYazisi.contains(money::formatTl(verilen) + u" puan vermek"_s)) << onayYazisi.toStdString();
+        ASSERT_EQ(d->hesaplar.size(), kapananSayisi + 1);
+        EXPECT_EQ(sayi(d->hesaplar.back(), "puanKazanilan"), verilen);
+        EXPECT_EQ(MusteriIslemleri::puan(*d, u"m3"_s), oncekiPuan + verilen);
+        if (!c.anaKasa) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 10000));
+            EXPECT_TRUE(mesajlar.last().startsWith(u"Cem Yılmaz "_s + money::formatTl(verilen) + u" puan kazandı"_s))
+                << mesajlar.last().toStdString();
+            mesajlar.clear();
+        }
+    }
+}
+
+// A table stopped for its bill, then the tariff doubles (60 → 120 TL an
+// hour) while the bill is on the screen: the close takes the play at the
+// new tariff, as the card menu's close does, and free and short close take
+// the same. The main register's bill screen asks with that remainder and
+// closes at the first try. This register showed the old remainder: its
+// close is refused with the bill as it stands (never a server error),
+// before any approval, and looked at again it closes.
+TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtTheNewPrices)
+{
+    ayar.secili = personel()[2];
+    const QString degistiMetni = u"Hesap bu arada değişti; yeniden bak."_s;
+    const struct
+    {
+        const char* ad;
+        const char* masa;
+        bool ucretsiz; // else short-paid, written off
+        bool anaKasa;  // else this secondary register
+    } durumlar[] = {
+        {"free close on the main register", "ps1", true, true},
+        {"short close on the main register", "ps2", false, true},
+        {"free close on the secondary register", "ps3", true, false},
+        {"short close on the secondary register", "pc1", false, false},
+    };
+    const PricingSettings eskiTarife = d->engine->settings();
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), eskiTarife);
+        const QString id = QString::fromUtf8(c.masa);
+        ac(c.masa);
+        saat::ilerletDk(40);
+        ASSERT_TRUE(bayrak(gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "cay"}, {"adet", 2}}), "ok"));
+        ASSERT_TRUE(bayrak(gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "tost"}}), "ok"));
+        const json::Object durdu = gonder(u"durdur"_s, json::Object{{"masa", json::str(id)}});
+        ASSERT_TRUE(bayrak(durdu, "ok")) << json::yaz(durdu);
+        ASSERT_EQ(fatura(c.masa).remaining(), 11000);
+        const qint64 alinan = c.ucretsiz ? 0 : 2000;
+
+        QWidget pencere;
+        std::unique_ptr<HesapScreen> ana;
+        EkDareHesapEkrani* ek = nullptr;
+        bool anaAyrildi = false;
+        if (c.anaKasa) {
+            pencere.resize(1280, 800);
+            ana = std::make_unique<HesapScreen>(*d, ayar, id, false, false, &pencere);
+            ana->resize(1280, 800);
+            QObject::connect(ana.get(), &HesapScreen::kapat, [&] { anaAyrildi = true; });
+            pencere.show();
+            QCoreApplication::processEvents();
+        } else {
+            ek = ekranAc(c.masa, json::jMap(json::Okuyucu(durdu)["hesap"]));
+        }
+        PricingSettings zam = eskiTarife;
+        zam.defaultHourlyRate = 12000;
+        d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), zam);
+        saat::ilerletDk(10);
+
+        QString pencereBasligi;
+        const auto pencereCevabi = [&](QWidget* p) {
+            pencereBasligi = p->windowTitle() + u'|' + yazilar(p).join(u'|');
+            if (auto* u = qobject_cast<UcretsizPenceresi*>(p)) {
+                u->sebepCipleri().first()->click();
+                u->tamamDugmesi()->click();
+            } else if (auto* e = qobject_cast<EksikPenceresi*>(p)) {
+                QTest::keyClicks(e->tutarKutusu()->alan(), u"20"_s);
+                e->yontemCipi(PayMethod::nakit)->click();
+                e->eksikDugmesi()->click();
+            } else if (c.ucretsiz) {
+                for (Secim* s : p->findChildren<Secim*>())
+                    if (s->etiket() == u"Uzun bekleme / gecikme"_s)
+                        s->click();
+                bas(p, u"Ücretsiz kapat"_s);
+            } else {
+                p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"20"_s);
+                bas(p, u"Eksik ödemeyle kapat"_s);
+            }
+            if (p->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                QMetaObject::invokeMethod(p, "reject", Qt::QueuedConnection);
+            }
+        };
+        QString onayYazisi;
+        const auto onayla = [&](QWidget* p) {
+            onayYazisi = yazilar(p).join(u'|');
+            denizOnaylar(p);
+        };
+        const auto baslat = [&] {
+            if (c.anaKasa) {
+                OdemePaneli* p = ana->odemePaneli();
+                (c.ucretsiz ? p->ucretsizDugmesi() : p->eksikDugmesi())->click();
+            } else {
+                QPushButton* b = basilabilir(ek, c.ucretsiz ? u"Ücretsiz kapat"_s : u"Eksik ödeme"_s);
+                ASSERT_TRUE(b);
+                b->click();
+            }
+        };
+
+        if (!c.anaKasa) {
+            // An approval asked for a remainder the close would not take is
+            // turned down here, so that a fault shows as a failure.
+            bool onaySoruldu = false;
+            QTimer bekci;
+            bekci.setInterval(10);
+            QObject::connect(&bekci, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (m && m->objectName() == u"onayPenceresi"_s) {
+                    onaySoruldu = true;
+                    QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+                }
+            });
+            bekci.start();
+            yanitla({pencereCevabi});
+            baslat();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bildirim(ek) == degistiMetni || onaySoruldu; }, 10000))
+                << bildirim(ek).toStdString();
+            bekci.stop();
+            EXPECT_FALSE(onaySoruldu);
+            EXPECT_EQ(bildirim(ek), degistiMetni);
+            EXPECT_TRUE(pencereBasligi.contains(money::formatTl(11000))) << pencereBasligi.toStdString();
+            ASSERT_TRUE(d->oturumlar.contains(id));
+            EXPECT_TRUE(fatura(c.masa).payments().isEmpty());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sayi(ek->hesap(), "kalan") == 15000; }, 10000));
+        }
+        yanitla({pencereCevabi, onayla});
+        baslat();
+        if (!QTest::qWaitFor([&] { return !d->oturumlar.contains(id); }, 10000)) {
+            ADD_FAILURE() << "not closed: "
+                          << (c.anaKasa ? BildirimKutusu::pencereninki(&pencere)->gorunen() : bildirim(ek)).toStdString();
+            continue;
+        }
+        EXPECT_TRUE(pencereBasligi.contains(money::formatTl(15000))) << pencereBasligi.toStdString();
+        EXPECT_TRUE(onayYazisi.contains(money::formatTl(15000))) << onayYazisi.toStdString();
+        const json::Object& kayit = d->hesaplar.back();
+        EXPECT_EQ(sayi(kayit, "total"), 15000);
+        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(kayit)["payments"]);
+        ASSERT_FALSE(odemeler.empty());
+        EXPECT_EQ(metin(odemeler.back(), "method"), u"ucretsiz"_s);
+        EXPECT_EQ(sayi(odemeler.back(), "amount"), 15000 - alinan);
+        if (c.anaKasa) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return anaAyrildi; }, 2000));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 10000));
+            mesajlar.clear();
+        }
+    }
+}
+
+} // namespace

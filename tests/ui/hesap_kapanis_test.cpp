@@ -527,3 +527,29 @@ TEST_F(HesapKapanis, TheClockStopsReadingAStoreThatIsGone)
 }
 
 } // namespace
+
+namespace {
+
+// The deposit question's title bar names what it asks about, not its yes
+// answer.
+TEST_F(HesapKapanis, TheDepositQuestionIsTitledByItsSubject)
+{
+    const QString id = hizliSatis({{"kola", 1}});
+    DareIslemleri::emanetEkle(*d, id, u"Kimlik"_s);
+    ac(id);
+    ode(PayMethod::kart);
+    isle();
+    QString baslik;
+    Cevaplayici cv;
+    cv.sonra([&baslik](QWidget* w) {
+        baslik = w->windowTitle();
+        qobject_cast<OnayDialog*>(w)->hayirDugmesi()->click();
+    });
+    ekran->hesabiKapat();
+    isle();
+    EXPECT_TRUE(cv.bitti());
+    EXPECT_EQ(baslik, u"Emanet iadesi"_s);
+    EXPECT_NE(oturum(id), nullptr);
+}
+
+} // namespace

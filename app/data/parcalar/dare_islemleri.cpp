@@ -746,6 +746,8 @@ json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSece
     json::Object k;
     try {
         k = s.bill.toClosedRecord(d.cashier(), now);
+        if (o.veresiyePuanOnay && o.veresiyePuani && MusteriIslemleri::veresiyePuani(d, masaId) != *o.veresiyePuani)
+            throw BillException(hesapDegistiMetni);
     } catch (const BillException&) {
         // Refused: the stop made for the bill stays, and only that is told.
         if (durdurdu)

@@ -117,6 +117,9 @@ struct KapanisSecenekleri
     std::optional<bool> fisKesildi = std::nullopt;
     std::optional<Tarih> now = std::nullopt;
     std::optional<QString> veresiyePuanOnay = std::nullopt;
+    // The points on credit that approval showed: a bill whose credit would
+    // earn other points by now is refused with hesapDegistiMetni.
+    std::optional<qint64> veresiyePuani = std::nullopt;
 };
 
 // Turns the fully paid bill into its closed record, books what it moves and

@@ -237,8 +237,12 @@ void eksikOdemeHazirla(DareStore& d, const QString& masaId, const QString& not_,
     // Everything happens on a copy that replaces the session only at the
     // end, so that a refusal at any step leaves the store as it was.
     Session s = *mevcut;
-    if (!s.oyunsuz && !s.endedAt) {
-        s.endedAt = now;
+    // A table stopped before has its lines written again, as every stop
+    // for the bill writes them (the tariff may have changed since the
+    // stop): a short close takes the remainder a free close takes.
+    if (!s.oyunsuz) {
+        if (!s.endedAt)
+            s.endedAt = now;
         _syncPlayLines(d, s);
         _onOdemeUygula(s);
     }

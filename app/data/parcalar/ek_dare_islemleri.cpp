@@ -410,9 +410,15 @@ json::Object _ekDareKomut(DareStore& d, const QString& tur, const json::Object& 
         return hata(u"Bu masa bu ek kasaya verilmemiş."_s);
 
     const IslemYapan yapan(d, *kullanici, kasa);
-    if (const Isleyici f = isleyici(tur))
+    const Isleyici f = isleyici(tur);
+    if (!f)
+        return hata(u"Bilinmeyen işlem."_s);
+    // A bill's refusal is an answer with the bill, never a server error.
+    try {
         return f(k);
-    return hata(u"Bilinmeyen işlem."_s);
+    } catch (const BillException& e) {
+        return hesapla(hata(e.metin()), k);
+    }
 }
 
 json::Object ekDareKomut(DareStore& d, const QString& tur, const json::Object& veri, const EkDareCihazi& kasa)

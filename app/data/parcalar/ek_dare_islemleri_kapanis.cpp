@@ -85,8 +85,17 @@ json::Object kapat(Komut& k)
     if (!s->bill.isFullyPaid())
         return hesapla(hata(u"Kalan "_s + tl(s->bill.remaining()) + u"; önce ödemeyi al."_s), k);
     std::optional<QString> puanOnay;
+    // The points on credit the register's question showed ("puan"); an
+    // older register sends none. A value that reads as no whole number
+    // matches no bill.
+    std::optional<qint64> gosterilenPuan;
     if (k.bayrak("veresiyePuan")) {
-        OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" veresiye hesabına puan vermek"_s,
+        if (const json::Value& v = k.veri["puan"]; !v.is_null())
+            gosterilenPuan = json::jIntN(v).value_or(std::numeric_limits<qint64>::min());
+        const qint64 puan = MusteriIslemleri::veresiyePuani(k.d, k.masa);
+        if (gosterilenPuan && *gosterilenPuan != puan)
+            return hesapla(hata(DareIslemleri::hesapDegistiMetni), k);
+        OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" veresiye hesabına "_s + tl(puan) + u" puan vermek"_s,
                               OnaySecenekleri{u"Veresiyeye puan yönetici onayı ister."_s, true});
         if (o.cevap)
             return *o.cevap;
@@ -96,7 +105,9 @@ json::Object kapat(Komut& k)
     json::Object kayit;
     try {
         kayit = DareIslemleri::closeSession(k.d, k.masa,
-                                            DareIslemleri::KapanisSecenekleri{.now = k.simdi, .veresiyePuanOnay = puanOnay});
+                                            DareIslemleri::KapanisSecenekleri{.now = k.simdi,
+                                                                              .veresiyePuanOnay = puanOnay,
+                                                                              .veresiyePuani = gosterilenPuan});
     } catch (const BillException& e) {
         return hata(e.metin());
     }
@@ -114,6 +125,27 @@ json::Object kapat(Komut& k)
     return cevap;
 }
 
+namespace {
+
+// The command's session, a table stopped before brought up to date by a
+// stop for the bill when the tariff changed what it owes since the stop:
+// what a free or short close takes, and what a refusal shows. A bill that
+// would come out the same is left as it is.
+const Session* guncelOturum(const Komut& k)
+{
+    const Session* s = k.oturum();
+    if (!s || s->oyunsuz || !s->endedAt)
+        return s;
+    Session guncel = *s;
+    DareIslemleri::_syncPlayLines(k.d, guncel);
+    DareIslemleri::_onOdemeUygula(guncel);
+    if (guncel.bill.remaining() != s->bill.remaining())
+        DareIslemleri::stopForBill(k.d, k.masa, k.simdi);
+    return k.oturum();
+}
+
+} // namespace
+
 json::Object ucretsizKapat(Komut& k)
 {
     const Session* s = k.oturum();
@@ -126,6 +158,11 @@ json::Object ucretsizKapat(Komut& k)
     const QString sebep = k.metin("sebep").trimmed();
     if (sebep.isEmpty())
         return hata(u"Sebep seç."_s);
+    // The remainder is checked as the close will take it: a table stopped
+    // before has its lines written again first.
+    s = guncelOturum(k);
+    if (!s)
+        return hesapYok();
     const std::optional<qint64> gosterilen = gosterilenKalan(k);
     if (auto red = hesapDegisti(k, *s, gosterilen))
         return *red;
@@ -134,7 +171,8 @@ json::Object ucretsizKapat(Komut& k)
                           k.masaAdi + u" hesabını ücretsiz kapatmak ("_s + tl(kalan) + u") · "_s + sebep);
     if (o.cevap)
         return *o.cevap;
-    // A bill error here is no refusal the register can mend: it propagates.
+    // A refusal of the close itself is answered, with the bill, by the
+    // command's dispatcher.
     DareIslemleri::ucretsizKapat(k.d, k.masa, k.metin("aciklama"), o.onaylayan.value_or(k.kullanici.ad), sebep,
                                  k.simdi, gosterilen);
     k.olay(k.masaAdi + u" ücretsiz kapatıldı ("_s + tl(kalan) + u") · "_s + sebep);
@@ -148,7 +186,10 @@ json::Object eksik(Komut& k)
     const Session* s = k.oturum();
     if (!s)
         return hesapYok();
-    // Checked before the stop: a refusal leaves the bill as it was.
+    s = guncelOturum(k);
+    if (!s)
+        return hesapYok();
+    // Checked before the stop: a refusal leaves a running table running.
     const std::optional<qint64> gosterilen = gosterilenKalan(k);
     if (auto red = hesapDegisti(k, *s, gosterilen))
         return *red;

@@ -171,12 +171,18 @@ void EkDareHesapEkrani::kapat()
         puansiz();
         return;
     }
-    dogrudanOnayli(u"kapat"_s, json::Object{{"veresiyePuan", true}}, [ben, kapanis, puansiz](const json::Object& c) {
-        if (!ben || ben->_bitti || !ben->isVisible())
-            return;
-        if (!kapanis(c))
-            puansiz();
-    });
+    // The main register gives only the points this question showed. A bill
+    // that earns other points by now is refused with its view: the cashier
+    // looks again rather than closing without the points asked for.
+    dogrudanOnayli(u"kapat"_s, json::Object{{"veresiyePuan", true}, {"puan", p}},
+                   [ben, kapanis, puansiz](const json::Object& c) {
+                       if (!ben || ben->_bitti || !ben->isVisible() || kapanis(c))
+                           return;
+                       if (json::Okuyucu(c).varMi("hata") && !bayrak(c, "iptal"))
+                           ben->kapanisCevabi(c, QString());
+                       else
+                           puansiz();
+                   });
 }
 
 void EkDareHesapEkrani::veresiyeEkle()

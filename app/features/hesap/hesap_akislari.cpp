@@ -96,6 +96,7 @@ void HesapScreen::hesabiKapat()
     if (s && !s->emanetler.isEmpty()) {
         Modal<OnayDialog> soru(this, u"Emanet iade edildi mi?\n\n"_s + s->emanetler.join(u", "_s),
                                u"Evet, iade edildi"_s, u"Vazgeç"_s);
+        soru->setWindowTitle(u"Emanet iadesi"_s);
         // Return alone never says the deposit went back (a scanner's Return
         // lands here too): the question has no default answer and the keys
         // start on "Vazgeç"; the cashier says yes with a click or Tab.
@@ -130,6 +131,10 @@ void HesapScreen::hesabiKapat()
     try {
         DareIslemleri::KapanisSecenekleri o;
         o.veresiyePuanOnay = puanOnay;
+        // The approval gave the points it named, never what more credit
+        // written meanwhile would earn.
+        if (puanOnay)
+            o.veresiyePuani = puan;
         if (fisTakibi())
             o.fisKesildi = _durum.fisKesildi;
         kayit = DareIslemleri::closeSession(_d, _stationId, o);
@@ -488,10 +493,29 @@ void HesapScreen::kalaniAktar()
 
 // --- short and free closes -------------------------------------------------------
 
+namespace {
+
+// A table stopped before has its lines written again, as the card menu's
+// close does, before a short or free close asks anything: the tariff may
+// have changed since the stop, and the dialog and the approval show the
+// remainder the close takes. A bill with a payment of its own keeps its
+// play lines.
+void durmusMasayiGuncelle(DareStore& d, const QString& masaId)
+{
+    const Session* s = d.oturumlar.find(masaId);
+    if (s && !s->oyunsuz && s->endedAt)
+        DareIslemleri::stopForBill(d, masaId);
+}
+
+} // namespace
+
 void HesapScreen::eksikOdeme()
 {
     const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
+    durmusMasayiGuncelle(_d, _stationId);
+    if (!gozcu || _ayrildi)
+        return;
     const Session* s = oturum();
     if (!s)
         return;
@@ -571,6 +595,9 @@ void HesapScreen::ucretsizKapat()
 {
     const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
+    durmusMasayiGuncelle(_d, _stationId);
+    if (!gozcu || _ayrildi)
+        return;
     const Session* s = oturum();
     if (!s)
         return;

@@ -179,6 +179,8 @@ bool Baslangic::calistir()
         _kayit->kapanistaKaydet([this](const std::optional<QString>& hata) {
             if (!hata)
                 _kayit->kapanisYaz();
+            else
+                _kayit->kaydedilemediYaz();
             Q_EMIT kapandi();
             _pencere.yokEt();
         });
@@ -274,6 +276,7 @@ bool Baslangic::anaKasa()
 
     std::optional<QString> kurtarmaNotu;
     std::optional<QString> gunlukUyarisi;
+    std::optional<QString> kapanisUyarisi;
     std::optional<QString> kullaniciNotu;
     if (_kayit) {
         // The winner's store is the one built while choosing, so a large
@@ -285,6 +288,7 @@ bool Baslangic::anaKasa()
                 _ayarlar->yukle(j["ayarlar"].get_object());
             kurtarmaNotu = acilis->yukleme.kurtarmaNotu;
             gunlukUyarisi = acilis->yukleme.gunlukUyarisi;
+            kapanisUyarisi = kayit_kurtarma::kapanisUyarisi(_kayit->canliOku());
             kullaniciNotu = kayit_kurtarma::kullanicilariTamamla(*_kayit, acilis->yukleme, *_ayarlar);
         } else if (_kayit->kayitVar()) {
             _kok = Kok::kayitHatasi;
@@ -299,7 +303,7 @@ bool Baslangic::anaKasa()
 
     // The manager hears of data not read as saved: the event and the owner
     // notification, each notice alone.
-    for (const auto& not_ : {kurtarmaNotu, gunlukUyarisi}) {
+    for (const auto& not_ : {kurtarmaNotu, gunlukUyarisi, kapanisUyarisi}) {
         if (!not_)
             continue;
         OlayIslemleri::olayVeBildirim(*_dare, QStringLiteral("kayit"), *not_, QStringLiteral("kayit_kurtarma"),
@@ -325,7 +329,11 @@ bool Baslangic::anaKasa()
 
     // The root of the main register: the title bar, the warning of a run
     // without a data folder, and the shell.
-    anaKokuKur(gunlukUyarisi);
+    QStringList uyarilar;
+    for (const auto& not_ : {gunlukUyarisi, kapanisUyarisi})
+        if (not_)
+            uyarilar << *not_;
+    anaKokuKur(uyarilar);
     return true;
 }
 
@@ -438,7 +446,7 @@ void Baslangic::bulutuKur()
     connect(_ayarlar.get(), &AppSettings::degisti, g_bulut, [] { g_bulut->degisti(); });
 }
 
-void Baslangic::anaKokuKur(const std::optional<QString>& gunlukUyarisi)
+void Baslangic::anaKokuKur(const QStringList& kayitUyarilari)
 {
     auto* kok = new QWidget;
     auto* l = new QVBoxLayout(kok);
@@ -453,9 +461,10 @@ void Baslangic::anaKokuKur(const std::optional<QString>& gunlukUyarisi)
     // Open bills the data file held but the store could not take.
     if (!_dare->okumaUyarisi().isEmpty())
         l->addWidget(new OkumaUyarisiSeridi(_dare->okumaUyarisi()));
-    // Saves of the change log that could not be applied.
-    if (gunlukUyarisi)
-        l->addWidget(new OkumaUyarisiSeridi(*gunlukUyarisi));
+    // Saves of the change log that could not be applied, changes the last
+    // close could not save.
+    for (const QString& uyari : kayitUyarilari)
+        l->addWidget(new OkumaUyarisiSeridi(uyari));
     auto kabuk = [this, l] {
         auto* icerik = new AppShell(*_dare, *_ayarlar, panel_baglantilari::kaynaklar());
         icerik->setObjectName(QStringLiteral("anaIcerik"));
@@ -606,17 +615,21 @@ void Baslangic::kapanisIstendi()
             bitir();
             return;
         }
-        // The closing mark stays open, so the next start sees an unexpected
-        // stop; the cashier decides whether to close anyway.
+        // The mark says which changes are lost before the question, which a
+        // shutdown may never let be answered; the cashier decides whether to
+        // close anyway.
         gunluk::yaz(u"kayit", QStringLiteral("kapanışta kaydedilemedi: ") + *hata);
+        _kayit->kaydedilemediYaz();
         const auto cevap = QMessageBox::warning(
             _pencere.pencere(), QStringLiteral("Kayıt yapılamadı"),
             QStringLiteral("Kapanırken veriler kaydedilemedi: ") + *hata
                 + QStringLiteral("\n\nŞimdi kapatırsan son değişiklikler kaybolabilir. Yine de kapatılsın mı?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (cevap == QMessageBox::Yes)
+        if (cevap == QMessageBox::Yes) {
             bitir();
-        else
+        } else {
             _kapaniyor = false;
+            _kayit->canliBaslat();
+        }
     });
 }

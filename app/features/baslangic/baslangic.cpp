@@ -288,7 +288,6 @@ bool Baslangic::anaKasa()
                 _ayarlar->yukle(j["ayarlar"].get_object());
             kurtarmaNotu = acilis->yukleme.kurtarmaNotu;
             gunlukUyarisi = acilis->yukleme.gunlukUyarisi;
-            kapanisUyarisi = kayit_kurtarma::kapanisUyarisi(_kayit->canliOku());
             kullaniciNotu = kayit_kurtarma::kullanicilariTamamla(*_kayit, acilis->yukleme, *_ayarlar);
         } else if (_kayit->kayitVar()) {
             _kok = Kok::kayitHatasi;
@@ -296,6 +295,9 @@ bool Baslangic::anaKasa()
             _kayit.reset();
             return true;
         }
+        // The last close could not save its last changes (also when it
+        // left no data file at all).
+        kapanisUyarisi = kayit_kurtarma::kapanisUyarisi(_kayit->canliOku());
     }
     if (!_dare)
         _dare = DareStore::demo();

@@ -443,6 +443,20 @@ TEST_F(BaslangicTest, AFailedCloseIsToldWithItsTimeAtTheNextStart)
         EXPECT_EQ(json::jStr(bildirim["tur"]), u"kayit_kurtarma"_s);
         EXPECT_TRUE(json::jStr(bildirim["mesaj"]).contains(uyari)) << json::jStr(bildirim["mesaj"]).toStdString();
     }
+
+    // A close that left no data file at all: the start has only the sample
+    // venue, and says so all the same.
+    QTemporaryDir bos;
+    yaz(bos.filePath(u"canli.txt"_s), isaret);
+    SahtePencere pencere;
+    Baslangic b(pencere, bos.path());
+    b.calistir();
+    ASSERT_EQ(b.kok(), Baslangic::Kok::anaKasa);
+    EXPECT_TRUE(b.dare()->ornekVeri);
+    QStringList seritler;
+    for (const auto* serit : b.kokEkrani()->findChildren<OkumaUyarisiSeridi*>())
+        seritler << serit->metin();
+    EXPECT_EQ(seritler, QStringList{uyari});
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <system_error>
 
@@ -104,10 +105,20 @@ QString yaziliyorAdi(const QString& yol)
     return yol + QStringLiteral(".yaziliyor");
 }
 
-std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::string_view>& parcalar, int* kodu)
+namespace {
+
+// The largest write: many small pieces (one per bill) go out together, a
+// copy goes in pieces of this size.
+constexpr std::size_t tamponBoyu = 1 << 20;
+
+// Writes what `doldur` hands its writer into the writing copy of yol, flushes
+// it to the disk and puts it in place. doldur gives false when it stopped:
+// with `neden` left empty because the writer refused a piece (the write's
+// failure is then told), else why its source failed.
+using Yazici = std::function<bool(std::string_view)>;
+using Doldurucu = std::function<bool(const Yazici&, QString& neden)>;
+std::optional<QString> akitarakYaz(const QString& yol, int& kod, const Doldurucu& doldur)
 {
-    int yedekKod = 0;
-    int& kod = kodu ? *kodu : yedekKod;
     kod = 0;
     const QString gecici = yaziliyorAdi(yol);
     {
@@ -117,14 +128,10 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
             kod = sonHataKodu();
             return adi(gecici) + QStringLiteral(" açılamadı: ") + f.errorString();
         }
-        // Many small pieces (one per bill) go out in large writes.
-        constexpr std::size_t tamponBoyu = 1 << 20;
-        std::string tampon;
-        tampon.reserve(tamponBoyu);
         // A short write is no error yet: the next one fails and says why
         // (a full disk, a file grown too large), where the short one would
         // only leave "Unknown error".
-        const auto yaz = [&f, &kod](std::string_view p) {
+        const Yazici yaz = [&f, &kod](std::string_view p) {
             while (!p.empty()) {
                 errno = 0;
                 const qint64 n = f.write(p.data(), qint64(p.size()));
@@ -136,23 +143,10 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
             }
             return true;
         };
-        bool tamam = true;
-        for (const std::string_view p : parcalar) {
-            if (!tamam)
-                break;
-            if (tampon.size() + p.size() > tamponBoyu) {
-                tamam = tampon.empty() || yaz(tampon);
-                tampon.clear();
-            }
-            if (p.size() >= tamponBoyu)
-                tamam = tamam && yaz(p);
-            else
-                tampon.append(p);
-        }
-        if (tamam && !tampon.empty())
-            tamam = yaz(tampon);
-        if (!tamam) {
-            const QString hata = adi(gecici) + QStringLiteral(" yazılamadı: ") + yazmaNedeni(kod, f);
+        QString neden;
+        if (!doldur(yaz, neden)) {
+            const QString hata =
+                neden.isEmpty() ? adi(gecici) + QStringLiteral(" yazılamadı: ") + yazmaNedeni(kod, f) : neden;
             f.close();
             QFile::remove(gecici);
             return hata;
@@ -172,6 +166,32 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
         }
     }
     return yerineKoy(gecici, yol);
+}
+
+} // namespace
+
+std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::string_view>& parcalar, int* kodu)
+{
+    int yedekKod = 0;
+    int& kod = kodu ? *kodu : yedekKod;
+    return akitarakYaz(yol, kod, [&parcalar](const Yazici& yaz, QString&) {
+        std::string tampon;
+        tampon.reserve(tamponBoyu);
+        bool tamam = true;
+        for (const std::string_view p : parcalar) {
+            if (!tamam)
+                break;
+            if (tampon.size() + p.size() > tamponBoyu) {
+                tamam = tampon.empty() || yaz(tampon);
+                tampon.clear();
+            }
+            if (p.size() >= tamponBoyu)
+                tamam = tamam && yaz(p);
+            else
+                tampon.append(p);
+        }
+        return tamam && (tampon.empty() || yaz(tampon));
+    });
 }
 
 std::optional<QString> guvenliYaz(const QString& yol, std::string_view metin, int* kod)
@@ -234,10 +254,25 @@ std::optional<std::string> oku(const QString& yol)
 
 std::optional<QString> guvenliKopyala(const QString& kaynak, const QString& hedef)
 {
-    const std::optional<std::string> metin = oku(kaynak);
-    if (!metin)
+    QFile k(kaynak);
+    if (!k.open(QIODevice::ReadOnly))
         return adi(kaynak) + QStringLiteral(" okunamadı");
-    return guvenliYaz(hedef, *metin);
+    int kod = 0;
+    // A piece at a time: a large document is never held whole.
+    return akitarakYaz(hedef, kod, [&k, &kaynak](const Yazici& yaz, QString& neden) {
+        std::string tampon(tamponBoyu, '\0');
+        for (;;) {
+            const qint64 n = k.read(tampon.data(), qint64(tampon.size()));
+            if (n < 0) {
+                neden = adi(kaynak) + QStringLiteral(" okunamadı");
+                return false;
+            }
+            if (n == 0)
+                return true;
+            if (!yaz(std::string_view(tampon.data(), std::size_t(n))))
+                return false;
+        }
+    });
 }
 
 std::optional<QString> baglaYaDaKopyala(const QString& kaynak, const QString& hedef)

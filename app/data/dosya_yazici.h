@@ -25,7 +25,8 @@ std::optional<QString> guvenliYaz(const QString& yol, const std::vector<std::str
                                   int* kod = nullptr);
 std::optional<QString> guvenliYaz(const QString& yol, std::string_view metin, int* kod = nullptr);
 
-// Copies a file over another through the other's writing copy.
+// Copies a file over another through the other's writing copy, a piece at a
+// time: the file is never held whole.
 std::optional<QString> guvenliKopyala(const QString& kaynak, const QString& hedef);
 
 // Makes hedef name the same content as kaynak. Our files are only ever

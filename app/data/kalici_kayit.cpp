@@ -204,6 +204,10 @@ KaliciKayit::~KaliciKayit()
     // A rewrite that has begun is finished and put in place, so the close
     // leaves the document current and no writing copy behind.
     _isleriBitir();
+    // The close said changes were lost, but the rewrite it left running has
+    // put every one of them on the disk since.
+    if (_kayipIsareti && !_kayitsizIlk && !_alinmayanIlk)
+        _canliYaz(saat::simdi().iso() + u" kapandi"_s, true);
 }
 
 void KaliciKayit::_isleriBitir()
@@ -360,6 +364,8 @@ void KaliciKayit::_planla()
         _ilkBekleyen = simdi;
         gecen = 0;
     }
+    if (!_alinmayanIlk)
+        _alinmayanIlk = simdi;
     // The save runs debounceMs after the last change, but no later than
     // enUzunBeklemeMs after the first.
     _zamanlayici->start(int(std::clamp<qint64>(enUzunBeklemeMs - gecen, 0, debounceMs)));
@@ -374,6 +380,10 @@ void KaliciKayit::simdiKaydet(Bitince bitince)
     }
     if (bitince)
         _bekleyenler.push_back(std::move(bitince));
+    // The changes notified so far are taken by this save or its re-run.
+    if (_alinmayanIlk && (!_kayitsizIlk || *_alinmayanIlk < *_kayitsizIlk))
+        _kayitsizIlk = _alinmayanIlk;
+    _alinmayanIlk.reset();
     if (_kaydediliyor) {
         _tekrar = true;
         return;
@@ -577,6 +587,10 @@ void KaliciKayit::_bitti(const std::optional<QString>& hata, bool degismedi)
         return;
     }
     _tekrar = false;
+    // Every change the chain took is on the disk (in the log, or in the
+    // document a rewrite put in place though its log could not follow).
+    if (!_zincirHatasi || _katmanBos())
+        _kayitsizIlk.reset();
     // When the document is due to be written anew (a long log, a failed
     // append or rewrite, no backup yet of the day), the rewrite is under
     // way before anyone hears that the save is done.
@@ -627,19 +641,37 @@ std::optional<KaliciKayit::CanliIz> KaliciKayit::canliOku() const
     const std::optional<Tarih> an = Tarih::parse(parcalar.first());
     if (!an)
         return std::nullopt;
-    return CanliIz{an->toLocal(), parcalar.size() > 1 && parcalar.at(1) == u"kapandi"_s};
+    CanliIz iz{an->toLocal(), parcalar.size() > 1 && parcalar.at(1) == u"kapandi"_s, std::nullopt};
+    if (parcalar.size() > 2 && parcalar.at(1) == u"kaydedilemedi"_s)
+        if (const std::optional<Tarih> ilk = Tarih::parse(parcalar.at(2)))
+            iz.kayitsizBasi = ilk->toLocal();
+    return iz;
 }
 
 void KaliciKayit::canliBaslat()
 {
+    _kayipIsareti = false;
     _canliYaz(saat::simdi().iso());
     _canliZamanlayici->start();
 }
 
 void KaliciKayit::kapanisYaz()
 {
+    _kayipIsareti = false;
     _canliZamanlayici->stop();
     _canliYaz(saat::simdi().iso() + u" kapandi"_s, true);
+}
+
+void KaliciKayit::kaydedilemediYaz()
+{
+    _canliZamanlayici->stop();
+    const Tarih simdi = saat::simdi();
+    Tarih ilk = simdi;
+    for (const auto& t : {_kayitsizIlk, _alinmayanIlk})
+        if (t && *t < ilk)
+            ilk = *t;
+    _kayipIsareti = true;
+    _canliYaz(simdi.iso() + u" kaydedilemedi "_s + ilk.iso(), true);
 }
 
 void KaliciKayit::_kapanisBekle(std::function<void()> asim)
@@ -651,23 +683,15 @@ void KaliciKayit::_kapanisBekle(std::function<void()> asim)
 void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString>& hata)> bitince)
 {
     _zamanlayici->stop();
-    auto bildirildi = std::make_shared<bool>(false);
-    auto bildir = [this, bildirildi, bitince](const std::optional<QString>& hata) {
-        if (std::exchange(*bildirildi, true))
-            return;
-        _kapanisZamanlayici->stop();
-        _kapanisAsimi = {};
-        if (hata)
-            gunluk::yaz(u"kayit", u"kapanışta kaydedilemedi: "_s + *hata);
-        // The document is written anew while the program ends; the
-        // keeper's end waits for it. The log alone already holds the data.
-        else if (!_katmanBos() && !_sikistirma && !_durdu && _gunlukBuyuk() && _sikistirmaVakti())
-            sikistir();
-        bitince(hata);
-    };
-    auto sonKayit = [this, bildir] {
-        _kapanisBekle([bildir] { bildir(u"kayıt 3 saniyede bitmedi"_s); });
-        simdiKaydet(bildir);
+    auto k = std::make_shared<KapanisKaydi>();
+    k->bitince = std::move(bitince);
+    auto sonKayit = [this, k] {
+        k->sikistirmaNo = _sikistirmaNo;
+        _kapanisBekle([this, k] {
+            if (!_kapanisSikistirmayiBekle(k))
+                _kapanisBildir(k, u"kayıt 3 saniyede bitmedi"_s);
+        });
+        simdiKaydet([this, k](const std::optional<QString>& hata) { _kapanisKaydiBitti(k, hata); });
     };
     if (!_kaydediliyor) {
         sonKayit();
@@ -678,12 +702,65 @@ void KaliciKayit::kapanistaKaydet(std::function<void(const std::optional<QString
         if (!std::exchange(*beklemeBitti, true))
             sonKayit();
     });
-    _kapanisBekle([this, beklemeBitti, bildir] {
+    _kapanisBekle([this, beklemeBitti, k] {
         if (std::exchange(*beklemeBitti, true))
             return;
         // The running save still writes; ask for the re-run anyway, it
         // may still finish before the program is gone.
         simdiKaydet();
-        bildir(u"süren kayıt 3 saniyede bitmedi"_s);
+        _kapanisBildir(k, u"süren kayıt 3 saniyede bitmedi"_s);
     });
+}
+
+bool KaliciKayit::_kapanisSikistirmayiBekle(const std::shared_ptr<KapanisKaydi>& k)
+{
+    // A rewrite begun since the close's save took the changes holds them
+    // all and may be their only way to the disk: its end is waited for.
+    if (!_sikistirma || _sikistirmaNo == k->sikistirmaNo)
+        return false;
+    _kapanisZamanlayici->stop();
+    _kapanisAsimi = {};
+    _sikistirma->bekleyenler.push_back([this, k](const std::optional<QString>& h) { _kapanisKaydiBitti(k, h); });
+    return true;
+}
+
+void KaliciKayit::_kapanisKaydiBitti(const std::shared_ptr<KapanisKaydi>& k, std::optional<QString> hata)
+{
+    if (k->bitti)
+        return;
+    if (hata && !_durdu && bagliMi()) {
+        if (_katmanBos()) {
+            // The rewrite put a document holding every change in place;
+            // only its log could not follow.
+            hata.reset();
+        } else if (!_gunlukHazir || _gunlukYerYok) {
+            // The changes are only in memory.
+            if (_kapanisSikistirmayiBekle(k))
+                return;
+            if (_sikistirmaNo == k->sikistirmaNo) {
+                // No rewrite has held them yet: one now, whatever wait a
+                // failed one left (or right after the one running).
+                _kapanisZamanlayici->stop();
+                _kapanisAsimi = {};
+                sikistir([this, k](const std::optional<QString>& h) { _kapanisKaydiBitti(k, h); });
+                return;
+            }
+        }
+    }
+    _kapanisBildir(k, hata);
+}
+
+void KaliciKayit::_kapanisBildir(const std::shared_ptr<KapanisKaydi>& k, const std::optional<QString>& hata)
+{
+    if (std::exchange(k->bitti, true))
+        return;
+    _kapanisZamanlayici->stop();
+    _kapanisAsimi = {};
+    if (hata)
+        gunluk::yaz(u"kayit", u"kapanışta kaydedilemedi: "_s + *hata);
+    // The document is written anew while the program ends; the
+    // keeper's end waits for it. The log alone already holds the data.
+    else if (!_katmanBos() && !_sikistirma && !_durdu && _gunlukBuyuk() && _sikistirmaVakti())
+        sikistir();
+    k->bitince(hata);
 }

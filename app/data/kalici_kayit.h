@@ -239,21 +239,32 @@ public:
     {
         Tarih an;
         bool kapandi = false;
+        // The close could not put the changes made since this time on the
+        // disk (the mark "<time> kaydedilemedi <since>").
+        std::optional<Tarih> kayitsizBasi;
     };
     std::optional<CanliIz> canliOku() const;
     // The marks go to the disk on a thread of their own, in order: a flush
     // can take long while a rewrite writes the whole document, and the
-    // window does not wait for it. kapanisYaz returns once its mark, the
-    // last, is on the disk.
+    // window does not wait for it. kapanisYaz and kaydedilemediYaz return
+    // once their mark, the last, is on the disk.
     void canliBaslat();
     void kapanisYaz();
+    // The mark of a close whose last changes are not on the disk: the time,
+    // " kaydedilemedi " and the time of the first change missing; not a
+    // clean close. The heartbeat stops (canliBaslat starts it again when
+    // the program goes on after all). Should the keeper's end still put
+    // every change on the disk, it writes the closing mark instead.
+    void kaydedilemediYaz();
 
     // The save of the close: waits for a running save (at most 3 s), then
-    // saves (at most 3 s). bitince gets nothing when the data on disk is the
-    // data in memory, else why not; only then may the closing mark be
-    // written, so a failed close still looks like an unexpected stop. The
-    // document is then written anew in the background; the keeper's end
-    // waits for it.
+    // saves (at most 3 s). When that leaves changes only in memory (no log
+    // took them), the document is written whole for them, whether or not a
+    // failed rewrite still waits, and the close waits for that rewrite, as
+    // for one its save began. bitince gets nothing when the data on disk is
+    // the data in memory, else why not; only then may the closing mark be
+    // written (else kaydedilemediYaz). The document is then written anew
+    // in the background; the keeper's end waits for it.
     void kapanistaKaydet(std::function<void(const std::optional<QString>& hata)> bitince);
 
 Q_SIGNALS:
@@ -354,6 +365,25 @@ private:
     QTimer* _kapanisZamanlayici = nullptr;
     std::function<void()> _kapanisAsimi;
     void _kapanisBekle(std::function<void()> asim);
+    // One close's save: whom it tells, and how many rewrites had begun
+    // before its save took the changes (one begun later holds them all).
+    struct KapanisKaydi
+    {
+        std::function<void(const std::optional<QString>&)> bitince;
+        quint64 sikistirmaNo = 0;
+        bool bitti = false;
+    };
+    void _kapanisKaydiBitti(const std::shared_ptr<KapanisKaydi>& k, std::optional<QString> hata);
+    void _kapanisBildir(const std::shared_ptr<KapanisKaydi>& k, const std::optional<QString>& hata);
+    // Waits for the running rewrite when it holds the close's changes.
+    bool _kapanisSikistirmayiBekle(const std::shared_ptr<KapanisKaydi>& k);
+    quint64 _sikistirmaNo = 0; // rewrites begun
+    // The first change notified and not yet taken by a save, and the first
+    // taken and not yet on the disk: what a failed close tells it lost.
+    std::optional<Tarih> _alinmayanIlk;
+    std::optional<Tarih> _kayitsizIlk;
+    // The last mark written says changes were lost (kaydedilemediYaz).
+    bool _kayipIsareti = false;
     QTimer* _canliZamanlayici = nullptr;
     QTimer* _sessizlik = nullptr;
     qint64 _gunlukSiniri = varsayilanGunlukSiniri;

@@ -140,6 +140,7 @@ void KaliciKayit::sikistir(Bitince bitince)
 void KaliciKayit::_sikistirmayiBaslat()
 {
     _sikistirmaTekrar = false;
+    ++_sikistirmaNo;
     _sessizlik->stop();
     Sikistirma s;
     // The records so far are read on the worker, not copied here: a large
@@ -394,6 +395,9 @@ void KaliciKayit::_sikistirmaBitti(const std::optional<QString>& hata, const QSt
         _sikistiriciHavuzu->start([eski = std::move(eski)]() mutable { eski.reset(); });
         _gunlukHazir = gunlukBoyu >= 0 && !s.sonrasiHata;
         _gunlukBoyu = std::max<qint64>(gunlukBoyu, 0);
+        // Every change taken is in the document on the disk.
+        if (!_kaydediliyor && _katmanBos())
+            _kayitsizIlk.reset();
     }
     if (hata) {
         _sonHata = hata;

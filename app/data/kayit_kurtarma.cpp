@@ -100,6 +100,28 @@ std::optional<QString> kullanicilariTamamla(const KaliciKayit& kayit, const Kali
            u"tanımlanana kadar kilitli."_s;
 }
 
+std::optional<QString> kapanisUyarisi(const std::optional<KaliciKayit::CanliIz>& iz)
+{
+    if (!iz || !iz->kayitsizBasi)
+        return std::nullopt;
+    const auto gun = [](const Tarih& t) {
+        return u"%1.%2.%3"_s.arg(t.gun(), 2, 10, QChar(u'0')).arg(t.ay(), 2, 10, QChar(u'0')).arg(t.yil());
+    };
+    const auto saat = [](const Tarih& t) {
+        return u"%1:%2"_s.arg(t.saat(), 2, 10, QChar(u'0')).arg(t.dakika(), 2, 10, QChar(u'0'));
+    };
+    const Tarih bas = iz->kayitsizBasi->toLocal(), son = iz->an.toLocal();
+    QString ne = gun(bas) + u' ' + saat(bas);
+    if (gun(son) != gun(bas))
+        ne += u" ile "_s + gun(son) + u' ' + saat(son) + u" arasında"_s;
+    else if (saat(son) != saat(bas))
+        ne += u" ile "_s + saat(son) + u" arasında"_s;
+    else
+        ne += u" sularında"_s;
+    return u"Kapanıştan önceki son değişiklikler kaydedilemedi: "_s + ne
+        + u" yapılan değişiklikler kayıtta yok. Son işlemleri kontrol et."_s;
+}
+
 QStringList yazmaArtiklariniSil(const QString& klasor)
 {
     QStringList silinen;

@@ -42,6 +42,12 @@ std::optional<Acilis> yukle(KaliciKayit& kayit);
 std::optional<QString> kullanicilariTamamla(const KaliciKayit& kayit, const KaliciKayit::Yukleme& yukleme,
                                             AppSettings& ayarlar);
 
+// The manager's notice of a previous run whose close could not put its last
+// changes on the disk (its heartbeat's last mark, KaliciKayit::canliOku,
+// says since when): which time's changes are missing. Nothing for any other
+// mark.
+std::optional<QString> kapanisUyarisi(const std::optional<KaliciKayit::CanliIz>& iz);
+
 // Removes the writing copies a stopped run left in the data folder and its
 // backups ("….yaziliyor", "veri.gunluk.yeni"): a file only ever takes its
 // place by a rename, so a copy that did not get there is never needed. Only

@@ -787,15 +787,16 @@ TEST_F(KaliciKayitTest, BasarisizYenidenYazimBeklerHerKayittaDenenmez)
 
 namespace {
 
-// While it lives, a rename onto `hedef` fails as when another program holds
-// the file (an antivirus or a sync tool on Windows).
+// While it lives, a rename onto `hedef` (or any of `hedefler`) fails as when
+// another program holds the file (an antivirus or a sync tool on Windows).
 class TasimaEngeli
 {
 public:
-    explicit TasimaEngeli(const QString& hedef)
+    explicit TasimaEngeli(const QString& hedef) : TasimaEngeli(QStringList{hedef}) {}
+    explicit TasimaEngeli(const QStringList& hedefler)
     {
-        dosya::tasimaEngeliKoy([hedef](const QString& yol) -> std::optional<QString> {
-            if (yol == hedef)
+        dosya::tasimaEngeliKoy([hedefler](const QString& yol) -> std::optional<QString> {
+            if (hedefler.contains(yol))
                 return u"başka bir program kullanıyor"_s;
             return std::nullopt;
         });
@@ -900,6 +901,102 @@ TEST_F(KaliciKayitTest, GunlukDegistirilemezkenKapanistakiDegisiklikKalir)
     ASSERT_TRUE(y);
     EXPECT_EQ(json::yaz(json::Okuyucu(y->belge)["dare"]), bellekte);
     EXPECT_EQ(y->gunlukUyarisi, std::nullopt);
+}
+
+// A log that can be neither started nor replaced: the first save writes the
+// document whole but fails, and every save during the wait after that
+// failed rewrite fails too, its changes only in memory (a table opened).
+// An orderly close writes the document whole all the same: the next start
+// has every change and a clean closing mark.
+TEST_F(KaliciKayitTest, GunlukTutmazkenKapanisBelgeyiButunYazar)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    TasimaEngeli engel(kayit->gunluk());
+    bagla();
+    kayit->canliBaslat();
+    dare.degistir(0);
+    EXPECT_TRUE(kaydet()) << "the log cannot be started";
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    ASSERT_EQ(sayacOf(*belgeOku(kayit->dosya())), 1);
+    for (int i = 1; i < 4; ++i) {
+        saat::ilerletSn(10);
+        dare.degistir(i);
+        EXPECT_TRUE(kaydet()) << i;
+        EXPECT_FALSE(kayit->sikistiriliyor()) << "the failed rewrite waits";
+    }
+    dare.hesaplar.ekle(SahteDare::hesap(900, "masa 7 açıldı"));
+    dare.degistir();
+    ASSERT_EQ(sayacOf(*belgeOku(kayit->dosya())), 1) << "the changes are only in memory";
+
+    std::optional<std::optional<QString>> kapanis;
+    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { kapanis = h; });
+    ASSERT_TRUE(bekle([&] { return kapanis.has_value(); }));
+    EXPECT_EQ(*kapanis, std::nullopt);
+    kayit->kapanisYaz();
+    const std::string bellekte = dare.metin();
+    kayit.reset();
+
+    auto acilis = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(acilis);
+    const auto canli = acilis->canliOku();
+    ASSERT_TRUE(canli);
+    EXPECT_TRUE(canli->kapandi);
+    EXPECT_EQ(canli->kayitsizBasi, std::nullopt);
+    const auto y = acilis->yukle([](const json::Object&) { return true; });
+    ASSERT_TRUE(y);
+    EXPECT_EQ(json::yaz(json::Okuyucu(y->belge)["dare"]), bellekte);
+    EXPECT_EQ(y->gunlukUyarisi, std::nullopt);
+}
+
+// The same, and the folder takes no new document either: the close's rewrite
+// fails, the close says so, and its mark says since when the changes are
+// missing (the first change the document on the disk lacks), not a clean
+// close.
+TEST_F(KaliciKayitTest, KapanistaBelgeDeYazilamazsaIsaretEksikZamaniSoyler)
+{
+    saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+    std::optional<TasimaEngeli> engel(std::in_place, kayit->gunluk());
+    // A failed rewrite waits an hour: the saves below all fall into it.
+    kayit->yerDenemesiAyarla(KaliciKayit::varsayilanYerDenemeMs, 60 * 60 * 1000);
+    bagla();
+    kayit->canliBaslat();
+    dare.degistir(0);
+    EXPECT_TRUE(kaydet()) << "the log cannot be started";
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    ASSERT_EQ(sayacOf(*belgeOku(kayit->dosya())), 1);
+    saat::ilerletDk(5);
+    dare.degistir(1);
+    EXPECT_TRUE(kaydet());
+    saat::ilerletDk(2);
+    dare.degistir(2);
+    EXPECT_TRUE(kaydet());
+    engel.emplace(QStringList{kayit->gunluk(), kayit->dosya()});
+    saat::ilerletDk(3);
+    dare.degistir(3);
+    int yeniden = 0;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+
+    std::optional<std::optional<QString>> kapanis;
+    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { kapanis = h; });
+    ASSERT_TRUE(bekle([&] { return kapanis.has_value(); }));
+    EXPECT_EQ(*kapanis, std::optional<QString>(u"veri.json yerine konamadı: başka bir program kullanıyor"_s));
+    EXPECT_EQ(yeniden, 1) << "the close tried the document once";
+    kayit->kaydedilemediYaz();
+    EXPECT_EQ(kayitMetni(kayit->canliDosyasi()), "2025-03-01T09:10:00.000 kaydedilemedi 2025-03-01T09:05:00.000")
+        << "on the disk when it returns";
+    kayit.reset();
+    engel.reset();
+
+    auto acilis = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(acilis);
+    EXPECT_EQ(kayitMetni(acilis->canliDosyasi()), "2025-03-01T09:10:00.000 kaydedilemedi 2025-03-01T09:05:00.000")
+        << "the keeper's end left the mark";
+    const auto canli = acilis->canliOku();
+    ASSERT_TRUE(canli);
+    EXPECT_FALSE(canli->kapandi);
+    EXPECT_EQ(canli->an, Tarih::yerel(2025, 3, 1, 9, 10));
+    EXPECT_EQ(canli->kayitsizBasi, std::optional<Tarih>(Tarih::yerel(2025, 3, 1, 9, 5)));
+    EXPECT_EQ(diskSayaci(), 1);
 }
 
 // A log that was not in use when its switch fails (here the keeper could
@@ -2715,14 +2812,130 @@ TEST_F(KaliciKayitTest, UzunSurenKayitKapanistaUcSaniyeBeklenir)
         << "the close must not pass for saved";
     EXPECT_TRUE(kayit->kaydediliyor()) << "it went on while the save still writes";
     EXPECT_FALSE(bekleme->isActive());
+    kayit->kaydedilemediYaz();
+    ASSERT_TRUE(kayit->canliOku());
+    EXPECT_FALSE(kayit->canliOku()->kapandi);
 
     // Let the blocked write go so the keeper can end.
     QFile okuyucu(yol(u"veri.json.yaziliyor"_s));
     ASSERT_TRUE(okuyucu.open(QIODevice::ReadOnly));
-    bekle([&] {
+    ASSERT_TRUE(bekle([&] {
         okuyucu.readAll();
         return !kayit->kaydediliyor();
-    }, 5000);
+    }, 5000));
+    // A pipe takes no flush: that save failed, and the mark the keeper's
+    // end leaves still says the changes are missing.
+    kayit.reset();
+    auto sonraki = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(sonraki && sonraki->canliOku());
+    EXPECT_FALSE(sonraki->canliOku()->kapandi);
+    EXPECT_TRUE(sonraki->canliOku()->kayitsizBasi);
+}
+
+// The same close, but the save it left running (the first document, held
+// at its rename) goes through once let go: by the keeper's end every change
+// is on the disk, and the mark it leaves says the close was clean after all.
+TEST_F(KaliciKayitTest, KapanisinBiraktigiKayitSonundaGecerseKapanisTemizSayilir)
+{
+    const QString tutulan = kayit->gunluk() + u".yeni"_s;
+    std::mutex kilit;
+    std::condition_variable uyandir;
+    bool birak = false;
+    std::atomic<bool> tutuldu{false};
+    dosya::tasimaEngeliKoy([&, tutulan](const QString& hedef) -> std::optional<QString> {
+        if (hedef == tutulan) {
+            std::unique_lock<std::mutex> k(kilit);
+            tutuldu = true;
+            uyandir.wait(k, [&] { return birak; });
+        }
+        return std::nullopt;
+    });
+    const auto birakVeKaldir = [&] {
+        {
+            const std::lock_guard<std::mutex> k(kilit);
+            birak = true;
+        }
+        uyandir.notify_all();
+        dosya::tasimaEngeliKoy({});
+    };
+    struct Sonra
+    {
+        std::function<void()> f;
+        ~Sonra() { f(); }
+    } sonra{birakVeKaldir};
+
+    bagla();
+    kayit->canliBaslat();
+    dare.degistir(0);
+    kayit->simdiKaydet();
+    ASSERT_TRUE(bekle([&] { return tutuldu.load(); }, 10000));
+    ASSERT_TRUE(kayit->kaydediliyor());
+    std::optional<std::optional<QString>> sonuc;
+    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
+    ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }, 30000));
+    EXPECT_EQ(*sonuc, std::optional<QString>(u"süren kayıt 3 saniyede bitmedi"_s));
+    kayit->kaydedilemediYaz();
+    ASSERT_TRUE(kayit->canliOku());
+    EXPECT_FALSE(kayit->canliOku()->kapandi);
+
+    birakVeKaldir();
+    ASSERT_TRUE(bekle([&] { return !kayit->kaydediliyor() && !kayit->sikistiriliyor(); }));
+    kayit.reset();
+    auto sonraki = KaliciKayit::ac(klasor);
+    ASSERT_TRUE(sonraki && sonraki->canliOku());
+    EXPECT_TRUE(sonraki->canliOku()->kapandi);
+    EXPECT_EQ(sonraki->canliOku()->kayitsizBasi, std::nullopt);
+    EXPECT_EQ(diskSayaci(), dare.sayac);
+}
+
+// A close whose own save is a whole rewrite (no log to append to) that
+// takes longer than 3 s (held at its rename here): the changes have no
+// other way to the disk, so the close waits for it past its 3-s bound and
+// says it saved once it is through.
+TEST_F(KaliciKayitTest, KapanisinKendiYenidenYazimiSonunaKadarBeklenir)
+{
+    const QString tutulan = kayit->gunluk() + u".yeni"_s;
+    std::mutex kilit;
+    std::condition_variable uyandir;
+    bool birak = false;
+    std::atomic<bool> tutuldu{false};
+    dosya::tasimaEngeliKoy([&, tutulan](const QString& hedef) -> std::optional<QString> {
+        if (hedef == tutulan) {
+            std::unique_lock<std::mutex> k(kilit);
+            tutuldu = true;
+            uyandir.wait(k, [&] { return birak; });
+        }
+        return std::nullopt;
+    });
+    const auto birakVeKaldir = [&] {
+        {
+            const std::lock_guard<std::mutex> k(kilit);
+            birak = true;
+        }
+        uyandir.notify_all();
+        dosya::tasimaEngeliKoy({});
+    };
+    struct Sonra
+    {
+        std::function<void()> f;
+        ~Sonra() { f(); }
+    } sonra{birakVeKaldir};
+
+    bagla();
+    dare.degistir(0);
+    std::optional<std::optional<QString>> sonuc;
+    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
+    ASSERT_TRUE(bekle([&] { return tutuldu.load(); }, 10000));
+    auto* bekleme = kayit->findChild<QTimer*>(u"kapanisBeklemesi"_s);
+    ASSERT_TRUE(bekleme);
+    // Past the bound: the timer has run out (its handler ran as it did),
+    // the close still waits.
+    ASSERT_TRUE(bekle([&] { return !bekleme->isActive(); }, 30000));
+    EXPECT_FALSE(sonuc.has_value()) << (sonuc && *sonuc ? (*sonuc)->toStdString() : std::string());
+    birakVeKaldir();
+    ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
+    EXPECT_EQ(*sonuc, std::nullopt);
+    EXPECT_EQ(diskSayaci(), dare.sayac);
 }
 
 // --- a writer killed at random moments ----------------------------------------------

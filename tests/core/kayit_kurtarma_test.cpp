@@ -251,3 +251,41 @@ TEST(KayitKurtarma, YazmaArtiklariSilinirGerisiKalir)
     for (const QString& ad : kalanlar)
         EXPECT_TRUE(QFile::exists(k + u'/' + ad)) << ad.toStdString();
 }
+
+// The manager hears of a close that could not save its last changes, with
+// which time's changes are missing, from the heartbeat's mark; a clean
+// close, a heartbeat alone (an unexpected stop has its own question) or an
+// unreadable mark tell nothing.
+TEST(KayitKurtarma, KaydedemeyenKapanisHangiZamaninEksikOldugunuSoyler)
+{
+    QTemporaryDir td;
+    ASSERT_TRUE(td.isValid());
+    auto kayit = KaliciKayit::ac(td.path());
+    ASSERT_TRUE(kayit);
+    EXPECT_EQ(kayit_kurtarma::kapanisUyarisi(kayit->canliOku()), std::nullopt) << "no mark at all";
+    const QString bas = u"Kapanıştan önceki son değişiklikler kaydedilemedi: "_s;
+    const QString son = u" yapılan değişiklikler kayıtta yok. Son işlemleri kontrol et."_s;
+    const struct
+    {
+        const char* isaret;
+        std::optional<QString> uyari;
+    } durumlar[] = {
+        {"2025-03-01T09:10:00.000 kaydedilemedi 2025-03-01T09:05:00.000",
+         bas + u"01.03.2025 09:05 ile 09:10 arasında"_s + son},
+        {"2025-03-02T00:20:00.000 kaydedilemedi 2025-03-01T23:50:30.000",
+         bas + u"01.03.2025 23:50 ile 02.03.2025 00:20 arasında"_s + son},
+        {"2025-03-01T09:10:40.000 kaydedilemedi 2025-03-01T09:10:05.000", bas + u"01.03.2025 09:10 sularında"_s + son},
+        {"2025-03-01T09:10:00.000 kapandi", std::nullopt},
+        {"2025-03-01T09:10:00.000", std::nullopt},
+        {"2025-03-01T09:10:00.000 kaydedilemedi", std::nullopt},
+        {"2025-03-01T09:10:00.000 kaydedilemedi dün", std::nullopt},
+        {"dün kaydedilemedi 2025-03-01T09:05:00.000", std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.isaret);
+        kurtarmaYaz(kayit->canliDosyasi(), d.isaret);
+        const auto iz = kayit->canliOku();
+        EXPECT_FALSE(iz && iz->kapandi && iz->kayitsizBasi) << "never both";
+        EXPECT_EQ(kayit_kurtarma::kapanisUyarisi(iz), d.uyari);
+    }
+}

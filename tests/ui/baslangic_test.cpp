@@ -5,6 +5,7 @@
 #include "data/app_settings.h"
 #include "data/dosya_yazici.h"
 #include "data/dare_store.h"
+#include "data/dosya_yazici.h"
 #include "data/kalici_kayit.h"
 #include "data/net/ajan_sunucusu.h"
 #include "data/net/bulut.h"
@@ -353,6 +354,111 @@ TEST_F(BaslangicTest, TermAndIntSignalsCloseTheOrderlyWay)
         ASSERT_TRUE(y);
         EXPECT_NE(json::yaz(y->belge).find("sinyalden önce"), std::string::npos);
     }
+}
+
+// A close that cannot save (the log cannot be started and the folder takes
+// no new document: not even the whole rewrite goes through), by a signal or
+// by the window after "Yine de kapatılsın mı?": the program still ends, its
+// mark says which changes are missing, and the next start tells the
+// manager on the screen, in the event log and in a notification. The mark
+// is down before the question is answered; "Hayır" goes on with the
+// heartbeat.
+TEST_F(BaslangicTest, AFailedCloseIsToldWithItsTimeAtTheNextStart)
+{
+    struct Sonra
+    {
+        ~Sonra()
+        {
+            dosya::tasimaEngeliKoy({});
+            saat::serbest();
+        }
+    } sonra;
+    const QByteArray isaret("2025-03-01T09:10:00.000 kaydedilemedi 2025-03-01T09:05:00.000");
+    const QString uyari = u"Kapanıştan önceki son değişiklikler kaydedilemedi: 01.03.2025 09:05 ile 09:10 arasında "
+                          u"yapılan değişiklikler kayıtta yok. Son işlemleri kontrol et."_s;
+    for (const bool pencereden : {false, true}) {
+        SCOPED_TRACE(pencereden ? "window" : "signal");
+        QTemporaryDir klasor;
+        const auto canli = [&] {
+            QFile f(klasor.filePath(u"canli.txt"_s));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        yaz(klasor.filePath(u"veri.json"_s), belge(QStringLiteral("Mavi Salon")));
+        saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
+        {
+            dosya::tasimaEngeliKoy([gunluk = klasor.filePath(u"veri.gunluk"_s),
+                                    veri = klasor.filePath(u"veri.json"_s)](const QString& hedef) {
+                return hedef == gunluk || hedef == veri ? std::optional<QString>(u"başka bir program kullanıyor"_s)
+                                                        : std::nullopt;
+            });
+            SahtePencere pencere;
+            Baslangic b(pencere, klasor.path());
+            b.calistir();
+            ASSERT_EQ(b.kok(), Baslangic::Kok::anaKasa);
+            saat::ilerletDk(5);
+            IslemKapisi::olayEkle(*b.dare(), QStringLiteral("t"), QStringLiteral("kapanıştan önce"));
+            Q_EMIT b.dare()->degisti();
+            saat::ilerletDk(5);
+            QSignalSpy kapandi(&b, &Baslangic::kapandi);
+            if (pencereden) {
+                QByteArray soruda;
+                stok_test::dialogda<QMessageBox>([&](QMessageBox* m) {
+                    soruda = canli();
+                    m->button(QMessageBox::No)->click();
+                });
+                pencere.dinleyici();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !soruda.isEmpty(); }, 10000));
+                EXPECT_EQ(soruda, isaret) << "down before the question is answered";
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !canli().contains("kaydedilemedi"); }, 5000))
+                    << "the program goes on with its heartbeat";
+                EXPECT_EQ(pencere.yokEdildi, 0);
+                stok_test::dialogda<QMessageBox>([](QMessageBox* m) { m->button(QMessageBox::Yes)->click(); });
+                pencere.dinleyici();
+            } else {
+                ::raise(SIGTERM);
+            }
+            ASSERT_TRUE(kapandi.wait(10000));
+            EXPECT_EQ(pencere.yokEdildi, 1);
+        }
+        dosya::tasimaEngeliKoy({});
+        EXPECT_EQ(canli(), isaret);
+
+        saat::ilerletDk(20);
+        SahtePencere pencere;
+        Baslangic b(pencere, klasor.path());
+        b.calistir();
+        ASSERT_EQ(b.kok(), Baslangic::Kok::anaKasa);
+        EXPECT_EQ(b.ayarlar()->isletmeAdi, QStringLiteral("Mavi Salon"));
+        QStringList seritler;
+        for (const auto* serit : b.kokEkrani()->findChildren<OkumaUyarisiSeridi*>())
+            if (!serit->isHidden())
+                seritler << serit->metin();
+        EXPECT_EQ(seritler, QStringList{uyari});
+        bool olayVar = false;
+        for (const json::Object& o : b.dare()->olaylar)
+            olayVar = olayVar
+                || (json::jStr(json::Okuyucu(o)["tur"]) == u"kayit"_s
+                    && json::jStr(json::Okuyucu(o)["aciklama"]) == uyari);
+        EXPECT_TRUE(olayVar);
+        ASSERT_FALSE(b.dare()->bildirimler.isEmpty());
+        const json::Okuyucu bildirim(b.dare()->bildirimler.back());
+        EXPECT_EQ(json::jStr(bildirim["tur"]), u"kayit_kurtarma"_s);
+        EXPECT_TRUE(json::jStr(bildirim["mesaj"]).contains(uyari)) << json::jStr(bildirim["mesaj"]).toStdString();
+    }
+
+    // A close that left no data file at all: the start has only the sample
+    // venue, and says so all the same.
+    QTemporaryDir bos;
+    yaz(bos.filePath(u"canli.txt"_s), isaret);
+    SahtePencere pencere;
+    Baslangic b(pencere, bos.path());
+    b.calistir();
+    ASSERT_EQ(b.kok(), Baslangic::Kok::anaKasa);
+    EXPECT_TRUE(b.dare()->ornekVeri);
+    QStringList seritler;
+    for (const auto* serit : b.kokEkrani()->findChildren<OkumaUyarisiSeridi*>())
+        seritler << serit->metin();
+    EXPECT_EQ(seritler, QStringList{uyari});
 }
 
 namespace {

@@ -182,6 +182,8 @@ bool Baslangic::calistir()
         _kayit->kapanistaKaydet([this](const std::optional<QString>& hata) {
             if (!hata)
                 _kayit->kapanisYaz();
+            else
+                _kayit->kaydedilemediYaz();
             Q_EMIT kapandi();
             _pencere.yokEt();
         });
@@ -277,6 +279,7 @@ bool Baslangic::anaKasa()
 
     std::optional<QString> kurtarmaNotu;
     std::optional<QString> gunlukUyarisi;
+    std::optional<QString> kapanisUyarisi;
     std::optional<QString> kullaniciNotu;
     if (_kayit) {
         // The winner's store is the one built while choosing, so a large
@@ -295,6 +298,9 @@ bool Baslangic::anaKasa()
             _kayit.reset();
             return true;
         }
+        // The last close could not save its last changes (also when it
+        // left no data file at all).
+        kapanisUyarisi = kayit_kurtarma::kapanisUyarisi(_kayit->canliOku());
     }
     if (!_dare)
         _dare = DareStore::demo();
@@ -302,7 +308,7 @@ bool Baslangic::anaKasa()
 
     // The manager hears of data not read as saved: the event and the owner
     // notification, each notice alone.
-    for (const auto& not_ : {kurtarmaNotu, gunlukUyarisi}) {
+    for (const auto& not_ : {kurtarmaNotu, gunlukUyarisi, kapanisUyarisi}) {
         if (!not_)
             continue;
         OlayIslemleri::olayVeBildirim(*_dare, QStringLiteral("kayit"), *not_, QStringLiteral("kayit_kurtarma"),
@@ -328,7 +334,11 @@ bool Baslangic::anaKasa()
 
     // The root of the main register: the title bar, the warning of a run
     // without a data folder, and the shell.
-    anaKokuKur(gunlukUyarisi);
+    QStringList uyarilar;
+    for (const auto& not_ : {gunlukUyarisi, kapanisUyarisi})
+        if (not_)
+            uyarilar << *not_;
+    anaKokuKur(uyarilar);
     return true;
 }
 
@@ -441,7 +451,7 @@ void Baslangic::bulutuKur()
     connect(_ayarlar.get(), &AppSettings::degisti, g_bulut, [] { g_bulut->degisti(); });
 }
 
-void Baslangic::anaKokuKur(const std::optional<QString>& gunlukUyarisi)
+void Baslangic::anaKokuKur(const QStringList& kayitUyarilari)
 {
     auto* kok = new QWidget;
     auto* l = new QVBoxLayout(kok);
@@ -456,9 +466,10 @@ void Baslangic::anaKokuKur(const std::optional<QString>& gunlukUyarisi)
     // Open bills the data file held but the store could not take.
     if (!_dare->okumaUyarisi().isEmpty())
         l->addWidget(new OkumaUyarisiSeridi(_dare->okumaUyarisi()));
-    // Saves of the change log that could not be applied.
-    if (gunlukUyarisi)
-        l->addWidget(new OkumaUyarisiSeridi(*gunlukUyarisi));
+    // Saves of the change log that could not be applied, changes the last
+    // close could not save.
+    for (const QString& uyari : kayitUyarilari)
+        l->addWidget(new OkumaUyarisiSeridi(uyari));
     auto kabuk = [this, l] {
         auto* icerik = new AppShell(*_dare, *_ayarlar, panel_baglantilari::kaynaklar());
         icerik->setObjectName(QStringLiteral("anaIcerik"));
@@ -611,9 +622,11 @@ void Baslangic::kapanisIstendi()
             bitir();
             return;
         }
-        // The closing mark stays open, so the next start sees an unexpected
-        // stop; the cashier decides whether to close anyway.
+        // The mark says which changes are lost before the question, which a
+        // shutdown may never let be answered; the cashier decides whether to
+        // close anyway.
         gunluk::yaz(u"kayit", QStringLiteral("kapanışta kaydedilemedi: ") + *hata);
+        _kayit->kaydedilemediYaz();
         const auto cevap = QMessageBox::warning(
             _pencere.pencere(), QStringLiteral("Kayıt yapılamadı"),
             QStringLiteral("Kapanırken veriler kaydedilemedi: ") + *hata
@@ -624,6 +637,7 @@ void Baslangic::kapanisIstendi()
         } else {
             _kapaniyor = false;
             ExcelAktarimi::kapanisVazgecildi();
+            _kayit->canliBaslat();
         }
     });
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -105,7 +106,7 @@ private:
     // with its strips and the shell (or the new-manager screen).
     void yerelServisleriKur();
     void bulutuKur();
-    void anaKokuKur(const std::optional<QString>& gunlukUyarisi);
+    void anaKokuKur(const QStringList& kayitUyarilari);
     bool klasoruAl();
     void kokuGoster(QWidget* ekran);
     void baslikGuncelle();

@@ -1,4 +1,5 @@
 #include "data/dosya_yazici.h"
+#include "ortak/bellek_olcumu.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -121,48 +122,12 @@ TEST(DosyaYazici, YaridaKalanKopyaNedeniniSoylerYarimDosyaBirakmaz)
     EXPECT_FALSE(QFile::exists(dosya::yaziliyorAdi(hedef)));
 }
 
-namespace {
-
-// Sets the kernel's high-water mark of this process's resident memory back
-// to what is resident now.
-bool kopyaTepesiniSifirla()
-{
-    QFile f(u"/proc/self/clear_refs"_s);
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-// That mark, in bytes; below zero where it cannot be read.
-qint64 kopyaTepesi()
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& satir : f.readAll().split('\n'))
-        if (satir.startsWith("VmHWM:"))
-            return satir.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
-
-bool kopyadaAdresDenetimi()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
-}
-
-} // namespace
-
 // A large document copied (the day's backup where no link can be made)
 // never stands in memory whole: the copy's peak stays far under its size.
 TEST(DosyaYazici, BuyukKopyaBellekteButunDurmaz)
 {
-    if (kopyadaAdresDenetimi())
-        GTEST_SKIP() << "the address sanitizer's allocator holds the memory";
+    if (const char* neden = bellek_olcumu::olculemez())
+        GTEST_SKIP() << neden;
     QTemporaryDir td;
     ASSERT_TRUE(td.isValid());
     const QString kaynak = td.filePath(u"veri.json"_s);
@@ -174,11 +139,11 @@ TEST(DosyaYazici, BuyukKopyaBellekteButunDurmaz)
         for (std::size_t yazilan = 0; yazilan < boy; yazilan += parca.size())
             ASSERT_EQ(f.write(parca.data(), qint64(parca.size())), qint64(parca.size()));
     }
-    if (!kopyaTepesiniSifirla() || kopyaTepesi() < 0)
+    if (!bellek_olcumu::tepeSifirla() || bellek_olcumu::tepeKb() < 0)
         GTEST_SKIP() << "the peak of the resident memory cannot be read here";
-    const qint64 once = kopyaTepesi();
+    const qint64 once = bellek_olcumu::tepeKb() * 1024;
     ASSERT_EQ(dosya::guvenliKopyala(kaynak, td.filePath(u"kopya.json"_s)), std::nullopt);
-    const qint64 artis = kopyaTepesi() - once;
+    const qint64 artis = bellek_olcumu::tepeKb() * 1024 - once;
     EXPECT_LT(artis, qint64(boy / 4)) << "the copy's peak rose " << artis / 1048576 << " MiB for a file of "
                                       << boy / 1048576 << " MiB";
     EXPECT_EQ(QFileInfo(td.filePath(u"kopya.json"_s)).size(), qint64(boy));

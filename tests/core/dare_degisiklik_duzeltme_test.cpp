@@ -411,4 +411,56 @@ TEST_F(DegisiklikDuzeltmeTest, OdemeNumarasiGeriAlinincaBirDahaVerilmez)
     EXPECT_EQ(numaralar(), (QList<int>{1, 5}));
 }
 
+// An undo carries the payment its question showed, amount and method. A
+// number that names another payment by now, or no payment any more, is
+// refused with one sentence before anything happens: the bill, the events
+// and the owner's notifications as they were, nobody told. The payment
+// shown is undone; a caller that shows nothing goes by the number alone.
+TEST_F(DegisiklikDuzeltmeTest, GeriAlmaGosterdigiOdemeyiAlir)
+{
+    const std::optional<D::GosterilenOdeme> hic;
+    const struct
+    {
+        const char* ad;
+        int no;
+        std::optional<D::GosterilenOdeme> gosterilen;
+        const char* red; // nullptr: undone
+    } durumlar[] = {
+        {"the payment shown", 2, D::GosterilenOdeme{8000, PayMethod::kart}, nullptr},
+        {"its amount alone", 2, D::GosterilenOdeme{8000, std::nullopt}, nullptr},
+        {"nothing shown", 2, hic, nullptr},
+        {"another amount", 2, D::GosterilenOdeme{9000, PayMethod::kart}, "Hesap bu arada değişti; yeniden bak."},
+        {"another method", 2, D::GosterilenOdeme{8000, PayMethod::nakit}, "Hesap bu arada değişti; yeniden bak."},
+        {"another amount alone", 2, D::GosterilenOdeme{10000, std::nullopt}, "Hesap bu arada değişti; yeniden bak."},
+        {"a number that names no payment", 3, D::GosterilenOdeme{8000, PayMethod::kart},
+         "Hesap bu arada değişti; yeniden bak."},
+        {"nothing shown, no such payment", 3, hic, "Ödeme bulunamadı."},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d = salon();
+        d->ayarlar = ayar.get();
+        ac("ps1");
+        urunSat("ps1", "tost", 2);
+        D::stopForBill(*d, u"ps1"_s);
+        oturum("ps1").bill.payAmount(10000, PayMethod::nakit);
+        oturum("ps1").bill.payAmount(8000, PayMethod::kart);
+        const std::string once = belge(*d);
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+
+        const std::optional<QString> red = D::odemeGeriAl(*d, u"ps1"_s, c.no, u"Selin"_s, std::nullopt, c.gosterilen);
+        if (c.red) {
+            EXPECT_EQ(red, q(c.red));
+            EXPECT_EQ(belge(*d), once);
+            EXPECT_EQ(bildirim.size(), 0);
+            continue;
+        }
+        EXPECT_EQ(red, std::nullopt);
+        ASSERT_EQ(oturum("ps1").bill.payments().size(), 1);
+        EXPECT_EQ(oturum("ps1").bill.payments()[0].amount, 10000);
+        EXPECT_EQ(olaylar("geri_alma"), QStringList{u"PS 1: 2. ödeme geri alındı (80 TL Kart) · onay: Selin"_s});
+        EXPECT_EQ(bildirim.size(), 1);
+    }
+}
+
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(EkDareHesap, TakingPayments)
         bool limitAsildi;
     } adimlar[]{
         {R"({"mod":"kisiye","kisi":1,"tutar":3000})", nullptr, 3000, false},   // at least two persons
-        {R"({"mod":"kisiye","kisi":20,"tutar":1000})", "Hesap değişti, yeniden bak.", 3000, false},
+        {R"({"mod":"kisiye","kisi":20,"tutar":1000})", "Hesap bu arada değişti; yeniden bak.", 3000, false},
         {R"({"mod":"kisiye","kisi":20,"tutar":"123"})", nullptr, 3500, false}, // twelve at most; text skips the check
         {R"({"mod":"tutar","tutar":500,"yontem":"bilinmez","kisiAdi":"Can"})", nullptr, 4000, false},
         {R"({"mod":"tutar","tutar":1500,"yontem":"veresiye","musteri":"m1"})", nullptr, 4000, false}, // approval

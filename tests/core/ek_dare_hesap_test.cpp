@@ -619,6 +619,7 @@ TEST_F(EkDareHesap, TheMoveCarriesTheRemainderItShowed)
         const json::Object r = komut(u"kalanAktar"_s, veri);
         if (!c.tasindi) {
             EXPECT_EQ(metin(r, "hata"), u"Hesap bu arada değişti; yeniden bak."_s);
+            ASSERT_TRUE(d->oturumlar.contains(u"ps2"_s));
             EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), oturumu("ps2").bill.remaining());
             EXPECT_EQ(oturumu("ps2").toJson(), kaynak);
             EXPECT_EQ(oturumu("ps1").toJson(), hedef);

@@ -5,6 +5,7 @@
 
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
 
 #include <QSignalSpy>
 
@@ -630,6 +631,46 @@ TEST_F(EkDareHesap, TheMoveCarriesTheRemainderItShowed)
         ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
         EXPECT_FALSE(d->oturumlar.contains(u"ps2"_s));
         EXPECT_EQ(oturumu("ps1").bill.lines().back().amount, gosterilen + (c.eklendi ? 90000 : 0));
+    }
+}
+
+// The main register's undo as its bill screen makes it, with the payment
+// its row and approval showed. Payments 1 (100 TL cash) and 2 (80 TL card);
+// while the approval for "2. ödemeyi (80 TL) geri almak" waits, this
+// secondary register undoes 2, adds 900 TL and takes 980 TL cash: the
+// approval is refused and the 980 TL stay. Unchanged, payment 2 goes.
+TEST_F(EkDareHesap, TheMainRegistersUndoTakesOnlyThePaymentItShowed)
+{
+    const Product buyuk = urunTanimi(u"buyuk"_s, u"Büyük menü"_s, 90000);
+    ASSERT_EQ(StokIslemleri::urunKaydet(*d, buyuk), std::nullopt);
+    for (const bool degisti : {true, false}) {
+        SCOPED_TRACE(degisti);
+        hizli = DareIslemleri::hizliSatisAc(*d);
+        cayEkle(hizli, 12);
+        Bill& b = d->oturumlar.find(hizli)->bill;
+        ASSERT_EQ(b.payAmount(10000, PayMethod::nakit).no, 1);
+        ASSERT_EQ(b.payAmount(8000, PayMethod::kart).no, 2);
+        const DareIslemleri::GosterilenOdeme gosterilen{8000, PayMethod::kart};
+        if (degisti) {
+            ASSERT_TRUE(bayrak(hizliKomut(u"odemeGeriAl"_s, nesne(R"({"no":2,"tutar":8000})"), u"mert"_s), "ok"));
+            ASSERT_TRUE(bayrak(hizliKomut(u"urun"_s, nesne(R"({"urun":"buyuk"})")), "ok"));
+            const json::Object r = hizliKomut(u"odemeAl"_s, nesne(R"({"mod":"tutar","tutar":98000,"yontem":"nakit"})"));
+            ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+        }
+        const json::Object once = d->oturumlar.find(hizli)->toJson();
+        const std::optional<QString> red =
+            DareIslemleri::odemeGeriAl(*d, hizli, 2, u"Deniz"_s, std::nullopt, gosterilen);
+        const QList<Payment> odemeler = d->oturumlar.find(hizli)->bill.payments();
+        if (degisti) {
+            EXPECT_EQ(red, u"Hesap bu arada değişti; yeniden bak."_s);
+            EXPECT_EQ(d->oturumlar.find(hizli)->toJson(), once);
+            ASSERT_EQ(odemeler.size(), 2);
+            EXPECT_EQ(odemeler[1].amount, 98000);
+        } else {
+            EXPECT_EQ(red, std::nullopt);
+            ASSERT_EQ(odemeler.size(), 1);
+        }
+        EXPECT_EQ(odemeler[0].amount, 10000);
     }
 }
 

@@ -284,12 +284,12 @@ TEST_F(BillOdeme, UndoingPayments)
     EXPECT_EQ(b.unpaidLines().size(), 3);
     EXPECT_EQ(b.paidTotal(), 200);
 
-    // Numbers are not reserved: the highest taken back is given again.
+    // A number taken back is never given again, the highest one neither.
     b.undoPayment(3);
-    EXPECT_EQ(b.payPart(100, PayMethod::nakit, {}, {}).no, 3);
+    EXPECT_EQ(b.payPart(100, PayMethod::nakit, {}, {}).no, 4);
     // A gap below the highest is not filled.
     b.undoPayment(2);
-    EXPECT_EQ(b.payPart(100, PayMethod::nakit, {}, {}).no, 4);
+    EXPECT_EQ(b.payPart(100, PayMethod::nakit, {}, {}).no, 5);
 }
 
 TEST_F(BillOdeme, FreeCloseAndItsUndo)
@@ -326,4 +326,51 @@ TEST_F(BillOdeme, TransferOfTheRemainder)
     b.undoPayment(1);
     EXPECT_EQ(b.aktarimHedefi(), u"Masa 4"_s);
     EXPECT_EQ(b.remaining(), 6000);
+}
+
+// A payment's number is never given twice in its bill: undone numbers stay
+// spent for the next payment, for the payments a merge brings and after the
+// bill is written and read back; a stored highest number below the
+// payments', or beyond what a number can be, is held to what it may be; a
+// bill that has given the last number there is takes no more payments and
+// stays as it was.
+TEST_F(BillOdeme, APaymentNumberIsNeverGivenAgain)
+{
+    const auto numaralar = [](const Bill& b) {
+        QList<int> l;
+        for (const Payment& p : b.payments())
+            l << p.no;
+        return l;
+    };
+    Bill b = odemeHesabi({10000});
+    b.payAmount(1000, PayMethod::nakit);
+    b.payAmount(1000, PayMethod::kart);
+    b.payAmount(1000, PayMethod::nakit);
+    b.undoPayment(3);
+    b.undoPayment(2);
+    EXPECT_EQ(b.payAmount(1000, PayMethod::havale).no, 4);
+    b.undoPayment(4);
+
+    Bill okunan = Bill::fromJson(b.toJson());
+    const json::Object yazilan = b.toJson();
+    EXPECT_EQ(json::jInt(json::Okuyucu(yazilan)["sonOdemeNo"]), 4);
+    EXPECT_EQ(okunan.payAmount(1000, PayMethod::nakit).no, 5);
+
+    Bill diger = odemeHesabi({3000});
+    diger.payAmount(1000, PayMethod::kart);
+    diger.payAmount(1000, PayMethod::kart);
+    okunan.undoPayment(5);
+    EXPECT_EQ(okunan.hesapEkle(diger, u"1"_s, u"Masa 2"_s), (QList<int>{6, 7}));
+    EXPECT_EQ(numaralar(okunan), (QList<int>{1, 6, 7}));
+
+    json::Object o = okunan.toJson();
+    for (const qint64 saklanan : {qint64(-5), qint64(2)}) {
+        o["sonOdemeNo"] = saklanan;
+        EXPECT_EQ(Bill::fromJson(o).payAmount(500, PayMethod::nakit).no, 8) << saklanan;
+    }
+    o["sonOdemeNo"] = qint64(1) << 40;
+    Bill sonda = Bill::fromJson(o);
+    const std::string once = yazili(sonda);
+    EXPECT_EQ(red([&] { sonda.payAmount(500, PayMethod::nakit); }), u"Bu hesaba yeni ödeme alınamaz"_s);
+    EXPECT_EQ(yazili(sonda), once);
 }

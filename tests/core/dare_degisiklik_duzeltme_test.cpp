@@ -89,9 +89,9 @@ TEST_F(DegisiklikDuzeltmeTest, OdemeGeriAlmaNakitIndiriminiKaldirir)
     EXPECT_EQ(D::nakitIndirimTutari(*d, u"ps1"_s), 1900);
 
     // A remainder moved to another table is never taken back.
-    oturum("ps1").bill.kalaniAktar(u"PS 2"_s);
+    const Payment aktarim = oturum("ps1").bill.kalaniAktar(u"PS 2"_s);
     const std::string once = belge(*d);
-    EXPECT_THROW(D::odemeGeriAl(*d, u"ps1"_s, 1, std::nullopt), BillException);
+    EXPECT_THROW(D::odemeGeriAl(*d, u"ps1"_s, aktarim.no, std::nullopt), BillException);
     EXPECT_EQ(belge(*d), once);
 }
 
@@ -112,9 +112,10 @@ TEST_F(DegisiklikDuzeltmeTest, BirlesenUcretsizOdemeGeriAlinincaKendiKaydiKalir)
 
     EXPECT_FALSE(D::odemeGeriAl(*d, u"ps2"_s, 2, u"Selin"_s));
     EXPECT_EQ(oturum("ps2").bill.ucretsiz(), kendi);
-    // The number is free again; a payment taken under it is this table's own.
+    // The number leaves the merged ones with its payment and is never
+    // given again: the next payment is this table's own under a new one.
     EXPECT_TRUE(oturum("ps2").birlesenOdemeler.empty());
-    EXPECT_EQ(oturum("ps2").bill.payAmount(500, PayMethod::nakit).no, 2);
+    EXPECT_EQ(oturum("ps2").bill.payAmount(500, PayMethod::nakit).no, 3);
 
     EXPECT_FALSE(D::odemeGeriAl(*d, u"ps2"_s, 1, u"Selin"_s));
     EXPECT_FALSE(oturum("ps2").bill.ucretsiz().has_value());
@@ -355,6 +356,111 @@ TEST_F(DegisiklikGeriAcmaTest, AktarilanHesapAcilmazBirlesenOdemelerKalir)
         birlesenOyun = birlesenOyun || l.kind == LineKind::birlesenOyun;
     EXPECT_TRUE(birlesenOyun);
     EXPECT_TRUE(satirIdleri(s.bill).filter(u"aktarilan-"_s).size() == 1);
+}
+
+// A payment's number names one payment for the life of its bill. After an
+// undo the next payment gets a number of its own, also once the store has
+// been written and read back, which keeps an undone highest number; a bill
+// that has no such number to keep is written as before, and read back it
+// goes on from its largest payment number.
+TEST_F(DegisiklikDuzeltmeTest, OdemeNumarasiGeriAlinincaBirDahaVerilmez)
+{
+    ac("ps1");
+    urunSat("ps1", "tost", 2);
+    D::stopForBill(*d, u"ps1"_s);
+    const auto ode = [&](qint64 tutar) {
+        D::OdemeIstegi i;
+        i.mod = PayMode::tutar;
+        i.tutar = tutar;
+        const auto red = D::odemeAl(*d, u"ps1"_s, i);
+        EXPECT_FALSE(red) << (red ? red->metin.toStdString() : std::string());
+        return oturum("ps1").bill.payments().back().no;
+    };
+    const auto numaralar = [&] {
+        QList<int> l;
+        for (const Payment& p : oturum("ps1").bill.payments())
+            l << p.no;
+        return l;
+    };
+    const auto yenidenOku = [&] {
+        d = DareStore::fromJson(d->toJson());
+        ASSERT_TRUE(d);
+        d->ayarlar = ayar.get();
+    };
+    EXPECT_EQ(ode(1000), 1);
+    EXPECT_EQ(ode(800), 2);
+    ASSERT_FALSE(D::odemeGeriAl(*d, u"ps1"_s, 2, std::nullopt));
+    EXPECT_EQ(ode(900), 3);
+    ASSERT_FALSE(D::odemeGeriAl(*d, u"ps1"_s, 3, std::nullopt));
+    // Read back with 3 undone: 3 stays spent.
+    yenidenOku();
+    EXPECT_EQ(ode(700), 4);
+    EXPECT_EQ(numaralar(), (QList<int>{1, 4}));
+    // A spent number finds nothing, never the payment after it.
+    EXPECT_EQ(D::odemeGeriAl(*d, u"ps1"_s, 3, std::nullopt), u"Ödeme bulunamadı."_s);
+    EXPECT_EQ(D::odemeGeriAl(*d, u"ps1"_s, 2, std::nullopt), u"Ödeme bulunamadı."_s);
+    EXPECT_EQ(numaralar(), (QList<int>{1, 4}));
+
+    // Payments 1 and 4 and nothing undone above them: the document is the
+    // one a bill stored before was, and read back, the undo of 4 leaves 4
+    // spent all the same.
+    EXPECT_EQ(belge(*d).find("sonOdemeNo"), std::string::npos);
+    yenidenOku();
+    ASSERT_FALSE(D::odemeGeriAl(*d, u"ps1"_s, 4, std::nullopt));
+    EXPECT_EQ(ode(600), 5);
+    EXPECT_EQ(numaralar(), (QList<int>{1, 5}));
+}
+
+// An undo carries the payment its question showed, amount and method. A
+// number that names another payment by now, or no payment any more, is
+// refused with one sentence before anything happens: the bill, the events
+// and the owner's notifications as they were, nobody told. The payment
+// shown is undone; a caller that shows nothing goes by the number alone.
+TEST_F(DegisiklikDuzeltmeTest, GeriAlmaGosterdigiOdemeyiAlir)
+{
+    const std::optional<D::GosterilenOdeme> hic;
+    const struct
+    {
+        const char* ad;
+        int no;
+        std::optional<D::GosterilenOdeme> gosterilen;
+        const char* red; // nullptr: undone
+    } durumlar[] = {
+        {"the payment shown", 2, D::GosterilenOdeme{8000, PayMethod::kart}, nullptr},
+        {"its amount alone", 2, D::GosterilenOdeme{8000, std::nullopt}, nullptr},
+        {"nothing shown", 2, hic, nullptr},
+        {"another amount", 2, D::GosterilenOdeme{9000, PayMethod::kart}, "Hesap bu arada değişti; yeniden bak."},
+        {"another method", 2, D::GosterilenOdeme{8000, PayMethod::nakit}, "Hesap bu arada değişti; yeniden bak."},
+        {"another amount alone", 2, D::GosterilenOdeme{10000, std::nullopt}, "Hesap bu arada değişti; yeniden bak."},
+        {"a number that names no payment", 3, D::GosterilenOdeme{8000, PayMethod::kart},
+         "Hesap bu arada değişti; yeniden bak."},
+        {"nothing shown, no such payment", 3, hic, "Ödeme bulunamadı."},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d = salon();
+        d->ayarlar = ayar.get();
+        ac("ps1");
+        urunSat("ps1", "tost", 2);
+        D::stopForBill(*d, u"ps1"_s);
+        oturum("ps1").bill.payAmount(10000, PayMethod::nakit);
+        oturum("ps1").bill.payAmount(8000, PayMethod::kart);
+        const std::string once = belge(*d);
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+
+        const std::optional<QString> red = D::odemeGeriAl(*d, u"ps1"_s, c.no, u"Selin"_s, std::nullopt, c.gosterilen);
+        if (c.red) {
+            EXPECT_EQ(red, q(c.red));
+            EXPECT_EQ(belge(*d), once);
+            EXPECT_EQ(bildirim.size(), 0);
+            continue;
+        }
+        EXPECT_EQ(red, std::nullopt);
+        ASSERT_EQ(oturum("ps1").bill.payments().size(), 1);
+        EXPECT_EQ(oturum("ps1").bill.payments()[0].amount, 10000);
+        EXPECT_EQ(olaylar("geri_alma"), QStringList{u"PS 1: 2. ödeme geri alındı (80 TL Kart) · onay: Selin"_s});
+        EXPECT_EQ(bildirim.size(), 1);
+    }
 }
 
 } // namespace

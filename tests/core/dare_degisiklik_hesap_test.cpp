@@ -404,4 +404,65 @@ TEST_F(DegisiklikHesapTest, MusteriBaglamaBakiyeVeBarkod)
     EXPECT_FALSE(D::barkodlaBul(*d, u"  "_s));
 }
 
+// The move carries the remainder its question showed. A bill that came to
+// another remainder meanwhile (900 TL added on the other register, or a
+// payment taken there), or whose time runs again, is refused before
+// anything happens: both tables as they were, nobody told. The remainder
+// shown moves; a caller that shows none moves the remainder as it stands.
+TEST_F(DegisiklikHesapTest, KalanAktarmaGosterdigiKalaniTasir)
+{
+    enum class Degisiklik { yok, satir, odeme, sureDevam };
+    const struct
+    {
+        const char* ad;
+        bool gosterir;
+        Degisiklik degisiklik;
+        bool tasinir;
+    } durumlar[] = {
+        {"shown, unchanged", true, Degisiklik::yok, true},
+        {"shown, 900 TL added", true, Degisiklik::satir, false},
+        {"shown, a payment taken", true, Degisiklik::odeme, false},
+        {"shown, the time running again", true, Degisiklik::sureDevam, false},
+        {"none shown, 900 TL added", false, Degisiklik::satir, true},
+    };
+    Product buyuk = dare_test::urunTanimi("buyuk", "Büyük menü", 90000);
+    buyuk.stokTakibi = false;
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        saat::sabitle(saat14());
+        d = salon();
+        d->ayarlar = ayar.get();
+        ac("ps1");
+        ac("ps2");
+        urunSat("ps1", "tost");
+        saat::sabitle(saat14(60));
+        D::stopForBill(*d, u"ps1"_s);
+        const qint64 gosterilen = oturum("ps1").bill.total() - oturum("ps1").bill.paidTotal();
+        ASSERT_EQ(gosterilen, 6000 + 9500);
+        switch (c.degisiklik) {
+        case Degisiklik::yok: break;
+        case Degisiklik::satir: ASSERT_FALSE(D::urunEkle(*d, u"ps1"_s, buyuk, u"Kasa 2"_s)); break;
+        case Degisiklik::odeme: oturum("ps1").bill.payAmount(5000, PayMethod::nakit); break;
+        case Degisiklik::sureDevam: D::resume(*d, u"ps1"_s); break;
+        }
+        const std::string once = belge(*d);
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+
+        const std::optional<QString> red =
+            D::kalaniMasayaAktar(*d, u"ps1"_s, u"ps2"_s, std::nullopt,
+                                 c.gosterir ? std::optional<qint64>(gosterilen) : std::nullopt);
+        if (!c.tasinir) {
+            EXPECT_EQ(red, u"Hesap bu arada değişti; yeniden bak."_s);
+            EXPECT_EQ(belge(*d), once);
+            EXPECT_EQ(bildirim.size(), 0);
+            continue;
+        }
+        EXPECT_EQ(red, std::nullopt);
+        EXPECT_FALSE(d->oturumlar.contains(u"ps1"_s));
+        const qint64 tasinan = gosterilen + (c.degisiklik == Degisiklik::satir ? 90000 : 0);
+        EXPECT_EQ(oturum("ps2").bill.lines().back().amount, tasinan);
+        EXPECT_EQ(sayi(json::jMap(json::Okuyucu(d->hesaplar.back())["aktarim"]), "tutar"), tasinan);
+    }
+}
+
 } // namespace

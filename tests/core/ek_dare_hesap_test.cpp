@@ -5,6 +5,7 @@
 
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/musteri_islemleri.h"
+#include "data/parcalar/stok_islemleri.h"
 
 #include <QSignalSpy>
 
@@ -165,7 +166,7 @@ TEST_F(EkDareHesap, TakingPayments)
         bool limitAsildi;
     } adimlar[]{
         {R"({"mod":"kisiye","kisi":1,"tutar":3000})", nullptr, 3000, false},   // at least two persons
-        {R"({"mod":"kisiye","kisi":20,"tutar":1000})", "Hesap değişti, yeniden bak.", 3000, false},
+        {R"({"mod":"kisiye","kisi":20,"tutar":1000})", "Hesap bu arada değişti; yeniden bak.", 3000, false},
         {R"({"mod":"kisiye","kisi":20,"tutar":"123"})", nullptr, 3500, false}, // twelve at most; text skips the check
         {R"({"mod":"tutar","tutar":500,"yontem":"bilinmez","kisiAdi":"Can"})", nullptr, 4000, false},
         {R"({"mod":"tutar","tutar":1500,"yontem":"veresiye","musteri":"m1"})", nullptr, 4000, false}, // approval
@@ -443,7 +444,7 @@ TEST_F(EkDareHesap, CorrectionsAnswerWithTheView)
     EXPECT_TRUE(json::Okuyucu(r).varMi("hesap"));
     r = hizliKomut(u"odemeGeriAl"_s, nesne(R"({"no":1})"));
     EXPECT_TRUE(bayrak(r, "onayGerek"));
-    EXPECT_EQ(metin(r, "islem"), u"Hızlı satış 1 hesabında 1. ödemeyi geri almak"_s);
+    EXPECT_EQ(metin(r, "islem"), u"Hızlı satış 1 hesabında 1. ödemeyi (10 TL) geri almak"_s);
     r = hizliKomut(u"odemeGeriAl"_s, nesne(R"({"no":1})"), u"mert"_s);
     ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
     EXPECT_EQ(olaylar().last(), u"Kasa 2: Hızlı satış 1 1. ödeme geri alındı · Mert"_s);
@@ -482,6 +483,195 @@ TEST_F(EkDareHesap, CorrectionsAnswerWithTheView)
     r = hizliKomut(u"kalanAktar"_s, nesne(R"({"hedef":"ps1"})"));
     EXPECT_EQ(metin(r, "hata"), u"Kalan yalnız açık bir masaya aktarılabilir."_s);
     EXPECT_TRUE(json::Okuyucu(r).varMi("hesap"));
+}
+
+// An undo carries the amount the register's row showed ("tutar"). Payment
+// 2 (20 TL card) undone and a 90 TL cash payment taken on the main register
+// meanwhile: the new payment has a number of its own, and the undo of 2 is
+// refused with the view, before any approval, the 90 TL payment kept and
+// nobody told; a register that sends the number alone is told the payment
+// is gone. The amount shown, as a number or a numeric text, undoes payment
+// 2; another amount or one that reads as no number is refused. The
+// approval names the amount.
+TEST_F(EkDareHesap, AnUndoTakesOnlyThePaymentItShowed)
+{
+    enum class Tutar { sayi, metin, yok, baska, bozuk };
+    const struct
+    {
+        const char* ad;
+        bool anaKasaGeriAldi; // the main register undid 2 and took 90 TL cash
+        Tutar tutar;
+        const char* red; // nullptr: payment 2 undone
+    } durumlar[] = {
+        {"shown, unchanged", false, Tutar::sayi, nullptr},
+        {"shown as text, unchanged", false, Tutar::metin, nullptr},
+        {"none sent, unchanged", false, Tutar::yok, nullptr},
+        {"another amount", false, Tutar::baska, "Hesap bu arada değişti; yeniden bak."},
+        {"unreadable", false, Tutar::bozuk, "Hesap bu arada değişti; yeniden bak."},
+        {"shown, the main register undid it and took 90 TL", true, Tutar::sayi, "Hesap bu arada değişti; yeniden bak."},
+        {"none sent, the main register undid it and took 90 TL", true, Tutar::yok, "Ödeme bulunamadı."},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d = salon(ayar);
+        hizli = DareIslemleri::hizliSatisAc(*d);
+        cayEkle(hizli, 10);
+        Bill& b = d->oturumlar.find(hizli)->bill;
+        ASSERT_EQ(b.payAmount(1000, PayMethod::nakit).no, 1);
+        ASSERT_EQ(b.payAmount(2000, PayMethod::kart).no, 2);
+        if (c.anaKasaGeriAldi) {
+            ASSERT_EQ(DareIslemleri::odemeGeriAl(*d, hizli, 2, std::nullopt), std::nullopt);
+            DareIslemleri::OdemeIstegi i;
+            i.mod = PayMode::tutar;
+            i.tutar = 9000;
+            ASSERT_EQ(DareIslemleri::odemeAl(*d, hizli, i), std::nullopt);
+            ASSERT_EQ(hesap().payments().back().no, 3);
+        }
+        json::Object veri = nesne(R"({"no":2})");
+        switch (c.tutar) {
+        case Tutar::sayi: veri["tutar"] = 2000; break;
+        case Tutar::metin: veri["tutar"] = "2000"; break;
+        case Tutar::yok: break;
+        case Tutar::baska: veri["tutar"] = 1000; break;
+        case Tutar::bozuk: veri["tutar"] = "yirmi"; break;
+        }
+        // Kerem holds no right: without a refusal the approval is asked for.
+        const json::Object soru = hizliKomut(u"odemeGeriAl"_s, veri);
+        if (!c.red) {
+            ASSERT_TRUE(bayrak(soru, "onayGerek")) << qPrintable(metin(soru, "hata"));
+            EXPECT_EQ(metin(soru, "islem"), u"Hızlı satış 1 hesabında 2. ödemeyi (20 TL) geri almak"_s);
+        }
+        const json::Object once = d->oturumlar.find(hizli)->toJson();
+        const qsizetype olaySayisi = d->olaylar.size();
+        const qsizetype bildirimSayisi = d->bildirimler.size();
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+        veri["onay"] = nesne(R"({"id":"deniz","pin":"1111"})");
+        const json::Object r = hizliKomut(u"odemeGeriAl"_s, veri);
+        if (c.red) {
+            EXPECT_EQ(metin(soru, "hata"), QString::fromUtf8(c.red));
+            EXPECT_EQ(metin(r, "hata"), QString::fromUtf8(c.red));
+            EXPECT_FALSE(bayrak(r, "onayGerek"));
+            EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), hesap().remaining());
+            EXPECT_EQ(d->oturumlar.find(hizli)->toJson(), once);
+            EXPECT_EQ(d->olaylar.size(), olaySayisi);
+            EXPECT_EQ(d->bildirimler.size(), bildirimSayisi);
+            EXPECT_EQ(bildirim.size(), 0);
+            continue;
+        }
+        ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+        ASSERT_EQ(hesap().payments().size(), 1);
+        EXPECT_EQ(hesap().payments()[0].amount, 1000);
+    }
+}
+
+// The move carries the remainder the register's question named ("kalan").
+// A bill that came to another remainder meanwhile (900 TL added on the main
+// register) or whose time runs again is refused with its view, both tables
+// as they were and nobody told; the remainder named, as a number or a
+// numeric text, moves; a register that sends none moves the remainder as
+// it stands.
+TEST_F(EkDareHesap, TheMoveCarriesTheRemainderItShowed)
+{
+    enum class Kalan { sayi, metin, yok, bozuk };
+    const struct
+    {
+        const char* ad;
+        Kalan kalan;
+        bool eklendi;    // 900 TL added on the main register
+        bool sureDevam;  // the time runs again
+        bool tasindi;
+    } durumlar[] = {
+        {"shown, unchanged", Kalan::sayi, false, false, true},
+        {"shown as text, unchanged", Kalan::metin, false, false, true},
+        {"shown, 900 TL added", Kalan::sayi, true, false, false},
+        {"shown, the time running again", Kalan::sayi, false, true, false},
+        {"unreadable", Kalan::bozuk, false, false, false},
+        {"none sent, 900 TL added", Kalan::yok, true, false, true},
+    };
+    const Product buyuk = urunTanimi(u"buyuk"_s, u"Büyük menü"_s, 90000);
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 0));
+        d = salon(ayar);
+        ac("ps1");
+        ac("ps2");
+        saat::ilerletDk(40);
+        cayEkle(u"ps2"_s);
+        DareIslemleri::stopForBill(*d, u"ps2"_s);
+        const qint64 gosterilen = oturumu("ps2").bill.remaining();
+        ASSERT_EQ(gosterilen, 4000 + 1500);
+        if (c.eklendi) {
+            ASSERT_EQ(DareIslemleri::urunEkle(*d, u"ps2"_s, buyuk, u"ana kasa"_s), std::nullopt);
+        }
+        if (c.sureDevam)
+            DareIslemleri::resume(*d, u"ps2"_s);
+        json::Object veri = nesne(R"({"masa":"ps2","hedef":"ps1"})");
+        switch (c.kalan) {
+        case Kalan::sayi: veri["kalan"] = gosterilen; break;
+        case Kalan::metin: veri["kalan"] = json::str(QString::number(gosterilen)); break;
+        case Kalan::yok: break;
+        case Kalan::bozuk: veri["kalan"] = "elli beş"; break;
+        }
+        const json::Object kaynak = oturumu("ps2").toJson();
+        const json::Object hedef = oturumu("ps1").toJson();
+        const qsizetype olaySayisi = d->olaylar.size();
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+
+        const json::Object r = komut(u"kalanAktar"_s, veri);
+        if (!c.tasindi) {
+            EXPECT_EQ(metin(r, "hata"), u"Hesap bu arada değişti; yeniden bak."_s);
+            ASSERT_TRUE(d->oturumlar.contains(u"ps2"_s));
+            EXPECT_EQ(sayi(json::jMap(json::Okuyucu(r)["hesap"]), "kalan"), oturumu("ps2").bill.remaining());
+            EXPECT_EQ(oturumu("ps2").toJson(), kaynak);
+            EXPECT_EQ(oturumu("ps1").toJson(), hedef);
+            EXPECT_EQ(d->olaylar.size(), olaySayisi);
+            EXPECT_EQ(bildirim.size(), 0);
+            continue;
+        }
+        ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+        EXPECT_FALSE(d->oturumlar.contains(u"ps2"_s));
+        EXPECT_EQ(oturumu("ps1").bill.lines().back().amount, gosterilen + (c.eklendi ? 90000 : 0));
+    }
+}
+
+// The main register's undo as its bill screen makes it, with the payment
+// its row and approval showed. Payments 1 (100 TL cash) and 2 (80 TL card);
+// while the approval for "2. ödemeyi (80 TL) geri almak" waits, this
+// secondary register undoes 2, adds 900 TL and takes 980 TL cash: the
+// approval is refused and the 980 TL stay. Unchanged, payment 2 goes.
+TEST_F(EkDareHesap, TheMainRegistersUndoTakesOnlyThePaymentItShowed)
+{
+    const Product buyuk = urunTanimi(u"buyuk"_s, u"Büyük menü"_s, 90000);
+    ASSERT_EQ(StokIslemleri::urunKaydet(*d, buyuk), std::nullopt);
+    for (const bool degisti : {true, false}) {
+        SCOPED_TRACE(degisti);
+        hizli = DareIslemleri::hizliSatisAc(*d);
+        cayEkle(hizli, 12);
+        Bill& b = d->oturumlar.find(hizli)->bill;
+        ASSERT_EQ(b.payAmount(10000, PayMethod::nakit).no, 1);
+        ASSERT_EQ(b.payAmount(8000, PayMethod::kart).no, 2);
+        const DareIslemleri::GosterilenOdeme gosterilen{8000, PayMethod::kart};
+        if (degisti) {
+            ASSERT_TRUE(bayrak(hizliKomut(u"odemeGeriAl"_s, nesne(R"({"no":2,"tutar":8000})"), u"mert"_s), "ok"));
+            ASSERT_TRUE(bayrak(hizliKomut(u"urun"_s, nesne(R"({"urun":"buyuk"})")), "ok"));
+            const json::Object r = hizliKomut(u"odemeAl"_s, nesne(R"({"mod":"tutar","tutar":98000,"yontem":"nakit"})"));
+            ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+        }
+        const json::Object once = d->oturumlar.find(hizli)->toJson();
+        const std::optional<QString> red =
+            DareIslemleri::odemeGeriAl(*d, hizli, 2, u"Deniz"_s, std::nullopt, gosterilen);
+        const QList<Payment> odemeler = d->oturumlar.find(hizli)->bill.payments();
+        if (degisti) {
+            EXPECT_EQ(red, u"Hesap bu arada değişti; yeniden bak."_s);
+            EXPECT_EQ(d->oturumlar.find(hizli)->toJson(), once);
+            ASSERT_EQ(odemeler.size(), 2);
+            EXPECT_EQ(odemeler[1].amount, 98000);
+        } else {
+            EXPECT_EQ(red, std::nullopt);
+            ASSERT_EQ(odemeler.size(), 1);
+        }
+        EXPECT_EQ(odemeler[0].amount, 10000);
+    }
 }
 
 } // namespace

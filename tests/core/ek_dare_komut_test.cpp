@@ -107,8 +107,8 @@ TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
         {"odemeAl", R"({"masa":"HIZLI","yontem":"bakiye"})", kapali(Modul::uyeBakiyesi), "Üye bakiyesi kapalı."},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"aktarim"})", hic, "Geçersiz ödeme."},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"ucretsiz"})", hic, "Geçersiz ödeme."},
-        {"odemeAl", R"({"masa":"HIZLI","tutar":1000})", hic, "Hesap değişti, yeniden bak."},
-        {"ode", R"({"masa":"HIZLI","tutar":1000})", hic, "Hesap değişti, yeniden bak."},
+        {"odemeAl", R"({"masa":"HIZLI","tutar":1000})", hic, "Hesap bu arada değişti; yeniden bak."},
+        {"ode", R"({"masa":"HIZLI","tutar":1000})", hic, "Hesap bu arada değişti; yeniden bak."},
         // closing
         {"kapat", R"({"masa":"HIZLI"})", hic, "Kalan 15 TL; önce ödemeyi al."},
         {"ucretsizKapat", R"({"masa":"HIZLI","sebep":"Oyun dondu"})", kapali(Modul::ucretsizKapatma),

@@ -1166,6 +1166,147 @@ TEST_P(EkDareHesapResimleri, EveryDialog)
 INSTANTIATE_TEST_SUITE_P(Parlaklik, EkDareHesapResimleri, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Koyu" : "Acik"; });
 
+// Rejects a dialog an answer left open, so a failing answer ends the test
+// instead of holding it.
+struct Kapatici
+{
+    QWidget* p;
+    ~Kapatici()
+    {
+        if (p->isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            QMetaObject::invokeMethod(p, "reject", Qt::QueuedConnection);
+        }
+    }
+};
+
+// "Kalanı başka masaya aktar" moves only the remainder its question named
+// ("Kalan 70 TL PC 1 hesabına eklenecek…"). 900 TL added on the other
+// register while the question waits: "Aktar ve kapat" is refused with one
+// sentence, both tables as they were; looked at again, the question names
+// the new remainder and the move takes that. Without a change the move
+// takes the remainder named.
+TEST_F(EkDareHesap, TheMoveTakesOnlyTheRemainderItsQuestionNamed)
+{
+    const Product buyuk = urunTanimi(u"buyuk"_s, u"Büyük menü"_s, 90000);
+    ASSERT_EQ(StokIslemleri::urunKaydet(*d, buyuk), std::nullopt);
+    const QString degistiMetni = u"Hesap bu arada değişti; yeniden bak."_s;
+    const struct
+    {
+        const char* ad;
+        const char* masa;
+        bool anaKasa;
+        bool degisti;
+    } durumlar[] = {
+        {"main register, the other added 900 TL", "ps1", true, true},
+        {"main register, nothing changed", "ps2", true, false},
+        {"secondary register, the main register added 900 TL", "ps3", false, true},
+        {"secondary register, nothing changed", "ps1", false, false},
+    };
+    // Every remainder goes to PC 1, open all along.
+    hazirMasa("pc1", false);
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        const QString id = QString::fromUtf8(c.masa);
+        const json::Object h = hazirMasa(c.masa);
+        ASSERT_EQ(sayi(h, "kalan"), 7000);
+        const qint64 hedefOnce = fatura("pc1").rawTotal();
+
+        QWidget pencere;
+        std::unique_ptr<HesapScreen> ana;
+        EkDareHesapEkrani* ek = nullptr;
+        bool anaAyrildi = false;
+        if (c.anaKasa) {
+            pencere.resize(1280, 800);
+            ana = std::make_unique<HesapScreen>(*d, ayar, id, false, false, &pencere);
+            ana->resize(1280, 800);
+            QObject::connect(ana.get(), &HesapScreen::kapat, [&] { anaAyrildi = true; });
+            pencere.show();
+            QCoreApplication::processEvents();
+        } else {
+            ASSERT_TRUE(durumBekle([&](const json::Object& durum) {
+                for (const json::Object& m : json::jMaps(json::Okuyucu(durum)["masalar"]))
+                    if (metin(m, "id") == id && metin(m, "durum") != u"bos"_s)
+                        return true;
+                return false;
+            }));
+            ek = ekranAc(c.masa, h);
+        }
+        QStringList soru;
+        const auto cevaplar = [&](bool ekle) {
+            yanitla({[](QWidget* p) {
+                         const Kapatici kapatici{p};
+                         for (Secim* s : p->findChildren<Secim*>())
+                             if (s->etiket().startsWith(u"PC 1"_s)) {
+                                 s->click();
+                                 return;
+                             }
+                         ADD_FAILURE() << "PC 1 not offered";
+                     },
+                     [&, ekle](QWidget* p) {
+                         const Kapatici kapatici{p};
+                         soru = yazilar(p);
+                         if (ekle && c.anaKasa) {
+                             const json::Object r = komut(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "buyuk"}});
+                             ASSERT_TRUE(bayrak(r, "ok")) << json::yaz(r);
+                         } else if (ekle) {
+                             ASSERT_EQ(DareIslemleri::urunEkle(*d, id, buyuk, u"ana kasa"_s), std::nullopt);
+                         }
+                         bas(p, u"Aktar ve kapat"_s);
+                     }});
+        };
+        const auto baslat = [&] {
+            if (c.anaKasa) {
+                ana->kalaniAktar();
+            } else {
+                QPushButton* b = basilabilir(ek, u"Kalanı başka masaya aktar"_s);
+                ASSERT_TRUE(b);
+                b->click();
+            }
+        };
+        const auto gorulen = [&] {
+            if (c.anaKasa) {
+                auto* k = BildirimKutusu::pencereninki(&pencere);
+                return k ? k->gorunen() : QString();
+            }
+            return bildirim(ek);
+        };
+        const auto tasindi = [&](qint64 tutar) {
+            if (c.anaKasa) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return anaAyrildi; }, 10000)) << gorulen().toStdString();
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 10000)) << gorulen().toStdString();
+                EXPECT_EQ(mesajlar.takeLast(), u"Kalan "_s + money::formatTl(tutar) + u" PC 1 hesabına aktarıldı"_s);
+            }
+            EXPECT_FALSE(d->oturumlar.contains(id));
+            EXPECT_EQ(fatura("pc1").rawTotal(), hedefOnce + tutar);
+        };
+
+        cevaplar(c.degisti);
+        baslat();
+        if (!c.degisti) {
+            tasindi(7000);
+            EXPECT_TRUE(soru.join(u'|').contains(u"Kalan 70 TL PC 1 hesabına eklenecek"_s)) << soru.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gorulen() == degistiMetni; }, 10000)) << gorulen().toStdString();
+        EXPECT_TRUE(soru.join(u'|').contains(u"Kalan 70 TL PC 1 hesabına eklenecek"_s)) << soru.join(u'|').toStdString();
+        ASSERT_TRUE(d->oturumlar.contains(id));
+        EXPECT_EQ(fatura(c.masa).remaining(), 97000);
+        EXPECT_TRUE(fatura(c.masa).payments().isEmpty());
+        EXPECT_EQ(fatura("pc1").rawTotal(), hedefOnce);
+        EXPECT_FALSE(anaAyrildi);
+        EXPECT_TRUE(mesajlar.isEmpty());
+
+        if (ek)
+            bekle(ek);
+        cevaplar(false);
+        baslat();
+        tasindi(97000);
+        EXPECT_TRUE(soru.join(u'|').contains(u"Kalan 970 TL PC 1 hesabına eklenecek"_s)) << soru.join(u'|').toStdString();
+    }
+}
+
 } // namespace
 
 namespace {

@@ -179,10 +179,16 @@ bool Bill::isLinePaid(const QString& lineId) const
 
 int Bill::_nextNo() const
 {
-    int enBuyuk = 0;
+    // An undo takes a payment away, never its number: the next payment
+    // after it gets a new one, so an undo by number reaches only the
+    // payment that had it.
+    int enBuyuk = std::max(_sonNo, 0);
     for (const Payment& p : _payments)
         enBuyuk = std::max(enBuyuk, p.no);
-    return _payments.isEmpty() ? 1 : enBuyuk + 1;
+    // Only a stored document can get here.
+    if (enBuyuk == std::numeric_limits<int>::max())
+        throw BillException(u"Bu hesaba yeni ödeme alınamaz"_s);
+    return enBuyuk + 1;
 }
 
 Payment Bill::_record(PayMode mode, PayMethod method, qint64 amount, const QStringList& lineIds,
@@ -215,6 +221,7 @@ Payment Bill::_record(PayMode mode, PayMethod method, qint64 amount, const QStri
     p.kisi = kisi;
 
     _payments.append(p);
+    _sonNo = p.no;
     for (const QString& id : lineIds)
         _paidBy.insert(id, p.no);
     return p;
@@ -406,6 +413,7 @@ QList<int> Bill::hesapEkle(const Bill& digerBill, const QString& key, const QStr
         for (const QString& id : p.lineIds)
             y.lineIds.append(id + ek);
         yeni._payments.append(y);
+        yeni._sonNo = y.no;
         numaralar.append(y.no);
         yeniNo.insert(p.no, y.no);
     }
@@ -535,6 +543,12 @@ json::Object Bill::toJson() const
     o["ucretsiz"] = _ucretsiz ? json::Value(_ucretsiz->toJson()) : json::Value();
     if (_aktarimHedefi)
         o["aktarimHedefi"] = json::str(*_aktarimHedefi);
+    // Written only when an undone payment had a number above the rest.
+    int enBuyuk = 0;
+    for (const Payment& p : _payments)
+        enBuyuk = std::max(enBuyuk, p.no);
+    if (_sonNo > enBuyuk)
+        o["sonOdemeNo"] = _sonNo;
     return o;
 }
 
@@ -553,5 +567,10 @@ Bill Bill::fromJson(const json::Object& o)
     if (!ucretsiz.is_null())
         b._ucretsiz = UcretsizKapatma::fromJson(json::jMap(ucretsiz));
     b._aktarimHedefi = json::jStrN(j["aktarimHedefi"]);
+    // A bill stored before the highest number was kept starts from its
+    // largest payment number.
+    b._sonNo = int(std::clamp<qint64>(json::jInt(j["sonOdemeNo"]), 0, std::numeric_limits<int>::max()));
+    for (const Payment& p : b._payments)
+        b._sonNo = std::max(b._sonNo, p.no);
     return b;
 }

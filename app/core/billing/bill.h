@@ -106,6 +106,8 @@ private:
     Payment _record(PayMode mode, PayMethod method, qint64 amount, const QStringList& lineIds,
                     const std::optional<Tarih>& at, const std::optional<QString>& musteriId = {},
                     const std::optional<QString>& dare = {}, const std::optional<QString>& kisi = {});
+    // The number for the next payment: one above every number this bill
+    // has ever given, so a number names one payment for the bill's life.
     int _nextNo() const;
     // The total before a negative result is cut to 0.
     qint64 _yuvarlanmis() const;
@@ -120,4 +122,7 @@ private:
     QMap<QString, int> _paidBy;
     std::optional<UcretsizKapatma> _ucretsiz;
     std::optional<QString> _aktarimHedefi;
+    // The highest payment number given, undone payments' too; a bill stored
+    // without it starts from its largest payment number.
+    int _sonNo = 0;
 };

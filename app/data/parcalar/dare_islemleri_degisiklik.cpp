@@ -353,7 +353,7 @@ std::optional<QString> hesapBirlestir(DareStore& d, const QString& kaynakId, con
 }
 
 std::optional<QString> kalaniMasayaAktar(DareStore& d, const QString& kaynakId, const QString& hedefId,
-                                         std::optional<Tarih> now)
+                                         std::optional<Tarih> now, std::optional<qint64> gosterilenKalan)
 {
     if (kaynakId == hedefId)
         return u"Aynı masa seçildi."_s;
@@ -367,6 +367,13 @@ std::optional<QString> kalaniMasayaAktar(DareStore& d, const QString& kaynakId, 
         return u"Hızlı satışa aktarılamaz; açık bir masa seç."_s;
     if (hedefp->bill.odemesiTamam())
         return hedefp->station.name + u" hesabı ödendi; başka masa seç."_s;
+    // The question named the remainder of a bill whose time stood; a time
+    // that runs again, or another remainder, is a bill it never showed.
+    // Checked before the stop, so the refusal leaves the bill as it was.
+    if (gosterilenKalan
+        && ((!kaynakp->oyunsuz && !kaynakp->endedAt)
+            || *gosterilenKalan != kaynakp->bill.total() - kaynakp->bill.paidTotal()))
+        return hesapDegistiMetni;
 
     const Tarih an = anVeyaSimdi(now);
     const Session onceKaynak = *kaynakp;

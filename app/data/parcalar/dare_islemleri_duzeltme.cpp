@@ -55,7 +55,8 @@ void yeniAcilanaGore(QList<json::Object>& l)
 // --- undoing a payment of an open bill ---------------------------------------
 
 std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odemeNo,
-                                   const std::optional<QString>& onaylayan, std::optional<Tarih> now)
+                                   const std::optional<QString>& onaylayan, std::optional<Tarih> now,
+                                   const std::optional<GosterilenOdeme>& gosterilen)
 {
     Session* s = d.oturumlar.find(masaId);
     if (!s)
@@ -64,8 +65,13 @@ std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odem
     for (const Payment& p : s->bill.payments())
         if (p.no == odemeNo && !odeme)
             odeme = p;
+    // The approval covers the payment its question showed: one undone
+    // meanwhile is a bill that changed, not a payment to look for.
     if (!odeme)
-        return u"Ödeme bulunamadı."_s;
+        return gosterilen ? hesapDegistiMetni : u"Ödeme bulunamadı."_s;
+    if (gosterilen
+        && (gosterilen->tutar != odeme->amount || (gosterilen->yontem && *gosterilen->yontem != odeme->method)))
+        return hesapDegistiMetni;
 
     Bill yeni = s->bill;
     yeni.undoPayment(odemeNo, s->birlesenOdemeler);
@@ -75,8 +81,7 @@ std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odem
     if (!nakitVar)
         nakitIndirimleriniKaldir(yeni);
     s->bill = yeni;
-    // Numbers are given again after an undo: the next payment taken here
-    // with this number is this bill's own.
+    // The number is gone with its payment; the bill never gives it again.
     s->birlesenOdemeler.erase(odemeNo);
 
     const std::optional<QString> onay = _anilacakOnaylayan(d, onaylayan);

@@ -72,8 +72,11 @@ bool birakilabilir(const DareStore& d, const QString& kaynakId, const QString& h
 
 std::optional<QString> hesapBirlestir(DareStore& d, const QString& kaynakId, const QString& hedefId,
                                       std::optional<Tarih> now = std::nullopt);
+// With `gosterilenKalan`, the remainder the question showed, a bill whose
+// remainder is another by now is refused with hesapDegistiMetni.
 std::optional<QString> kalaniMasayaAktar(DareStore& d, const QString& kaynakId, const QString& hedefId,
-                                         std::optional<Tarih> now = std::nullopt);
+                                         std::optional<Tarih> now = std::nullopt,
+                                         std::optional<qint64> gosterilenKalan = std::nullopt);
 // One unit of a line group off the bill, with its event and notification.
 std::optional<QString> hesaptanCikar(DareStore& d, const QString& masaId, const QString& grup,
                                      const std::optional<QString>& onaylayan, std::optional<Tarih> now = std::nullopt);
@@ -186,8 +189,20 @@ json::Object ucretsizKapat(DareStore& d, const QString& masaId, const QString& n
 
 // --- payment corrections and reopening ---------------------------------------
 
+// What the undo's question showed of the payment: its amount and, when the
+// asker knew it, its method.
+struct GosterilenOdeme
+{
+    qint64 tutar = 0;
+    std::optional<PayMethod> yontem = std::nullopt;
+};
+
+// With `gosterilen`, an undo whose number no longer names that payment
+// (undone meanwhile, or another amount or method) is refused with
+// hesapDegistiMetni and nothing changes.
 std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odemeNo,
-                                   const std::optional<QString>& onaylayan, std::optional<Tarih> now = std::nullopt);
+                                   const std::optional<QString>& onaylayan, std::optional<Tarih> now = std::nullopt,
+                                   const std::optional<GosterilenOdeme>& gosterilen = std::nullopt);
 // Until the end of day closes the record's period.
 bool odemeDuzeltilebilir(const DareStore& d, const json::Object& kayit);
 std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, int odemeNo, PayMethod yeni);

@@ -176,7 +176,7 @@ json::Object ode(Komut& k)
         return hesapYok();
     const qint64 kalan = DareIslemleri::odenecekTutar(k.d, k.masa, istek).tutar;
     if (const auto tutar = k.tamSayi("tutar"); tutar && *tutar != kalan)
-        return hesapliHata(u"Hesap değişti, yeniden bak."_s, k);
+        return hesapliHata(DareIslemleri::hesapDegistiMetni, k);
     if (const auto red = DareIslemleri::odeyipKapat(k.d, k.masa, istek, DareIslemleri::KapanisSecenekleri{.now = k.simdi}))
         return hata(red->metin);
     k.olay(k.masaAdi + u" hesabı kapandı · "_s + money::formatTl(kalan) + u" "_s + label(istek.yontem));
@@ -299,7 +299,7 @@ json::Object odemeAl(Komut& k)
         if (!tutarGecerli(tutar))
             return hesapliHata(u"Tutar kalandan büyük olamaz"_s, k);
     } else if (const auto gosterilen = k.tamSayi("tutar"); gosterilen && *gosterilen != tutar) {
-        return hesapliHata(u"Hesap değişti, yeniden bak."_s, k);
+        return hesapliHata(DareIslemleri::hesapDegistiMetni, k);
     }
 
     std::optional<QString> musteriId;

@@ -53,7 +53,9 @@ json::Object kalanAktar(Komut& k)
     const Station hedef = *h;
     if (!k.izinli(hedef.id))
         return hata(hedef.name + u" bu ek kasaya verilmemiş."_s);
-    if (auto red = DareIslemleri::kalaniMasayaAktar(k.d, k.masa, hedef.id, k.simdi))
+    // The register's question named the remainder ("kalan"); an older
+    // register sends none and moves the remainder as it stands.
+    if (auto red = DareIslemleri::kalaniMasayaAktar(k.d, k.masa, hedef.id, k.simdi, gosterilenKalan(k)))
         return hesapla(hata(*red), k);
     k.olay(k.masaAdi + u" kalanı "_s + hedef.name + u" masasına aktarıldı"_s);
     json::Object o = tamam();
@@ -63,15 +65,34 @@ json::Object kalanAktar(Komut& k)
 
 json::Object odemeGeriAl(Komut& k)
 {
-    if (!k.oturum())
+    const Session* s = k.oturum();
+    if (!s)
         return hesapYok();
     const qint64 no = k.sayi("no");
-    OnaySonucu o = k.onay(Yetki::geriAlma, k.masaAdi + u" hesabında "_s + QString::number(no) + u". ödemeyi geri almak"_s);
-    if (o.cevap)
-        return *o.cevap;
     // A number no payment can carry finds no payment, never another one.
     const int odemeNo = no >= 1 && no <= std::numeric_limits<int>::max() ? int(no) : 0;
-    if (auto red = DareIslemleri::odemeGeriAl(k.d, k.masa, odemeNo, o.onaylayan.value_or(k.kullanici.ad), k.simdi))
+    std::optional<Payment> odeme;
+    for (const Payment& p : s->bill.payments())
+        if (p.no == odemeNo && !odeme)
+            odeme = p;
+    // The amount the register showed for the payment ("tutar"); an older
+    // register sends the number alone. A value that reads as no whole
+    // number matches no payment.
+    std::optional<DareIslemleri::GosterilenOdeme> gosterilen;
+    if (const json::Value& v = k.veri["tutar"]; !v.is_null())
+        gosterilen = DareIslemleri::GosterilenOdeme{json::jIntN(v).value_or(std::numeric_limits<qint64>::min())};
+    // Refused before any approval is asked for a payment that is gone or
+    // is another one by now.
+    if (!odeme)
+        return hesapla(hata(gosterilen ? DareIslemleri::hesapDegistiMetni : u"Ödeme bulunamadı."_s), k);
+    if (gosterilen && gosterilen->tutar != odeme->amount)
+        return hesapla(hata(DareIslemleri::hesapDegistiMetni), k);
+    OnaySonucu o = k.onay(Yetki::geriAlma, k.masaAdi + u" hesabında "_s + QString::number(no) + u". ödemeyi ("_s
+                                               + tl(odeme->amount) + u") geri almak"_s);
+    if (o.cevap)
+        return *o.cevap;
+    if (auto red = DareIslemleri::odemeGeriAl(k.d, k.masa, odemeNo, o.onaylayan.value_or(k.kullanici.ad), k.simdi,
+                                              gosterilen))
         return hesapla(hata(*red), k);
     k.olay(k.masaAdi + u" "_s + QString::number(no) + u". ödeme geri alındı"_s);
     return hesapla(tamam(), k);

@@ -434,7 +434,8 @@ void EkDareHesapEkrani::kalaniAktar()
                                         u"Aktar ve kapat"_s);
     if (!evet || !ben || _bitti || !isVisible())
         return;
-    komut(u"kalanAktar"_s, json::Object{{"hedef", json::str(metin(*hedef, "id"))}},
+    // The move carries the remainder the question named.
+    komut(u"kalanAktar"_s, json::Object{{"hedef", json::str(metin(*hedef, "id"))}, {"kalan", kalan}},
           [ben = QPointer(this), kalan, hedefAdi](const json::Object& c) {
               if (ben && !ben->_bitti && bayrak(c, "ok"))
                   ben->bitir(u"Kalan "_s + money::formatTl(kalan) + u' ' + hedefAdi + u" hesabına aktarıldı"_s);

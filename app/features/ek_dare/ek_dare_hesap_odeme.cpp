@@ -255,9 +255,13 @@ void EkDareHesapEkrani::alinanOdemeler(QVBoxLayout* l, const std::vector<json::O
             r->addWidget(yazi(money::formatTl(sayi(o, "tutar")), 13, 600, renk().yazi));
             auto* geri = metinDugmesi(u"Geri al"_s);
             geri->setEnabled(!_mesgul);
+            // The undo carries the amount the row shows: a payment that is
+            // another by now is refused, never undone.
             const qint64 no = sayi(o, "no");
-            connect(geri, &QPushButton::clicked, this,
-                    [this, no] { onayliKomut(u"odemeGeriAl"_s, json::Object{{"no", no}}); });
+            const qint64 tutar = sayi(o, "tutar");
+            connect(geri, &QPushButton::clicked, this, [this, no, tutar] {
+                onayliKomut(u"odemeGeriAl"_s, json::Object{{"no", no}, {"tutar", tutar}});
+            });
             r->addWidget(geri);
             l->addLayout(r);
         }

@@ -433,18 +433,24 @@ void HesapScreen::odemeGeriAl(int no)
     const Session* s = oturum();
     if (!s)
         return;
-    qint64 tutar = 0;
+    std::optional<DareIslemleri::GosterilenOdeme> gosterilen;
     for (const Payment& p : s->bill.payments())
-        if (p.no == no)
-            tutar = p.amount;
+        if (p.no == no && !gosterilen)
+            gosterilen = DareIslemleri::GosterilenOdeme{p.amount, p.method};
+    // A row drawn before another register undid its payment.
+    if (!gosterilen) {
+        widgets::bildir(this, DareIslemleri::hesapDegistiMetni);
+        return;
+    }
     const auto onay = onay_penceresi::yetkiOnayi(this, &_a,
-                                                 masaAdi() + u" hesabında "_s + QString::number(no)
-                                                     + u". ödemeyi ("_s + money::formatTl(tutar) + u") geri almak"_s,
+                                                 masaAdi() + u" hesabında "_s + QString::number(no) + u". ödemeyi ("_s
+                                                     + money::formatTl(gosterilen->tutar) + u") geri almak"_s,
                                                  _d, Yetki::geriAlma);
     if (!gozcu || _ayrildi || !onay)
         return;
     try {
-        if (const auto red = DareIslemleri::odemeGeriAl(_d, _stationId, no, onay))
+        // The undo takes the payment the row and the approval showed, or none.
+        if (const auto red = DareIslemleri::odemeGeriAl(_d, _stationId, no, onay, std::nullopt, gosterilen))
             widgets::bildir(this, *red);
     } catch (const BillException& e) {
         widgets::bildir(this, e.metin());
@@ -476,7 +482,8 @@ void HesapScreen::kalaniAktar()
     QPointer<BildirimKutusu> kutu = BildirimKutusu::pencereninki(this);
     std::optional<QString> red;
     try {
-        red = DareIslemleri::kalaniMasayaAktar(_d, _stationId, hedef->id);
+        // The move takes the remainder the question showed, or nothing.
+        red = DareIslemleri::kalaniMasayaAktar(_d, _stationId, hedef->id, std::nullopt, kalan);
     } catch (const BillException& e) {
         red = e.metin();
     }

@@ -739,6 +739,48 @@ TEST_F(HesapKlavye, AClickOnAnEmptySpotOfTheBillLosesNoScan)
         }
 }
 
+// The credit picker ("Borç kime yazılacak?") opened by choosing "Veresiye"
+// on a bill with no customer: a code scanned into its search finds no one,
+// and its Return leaves the text selected, so the next scan replaces it
+// instead of running on after it; a name typed then finds the customer.
+TEST_F(HesapKlavye, ACodeScannedIntoTheCreditPickerIsReplacedByTheNextScan)
+{
+    enter_tusu::kur();
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        SCOPED_TRACE(boyut.width());
+        kullanici(u"Kerem"_s);
+        const QString id = hizliSatis({{"kola", 1}});
+        ac(id, boyut);
+        etkin();
+        Cevaplayici c;
+        c.sonra([this](QWidget* w) {
+            auto* m = qobject_cast<MusteriSecDialog*>(w);
+            ASSERT_NE(m, nullptr) << w->metaObject()->className();
+            EXPECT_EQ(m->windowTitle(), u"Borç kime yazılacak?"_s);
+            QApplication::setActiveWindow(w);
+            isle();
+            QLineEdit* arama = m->aramaKutusu()->satirAlani();
+            ASSERT_EQ(odak(), arama);
+            zamanliYaz(u"86900990"_s, 5);
+            EXPECT_TRUE(m->bosDurumGorunur());
+            EXPECT_EQ(arama->selectedText(), u"86900990"_s);
+            zamanliYaz(u"8690001"_s, 5);
+            EXPECT_EQ(arama->text(), u"8690001"_s);
+            EXPECT_EQ(arama->selectedText(), u"8690001"_s);
+            EXPECT_TRUE(m->bosDurumGorunur());
+            zamanliYaz(u"Ali"_s, 150);
+            // Still open: given up, so the test goes on.
+            if (w->isVisible())
+                QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+        });
+        QTest::mouseClick(panel()->yontemCipi(PayMethod::veresiye), Qt::LeftButton);
+        isle();
+        EXPECT_TRUE(c.bitti());
+        EXPECT_EQ(ekran->durum().odemeMusterisi, std::optional<QString>(u"ali"_s));
+        EXPECT_EQ(odemeler(id), 0);
+    }
+}
+
 // Return in "Müşterinin verdiği para" on a 45 TL bill pays only when the
 // field is empty or holds money that covers the bill. What a person types is
 // an amount, even when a product is coded "200" or "50", and even at a

@@ -850,10 +850,12 @@ TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
             ASSERT_EQ(odak(), verilen);
             zamanliYaz(v.metin, v.ara, v.enterGecikme, v.tuslukta);
             isle();
-            ASSERT_EQ(odemeler(id), v.odenir ? 1 : 0);
+            EXPECT_EQ(odemeler(id), v.odenir ? 1 : 0);
             EXPECT_EQ(adet(id, "kola"), v.urunEklenir ? 2 : 1);
             // No product coded like the amount is sold.
             EXPECT_EQ(oturum(id)->bill.lines().size(), v.urunEklenir ? 2 : 1);
+            if (odemeler(id) != (v.odenir ? 1 : 0))
+                continue;
             if (v.odenir) {
                 EXPECT_EQ(oturum(id)->bill.payments().first().amount, 4500);
                 continue;

@@ -25,6 +25,8 @@
 #include "goruntu_denetimi.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -62,40 +64,55 @@ protected:
         QTest::keyClick(odak(), Qt::Key_Return);
         isle();
     }
-    // A barcode scanner: the code as fast as the machine sends keys, then
-    // Return, into whatever has the focus.
+    // A barcode scanner: the code as fast as the machine sends keys (5 ms
+    // a key by the events' own stamps), then Return, into whatever has the
+    // focus.
     void okut(const QString& kod)
     {
         ASSERT_NE(odak(), nullptr);
-        QWidget* w = odak();
-        QTest::keyClicks(w, kod);
-        QTest::keyClick(odak() ? odak() : w, Qt::Key_Return);
-        isle();
+        zamanliYaz(kod, 5);
     }
     // Keys stamped with their time as the window system stamps them, each
-    // `araMs` after the one before, then Return: 5 ms a key is a scanner,
-    // 150 a person. Sent to whatever has the focus.
-    void zamanliYaz(const QString& metin, int araMs)
+    // `araMs` after the one before (the first long after the last key sent):
+    // 5 ms a key is a scanner, 150 a person. Sent to whatever has the focus;
+    // digits and Return from the numeric keypad with `tuslukta`.
+    void tuslar(const QString& metin, int araMs, bool tuslukta = false)
     {
-        static ulong zaman = 1'000'000;
-        zaman += 10'000;
-        const auto gonder = [](QEvent::Type tur, int tus, const QString& yazi, ulong an) {
-            QWidget* w = QApplication::focusWidget();
-            ASSERT_NE(w, nullptr);
-            QKeyEvent olay(tur, tus, Qt::NoModifier, yazi);
-            olay.setTimestamp(an);
-            QApplication::sendEvent(w, &olay);
-        };
+        _zaman += 10'000;
         for (const QChar c : metin) {
-            zaman += ulong(araMs);
-            const int tus = c.isDigit() ? Qt::Key_0 + c.digitValue() : c == u',' ? Qt::Key_Comma : Qt::Key_Period;
-            gonder(QEvent::KeyPress, tus, QString(c), zaman);
-            gonder(QEvent::KeyRelease, tus, QString(c), zaman + 1);
+            _zaman += ulong(araMs);
+            int tus = Qt::Key_Period;
+            if (c.isDigit())
+                tus = Qt::Key_0 + c.digitValue();
+            else if (c == u',')
+                tus = Qt::Key_Comma;
+            else if (c.isLetter() && c.toUpper().unicode() >= u'A' && c.toUpper().unicode() <= u'Z')
+                tus = Qt::Key_A + (c.toUpper().unicode() - u'A');
+            tusGonder(tus, QString(c), tuslukta && c.isDigit());
         }
-        zaman += ulong(araMs);
-        gonder(QEvent::KeyPress, Qt::Key_Return, u"\r"_s, zaman);
-        gonder(QEvent::KeyRelease, Qt::Key_Return, u"\r"_s, zaman + 1);
+    }
+    // The keys, then Return `enterMs` after the last one (`araMs` when not
+    // given).
+    void zamanliYaz(const QString& metin, int araMs, int enterMs = -1, bool tuslukta = false)
+    {
+        tuslar(metin, araMs, tuslukta);
+        _zaman += ulong(enterMs < 0 ? araMs : enterMs);
+        tusGonder(tuslukta ? Qt::Key_Enter : Qt::Key_Return, u"\r"_s, tuslukta);
         isle();
+    }
+    void tusGonder(int tus, const QString& yazi, bool tuslukta)
+    {
+        // The release goes where the press went, whatever the press did.
+        const QPointer<QWidget> w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QKeyEvent bas(QEvent::KeyPress, tus, tuslukta ? Qt::KeypadModifier : Qt::NoModifier, yazi);
+        bas.setTimestamp(_zaman);
+        QApplication::sendEvent(w, &bas);
+        if (!w)
+            return;
+        QKeyEvent birak(QEvent::KeyRelease, tus, tuslukta ? Qt::KeypadModifier : Qt::NoModifier, yazi);
+        birak.setTimestamp(_zaman + 1);
+        QApplication::sendEvent(w, &birak);
     }
     qsizetype adet(const QString& id, const char* urun) const
     {
@@ -109,6 +126,34 @@ protected:
         const Session* s = oturum(id);
         return s ? s->bill.payments().size() : -1;
     }
+    // Points of `alan` where a click meets no control: a label, a row's
+    // background, the empty space of a list or a column. Those inside a
+    // scroll area's view come first.
+    static QList<QPoint> bosNoktalar(QWidget* alan)
+    {
+        QList<QPoint> icerde, disarda;
+        for (int y = 2; y < alan->height() - 2; y += 6)
+            for (int x = 2; x < alan->width() - 2; x += 6) {
+                const QPoint p(x, y);
+                QWidget* c = alan->childAt(p);
+                if (!c || !c->isVisible())
+                    continue;
+                bool kontrol = false;
+                bool kaydirmada = false;
+                for (QWidget* w = c; w; w = w == alan ? nullptr : w->parentWidget()) {
+                    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                        || qobject_cast<QAbstractSlider*>(w))
+                        kontrol = true;
+                    if (qobject_cast<QAbstractScrollArea*>(w) && w != c)
+                        kaydirmada = true;
+                }
+                if (!kontrol)
+                    (kaydirmada ? icerde : disarda) << p;
+            }
+        return icerde + disarda;
+    }
+    // The time stamp of the last key sent.
+    ulong _zaman = 1'000'000;
     // The widget lies inside what its scroll area shows.
     static bool gorunuyor(QWidget* w)
     {
@@ -498,19 +543,275 @@ TEST_F(HesapKlavye, AScanOnAPaymentStepAddsTheProductAndPaysNothing)
         }
 }
 
-// Return in "Müşterinin verdiği para" on a 45 TL bill pays only when the
-// field is empty or holds money that covers the bill. A product's code adds
-// the product; a text that is not money is refused with a line under the
-// field; a code no product carries, typed as a scanner types, is a scan.
-TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
+// "Quantity, then scan": wherever the keyboard stands on the bill, a
+// scanner's burst is a scan handed to the product search. It sells the
+// product in the quantity "Adet" holds (typed before the scan, in "Adet" or
+// before moving on), and the field it was typed into holds afterwards what
+// it held before; "Adet" goes back to 1 with the sale, as after any sale.
+// Then every control of the screen that takes the keyboard, in turn: a scan
+// there adds the product, pays and presses nothing, opens no dialog and
+// changes no field or tick.
+TEST_F(HesapKlavye, AScanInAnyFieldSellsInTheQuantityTypedAndLeavesTheFieldAsItWas)
+{
+    enter_tusu::kur();
+    // Enough colas for every scan of the test on its open bills.
+    for (qsizetype i = 0; i < d->urunler.size(); ++i)
+        if (d->urunler[i].id == u"kola"_s)
+            d->urunler[i].stok = 10000;
+    struct Vaka
+    {
+        const char* ad;
+        // The way to pay and the method clicked first, if any.
+        std::optional<PayMode> mod;
+        std::optional<PayMethod> yontem;
+        // Typed by hand into "Adet" first (all of it replaced), if anything.
+        QString adet;
+        // The field that has the keyboard for the scan, and what the cashier
+        // typed into it by hand before.
+        std::function<QLineEdit*()> alan;
+        QString once;
+        // Colas sold by the scan, and the field afterwards.
+        int satilan;
+        QString sonra;
+    };
+    const auto adetKutusu = [this] { return ekran->hizliEklePaneli()->adetKutusu(); };
+    const auto verilen = [this]() -> QLineEdit* {
+        return panel()->paraUstu() ? panel()->paraUstu()->alan() : nullptr;
+    };
+    const auto tutar = [this] { return panel()->tutarKutusu()->alan(); };
+    const auto odeyen = [this] { return panel()->odeyenKutusu(); };
+    const QList<Vaka> vakalar{
+        {"\"Adet\" left at 1", {}, {}, {}, adetKutusu, {}, 1, u"1"_s},
+        {"\"Adet\" at 2", {}, {}, u"2"_s, adetKutusu, {}, 2, u"1"_s},
+        {"\"Adet\" at 12", {}, {}, u"12"_s, adetKutusu, {}, 12, u"1"_s},
+        {"the money handed over, empty", PayMode::tamami, PayMethod::nakit, {}, verilen, {}, 1, {}},
+        {"the money handed over, 20 typed", PayMode::tamami, PayMethod::nakit, {}, verilen, u"20"_s, 1, u"20"_s},
+        {"\"Adet\" at 2, then the money handed over", PayMode::tamami, PayMethod::nakit, u"2"_s, verilen,
+         u"20"_s, 2, u"20"_s},
+        {"the \"Parçalı\" amount, 10 typed", PayMode::tutar, {}, {}, tutar, u"10"_s, 1, u"10"_s},
+        {"who pays, Ali typed", PayMode::tutar, {}, {}, odeyen, u"Ali"_s, 1, u"Ali"_s},
+    };
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+        for (const Vaka& v : vakalar) {
+            SCOPED_TRACE(std::string(v.ad) + " at " + std::to_string(boyut.width()));
+            kullanici(u"Kerem"_s);
+            const QString id = hizliSatis({{"kola", 1}});
+            ac(id, boyut);
+            etkin();
+            if (!v.adet.isEmpty()) {
+                QTest::mouseClick(adetKutusu(), Qt::LeftButton);
+                ASSERT_EQ(odak(), adetKutusu());
+                adetKutusu()->selectAll();
+                tuslar(v.adet, 150);
+                isle();
+                ASSERT_EQ(adetKutusu()->text(), v.adet);
+            }
+            if (v.mod) {
+                QTest::mouseClick(panel()->modCipi(*v.mod), Qt::LeftButton);
+                isle();
+            }
+            if (v.yontem) {
+                QTest::mouseClick(panel()->yontemCipi(*v.yontem), Qt::LeftButton);
+                isle();
+            }
+            QLineEdit* alan = v.alan();
+            ASSERT_NE(alan, nullptr);
+            if (odak() != alan) {
+                for (QScrollArea* k : ekran->findChildren<QScrollArea*>())
+                    if (k->isAncestorOf(alan))
+                        k->ensureWidgetVisible(alan);
+                isle();
+                QTest::mouseClick(alan, Qt::LeftButton);
+            }
+            ASSERT_EQ(odak(), alan);
+            if (!v.once.isEmpty()) {
+                alan->end(false);
+                tuslar(v.once, 150);
+                isle();
+                ASSERT_EQ(alan->text(), v.once);
+            }
+            Cevaplayici c;
+            okut(u"8690001"_s);
+            EXPECT_EQ(adet(id, "kola") - 1, v.satilan);
+            EXPECT_EQ(odemeler(id), 0);
+            EXPECT_TRUE(c.acilanlar().isEmpty()) << c.acilanlar().join(u", "_s).toStdString();
+            alan = v.alan();
+            ASSERT_NE(alan, nullptr);
+            EXPECT_EQ(alan->text(), v.sonra);
+            EXPECT_EQ(adetKutusu()->text(), u"1"_s);
+            EXPECT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
+        }
+
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        SCOPED_TRACE(boyut.width());
+        kullanici(u"Kerem"_s);
+        const QString id = hizliSatis({{"kola", 1}, {"tost", 1}});
+        ac(id, boyut);
+        etkin();
+        QTest::mouseClick(panel()->yontemCipi(PayMethod::nakit), Qt::LeftButton);
+        isle();
+        QList<QPointer<QWidget>> kontroller;
+        for (QWidget* w : ekran->findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)
+                && w != ekran->hizliEklePaneli()->aramaKutusu())
+                kontroller << w;
+        ASSERT_GE(kontroller.size(), 10);
+        int denenen = 0;
+        for (const QPointer<QWidget>& w : std::as_const(kontroller)) {
+            // Rows drawn again by an earlier scan are gone or hidden.
+            if (!w || !w->isVisible() || !w->isEnabled())
+                continue;
+            const auto* dugme = qobject_cast<QAbstractButton*>(w.get());
+            SCOPED_TRACE(std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " "
+                         + (dugme ? dugme->text().toStdString() : std::string()));
+            w->setFocus(Qt::MouseFocusReason);
+            isle();
+            ASSERT_EQ(odak(), w.get());
+            ++denenen;
+            auto* alan = qobject_cast<QLineEdit*>(w.get());
+            const QString metin = alan ? alan->text() : QString();
+            const bool isaretli = dugme && dugme->isChecked();
+            const auto once = adet(id, "kola");
+            Cevaplayici c;
+            okut(u"8690001"_s);
+            ASSERT_NE(oturum(id), nullptr);
+            EXPECT_EQ(adet(id, "kola"), once + 1);
+            EXPECT_EQ(odemeler(id), 0);
+            EXPECT_TRUE(c.acilanlar().isEmpty()) << c.acilanlar().join(u", "_s).toStdString();
+            if (w && alan) {
+                EXPECT_EQ(alan->text(), metin);
+            }
+            if (w && dugme) {
+                EXPECT_EQ(dugme->isChecked(), isaretli);
+            }
+            EXPECT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
+        }
+        EXPECT_GE(denenen, 10);
+    }
+}
+
+// A click on an empty spot of the bill (a line's name, the lines' empty
+// space, the payment column's labels and empty space) leaves the keyboard in
+// the search field, and the next scan sells its product.
+TEST_F(HesapKlavye, AClickOnAnEmptySpotOfTheBillLosesNoScan)
 {
     enter_tusu::kur();
     const struct
     {
         const char* ad;
+        std::function<QWidget*()> alan;
+    } vakalar[] = {
+        {"the lines", [this]() -> QWidget* { return ekran->kalemPaneli(); }},
+        {"the payment column",
+         [this]() -> QWidget* {
+             for (QWidget* w = panel()->parentWidget(); w; w = w->parentWidget())
+                 if (auto* k = qobject_cast<QScrollArea*>(w))
+                     return k;
+             return panel();
+         }},
+    };
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+        for (const auto& v : vakalar) {
+            SCOPED_TRACE(std::string(v.ad) + " at " + std::to_string(boyut.width()));
+            const QString id = hizliSatis({{"kola", 1}});
+            ac(id, boyut);
+            etkin();
+            QLineEdit* arama = ekran->hizliEklePaneli()->aramaKutusu();
+            ASSERT_EQ(odak(), arama);
+            QWidget* alan = v.alan();
+            const QList<QPoint> noktalar = bosNoktalar(alan);
+            ASSERT_FALSE(noktalar.isEmpty());
+            // The first (inside the scroll's view where there is one), the
+            // middle and the last.
+            for (const qsizetype i : {qsizetype(0), noktalar.size() / 2, noktalar.size() - 1}) {
+                const QPoint p = noktalar[i];
+                QWidget* hedef = alan->childAt(p);
+                ASSERT_NE(hedef, nullptr);
+                SCOPED_TRACE(std::string(hedef->metaObject()->className()) + " at " + std::to_string(p.x()) + ","
+                             + std::to_string(p.y()));
+                Cevaplayici c;
+                QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFrom(alan, p));
+                isle();
+                EXPECT_EQ(odak(), arama) << (odak() ? odak()->metaObject()->className() : "nothing");
+                const auto once = adet(id, "tost");
+                okut(u"8690003"_s);
+                EXPECT_EQ(adet(id, "tost"), once + 1);
+                EXPECT_EQ(odemeler(id), 0);
+                EXPECT_TRUE(c.acilanlar().isEmpty()) << c.acilanlar().join(u", "_s).toStdString();
+            }
+        }
+}
+
+// The credit picker ("Borç kime yazılacak?") opened by choosing "Veresiye"
+// on a bill with no customer: a code scanned into its search finds no one,
+// and its Return leaves the text selected, so the next scan replaces it
+// instead of running on after it; a name typed then finds the customer.
+TEST_F(HesapKlavye, ACodeScannedIntoTheCreditPickerIsReplacedByTheNextScan)
+{
+    enter_tusu::kur();
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)}) {
+        SCOPED_TRACE(boyut.width());
+        kullanici(u"Kerem"_s);
+        const QString id = hizliSatis({{"kola", 1}});
+        ac(id, boyut);
+        etkin();
+        Cevaplayici c;
+        c.sonra([this](QWidget* w) {
+            auto* m = qobject_cast<MusteriSecDialog*>(w);
+            ASSERT_NE(m, nullptr) << w->metaObject()->className();
+            EXPECT_EQ(m->windowTitle(), u"Borç kime yazılacak?"_s);
+            QApplication::setActiveWindow(w);
+            isle();
+            QLineEdit* arama = m->aramaKutusu()->satirAlani();
+            ASSERT_EQ(odak(), arama);
+            zamanliYaz(u"86900990"_s, 5);
+            EXPECT_TRUE(m->bosDurumGorunur());
+            EXPECT_EQ(arama->selectedText(), u"86900990"_s);
+            zamanliYaz(u"8690001"_s, 5);
+            EXPECT_EQ(arama->text(), u"8690001"_s);
+            EXPECT_EQ(arama->selectedText(), u"8690001"_s);
+            EXPECT_TRUE(m->bosDurumGorunur());
+            zamanliYaz(u"Ali"_s, 150);
+            // Still open: given up, so the test goes on.
+            if (w->isVisible())
+                QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+        });
+        QTest::mouseClick(panel()->yontemCipi(PayMethod::veresiye), Qt::LeftButton);
+        isle();
+        EXPECT_TRUE(c.bitti());
+        EXPECT_EQ(ekran->durum().odemeMusterisi, std::optional<QString>(u"ali"_s));
+        EXPECT_EQ(odemeler(id), 0);
+    }
+}
+
+// Return in "Müşterinin verdiği para" on a 45 TL bill pays only when the
+// field is empty or holds money that covers the bill. What a person types is
+// an amount, even when a product is coded "200" or "50", and even at a
+// practised cashier's 40 ms a key; a scanner's burst (each key within 30 ms)
+// or a text of 8 digits or more is a scan, whatever the pace of its keys or
+// its Return: it adds its product, or is not found, and pays nothing. A text
+// that is not money is refused with a line under the field.
+TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
+{
+    enter_tusu::kur();
+    // Short shelf codes, as venues give them.
+    for (const auto& [id, ad, fiyat, kod] : {std::tuple{"su", "Su", 1500, "200"}, std::tuple{"sakiz", "Sakız", 500, "50"}}) {
+        Product p = dare_test::urunTanimi(id, ad, fiyat);
+        p.barkod = QString::fromLatin1(kod);
+        p.stok = 100;
+        d->urunler << p;
+    }
+    Q_EMIT d->degisti();
+    const struct
+    {
+        const char* ad;
         QString metin;
-        // Typed by a person (150 ms a key), not by a scanner (5 ms a key).
-        bool elle;
+        // Milliseconds between the keys: 5 a scanner, 150 a person.
+        int ara;
+        // Milliseconds from the last key to Return; -1 as between the keys.
+        int enterGecikme;
+        // Digits and Enter from the numeric keypad.
+        bool tuslukta;
         bool odenir;
         // A cola added by the code.
         bool urunEklenir;
@@ -519,49 +820,66 @@ TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
         // The field afterwards.
         QString kalan;
     } vakalar[] = {
-        {"empty", {}, false, true, false, {}, {}},
-        {"20: short", u"20"_s, false, false, false, {}, u"20"_s},
-        {"45: exact", u"45"_s, false, true, false, {}, {}},
-        {"200: with change", u"200"_s, false, true, false, {}, {}},
-        {"1000 typed by hand", u"1000"_s, true, true, false, {}, {}},
-        {"a product's code, scanned", u"8690001"_s, false, false, true, {}, {}},
-        {"a product's code, typed by hand", u"8690001"_s, true, false, true, {}, {}},
-        {"1,2,3", u"1,2,3"_s, true, false, false, u"Tutar okunamadı"_s, u"1,2,3"_s},
-        {"past the register's bound", u"9999999999"_s, true, false, false, u"Tutar çok büyük"_s, u"9999999999"_s},
-        {"a code no product carries, scanned", u"86900990"_s, false, false, false, {}, {}},
+        {"empty", {}, 5, -1, false, true, false, {}, {}},
+        {"20: short", u"20"_s, 5, -1, false, false, false, {}, u"20"_s},
+        {"45: exact", u"45"_s, 5, -1, false, true, false, {}, {}},
+        {"200: with change", u"200"_s, 5, -1, false, true, false, {}, {}},
+        {"200 by hand, a product coded 200", u"200"_s, 150, -1, false, true, false, {}, {}},
+        {"50 on the keypad at 120 ms, a product coded 50", u"50"_s, 120, -1, true, true, false, {}, {}},
+        {"1000 typed by hand", u"1000"_s, 150, -1, false, true, false, {}, {}},
+        {"1000 at 40 ms a key", u"1000"_s, 40, -1, false, true, false, {}, {}},
+        {"1000 on the keypad at 40 ms a key", u"1000"_s, 40, -1, true, true, false, {}, {}},
+        {"a product's 7-digit code at 5 ms", u"8690001"_s, 5, -1, false, false, true, {}, {}},
+        {"a product's 7-digit code typed by hand: an amount", u"8690001"_s, 150, -1, false, true, false, {}, {}},
+        {"1,2,3", u"1,2,3"_s, 150, -1, false, false, false, u"Tutar okunamadı"_s, u"1,2,3"_s},
+        {"past the register's bound", u"9999999999,99"_s, 150, -1, false, false, false, u"Tutar çok büyük"_s,
+         u"9999999999,99"_s},
+        {"a code no product carries at 5 ms", u"86900990"_s, 5, -1, false, false, false, {}, {}},
+        {"a code no product carries at 5 ms, its Return 60 ms late", u"86900990"_s, 5, 60, false, false, false, {},
+         {}},
+        {"a code no product carries at 40 ms a key", u"86900990"_s, 40, -1, false, false, false, {}, {}},
+        {"ten digits typed by hand", u"9999999999"_s, 150, -1, false, false, false, {}, {}},
     };
-    for (const auto& v : vakalar) {
-        SCOPED_TRACE(v.ad);
-        const QString id = hizliSatis({{"kola", 1}});
-        ac(id, QSize(1024, 640));
-        etkin();
-        QTest::mouseClick(panel()->yontemCipi(PayMethod::nakit), Qt::LeftButton);
-        isle();
-        ASSERT_NE(panel()->paraUstu(), nullptr);
-        QLineEdit* verilen = panel()->paraUstu()->alan();
-        ASSERT_EQ(odak(), verilen);
-        zamanliYaz(v.metin, v.elle ? 150 : 5);
-        isle();
-        EXPECT_EQ(odemeler(id), v.odenir ? 1 : 0);
-        EXPECT_EQ(adet(id, "kola"), v.urunEklenir ? 2 : 1);
-        if (v.odenir)
-            continue;
-        ASSERT_NE(panel()->paraUstu(), nullptr);
-        verilen = panel()->paraUstu()->alan();
-        EXPECT_EQ(verilen->text(), v.kalan);
-        QLabel* satir = panel()->paraUstu()->okunmazYazisi();
-        EXPECT_EQ(satir->isVisible(), !v.satir.isEmpty());
-        if (!v.satir.isEmpty()) {
-            EXPECT_EQ(satir->text(), v.satir);
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+        for (const auto& v : vakalar) {
+            SCOPED_TRACE(std::string(v.ad) + " at " + std::to_string(boyut.width()));
+            const QString id = hizliSatis({{"kola", 1}});
+            ac(id, boyut);
+            etkin();
+            QTest::mouseClick(panel()->yontemCipi(PayMethod::nakit), Qt::LeftButton);
+            isle();
+            ASSERT_NE(panel()->paraUstu(), nullptr);
+            QLineEdit* verilen = panel()->paraUstu()->alan();
+            ASSERT_EQ(odak(), verilen);
+            zamanliYaz(v.metin, v.ara, v.enterGecikme, v.tuslukta);
+            isle();
+            EXPECT_EQ(odemeler(id), v.odenir ? 1 : 0);
+            EXPECT_EQ(adet(id, "kola"), v.urunEklenir ? 2 : 1);
+            // No product coded like the amount is sold.
+            EXPECT_EQ(oturum(id)->bill.lines().size(), v.urunEklenir ? 2 : 1);
+            if (odemeler(id) != (v.odenir ? 1 : 0))
+                continue;
+            if (v.odenir) {
+                EXPECT_EQ(oturum(id)->bill.payments().first().amount, 4500);
+                continue;
+            }
+            ASSERT_NE(panel()->paraUstu(), nullptr);
+            verilen = panel()->paraUstu()->alan();
+            EXPECT_EQ(verilen->text(), v.kalan);
+            QLabel* satir = panel()->paraUstu()->okunmazYazisi();
+            EXPECT_EQ(satir->isVisible(), !v.satir.isEmpty());
+            if (!v.satir.isEmpty()) {
+                EXPECT_EQ(satir->text(), v.satir);
+            }
+            if (v.metin == u"20"_s) {
+                EXPECT_EQ(panel()->paraUstu()->sonucEtiketi(), u"Eksik"_s);
+                EXPECT_EQ(panel()->paraUstu()->sonucTutari(), u"25 TL"_s);
+            }
+            if (!v.urunEklenir && v.satir.isEmpty() && v.metin.size() >= 8) {
+                EXPECT_EQ(bildirim(), u"\""_s + v.metin
+                                          + u"\" bulunamadı. Barkodu Stok ekranından ürüne ekleyebilirsin."_s);
+            }
         }
-        if (v.metin == u"20"_s) {
-            EXPECT_EQ(panel()->paraUstu()->sonucEtiketi(), u"Eksik"_s);
-            EXPECT_EQ(panel()->paraUstu()->sonucTutari(), u"25 TL"_s);
-        }
-        if (v.metin == u"86900990"_s) {
-            EXPECT_EQ(bildirim(), u"\"86900990\" bulunamadı. Barkodu Stok ekranından ürüne ekleyebilirsin."_s);
-        }
-    }
 }
 
 // A session with a deposit, paid: "Hesabı kapat" asks whether the deposit

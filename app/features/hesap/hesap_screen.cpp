@@ -69,6 +69,9 @@ QScrollArea* kaydirmaAlani(QWidget* ic)
     k->setWidgetResizable(true);
     k->setFrameShape(QFrame::NoFrame);
     k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click on the column's empty space leaves the keyboard where it was
+    // (the search field), so the next scan is not lost on the scroll.
+    k->setFocusPolicy(Qt::NoFocus);
     k->setWidget(ic);
     return k;
 }
@@ -144,6 +147,8 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     _hizliEkle = new HizliEklePaneli(*this);
     _kalemler = new HesapKalemPaneli(*this);
     _odeme = new OdemePaneli(*this);
+    // The lines' own scroll takes no focus from a click on its empty space.
+    _kalemler->kaydirma()->setFocusPolicy(Qt::NoFocus);
     simgeleriKur();
     _temaIzi = r;
     _govde = new QWidget;
@@ -398,8 +403,8 @@ bool HesapScreen::tusGeldi(QWidget* w, const QKeyEvent& olay)
     _okutma.tus(w, olay);
     if (!OkutmaIzi::enterMi(olay) || olay.isAutoRepeat() || _ayrildi)
         return false;
-    // The search field and the quantity take Enter themselves.
-    if (_hizliEkle->isAncestorOf(w) && !qobject_cast<QAbstractButton*>(w))
+    // The search field takes Return itself: what it holds is looked up.
+    if (w == _hizliEkle->aramaKutusu())
         return false;
     if (qobject_cast<QAbstractButton*>(w)) {
         // A button takes no text: what was typed on it before Return is a
@@ -411,14 +416,22 @@ bool HesapScreen::tusGeldi(QWidget* w, const QKeyEvent& olay)
         okut(kod);
         return true;
     }
-    if (auto* alan = qobject_cast<QLineEdit*>(w))
-        return _odeme->alanEnter(alan, _okutma.okutulan(w));
-    return false;
-}
-
-bool HesapScreen::urunKodu(const QString& kod) const
-{
-    return _d.modul(Modul::barkod) && DareIslemleri::barkodlaBul(_d, kod.trimmed()).has_value();
+    auto* alan = qobject_cast<QLineEdit*>(w);
+    if (!alan)
+        return false;
+    // In a field (the quantity, an amount, who pays) a scanner's burst, or
+    // a text no amount or quantity is that long, is a scan: the field gets
+    // back what it held before the code's first key, and the code goes to
+    // the search with the quantity typed before it.
+    if (const std::optional<OkutmaIzi::Okutma> o = _okutma.okutma(w)) {
+        if (alan->text() != o->oncesi) {
+            alan->setText(o->oncesi);
+            Q_EMIT alan->textEdited(o->oncesi);
+        }
+        okut(o->kod);
+        return true;
+    }
+    return _odeme->alanEnter(alan);
 }
 
 void HesapScreen::okut(const QString& kod)

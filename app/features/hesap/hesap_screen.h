@@ -112,12 +112,11 @@ public:
     void hesaptanCikar(const QString& grup, const QString& baslik);
     void ekHizmetAc();
 
-    // A code a scanner typed while the keyboard stood on a button or a field
-    // of the payment: added as the search field adds it, never paid or
-    // pressed; the keyboard goes back to the search field.
+    // A code a scanner typed while the keyboard stood elsewhere on the bill
+    // (a button, the quantity, a field of the payment): added as the search
+    // field adds it, in the quantity typed, never paid or pressed; the
+    // keyboard goes back to the search field.
     void okut(const QString& kod);
-    // Whether an active product carries the code (the barcode module on).
-    bool urunKodu(const QString& kod) const;
 
     // The search field takes the focus, when the screen shows it.
     void aramayaOdaklan();
@@ -184,8 +183,9 @@ private:
     // button would sell or remove on a stray Space, the back arrow leave.
     bool kendiliginden(const QWidget* w) const;
     void odakGeldi(QWidget* w, Qt::FocusReason neden);
-    // A key on the screen's focused control: a scanner's code and Return on
-    // a button or a payment field go to the scan. True when it was taken.
+    // A key on the screen's focused control: a scanner's code and Return
+    // anywhere but the search field go to the scan, and the field it was
+    // typed into gets its text back. True when it was taken.
     bool tusGeldi(QWidget* w, const QKeyEvent& olay);
     // The focus back where the cashier had it, else on the search field.
     void odagiGeriVer();

@@ -68,6 +68,8 @@ HizliEklePaneli::HizliEklePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(
     _karoKaydirma = new QScrollArea;
     _karoKaydirma->setWidgetResizable(true);
     _karoKaydirma->setFrameShape(QFrame::NoFrame);
+    // A click between the tiles leaves the keyboard in the search field.
+    _karoKaydirma->setFocusPolicy(Qt::NoFocus);
     _karoKaydirma->setWidget(_karoAlani);
     _karoKaydirma->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     l->addWidget(_karoKaydirma);

@@ -407,26 +407,14 @@ QWidget* OdemePaneli::siradakiAdim() const
     return nullptr;
 }
 
-bool OdemePaneli::alanEnter(QLineEdit* alan, const std::optional<QString>& okutulan)
+bool OdemePaneli::alanEnter(QLineEdit* alan)
 {
     QLineEdit* verilen = _paraUstu ? _paraUstu->alan() : nullptr;
-    if (!alan || (alan != verilen && alan != _tutar->alan() && alan != _odeyen))
-        return false;
-    const QString metin = alan->text();
-    const QString kod = okutulan.value_or(metin.trimmed());
-    if (!kod.isEmpty() && (okutulan || _ekran.urunKodu(kod))) {
-        // A scan: what the cashier had typed before it stays in the field.
-        const QString kalan = metin.endsWith(kod) ? metin.chopped(kod.size()) : QString();
-        alan->setText(kalan);
-        Q_EMIT alan->textEdited(kalan);
-        _ekran.okut(kod);
-        return true;
-    }
-    if (alan != verilen)
+    if (!alan || alan != verilen)
         return false;
     // The money handed over pays what is due only when it covers it; an
     // empty field pays as the button does. What it lacks stays shown.
-    if ((metin.trimmed().isEmpty() || _paraUstu->karsilar()) && _ode->isEnabled() && _ode->isVisible())
+    if ((alan->text().trimmed().isEmpty() || _paraUstu->karsilar()) && _ode->isEnabled() && _ode->isVisible())
         _ode->click();
     return true;
 }
@@ -778,7 +766,7 @@ void OdemePaneli::tutariCiz(const Bill& b, const OdemeHesabi& h, int kisiyeOdene
             _paraUstu = new ParaUstu(h.buOdeme);
             _paraUstu->setObjectName(u"paraUstu"_s + QString::number(anahtar));
             // Enter after the amount handed over takes the payment: the bill
-            // screen hands it to alanEnter, which tells it from a scan.
+            // screen tells it from a scan and hands it to alanEnter.
             _paraUstuYeri->addWidget(_paraUstu);
             // Shown now, not on the layout's next turn, so that the focus can
             // go straight into it.

@@ -100,12 +100,10 @@ public:
 
     // The control of the payment's next step as the panel stands, or none.
     QWidget* siradakiAdim() const;
-    // Return in one of the panel's fields, `okutulan` being the scanner's
-    // burst it ends, if it ends one. A product's code, or any burst, goes to
-    // the scan and its characters leave the field; in the money handed over
-    // Return pays only when that is empty or covers the amount due. False
-    // when the field is not the panel's.
-    bool alanEnter(QLineEdit* alan, const std::optional<QString>& okutulan);
+    // A person's Return in one of the screen's fields (a scan was taken
+    // before). In the money handed over it pays only when that is empty or
+    // covers the amount due, and is taken; false for any other field.
+    bool alanEnter(QLineEdit* alan);
 
 private:
     void sureKutusunuKur(QVBoxLayout* dis);

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -66,11 +67,17 @@ void OkutmaIzi::tus(const QObject* hedef, const QKeyEvent& olay)
     const bool hizli = aralik >= 0 && aralik <= enFazlaAralikMs;
     _bitenSeri.reset();
     _bitenYazilan.clear();
+    _bitenSeriOncesi.clear();
+    _bitenYaziOncesi.clear();
 
     if (enterMi(olay)) {
+        // The burst is told by its keys; the Return after it may come late.
         _bitenYazilan = _yazilan;
-        if (hizli && !olay.isAutoRepeat() && _seri.size() >= enAzUzunluk)
+        _bitenYaziOncesi = _yaziOncesi;
+        if (!olay.isAutoRepeat() && _seri.size() >= enAzUzunluk) {
             _bitenSeri = _seri;
+            _bitenSeriOncesi = _seriOncesi;
+        }
         _seri.clear();
         _yazilan.clear();
         return;
@@ -81,9 +88,16 @@ void OkutmaIzi::tus(const QObject* hedef, const QKeyEvent& olay)
         _yazilan.clear();
         return;
     }
+    // The field has not taken the key yet: what it holds now is what a
+    // scan starting here gives back.
+    const auto* alan = qobject_cast<const QLineEdit*>(hedef);
+    if (_yazilan.isEmpty())
+        _yaziOncesi = alan ? alan->text() : QString();
     _yazilan += olay.text();
     if (!hizli)
         _seri.clear();
+    if (_seri.isEmpty())
+        _seriOncesi = alan ? alan->text() : QString();
     _seri += olay.text();
 }
 
@@ -95,4 +109,17 @@ QString OkutmaIzi::yazilan(const QObject* hedef) const
 std::optional<QString> OkutmaIzi::okutulan(const QObject* hedef) const
 {
     return _hedef == hedef ? _bitenSeri : std::nullopt;
+}
+
+std::optional<OkutmaIzi::Okutma> OkutmaIzi::okutma(const QObject* hedef) const
+{
+    if (_hedef != hedef)
+        return std::nullopt;
+    if (_bitenSeri)
+        return Okutma{*_bitenSeri, _bitenSeriOncesi};
+    const QString metin = _bitenYazilan.trimmed();
+    if (metin.size() >= enAzBarkodHanesi
+        && std::all_of(metin.cbegin(), metin.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return Okutma{metin, _bitenYaziOncesi};
+    return std::nullopt;
 }

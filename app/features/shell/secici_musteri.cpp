@@ -45,7 +45,15 @@ MusteriSecDialog::MusteriSecDialog(QWidget* parent, MusteriKaynagi kaynak, const
                                              _kaydirma->ensureWidgetVisible(_satirlar[sira], 0, 0);
                                      },
                                  .sec = [this](int sira) { satiraDokun(sira); },
-                                 .enterOnce = {},
+                                 // A Return that finds no customer (a code
+                                 // scanned here) leaves the text selected:
+                                 // the next scan or name replaces it.
+                                 .enterOnce =
+                                     [this] {
+                                         if (_satirlar.isEmpty())
+                                             _aramaKutusu->satirAlani()->selectAll();
+                                         return false;
+                                     },
                                  .simdiki = {}});
     auto* kaydirma = _kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);

@@ -964,7 +964,9 @@ TEST_F(EkDareHesap, ThePaymentColumnShowsEveryTextWholeAt1024x640)
         yap();
         goruntu::bekle();
         ASSERT_EQ(e->size(), QSize(1024, 640));
-        const QStringList k = sutunKesikleri(e, u"sagSutun"_s) + sutunKesikleri(e, u"kalemSutunu"_s);
+        // Nor is anything halved at a column's top or bottom edge.
+        const QStringList k = sutunKesikleri(e, u"sagSutun"_s) + sutunKesikleri(e, u"kalemSutunu"_s)
+                              + goruntu::kaydirmaKesikleri(e);
         EXPECT_TRUE(k.isEmpty()) << k.join(u"\n  "_s).toStdString();
     }
     EXPECT_TRUE(basliyan(e, u"Geri al"_s));

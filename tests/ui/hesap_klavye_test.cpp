@@ -989,12 +989,50 @@ TEST_F(HesapKlavye, AnUnknownCodeIsReplacedByTheNextScan)
     }
 }
 
+namespace {
+
+// Holds back every layout pass asked for until let go, as a window system
+// may deliver them after the program's own posted work has run.
+class GecikenDuzen final : public QObject
+{
+public:
+    GecikenDuzen() { QCoreApplication::instance()->installEventFilter(this); }
+    ~GecikenDuzen() override { QCoreApplication::instance()->removeEventFilter(this); }
+    // The passes held back so far.
+    int tutulan() const { return int(_alicilar.size()); }
+    // The held passes land.
+    void birak()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QObject>& a : std::as_const(_alicilar))
+            if (a)
+                QCoreApplication::postEvent(a, new QEvent(QEvent::LayoutRequest));
+        _alicilar.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (olay->type() != QEvent::LayoutRequest)
+            return false;
+        if (!_alicilar.contains(nesne))
+            _alicilar << nesne;
+        return true;
+    }
+
+private:
+    QList<QPointer<QObject>> _alicilar;
+};
+
+} // namespace
+
 // In the small window the bill's lines scroll in their own list. After a
 // sale the row that changed stands whole in view: a new row at the end, and
 // a unit that joined a row scrolled out of view above, which comes back into
-// view; and on a bill that does not scroll yet, each of seven lines sold one
-// after another, the one that makes the list scroll too. No row is cut at
-// the list's edges, the icon-only "−" and "+" judged by their names.
+// view; and on a bill that does not scroll yet, each line sold one after
+// another, the one that makes the list scroll too, also when the rows are
+// laid out only after the scroll was reckoned. No row is cut at the
+// list's edges, the icon-only "−" and "+" judged by their names.
 TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
 {
     enter_tusu::kur();
@@ -1010,6 +1048,9 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
         bool sonaKaydir;
         // A quick sale, not a table.
         bool hizli = false;
+        // The rows' layout held back past the scroll's reckoning, landing
+        // after it.
+        bool gec = false;
     } vakalar[] = {
         {"a new row, scrolled down", {{"cips", "8690005"}}, true, false},
         {"a unit joining the top row, out of view", {{"kola", "8690001"}}, true, true},
@@ -1022,6 +1063,14 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
          {{"kola", "8690001"}, {"tost", "8690003"}, {"cips", "8690005"}, {"kolazero", "8690002"},
           {"ayran", "8690011"}, {"gazoz", "8690012"}, {"soda", "8690013"}},
          false, false},
+        {"the line that makes the list scroll, laid out late, quick sale",
+         {{"kola", "8690001"}, {"tost", "8690003"}, {"cips", "8690005"}, {"kolazero", "8690002"},
+          {"ayran", "8690011"}},
+         false, false, true, true},
+        {"the line that makes the list scroll, laid out late, table",
+         {{"kola", "8690001"}, {"tost", "8690003"}, {"cips", "8690005"}, {"kolazero", "8690002"},
+          {"ayran", "8690011"}},
+         false, false, false, true},
     };
     for (const auto& v : vakalar) {
         SCOPED_TRACE(v.ad);
@@ -1072,7 +1121,15 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
         for (const auto& [urun, kod] : v.okutulanlar) {
             SCOPED_TRACE(++sira);
             ASSERT_EQ(odak(), ekran->hizliEklePaneli()->aramaKutusu());
-            okut(QString::fromLatin1(kod));
+            if (v.gec) {
+                GecikenDuzen tut;
+                okut(QString::fromLatin1(kod));
+                ASSERT_GT(tut.tutulan(), 0) << "no layout held back";
+                tut.birak();
+                isle();
+            } else {
+                okut(QString::fromLatin1(kod));
+            }
             const QString anahtar = QString::fromLatin1(urun) + u"#0"_s;
             QWidget* satir = k->satir(anahtar);
             ASSERT_NE(satir, nullptr);
@@ -1093,7 +1150,7 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
                                          << k->kaydirma()->viewport()->height() << " area " << k->kaydirma()->height();
         }
         if (!v.dolu) {
-            EXPECT_GT(cubuk->maximum(), 0) << "seven lines and the list does not scroll";
+            EXPECT_GT(cubuk->maximum(), 0) << "the lines sold and the list does not scroll";
         }
         if (v.hizli)
             DareIslemleri::hizliSatisIptal(*d, id);

@@ -178,9 +178,10 @@ QWidget* kutu(QWidget* ic)
     return new Kutu(ic, QMargins(16, 14, 16, 14));
 }
 
+// A column that scrolls leaves no control halved at its top or bottom edge.
 QScrollArea* kaydir(QWidget* ic)
 {
-    auto* k = new QScrollArea;
+    auto* k = new KesmeyenKaydirma;
     k->setWidgetResizable(true);
     k->setFrameShape(QFrame::NoFrame);
     k->setWidget(ic);

@@ -52,6 +52,13 @@ private:
     std::optional<QRgb> _arka;
 };
 
+// Whether the row stands whole in the list's view.
+bool tamGorunur(const QScrollArea* liste, const QWidget* satir)
+{
+    const QWidget* vp = liste->viewport();
+    return vp->rect().contains(QRect(satir->mapTo(vp, QPoint(0, 0)), satir->size()));
+}
+
 // The program's fonts draw their figures at one width, so amounts line up.
 QFont rakamYazisi(int piksel, int kalinlik)
 {
@@ -579,16 +586,21 @@ void HesapKalemPaneli::enAltaKaydir(const Bill& b)
         }
         // Come to rest, the row is made whole in view once more (the list's
         // range may have grown after the scroll set out) and the list leaves
-        // no control cut at its edges.
-        const auto yerindeyken = [gozcu, satir] {
+        // no control cut at its edges. A window system may lay the rows out
+        // later still: a row not whole in view, or one that needed no scroll
+        // by a range not yet grown, follows the range as it changes.
+        const bool kaymadan = hedef == c->value();
+        const auto yerindeyken = [gozcu, satir, kaymadan] {
             if (!gozcu)
                 return;
             if (satir)
                 gozcu->_kaydirma->ensureWidgetVisible(satir, 0, pay);
             if (auto* k = qobject_cast<KesmeyenKaydirma*>(gozcu->_kaydirma))
                 k->kenarlariAyarla();
+            if (satir && (kaymadan || !tamGorunur(gozcu->_kaydirma, satir)))
+                gozcu->araligiIzle(satir);
         };
-        if (hedef == c->value()) {
+        if (kaymadan) {
             yerindeyken();
             return;
         }
@@ -600,4 +612,31 @@ void HesapKalemPaneli::enAltaKaydir(const Bill& b)
         QObject::connect(a, &QAbstractAnimation::finished, gozcu, yerindeyken);
         a->start(QAbstractAnimation::DeleteWhenStopped);
     });
+}
+
+void HesapKalemPaneli::araligiIzle(QWidget* satir)
+{
+    // One row followed at a time: the next sale's row takes its place.
+    delete _aralikIzi;
+    _aralikIzi = new QObject(this);
+    QObject* iz = _aralikIzi;
+    QPointer<QWidget> s(satir);
+    QScrollBar* c = _kaydirma->verticalScrollBar();
+    // Queued: the range is set before the rows are laid out at their new
+    // size. A few changes, for a second at most.
+    connect(
+        c, &QScrollBar::rangeChanged, iz,
+        [this, iz, s, kalan = 4]() mutable {
+            if (!s) {
+                iz->deleteLater();
+                return;
+            }
+            _kaydirma->ensureWidgetVisible(s, 0, 6);
+            if (auto* k = qobject_cast<KesmeyenKaydirma*>(_kaydirma))
+                k->kenarlariAyarla();
+            if (tamGorunur(_kaydirma, s) || --kalan == 0)
+                iz->deleteLater();
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(1000, iz, &QObject::deleteLater);
 }

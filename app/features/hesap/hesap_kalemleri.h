@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QRgb>
 #include <QWidget>
@@ -70,6 +71,9 @@ private:
     QWidget* grupSatiri(const Bill& b, const KalemGrubu& g);
     // Everything a row shows, so that an unchanged row can be kept.
     QString satirImzasi(const Bill& b, const KalemGrubu& g) const;
+    // Brings the row whole into view as the list's range changes after its
+    // scroll came to rest (its rows laid out late), a few times, for a second.
+    void araligiIzle(QWidget* satir);
     QWidget* sumRow(const QString& etiket, const QString& tutar, bool big, bool bold, std::optional<QRgb> renk,
                      bool muted);
 
@@ -88,6 +92,8 @@ private:
     // scrolls its lines, never its total.
     QWidget* _toplamKutusu;
     QList<QWidget*> _toplamlar;
+    // The range change followed for the row last sold, while it lasts.
+    QPointer<QObject> _aralikIzi;
 };
 
 // The 30 × 30 icon button of the rows.

@@ -36,6 +36,32 @@ namespace {
 
 const QString degisti = u"Bu masanın hesabı değişti. Ekranı kapatıp yeniden aç."_s;
 
+// The free or short close's dialog on either register, answered with the
+// first reason, or 20 TL in cash taken; a dialog left open is a failure.
+void kapanisPenceresiniCevapla(QWidget* p, bool ucretsiz)
+{
+    if (auto* u = qobject_cast<UcretsizPenceresi*>(p)) {
+        u->sebepCipleri().first()->click();
+        u->tamamDugmesi()->click();
+    } else if (auto* e = qobject_cast<EksikPenceresi*>(p)) {
+        QTest::keyClicks(e->tutarKutusu()->alan(), u"20"_s);
+        e->yontemCipi(PayMethod::nakit)->click();
+        e->eksikDugmesi()->click();
+    } else if (ucretsiz) {
+        for (Secim* s : p->findChildren<Secim*>())
+            if (s->etiket() == u"Uzun bekleme / gecikme"_s)
+                s->click();
+        EkDareEkranTest::bas(p, u"Ücretsiz kapat"_s);
+    } else {
+        p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"20"_s);
+        EkDareEkranTest::bas(p, u"Eksik ödemeyle kapat"_s);
+    }
+    if (p->isVisible()) {
+        ADD_FAILURE() << "the dialog stayed open";
+        QMetaObject::invokeMethod(p, "reject", Qt::QueuedConnection);
+    }
+}
+
 class EkDareHesap : public EkDareEkranTest
 {
 public:
@@ -698,26 +724,7 @@ TEST_F(EkDareHesap, AnApprovalClosesOnlyTheRemainderItShowed)
             ek = ekranlar.back().get();
         }
         const auto pencereCevabi = [&](QWidget* p) {
-            if (auto* u = qobject_cast<UcretsizPenceresi*>(p)) {
-                u->sebepCipleri().first()->click();
-                u->tamamDugmesi()->click();
-            } else if (auto* e = qobject_cast<EksikPenceresi*>(p)) {
-                QTest::keyClicks(e->tutarKutusu()->alan(), u"20"_s);
-                e->yontemCipi(PayMethod::nakit)->click();
-                e->eksikDugmesi()->click();
-            } else if (c.ucretsiz) {
-                for (Secim* s : p->findChildren<Secim*>())
-                    if (s->etiket() == u"Uzun bekleme / gecikme"_s)
-                        s->click();
-                bas(p, u"Ücretsiz kapat"_s);
-            } else {
-                p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"20"_s);
-                bas(p, u"Eksik ödemeyle kapat"_s);
-            }
-            if (p->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open";
-                QMetaObject::invokeMethod(p, "reject", Qt::QueuedConnection);
-            }
+            kapanisPenceresiniCevapla(p, c.ucretsiz);
         };
         QStringList onayYazisi;
         const auto onayla = [&](QWidget* p, bool ekle) {
@@ -1534,26 +1541,7 @@ TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtTheNewPric
         QString pencereBasligi;
         const auto pencereCevabi = [&](QWidget* p) {
             pencereBasligi = p->windowTitle() + u'|' + yazilar(p).join(u'|');
-            if (auto* u = qobject_cast<UcretsizPenceresi*>(p)) {
-                u->sebepCipleri().first()->click();
-                u->tamamDugmesi()->click();
-            } else if (auto* e = qobject_cast<EksikPenceresi*>(p)) {
-                QTest::keyClicks(e->tutarKutusu()->alan(), u"20"_s);
-                e->yontemCipi(PayMethod::nakit)->click();
-                e->eksikDugmesi()->click();
-            } else if (c.ucretsiz) {
-                for (Secim* s : p->findChildren<Secim*>())
-                    if (s->etiket() == u"Uzun bekleme / gecikme"_s)
-                        s->click();
-                bas(p, u"Ücretsiz kapat"_s);
-            } else {
-                p->findChild<QLineEdit*>(u"alinan"_s)->setText(u"20"_s);
-                bas(p, u"Eksik ödemeyle kapat"_s);
-            }
-            if (p->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open";
-                QMetaObject::invokeMethod(p, "reject", Qt::QueuedConnection);
-            }
+            kapanisPenceresiniCevapla(p, c.ucretsiz);
         };
         QString onayYazisi;
         const auto onayla = [&](QWidget* p) {

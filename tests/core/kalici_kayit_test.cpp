@@ -2832,43 +2832,56 @@ TEST_F(KaliciKayitTest, UzunSurenKayitKapanistaUcSaniyeBeklenir)
     EXPECT_TRUE(sonraki->canliOku()->kayitsizBasi);
 }
 
+// Holds the rename onto one path on the writer's thread until let go (or
+// until it goes out of scope), so a test can act while a save is under way.
+class TasimaTutucu
+{
+public:
+    explicit TasimaTutucu(const QString& tutulan)
+    {
+        dosya::tasimaEngeliKoy([this, tutulan](const QString& hedef) -> std::optional<QString> {
+            if (hedef == tutulan) {
+                std::unique_lock<std::mutex> k(_kilit);
+                tutuldu = true;
+                _uyandir.wait(k, [this] { return _birak; });
+            }
+            return std::nullopt;
+        });
+    }
+    ~TasimaTutucu() { birak(); }
+    TasimaTutucu(const TasimaTutucu&) = delete;
+    TasimaTutucu& operator=(const TasimaTutucu&) = delete;
+
+    void birak()
+    {
+        {
+            const std::lock_guard<std::mutex> k(_kilit);
+            _birak = true;
+        }
+        _uyandir.notify_all();
+        dosya::tasimaEngeliKoy({});
+    }
+
+    std::atomic<bool> tutuldu{false};
+
+private:
+    std::mutex _kilit;
+    std::condition_variable _uyandir;
+    bool _birak = false;
+};
+
 // The same close, but the save it left running (the first document, held
 // at its rename) goes through once let go: by the keeper's end every change
 // is on the disk, and the mark it leaves says the close was clean after all.
 TEST_F(KaliciKayitTest, KapanisinBiraktigiKayitSonundaGecerseKapanisTemizSayilir)
 {
-    const QString tutulan = kayit->gunluk() + u".yeni"_s;
-    std::mutex kilit;
-    std::condition_variable uyandir;
-    bool birak = false;
-    std::atomic<bool> tutuldu{false};
-    dosya::tasimaEngeliKoy([&, tutulan](const QString& hedef) -> std::optional<QString> {
-        if (hedef == tutulan) {
-            std::unique_lock<std::mutex> k(kilit);
-            tutuldu = true;
-            uyandir.wait(k, [&] { return birak; });
-        }
-        return std::nullopt;
-    });
-    const auto birakVeKaldir = [&] {
-        {
-            const std::lock_guard<std::mutex> k(kilit);
-            birak = true;
-        }
-        uyandir.notify_all();
-        dosya::tasimaEngeliKoy({});
-    };
-    struct Sonra
-    {
-        std::function<void()> f;
-        ~Sonra() { f(); }
-    } sonra{birakVeKaldir};
+    TasimaTutucu tutucu(kayit->gunluk() + u".yeni"_s);
 
     bagla();
     kayit->canliBaslat();
     dare.degistir(0);
     kayit->simdiKaydet();
-    ASSERT_TRUE(bekle([&] { return tutuldu.load(); }, 10000));
+    ASSERT_TRUE(bekle([&] { return tutucu.tutuldu.load(); }, 10000));
     ASSERT_TRUE(kayit->kaydediliyor());
     std::optional<std::optional<QString>> sonuc;
     kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
@@ -2878,7 +2891,7 @@ TEST_F(KaliciKayitTest, KapanisinBiraktigiKayitSonundaGecerseKapanisTemizSayilir
     ASSERT_TRUE(kayit->canliOku());
     EXPECT_FALSE(kayit->canliOku()->kapandi);
 
-    birakVeKaldir();
+    tutucu.birak();
     ASSERT_TRUE(bekle([&] { return !kayit->kaydediliyor() && !kayit->sikistiriliyor(); }));
     kayit.reset();
     auto sonraki = KaliciKayit::ac(klasor);
@@ -2894,45 +2907,20 @@ TEST_F(KaliciKayitTest, KapanisinBiraktigiKayitSonundaGecerseKapanisTemizSayilir
 // says it saved once it is through.
 TEST_F(KaliciKayitTest, KapanisinKendiYenidenYazimiSonunaKadarBeklenir)
 {
-    const QString tutulan = kayit->gunluk() + u".yeni"_s;
-    std::mutex kilit;
-    std::condition_variable uyandir;
-    bool birak = false;
-    std::atomic<bool> tutuldu{false};
-    dosya::tasimaEngeliKoy([&, tutulan](const QString& hedef) -> std::optional<QString> {
-        if (hedef == tutulan) {
-            std::unique_lock<std::mutex> k(kilit);
-            tutuldu = true;
-            uyandir.wait(k, [&] { return birak; });
-        }
-        return std::nullopt;
-    });
-    const auto birakVeKaldir = [&] {
-        {
-            const std::lock_guard<std::mutex> k(kilit);
-            birak = true;
-        }
-        uyandir.notify_all();
-        dosya::tasimaEngeliKoy({});
-    };
-    struct Sonra
-    {
-        std::function<void()> f;
-        ~Sonra() { f(); }
-    } sonra{birakVeKaldir};
+    TasimaTutucu tutucu(kayit->gunluk() + u".yeni"_s);
 
     bagla();
     dare.degistir(0);
     std::optional<std::optional<QString>> sonuc;
     kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
-    ASSERT_TRUE(bekle([&] { return tutuldu.load(); }, 10000));
+    ASSERT_TRUE(bekle([&] { return tutucu.tutuldu.load(); }, 10000));
     auto* bekleme = kayit->findChild<QTimer*>(u"kapanisBeklemesi"_s);
     ASSERT_TRUE(bekleme);
     // Past the bound: the timer has run out (its handler ran as it did),
     // the close still waits.
     ASSERT_TRUE(bekle([&] { return !bekleme->isActive(); }, 30000));
     EXPECT_FALSE(sonuc.has_value()) << (sonuc && *sonuc ? (*sonuc)->toStdString() : std::string());
-    birakVeKaldir();
+    tutucu.birak();
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_EQ(*sonuc, std::nullopt);
     EXPECT_EQ(diskSayaci(), dare.sayac);

@@ -483,6 +483,18 @@ QStringList urunAdlari(const DareStore& d)
     return l;
 }
 
+// A product workbook of `satir` rows ("Aktarılan 1", … at 10 kuruş) at `yol`.
+bool urunKitabiYaz(const QString& yol, int satir)
+{
+    excel_aktarim::Sayfalar s;
+    QList<excel_aktarim::Satir>& satirlar = s[u"Ürünler"_s];
+    satirlar.append({u"Ad"_s, u"Fiyat"_s});
+    for (int i = 1; i <= satir; ++i)
+        satirlar.append({u"Aktarılan "_s + QString::number(i), qint64(10)});
+    QFile f(yol);
+    return f.open(QIODevice::WriteOnly) && f.write(*excel_aktarim::excelYaz(s)) > 0;
+}
+
 } // namespace
 
 // A product workbook being imported, a row per turn of the event loop, when
@@ -517,17 +529,8 @@ TEST_F(BaslangicTest, CloseDuringAWorkbookImportSavesEveryRowItTook)
         DareStore& d = *b.dare();
         const qsizetype once = d.urunler.size();
 
-        excel_aktarim::Sayfalar s;
-        QList<excel_aktarim::Satir>& satirlar = s[u"Ürünler"_s];
-        satirlar.append({u"Ad"_s, u"Fiyat"_s});
-        for (int i = 1; i <= satir; ++i)
-            satirlar.append({u"Aktarılan "_s + QString::number(i), qint64(10)});
         const QString yol = klasor.filePath(u"urunler.xlsx"_s);
-        {
-            QFile f(yol);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(*excel_aktarim::excelYaz(s));
-        }
+        ASSERT_TRUE(urunKitabiYaz(yol, satir));
         QWidget ana;
         auto* ekran = new ExcelScreen(d, std::make_shared<TekDosya>(yol), &ana);
         ekran->adimBoyu(1);
@@ -614,17 +617,8 @@ TEST_F(BaslangicTest, NoImportStartsOnceACloseHasBegun)
         DareStore& d = *b.dare();
         const QStringList once = urunAdlari(d);
 
-        excel_aktarim::Sayfalar s;
-        QList<excel_aktarim::Satir>& satirlar = s[u"Ürünler"_s];
-        satirlar.append({u"Ad"_s, u"Fiyat"_s});
-        for (int i = 1; i <= satir; ++i)
-            satirlar.append({u"Aktarılan "_s + QString::number(i), qint64(10)});
         const QString yol = klasor.filePath(u"urunler.xlsx"_s);
-        {
-            QFile f(yol);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(*excel_aktarim::excelYaz(s));
-        }
+        ASSERT_TRUE(urunKitabiYaz(yol, satir));
         QWidget ana;
         auto* ekran = new ExcelScreen(d, std::make_shared<TekDosya>(yol), &ana);
         ekran->adimBoyu(1);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -134,10 +136,18 @@ struct DuzFiyat
         return std::max<qint64>(0, x);
     }
 
-    PlayCharge hesap(QList<SessionPhase> fazlar, const Tarih& son, bool iptal) const
+    PlayCharge hesap(const QList<SessionPhase>& verilen, const Tarih& son, bool iptal) const
     {
         PlayCharge p;
-        std::stable_sort(fazlar.begin(), fazlar.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+        // In order of their start, equal starts as given: sorted by place
+        // and copied, which keeps the phases themselves unmoved.
+        std::vector<qsizetype> duzen(std::size_t(verilen.size()));
+        std::iota(duzen.begin(), duzen.end(), qsizetype(0));
+        std::stable_sort(duzen.begin(), duzen.end(), [&](qsizetype a, qsizetype b) { return verilen[a].start < verilen[b].start; });
+        QList<SessionPhase> fazlar;
+        fazlar.reserve(verilen.size());
+        for (const qsizetype i : duzen)
+            fazlar.append(verilen[i]);
         struct Parca { int faz; qint64 dk, artik, ek; bool duraklama; };
         QList<Parca> parcalar;
         qint64 toplam = 0;

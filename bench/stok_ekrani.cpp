@@ -71,7 +71,7 @@ void katalog(DareStore& d)
     d.urunler = urunler;
     // The sales spread over the whole catalogue; one in 150 taken by staff.
     static const QString personel[] = {QStringLiteral("Kerem"), QStringLiteral("Selim"), QStringLiteral("Deniz")};
-    std::vector<StokHareket>& l = d.stokHareketleri.hepsiniDuzenle();
+    auto& l = d.stokHareketleri.hepsiniDuzenle();
     for (std::size_t i = 0; i < l.size(); ++i) {
         StokHareket& h = l[i];
         const Product& p = urunler[qsizetype(rnd() % 2000)];

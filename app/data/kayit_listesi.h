@@ -18,9 +18,14 @@
 
 #include <QList>
 
+#include <boost/container/deque.hpp>
+#include <boost/container/options.hpp>
+
 #include <algorithm>
 #include <any>
+#include <concepts>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -141,10 +146,17 @@ class KayitListesi
 public:
     static constexpr std::size_t blokBoyu = 256;
 
-    KayitListesi() = default;
-    KayitListesi(std::vector<T> ogeler) : _ogeler(std::move(ogeler)) {}
+    // The items sit in blocks of their own, never moved once placed: an
+    // append to a list of years never copies the years (a vector grown past
+    // its room moves every item, hundreds of milliseconds for the
+    // movements of three years), and dropping the oldest moves none.
+    using Dizi = boost::container::deque<
+        T, void, typename boost::container::deque_options<boost::container::block_size<blokBoyu>>::type>;
 
-    using const_iterator = typename std::vector<T>::const_iterator;
+    KayitListesi() = default;
+    KayitListesi(std::vector<T> ogeler) { ata(std::move(ogeler)); }
+
+    using const_iterator = typename Dizi::const_iterator;
     const_iterator begin() const { return _ogeler.begin(); }
     const_iterator end() const { return _ogeler.end(); }
     qsizetype size() const { return qsizetype(_ogeler.size()); }
@@ -154,7 +166,6 @@ public:
     const T& at(qsizetype i) const { return _ogeler.at(std::size_t(i)); }
     const T& front() const { return _ogeler.front(); }
     const T& back() const { return _ogeler.back(); }
-    const std::vector<T>& hepsi() const { return _ogeler; }
 
     void ekle(T oge)
     {
@@ -222,12 +233,22 @@ public:
     }
     void ata(std::vector<T> ogeler)
     {
+        _ogeler.assign(std::make_move_iterator(ogeler.begin()), std::make_move_iterator(ogeler.end()));
+        bloklariBirak();
+        _butun = true;
+    }
+    // The same for items already in the list's own blocks (a list read from
+    // the data file): taken over, none moved.
+    template <typename D>
+        requires std::same_as<D, Dizi>
+    void ata(D ogeler)
+    {
         _ogeler = std::move(ogeler);
         bloklariBirak();
         _butun = true;
     }
     // The whole list to change freely; every block's text is forgotten.
-    std::vector<T>& hepsiniDuzenle()
+    Dizi& hepsiniDuzenle()
     {
         bloklariBirak();
         _butun = true;
@@ -247,7 +268,7 @@ public:
         if (_butun) {
             d.butunMu = true;
             d.eskiTaban = _taban;
-            d.bekleyenMetin = [ogeler = std::make_shared<const std::vector<T>>(_ogeler)](ListeDegisikligi& h) {
+            d.bekleyenMetin = [ogeler = std::make_shared<const Dizi>(_ogeler)](ListeDegisikligi& h) {
                 h.butun.push_back('[');
                 for (std::size_t i = 0; i < ogeler->size(); ++i) {
                     if (i > 0)
@@ -397,7 +418,7 @@ private:
         ekBoz(0);
     }
 
-    std::vector<T> _ogeler;
+    Dizi _ogeler;
     // Cached text of the blocks from the one holding the first item on.
     mutable std::vector<MetinParcasi> _bloklar;
     // Items dropped from the front since the blocks were last laid out.

@@ -56,3 +56,28 @@ TEST(KayitListesiEki, DegisenIlkKaydaKadarGecerli)
     tasinan.ata({});
     EXPECT_EQ(tasinan.ekGecerli(), 0);
 }
+
+// A ledger of years grows by one record at a time on the window's thread:
+// an append, or dropping the oldest, must never move the records that stay
+// (a vector grown past its room moves them all, which for three years of
+// stock movements holds the window for a third of a second).
+TEST(KayitListesiEki, EklemeVeBastanAtmaKalanKayitlariTasimaz)
+{
+    std::vector<json::Object> okunan;
+    for (int i = 0; i < 1000; ++i)
+        okunan.push_back(json::Object{{"no", i}});
+    KayitListesi<json::Object> l(std::move(okunan));
+    std::vector<const json::Object*> yerler;
+    for (qsizetype i = 0; i < l.size(); ++i)
+        yerler.push_back(&l[i]);
+
+    for (int i = 1000; i < 50000; ++i)
+        l.ekle(json::Object{{"no", i}});
+    l.enYenileriTut(l.size() - 300);
+    ASSERT_EQ(l.size(), 49700);
+    for (qsizetype i = 0; i < 700; ++i) {
+        ASSERT_EQ(&l[i], yerler[std::size_t(300 + i)]) << i;
+        EXPECT_EQ(json::jInt(json::Okuyucu(l[i])["no"]), 300 + i);
+    }
+    EXPECT_EQ(json::jInt(json::Okuyucu(l.back())["no"]), 49999);
+}

@@ -493,7 +493,7 @@ QStringList wuzSilinenleriUygula(DareStore& d, const QSet<QString>& uidler)
     QStringList cozulen;
     if (uidler.isEmpty())
         return cozulen;
-    const std::vector<Musteri> kopya = d.musteriler.hepsi();
+    const std::vector<Musteri> kopya(d.musteriler.begin(), d.musteriler.end());
     for (const Musteri& m : kopya) {
         if (m.uygulamaUid.isEmpty() || !uidler.contains(m.uygulamaUid))
             continue;

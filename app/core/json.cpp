@@ -574,98 +574,6 @@ std::optional<Value> coz(std::string_view metin)
     return c.bitir();
 }
 
-void OgeSayaci::yaz(std::string_view parca)
-{
-    // Keys are caught only at the two levels that name what is counted, and
-    // only as long as a name can be; texts elsewhere are stepped over.
-    static constexpr std::size_t anahtarSiniri = 64;
-    const char* p = parca.data();
-    const char* const son = p + parca.size();
-    while (p < son) {
-        if (_metinde) {
-            if (_kacis) {
-                _kacis = false;
-                ++p;
-                continue;
-            }
-            const char* q = p;
-            while (q < son && *q != '"' && *q != '\\')
-                ++q;
-            if (_derinlik <= 2 && !_metinTasti) {
-                if (_metin.size() + std::size_t(q - p) > anahtarSiniri)
-                    _metinTasti = true;
-                else
-                    _metin.append(p, std::size_t(q - p));
-            }
-            if (q == son)
-                return;
-            if (*q == '\\') {
-                _kacis = true;
-                _metinKacisli = true;
-            } else
-                _metinde = false;
-            p = q + 1;
-            continue;
-        }
-        const char c = *p++;
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            continue;
-        if (_ogeBekleniyor && _derinlik == 3 && c != ']') {
-            ++_ogeler;
-            _ogeBekleniyor = false;
-        }
-        switch (c) {
-        case '"':
-            _metinde = true;
-            _metin.clear();
-            _metinTasti = _metinKacisli = false;
-            break;
-        case ':':
-            if (_derinlik <= 2 && _metinKacisli)
-                _kesin = false;
-            if (_derinlik == 1) {
-                _anahtar1 = _metinTasti ? std::string() : _metin;
-                // The tree keeps the last of repeated keys.
-                if (_anahtar1 == _alici.ust)
-                    _sayilar.clear();
-            } else if (_derinlik == 2) {
-                _anahtar2 = _metinTasti ? std::string() : _metin;
-            }
-            break;
-        case ',':
-            if (_derinlik == 3 && !_liste.empty())
-                _ogeBekleniyor = true;
-            break;
-        case '{':
-        case '[':
-            ++_derinlik;
-            if (_derinlik == 2 && c == '{')
-                _ustte = _anahtar1 == _alici.ust;
-            if (_derinlik == 3 && c == '[' && _ustte
-                && std::find(_alici.listeler.begin(), _alici.listeler.end(), _anahtar2) != _alici.listeler.end()) {
-                _liste = _anahtar2;
-                _ogeler = 0;
-                _ogeBekleniyor = true;
-            }
-            break;
-        case '}':
-        case ']':
-            if (_derinlik == 3 && c == ']' && !_liste.empty()) {
-                std::erase_if(_sayilar, [this](const auto& s) { return s.first == _liste; });
-                _sayilar.emplace_back(std::move(_liste), _ogeler);
-                _liste.clear();
-                _ogeBekleniyor = false;
-            }
-            if (_derinlik == 2)
-                _ustte = false;
-            --_derinlik;
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr bellek, std::vector<std::string> atla,
                               const std::function<void(std::string_view)>& okunan, const OgeAlici* alici)
 {
@@ -673,19 +581,6 @@ std::optional<Value> dosyaCoz(const QString& yol, boost::json::storage_ptr belle
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     std::vector<char> tampon(std::size_t(1) << 20);
-    if (alici && alici->sayi) {
-        OgeSayaci sayac(*alici);
-        for (;;) {
-            const qint64 n = f.read(tampon.data(), qint64(tampon.size()));
-            if (n <= 0)
-                break;
-            sayac.yaz(std::string_view(tampon.data(), std::size_t(n)));
-        }
-        for (const auto& [liste, sayi] : sayac.sayilar())
-            alici->sayi(liste, sayi);
-        if (!f.seek(0))
-            return std::nullopt;
-    }
     Cozucu c(std::move(bellek), std::move(atla), alici);
     for (;;) {
         const qint64 n = f.read(tampon.data(), qint64(tampon.size()));

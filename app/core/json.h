@@ -151,36 +151,6 @@ struct OgeAlici
     // A key of such a list is met: what was taken under that name before
     // is dropped, as the tree keeps only the last of repeated keys.
     std::function<void(std::string_view liste)> yeniden = {};
-    // How many items each list will hand over, told before a file is
-    // decoded (dosyaCoz counts them in a quick first pass), so that their
-    // records get room at once rather than grow by copies. Only a hint: the
-    // count of a damaged text may be off.
-    std::function<void(std::string_view liste, std::size_t sayi)> sayi = {};
-};
-
-// The counting pass of OgeAlici::sayi over a text given in pieces: the items
-// of the lists it names, by list (of a repeated key the last).
-class OgeSayaci
-{
-public:
-    explicit OgeSayaci(const OgeAlici& alici) : _alici(alici) {}
-    void yaz(std::string_view parca);
-    const std::vector<std::pair<std::string, std::size_t>>& sayilar() const { return _sayilar; }
-    // False when a name it looked at was written with escapes: it compares
-    // names as written, so its counts may then be off.
-    bool kesin() const { return _kesin; }
-
-private:
-    const OgeAlici& _alici;
-    std::vector<std::pair<std::string, std::size_t>> _sayilar;
-    int _derinlik = 0;
-    bool _metinde = false, _kacis = false;
-    std::string _metin, _anahtar1, _anahtar2;
-    bool _metinTasti = false, _metinKacisli = false, _kesin = true;
-    bool _ustte = false;
-    std::string _liste;
-    std::size_t _ogeler = 0;
-    bool _ogeBekleniyor = false;
 };
 
 class Cozucu

@@ -300,9 +300,8 @@ void listeyeOku(KayitListesi<T>& hedef, const json::Value& v)
 {
     // Read in place: a copy of every object first would double the
     // memory of the largest lists.
-    std::vector<T> l;
+    typename KayitListesi<T>::Dizi l;
     const json::Array& a = json::jList(v);
-    l.reserve(a.size());
     for (const json::Value& o : a)
         if (o.is_object())
             l.push_back(T::fromJson(o.get_object()));
@@ -318,13 +317,12 @@ void listeyeOku(KayitListesi<T>& hedef, const json::Value& v)
 template <typename T, typename F = void (*)(T&)>
 void listeyeAl(KayitListesi<T>& hedef, json::Object& belge, std::string_view anahtar, F okundu = [](T&) {})
 {
-    std::vector<T> l;
+    typename KayitListesi<T>::Dizi l;
     const auto it = belge.find(anahtar);
     if (it != belge.end()) {
         if (it->value().is_array()) {
             json::Array& a = it->value().get_array();
             const bool tekTek = a.storage().get() != boost::json::storage_ptr().get();
-            l.reserve(a.size());
             for (json::Value& o : a) {
                 if (o.is_object()) {
                     l.push_back(T::fromJson(o.get_object()));
@@ -424,10 +422,7 @@ struct Yuva : kayit_gunlugu::DisListe
 {
     Yuva(bool& vazgec, DefterMetinHavuzu& havuz) : vazgec(vazgec), havuz(havuz) {}
     virtual void al(json::Value&& oge) = 0;
-    // Room for the items the file holds (counted before it is decoded).
-    virtual void yerAc(std::size_t n) = 0;
-    // The list begins again (a repeated key): what was taken goes, the
-    // room stays.
+    // The list begins again (a repeated key): what was taken goes.
     virtual void yenidenBasla() = 0;
     virtual void bosalt() = 0;
     bool alindi = false;
@@ -448,17 +443,15 @@ template <typename T>
 struct TurluYuva final : Yuva
 {
     using Yuva::Yuva;
-    std::vector<T> l;
+    // In the list's own blocks, which grow without moving what they hold:
+    // the records never stand twice, and the store takes them as they are.
+    typename KayitListesi<T>::Dizi l;
 
     void al(json::Value&& oge) override
     {
         alindi = true;
         ekle(oge);
     }
-    // With room for what the coming days add as well: growing a long list
-    // copies it whole, and the copy stands beside its original. Room never
-    // written to takes address space, not memory.
-    void yerAc(std::size_t n) override { l.reserve(n + n / 8 + 64); }
     void yenidenBasla() override
     {
         l.clear();
@@ -466,7 +459,7 @@ struct TurluYuva final : Yuva
     }
     void bosalt() override
     {
-        l = {};
+        l = decltype(l)();
         alindi = false;
     }
     std::size_t boy() const override { return l.size(); }
@@ -533,13 +526,6 @@ UzunListeler::UzunListeler() : _ic(std::make_unique<Ic>())
     _ic->alici.yeniden = [ic = _ic.get()](std::string_view liste) {
         if (Yuva* y = ic->bul(liste))
             y->yenidenBasla();
-    };
-    // The records of a long list are made in one piece of memory of their
-    // size: grown by copies, the last copy would stand beside its original
-    // at the largest moment of the load.
-    _ic->alici.sayi = [ic = _ic.get()](std::string_view liste, std::size_t n) {
-        if (Yuva* y = ic->bul(liste))
-            y->yerAc(n);
     };
     _ic->alici.al = [ic = _ic.get()](std::string_view liste, json::Value&& oge) {
         if (Yuva* y = ic->bul(liste); y && !ic->vazgec) {

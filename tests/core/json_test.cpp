@@ -260,12 +260,6 @@ TEST(JsonCozucu, AlinanListelerinOgeleriAgacaGirmez)
             EXPECT_EQ(alinan[i].first, "musteriler");
             EXPECT_EQ(alinan[i].second, beklenenOgeler[i]) << i;
         }
-        // The first pass counts what the decode then hands over.
-        json::OgeSayaci sayac(alici);
-        for (std::size_t i = 0; i < belge.size(); i += n)
-            sayac.yaz(std::string_view(belge).substr(i, n));
-        using Sayilar = std::vector<std::pair<std::string, std::size_t>>;
-        EXPECT_EQ(sayac.sayilar(), (Sayilar{{"musteriler", beklenenOgeler.size()}, {"stok", 0}}));
     }
     // With "dare" skipped nothing is taken and nothing is left of it.
     int alinanSayisi = 0;

@@ -73,18 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
                 dare.at(l).get_array().push_back(std::move(v));
         }
         denetle(*alinmis == *tam);
-        // The counting pass before a file's decode counts what it hands over.
-        json::OgeSayaci sayac(alici);
-        for (std::size_t i = 0; i < metin.size(); i += parca)
-            sayac.yaz(metin.substr(i, parca));
-        for (const std::string l : {"musteriler", "stokHareketleri"}) {
-            if (!sayac.kesin())
-                break;
-            const auto n = std::count_if(alinan.begin(), alinan.end(), [&l](const auto& o) { return o.first == l; });
-            const auto& s = sayac.sayilar();
-            const auto it = std::find_if(s.begin(), s.end(), [&l](const auto& o) { return o.first == l; });
-            denetle(std::size_t(n) == (it == s.end() ? 0 : it->second));
-        }
     }
 
     const std::string yazi = json::yaz(*tam);

@@ -15,6 +15,7 @@
 #include "data/dosya_yazici.h"
 #include "data/excel_aktarim.h"
 #include "data/kalici_kayit.h"
+#include "data/kayit_kurtarma.h"
 #include "features/excel/excel_aktarimi.h"
 #include "features/excel/onizleme_penceresi.h"
 #include "features/shell/tema.h"
@@ -184,12 +185,12 @@ struct KayitliStore
     {
         if (const auto hata = ucYillikVeriYaz(klasor.path()))
             return hata;
+        // Read as the program reads it at start-up.
         kayit = KaliciKayit::ac(klasor.path());
-        if (!kayit || !kayit->yukle([this](json::Object& dare) {
-                d = DareStore::fromJson(std::move(dare));
-                return bool(d);
-            }))
+        std::optional<kayit_kurtarma::Acilis> acilis = kayit ? kayit_kurtarma::yukle(*kayit) : std::nullopt;
+        if (!acilis)
             return QStringLiteral("veri.json okunamadı");
+        d = std::move(acilis->dare);
         d->ayarlar = &ayarlar;
         KayitKaynaklari k;
         k.dare = d.get();

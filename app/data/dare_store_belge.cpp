@@ -584,14 +584,13 @@ std::unique_ptr<DareStore> DareStore::fromJson(const json::Object& belge)
 namespace {
 
 // The objects of a list, moved out of the document.
-std::vector<json::Object> nesneleriAl(json::Object& belge, std::string_view anahtar)
+KayitListesi<json::Object>::Dizi nesneleriAl(json::Object& belge, std::string_view anahtar)
 {
-    std::vector<json::Object> l;
+    KayitListesi<json::Object>::Dizi l;
     const auto it = belge.find(anahtar);
     if (it == belge.end() || !it->value().is_array())
         return l;
     json::Array& a = it->value().get_array();
-    l.reserve(a.size());
     for (json::Value& v : a)
         if (v.is_object())
             l.push_back(std::move(v.get_object()));

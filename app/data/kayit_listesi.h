@@ -233,9 +233,7 @@ public:
     }
     void ata(std::vector<T> ogeler)
     {
-        _ogeler.assign(std::make_move_iterator(ogeler.begin()), std::make_move_iterator(ogeler.end()));
-        bloklariBirak();
-        _butun = true;
+        ata(Dizi(std::make_move_iterator(ogeler.begin()), std::make_move_iterator(ogeler.end())));
     }
     // The same for items already in the list's own blocks (a list read from
     // the data file): taken over, none moved.

@@ -297,8 +297,8 @@ TEST(BulutCevaplananlar, EachOnceKeptWhileListedAndSevenHoursAfterBoundedAndInTh
 // The record in the data file's change log: one more answer adds itself,
 // and the oldest going at the bound is a drop from the front, however many
 // are on record; replayed onto the document the records give the record
-// as it is. A document with the record's older shape (an object of keys
-// and times) loads, and its first record gives the new shape whole.
+// as it is. A document in any shape the record had loads; a list read
+// other than its key holds it goes whole into the first record.
 TEST(BulutCevaplananlar, AnAnswerAddsOnlyItselfToTheChangeLogAndTheOlderShapeLoads)
 {
     using namespace BulutGidenIslemleri;

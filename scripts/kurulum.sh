@@ -7,7 +7,7 @@ PAKETLER=(
   qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-httpserver-dev
   qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
   qt6-qpa-plugins
-  libboost-json1.81-dev libssl-dev zlib1g-dev libqrencode-dev
+  libboost1.81-dev libboost-json1.81-dev libssl-dev zlib1g-dev libqrencode-dev
   libxlsxwriter-dev libquazip1-qt6-dev libminizip-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev

@@ -236,8 +236,10 @@ static void belgeyiGez(const DareStore& d, Y& y)
         y.liste("notlar", d.notlar);
     if (!d.bulutGidenKutusu.empty())
         y.deger("bulutGidenKutusu", d.bulutGidenKutusu);
-    if (!d.bulutCevaplananlar.isEmpty())
-        y.liste("bulutCevaplananlar", d.bulutCevaplananlar.liste());
+    if (const auto& qr = d.bulutCevaplananlar.tur(CevaplananIstekler::Tur::qr); !qr.isEmpty())
+        y.liste("bulutCevaplananlar", qr.liste());
+    if (const auto& uye = d.bulutCevaplananlar.tur(CevaplananIstekler::Tur::uye); !uye.isEmpty())
+        y.liste("bulutCevaplananUyeler", uye.liste());
     if (!d.uygulananKomutlar.isEmpty())
         y.deger("uygulananKomutlar", haritaYaz(d.uygulananKomutlar, [](const Tarih& t) { return json::tarihYaz(t); }));
     y.liste("ekipmanlar", d.ekipmanlar);
@@ -618,9 +620,9 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
 
 namespace {
 
-// The answered requests, as a list of records or in the older shape (an
-// object of keys and times), the newest within the bound: a document of
-// any size gives no more than the record ever holds.
+// The answered requests of one document key, as a list of records or in
+// the older shape (an object of keys and times), the newest within the
+// bound: a document of any size gives no more than the record ever holds.
 std::vector<CevaplananIstek> cevaplananlariOku(const json::Value& v)
 {
     std::vector<CevaplananIstek> l;
@@ -645,6 +647,32 @@ std::vector<CevaplananIstek> cevaplananlariOku(const json::Value& v)
     }
     std::reverse(l.begin(), l.end());
     return l;
+}
+
+// The record: the QR answers under "bulutCevaplananlar", the members' under
+// "bulutCevaplananUyeler"; an older document holds both kinds under the
+// first. Gives the kinds whose list is not as its key holds it (an item
+// unreadable, of the other kind, twice, or beyond the bound): those go
+// whole into the change log's next record, the others on item by item.
+std::vector<CevaplananIstekler::Tur> cevaplananlariOku(CevaplananIstekler& hedef, const json::Value& qr,
+                                                       const json::Value& uye)
+{
+    std::vector<CevaplananIstek> l = cevaplananlariOku(qr);
+    std::vector<CevaplananIstek> uyeler = cevaplananlariOku(uye);
+    l.insert(l.end(), std::make_move_iterator(uyeler.begin()), std::make_move_iterator(uyeler.end()));
+    hedef.ata(std::move(l));
+    hedef.bastanAt(hedef.size() - BulutGidenIslemleri::cevaplananSiniri);
+    std::vector<CevaplananIstekler::Tur> butun;
+    for (const auto& [tur, v] : {std::pair{CevaplananIstekler::Tur::qr, &qr}, std::pair{CevaplananIstekler::Tur::uye, &uye}}) {
+        const CevaplananTuru& t = hedef.tur(tur);
+        const bool ayni = v->is_array() && std::size_t(t.size()) == v->get_array().size()
+                          && std::all_of(t.begin(), t.end(), [tur](const CevaplananIstek& c) {
+                                 return CevaplananIstekler::turu(c.anahtar) == tur;
+                             });
+        if (!ayni)
+            butun.push_back(tur);
+    }
+    return butun;
 }
 
 // A server's remembered devices: its newest addresses, each with its newest
@@ -766,11 +794,10 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
     for (const json::Value& v : json::jList(j["bulutGidenKutusu"]))
         if (v.is_object())
             d->bulutGidenKutusu.push_back(v);
-    d->bulutCevaplananlar.ata(cevaplananlariOku(j["bulutCevaplananlar"]));
-    // Read as the document holds it, the record's items keep their places
-    // in the change log; cut or mended, it goes whole into the next record.
-    const bool cevaplananlarAyni = j["bulutCevaplananlar"].is_array()
-                                   && std::size_t(d->bulutCevaplananlar.size()) == j["bulutCevaplananlar"].get_array().size();
+    // Read as the document holds them, the record's lists keep their items'
+    // places in the change log.
+    const std::vector<CevaplananIstekler::Tur> cevaplananlarButun =
+        cevaplananlariOku(d->bulutCevaplananlar, j["bulutCevaplananlar"], j["bulutCevaplananUyeler"]);
     d->wuzKiralamaTalepleri.ata(nesneleriAl(belge, "wuzKiralamaTalepleri"));
     listeyeOku(d->vardiyaPlani, j["vardiyaPlani"]);
     listeyeOku(d->mesailer, j["mesailer"]);
@@ -820,8 +847,8 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
         KaydedildiYazici k{listeler};
         belgeyiGez(*d, k);
     }
-    if (!cevaplananlarAyni)
-        d->bulutCevaplananlar.butunYazilsin();
+    for (const CevaplananIstekler::Tur t : cevaplananlarButun)
+        d->bulutCevaplananlar.tur(t).butunYazilsin();
     d->kolKodlariniTamamla();
 #ifdef __GLIBC__
     // The document's tree is gone by now; give its pages back to the system

@@ -194,6 +194,39 @@ TEST_F(BulutGiden, AnotherAccountsEntryWaitsForItsAccountAndAWeekAtMost)
     EXPECT_EQ(gunlukSatirlari.filter(u"[bulut] "_s).size(), 1);
 }
 
+// The store's data document as the change log's records build it, record
+// by record, and the store read back from it.
+struct Gunluk
+{
+    json::Object belge{{"dare", json::Object{}}};
+    std::map<std::string, std::size_t> koken;
+    kayit_gunlugu::SonDurum son;
+
+    std::string kaydet(const DareStore& d)
+    {
+        const std::string kayit = kayit_gunlugu::kayitKur(d.degisiklikAl(), "{}", son);
+        if (kayit.empty()) // nothing changed
+            return kayit;
+        const auto v = json::coz(kayit);
+        EXPECT_TRUE(v && v->is_object()) << kayit.substr(0, 200);
+        if (v && v->is_object()) {
+            EXPECT_EQ(kayit_gunlugu::belgeyeUygula(belge, v->get_object(), koken), std::nullopt);
+        }
+        return kayit;
+    }
+    std::unique_ptr<DareStore> oku() const { return DareStore::fromJson(belge.at("dare").as_object()); }
+};
+
+// The keys on record that begin with `onEk`, in the record's order.
+QStringList anahtarlari(const DareStore& d, QStringView onEk)
+{
+    QStringList l;
+    for (const QString& k : d.bulutCevaplananlar.keys())
+        if (k.startsWith(onEk))
+            l << k;
+    return l;
+}
+
 // The answers the store keeps so that a request the cloud brings again is
 // not taken twice: each once; kept while a poll lists its request and seven
 // hours past that, dropped only by a listing read whole and never while its
@@ -264,32 +297,12 @@ TEST(BulutCevaplananlar, EachOnceKeptWhileListedAndSevenHoursAfterBoundedAndInTh
 // The record in the data file's change log: one more answer adds itself,
 // and the oldest going at the bound is a drop from the front, however many
 // are on record; replayed onto the document the records give the record
-// as it is. A document with the record's older shape (an object of keys
-// and times) loads, and its first record gives the new shape whole.
+// as it is. A document in any shape the record had loads; a list read
+// other than its key holds it goes whole into the first record.
 TEST(BulutCevaplananlar, AnAnswerAddsOnlyItselfToTheChangeLogAndTheOlderShapeLoads)
 {
     using namespace BulutGidenIslemleri;
     saat::sabitle(Tarih::yerel(2026, 12, 15, 10, 0));
-    // The document as the log's records build it, and the store read back.
-    struct Gunluk
-    {
-        json::Object belge{{"dare", json::Object{}}};
-        std::map<std::string, std::size_t> koken;
-        kayit_gunlugu::SonDurum son;
-
-        std::string kaydet(const DareStore& d)
-        {
-            const std::string kayit = kayit_gunlugu::kayitKur(d.degisiklikAl(), "{}", son);
-            const auto v = json::coz(kayit);
-            EXPECT_TRUE(v && v->is_object()) << kayit.substr(0, 200);
-            if (v && v->is_object()) {
-                EXPECT_EQ(kayit_gunlugu::belgeyeUygula(belge, v->get_object(), koken), std::nullopt);
-            }
-            return kayit;
-        }
-        std::unique_ptr<DareStore> oku() const { return DareStore::fromJson(belge.at("dare").as_object()); }
-    };
-
     auto d = DareStore::bos();
     Gunluk g;
     g.kaydet(*d);
@@ -301,7 +314,9 @@ TEST(BulutCevaplananlar, AnAnswerAddsOnlyItselfToTheChangeLogAndTheOlderShapeLoa
         g.kaydet(*d);
         ASSERT_TRUE(cevaplandiYaz(*d, u"wuz:yeni"_s + QString::number(kayitli)));
         const std::string kayit = g.kaydet(*d);
-        EXPECT_LT(kayit.size(), 200u) << kayit.substr(0, 200);
+        // The first member answer also brings its kind's list into the
+        // document, and with it the order of the document's keys.
+        EXPECT_LT(kayit.size(), kayitli == 100 ? 1'000u : 200u) << kayit.substr(0, 200);
         EXPECT_NE(kayit.find("wuz:yeni"), std::string::npos) << kayit;
         const auto okunan = g.oku();
         ASSERT_TRUE(okunan);
@@ -319,28 +334,140 @@ TEST(BulutCevaplananlar, AnAnswerAddsOnlyItselfToTheChangeLogAndTheOlderShapeLoa
     g.kaydet(*d);
     cevaplandiYaz(*d, u"qr:sonra"_s);
     listelenenleriIsle(*d, u"wuz:"_s, {u"wuz:yeni100"_s}, false);
-    EXPECT_EQ(d->bulutCevaplananlar.keys().front(), u"wuz:yeni1000"_s);
-    EXPECT_EQ(d->bulutCevaplananlar.keys().back(), u"wuz:yeni100"_s);
+    EXPECT_EQ(anahtarlari(*d, u"wuz:"_s).front(), u"wuz:yeni1000"_s);
+    EXPECT_EQ(anahtarlari(*d, u"wuz:"_s).back(), u"wuz:yeni100"_s);
     EXPECT_LT(g.kaydet(*d).size(), 300u) << "the oldest moved to the end: a drop and two appended";
     auto okunan = g.oku();
     ASSERT_TRUE(okunan);
     EXPECT_TRUE(okunan->bulutCevaplananlar == d->bulutCevaplananlar);
 
-    // The older shape.
-    Gunluk eski;
-    eski.belge["dare"] = json::coz(R"({"bulutCevaplananlar":{"qr:a":"2026-12-15T09:00:00.000",
-        "wuz:b":"2026-12-15T09:30:00.000","qr:c":"okunmaz"}})")->as_object();
-    const auto e = eski.oku();
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->bulutCevaplananlar.keys(), (std::vector<QString>{u"qr:a"_s, u"wuz:b"_s}));
-    EXPECT_EQ(e->bulutCevaplananlar.value(u"wuz:b"_s), Tarih::parse(u"2026-12-15T09:30:00.000"_s));
-    EXPECT_TRUE(cevaplandiYaz(*e, u"qr:d"_s));
-    eski.kaydet(*e);
-    EXPECT_TRUE(eski.belge.at("dare").as_object().at("bulutCevaplananlar").is_array());
-    okunan = eski.oku();
-    ASSERT_TRUE(okunan);
-    EXPECT_EQ(okunan->bulutCevaplananlar.keys(), (std::vector<QString>{u"qr:a"_s, u"wuz:b"_s, u"qr:d"_s}));
+    // The shapes a document may hold: an object of keys and times and one
+    // list of both kinds (older builds), and each kind its own list. An
+    // unreadable item is left out. A list not as its key holds it goes
+    // whole into the first record; from then on an answer adds only
+    // itself.
+    const char* const wuzB = R"({"anahtar":"wuz:b","zaman":"2026-12-15T09:30:00.000"})";
+    const struct
+    {
+        const char* ad;
+        std::string belge;
+        bool qrButun, uyeButun; // the first record writes the list whole
+    } eskiler[] = {
+        {"keys and times", R"({"bulutCevaplananlar":{"qr:a":"2026-12-15T09:00:00.000",
+            "wuz:b":"2026-12-15T09:30:00.000","qr:c":"okunmaz"}})", true, true},
+        {"one list of both kinds", std::string(R"({"bulutCevaplananlar":[{"anahtar":"qr:a","zaman":"2026-12-15T09:00:00.000"},)")
+             + wuzB + R"(,{"anahtar":"qr:c","zaman":"okunmaz"}]})", true, true},
+        {"each kind its own list", std::string(R"({"bulutCevaplananlar":[{"anahtar":"qr:a","zaman":"2026-12-15T09:00:00.000"},
+            {"anahtar":"qr:c","zaman":"okunmaz"}],"bulutCevaplananUyeler":[)") + wuzB + "]}", true, false},
+        {"each kind its own list, all readable", std::string(R"({"bulutCevaplananlar":[{"anahtar":"qr:a","zaman":"2026-12-15T09:00:00.000"}],
+            "bulutCevaplananUyeler":[)") + wuzB + "]}", false, false},
+    };
+    for (const auto& es : eskiler) {
+        SCOPED_TRACE(es.ad);
+        Gunluk eski;
+        eski.belge["dare"] = json::coz(es.belge)->as_object();
+        const auto e = eski.oku();
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->bulutCevaplananlar.keys(), (std::vector<QString>{u"qr:a"_s, u"wuz:b"_s}));
+        EXPECT_EQ(e->bulutCevaplananlar.value(u"wuz:b"_s), Tarih::parse(u"2026-12-15T09:30:00.000"_s));
+        {
+            const BelgeDegisikligi ilk = eski.oku()->degisiklikAl();
+            for (const auto& [anahtar, butun] : {std::pair{"bulutCevaplananlar", es.qrButun},
+                                                  std::pair{"bulutCevaplananUyeler", es.uyeButun}}) {
+                const auto l = std::find_if(ilk.listeler.begin(), ilk.listeler.end(),
+                                            [&](const auto& x) { return x.first == anahtar; });
+                ASSERT_NE(l, ilk.listeler.end()) << anahtar;
+                EXPECT_EQ(l->second.butunMu, butun) << anahtar;
+            }
+        }
+        EXPECT_TRUE(cevaplandiYaz(*e, u"qr:d"_s));
+        eski.kaydet(*e);
+        EXPECT_TRUE(eski.belge.at("dare").as_object().at("bulutCevaplananlar").is_array());
+        okunan = eski.oku();
+        ASSERT_TRUE(okunan);
+        EXPECT_EQ(anahtarlari(*okunan, u"qr:"_s), (QStringList{u"qr:a"_s, u"qr:d"_s}));
+        EXPECT_EQ(anahtarlari(*okunan, u"wuz:"_s), QStringList{u"wuz:b"_s});
+        EXPECT_TRUE(okunan->bulutCevaplananlar == e->bulutCevaplananlar);
+        ASSERT_TRUE(cevaplandiYaz(*e, u"wuz:e"_s));
+        const std::string kayit = eski.kaydet(*e);
+        EXPECT_LT(kayit.size(), 200u) << kayit;
+        okunan = eski.oku();
+        ASSERT_TRUE(okunan);
+        EXPECT_TRUE(okunan->bulutCevaplananlar == e->bulutCevaplananlar);
+    }
     saat::serbest();
+}
+
+// QR and member answers come in turn, in runs of a few of each kind, and
+// each kind's poll cleans up its own: the answers older than their age go
+// (those listed stay, with their age from now), while new answers keep
+// coming. Every save is a small record, however many answers are on
+// record, and replayed onto the document the records give the record.
+TEST(BulutCevaplananlar, InterleavedQrAndMemberAnswersAreCleanedUpInSmallRecords)
+{
+    using namespace BulutGidenIslemleri;
+    struct Temizlik
+    {
+        const char* onEk; // whose poll
+        std::vector<int> listelenen; // answers (by their number) the poll lists
+    };
+    const struct
+    {
+        const char* ad;
+        int sayi;          // answers on record, one every three seconds
+        int qrArka, uyeArka; // runs of each kind in turn
+        std::vector<Temizlik> temizlikler;
+    } durumlar[] = {
+        {"one of each in turn, QR poll", 1'000, 1, 1, {{"qr:", {}}}},
+        {"one of each in turn, member poll", 1'000, 1, 1, {{"wuz:", {}}}},
+        {"three QR to one member, both polls", 1'000, 3, 1, {{"qr:", {}}, {"wuz:", {}}, {"qr:", {}}}},
+        {"listed ones move to the end", 1'000, 2, 2, {{"qr:", {0, 4, 101}}, {"wuz:", {2, 103}}}},
+        {"at the bound, both polls", int(cevaplananSiniri), 1, 1, {{"wuz:", {}}, {"qr:", {1}}}},
+    };
+    for (const auto& du : durumlar) {
+        SCOPED_TRACE(du.ad);
+        saat::sabitle(Tarih::yerel(2026, 12, 15, 10, 0));
+        auto d = DareStore::bos();
+        Gunluk g;
+        // Answer number i is a QR request's or a member's by the runs.
+        const auto anahtar = [&du](int i) {
+            const bool qr = i % (du.qrArka + du.uyeArka) < du.qrArka;
+            return (qr ? u"qr:"_s : u"wuz:"_s) + QString::number(i);
+        };
+        for (int i = 0; i < du.sayi; ++i) {
+            ASSERT_TRUE(cevaplandiYaz(*d, anahtar(i)));
+            saat::ilerletSn(3);
+        }
+        g.kaydet(*d);
+        // The first half are past their age now.
+        saat::ilerletSn(cevaplananOmruSn + 1 - 3 * (du.sayi / 2));
+        int yeni = 0;
+        for (const Temizlik& t : du.temizlikler) {
+            const QString onEk = QString::fromUtf8(t.onEk);
+            SCOPED_TRACE(t.onEk);
+            QSet<QString> listelenen;
+            for (const int i : t.listelenen)
+                listelenen.insert(anahtar(i));
+            listelenenleriIsle(*d, onEk, listelenen, true);
+            const std::string kayit = g.kaydet(*d);
+            EXPECT_LT(kayit.size(), 200u + 100u * t.listelenen.size()) << kayit.substr(0, 300);
+            for (int i = 0; i < du.sayi; ++i) {
+                if (!anahtar(i).startsWith(onEk))
+                    continue;
+                const bool kalir = i > du.sayi / 2 || std::find(t.listelenen.begin(), t.listelenen.end(), i) != t.listelenen.end();
+                ASSERT_EQ(cevaplandiMi(*d, anahtar(i)), kalir) << i;
+            }
+            // A new answer of each kind in between.
+            ASSERT_TRUE(cevaplandiYaz(*d, u"qr:yeni"_s + QString::number(++yeni)));
+            ASSERT_TRUE(cevaplandiYaz(*d, u"wuz:yeni"_s + QString::number(yeni)));
+            const std::string ek = g.kaydet(*d);
+            EXPECT_LT(ek.size(), 300u) << ek.substr(0, 300);
+            const auto okunan = g.oku();
+            ASSERT_TRUE(okunan);
+            EXPECT_TRUE(okunan->bulutCevaplananlar == d->bulutCevaplananlar);
+        }
+        saat::serbest();
+    }
 }
 
 } // namespace

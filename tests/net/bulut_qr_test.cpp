@@ -157,9 +157,14 @@ TEST_F(BulutQrTest, APollTakesValidRequestsLeavesOthersAndDeletesByTheStoresCloc
     for (const Durum& c : durumlar)
         koy(c.id, c.alanlar, c.yazildi, c.cevaplandi);
 
+    const auto silinir = std::count_if(durumlar.begin(), durumlar.end(),
+                                       [](const Durum& c) { return c.sonuc == Durum::silinir; });
     for (int kez = 0; kez < 2; ++kez) {
         yokla(*bulut);
-        QTest::qWait(200); // the deletions are not awaited
+        // The poll does not wait for its deletions: every one due has come
+        // before the documents are looked at, and no other.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sunucu->sayi("DELETE", "/istekler/") >= silinir; }, 5000));
+        EXPECT_EQ(sunucu->sayi("DELETE", "/istekler/"), silinir);
         EXPECT_FALSE(bulut->qrHatasi);
         EXPECT_EQ(bulut->sonQrKontrol, saat::simdi());
         for (const Durum& c : durumlar) {

@@ -528,15 +528,22 @@ TEST_F(EslesmeSiniriTest, PairingsFromEverNewAddressesReachTheDocumentOnceAMinut
     EXPECT_TRUE(EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, adres(62), u"222222"_s)) << "the close writes them";
     EXPECT_EQ(bildirim.size(), 4);
 
+    // A server whose store is gone with a pairing still to write: its stop
+    // and the program's close find no store and write nothing (a write
+    // would go through a store that no longer exists and bring the program
+    // down here); the server itself still takes the device.
     auto d2 = DareStore::bos();
     auto s2 = std::make_unique<http::SoketSunucusu>(*d2, http::SoketSunucusu::Ayar{.olayTuru = u"qor"_s},
                                                     http::SoketSunucusu::Isleyiciler{});
     s2->eslesti(nullptr, adres(1), u"111111"_s);
     s2->eslesenleriVaktindeYaz();
+    EXPECT_TRUE(EslesmeIslemleri::hatirlaniyor(*d2, u"qor"_s, adres(1), u"111111"_s));
     s2->eslesti(nullptr, adres(2), u"111111"_s);
+    EXPECT_FALSE(EslesmeIslemleri::hatirlaniyor(*d2, u"qor"_s, adres(2), u"111111"_s)) << "waits for its minute";
     d2.reset();
     s2->kapat();
     http::SoketSunucusu::hepsininEslesenleriniYaz();
+    EXPECT_TRUE(s2->sinir().bilinen(adres(2), u"111111"_s));
     s2.reset();
 }
 

@@ -2,8 +2,8 @@
 // protocol) against the pool-tablet server on loopback: pairing by the
 // address's code, the idle screen, a staff call, a time request and its
 // rejection, the game screen of a match, a refused code. Each screen is
-// also written out as a picture (qor_pool_ekranlari/ in the working
-// folder) to look at.
+// also written out as a picture to look at, in qor_pool_ekranlari/ beside
+// the test program (in the build folder), wherever it is run from.
 
 #include "qor_pool_yardim.h"
 
@@ -13,6 +13,7 @@
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/qr_islemleri.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -44,8 +45,9 @@ class QorPoolSayfaTest : public QorPoolTest
 protected:
     void ekran(tarayici::Sayfa& s, const char* ad)
     {
-        QDir().mkpath(u"qor_pool_ekranlari"_s);
-        EXPECT_TRUE(s.ekranGoruntusu(u"qor_pool_ekranlari/"_s + QString::fromUtf8(ad) + u".png"_s)) << ad;
+        const QDir klasor(QCoreApplication::applicationDirPath() + u"/qor_pool_ekranlari"_s);
+        ASSERT_TRUE(klasor.mkpath(u"."_s));
+        EXPECT_TRUE(s.ekranGoruntusu(klasor.filePath(QString::fromUtf8(ad) + u".png"_s))) << ad;
     }
 };
 

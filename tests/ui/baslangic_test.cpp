@@ -9,6 +9,8 @@
 #include "data/kalici_kayit.h"
 #include "data/net/ajan_sunucusu.h"
 #include "data/net/bulut.h"
+#include "data/net/soket_sunucusu.h"
+#include "data/parcalar/eslesme_islemleri.h"
 #include "data/parcalar/islem_kapisi.h"
 #include "features/baslangic/baslangic.h"
 #include "features/baslangic/kok_ekranlari.h"
@@ -353,6 +355,48 @@ TEST_F(BaslangicTest, TermAndIntSignalsCloseTheOrderlyWay)
         const auto y = okuyucu->yukle([](json::Object&) { return true; });
         ASSERT_TRUE(y);
         EXPECT_NE(json::yaz(y->belge).find("sinyalden önce"), std::string::npos);
+    }
+}
+
+// Pairings a server took in the minute before an orderly close, by the
+// window or by a signal, wait for their minute to reach the data document:
+// the close writes them before its save, so the next start remembers them.
+TEST_F(BaslangicTest, PairingsOfTheLastMinuteReachTheDocumentOnAnOrderlyClose)
+{
+    enum class Yol { pencere, sinyal };
+    for (const Yol yol : {Yol::pencere, Yol::sinyal}) {
+        SCOPED_TRACE(yol == Yol::pencere ? "pencere" : "sinyal");
+        QTemporaryDir klasor;
+        SahtePencere pencere;
+        Baslangic b(pencere, klasor.path());
+        b.calistir();
+        http::SoketSunucusu sunucu(*b.dare(), {.olayTuru = u"qor"_s}, {});
+        const auto hatirlaniyor = [](const DareStore& d, const char* adres, const char* kod) {
+            return EslesmeIslemleri::hatirlaniyor(d, u"qor"_s, QString::fromUtf8(adres), QString::fromUtf8(kod));
+        };
+        // The first goes with the next tick, the next ones a minute later.
+        sunucu.eslesti(nullptr, u"10.6.0.1"_s, u"111111"_s);
+        sunucu.eslesenleriVaktindeYaz();
+        sunucu.eslesti(nullptr, u"10.6.0.2"_s, u"222222"_s);
+        sunucu.eslesti(nullptr, u"10.6.0.1"_s, u"333333"_s);
+        sunucu.eslesenleriVaktindeYaz();
+        ASSERT_TRUE(hatirlaniyor(*b.dare(), "10.6.0.1", "111111"));
+        ASSERT_FALSE(hatirlaniyor(*b.dare(), "10.6.0.2", "222222"));
+
+        QSignalSpy kapandi(&b, &Baslangic::kapandi);
+        if (yol == Yol::pencere)
+            pencere.dinleyici();
+        else
+            ::raise(SIGTERM);
+        ASSERT_TRUE(kapandi.wait(5000));
+        auto okuyucu = KaliciKayit::ac(klasor.path());
+        const auto y = okuyucu->yukle([](json::Object&) { return true; });
+        ASSERT_TRUE(y && y->belge.is_object());
+        const auto kayitli = DareStore::fromJson(json::jMap(json::Okuyucu(y->belge.as_object())["dare"]));
+        ASSERT_TRUE(kayitli);
+        EXPECT_TRUE(hatirlaniyor(*kayitli, "10.6.0.1", "111111"));
+        EXPECT_TRUE(hatirlaniyor(*kayitli, "10.6.0.2", "222222"));
+        EXPECT_TRUE(hatirlaniyor(*kayitli, "10.6.0.1", "333333"));
     }
 }
 

@@ -83,7 +83,7 @@ QStringList al(DareStore& d, const std::function<bool(const json::Value&)>& seci
 
 QString qrAnahtari(const QString& istekId)
 {
-    return u"qr:"_s + istekId;
+    return CevaplananIstekler::qrOneki.toString() + istekId;
 }
 
 QString wuzAnahtari(const QString& istekId)
@@ -129,7 +129,8 @@ void listelenenleriIsle(DareStore& d, const QString& onEk, const QSet<QString>& 
             return Is::sil;
         return Is::kalir;
     };
-    auto& kayit = d.bulutCevaplananlar;
+    // The kind's own list: the other kind's answers are never in the way.
+    CevaplananTuru& kayit = d.bulutCevaplananlar.tur(CevaplananIstekler::turu(onEk));
     if (std::none_of(kayit.begin(), kayit.end(), [&](const CevaplananIstek& c) { return ne(c) != Is::kalir; }))
         return;
     // Kept in their order; those given a new time move to the end, so the

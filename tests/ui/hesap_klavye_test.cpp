@@ -12,6 +12,7 @@
 #include "features/hesap/hizli_ekle_paneli.h"
 #include "features/hesap/odeme_paneli.h"
 #include "features/hesap/ucretsiz_penceresi.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/enter_tusu.h"
@@ -34,7 +35,10 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +54,37 @@ protected:
     void etkin()
     {
         QApplication::setActiveWindow(pencere.get());
+        isle();
+    }
+    // The bill as the program holds it: a page of the frame, which fills
+    // the main window at `boyut` (the host's window holds its content in a
+    // plain widget).
+    HesapScreen* kabuktaAc(const QString& id, QSize boyut)
+    {
+        ekran.reset();
+        ayrildi = false;
+        a.kilitli = false;
+        pencere = std::make_unique<QWidget>();
+        auto* duzen = new QVBoxLayout(pencere.get());
+        duzen->setContentsMargins(0, 0, 0, 0);
+        auto* kabuk = new AppShell(*d, a);
+        duzen->addWidget(kabuk);
+        pencere->resize(boyut);
+        pencere->show();
+        isle();
+        // Held by the frame; the test lets it go before the window.
+        ekran.reset(new HesapScreen(*d, a, id));
+        QObject::connect(ekran.get(), &HesapScreen::kapat, [this] { ayrildi = true; });
+        kabuk->sayfaAc(ekran.get());
+        isle();
+        return ekran.get();
+    }
+    // A click of the mouse as the window system gives it: at a point of the
+    // window, to whatever widget stands there.
+    void pencereyeTikla(QPoint p)
+    {
+        ASSERT_NE(pencere->windowHandle(), nullptr);
+        QTest::mouseClick(pencere->windowHandle(), Qt::LeftButton, {}, p);
         isle();
     }
     // Keys to whatever has the focus, as a scanner or a keyboard sends them.
@@ -127,8 +162,9 @@ protected:
         return s ? s->bill.payments().size() : -1;
     }
     // Points of `alan` where a click meets no control: a label, a row's
-    // background, the empty space of a list or a column. Those inside a
-    // scroll area's view come first.
+    // background, the empty space of a list or a column, `alan`'s own
+    // background where no child stands. Those inside a scroll area's view
+    // come first.
     static QList<QPoint> bosNoktalar(QWidget* alan)
     {
         QList<QPoint> icerde, disarda;
@@ -136,7 +172,9 @@ protected:
             for (int x = 2; x < alan->width() - 2; x += 6) {
                 const QPoint p(x, y);
                 QWidget* c = alan->childAt(p);
-                if (!c || !c->isVisible())
+                if (!c)
+                    c = alan;
+                if (!c->isVisible())
                     continue;
                 bool kontrol = false;
                 bool kaydirmada = false;
@@ -691,8 +729,10 @@ TEST_F(HesapKlavye, AScanInAnyFieldSellsInTheQuantityTypedAndLeavesTheFieldAsItW
 }
 
 // A click on an empty spot of the bill (a line's name, the lines' empty
-// space, the payment column's labels and empty space) leaves the keyboard in
-// the search field, and the next scan sells its product.
+// space below the last line, the payment column's labels and empty space)
+// leaves the keyboard in the search field, and the next scan sells its
+// product: on the screen alone and on the screen as a page of the main
+// window, whose frame is there to take a click no control takes.
 TEST_F(HesapKlavye, AClickOnAnEmptySpotOfTheBillLosesNoScan)
 {
     enter_tusu::kur();
@@ -710,36 +750,50 @@ TEST_F(HesapKlavye, AClickOnAnEmptySpotOfTheBillLosesNoScan)
              return panel();
          }},
     };
-    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
-        for (const auto& v : vakalar) {
-            SCOPED_TRACE(std::string(v.ad) + " at " + std::to_string(boyut.width()));
-            const QString id = hizliSatis({{"kola", 1}});
-            ac(id, boyut);
-            etkin();
-            QLineEdit* arama = ekran->hizliEklePaneli()->aramaKutusu();
-            ASSERT_EQ(odak(), arama);
-            QWidget* alan = v.alan();
-            const QList<QPoint> noktalar = bosNoktalar(alan);
-            ASSERT_FALSE(noktalar.isEmpty());
-            // The first (inside the scroll's view where there is one), the
-            // middle and the last.
-            for (const qsizetype i : {qsizetype(0), noktalar.size() / 2, noktalar.size() - 1}) {
-                const QPoint p = noktalar[i];
-                QWidget* hedef = alan->childAt(p);
-                ASSERT_NE(hedef, nullptr);
-                SCOPED_TRACE(std::string(hedef->metaObject()->className()) + " at " + std::to_string(p.x()) + ","
-                             + std::to_string(p.y()));
-                Cevaplayici c;
-                QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFrom(alan, p));
-                isle();
-                EXPECT_EQ(odak(), arama) << (odak() ? odak()->metaObject()->className() : "nothing");
-                const auto once = adet(id, "tost");
-                okut(u"8690003"_s);
-                EXPECT_EQ(adet(id, "tost"), once + 1);
-                EXPECT_EQ(odemeler(id), 0);
-                EXPECT_TRUE(c.acilanlar().isEmpty()) << c.acilanlar().join(u", "_s).toStdString();
+    for (const bool kabukta : {false, true})
+        for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+            for (const auto& v : vakalar) {
+                SCOPED_TRACE(std::string(v.ad) + " at " + std::to_string(boyut.width())
+                             + (kabukta ? " in the main window" : " alone"));
+                const QString id = hizliSatis({{"kola", 1}});
+                if (kabukta)
+                    kabuktaAc(id, boyut);
+                else
+                    ac(id, boyut);
+                etkin();
+                QLineEdit* arama = ekran->hizliEklePaneli()->aramaKutusu();
+                ASSERT_EQ(odak(), arama);
+                QWidget* alan = v.alan();
+                const QList<QPoint> noktalar = bosNoktalar(alan);
+                ASSERT_GE(noktalar.size(), 10);
+                // Ten spread over them, the first (inside the scroll's view
+                // where there is one) and the last among them, and the first
+                // and the last where no child of the column stands.
+                QList<QPoint> secilen;
+                for (qsizetype i = 0; i < 10; ++i)
+                    secilen << noktalar[i * (noktalar.size() - 1) / 9];
+                QList<QPoint> cocuksuz;
+                for (const QPoint& p : noktalar)
+                    if (!alan->childAt(p))
+                        cocuksuz << p;
+                if (!cocuksuz.isEmpty())
+                    secilen << cocuksuz.first() << cocuksuz.last();
+                for (const QPoint& p : std::as_const(secilen)) {
+                    const QPoint pp = alan->mapTo(pencere.get(), p);
+                    QWidget* hedef = pencere->childAt(pp);
+                    ASSERT_TRUE(hedef == alan || alan->isAncestorOf(hedef));
+                    SCOPED_TRACE(std::string(hedef->metaObject()->className()) + " at " + std::to_string(p.x())
+                                 + "," + std::to_string(p.y()));
+                    Cevaplayici c;
+                    pencereyeTikla(pp);
+                    EXPECT_EQ(odak(), arama) << (odak() ? odak()->metaObject()->className() : "nothing");
+                    const auto once = adet(id, "tost");
+                    okut(u"8690003"_s);
+                    EXPECT_EQ(adet(id, "tost"), once + 1);
+                    EXPECT_EQ(odemeler(id), 0);
+                    EXPECT_TRUE(c.acilanlar().isEmpty()) << c.acilanlar().join(u", "_s).toStdString();
+                }
             }
-        }
 }
 
 // The credit picker ("Borç kime yazılacak?") opened by choosing "Veresiye"
@@ -1155,4 +1209,63 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
         if (v.hizli)
             DareIslemleri::hizliSatisIptal(*d, id);
     }
+}
+
+// "Adet" taking the keyboard from a real click anywhere in it (its left
+// edge, either side of the "1" it holds, its middle, its right edge) or
+// from Tab has its whole text selected: what the cashier then types at a
+// person's pace replaces it, never runs on before or after the "1", and the
+// next scan sells that many.
+TEST_F(HesapKlavye, TheQuantityTakingTheKeyboardIsReplacedByWhatIsTyped)
+{
+    enter_tusu::kur();
+    for (qsizetype i = 0; i < d->urunler.size(); ++i)
+        if (d->urunler[i].id == u"kola"_s)
+            d->urunler[i].stok = 10000;
+    const struct
+    {
+        const char* ad;
+        // Where the click lands, as a share of the field's width; none for
+        // Tab from the search field.
+        std::optional<double> tiklama;
+        // Typed at a person's pace, and the colas the scan then sells.
+        QString yazilan;
+        int satilan;
+    } vakalar[] = {
+        {"a click at its left edge", 0.0, u"2"_s, 2},
+        {"a click left of the 1", 0.42, u"2"_s, 2},
+        {"a click in its middle", 0.5, u"2"_s, 2},
+        {"a click right of the 1", 0.58, u"2"_s, 2},
+        {"a click at its right edge", 1.0, u"2"_s, 2},
+        {"a click at its left edge, 12 typed", 0.0, u"12"_s, 12},
+        {"a click at its right edge, 12 typed", 1.0, u"12"_s, 12},
+        {"Tab from the search", std::nullopt, u"2"_s, 2},
+    };
+    for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
+        for (const auto& v : vakalar) {
+            SCOPED_TRACE(std::string(v.ad) + " at " + std::to_string(boyut.width()));
+            const QString id = hizliSatis({{"kola", 1}});
+            ac(id, boyut);
+            etkin();
+            QLineEdit* arama = ekran->hizliEklePaneli()->aramaKutusu();
+            QLineEdit* adetKutusu = ekran->hizliEklePaneli()->adetKutusu();
+            ASSERT_EQ(odak(), arama);
+            ASSERT_EQ(adetKutusu->text(), u"1"_s);
+            if (v.tiklama) {
+                const int x = std::clamp(int(adetKutusu->width() * *v.tiklama), 2, adetKutusu->width() - 3);
+                QTest::mouseClick(adetKutusu, Qt::LeftButton, {}, QPoint(x, adetKutusu->height() / 2));
+            } else {
+                QTest::keyClick(arama, Qt::Key_Tab);
+            }
+            isle();
+            ASSERT_EQ(odak(), adetKutusu);
+            tuslar(v.yazilan, 150);
+            isle();
+            EXPECT_EQ(adetKutusu->text(), v.yazilan);
+            okut(u"8690001"_s);
+            EXPECT_EQ(adet(id, "kola") - 1, v.satilan);
+            EXPECT_EQ(odemeler(id), 0);
+            EXPECT_EQ(adetKutusu->text(), u"1"_s);
+            EXPECT_EQ(odak(), arama);
+        }
 }

@@ -15,6 +15,7 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,49 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The quantity: when it takes the keyboard, by a click anywhere in it, by Tab
+// or by its shortcut, its whole text is selected, so that what the cashier
+// types replaces it ("2" over the "1" it holds, never "21" or "12"). Qt
+// selects it for Tab and the shortcut; a click places the cursor with its
+// press, so the click's release selects. A click while it has the keyboard
+// places the cursor as usual.
+class AdetKutusu final : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* olay) override
+    {
+        QLineEdit::focusInEvent(olay);
+        _tiklandi = olay->reason() == Qt::MouseFocusReason;
+        if (_tiklandi || olay->reason() == Qt::TabFocusReason || olay->reason() == Qt::BacktabFocusReason
+            || olay->reason() == Qt::ShortcutFocusReason)
+            selectAll();
+    }
+    void focusOutEvent(QFocusEvent* olay) override
+    {
+        _tiklandi = false;
+        QLineEdit::focusOutEvent(olay);
+    }
+    void mouseReleaseEvent(QMouseEvent* olay) override
+    {
+        QLineEdit::mouseReleaseEvent(olay);
+        if (_tiklandi) {
+            _tiklandi = false;
+            selectAll();
+        }
+    }
+
+private:
+    // The press that gave the keyboard is still down.
+    bool _tiklandi = false;
+};
+
+} // namespace
 
 HizliEklePaneli::HizliEklePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(parent), _ekran(ekran)
 {
@@ -46,7 +90,7 @@ HizliEklePaneli::HizliEklePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(
     connect(_arama, &QLineEdit::returnPressed, this, [this] { araGonder(_arama->text()); });
     auto* adetEtiketi = duzYazi(u"Adet"_s, 13, 600, r.yaziSoluk);
     ust->addWidget(adetEtiketi);
-    _adet = new QLineEdit(u"1"_s);
+    _adet = new AdetKutusu(u"1"_s);
     _adet->setObjectName(u"adetKutusu"_s);
     _adet->setAlignment(Qt::AlignCenter);
     _adet->setFixedWidth(64);

@@ -201,7 +201,11 @@ AppShell::AppShell(DareStore& d, AppSettings& a, panel_kaynaklari::Kaynaklar pan
     : QWidget(parent), _d(d), _a(a), _panel(std::move(panel)), _yenileZamanlayici(new QTimer(this))
 {
     setObjectName(u"appShell"_s);
-    setFocusPolicy(Qt::StrongFocus);
+    // The frame takes the keyboard from Tab and from the program, never from
+    // a click: a click on blank space of a screen or a page (the empty part
+    // of a bill's columns) leaves the keyboard where it stood, so a
+    // scanner's next code still reaches the bill.
+    setFocusPolicy(Qt::TabFocus);
     enter_tusu::kur();
     _yigin = new QStackedLayout(this);
     _yigin->setContentsMargins(0, 0, 0, 0);

@@ -224,8 +224,16 @@ TEST_F(EkDareCerceve, ActingUserLivesOnlyDuringTheCommand)
     EXPECT_TRUE(bayrak(komut(u"urun"_s, nesne(R"({"masa":"ps1","urun":"cay"})")), "ok"));
     EXPECT_EQ(gorulen, u"Kerem · Kasa 2"_s);
     islemYapanBos();
-    // A request the store cannot take propagates, and still leaves no acting user.
-    EXPECT_THROW(komut(u"musteriBagla"_s, nesne(R"({"masa":"ps1","musteri":5})")), std::invalid_argument);
+    // A malformed field is answered, and leaves no acting user.
+    EXPECT_EQ(metin(komut(u"musteriBagla"_s, nesne(R"({"masa":"ps1","musteri":5})")), "hata"),
+              u"Müşteri bulunamadı."_s);
+    islemYapanBos();
+    // A command that ends in an exception (here from a listener of the
+    // store) propagates it, and still leaves no acting user.
+    const auto atan =
+        QObject::connect(d.get(), &DareStore::degisti, d.get(), [] { throw std::runtime_error("dinleyici"); });
+    EXPECT_THROW(komut(u"urun"_s, nesne(R"({"masa":"ps1","urun":"cay"})")), std::runtime_error);
+    QObject::disconnect(atan);
     islemYapanBos();
     komut(u"giris"_s, {});
     islemYapanBos();

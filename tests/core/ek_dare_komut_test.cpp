@@ -39,6 +39,7 @@ struct Red
     std::function<void(EkDareKomutlari&)> hazirla;
     const char* hata;
     bool ikinciKasa = false;
+    bool hesapli = false; // the refusal carries the bill
 };
 
 TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
@@ -103,6 +104,17 @@ TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
         {"hesapUrun", R"({"masa":"HIZLI","grup":"cay","artir":true})", [](EkDareKomutlari& t) { t.ode(t.hizli, 500); },
          "Ödeme alındıktan sonra kalem değişmez; önce ödemeyi geri al."},
         {"musteriBagla", R"({"masa":"ps1","musteri":"m9"})", hic, "Müşteri bulunamadı."},
+        // a customer sent as anything but an id or null names no customer
+        {"musteriBagla", R"({"masa":"ps1","musteri":5})", hic, "Müşteri bulunamadı.", false, true},
+        {"musteriBagla", R"({"masa":"ps1","musteri":{}})", hic, "Müşteri bulunamadı.", false, true},
+        {"musteriBagla", R"({"masa":"ps1","musteri":["m9"]})", hic, "Müşteri bulunamadı.", false, true},
+        {"musteriBagla", R"({"masa":"ps1","musteri":false})", hic, "Müşteri bulunamadı.", false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":5})", acik(Modul::veresiye),
+         "Müşteri bulunamadı.", false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","mod":"tutar","tutar":500,"musteri":{"id":"m9"}})",
+         acik(Modul::veresiye), "Müşteri bulunamadı.", false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"bakiye","musteri":7})", acik(Modul::uyeBakiyesi),
+         "Müşteri bulunamadı.", false, true},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye"})", kapali(Modul::veresiye), "Veresiye bu salonda kapalı."},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"bakiye"})", kapali(Modul::uyeBakiyesi), "Üye bakiyesi kapalı."},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"aktarim"})", hic, "Geçersiz ödeme."},
@@ -171,6 +183,9 @@ TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
         const json::Object cevap = komutKasadan(r.ikinciKasa ? k2 : k1, QString::fromUtf8(r.tur), nesne(veri));
         EXPECT_EQ(metin(cevap, "hata"), QString::fromUtf8(r.hata)) << qPrintable(metin(cevap, "hata"));
         EXPECT_FALSE(bayrak(cevap, "ok"));
+        if (r.hesapli) {
+            EXPECT_TRUE(cevap.contains("hesap"));
+        }
         EXPECT_TRUE(olaylar().isEmpty()) << "a refusal writes no event";
         islemYapanBos();
     }

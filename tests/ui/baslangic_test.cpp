@@ -5,6 +5,7 @@
 #include "data/app_settings.h"
 #include "data/dosya_yazici.h"
 #include "data/dare_store.h"
+#include "data/ek_dare_ayari.h"
 #include "data/dosya_yazici.h"
 #include "data/kalici_kayit.h"
 #include "data/net/ajan_sunucusu.h"
@@ -29,6 +30,7 @@
 #include "features/shell/cerceve/giris_ekrani.h"
 #include "features/shell/guncelleme_seridi.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
 #include "features/shell/yonetici_formu.h"
 #include "platform/adres_ac.h"
@@ -725,6 +727,67 @@ TEST_F(BaslangicTest, NoImportStartsOnceACloseHasBegun)
         EXPECT_TRUE(QTest::qWaitFor([&] { return d.urunler.size() == once.size() + satir; }, 10000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !ekran->aktariyor(); }, 5000));
     }
+}
+
+// "Ek kasa yap" when the pairing file cannot be written: the close's save
+// has put the closing mark on the disk and stopped imports by then. The
+// program stays a main register and says so; its heartbeat is a running
+// program's again (a power cut from now on is told at the next start), the
+// keeper still saves, and an import starts.
+TEST_F(BaslangicTest, AFailedSwitchToASecondaryRegisterGoesOnAsBefore)
+{
+    QTemporaryDir klasor;
+    SahtePencere pencere;
+    Baslangic b(pencere, klasor.path());
+    b.calistir();
+    DareStore& d = *b.dare();
+    KaliciKayit* kayit = b.kaliciKayit();
+    ASSERT_TRUE(kayit);
+    const auto calisiyor = [kayit] {
+        const auto iz = kayit->canliOku();
+        return iz && !iz->kapandi && !iz->kayitsizBasi;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(calisiyor, 3000));
+    // A folder holds the pairing file's name: no write goes there, whoever
+    // runs the program.
+    ASSERT_TRUE(QDir(klasor.path()).mkdir(u"ek_dare.json"_s));
+
+    EkDarePaneli::Kapanis kapanis = EkDarePaneli::Kapanis::program();
+    int bitti = 0;
+    kapanis.bitir = [&bitti] { ++bitti; };
+    QWidget ana;
+    ana.resize(900, 700);
+    auto* panel = new EkDarePaneli(*b.ayarlar(), program::ekDareSunucusu(), kapanis, &ana);
+    ana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ana));
+    QStringList uyari;
+    stok_test::dialogda<OnayDialog>([](OnayDialog* o) { o->evetDugmesi()->click(); });
+    stok_test::dialogda<UyariDialog>([&uyari](UyariDialog* u) {
+        uyari = stok_test::yazilar(u);
+        u->tamamDugmesi()->click();
+    });
+    QTest::mouseClick(panel->ekKasaYapDugmesi(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&uyari] { return !uyari.isEmpty(); }, 5000));
+    EXPECT_TRUE(uyari.contains(u"Eşleşme dosyası yazılamadı."_s)) << uyari.join(u" | "_s).toStdString();
+    EXPECT_EQ(bitti, 0);
+    EXPECT_FALSE(EkDareAyari::oku(klasor.path()));
+
+    EXPECT_TRUE(QTest::qWaitFor(calisiyor, 3000)) << "the closing mark stays";
+    EXPECT_FALSE(ExcelAktarimi::kapaniyor());
+    std::optional<std::optional<QString>> kayitSonucu;
+    kayit->simdiKaydet([&kayitSonucu](const std::optional<QString>& hata) { kayitSonucu = hata; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitSonucu.has_value(); }, 5000));
+    EXPECT_EQ(*kayitSonucu, std::nullopt);
+
+    constexpr int satir = 20;
+    const qsizetype once = d.urunler.size();
+    const QString yol = klasor.filePath(u"urunler.xlsx"_s);
+    ASSERT_TRUE(urunKitabiYaz(yol, satir));
+    auto* ekran = new ExcelScreen(d, std::make_shared<TekDosya>(yol), &ana);
+    stok_test::dialogda<OnizlemePenceresi>([](OnizlemePenceresi* p) { p->iceAktarDugmesi()->click(); });
+    ekran->_ice(excel_aktarim::ExcelTuru::urun);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.urunler.size() == once + satir; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ekran->aktariyor(); }, 5000));
 }
 
 TEST(Platform, UpdateLinksAreHttpsWithAHostOnly)

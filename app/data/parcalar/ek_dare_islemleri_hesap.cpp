@@ -10,8 +10,6 @@
 
 #include <QSignalBlocker>
 
-#include <stdexcept>
-
 using namespace Qt::StringLiterals;
 
 namespace EkDareIslemleri::ic {
@@ -63,15 +61,22 @@ private:
     QMetaObject::Connection _dinleyici;
 };
 
-// `musteri` is a customer id or null; anything else is a malformed request.
-std::optional<QString> musteriAlani(const Komut& k)
+// The customer named by `musteri`: an id, or none for null. A value of any
+// other type names no customer; the command refuses it with the bill.
+struct MusteriAlani
+{
+    std::optional<QString> id;
+    bool gecerli = true;
+};
+
+MusteriAlani musteriAlani(const Komut& k)
 {
     const json::Value& v = k.veri["musteri"];
     if (v.is_null())
-        return std::nullopt;
+        return {std::nullopt, true};
     if (!v.is_string())
-        throw std::invalid_argument("musteri");
-    return json::jStr(v);
+        return {std::nullopt, false};
+    return {json::jStr(v), true};
 }
 
 } // namespace
@@ -235,10 +240,12 @@ json::Object musteriBagla(Komut& k)
 {
     if (!k.oturum())
         return hesapYok();
-    const std::optional<QString> id = musteriAlani(k);
-    if (id && !MusteriIslemleri::musteri(k.d, id))
+    const MusteriAlani m = musteriAlani(k);
+    if (!m.gecerli)
+        return hesapliHata(u"Müşteri bulunamadı."_s, k);
+    if (m.id && !MusteriIslemleri::musteri(k.d, m.id))
         return hata(u"Müşteri bulunamadı."_s);
-    DareIslemleri::hesabaMusteriBagla(k.d, k.masa, id);
+    DareIslemleri::hesabaMusteriBagla(k.d, k.masa, m.id);
     return hesapliTamam(k);
 }
 
@@ -262,6 +269,11 @@ json::Object odemeAl(Komut& k)
     if (!k.oturum())
         return hesapYok();
     const PayMethod yontem = json::jEnum(k.veri["yontem"], PayMethod::nakit);
+    // A customer that is no id is refused before anyone is asked to approve.
+    const bool musteriGerek = yontem == PayMethod::veresiye || yontem == PayMethod::bakiye;
+    const MusteriAlani musteri = musteriGerek ? musteriAlani(k) : MusteriAlani{std::nullopt, true};
+    if (!musteri.gecerli)
+        return hesapliHata(u"Müşteri bulunamadı."_s, k);
     if (yontem == PayMethod::veresiye) {
         if (!k.d.modul(Modul::veresiye))
             return hata(u"Veresiye bu salonda kapalı."_s);
@@ -302,12 +314,9 @@ json::Object odemeAl(Komut& k)
         return hesapliHata(DareIslemleri::hesapDegistiMetni, k);
     }
 
-    std::optional<QString> musteriId;
-    if (yontem == PayMethod::veresiye || yontem == PayMethod::bakiye) {
-        musteriId = musteriAlani(k);
-        if (!musteriId)
-            return hesapliHata(u"Önce müşteri seç."_s, k);
-    }
+    const std::optional<QString> musteriId = musteri.id;
+    if (musteriGerek && !musteriId)
+        return hesapliHata(u"Önce müşteri seç."_s, k);
 
     if (const QString kisiAdi = k.metin("kisiAdi"); !kisiAdi.isEmpty())
         istek.odeyen = kisiAdi;

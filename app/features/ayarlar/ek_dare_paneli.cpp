@@ -85,6 +85,11 @@ EkDarePaneli::Kapanis EkDarePaneli::Kapanis::program()
         });
     };
     k.bitir = [] { QCoreApplication::exit(0); };
+    k.vazgec = [kayit] {
+        ExcelAktarimi::kapanisVazgecildi();
+        if (kayit)
+            kayit->canliBaslat();
+    };
     return k;
 }
 
@@ -326,6 +331,10 @@ void EkDarePaneli::ekKasaYap()
             return;
         }
         if (!EkDareAyari{}.yaz(k.klasor)) {
+            gunluk::yaz(u"kayit", u"ek kasaya geçilemedi: eşleşme dosyası yazılamadı"_s);
+            // The closing mark is already on the disk: the program goes on.
+            if (k.vazgec)
+                k.vazgec();
             if (ben)
                 widgets::uyariGoster(ben, u"Ek kasa yapılamadı"_s, u"Eşleşme dosyası yazılamadı."_s);
             return;

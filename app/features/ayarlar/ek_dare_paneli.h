@@ -32,12 +32,15 @@ class EkDarePaneli final : public AyarBolumu
 public:
     // What turning this PC into a secondary register needs of the program:
     // the closing save (hands over a failure text, or nothing), where the
-    // pairing file goes, and the end of the program.
+    // pairing file goes, and the end of the program; or, when the pairing
+    // file cannot be written after the save, the program going on as
+    // before (its heartbeat and imports again).
     struct Kapanis
     {
         std::function<void(std::function<void(const std::optional<QString>&)>)> kaydet;
         QString klasor;
         std::function<void()> bitir;
+        std::function<void()> vazgec;
 
         static Kapanis program();
     };

@@ -17,36 +17,36 @@
 namespace {
 
 // A record that counts its copies.
-struct Kalem
+struct DevirKalemi
 {
     int no = 0;
     QString ad;
 
     static inline int kopya = 0;
 
-    Kalem() = default;
-    Kalem(int n, QString a) : no(n), ad(std::move(a)) {}
-    Kalem(const Kalem& o) : no(o.no), ad(o.ad) { ++kopya; }
-    Kalem& operator=(const Kalem& o)
+    DevirKalemi() = default;
+    DevirKalemi(int n, QString a) : no(n), ad(std::move(a)) {}
+    DevirKalemi(const DevirKalemi& o) : no(o.no), ad(o.ad) { ++kopya; }
+    DevirKalemi& operator=(const DevirKalemi& o)
     {
         no = o.no;
         ad = o.ad;
         ++kopya;
         return *this;
     }
-    Kalem(Kalem&&) noexcept = default;
-    Kalem& operator=(Kalem&&) noexcept = default;
+    DevirKalemi(DevirKalemi&&) noexcept = default;
+    DevirKalemi& operator=(DevirKalemi&&) noexcept = default;
 
     json::Object toJson() const { return json::Object{{"no", no}, {"ad", ad.toStdString()}}; }
 };
 
-using Liste = KayitListesi<Kalem>;
+using DevirListesi = KayitListesi<DevirKalemi>;
 
-std::string metin(const Kalem& k) { return json::yaz(json::Value(k.toJson())); }
+std::string kalemMetni(const DevirKalemi& k) { return json::yaz(json::Value(k.toJson())); }
 
 // The change log's view of the list: the text of each item by its running
 // position.
-struct Ayna
+struct DevirAynasi
 {
     std::map<std::size_t, std::string> ogeler;
 
@@ -73,28 +73,28 @@ struct Ayna
     }
 };
 
-struct Durum
+struct DevirDurumu
 {
-    Liste l;
-    Ayna ayna;
+    DevirListesi l;
+    DevirAynasi ayna;
     std::size_t taban = 0; // running position of the list's first item
 
-    Durum()
+    DevirDurumu()
     {
-        std::vector<Kalem> okunan;
+        std::vector<DevirKalemi> okunan;
         for (int i = 0; i < 10; ++i)
             okunan.emplace_back(i, QStringLiteral("eski %1").arg(i));
         l.ata(std::move(okunan));
         // As read from the data file: the log holds it as it is.
         l.kaydedildiSay();
         for (qsizetype i = 0; i < l.size(); ++i)
-            ayna.ogeler[std::size_t(i)] = metin(l[i]);
+            ayna.ogeler[std::size_t(i)] = kalemMetni(l[i]);
     }
     void ekle(int n)
     {
         for (int i = 0; i < n; ++i) {
             const int no = 1000 + int(l.size()) + int(taban);
-            l.ekle(Kalem(no, QStringLiteral("yeni %1").arg(no)));
+            l.ekle(DevirKalemi(no, QStringLiteral("yeni %1").arg(no)));
         }
     }
     void tut(qsizetype n)
@@ -109,12 +109,12 @@ struct Durum
     // the records copied by the hand-over itself.
     int devret(const std::function<void()>& sonra = {})
     {
-        const int once = Kalem::kopya;
+        const int once = DevirKalemi::kopya;
         ListeDegisikligi d = l.degisiklikAl();
-        const int kopya = Kalem::kopya - once;
+        const int kopya = DevirKalemi::kopya - once;
         std::map<std::size_t, std::string> beklenen;
         for (qsizetype i = 0; i < l.size(); ++i)
-            beklenen[taban + std::size_t(i)] = metin(l[i]);
+            beklenen[taban + std::size_t(i)] = kalemMetni(l[i]);
         if (sonra)
             sonra();
         d.metneCevir();
@@ -131,10 +131,10 @@ TEST(KayitListesiDevri, EklenenlerDevirdeKopyalanmaz)
     const struct
     {
         const char* ad;
-        std::function<void(Durum&)> adimlar;
+        std::function<void(DevirDurumu&)> adimlar;
     } durumlar[] = {
         {"yalnız ekleme",
-         [](Durum& s) {
+         [](DevirDurumu& s) {
              s.ekle(1000);
              EXPECT_EQ(s.devret(), 0);
              s.ekle(3);
@@ -142,26 +142,26 @@ TEST(KayitListesiDevri, EklenenlerDevirdeKopyalanmaz)
              EXPECT_EQ(s.devret(), 0);
          }},
         {"eklenen sonra düzenlendi",
-         [](Durum& s) {
+         [](DevirDurumu& s) {
              s.ekle(20);
              s.l.duzenle(12).ad = QStringLiteral("düzeltildi");
-             s.l.degistir(25, Kalem(7, QStringLiteral("yerine")));
+             s.l.degistir(25, DevirKalemi(7, QStringLiteral("yerine")));
              EXPECT_EQ(s.devret(), 2);
          }},
         {"eski kayıt değişti, yenisi eklendi",
-         [](Durum& s) {
-             s.l.degistir(3, Kalem(3, QStringLiteral("değişti")));
+         [](DevirDurumu& s) {
+             s.l.degistir(3, DevirKalemi(3, QStringLiteral("değişti")));
              s.ekle(50);
              EXPECT_EQ(s.devret(), 1);
          }},
         {"baştan atıldı, eklenenlerin bir kısmıyla",
-         [](Durum& s) {
+         [](DevirDurumu& s) {
              s.ekle(10);
              s.tut(5);
              EXPECT_EQ(s.devret(), 0);
          }},
         {"birkaç kez baştan atıldı",
-         [](Durum& s) {
+         [](DevirDurumu& s) {
              s.ekle(10);
              s.tut(18);
              s.l.duzenle(16).ad = QStringLiteral("kalan yeni");
@@ -173,16 +173,16 @@ TEST(KayitListesiDevri, EklenenlerDevirdeKopyalanmaz)
              EXPECT_EQ(s.devret(), 0);
          }},
         {"devirden sonra değişen eklenen",
-         [](Durum& s) {
+         [](DevirDurumu& s) {
              s.ekle(5);
              // The text made later is the record as it was handed over.
              EXPECT_EQ(s.devret([&s] { s.l.duzenle(11).ad = QStringLiteral("sonra"); }), 0);
-             const std::string beklenen = metin(s.l[11]);
+             const std::string beklenen = kalemMetni(s.l[11]);
              EXPECT_EQ(s.devret(), 1);
              EXPECT_EQ(s.ayna.ogeler[11], beklenen);
          }},
         {"ortadan silindi: bütün liste gider",
-         [](Durum& s) {
+         [](DevirDurumu& s) {
              s.ekle(5);
              s.l.sil(2);
              s.ekle(2);
@@ -191,9 +191,9 @@ TEST(KayitListesiDevri, EklenenlerDevirdeKopyalanmaz)
              EXPECT_EQ(s.devret(), 0);
          }},
         {"yeniden verildi",
-         [](Durum& s) {
+         [](DevirDurumu& s) {
              s.ekle(5);
-             s.l.ata(std::vector<Kalem>{Kalem(1, QStringLiteral("bir")), Kalem(2, QStringLiteral("iki"))});
+             s.l.ata(std::vector<DevirKalemi>{DevirKalemi(1, QStringLiteral("bir")), DevirKalemi(2, QStringLiteral("iki"))});
              s.taban = 0;
              s.ekle(2);
              EXPECT_EQ(s.devret(), 4);
@@ -201,7 +201,7 @@ TEST(KayitListesiDevri, EklenenlerDevirdeKopyalanmaz)
              EXPECT_EQ(s.devret(), 0);
          }},
         {"boşaltıldı",
-         [](Durum& s) {
+         [](DevirDurumu& s) {
              s.ekle(5);
              s.l.temizle();
              s.taban = 0;
@@ -211,7 +211,7 @@ TEST(KayitListesiDevri, EklenenlerDevirdeKopyalanmaz)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        Durum s;
+        DevirDurumu s;
         d.adimlar(s);
     }
 }
@@ -219,9 +219,9 @@ TEST(KayitListesiDevri, EklenenlerDevirdeKopyalanmaz)
 // A list copied (a store copied for a report) hands over its own changes.
 TEST(KayitListesiDevri, KopyaKendiEklediklerini)
 {
-    Durum s;
+    DevirDurumu s;
     s.ekle(3);
-    Durum kopya;
+    DevirDurumu kopya;
     kopya.l = s.l;
     kopya.ayna = s.ayna;
     kopya.ekle(2);

@@ -4,15 +4,19 @@
 // save happens after every change; a block whose items did not change
 // keeps its text, so writing the data file costs only what changed.
 //
-// Reading is free (iteration, operator[], hepsi()); every change goes
-// through a member that forgets the text of the blocks it touches.
+// Reading is free (iteration, operator[], at(), front(), back()); every
+// change goes through a member that forgets the text of the blocks it
+// touches.
 //
 // The list also remembers what changed since it was last handed to the data
 // file's change log (degisiklikAl): items replaced, appended and dropped
 // from the front, by positions that count from the list's first item ever
 // seen, so that a drop from the front keeps the positions of the others.
 // Anything else (a removal inside the list, a list given anew) hands over
-// the whole list.
+// the whole list. An appended item is copied for the change log as it is
+// appended, so that the hand-over itself copies none: a large import
+// appends its records over many turns of the event loop, and copying them
+// all in the one turn of the save would hold the window.
 
 #include "core/json.h"
 
@@ -171,6 +175,9 @@ public:
     {
         _ogeler.push_back(std::move(oge));
         unut(_ogeler.size() - 1);
+        // A list that goes whole next time needs no copy of its new items.
+        if (!_butun)
+            _yeniler.push_back(_ogeler.back());
     }
     void degistir(qsizetype i, T oge)
     {
@@ -192,7 +199,7 @@ public:
     {
         _ogeler.erase(_ogeler.begin() + i);
         unutSonrasi(std::size_t(i));
-        _butun = true;
+        butunGidecek();
     }
     template <typename P>
     qsizetype removeIf(P kosul)
@@ -204,7 +211,7 @@ public:
         const auto eski = _ogeler.size();
         _ogeler.erase(std::remove_if(ilk, _ogeler.end(), kosul), _ogeler.end());
         unutSonrasi(bas);
-        _butun = true;
+        butunGidecek();
         return qsizetype(eski - _ogeler.size());
     }
     // Drop the oldest items so that at most n remain.
@@ -215,6 +222,12 @@ public:
         const std::size_t dusen = _ogeler.size() - std::size_t(n);
         _ogeler.erase(_ogeler.begin(), _ogeler.begin() + qsizetype(dusen));
         _taban += dusen;
+        // The copies of new items that went with them go too.
+        if (_taban > _kayitliSon) {
+            const std::size_t giden = std::min(_yeniler.size(), _taban - _kayitliSon - _yeniDusen);
+            _yeniler.erase(_yeniler.begin(), _yeniler.begin() + std::ptrdiff_t(giden));
+            _yeniDusen += giden;
+        }
         // Blocks sit on positions counted from before the trim, so only the
         // blocks that lost items are forgotten; the rest keep their text.
         const std::size_t eskiIlk = _dusen / blokBoyu;
@@ -229,7 +242,7 @@ public:
     {
         _ogeler.clear();
         bloklariBirak();
-        _butun = true;
+        butunGidecek();
     }
     void ata(std::vector<T> ogeler)
     {
@@ -243,19 +256,20 @@ public:
     {
         _ogeler = std::move(ogeler);
         bloklariBirak();
-        _butun = true;
+        butunGidecek();
     }
     // The whole list to change freely; every block's text is forgotten.
     Dizi& hepsiniDuzenle()
     {
         bloklariBirak();
-        _butun = true;
+        butunGidecek();
         return _ogeler;
     }
 
     // What changed since the last call (or since kaydedildiSay); from now
-    // on the list counts as handed over as it is. The items that changed
-    // are copied, their text is not made here (see
+    // on the list counts as handed over as it is. The items replaced are
+    // copied, the appended ones were copied as they came (only those
+    // changed since are copied again); their text is not made here (see
     // ListeDegisikligi::bekleyenMetin): the copy costs a fraction of the
     // writing, and the writing may go to another thread.
     ListeDegisikligi degisiklikAl() const
@@ -277,18 +291,23 @@ public:
             };
         } else {
             auto degisen = std::make_shared<std::vector<std::pair<std::size_t, T>>>();
-            for (const std::size_t k : _degisen) {
-                if (k < _taban || k >= _kayitliSon || k >= _taban + _ogeler.size())
-                    continue;
-                degisen->emplace_back(k, _ogeler[k - _taban]);
-            }
+            const std::size_t son = _taban + _ogeler.size();
             d.ekBasi = std::max(_kayitliSon, _taban);
-            auto eklenen = std::make_shared<std::vector<T>>();
-            if (d.ekBasi < _taban + _ogeler.size())
-                eklenen->assign(_ogeler.begin() + std::ptrdiff_t(d.ekBasi - _taban), _ogeler.end());
+            // The copies of the new items start at _kayitliSon + _yeniDusen;
+            // a new item changed since it was appended is copied again.
+            const std::size_t yeniBasi = _kayitliSon + _yeniDusen;
+            for (const std::size_t k : _degisen) {
+                if (k < _taban || k >= son)
+                    continue;
+                if (k < _kayitliSon)
+                    degisen->emplace_back(k, _ogeler[k - _taban]);
+                else if (k >= yeniBasi && k - yeniBasi < _yeniler.size())
+                    _yeniler[k - yeniBasi] = _ogeler[k - _taban];
+            }
+            auto eklenen = std::make_shared<Dizi>(std::exchange(_yeniler, {}));
             if (!degisen->empty() || !eklenen->empty())
                 d.bekleyenMetin = [degisen = std::shared_ptr<const std::vector<std::pair<std::size_t, T>>>(std::move(degisen)),
-                                   eklenen = std::shared_ptr<const std::vector<T>>(std::move(eklenen))](ListeDegisikligi& h) {
+                                   eklenen = std::shared_ptr<const Dizi>(std::move(eklenen))](ListeDegisikligi& h) {
                     h.degisen.reserve(degisen->size());
                     for (const auto& [k, oge] : *degisen) {
                         std::string m;
@@ -314,6 +333,8 @@ public:
         _kayitliTaban = _taban;
         _kayitliSon = _taban + _ogeler.size();
         _degisen.clear();
+        _yeniler.clear();
+        _yeniDusen = 0;
     }
 
     json::Array toJson() const
@@ -390,10 +411,18 @@ private:
 
     void ekBoz(std::size_t i) const { _ek.gecerli = std::min(_ek.gecerli, i); }
 
+    // Replaced items, and new items changed after their copy was taken.
     void isaretle(std::size_t i)
     {
-        if (!_butun && _taban + i < _kayitliSon)
+        if (!_butun)
             _degisen.insert(_taban + i);
+    }
+    void butunGidecek()
+    {
+        _butun = true;
+        _degisen.clear();
+        _yeniler.clear();
+        _yeniDusen = 0;
     }
     std::size_t blokNo(std::size_t i) const { return (_dusen + i) / blokBoyu - _dusen / blokBoyu; }
     void unut(std::size_t i)
@@ -431,4 +460,9 @@ private:
     mutable std::size_t _kayitliSon = 0;
     mutable std::set<std::size_t> _degisen;
     mutable bool _butun = true;
+    // Copies of the items appended since the last hand-over, taken as they
+    // were appended, for the positions from _kayitliSon + _yeniDusen on
+    // (_yeniDusen of them were dropped from the front since).
+    mutable Dizi _yeniler;
+    mutable std::size_t _yeniDusen = 0;
 };

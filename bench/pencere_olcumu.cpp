@@ -1,0 +1,409 @@
+// The real window on the three-year store: the program started on a data
+// folder as it starts (the store read from its file, the keeper, the
+// heartbeat and the services attached, the frame with its status bar shown
+// at 1280 × 800 on the Excel page), then
+//   1. a product workbook of 100,000 rows read and previewed on a worker,
+//      imported as the page imports it and saved as the keeper saves it;
+//   2. the status bar's 20-second clock tick, five times, on a store whose
+//      last day close is a year old (or, with --gun-sonu-yok, that never had
+//      one).
+// Every turn of the window's thread is timed two ways: a 1 ms heartbeat
+// (the longest gap between two of its beats) and every event the loop
+// hands out at its top level (the longest, with what received it). The
+// longest of each phase is printed with where it happened.
+//
+//   QT_QPA_PLATFORM=offscreen dare_pencere_olcumu [--satir N] [--gun-sonu-yok]
+
+#include "uc_yillik_store.h"
+
+#include "core/saat.h"
+#include "data/app_settings.h"
+#include "data/dosya_yazici.h"
+#include "data/excel_aktarim.h"
+#include "data/kalici_kayit.h"
+#include "data/kullanici.h"
+#include "features/baslangic/baslangic.h"
+#include "features/excel/excel_aktarimi.h"
+#include "features/shell/cerceve/app_shell.h"
+#include "features/shell/cerceve/durum_cubugu.h"
+#include "features/shell/menu_tablosu.h"
+#include "features/shell/tema.h"
+#include "platform/host_arayuzu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace excel_aktarim;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QElapsedTimer g_saat;
+double simdiMs() { return double(g_saat.nsecsElapsed()) / 1e6; }
+
+// The phase the run is in, for the longest turn of each.
+std::string g_evre = "açılış";
+
+struct EnUzun
+{
+    double ms = 0;
+    std::string nerede;
+    void bak(double m, const std::string& n)
+    {
+        if (m > ms) {
+            ms = m;
+            nerede = n;
+        }
+    }
+};
+
+std::map<std::string, EnUzun> g_olaylar;   // by phase: the longest event
+std::map<std::string, EnUzun> g_kalpAtisi; // by phase: the longest gap between beats
+// Every event of 40 ms or more, in order, with the import's part count then.
+std::vector<std::string> g_uzunlar;
+int g_parca = 0;
+
+std::string adi(QObject* o)
+{
+    if (!o)
+        return "?";
+    std::string s = o->metaObject()->className();
+    if (!o->objectName().isEmpty())
+        s += " '" + o->objectName().toStdString() + "'";
+    if (auto* t = qobject_cast<QTimer*>(o))
+        s += " " + std::to_string(t->interval()) + " ms";
+    for (QObject* u = o->parent(); u; u = u->parent())
+        if (u->metaObject()->className() != std::string("QWidget")) {
+            s += std::string(" içinde ") + u->metaObject()->className();
+            break;
+        }
+    return s;
+}
+
+// Times every event the loop hands out at its top level: one event is one
+// turn's piece of work, what it starts directly included.
+class Uygulama final : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* alan, QEvent* olay) override
+    {
+        if (_derinlik > 0) {
+            ++_derinlik;
+            const bool r = QApplication::notify(alan, olay);
+            --_derinlik;
+            return r;
+        }
+        ++_derinlik;
+        const double bas = simdiMs();
+        const int tur = int(olay->type());
+        // The receiver may go while it handles the event.
+        QPointer<QObject> gozcu(alan);
+        const std::string ad = adi(alan);
+        const bool r = QApplication::notify(alan, olay);
+        const double ms = simdiMs() - bas;
+        --_derinlik;
+        if (ms >= 1.0)
+            g_olaylar[g_evre].bak(ms, ad + " olay " + std::to_string(tur));
+        if (ms >= 40.0) {
+            char satir[96];
+            std::snprintf(satir, sizeof satir, "%8.1f ms  %-10s parça %3d  ", ms, g_evre.c_str(), g_parca);
+            g_uzunlar.push_back(satir + ad + " olay " + std::to_string(tur));
+        }
+        return r;
+    }
+
+private:
+    int _derinlik = 0;
+};
+
+// The window the host gives, as the scenario tests have it.
+class Pencere final : public PencereHizmeti
+{
+public:
+    Pencere()
+    {
+        new QVBoxLayout(&_w);
+        _w.layout()->setContentsMargins(0, 0, 0, 0);
+    }
+    QWidget* pencere() override { return &_w; }
+    void icerikAyarla(QWidget* icerik) override
+    {
+        delete _icerik;
+        _icerik = icerik;
+        _w.layout()->addWidget(icerik);
+    }
+    void baslikAyarla(const QString&) override {}
+    void minimumBoyutAyarla(int, int) override {}
+    void baslikCubuguGizle(bool) override {}
+    void kapatmayiYakala(bool) override {}
+    void kapatmaDinleyicisi(std::function<void()>) override {}
+    void buyut() override {}
+    void kucult() override {}
+    void geriYukle() override {}
+    bool buyukMu() const override { return false; }
+    void goster() override { _w.show(); }
+    void odakla() override { QApplication::setActiveWindow(&_w); }
+    void yokEt() override
+    {
+        if (_icerik)
+            _icerik->deleteLater();
+    }
+    void icerikSil() { delete _icerik.data(); }
+
+private:
+    QWidget _w;
+    QPointer<QWidget> _icerik;
+};
+
+void dondur(const std::function<bool()>& bitti, int enFazlaMs = 600000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!bitti() && t.elapsed() < enFazlaMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void bekle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    dondur([&] { return t.elapsed() >= ms; });
+}
+
+// The three-year store with a manager, as the program writes it; its last
+// day close a year before its last day, or none.
+bool veriYaz(const QString& klasor, bool gunSonuYok)
+{
+    auto d = ucYillikStore();
+    if (!gunSonuYok) {
+        GunSonu g;
+        g.id = u"gs1"_s;
+        g.baslangic = Tarih::yerel(2025, 11, 4, 2, 0);
+        g.bitis = Tarih::yerel(2025, 11, 5, 2, 0);
+        g.kasiyer = u"Deniz"_s;
+        d->gunSonlari.ekle(g);
+    }
+    AppSettings a;
+    Kullanici k;
+    k.id = u"u1"_s;
+    k.ad = u"Deniz"_s;
+    k.rol = Rol::yonetici;
+    k.pinAyarla(u"1234"_s);
+    a.kullanicilar = {k};
+    a.secili = k;
+    a.sesAcik = false;
+    a.sesliUyari = false;
+    json::Object belge;
+    belge["program"] = "zelvanto PS Dare";
+    belge["dare"] = d->toJson();
+    belge["ayarlar"] = a.toJson();
+    return !dosya::guvenliYaz(klasor + u"/veri.json"_s, json::yaz(belge));
+}
+
+// A product workbook of n rows (name, price, code, stock) as the Excel
+// bench makes it: one row in fifty names a stored product, one in a
+// thousand a code a stored product holds, the others are new products.
+QByteArray kitap(const DareStore& d, int n)
+{
+    Sayfalar s;
+    QList<Satir>& satirlar = s[etiket(ExcelTuru::urun)];
+    satirlar.append({u"Ad"_s, u"Fiyat"_s, u"Barkod"_s, u"Stok"_s});
+    const QList<Product>& urunler = d.urunler;
+    for (int i = 0; i < n; ++i) {
+        const bool var = i % 50 == 0 && i / 50 < urunler.size();
+        const QString kod = i % 1000 == 1 && !urunler.isEmpty() && !urunler[(i / 1000) % urunler.size()].barkod.isEmpty()
+                                ? urunler[(i / 1000) % urunler.size()].barkod
+                                : u"B%1"_s.arg(i);
+        satirlar.append({var ? urunler[i / 50].name : u"Yeni ürün %1"_s.arg(i), 12.5, kod, qint64(i % 50)});
+    }
+    return *excelYaz(s);
+}
+
+void yaz(const char* evre)
+{
+    const EnUzun o = g_olaylar[evre];
+    const EnUzun k = g_kalpAtisi[evre];
+    std::printf("  %-28s en uzun olay %8.1f ms  (%s)\n", evre, o.ms, o.nerede.c_str());
+    std::printf("  %-28s en uzun kalp atışı arası %8.1f ms\n", "", k.ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int satir = 100000;
+    bool gunSonuYok = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--satir") && i + 1 < argc)
+            satir = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--gun-sonu-yok"))
+            gunSonuYok = true;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir klasor;
+    qputenv("XDG_CONFIG_HOME", (klasor.path() + u"/config"_s).toUtf8());
+    qunsetenv("ZELVANTO_EK_DARE");
+    Uygulama uygulama(argc, argv);
+    g_saat.start();
+
+    const QString veri = klasor.path() + u"/veri"_s;
+    QDir().mkpath(veri);
+    std::printf("üç yıllık kayıt yazılıyor…\n");
+    std::fflush(stdout);
+    if (!veriYaz(veri, gunSonuYok)) {
+        std::fprintf(stderr, "veri.json yazılamadı\n");
+        return 1;
+    }
+
+    // The start as the program makes it.
+    Pencere pencere;
+    double t0 = simdiMs();
+    auto baslangic = std::make_unique<Baslangic>(pencere, veri);
+    if (!baslangic->calistir() || baslangic->kok() != Baslangic::Kok::anaKasa) {
+        std::fprintf(stderr, "program açılmadı\n");
+        return 1;
+    }
+    pencere.pencere()->resize(1280, 800);
+    pencere.pencere()->show();
+    QApplication::setActiveWindow(pencere.pencere());
+    DareStore& d = *baslangic->dare();
+    AppSettings& a = *baslangic->ayarlar();
+    a.girisYap(a.kullanicilar.front(), u"1234"_s);
+    bekle(300);
+    auto* kabuk = pencere.pencere()->findChild<AppShell*>();
+    if (!kabuk) {
+        std::fprintf(stderr, "çerçeve yok\n");
+        return 1;
+    }
+    kabuk->sec(menu::sirasi(u"Excel"_s));
+    bekle(300);
+    std::printf("açılış %.0f ms; %lld kapanmış hesap, %lld stok hareketi, %lld ürün\n", simdiMs() - t0,
+                (long long)d.hesaplar.size(), (long long)d.stokHareketleri.size(), (long long)d.urunler.size());
+
+    // The heartbeat: a 1 ms timer, the gap between two beats is a turn.
+    QTimer kalp;
+    kalp.setTimerType(Qt::PreciseTimer);
+    kalp.setInterval(1);
+    double sonAtis = simdiMs();
+    QObject::connect(&kalp, &QTimer::timeout, [&] {
+        const double s = simdiMs();
+        g_kalpAtisi[g_evre].bak(s - sonAtis, {});
+        sonAtis = s;
+    });
+    kalp.start();
+
+    g_evre = "açılış sonrası";
+    bekle(5000);
+    g_evre = "boşta";
+    bekle(3000);
+
+    // 1. The import. The workbook is made off the clock; reading and the
+    // preview run on a worker as the page runs them, the lists taken on
+    // the window's thread.
+    const QByteArray b = kitap(d, satir);
+    KaliciKayit* kayit = program::kaliciKayit();
+    bekle(500);
+    g_evre = "önizleme";
+    const ExcelKaynagi kaynak = excelKaynagi(d, ExcelTuru::urun);
+    auto onizleme = std::make_shared<ExcelOnizleme>();
+    bool okundu = false;
+    QThread* isci = QThread::create([&b, kaynak, onizleme] {
+        OkunanSatirlar okunan;
+        if (!excelOku(b, okunan))
+            *onizleme = excelOnizle(kaynak, ExcelTuru::urun, okunan);
+    });
+    QObject::connect(isci, &QThread::finished, [&] { okundu = true; });
+    isci->start();
+    dondur([&] { return okundu; });
+    isci->wait();
+    delete isci;
+
+    const qsizetype urunOnce = d.urunler.size();
+    const qsizetype hareketOnce = d.stokHareketleri.size();
+    g_evre = "aktarım";
+    const double aktarimBasi = simdiMs();
+    QPointer<ExcelAktarimi> aktarim = new ExcelAktarimi(d, std::move(*onizleme), pencere.pencere());
+    isciyeBirak(std::move(*onizleme));
+    int& parca = g_parca;
+    qint64 alinan = 0;
+    bool kaydedildi = false;
+    QObject::connect(aktarim, &ExcelAktarimi::ilerledi, [&] { ++parca; });
+    QObject::connect(aktarim, &ExcelAktarimi::bitti, [&](const ExcelOnizleme::Sonuc& s) {
+        alinan = s.alinan;
+        g_evre = "kayıt";
+    });
+    QObject::connect(kayit, &KaliciKayit::kayitBitti, [&] {
+        if (g_evre == "kayıt")
+            kaydedildi = true;
+    });
+    dondur([&] { return !aktarim; });
+    const double aktarimMs = simdiMs() - aktarimBasi;
+    const double kayitBasi = simdiMs();
+    dondur([&] { return kaydedildi && !kayit->sikistiriliyor(); });
+    const double kayitMs = simdiMs() - kayitBasi;
+    g_evre = "sonrası";
+    bekle(1000);
+    std::printf("\n%d satır: %lld alındı, %lld yeni ürün, %lld yeni stok hareketi, %d parça; aktarım %.0f ms, kayıt "
+                "%.0f ms%s\n",
+                satir, (long long)alinan, (long long)(d.urunler.size() - urunOnce),
+                (long long)(d.stokHareketleri.size() - hareketOnce), parca, aktarimMs, kayitMs,
+                kayit->kayitSorunu() ? " (kayıt hatası)" : "");
+    yaz("açılış sonrası");
+    yaz("boşta");
+    yaz("önizleme");
+    yaz("aktarım");
+    yaz("kayıt");
+    yaz("sonrası");
+
+    // 2. The status bar's clock tick, fired five times.
+    auto* durum = kabuk->findChild<DurumCubugu*>();
+    QTimer* saatZamanlayici = nullptr;
+    for (QTimer* t : durum ? durum->findChildren<QTimer*>() : QList<QTimer*>())
+        if (t->interval() == DurumCubugu::saatMs)
+            saatZamanlayici = t;
+    if (!saatZamanlayici) {
+        std::fprintf(stderr, "durum çubuğunun saati yok\n");
+    } else {
+        g_evre = "saat tıkı";
+        int tik = 0;
+        QObject::connect(saatZamanlayici, &QTimer::timeout, [&] {
+            if (++tik >= 5)
+                saatZamanlayici->setInterval(DurumCubugu::saatMs);
+        });
+        saatZamanlayici->setInterval(200);
+        dondur([&] { return tik >= 5; });
+        g_evre = "son";
+        std::printf("\ndurum çubuğu (%s): %s\n", gunSonuYok ? "hiç gün sonu yok" : "son gün sonu bir yıl önce",
+                    durum->ozetEtiketi()->text().toStdString().c_str());
+        yaz("saat tıkı");
+    }
+    std::printf("\n40 ms ve üstü olaylar, sırayla:\n");
+    for (const std::string& u : g_uzunlar)
+        std::printf("  %s\n", u.c_str());
+
+    kalp.stop();
+    pencere.icerikSil();
+    QCoreApplication::processEvents();
+    baslangic.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    return 0;
+}

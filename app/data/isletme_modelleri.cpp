@@ -3,6 +3,9 @@
 #include "core/money/money.h"
 
 #include "data/kayit_yardim.h"
+#include "data/parcalar/stok_islemleri.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -99,7 +102,10 @@ StokHareket StokHareket::fromJson(const json::Object& o)
     h.urunId = json::jStr(j["urunId"]);
     h.tarih = json::jTarih(j["tarih"]);
     h.tur = json::jEnum(j["tur"], StokTuru::sayim);
-    h.adet = json::jInt(j["adet"]);
+    // Held, however it was written, to the most a movement can book: a
+    // count that takes a stock from one end of its bound to the other.
+    constexpr qint64 enFazla = 2 * StokIslemleri::enBuyukAdet;
+    h.adet = std::clamp<qint64>(json::jInt(j["adet"]), -enFazla, enFazla);
     h.birimMaliyet = json::jInt(j["birimMaliyet"]);
     h.kasiyer = json::jStr(j["kasiyer"]);
     h.aciklama = json::jStr(j["aciklama"]);

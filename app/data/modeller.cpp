@@ -1,6 +1,7 @@
 #include "data/modeller.h"
 
 #include "core/saat.h"
+#include "data/parcalar/stok_islemleri.h"
 
 #include <algorithm>
 #include <limits>
@@ -183,8 +184,11 @@ Product Product::fromJson(const json::Object& obj)
     p.kategori = json::jStr(j["kategori"], u"Diğer"_s);
     p.barkod = json::jStr(j["barkod"]);
     p.stokTakibi = json::jBool(j["stokTakibi"], true);
-    p.stok = json::jInt(j["stok"]);
-    p.kritikStok = json::jInt(j["kritikStok"]);
+    // Counts of units, held to what a stock may hold however they were
+    // written, so the sums made of them stay far inside qint64.
+    constexpr qint64 enFazla = StokIslemleri::enBuyukAdet;
+    p.stok = std::clamp<qint64>(json::jInt(j["stok"]), -enFazla, enFazla);
+    p.kritikStok = std::clamp<qint64>(json::jInt(j["kritikStok"]), -enFazla, enFazla);
     p.maliyet = json::jInt(j["maliyet"]);
     p.hizli = json::jBool(j["hizli"], true);
     p.aktif = json::jBool(j["aktif"], true);

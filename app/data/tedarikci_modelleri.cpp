@@ -90,11 +90,16 @@ TedarikciSiparisi TedarikciSiparisi::fromJson(const json::Object& o)
     s.id = json::jStr(j["id"]);
     s.tedarikci = json::jStr(j["tedarikci"]);
     s.tarih = json::jTarih(j["tarih"]);
+    // Units ordered and delivered, held as the case sizes are.
     s.kalemler = json::jStrIntMap(j["kalemler"]);
+    for (qint64& adet : s.kalemler)
+        adet = std::clamp<qint64>(adet, 0, StokIslemleri::enBuyukAdet);
     s.kasiyer = json::jStr(j["kasiyer"]);
     s.beklenen = json::jTarihN(j["beklenen"]);
     s.durum = json::jStr(j["durum"], durumBekliyor);
     s.teslim = json::jTarihN(j["teslim"]);
     s.gelen = json::jStrIntMap(j["gelen"]);
+    for (qint64& adet : s.gelen)
+        adet = std::clamp<qint64>(adet, 0, StokIslemleri::enBuyukAdet);
     return s;
 }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -158,6 +162,98 @@ TEST_F(BillJson, TolerantReader)
 
     EXPECT_FALSE(okunan(R"({"ucretsiz":null})").ucretsiz().has_value());
     EXPECT_FALSE(okunan(R"({"ucretsiz":{"sebep":"x","eksik":"true"}})").ucretsiz()->eksik);
+}
+
+// Stored payment numbers, however damaged, name one payment each once read:
+// the first payment with a number keeps it; one with none, with a number no
+// payment can have (beyond an int, 0 or below, a text) or with an earlier
+// payment's gets the next number above every one the bill has given, and
+// the line it paid follows it. Numbers as this program writes them read as
+// they were. An undo by a number then takes exactly that payment, and the
+// next payment gets a number no payment holds.
+TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
+{
+    constexpr int son = std::numeric_limits<int>::max();
+    struct Durum
+    {
+        const char* ad;
+        std::vector<const char*> nolar; // nullptr: no "no"
+        const char* sonOdemeNo;        // nullptr: none written
+        QList<int> okunan;
+        int sonraki; // 0: no number left
+    };
+    const Durum durumlar[] = {
+        {"as written", {"1", "2"}, nullptr, {1, 2}, 3},
+        {"one undone above them", {"1", "2"}, "4", {1, 2}, 5},
+        {"repeated", {"1", "1"}, nullptr, {1, 2}, 3},
+        {"repeated after another", {"3", "1", "3"}, nullptr, {3, 1, 4}, 5},
+        {"beyond an int", {"4294967297", "1"}, nullptr, {2, 1}, 3},
+        {"below an int", {"-4294967295", "1"}, nullptr, {2, 1}, 3},
+        {"missing", {nullptr, "3"}, nullptr, {4, 3}, 5},
+        {"a text", {R"("bir")", "2"}, nullptr, {3, 2}, 4},
+        {"digits in a text", {R"("7")", "7"}, nullptr, {7, 8}, 9},
+        {"beyond qint64 in a text", {R"("99999999999999999999")", "1"}, nullptr, {2, 1}, 3},
+        {"zero and below", {"0", "-1"}, nullptr, {1, 2}, 3},
+        {"missing, above an undone number", {"3", nullptr}, "5", {3, 6}, 7},
+        {"missing, the stored highest far off", {"3", nullptr}, "4294967297", {3, 4}, 5},
+        {"repeated beside the last number", {"2147483647", "5", "5"}, nullptr, {son, 5, 1}, 0},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        std::string satirlar = R"({"id":"z","kind":"urun","title":"z","amount":100000})";
+        std::string odemeler;
+        std::string paidBy;
+        for (std::size_t i = 0; i < c.nolar.size(); ++i) {
+            const std::string id = "a" + std::to_string(i);
+            const std::string tutar = std::to_string((i + 1) * 1000);
+            const std::string no = c.nolar[i] ? c.nolar[i] : "";
+            satirlar += R"(,{"id":")" + id + R"(","kind":"urun","title":")" + id + R"(","amount":)" + tutar + "}";
+            odemeler += std::string(i ? "," : "") + "{" + (no.empty() ? "" : R"("no":)" + no + ",")
+                        + R"("mode":"kalem","method":"nakit","amount":)" + tutar + R"(,"lineIds":[")" + id + R"("]})";
+            paidBy += std::string(i ? "," : "") + "\"" + id + "\":" + (no.empty() ? "0" : no);
+        }
+        const std::string metin = R"({"id":"A-1","title":"Masa 1","roundingStep":1,"lines":[)" + satirlar
+                                  + R"(],"payments":[)" + odemeler + R"(],"paidBy":{)" + paidBy + "}"
+                                  + (c.sonOdemeNo ? std::string(R"(,"sonOdemeNo":)") + c.sonOdemeNo : "") + "}";
+        const Bill b = okunan(metin);
+
+        QList<int> nolar;
+        QList<qint64> tutarlar;
+        for (const Payment& p : b.payments()) {
+            nolar << p.no;
+            tutarlar << p.amount;
+        }
+        EXPECT_EQ(nolar, c.okunan) << metin;
+        ASSERT_EQ(nolar.size(), qsizetype(c.nolar.size()));
+        for (qsizetype i = 0; i < nolar.size(); ++i) {
+            const QString id = u"a"_s + QString::number(i);
+            EXPECT_EQ(b.paidBy().value(id, -1), c.okunan[i]) << i;
+            EXPECT_EQ(b.payments()[i].lineIds, QStringList{id}) << i;
+            EXPECT_EQ(b.payments()[i].amount, (i + 1) * 1000) << i;
+
+            Bill geri = b;
+            geri.undoPayment(c.okunan[i]);
+            QList<qint64> kalan = tutarlar;
+            kalan.removeAt(i);
+            QList<qint64> kalanTutarlar;
+            for (const Payment& p : geri.payments())
+                kalanTutarlar << p.amount;
+            EXPECT_EQ(kalanTutarlar, kalan) << i;
+            EXPECT_FALSE(geri.paidBy().contains(id)) << i;
+        }
+
+        Bill yeni = b;
+        const std::string once = json::yaz(yeni.toJson());
+        try {
+            const Payment p = yeni.payAmount(500, PayMethod::kart);
+            EXPECT_EQ(p.no, c.sonraki);
+            EXPECT_NE(c.sonraki, 0);
+        } catch (const BillException& e) {
+            EXPECT_EQ(c.sonraki, 0);
+            EXPECT_EQ(e.metin(), u"Bu hesaba yeni ödeme alınamaz"_s);
+            EXPECT_EQ(json::yaz(yeni.toJson()), once);
+        }
+    }
 }
 
 TEST_F(BillJson, ClosedRecordOfATransferredBill)

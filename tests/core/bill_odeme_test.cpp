@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -331,9 +332,9 @@ TEST_F(BillOdeme, TransferOfTheRemainder)
 // A payment's number is never given twice in its bill: undone numbers stay
 // spent for the next payment, for the payments a merge brings and after the
 // bill is written and read back; a stored highest number below the
-// payments', or beyond what a number can be, is held to what it may be; a
-// bill that has given the last number there is takes no more payments and
-// stays as it was.
+// payments' is held to the largest payment number, and one far above it
+// (more than a bill ever undoes) is taken for a damaged one, so the bill
+// keeps numbers to give.
 TEST_F(BillOdeme, APaymentNumberIsNeverGivenAgain)
 {
     const auto numaralar = [](const Bill& b) {
@@ -363,14 +364,50 @@ TEST_F(BillOdeme, APaymentNumberIsNeverGivenAgain)
     EXPECT_EQ(okunan.hesapEkle(diger, u"1"_s, u"Masa 2"_s), (QList<int>{6, 7}));
     EXPECT_EQ(numaralar(okunan), (QList<int>{1, 6, 7}));
 
+    // The payments are 1, 6 and 7.
+    constexpr qint64 enBuyukInt = std::numeric_limits<int>::max();
+    const std::pair<qint64, qint64> saklananlar[] = {
+        {-5, 8},
+        {2, 8},
+        {7, 8},
+        {9, 10},
+        {7 + 1'000'000, 7 + 1'000'001},
+        {7 + 1'000'001, 8},
+        {enBuyukInt, 8},
+        {enBuyukInt + 1, 8},
+        {qint64(1) << 40, 8},
+        {std::numeric_limits<qint64>::max(), 8},
+    };
     json::Object o = okunan.toJson();
-    for (const qint64 saklanan : {qint64(-5), qint64(2)}) {
+    for (const auto& [saklanan, sonraki] : saklananlar) {
         o["sonOdemeNo"] = saklanan;
-        EXPECT_EQ(Bill::fromJson(o).payAmount(500, PayMethod::nakit).no, 8) << saklanan;
+        EXPECT_EQ(Bill::fromJson(o).payAmount(500, PayMethod::nakit).no, sonraki) << saklanan;
     }
-    o["sonOdemeNo"] = qint64(1) << 40;
+}
+
+// A stored payment that holds the last number there is: the bill takes no
+// more payments and stays as it was, until that payment is undone; then it
+// takes payments again and can close.
+TEST_F(BillOdeme, ABillWhosePaymentHoldsTheLastNumberIsFreedByItsUndo)
+{
+    constexpr int sonNumara = std::numeric_limits<int>::max();
+    Bill b = odemeHesabi({10000});
+    b.payAmount(1000, PayMethod::nakit);
+    b.payAmount(2000, PayMethod::kart);
+    json::Object o = b.toJson();
+    o["payments"].as_array()[1].as_object()["no"] = sonNumara;
     Bill sonda = Bill::fromJson(o);
+    ASSERT_EQ(sonda.payments()[1].no, sonNumara);
     const std::string once = yazili(sonda);
     EXPECT_EQ(red([&] { sonda.payAmount(500, PayMethod::nakit); }), u"Bu hesaba yeni ödeme alınamaz"_s);
     EXPECT_EQ(yazili(sonda), once);
+
+    sonda.undoPayment(sonNumara);
+    Bill yenidenOkunan = Bill::fromJson(sonda.toJson());
+    for (Bill* h : {&sonda, &yenidenOkunan}) {
+        const Payment p = h->payAll(PayMethod::kart);
+        EXPECT_EQ(p.no, 2);
+        EXPECT_EQ(p.amount, 9000);
+        EXPECT_TRUE(h->odemesiTamam());
+    }
 }

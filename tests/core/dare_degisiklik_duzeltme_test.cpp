@@ -411,6 +411,59 @@ TEST_F(DegisiklikDuzeltmeTest, OdemeNumarasiGeriAlinincaBirDahaVerilmez)
     EXPECT_EQ(numaralar(), (QList<int>{1, 5}));
 }
 
+// A stored bill whose 10 TL cash and 20 TL card payments were written under
+// one number, or the cash one under a number no payment can have: read
+// back, each has a number of its own, and the undo approved for the cash
+// payment takes the cash payment, never the card one.
+TEST_F(DegisiklikDuzeltmeTest, GeriAlmaOkunanBelgedeOnayladiginiAlir)
+{
+    const struct
+    {
+        const char* ad;
+        std::optional<qint64> nakitNo; // none: written without a number
+        qint64 kartNo;
+    } durumlar[] = {
+        {"one number", 1, 1},
+        {"the card's number beyond an int", 4294967297, 1},
+        {"the cash's number beyond an int", 1, 4294967297},
+        {"the cash without a number", std::nullopt, 1},
+        {"the cash below zero", -4294967295, 1},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d = salon();
+        d->ayarlar = ayar.get();
+        ac("ps1");
+        urunSat("ps1", "tost", 2);
+        D::stopForBill(*d, u"ps1"_s);
+        oturum("ps1").bill.payAmount(1000, PayMethod::nakit);
+        oturum("ps1").bill.payAmount(2000, PayMethod::kart);
+        json::Object o = d->toJson();
+        json::Array& odemeler =
+            o["oturumlar"].as_array()[0].as_object()["bill"].as_object()["payments"].as_array();
+        if (c.nakitNo)
+            odemeler[0].as_object()["no"] = *c.nakitNo;
+        else
+            odemeler[0].as_object().erase("no");
+        odemeler[1].as_object()["no"] = c.kartNo;
+        d = DareStore::fromJson(o);
+        ASSERT_TRUE(d);
+        d->ayarlar = ayar.get();
+
+        const QList<Payment> okunan = oturum("ps1").bill.payments();
+        ASSERT_EQ(okunan.size(), 2);
+        ASSERT_EQ(okunan[0].method, PayMethod::nakit);
+        EXPECT_NE(okunan[0].no, okunan[1].no);
+        const int nakitNo = okunan[0].no;
+        EXPECT_EQ(D::odemeGeriAl(*d, u"ps1"_s, nakitNo, u"Selin"_s, std::nullopt,
+                                 D::GosterilenOdeme{1000, PayMethod::nakit}),
+                  std::nullopt);
+        EXPECT_EQ(oturum("ps1").bill.payments(), QList<Payment>{okunan[1]});
+        EXPECT_EQ(olaylar("geri_alma"), QStringList{u"PS 1: "_s + QString::number(nakitNo)
+                                                    + u". ödeme geri alındı (10 TL Nakit) · onay: Selin"_s});
+    }
+}
+
 // An undo carries the payment its question showed, amount and method. A
 // number that names another payment by now, or no payment any more, is
 // refused with one sentence before anything happens: the bill, the events

@@ -121,6 +121,12 @@ TEST(IsletmeKayitlari, BozukBelgeVarsayilanlarlaOkunur)
                            R"(","tur":"nakitGiris","tutar":0,"yontem":"nakit","kasiyer":"","aciklama":"","ref":null})";
     const std::string sh = R"({"id":"","urunId":"","tarih":")" + e +
                            R"(","tur":"sayim","adet":-3,"birimMaliyet":0,"kasiyer":"","aciklama":"","ref":null})";
+    const auto shAdet = [&](const char* adet) {
+        return R"({"id":"","urunId":"","tarih":")" + e + R"(","tur":"sayim","adet":)" + adet +
+               R"(,"birimMaliyet":0,"kasiyer":"","aciklama":"","ref":null})";
+    };
+    const std::string shUst = shAdet("19999998");
+    const std::string shAlt = shAdet("-19999998");
     const std::string sy = R"({"id":"","tarih":")" + e + R"(","kasiyer":"","satirlar":[]})";
     const std::string gd = R"({"id":"","tarih":")" + e +
                            R"(","kategori":"Diğer","tutar":0,"yontem":"nakit","kasiyer":"","aciklama":""})";
@@ -168,6 +174,11 @@ TEST(IsletmeKayitlari, BozukBelgeVarsayilanlarlaOkunur)
         {"kasa hareketi: yöntem yok", geriYaz<DareHareketi>(), R"({"tur":"bilinmez","dare":null})", dh.c_str()},
         {"kasa hareketi: yöntem null, bilinmeyen", geriYaz<DareHareketi>(), R"({"yontem":"cek","ref":3})", dh.c_str()},
         {"stok: bilinmeyen tür sayım", geriYaz<StokHareket>(), R"({"tur":"kayip","adet":"-3"})", sh.c_str()},
+        {"stok: bir uçtan öbürüne sayım", geriYaz<StokHareket>(), R"({"adet":19999998})", shUst.c_str()},
+        {"stok: adet qint64 sonunda", geriYaz<StokHareket>(), R"({"adet":9223372036854775807})", shUst.c_str()},
+        {"stok: adet qint64 başında, yazıyla", geriYaz<StokHareket>(), R"({"adet":"-9223372036854775808"})",
+         shAlt.c_str()},
+        {"stok: adet büyük ondalık", geriYaz<StokHareket>(), R"({"adet":-1e18})", shAlt.c_str()},
         {"sayım: satırlar liste değil", geriYaz<SayimKaydi>(), R"({"satirlar":"yok"})", sy.c_str()},
         {"gider: kategori yok", geriYaz<Gider>(), R"({"yontem":null})", gd.c_str()},
         {"gelir: kategori yok", geriYaz<Gelir>(), "{}", gd.c_str()},

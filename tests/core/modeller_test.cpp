@@ -131,6 +131,13 @@ TEST(RecordJson, ReadAndWrittenBack)
          R"({"id":"","name":"","price":0,"kategori":"Diğer","barkod":"","stokTakibi":true,"stok":0,"kritikStok":0,"maliyet":0,"hizli":true,"aktif":true})"},
         {R"({"price":"2500","kategori":"","barkod":123,"stokTakibi":"hayır","stok":2.9,"hizli":null})",
          R"({"id":"","name":"","price":2500,"kategori":"","barkod":"123","stokTakibi":true,"stok":2,"kritikStok":0,"maliyet":0,"hizli":true,"aktif":true})"},
+        // Counts are held to what a stock may hold, however they were written.
+        {R"({"stok":9999999,"kritikStok":-9999999})",
+         R"({"id":"","name":"","price":0,"kategori":"Diğer","barkod":"","stokTakibi":true,"stok":9999999,"kritikStok":-9999999,"maliyet":0,"hizli":true,"aktif":true})"},
+        {R"({"stok":-9223372036854775808,"kritikStok":9223372036854775807})",
+         R"({"id":"","name":"","price":0,"kategori":"Diğer","barkod":"","stokTakibi":true,"stok":-9999999,"kritikStok":9999999,"maliyet":0,"hizli":true,"aktif":true})"},
+        {R"({"stok":"10000000","kritikStok":-1e18})",
+         R"({"id":"","name":"","price":0,"kategori":"Diğer","barkod":"","stokTakibi":true,"stok":9999999,"kritikStok":-9999999,"maliyet":0,"hizli":true,"aktif":true})"},
     };
     for (const auto& d : urunler)
         EXPECT_EQ(modelGeriYaz<Product>(d.girdi), d.cikti) << d.girdi;

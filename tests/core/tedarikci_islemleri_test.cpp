@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 namespace ti = TedarikciIslemleri;
@@ -364,6 +366,66 @@ TEST_F(TedarikciIslemleriTest, CaseSizesHeldToTheCountBoundHoweverWritten)
         ASSERT_EQ(l.size(), 1) << c.koli;
         EXPECT_EQ(l[0].koli, c.okunan) << c.koli;
         EXPECT_EQ(l[0].oneri, c.oneri) << c.koli;
+    }
+}
+
+// Counts stored before they were bounded, however far off: a product's
+// stock and critical stock, the units of waiting orders and a sale
+// movement read held to the count bound, so the suggestion is what those
+// counts ask, never a wrapped or a runaway one. The order must last 8 days.
+TEST_F(TedarikciIslemleriTest, StoredCountsReadHeldToTheCountBound)
+{
+    constexpr qint64 enFazla = StokIslemleri::enBuyukAdet;
+    struct Durum
+    {
+        const char* ad;
+        const char* stok;
+        const char* kritik;
+        std::vector<const char*> yolda;
+        const char* satilan; // nullptr: nothing sold
+        qint64 okunanStok;
+        qint64 okunanKritik;
+        qint64 yoldaki;
+        qint64 oneri;
+    };
+    const Durum durumlar[] = {
+        {"as written", "0", "10", {}, nullptr, 0, 10, 0, 10},
+        {"critical at the end of qint64", "0", "9223372036854775807", {}, nullptr, 0, enFazla, 0, enFazla},
+        {"critical as a huge real", "0", "1e18", {}, nullptr, 0, enFazla, 0, enFazla},
+        {"stock at the start of qint64", "-9223372036854775808", "10", {}, nullptr, -enFazla, 10, 0, enFazla + 10},
+        {"the same in a text", R"("-9223372036854775808")", "10", {}, nullptr, -enFazla, 10, 0, enFazla + 10},
+        {"stock at the end of qint64", "9223372036854775807", "10", {}, nullptr, enFazla, 10, 0, 0},
+        {"units on the way below zero", "0", "10", {"-9223372036854775807"}, nullptr, 0, 10, 0, 10},
+        {"two orders at the end of qint64", "0", "10", {"9223372036854775807", "9223372036854775807"}, nullptr, 0,
+         10, 2 * enFazla, 0},
+        {"a sale beyond the bound yesterday", "0", "10", {}, "-9223372036854775807", 0, 10, 0,
+         10 + 2 * enFazla * 8},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        d = DareStore::bos();
+        Tedarikci t = tedarikciYap(u"t2"_s, u"Kuzey"_s, {1}, {});
+        t.urunler = {u"cay"_s};
+        d->tedarikciler.ekle(t);
+        const auto oku = [](const std::string& metin) { return json::coz(metin).value().as_object(); };
+        d->urunler.append(Product::fromJson(oku(std::string(R"({"id":"cay","name":"Çay","stok":)") + c.stok
+                                                + R"(,"kritikStok":)" + c.kritik + "}")));
+        int n = 0;
+        for (const char* adet : c.yolda)
+            d->tedarikciSiparisleri.ekle(TedarikciSiparisi::fromJson(
+                oku(R"({"id":"ts)" + std::to_string(++n) + R"(","tedarikci":"t2","kalemler":{"cay":)" + adet + "}}")));
+        if (c.satilan)
+            d->stokHareketleri.ekle(StokHareket::fromJson(oku(std::string(R"({"id":"s1","urunId":"cay","tur":"satis",)")
+                                                              + R"("tarih":"2026-03-08T09:30:00.000","adet":)"
+                                                              + c.satilan + "}")));
+
+        const QList<ti::SiparisOnerisi> l = ti::siparisOnerisi(*d, u"t2"_s, pazartesi);
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l[0].gun, 8);
+        EXPECT_EQ(l[0].stok, c.okunanStok);
+        EXPECT_EQ(l[0].kritikStok, c.okunanKritik);
+        EXPECT_EQ(l[0].yoldaki, c.yoldaki);
+        EXPECT_EQ(l[0].oneri, c.oneri);
     }
 }
 

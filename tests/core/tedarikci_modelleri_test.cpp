@@ -91,4 +91,31 @@ TEST(TedarikciSiparisi, BozukBelgeVarsayilanlarlaOkunur)
     EXPECT_EQ(s.tarih, Tarih());
 }
 
+// Units ordered and delivered are counts, held as the case sizes are to
+// 0 … 9.999.999 however they were written.
+TEST(TedarikciSiparisi, AdetlerSayimSinirindaOkunur)
+{
+    const struct
+    {
+        const char* yazilan;
+        qint64 okunan;
+    } durumlar[] = {
+        {"48", 48},
+        {"9999999", 9999999},
+        {"10000000", 9999999},
+        {"9223372036854775807", 9999999},
+        {R"("9223372036854775807")", 9999999},
+        {"1e18", 9999999},
+        {"-1", 0},
+        {"-9223372036854775808", 0},
+    };
+    for (const auto& c : durumlar) {
+        const std::string metin = std::string(R"({"kalemler":{"cola":)") + c.yazilan + R"(},"gelen":{"cola":)"
+                                  + c.yazilan + "}}";
+        const auto s = TedarikciSiparisi::fromJson(tedarikciBelgesi(metin));
+        EXPECT_EQ(s.kalemler.value(QStringLiteral("cola"), -1), c.okunan) << c.yazilan;
+        EXPECT_EQ(s.gelen.value(QStringLiteral("cola"), -1), c.okunan) << c.yazilan;
+    }
+}
+
 } // namespace

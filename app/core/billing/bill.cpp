@@ -45,6 +45,17 @@ qint64 tasmadan(Genis t)
     return qint64(std::clamp(t, alt, ust));
 }
 
+// A stored highest number that no payment reaches is believed only this
+// far above the largest payment number: far more payments than a bill ever
+// takes and undoes. Beyond it the number comes from a damaged document, and
+// taking it could leave the bill no number to give.
+constexpr qint64 sonNoPayi = 1'000'000;
+
+int verilenEnBuyuk(qint64 saklanan, int enBuyukOdeme)
+{
+    return saklanan > enBuyukOdeme && saklanan - enBuyukOdeme <= sonNoPayi ? int(saklanan) : enBuyukOdeme;
+}
+
 } // namespace
 
 Bill::Bill(QString id, QString title, qint64 roundingStep)
@@ -182,10 +193,12 @@ int Bill::_nextNo() const
     // An undo takes a payment away, never its number: the next payment
     // after it gets a new one, so an undo by number reaches only the
     // payment that had it.
-    int enBuyuk = std::max(_sonNo, 0);
+    int enBuyukOdeme = 0;
     for (const Payment& p : _payments)
-        enBuyuk = std::max(enBuyuk, p.no);
-    // Only a stored document can get here.
+        enBuyukOdeme = std::max(enBuyukOdeme, p.no);
+    const int enBuyuk = verilenEnBuyuk(_sonNo, enBuyukOdeme);
+    // Only a stored document can get here: a payment holds the last number
+    // there is. Undoing it frees the bill again.
     if (enBuyuk == std::numeric_limits<int>::max())
         throw BillException(u"Bu hesaba yeni ödeme alınamaz"_s);
     return enBuyuk + 1;
@@ -558,19 +571,60 @@ Bill Bill::fromJson(const json::Object& o)
     Bill b(json::jStr(j["id"]), json::jStr(j["title"]), json::jInt(j["roundingStep"], varsayilanAdim));
     for (const json::Object& m : json::jMaps(j["lines"]))
         b._lines.append(BillLine::fromJson(m));
-    for (const json::Object& m : json::jMaps(j["payments"]))
+    // The numbers as written, to find the lines of a payment that gets a new one.
+    QList<qint64> yazilanNo;
+    for (const json::Object& m : json::jMaps(j["payments"])) {
         b._payments.append(Payment::fromJson(m));
-    const QMap<QString, qint64> paidBy = json::jStrIntMap(j["paidBy"]);
-    for (auto it = paidBy.cbegin(); it != paidBy.cend(); ++it)
-        b._paidBy.insert(it.key(), int(it.value()));
+        yazilanNo.append(json::jInt(json::Okuyucu(m)["no"]));
+    }
+    QMap<QString, qint64> paidBy = json::jStrIntMap(j["paidBy"]);
     const json::Value& ucretsiz = j["ucretsiz"];
     if (!ucretsiz.is_null())
         b._ucretsiz = UcretsizKapatma::fromJson(json::jMap(ucretsiz));
     b._aktarimHedefi = json::jStrN(j["aktarimHedefi"]);
+
+    // A number names one payment: the first payment with a number keeps it;
+    // one with no number a payment can have, or with a number an earlier
+    // payment holds, gets a new one above every number the bill has given,
+    // and the lines it paid follow it.
+    QSet<int> tutulan;
+    QList<qsizetype> numarasiz;
+    int enBuyuk = 0;
+    for (qsizetype i = 0; i < b._payments.size(); ++i) {
+        const int no = b._payments[i].no;
+        if (no >= 1 && !tutulan.contains(no)) {
+            tutulan.insert(no);
+            enBuyuk = std::max(enBuyuk, no);
+        } else {
+            numarasiz.append(i);
+        }
+    }
     // A bill stored before the highest number was kept starts from its
     // largest payment number.
-    b._sonNo = int(std::clamp<qint64>(json::jInt(j["sonOdemeNo"]), 0, std::numeric_limits<int>::max()));
-    for (const Payment& p : b._payments)
-        b._sonNo = std::max(b._sonNo, p.no);
+    b._sonNo = verilenEnBuyuk(json::jInt(j["sonOdemeNo"]), enBuyuk);
+    int bos = 1;
+    for (const qsizetype i : numarasiz) {
+        Payment& p = b._payments[i];
+        if (b._sonNo < std::numeric_limits<int>::max()) {
+            p.no = ++b._sonNo;
+        } else {
+            // No number is left above: the smallest that no payment holds.
+            while (tutulan.contains(bos))
+                ++bos;
+            p.no = bos;
+        }
+        tutulan.insert(p.no);
+        for (const QString& id : p.lineIds) {
+            const auto it = paidBy.find(id);
+            if (it != paidBy.end() && *it == yazilanNo[i])
+                *it = p.no;
+        }
+    }
+    // A line marked paid by a number no payment can have stays paid, by no
+    // payment: an undo never frees it for another.
+    for (auto it = paidBy.cbegin(); it != paidBy.cend(); ++it) {
+        const bool sayi = it.value() >= 1 && it.value() <= std::numeric_limits<int>::max();
+        b._paidBy.insert(it.key(), sayi ? int(it.value()) : 0);
+    }
     return b;
 }

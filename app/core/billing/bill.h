@@ -123,6 +123,7 @@ private:
     std::optional<UcretsizKapatma> _ucretsiz;
     std::optional<QString> _aktarimHedefi;
     // The highest payment number given, undone payments' too; a bill stored
-    // without it starts from its largest payment number.
+    // without it starts from its largest payment number. Far above every
+    // payment's it is a damaged one, and the largest payment number counts.
     int _sonNo = 0;
 };

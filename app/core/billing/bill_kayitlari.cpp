@@ -1,5 +1,7 @@
 #include "core/billing/bill_kayitlari.h"
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 QString label(PayMethod method)
@@ -62,7 +64,9 @@ Payment Payment::fromJson(const json::Object& o)
 {
     const json::Okuyucu j(o);
     Payment p;
-    p.no = int(json::jInt(j["no"]));
+    // A number a payment can have, or 0: the bill gives it one.
+    const qint64 no = json::jInt(j["no"]);
+    p.no = no >= 1 && no <= std::numeric_limits<int>::max() ? int(no) : 0;
     p.mode = json::jEnum(j["mode"], PayMode::tamami);
     p.method = json::jEnum(j["method"], PayMethod::nakit);
     p.amount = json::jInt(j["amount"]);

@@ -168,7 +168,12 @@ std::optional<QString> masaSirasi(DareStore& d, const QStringList& ids)
 
 std::optional<QString> urunKaydet(DareStore& d, const json::Object& veri)
 {
-    Product p = Product::fromJson(json::jMap(json::Okuyucu(veri)["urun"]));
+    const json::Object urun = json::jMap(json::Okuyucu(veri)["urun"]);
+    Product p = Product::fromJson(urun);
+    // The stored form holds counts to their bound; the phone's are checked
+    // as it wrote them, so one past the bound is refused, not cut.
+    p.stok = json::jInt(json::Okuyucu(urun)["stok"]);
+    p.kritikStok = json::jInt(json::Okuyucu(urun)["kritikStok"]);
     if (p.id.isEmpty() || p.name.trimmed().isEmpty())
         return u"Ürün adı boş olamaz."_s;
     // The phone's stock figure may be old: a known product keeps the

@@ -1,9 +1,11 @@
 // The period report over a busy venue's three years: a month and a year,
-// as the statistics screen asks for them, and the expected card takings of
-// the day end, which walk the same bills for one method.
+// as the statistics screen asks for them, the expected card takings of
+// the day end, which walk the same bills for one method, and the status
+// bar's figures of a period with no day end.
 
 #include "uc_yillik_store.h"
 
+#include "core/saat.h"
 #include "data/parcalar/rapor_islemleri.h"
 
 #include <benchmark/benchmark.h>
@@ -117,6 +119,73 @@ void BM_RaporBirYilSaatKaymis(benchmark::State& state)
     raporOlc(state, Tarih::yerel(2025, 1, 1), Tarih::yerel(2026, 1, 1), kaymisStore());
 }
 BENCHMARK(BM_RaporBirYilSaatKaymis)->Unit(benchmark::kMillisecond);
+
+// The status bar's day summary on the three years with no day end ever
+// taken: the whole store is the period. The full report, as the bar built
+// it at every refresh before, and the kept figures after one more bill.
+class GunSonuYok
+{
+public:
+    explicit GunSonuYok(const DareStore& d)
+    {
+        const Tarih son = json::jTarih(json::Okuyucu(d.hesaplar.back())["closedAt"]);
+        saat::sabitle(son.addSecs(3600));
+    }
+    ~GunSonuYok() { saat::serbest(); }
+    GunSonuYok(const GunSonuYok&) = delete;
+    GunSonuYok& operator=(const GunSonuYok&) = delete;
+};
+
+void BM_DonemRaporuGunSonuYok(benchmark::State& state)
+{
+    const DareStore& d = okunmusStore();
+    const GunSonuYok saatAyari(d);
+    qint64 hesap = 0;
+    for (auto _ : state) {
+        DonemRaporu r = RaporIslemleri::donemRaporu(d);
+        hesap = r.hesapSayisi;
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["hesap"] = double(hesap);
+}
+BENCHMARK(BM_DonemRaporuGunSonuYok)->Unit(benchmark::kMillisecond);
+
+void BM_DonemOzetiGunSonuYokHesapKapandiktanSonra(benchmark::State& state)
+{
+    DareStore& d = okunmusStore();
+    const GunSonuYok saatAyari(d);
+    const qsizetype son = d.hesaplar.size() - 1;
+    const json::Object kayit = d.hesaplar[son];
+    benchmark::DoNotOptimize(RaporIslemleri::donemOzeti(d));
+    const qint64 once = RaporIslemleri::okunanHesapSayisi();
+    qint64 hesap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.hesaplar.degistir(son, kayit);
+        state.ResumeTiming();
+        const RaporIslemleri::DonemOzeti o = RaporIslemleri::donemOzeti(d);
+        hesap = o.hesapSayisi;
+        benchmark::DoNotOptimize(o);
+    }
+    state.counters["hesap"] = double(hesap);
+    state.counters["okunan"] =
+        double(RaporIslemleri::okunanHesapSayisi() - once) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(BM_DonemOzetiGunSonuYokHesapKapandiktanSonra)->Unit(benchmark::kMicrosecond);
+
+// The first look after start-up: every run of the list is summed once.
+void BM_DonemOzetiGunSonuYokIlkBakis(benchmark::State& state)
+{
+    DareStore& d = okunmusStore();
+    const GunSonuYok saatAyari(d);
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.hesaplar.duzenle(0); // forgets everything worked out from the list
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(RaporIslemleri::donemOzeti(d));
+    }
+}
+BENCHMARK(BM_DonemOzetiGunSonuYokIlkBakis)->Unit(benchmark::kMillisecond);
 
 void BM_RaporYontemGirisiBirAy(benchmark::State& state)
 {

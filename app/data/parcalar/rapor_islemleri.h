@@ -30,6 +30,30 @@ DonemRaporu donemRaporu(const DareStore& d);
 // The period being closed: from the last day end to the chosen end.
 DonemRaporu gunSonuRaporu(const DareStore& d);
 
+// The figures of [bas, son) the status bar shows, each equal to the same
+// field of rapor() for the range, without building the report: runs of the
+// list of closed bills that lie wholly inside the range are summed once and
+// the sums kept beside the list until a bill of the run changes, so a call
+// reads only the bills near an edge of the range and the runs changed since.
+struct DonemOzeti
+{
+    qint64 hesapSayisi = 0;
+    qint64 hesapToplami = 0;
+    qint64 ucretsizTutar = 0;
+    qint64 ucretsizSayisi = 0;
+
+    qint64 ciro() const { return hesapToplami - ucretsizTutar; }
+    friend bool operator==(const DonemOzeti&, const DonemOzeti&) = default;
+};
+DonemOzeti ozet(const DareStore& d, const Tarih& bas, const Tarih& son);
+// The same for the range donemRaporu covers.
+DonemOzeti donemOzeti(const DareStore& d);
+
+// How many closed bills this thread's reports and figures have read from
+// the list so far (a run skipped by its closing times reads none): what a
+// report costs, in records.
+qint64 okunanHesapSayisi();
+
 // Money taken by a method in [bas, son): bill payments and every movement
 // but expenses, so an expense paid by card leaves the card takings alone.
 qint64 yontemGirisi(const DareStore& d, PayMethod yontem, const Tarih& bas, const Tarih& son);

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Closed bills read by this thread's walks over the list (okunanHesapSayisi).
+thread_local qint64 okunanHesaplar = 0;
+
 // --- reading the records ---------------------------------------------------
 
 std::string_view gorunum(const boost::json::string& s) { return {s.data(), s.size()}; }
@@ -122,6 +125,8 @@ public:
         : _bas(bas)
         , _son(son)
         , _basOncesi(DuvarSaati::anahtar(bas.addUs(-Tarih::usGun)))
+        , _basSonrasi(DuvarSaati::anahtar(bas.addUs(Tarih::usGun)))
+        , _sonOncesi(DuvarSaati::anahtar(son.addUs(-Tarih::usGun)))
         , _sonSonrasi(DuvarSaati::anahtar(son.addUs(Tarih::usGun)))
     {
     }
@@ -151,9 +156,16 @@ public:
         return enBuyuk >= _basOncesi && enKucuk <= _sonSonrasi;
     }
 
+    // Whether every time with a wall-clock key from enKucuk to enBuyuk lies
+    // in the range: more than a day inside both edges.
+    bool tamIcinde(quint64 enKucuk, quint64 enBuyuk) const
+    {
+        return enKucuk > _basSonrasi && enBuyuk < _sonOncesi;
+    }
+
 private:
     Tarih _bas, _son;
-    quint64 _basOncesi, _sonSonrasi;
+    quint64 _basOncesi, _basSonrasi, _sonOncesi, _sonSonrasi;
 };
 
 const json::Value& kapanisDegeri(const json::Object& k)
@@ -179,6 +191,25 @@ quint64 kapanisAnahtari(const json::Object& k)
 // range reads only the runs that can hold one of its times, and finds them
 // all whatever the order. Kept beside the list and worked out again only
 // from the first record changed since (closing a bill redoes the last run).
+// The status bar's figures of a run of bills, summed with wrap-around so that
+// the order of the additions never matters.
+struct OzetToplami
+{
+    quint64 hesapSayisi = 0;
+    quint64 hesapToplami = 0;
+    quint64 ucretsizTutar = 0;
+    quint64 ucretsizSayisi = 0;
+
+    OzetToplami& operator+=(const OzetToplami& o)
+    {
+        hesapSayisi += o.hesapSayisi;
+        hesapToplami += o.hesapToplami;
+        ucretsizTutar += o.ucretsizTutar;
+        ucretsizSayisi += o.ucretsizSayisi;
+        return *this;
+    }
+};
+
 struct KapanisDizini
 {
     static constexpr qsizetype blokBoyu = 256;
@@ -186,11 +217,17 @@ struct KapanisDizini
     {
         quint64 enKucuk = ~quint64(0);
         quint64 enBuyuk = 0;
+        // The status bar's figures of the run's bills that count for the
+        // venue type, once a period held the whole run.
+        std::optional<OzetToplami> ozet;
     };
     std::vector<Blok> bloklar;
+    // The venue type the runs' figures were summed for: which bills count
+    // depends on it (DareStore::paketKaydi).
+    std::optional<Paket> ozetPaketi;
 };
 
-const KapanisDizini& kapanisDizini(const KayitListesi<json::Object>& l)
+KapanisDizini& kapanisDizini(const KayitListesi<json::Object>& l)
 {
     std::any& ek = l.ek();
     qsizetype gecerli = l.ekGecerli();
@@ -213,6 +250,7 @@ const KapanisDizini& kapanisDizini(const KayitListesi<json::Object>& l)
             b.enBuyuk = std::max(b.enBuyuk, a);
         }
         dizin->bloklar.push_back(b);
+        okunanHesaplar += son - bas;
     }
     l.ekSaklandi();
     return *dizin;
@@ -235,6 +273,7 @@ void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& 
             continue;
         const qsizetype ilk = qsizetype(b) * KapanisDizini::blokBoyu;
         const qsizetype sonraki = std::min(l.size(), ilk + KapanisDizini::blokBoyu);
+        okunanHesaplar += sonraki - ilk;
         for (qsizetype i = ilk; i < sonraki; ++i) {
             const json::Object& k = l[i];
             if (const std::optional<Tarih> kapanis = suzgec.icinde(kapanisDegeri(k)))
@@ -545,6 +584,21 @@ void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Objec
                 ++r.saatlikAcilis[std::size_t(*saat)];
 }
 
+enum OzetAlani : std::size_t { zTotal, zFreeTotal, zUcretsiz, ozetAlanSayisi };
+constexpr std::array<std::string_view, ozetAlanSayisi> ozetAdlari{"total", "freeTotal", "ucretsiz"};
+
+// What hesapIsle adds to the four figures the status bar shows.
+void ozetEkle(OzetToplami& o, const json::Object& k)
+{
+    const Alanlar<ozetAlanSayisi> j(k, ozetAdlari);
+    ++o.hesapSayisi;
+    o.hesapToplami += quint64(json::jInt(j[zTotal]));
+    o.ucretsizTutar += quint64(json::jInt(j[zFreeTotal]));
+    const json::Value& ucretsiz = j[zUcretsiz];
+    if (!ucretsiz.is_null() && !json::jBool(json::Okuyucu(ucretsiz)["eksik"]))
+        ++o.ucretsizSayisi;
+}
+
 } // namespace
 
 // --- the report's own members ------------------------------------------------
@@ -660,6 +714,65 @@ DonemRaporu rapor(const DareStore& d, const Tarih& bas, const Tarih& son)
 DonemRaporu donemRaporu(const DareStore& d)
 {
     return rapor(d, d.donemBaslangici(), saat::simdi().addSecs(1));
+}
+
+qint64 okunanHesapSayisi()
+{
+    return okunanHesaplar;
+}
+
+DonemOzeti ozet(const DareStore& d, const Tarih& bas, const Tarih& son)
+{
+    OzetToplami t;
+    if (bas.isBefore(son)) {
+        const KayitListesi<json::Object>& l = d.hesaplar;
+        KapanisDizini& dizin = kapanisDizini(l);
+        if (dizin.ozetPaketi != d.paket()) {
+            for (KapanisDizini::Blok& b : dizin.bloklar)
+                b.ozet.reset();
+            dizin.ozetPaketi = d.paket();
+        }
+        const AralikSuzgeci suzgec(bas, son);
+        for (std::size_t b = 0; b < dizin.bloklar.size(); ++b) {
+            KapanisDizini::Blok& blok = dizin.bloklar[b];
+            if (!suzgec.degebilir(blok.enKucuk, blok.enBuyuk))
+                continue;
+            const qsizetype ilk = qsizetype(b) * KapanisDizini::blokBoyu;
+            const qsizetype sonraki = std::min(l.size(), ilk + KapanisDizini::blokBoyu);
+            if (suzgec.tamIcinde(blok.enKucuk, blok.enBuyuk)) {
+                // Every bill of the run is in the period: its sums are
+                // kept until the run changes.
+                if (!blok.ozet) {
+                    OzetToplami o;
+                    for (qsizetype i = ilk; i < sonraki; ++i)
+                        if (d.paketKaydi(l[i]))
+                            ozetEkle(o, l[i]);
+                    okunanHesaplar += sonraki - ilk;
+                    blok.ozet = o;
+                }
+                t += *blok.ozet;
+                continue;
+            }
+            // A run near an edge: bill by bill, as the report does.
+            for (qsizetype i = ilk; i < sonraki; ++i) {
+                const json::Object& k = l[i];
+                if (suzgec.icinde(kapanisDegeri(k)) && d.paketKaydi(k))
+                    ozetEkle(t, k);
+            }
+            okunanHesaplar += sonraki - ilk;
+        }
+    }
+    DonemOzeti o;
+    o.hesapSayisi = qint64(t.hesapSayisi);
+    o.hesapToplami = qint64(t.hesapToplami);
+    o.ucretsizTutar = qint64(t.ucretsizTutar);
+    o.ucretsizSayisi = qint64(t.ucretsizSayisi);
+    return o;
+}
+
+DonemOzeti donemOzeti(const DareStore& d)
+{
+    return ozet(d, d.donemBaslangici(), saat::simdi().addSecs(1));
 }
 
 DonemRaporu gunSonuRaporu(const DareStore& d)

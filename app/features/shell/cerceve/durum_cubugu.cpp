@@ -130,13 +130,16 @@ QString kayitSorunuYazi(const QString& hata)
 
 GunOzeti gunOzeti(const DareStore& d, const Kullanici& kullanici)
 {
-    const DonemRaporu r = RaporIslemleri::donemRaporu(d);
+    // The period's figures as donemRaporu gives them, kept up to date beside
+    // the closed bills: the bar redraws every 20 seconds and after every
+    // change, on a period that may run for months without a day end.
+    const RaporIslemleri::DonemOzeti r = RaporIslemleri::donemOzeti(d);
     GunOzeti o;
     o.gecikti = d.gunSonuAlinmadi();
     o.ucretsizSayisi = r.ucretsizSayisi;
     o.metin = (o.gecikti ? u"Gün sonu alınmadı"_s : u"Bugün"_s) + u": "_s;
     if (kullanici.yapabilir(Yetki::ciroGorme))
-        o.metin += money::formatTl(r.hesapToplami - r.ucretsizTutar) + u" · "_s;
+        o.metin += money::formatTl(r.ciro()) + u" · "_s;
     o.metin += QString::number(r.hesapSayisi) + u" hesap"_s;
     if (o.gecikti) {
         o.ipucu = u"Rakamlar son gün sonundan beri toplanıyor"_s;

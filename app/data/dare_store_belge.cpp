@@ -666,8 +666,8 @@ std::vector<CevaplananIstekler::Tur> cevaplananlariOku(CevaplananIstekler& hedef
     for (const auto& [tur, v] : {std::pair{CevaplananIstekler::Tur::qr, &qr}, std::pair{CevaplananIstekler::Tur::uye, &uye}}) {
         const CevaplananTuru& t = hedef.tur(tur);
         const bool ayni = v->is_array() && std::size_t(t.size()) == v->get_array().size()
-                          && std::all_of(t.begin(), t.end(), [tur](const CevaplananIstek& c) {
-                                 return CevaplananIstekler::turu(c.anahtar) == tur;
+                          && std::all_of(t.begin(), t.end(), [k = tur](const CevaplananIstek& c) {
+                                 return CevaplananIstekler::turu(c.anahtar) == k;
                              });
         if (!ayni)
             butun.push_back(tur);

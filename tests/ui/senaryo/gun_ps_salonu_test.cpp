@@ -323,9 +323,7 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadNeedsNoMouse)
     saatAyarla(10, 0);
     programiAc();
     ASSERT_NE(kabuk->girisEkrani(), nullptr);
-    for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
-        QTest::keyClick(kabuk->girisEkrani(), k);
-    isle();
+    klavyeyleGiris(u"1234"_s);
     ASSERT_FALSE(a().kilitli);
     ASSERT_NE(zemin(), nullptr);
 
@@ -422,9 +420,7 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
         isle();
     };
 
-    for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
-        QTest::keyClick(kabuk->girisEkrani(), k);
-    isle();
+    klavyeyleGiris(u"1234"_s);
     ASSERT_FALSE(a().kilitli);
 
     // F2: "Hangi PS?" stands on the first free console, Enter takes it;
@@ -547,9 +543,7 @@ TEST_F(PsSalonuGunu, AJobOpenedOverTheDayEndTakesTheFocus)
 {
     saatAyarla(10, 0);
     programiAc();
-    for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
-        QTest::keyClick(kabuk->girisEkrani(), k);
-    isle();
+    klavyeyleGiris(u"1234"_s);
     ASSERT_FALSE(a().kilitli);
     const auto tus = [](Qt::Key k) {
         QWidget* w = QApplication::focusWidget();

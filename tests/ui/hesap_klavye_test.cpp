@@ -208,8 +208,7 @@ TEST_F(HesapKlavye, TheMainRoadNeedsNoTab)
         QLineEdit* verilen = panel()->paraUstu()->alan();
         QTest::mouseClick(verilen, Qt::LeftButton);
         ASSERT_EQ(odak(), verilen);
-        odagaYaz(u"200"_s);
-        enter();
+        zamanliYaz(u"200"_s, 150);
         ASSERT_TRUE(oturum(id)->bill.isFullyPaid());
         isle();
 
@@ -250,8 +249,7 @@ TEST_F(HesapKlavye, TheTimeStopsAndCashIsTakenWithEnterAlone)
         ASSERT_NE(panel()->paraUstu(), nullptr);
         ASSERT_EQ(odak(), panel()->paraUstu()->alan());
         EXPECT_TRUE(gorunuyor(panel()->paraUstu()->alan()));
-        odagaYaz(u"500"_s);
-        enter();
+        zamanliYaz(u"500"_s, 150);
         isle();
         ASSERT_TRUE(oturum(q(masa))->bill.isFullyPaid());
         ASSERT_EQ(odak(), panel()->kapatDugmesi());

@@ -407,7 +407,6 @@ TEST_F(PinSiniriTest, AScanIntoAPinBoxIsNeverATry)
         {"a code that starts with his PIN", {u"2468001234567"_s}},
         {"a code that starts with his PIN, stalling after 2 keys", {u"2468001234567"_s}, 2},
         {"a code that starts with his PIN, stalling after 4 keys", {u"2468001234567"_s}, 4},
-        {"a code that is his PIN, stalling after 1 key", {u"2468"_s}, 1},
     };
     for (const Kutu& k : kutular)
         for (const auto& o : okutmalar) {

@@ -476,6 +476,8 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
         << odakAdi().toStdString();
     QTest::keyClicks(QApplication::focusWidget(), u"100"_s);
     EXPECT_EQ(odeme()->paraUstu()->sonucTutari(), u"15 TL"_s);
+    // The cashier's Return comes at a person's pace after the amount.
+    QTest::qWait(60);
     tus(Qt::Key_Return);
     ASSERT_TRUE(oturum("ps1")->bill.isFullyPaid());
     ASSERT_TRUE(sekmeIle(u"Hesabı kapat"_s, [this](QWidget* w) { return w == odeme()->kapatDugmesi(); }))

@@ -186,6 +186,8 @@ void OnayPenceresi::pinIleOnayla()
 {
     if (_kapandi)
         return;
+    // A try ends what was typed: the next keys are judged afresh.
+    _pinOkutma = OkutmaIzi();
     bool yanlis = false;
     if (!_onayci) {
         _mesaj = u"Onaylayacak kişiyi seç."_s;

@@ -80,6 +80,8 @@ TEST_P(HesapKasaCizim, TheEndOfABill)
                 << kaydirma->viewport()->height();
         }
         ciz(ekran.get(), u"para_ustu"_s + ek);
+        // The cashier's Return, at a person's pace after the amount.
+        QTest::qWait(40);
         QTest::keyClick(verilen, Qt::Key_Return);
         isle();
         isle();

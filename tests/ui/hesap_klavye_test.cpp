@@ -110,12 +110,14 @@ protected:
     // Keys stamped with their time as the window system stamps them, each
     // `araMs` after the one before (the first long after the last key sent):
     // 5 ms a key is a scanner, 150 a person. Sent to whatever has the focus;
-    // digits and Return from the numeric keypad with `tuslukta`.
-    void tuslar(const QString& metin, int araMs, bool tuslukta = false)
+    // digits and Return from the numeric keypad with `tuslukta`. A scanner
+    // that stalls once waits 60 ms after `durak` keys.
+    void tuslar(const QString& metin, int araMs, bool tuslukta = false, int durak = 0)
     {
         _zaman += 10'000;
-        for (const QChar c : metin) {
-            _zaman += ulong(araMs);
+        for (qsizetype i = 0; i < metin.size(); ++i) {
+            const QChar c = metin[i];
+            _zaman += ulong(durak > 0 && i == durak ? 60 : araMs);
             int tus = Qt::Key_Period;
             if (c.isDigit())
                 tus = Qt::Key_0 + c.digitValue();
@@ -128,9 +130,9 @@ protected:
     }
     // The keys, then Return `enterMs` after the last one (`araMs` when not
     // given).
-    void zamanliYaz(const QString& metin, int araMs, int enterMs = -1, bool tuslukta = false)
+    void zamanliYaz(const QString& metin, int araMs, int enterMs = -1, bool tuslukta = false, int durak = 0)
     {
-        tuslar(metin, araMs, tuslukta);
+        tuslar(metin, araMs, tuslukta, durak);
         _zaman += ulong(enterMs < 0 ? araMs : enterMs);
         tusGonder(tuslukta ? Qt::Key_Enter : Qt::Key_Return, u"\r"_s, tuslukta);
         isle();
@@ -244,8 +246,7 @@ TEST_F(HesapKlavye, TheMainRoadNeedsNoTab)
         QLineEdit* verilen = panel()->paraUstu()->alan();
         QTest::mouseClick(verilen, Qt::LeftButton);
         ASSERT_EQ(odak(), verilen);
-        odagaYaz(u"200"_s);
-        enter();
+        zamanliYaz(u"200"_s, 150);
         ASSERT_TRUE(oturum(id)->bill.isFullyPaid());
         isle();
 
@@ -286,8 +287,7 @@ TEST_F(HesapKlavye, TheTimeStopsAndCashIsTakenWithEnterAlone)
         ASSERT_NE(panel()->paraUstu(), nullptr);
         ASSERT_EQ(odak(), panel()->paraUstu()->alan());
         EXPECT_TRUE(gorunuyor(panel()->paraUstu()->alan()));
-        odagaYaz(u"500"_s);
-        enter();
+        zamanliYaz(u"500"_s, 150);
         isle();
         ASSERT_TRUE(oturum(q(masa))->bill.isFullyPaid());
         ASSERT_EQ(odak(), panel()->kapatDugmesi());
@@ -594,8 +594,11 @@ TEST_F(HesapKlavye, AScanInAnyFieldSellsInTheQuantityTypedAndLeavesTheFieldAsItW
     enter_tusu::kur();
     // Enough colas for every scan of the test on its open bills.
     for (qsizetype i = 0; i < d->urunler.size(); ++i)
-        if (d->urunler[i].id == u"kola"_s)
+        if (d->urunler[i].id == u"kola"_s) {
             d->urunler[i].stok = 10000;
+            // A retail code besides the short one.
+            d->urunler[i].barkod += u",8690001234567"_s;
+        }
     struct Vaka
     {
         const char* ad;
@@ -611,6 +614,10 @@ TEST_F(HesapKlavye, AScanInAnyFieldSellsInTheQuantityTypedAndLeavesTheFieldAsItW
         // Colas sold by the scan, and the field afterwards.
         int satilan;
         QString sonra;
+        // The cola's code scanned, with a stall of 60 ms after this many
+        // keys (none at 0).
+        QString kod = u"8690001"_s;
+        int durak = 0;
     };
     const auto adetKutusu = [this] { return ekran->hizliEklePaneli()->adetKutusu(); };
     const auto verilen = [this]() -> QLineEdit* {
@@ -628,6 +635,33 @@ TEST_F(HesapKlavye, AScanInAnyFieldSellsInTheQuantityTypedAndLeavesTheFieldAsItW
          u"20"_s, 2, u"20"_s},
         {"the \"Parçalı\" amount, 10 typed", PayMode::tutar, {}, {}, tutar, u"10"_s, 1, u"10"_s},
         {"who pays, Ali typed", PayMode::tutar, {}, {}, odeyen, u"Ali"_s, 1, u"Ali"_s},
+        // A scanner that stalls once inside the code: the whole code is one
+        // scan wherever the stall falls.
+        {"\"Adet\" left at 1, the code stalling after 3 keys", {}, {}, {}, adetKutusu, {}, 1, u"1"_s, u"8690001"_s,
+         3},
+        {"\"Adet\" at 2, the code stalling after 1 key", {}, {}, u"2"_s, adetKutusu, {}, 2, u"1"_s, u"8690001"_s, 1},
+        {"\"Adet\" at 2, a 13-digit code stalling after 3 keys", {}, {}, u"2"_s, adetKutusu, {}, 2, u"1"_s,
+         u"8690001234567"_s, 3},
+        {"\"Adet\" left at 1, a 13-digit code stalling after 12 keys", {}, {}, {}, adetKutusu, {}, 1, u"1"_s,
+         u"8690001234567"_s, 12},
+        {"the money handed over, the code stalling after 1 key", PayMode::tamami, PayMethod::nakit, {}, verilen, {}, 1,
+         {}, u"8690001"_s, 1},
+        {"the money handed over, the code stalling after 3 keys", PayMode::tamami, PayMethod::nakit, {}, verilen, {},
+         1, {}, u"8690001"_s, 3},
+        {"the money handed over, the code stalling after 4 keys", PayMode::tamami, PayMethod::nakit, {}, verilen, {},
+         1, {}, u"8690001"_s, 4},
+        {"the money handed over, the code stalling after 6 keys", PayMode::tamami, PayMethod::nakit, {}, verilen, {},
+         1, {}, u"8690001"_s, 6},
+        {"the money handed over, 20 typed, a 13-digit code stalling after 3 keys", PayMode::tamami, PayMethod::nakit,
+         {}, verilen, u"20"_s, 1, u"20"_s, u"8690001234567"_s, 3},
+        {"the money handed over, a 13-digit code stalling after 10 keys", PayMode::tamami, PayMethod::nakit, {},
+         verilen, {}, 1, {}, u"8690001234567"_s, 10},
+        {"the \"Parçalı\" amount, 10 typed, the code stalling after 2 keys", PayMode::tutar, {}, {}, tutar, u"10"_s,
+         1, u"10"_s, u"8690001"_s, 2},
+        {"the \"Parçalı\" amount, 10 typed, the code stalling after 5 keys", PayMode::tutar, {}, {}, tutar, u"10"_s,
+         1, u"10"_s, u"8690001"_s, 5},
+        {"the \"Parçalı\" amount, a 13-digit code stalling after 3 keys", PayMode::tutar, {}, {}, tutar, {}, 1, {},
+         u"8690001234567"_s, 3},
     };
     for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
         for (const Vaka& v : vakalar) {
@@ -669,7 +703,7 @@ TEST_F(HesapKlavye, AScanInAnyFieldSellsInTheQuantityTypedAndLeavesTheFieldAsItW
                 ASSERT_EQ(alan->text(), v.once);
             }
             Cevaplayici c;
-            okut(u"8690001"_s);
+            zamanliYaz(v.kod, 5, -1, false, v.durak);
             EXPECT_EQ(adet(id, "kola") - 1, v.satilan);
             EXPECT_EQ(odemeler(id), 0);
             EXPECT_TRUE(c.acilanlar().isEmpty()) << c.acilanlar().join(u", "_s).toStdString();
@@ -873,11 +907,15 @@ TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
         QString satir;
         // The field afterwards.
         QString kalan;
+        // A stall of 60 ms after this many keys (none at 0).
+        int durak = 0;
+        // The product the code adds, when one is added.
+        const char* urun = "kola";
     } vakalar[] = {
         {"empty", {}, 5, -1, false, true, false, {}, {}},
-        {"20: short", u"20"_s, 5, -1, false, false, false, {}, u"20"_s},
-        {"45: exact", u"45"_s, 5, -1, false, true, false, {}, {}},
-        {"200: with change", u"200"_s, 5, -1, false, true, false, {}, {}},
+        {"20: short", u"20"_s, 150, -1, false, false, false, {}, u"20"_s},
+        {"45: exact", u"45"_s, 100, -1, false, true, false, {}, {}},
+        {"200: with change, at 60 ms a key", u"200"_s, 60, -1, false, true, false, {}, {}},
         {"200 by hand, a product coded 200", u"200"_s, 150, -1, false, true, false, {}, {}},
         {"50 on the keypad at 120 ms, a product coded 50", u"50"_s, 120, -1, true, true, false, {}, {}},
         {"1000 typed by hand", u"1000"_s, 150, -1, false, true, false, {}, {}},
@@ -893,6 +931,24 @@ TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
          {}},
         {"a code no product carries at 40 ms a key", u"86900990"_s, 40, -1, false, false, false, {}, {}},
         {"ten digits typed by hand", u"9999999999"_s, 150, -1, false, false, false, {}, {}},
+        // A short shelf code whose every key and Return came at a scanner's
+        // pace is a scan; a lone key is not.
+        {"200 at 5 ms, its Return 5 ms after: the product coded 200", u"200"_s, 5, -1, false, false, true, {}, {}, 0,
+         "su"},
+        {"50 at 5 ms on the keypad: the product coded 50", u"50"_s, 5, -1, true, false, true, {}, {}, 0, "sakiz"},
+        {"20 at 5 ms: a code no product carries", u"20"_s, 5, -1, false, false, false, {}, {}},
+        {"a lone 5 at 5 ms: an amount, short", u"5"_s, 5, -1, false, false, false, {}, u"5"_s},
+        // A scanner that stalls once inside the code.
+        {"a product's 7-digit code stalling after 1 key", u"8690001"_s, 5, -1, false, false, true, {}, {}, 1},
+        {"a product's 7-digit code stalling after 3 keys", u"8690001"_s, 5, -1, false, false, true, {}, {}, 3},
+        {"a product's 7-digit code stalling after 4 keys", u"8690001"_s, 5, -1, false, false, true, {}, {}, 4},
+        {"a product's 7-digit code stalling after 6 keys", u"8690001"_s, 5, -1, false, false, true, {}, {}, 6},
+        {"a product's 7-digit code on the keypad stalling after 2 keys", u"8690001"_s, 5, -1, true, false, true, {},
+         {}, 2},
+        {"a 13-digit code no product carries stalling after 3 keys", u"8690001234567"_s, 5, -1, false, false, false,
+         {}, {}, 3},
+        {"a 13-digit code no product carries stalling after 9 keys", u"8690001234567"_s, 5, -1, false, false, false,
+         {}, {}, 9},
     };
     for (const QSize boyut : {QSize(1024, 640), QSize(1920, 1080)})
         for (const auto& v : vakalar) {
@@ -905,10 +961,12 @@ TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
             ASSERT_NE(panel()->paraUstu(), nullptr);
             QLineEdit* verilen = panel()->paraUstu()->alan();
             ASSERT_EQ(odak(), verilen);
-            zamanliYaz(v.metin, v.ara, v.enterGecikme, v.tuslukta);
+            zamanliYaz(v.metin, v.ara, v.enterGecikme, v.tuslukta, v.durak);
             isle();
             EXPECT_EQ(odemeler(id), v.odenir ? 1 : 0);
-            EXPECT_EQ(adet(id, "kola"), v.urunEklenir ? 2 : 1);
+            const bool kola = qstrcmp(v.urun, "kola") == 0;
+            EXPECT_EQ(adet(id, "kola"), v.urunEklenir && kola ? 2 : 1);
+            EXPECT_EQ(adet(id, v.urun), (kola ? 1 : 0) + (v.urunEklenir ? 1 : 0));
             // No product coded like the amount is sold.
             EXPECT_EQ(oturum(id)->bill.lines().size(), v.urunEklenir ? 2 : 1);
             if (odemeler(id) != (v.odenir ? 1 : 0))

@@ -10,7 +10,11 @@
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
+#include "features/stok/personel_tuketimi.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -288,4 +292,140 @@ TEST_F(PinSiniriTest, TheWaitsSentenceFollowsTheClockAndGoesWhenTheWaitIsOver)
     saat::ilerletSn(30);
     EXPECT_TRUE(bekleyerek([&] { return p.mesaj(); }, QString())) << p.mesaj().toStdString();
     EXPECT_FALSE(p.sonuc().has_value());
+}
+
+namespace {
+
+// Keys stamped with their time as the window system stamps them, each
+// `araMs` after the one before (the first long after the last key sent),
+// with one stall of 60 ms after `durak` keys, and Return `araMs` after the
+// last when `enter`: 5 ms a key is a scanner, 150 a person.
+void zamanliYaz(QWidget* alan, const QString& metin, int araMs, bool enter, int durak = 0)
+{
+    static ulong zaman = 1'000'000;
+    zaman += 10'000;
+    const auto gonder = [alan](int tus, const QString& yazi) {
+        QKeyEvent bas(QEvent::KeyPress, tus, Qt::NoModifier, yazi);
+        bas.setTimestamp(zaman);
+        QApplication::sendEvent(alan, &bas);
+        QKeyEvent birak(QEvent::KeyRelease, tus, Qt::NoModifier, yazi);
+        birak.setTimestamp(zaman + 1);
+        QApplication::sendEvent(alan, &birak);
+    };
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        zaman += ulong(durak > 0 && i == durak ? 60 : araMs);
+        gonder(Qt::Key_0 + metin[i].digitValue(), metin.mid(i, 1));
+    }
+    if (enter) {
+        zaman += ulong(araMs);
+        gonder(Qt::Key_Return, u"\r"_s);
+    }
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// A barcode scanner types into whatever has the focus, a PIN box too: the
+// lock screen, the approval dialog, staff consumption. What it types is
+// never a PIN try: long codes, short shelf codes and a code that starts with
+// the person's own PIN (stalling inside or not) let nobody in, count no
+// wrong PIN and leave the box and its message as they were. The person's
+// PIN typed by hand afterwards goes through.
+TEST_F(PinSiniriTest, AScanIntoAPinBoxIsNeverATry)
+{
+    struct Kutu
+    {
+        const char* ad;
+        PinKaynagi kaynak;
+        // Opens the box with Kerem chosen; the widget the keys reach.
+        std::function<std::shared_ptr<QWidget>()> ac;
+        std::function<QWidget*(QWidget*)> alan;
+        // Kerem let in, what the box holds and the message under it.
+        std::function<bool(QWidget*)> gecti;
+        std::function<QString(QWidget*)> kutuda;
+        std::function<QString(QWidget*)> mesaj;
+        // Return after the PIN; the lock screen tries a whole PIN itself.
+        bool pindenSonraEnter;
+    };
+    const auto kerem = [this](const QList<Secim*>& cipler) {
+        for (Secim* c : cipler)
+            if (c->property("anahtar").toString() == a.kullanicilar[1].anahtar() || c->etiket() == u"Kerem"_s)
+                c->click();
+    };
+    const auto onay = [](QWidget* w) { return static_cast<OnayPenceresi*>(w); };
+    const auto personel = [](QWidget* w) { return static_cast<PersonelTuketimiPenceresi*>(w); };
+    const auto giris = [](QWidget* w) { return static_cast<GirisEkrani*>(w); };
+    const Kutu kutular[] = {
+        {"lock screen", PinKaynagi::kilitEkrani,
+         [this] {
+             a.kilitli = true;
+             auto g = std::make_shared<GirisEkrani>(*d, a, QStringList());
+             g->kullaniciSec(a.kullanicilar[1]);
+             g->show();
+             return g;
+         },
+         [](QWidget* w) { return w; }, [this](QWidget*) { return !a.kilitli; },
+         [giris](QWidget* w) { return giris(w)->girilen(); }, [giris](QWidget* w) { return giris(w)->mesaj(); }, false},
+        {"approval dialog", PinKaynagi::onayPenceresi,
+         [this, kerem] {
+             a.kilitli = false;
+             a.secili = a.kullanicilar[2];
+             auto p = std::make_shared<OnayPenceresi>(*d, a, Yetki::indirim, u"PS 1 hesabına indirim"_s,
+                                                      std::nullopt, false);
+             kerem(p->cipler());
+             p->show();
+             return p;
+         },
+         [onay](QWidget* w) -> QWidget* { return onay(w)->pinAlani(); },
+         [onay](QWidget* w) { return onay(w)->sonuc() == u"Kerem"_s; },
+         [onay](QWidget* w) { return onay(w)->pinAlani()->text(); }, [onay](QWidget* w) { return onay(w)->mesaj(); },
+         true},
+        {"staff consumption", PinKaynagi::personelPenceresi,
+         [this, kerem] {
+             a.kilitli = false;
+             a.secili = a.kullanicilar[2];
+             auto p = std::make_shared<PersonelTuketimiPenceresi>(nullptr, *d, a);
+             p->show();
+             kerem(p->kisiCipleri());
+             p->_ekle(u"cay"_s, 1);
+             return p;
+         },
+         [personel](QWidget* w) -> QWidget* { return personel(w)->pinAlani(); },
+         [personel](QWidget* w) { return personel(w)->sonuc() && personel(w)->sonuc()->kisi == u"Kerem"_s; },
+         [personel](QWidget* w) { return personel(w)->pinAlani()->text(); },
+         [personel](QWidget* w) { return personel(w)->pinHataYazisi()->text(); }, true},
+    };
+    const struct
+    {
+        const char* ad;
+        QStringList kodlar;
+        // A stall of 60 ms after this many keys of each code.
+        int durak = 0;
+    } okutmalar[] = {
+        {"two long codes", {u"8690001234567"_s, u"8690001234567"_s}},
+        {"five short shelf codes", {u"200"_s, u"200"_s, u"50"_s, u"200"_s, u"200"_s}},
+        {"a code that starts with his PIN", {u"2468001234567"_s}},
+        {"a code that starts with his PIN, stalling after 2 keys", {u"2468001234567"_s}, 2},
+        {"a code that starts with his PIN, stalling after 4 keys", {u"2468001234567"_s}, 4},
+    };
+    for (const Kutu& k : kutular)
+        for (const auto& o : okutmalar) {
+            SCOPED_TRACE(std::string(k.ad) + ", " + o.ad);
+            d = DareStore::demo();
+            d->ayarlar = &a;
+            const PinAnahtari anahtar{k.kaynak, a.kullanicilar[1].anahtar()};
+            const std::shared_ptr<QWidget> w = k.ac();
+            QWidget* alan = k.alan(w.get());
+            ASSERT_NE(alan, nullptr);
+            const QString mesaj = k.mesaj(w.get());
+            for (const QString& kod : o.kodlar)
+                zamanliYaz(alan, kod, 5, true, o.durak);
+            EXPECT_FALSE(k.gecti(w.get()));
+            EXPECT_EQ(d->pinDenemeleri.yanlisSayisi(anahtar), 0);
+            EXPECT_EQ(d->pinDenemeleri.kalanUs(anahtar), 0);
+            EXPECT_EQ(k.kutuda(w.get()), QString());
+            EXPECT_EQ(k.mesaj(w.get()), mesaj);
+            zamanliYaz(alan, u"2468"_s, 150, k.pindenSonraEnter);
+            EXPECT_TRUE(k.gecti(w.get()));
+        }
 }

@@ -150,6 +150,14 @@ TEST_F(OnayTest, TheNextPinTypedReplacesAWrongOne)
         p.cipler()[1]->click(); // Mert
         p.pinAlani()->setFocus();
         QCoreApplication::processEvents();
+        // Keys at a person's pace: a scanner's are no PIN.
+        const auto elle = [](const QString& metin) {
+            for (const QChar c : metin) {
+                QTest::qWait(40);
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            }
+            QTest::qWait(40);
+        };
         const auto gonder = [&] {
             if (v.dugmeyle)
                 p.onaylaDugmesi()->click();
@@ -158,12 +166,12 @@ TEST_F(OnayTest, TheNextPinTypedReplacesAWrongOne)
             QCoreApplication::processEvents();
         };
         for (const QString& y : v.yanlislar) {
-            QTest::keyClicks(QApplication::focusWidget(), y);
+            elle(y);
             gonder();
             EXPECT_EQ(p.mesaj(), u"Mert için PIN yanlış.");
             EXPECT_TRUE(p.isVisible());
         }
-        QTest::keyClicks(QApplication::focusWidget(), u"9753"_s);
+        elle(u"9753"_s);
         EXPECT_EQ(p.pinAlani()->text(), u"9753");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(p.sonuc(), u"Mert");

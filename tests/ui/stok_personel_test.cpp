@@ -166,8 +166,7 @@ TEST_F(PersonelTest, PinFieldFollowsThePerson)
     w->yazDugmesi()->click();
     EXPECT_TRUE(w->pinAlani()->hasFocus());
     // Enter in the PIN field runs the confirm step.
-    shell_test::yaz(w->pinAlani(), u"12"_s);
-    shell_test::tus(w->pinAlani(), Qt::Key_Return);
+    pinYaz(w.get(), u"12"_s);
     EXPECT_TRUE(w->pinYanlis());
     EXPECT_TRUE(w->isVisible());
     // Typing clears the error; another person clears the half-typed PIN.

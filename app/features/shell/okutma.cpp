@@ -59,46 +59,83 @@ void OkutmaIzi::tus(const QObject* hedef, const QKeyEvent& olay)
         aralik = zaman != 0 && _sonOlayZamani != 0 ? qint64(zaman) - qint64(_sonOlayZamani) : saat - _sonSaat;
     } else {
         _hedef = hedef;
-        _seri.clear();
+        _tuslar.clear();
         _yazilan.clear();
+        _yaziTusu = 0;
     }
     _sonSaat = saat;
     _sonOlayZamani = zaman;
-    const bool hizli = aralik >= 0 && aralik <= enFazlaAralikMs;
-    _bitenSeri.reset();
+    _biten.reset();
     _bitenYazilan.clear();
-    _bitenSeriOncesi.clear();
-    _bitenYaziOncesi.clear();
 
     if (enterMi(olay)) {
-        // The burst is told by its keys; the Return after it may come late.
         _bitenYazilan = _yazilan;
-        _bitenYaziOncesi = _yaziOncesi;
-        if (!olay.isAutoRepeat() && _seri.size() >= enAzUzunluk) {
-            _bitenSeri = _seri;
-            _bitenSeriOncesi = _seriOncesi;
-        }
-        _seri.clear();
+        if (!olay.isAutoRepeat())
+            _biten = yargila(aralik);
+        _tuslar.clear();
         _yazilan.clear();
+        _yaziTusu = 0;
         return;
     }
     if (!yaziMi(olay) || olay.isAutoRepeat()) {
         // Backspace, Tab, the arrows, a held key: a person at the keys.
-        _seri.clear();
+        _tuslar.clear();
         _yazilan.clear();
+        _yaziTusu = 0;
         return;
     }
     // The field has not taken the key yet: what it holds now is what a
     // scan starting here gives back.
     const auto* alan = qobject_cast<const QLineEdit*>(hedef);
-    if (_yazilan.isEmpty())
-        _yaziOncesi = alan ? alan->text() : QString();
+    const QString oncesi = alan ? alan->text() : QString();
+    if (_yaziTusu == 0)
+        _yaziOncesi = oncesi;
     _yazilan += olay.text();
-    if (!hizli)
-        _seri.clear();
-    if (_seri.isEmpty())
-        _seriOncesi = alan ? alan->text() : QString();
-    _seri += olay.text();
+    ++_yaziTusu;
+    if (_tuslar.size() == enFazlaTus)
+        _tuslar.removeFirst();
+    _tuslar.append({olay.text(), aralik, oncesi});
+}
+
+std::optional<OkutmaIzi::Okutma> OkutmaIzi::yargila(qint64 enterAraligi) const
+{
+    const qsizetype n = _tuslar.size();
+    if (n > 0) {
+        // The keys back to a person's pause, over one stall at most.
+        qsizetype bas = n - 1;
+        int duraklama = 0;
+        while (bas > 0) {
+            const qint64 a = _tuslar[bas].aralik;
+            if (a < 0 || a > enFazlaDuraklamaMs || (a > enFazlaAralikMs && ++duraklama > 1))
+                break;
+            --bas;
+        }
+        int seri = 1;
+        int enUzunSeri = 1;
+        bool rakam = true;
+        QString kod;
+        for (qsizetype i = bas; i < n; ++i) {
+            const Tus& t = _tuslar[i];
+            if (i > bas) {
+                seri = t.aralik >= 0 && t.aralik <= enFazlaAralikMs ? seri + 1 : 1;
+                enUzunSeri = std::max(enUzunSeri, seri);
+            }
+            kod += t.metin;
+            rakam = rakam && std::all_of(t.metin.cbegin(), t.metin.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        }
+        const qsizetype tuslar = n - bas;
+        const bool burst = enUzunSeri >= enAzUzunluk;
+        // Every key of a short code and its Return at a scanner's pace.
+        const bool kisaKod = rakam && tuslar >= enAzKisaKod && enUzunSeri == tuslar
+                             && enterAraligi >= 0 && enterAraligi <= enFazlaAralikMs;
+        if (burst || kisaKod)
+            return Okutma{kod, _tuslar[bas].oncesi, tuslar};
+    }
+    const QString metin = _yazilan.trimmed();
+    if (metin.size() >= enAzBarkodHanesi
+        && std::all_of(metin.cbegin(), metin.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return Okutma{metin, _yaziOncesi, _yaziTusu};
+    return std::nullopt;
 }
 
 QString OkutmaIzi::yazilan(const QObject* hedef) const
@@ -106,20 +143,22 @@ QString OkutmaIzi::yazilan(const QObject* hedef) const
     return _hedef == hedef ? _bitenYazilan : QString();
 }
 
-std::optional<QString> OkutmaIzi::okutulan(const QObject* hedef) const
-{
-    return _hedef == hedef ? _bitenSeri : std::nullopt;
-}
-
 std::optional<OkutmaIzi::Okutma> OkutmaIzi::okutma(const QObject* hedef) const
 {
+    return _hedef == hedef ? _biten : std::nullopt;
+}
+
+std::optional<OkutmaIzi::Okutma> OkutmaIzi::simdiye(const QObject* hedef) const
+{
+    return _hedef == hedef ? yargila(-1) : std::nullopt;
+}
+
+bool OkutmaIzi::kisiHizinda(const QObject* hedef, qsizetype n) const
+{
     if (_hedef != hedef)
-        return std::nullopt;
-    if (_bitenSeri)
-        return Okutma{*_bitenSeri, _bitenSeriOncesi};
-    const QString metin = _bitenYazilan.trimmed();
-    if (metin.size() >= enAzBarkodHanesi
-        && std::all_of(metin.cbegin(), metin.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return Okutma{metin, _bitenYaziOncesi};
-    return std::nullopt;
+        return true;
+    for (qsizetype i = std::max<qsizetype>(1, _tuslar.size() - n + 1); i < _tuslar.size(); ++i)
+        if (_tuslar[i].aralik >= 0 && _tuslar[i].aralik <= enFazlaAralikMs)
+            return false;
+    return true;
 }

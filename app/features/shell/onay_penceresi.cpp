@@ -12,6 +12,7 @@
 #include "features/shell/yapi_taslari.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -140,6 +141,7 @@ OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, co
         _pin->setStyleSheet(u"QLineEdit { lineedit-password-character: 8226; }"_s);
         _pin->setInputMethodHints(Qt::ImhDigitsOnly);
         connect(_pin, &QLineEdit::returnPressed, this, &OnayPenceresi::pinIleOnayla);
+        _pin->installEventFilter(this);
         icerik()->addWidget(_pin);
     } else {
         icerik()->addWidget(duzEtiket(u"Bu yetkiye sahip başka kullanıcı yok."_s, 12, 400, r.yaziSoluk, this));
@@ -184,6 +186,8 @@ void OnayPenceresi::pinIleOnayla()
 {
     if (_kapandi)
         return;
+    // A try ends what was typed: the next keys are judged afresh.
+    _pinOkutma = OkutmaIzi();
     bool yanlis = false;
     if (!_onayci) {
         _mesaj = u"Onaylayacak kişiyi seç."_s;
@@ -215,6 +219,24 @@ void OnayPenceresi::pinIleOnayla()
     // typed replaces it instead of being added to it.
     if (_pin && yanlis)
         _pin->selectAll();
+}
+
+// A barcode scanner types into the PIN box too when it has the focus. Its
+// code is never a PIN: counted as a wrong try, a few scans would make the
+// approver wait, and a code that starts with a PIN is not that PIN either.
+// The scan leaves the box as it was before its first key and is no try.
+bool OnayPenceresi::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == _pin && olay->type() == QEvent::KeyPress) {
+        const auto& tus = *static_cast<QKeyEvent*>(olay);
+        _pinOkutma.tus(_pin, tus);
+        if (OkutmaIzi::enterMi(tus) && !tus.isAutoRepeat())
+            if (const std::optional<OkutmaIzi::Okutma> o = _pinOkutma.okutma(_pin)) {
+                _pin->setText(o->oncesi);
+                return true;
+            }
+    }
+    return TemelDialog::eventFilter(nesne, olay);
 }
 
 void OnayPenceresi::telefonaGonder()

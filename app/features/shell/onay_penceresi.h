@@ -4,6 +4,7 @@
 // from the phone. The result is the approver's name, or nothing.
 
 #include "data/kullanici.h"
+#include "features/shell/okutma.h"
 #include "features/shell/temel_dialog.h"
 
 #include <QList>
@@ -66,6 +67,9 @@ public:
     // Escape and closing the window cancel like "Vazgeç".
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     void degisti();
     void kapat(const std::optional<QString>& sonuc);
@@ -90,4 +94,6 @@ private:
     QPushButton* _telefon;
     QPushButton* _onayla = nullptr;
     PinBeklemesi* _pinBeklemesi;
+    // The keys typed into the PIN box: a scanner's code there is no try.
+    OkutmaIzi _pinOkutma;
 };

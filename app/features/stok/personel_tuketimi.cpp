@@ -364,10 +364,11 @@ bool PersonelTuketimiPenceresi::eventFilter(QObject* nesne, QEvent* olay)
 }
 
 // A scanner types into whatever has the focus, the PIN box too once a person
-// is chosen. Its burst is a product's code, never a PIN: counted as a wrong
-// try, a few scans would lock the person's PIN. The burst leaves the box as
-// it was before its first key and goes to the product search, as a scan
-// there does; what a person types stays a PIN and counts when wrong.
+// is chosen. Its code is a product's, never a PIN: counted as a wrong try, a
+// few scans would lock the person's PIN. The code's keys leave the box as it
+// was before the first of them and go to the product search, as a scan there
+// does; what a person types stays a PIN and counts when wrong. A scan is told
+// as on the bill screen (`OkutmaIzi::okutma`).
 bool PersonelTuketimiPenceresi::pinTusu(const QKeyEvent& olay)
 {
     _pinOkutma.tus(_pin, olay);
@@ -384,18 +385,18 @@ bool PersonelTuketimiPenceresi::pinTusu(const QKeyEvent& olay)
         return false;
     }
     const QList<std::pair<QString, QString>> oncesi = std::exchange(_pinOncesi, {});
-    const std::optional<QString> kod = _pinOkutma.okutulan(_pin);
-    if (!kod || olay.isAutoRepeat())
+    const std::optional<OkutmaIzi::Okutma> okutma = _pinOkutma.okutma(_pin);
+    if (!okutma || olay.isAutoRepeat())
         return false;
-    // The burst's keys are the last printable ones the box took.
-    const qsizetype n = kod->size();
+    // The code's keys are the last printable ones the box took.
+    const qsizetype n = okutma->tuslar;
     const auto [metin, hata] = n <= oncesi.size() ? oncesi[oncesi.size() - n] : std::pair<QString, QString>{};
     _pin->setText(metin);
     _pinMetni = metin;
     _pinHatasi = hata;
     pinCiz();
-    if (!kod->trimmed().isEmpty()) {
-        _arama->setText(kod->trimmed());
+    if (!okutma->kod.trimmed().isEmpty()) {
+        _arama->setText(okutma->kod.trimmed());
         aramadaEnter();
     }
     return true;

@@ -64,7 +64,7 @@ protected:
 
 private:
     void _kimSec(const Kullanici& k);
-    // A key reached the PIN box: a scanner's burst ended by Return there is
+    // A key reached the PIN box: a scanner's code ended by Return there is
     // a scan, handed to the product search and never a PIN try.
     bool pinTusu(const QKeyEvent& olay);
     void kisileriCiz();

@@ -323,9 +323,7 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadNeedsNoMouse)
     saatAyarla(10, 0);
     programiAc();
     ASSERT_NE(kabuk->girisEkrani(), nullptr);
-    for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
-        QTest::keyClick(kabuk->girisEkrani(), k);
-    isle();
+    klavyeyleGiris(u"1234"_s);
     ASSERT_FALSE(a().kilitli);
     ASSERT_NE(zemin(), nullptr);
 
@@ -422,9 +420,7 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
         isle();
     };
 
-    for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
-        QTest::keyClick(kabuk->girisEkrani(), k);
-    isle();
+    klavyeyleGiris(u"1234"_s);
     ASSERT_FALSE(a().kilitli);
 
     // F2: "Hangi PS?" stands on the first free console, Enter takes it;
@@ -480,6 +476,8 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
         << odakAdi().toStdString();
     QTest::keyClicks(QApplication::focusWidget(), u"100"_s);
     EXPECT_EQ(odeme()->paraUstu()->sonucTutari(), u"15 TL"_s);
+    // The cashier's Return comes at a person's pace after the amount.
+    QTest::qWait(60);
     tus(Qt::Key_Return);
     ASSERT_TRUE(oturum("ps1")->bill.isFullyPaid());
     ASSERT_TRUE(sekmeIle(u"Hesabı kapat"_s, [this](QWidget* w) { return w == odeme()->kapatDugmesi(); }))
@@ -547,9 +545,7 @@ TEST_F(PsSalonuGunu, AJobOpenedOverTheDayEndTakesTheFocus)
 {
     saatAyarla(10, 0);
     programiAc();
-    for (const Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
-        QTest::keyClick(kabuk->girisEkrani(), k);
-    isle();
+    klavyeyleGiris(u"1234"_s);
     ASSERT_FALSE(a().kilitli);
     const auto tus = [](Qt::Key k) {
         QWidget* w = QApplication::focusWidget();

@@ -50,6 +50,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -485,6 +486,26 @@ protected:
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // The PIN typed on the keyboard into the lock screen at a person's pace:
+    // keys stamped 150 ms apart, as the window system stamps them.
+    void klavyeyleGiris(const QString& pin)
+    {
+        static ulong zaman = 1'000'000;
+        zaman += 10'000;
+        GirisEkrani* g = kabuk->girisEkrani();
+        ASSERT_NE(g, nullptr);
+        for (const QChar c : pin) {
+            zaman += 150;
+            QKeyEvent bas(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            bas.setTimestamp(zaman);
+            QApplication::sendEvent(g, &bas);
+            QKeyEvent birak(QEvent::KeyRelease, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            birak.setTimestamp(zaman + 1);
+            QApplication::sendEvent(g, &birak);
+        }
+        isle();
     }
 
     // The PIN typed on the lock screen's keypad, the user's chip first.

@@ -17,7 +17,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +116,9 @@ constexpr int sikiDisKenar = 8;
 // Below this height the tighter spacing applies.
 constexpr int sikiYukseklik = 760;
 constexpr int yanKutuGenisligi = 300;
+// How long the keys rest before a PIN typed too fast for a person is tried:
+// longer than a scanner stalls inside a code.
+constexpr int dinlenmeMs = 600;
 
 } // namespace
 
@@ -123,6 +129,10 @@ GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& 
     setFocusPolicy(Qt::StrongFocus);
     // A wait's sentence follows the clock and goes when the wait is over.
     _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, _mesaj, [this] { guncelle(); }, this);
+    _dinlenme = new QTimer(this);
+    _dinlenme->setSingleShot(true);
+    _dinlenme->setInterval(dinlenmeMs);
+    connect(_dinlenme, &QTimer::timeout, this, &GirisEkrani::dinlenince);
     setAutoFillBackground(true);
     const DareRenk& r = renk();
     QPalette pal = palette();
@@ -418,21 +428,46 @@ void GirisEkrani::tus(const QString& metin)
         dene();
         return;
     }
+    if (yaz(metin))
+        dene();
+}
+
+bool GirisEkrani::yaz(const QString& metin)
+{
     _mesaj.clear();
     // Digits typed while the user waits are dropped; they are no try.
     if (const auto bekle = bekleme()) {
         _mesaj = *bekle;
         _girilen.clear();
         guncelle();
-        return;
+        return false;
     }
     if (metin == u"⌫"_s)
         _girilen.chop(1);
     else if (metin.size() == 1 && metin[0].isDigit() && _girilen.size() < enFazlaHane)
         _girilen += metin;
     guncelle();
-    if (_secili.pinVar() && _girilen.size() == _secili.pinHane)
-        dene();
+    return _secili.pinVar() && _girilen.size() == _secili.pinHane;
+}
+
+void GirisEkrani::dinlenince()
+{
+    if (!_secili.pinVar() || _girilen.size() != _secili.pinHane)
+        return;
+    if (const std::optional<OkutmaIzi::Okutma> o = _okutma.simdiye(this)) {
+        okutmayiGeriAl(*o);
+        return;
+    }
+    _tusOncesi.clear();
+    dene();
+}
+
+void GirisEkrani::okutmayiGeriAl(const OkutmaIzi::Okutma& o)
+{
+    const QList<std::pair<QString, QString>> oncesi = std::exchange(_tusOncesi, {});
+    const qsizetype n = o.tuslar;
+    std::tie(_girilen, _mesaj) = n <= oncesi.size() ? oncesi[oncesi.size() - n] : std::pair<QString, QString>{};
+    guncelle();
 }
 
 std::optional<QString> GirisEkrani::bekleme() const
@@ -458,19 +493,46 @@ void GirisEkrani::guncelle()
     _noktalar->update();
 }
 
+// A barcode scanner is a keyboard too: a scan while the lock screen is up
+// types a code and Return. A code is never a PIN try, not even one that
+// starts with somebody's PIN (most retail codes here start with 869): the
+// PIN whole by keys is tried at once only when they came at a person's
+// pace; faster keys wait until they rest or Return ends them, and a scan is
+// then dropped, leaving the dots and the message as they were.
 void GirisEkrani::keyPressEvent(QKeyEvent* olay)
 {
+    _okutma.tus(this, *olay);
     if (olay->isAutoRepeat())
         return;
     const QString t = olay->text();
-    if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9')
-        tus(t);
-    else if (olay->key() == Qt::Key_Backspace)
+    if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9') {
+        _tusOncesi.append({_girilen, _mesaj});
+        if (_tusOncesi.size() > 64)
+            _tusOncesi.removeFirst();
+        _dinlenme->stop();
+        if (!yaz(t))
+            return;
+        if (_okutma.kisiHizinda(this, _secili.pinHane)) {
+            _tusOncesi.clear();
+            dene();
+        } else {
+            _dinlenme->start();
+        }
+    } else if (olay->key() == Qt::Key_Backspace) {
+        _dinlenme->stop();
+        _tusOncesi.clear();
         tus(u"⌫"_s);
-    else if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter)
+    } else if (OkutmaIzi::enterMi(*olay)) {
+        _dinlenme->stop();
+        if (const std::optional<OkutmaIzi::Okutma> o = _okutma.okutma(this)) {
+            okutmayiGeriAl(*o);
+            return;
+        }
+        _tusOncesi.clear();
         dene();
-    else
+    } else {
         QWidget::keyPressEvent(olay);
+    }
 }
 
 void GirisEkrani::showEvent(QShowEvent* olay)

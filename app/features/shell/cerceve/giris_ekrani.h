@@ -4,7 +4,9 @@
 // whoever comes to the counter sees them first.
 
 #include "data/kullanici.h"
+#include "features/shell/okutma.h"
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,6 +15,7 @@ class DareStore;
 class PinBeklemesi;
 class QLabel;
 class QPushButton;
+class QTimer;
 class Secim;
 
 class GirisEkrani final : public QWidget
@@ -53,7 +56,16 @@ protected:
     void showEvent(QShowEvent* olay) override;
 
 private:
+    // A digit or "⌫" into the PIN; whether the chosen user's PIN is then
+    // whole, to be tried.
+    bool yaz(const QString& metin);
     void dene();
+    // The PIN whole by keys that came too fast for a person is tried once
+    // the keys have rested; a scan by then is dropped.
+    void dinlenince();
+    // A scan typed on the keyboard: the PIN and the message go back to what
+    // they held before its first key.
+    void okutmayiGeriAl(const OkutmaIzi::Okutma& o);
     // The wait of the chosen user after too many wrong PINs, as its sentence.
     std::optional<QString> bekleme() const;
     void guncelle();
@@ -79,6 +91,11 @@ private:
     QLabel* _mesajEtiketi;
     QWidget* _uyariKutusu = nullptr;
     PinBeklemesi* _pinBeklemesi;
+    // The keyboard's keys: whether they are a scanner's, and the PIN and
+    // message before each digit typed.
+    OkutmaIzi _okutma;
+    QList<std::pair<QString, QString>> _tusOncesi;
+    QTimer* _dinlenme;
     bool _yanda = false;
     bool _siki = false;
 };

@@ -567,9 +567,10 @@ void durupZamlanan(std::unique_ptr<DareStore>& d, int dakika, int kola, qint64 s
     dare_test::oturumAc(*d, "ps1", std::nullopt, std::nullopt);
     DareIslemleri::hesabaMusteriBagla(*d, q("ps1"), q("ali"));
     saat::sabitle(t0());
-    if (kola > 0)
+    if (kola > 0) {
         ASSERT_EQ(DareIslemleri::urunEkle(*d, q("ps1"), *DareIslemleri::urun(*d, q("kola")), q("test"), kola),
                   std::nullopt);
+    }
     DareIslemleri::stopForBill(*d, q("ps1"));
     PricingSettings zam = d->engine->settings();
     zam.defaultHourlyRate = saatlik;
@@ -637,7 +638,8 @@ TEST_F(HesapKapanis, AStoppedTableClosesAtOnePriceAfterATariffChange)
                 ADD_FAILURE() << "the bill stayed open: " << bildirim().toStdString();
                 continue;
             }
-            const qint64 toplam = json::jInt(json::Okuyucu(sonKapanan())["total"]);
+            const json::Object kayit = sonKapanan();
+            const qint64 toplam = json::jInt(json::Okuyucu(kayit)["total"]);
             EXPECT_EQ(toplam, gosterilen);
             if (!ortak)
                 ortak = toplam;

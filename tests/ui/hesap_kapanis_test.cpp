@@ -603,6 +603,8 @@ TEST_F(HesapKapanis, AStoppedTableClosesAtOnePriceAfterATariffChange)
             ekran.reset();
             pencere.reset();
             HesapTest::SetUp();
+            // No question about points on credit comes between.
+            a.modulDegistir(Modul::sadakat, false);
             durupZamlanan(d, dakika, kola, saatlik);
             eski = oturum(u"ps1"_s)->bill.remaining();
             ac(u"ps1"_s);
@@ -620,8 +622,6 @@ TEST_F(HesapKapanis, AStoppedTableClosesAtOnePriceAfterATariffChange)
                     p->yontemCipi(PayMethod::nakit)->click();
                     (k == Kapanis::veresiye ? p->veresiyeDugmesi() : p->eksikDugmesi())->click();
                 });
-                if (k == Kapanis::veresiye)
-                    c.sonra<OnayDialog>([](OnayDialog* o) { o->hayirDugmesi()->click(); });
                 panel()->eksikDugmesi()->click();
                 break;
             case Kapanis::ucretsiz:

@@ -9,6 +9,8 @@
 
 #include <QSignalSpy>
 
+#include <random>
+
 using namespace ek_dare_test;
 using namespace Qt::StringLiterals;
 
@@ -885,6 +887,160 @@ TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtOnePrice)
     EXPECT_EQ(metin(r, "hata"), u"Hesabın tamamı ödendi"_s);
     EXPECT_TRUE(json::Okuyucu(r)["hesap"].is_object());
     EXPECT_TRUE(d->oturumlar.contains(hizli));
+}
+
+// Generated tables stopped for their bill, after which the hourly rate
+// changes (or stays): the bill this register opens shows what every close
+// takes. A payment in full, a short close written off, a short close on
+// credit and a free close, each sent with the remainder the bill showed,
+// close at one and the same total: the play at the tariff of the opening.
+TEST_F(EkDareHesap, AStoppedBillOpensAtOnePriceThatEveryCloseTakes)
+{
+    ayar.modulDegistir(Modul::ucretsizKapatma, true);
+    ayar.modulDegistir(Modul::veresiye, true);
+    enum class Kapanis { tamami, eksik, veresiye, ucretsiz };
+    const struct
+    {
+        Kapanis kapanis;
+        const char* tur;
+        const char* veri;
+        const char* kullanici;
+    } yollar[] = {
+        {Kapanis::tamami, "ode", R"({"yontem":"kart"})", "kerem"},
+        {Kapanis::eksik, "eksik", R"({"alinan":1000})", "mert"},
+        {Kapanis::veresiye, "eksik", R"({"alinan":1000,"veresiye":true})", "kerem"},
+        {Kapanis::ucretsiz, "ucretsizKapat", R"({"sebep":"Oyun dondu"})", "kerem"},
+    };
+    const qint64 saatlikler[] = {3000, 4500, 6000, 7000, 9000, 12000};
+    std::mt19937 uretec(108);
+    int zamli = 0;
+    for (int n = 0; n < 40; ++n) {
+        const int dakika = std::uniform_int_distribution<int>(6, 300)(uretec);
+        const int cay = std::uniform_int_distribution<int>(0, 3)(uretec);
+        const qint64 saatlik = saatlikler[std::uniform_int_distribution<int>(0, 5)(uretec)];
+        SCOPED_TRACE(std::to_string(dakika) + " min, " + std::to_string(cay) + " tea, then "
+                     + std::to_string(saatlik / 100) + " TL an hour");
+        std::optional<qint64> ortak;
+        qint64 eski = 0;
+        for (const auto& y : yollar) {
+            SCOPED_TRACE(y.tur + std::string(" ") + y.veri);
+            saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 0));
+            d = salon(ayar);
+            Musteri m;
+            m.id = u"m9"_s;
+            m.ad = u"Cem"_s;
+            MusteriIslemleri::musteriKaydet(*d, m);
+            ac("ps1", std::nullopt);
+            DareIslemleri::hesabaMusteriBagla(*d, u"ps1"_s, u"m9"_s);
+            saat::ilerletDk(dakika);
+            if (cay > 0)
+                cayEkle(u"ps1"_s, cay);
+            DareIslemleri::stopForBill(*d, u"ps1"_s);
+            eski = oturumu("ps1").bill.remaining();
+            PricingSettings t = d->engine->settings();
+            t.defaultHourlyRate = saatlik;
+            d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), t);
+            saat::ilerletDk(15);
+
+            const json::Object acilan = komut(u"hesap"_s, nesne(R"({"masa":"ps1"})"));
+            ASSERT_TRUE(bayrak(acilan, "ok"));
+            const qint64 kalan = sayi(json::jMap(json::Okuyucu(acilan)["hesap"]), "kalan");
+            json::Object veri = nesne(y.veri);
+            veri["masa"] = "ps1";
+            veri["onay"] = nesne(R"({"id":"deniz","pin":"1111"})");
+            if (y.kapanis == Kapanis::tamami)
+                veri["tutar"] = kalan;
+            else
+                veri["kalan"] = kalan;
+            const json::Object r = komut(QString::fromUtf8(y.tur), veri, QString::fromUtf8(y.kullanici));
+            EXPECT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+            if (d->hesaplar.size() != 1) {
+                ADD_FAILURE() << "the bill did not close";
+                continue;
+            }
+            const qint64 toplam = sayi(d->hesaplar.back(), "total");
+            EXPECT_EQ(toplam, kalan);
+            if (!ortak)
+                ortak = toplam;
+            EXPECT_EQ(toplam, *ortak);
+        }
+        if (ortak && *ortak != eski)
+            ++zamli;
+    }
+    // Most cases are priced differently after the change.
+    EXPECT_GT(zamli, 20);
+}
+
+// A remainder with kuruş in it (per-person shares leave such), moved from a
+// 120 TL quick sale onto a table on this register or the main one: the
+// target owes exactly what was moved on top of its own total, rounded as
+// before, and so it still does once its time stops. Its own lines end on
+// a step or not.
+TEST_F(EkDareHesap, AMovedRemainderIsOwedToTheKurus)
+{
+    const struct
+    {
+        const char* ad;
+        qint64 odenen;
+        qint64 hedefinKalemi; // a line of the target's own, besides a tea
+    } durumlar[] = {
+        {"109.50 moved", 1050, 0},
+        {"109.50 moved, target at 58.20", 1050, 4320},
+        {"0.01 moved", 11999, 0},
+        {"0.01 moved, target at 58.20", 11999, 4320},
+        {"100.01 moved, 4.99 short of a step", 1999, 0},
+        {"104.99 moved, 0.01 short of a step", 1501, 4320},
+        {"110 moved, on a step", 1000, 0},
+        {"110 moved, on a step, target at 58.20", 1000, 4320},
+    };
+    for (const auto& c : durumlar) {
+        for (const bool buKasadan : {false, true}) {
+            SCOPED_TRACE(std::string(c.ad) + (buKasadan ? ", this register" : ", the main register"));
+            saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 0));
+            d = salon(ayar);
+            hizli = DareIslemleri::hizliSatisAc(*d);
+            cayEkle(hizli, 8);
+            d->oturumlar.find(hizli)->bill.payAmount(c.odenen, PayMethod::nakit);
+            const qint64 kalan = 12000 - c.odenen;
+            ac("ps1", std::nullopt);
+            cayEkle(u"ps1"_s);
+            if (c.hedefinKalemi > 0) {
+                BillLine l;
+                l.id = u"acik-1"_s;
+                l.kind = LineKind::urun;
+                l.title = u"Açık ürün"_s;
+                l.amount = c.hedefinKalemi;
+                oturumu("ps1").bill.addLine(l);
+            }
+            const qint64 once = oturumu("ps1").bill.total();
+
+            if (buKasadan) {
+                const json::Object r = hizliKomut(u"kalanAktar"_s, nesne(R"({"hedef":"ps1"})"));
+                ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+            } else {
+                ASSERT_EQ(DareIslemleri::kalaniMasayaAktar(*d, hizli, u"ps1"_s), std::nullopt);
+            }
+            ASSERT_FALSE(d->oturumlar.contains(hizli));
+            const Bill& hedef = oturumu("ps1").bill;
+            EXPECT_EQ(hedef.lines().back().amount, kalan);
+            EXPECT_EQ(hedef.total(), once + kalan);
+            EXPECT_EQ(hedef.remaining(), once + kalan);
+
+            // Forty minutes later the time stops: the play is rounded with
+            // the table's own lines, the moved remainder stays as it came.
+            saat::ilerletDk(40);
+            DareIslemleri::stopForBill(*d, u"ps1"_s);
+            Bill kendi = oturumu("ps1").bill;
+            for (const BillLine& l : oturumu("ps1").bill.lines())
+                if (l.id.startsWith(u"aktarilan-"_s))
+                    kendi.removeLine(l.id);
+            ASSERT_EQ(kendi.lines().size(), oturumu("ps1").bill.lines().size() - 1);
+            EXPECT_EQ(oturumu("ps1").bill.total(), kendi.total() + kalan);
+            const json::Object r = komut(u"ode"_s, nesne(R"({"masa":"ps1","yontem":"kart"})"));
+            ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+            EXPECT_EQ(sayi(r, "tutar"), kendi.total() + kalan);
+        }
+    }
 }
 
 } // namespace

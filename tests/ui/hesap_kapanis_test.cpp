@@ -35,6 +35,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 using namespace hesap_test;
 
@@ -553,3 +555,133 @@ TEST_F(HesapKapanis, TheDepositQuestionIsTitledByItsSubject)
 }
 
 } // namespace
+
+namespace {
+
+// A console played `dakika` minutes, with `kola` colas and Ali bound,
+// stopped for its bill at the tariff of the day; then the hourly rate
+// becomes `saatlik`.
+void durupZamlanan(std::unique_ptr<DareStore>& d, int dakika, int kola, qint64 saatlik)
+{
+    saat::sabitle(t0().addMins(-dakika));
+    dare_test::oturumAc(*d, "ps1", std::nullopt, std::nullopt);
+    DareIslemleri::hesabaMusteriBagla(*d, q("ps1"), q("ali"));
+    saat::sabitle(t0());
+    if (kola > 0) {
+        ASSERT_EQ(DareIslemleri::urunEkle(*d, q("ps1"), *DareIslemleri::urun(*d, q("kola")), q("test"), kola),
+                  std::nullopt);
+    }
+    DareIslemleri::stopForBill(*d, q("ps1"));
+    PricingSettings zam = d->engine->settings();
+    zam.defaultHourlyRate = saatlik;
+    d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), zam);
+    saat::sabitle(t0().addMins(10));
+}
+
+} // namespace
+
+// Generated consoles stopped for their bill, after which the hourly rate
+// changes (or stays); then the bill screen opens. Whichever way the cashier
+// closes it (paid in full, short and written off, short on credit, free),
+// the bill closes at one total, the one the screen showed for the payment.
+TEST_F(HesapKapanis, AStoppedTableClosesAtOnePriceAfterATariffChange)
+{
+    enum class Kapanis { tamami, eksik, veresiye, ucretsiz };
+    const qint64 saatlikler[] = {3000, 4500, 6000, 9000, 12000};
+    std::mt19937 uretec(108);
+    int zamli = 0;
+    for (int n = 0; n < 8; ++n) {
+        const int dakika = std::uniform_int_distribution<int>(6, 240)(uretec);
+        const int kola = std::uniform_int_distribution<int>(0, 2)(uretec);
+        const qint64 saatlik = saatlikler[std::uniform_int_distribution<int>(0, 4)(uretec)];
+        SCOPED_TRACE(std::to_string(dakika) + " min, " + std::to_string(kola) + " cola, then "
+                     + std::to_string(saatlik / 100) + " TL an hour");
+        std::optional<qint64> ortak;
+        qint64 eski = 0;
+        for (const Kapanis k : {Kapanis::tamami, Kapanis::eksik, Kapanis::veresiye, Kapanis::ucretsiz}) {
+            SCOPED_TRACE(int(k));
+            ekran.reset();
+            pencere.reset();
+            HesapTest::SetUp();
+            // No question about points on credit comes between.
+            a.modulDegistir(Modul::sadakat, false);
+            durupZamlanan(d, dakika, kola, saatlik);
+            eski = oturum(u"ps1"_s)->bill.remaining();
+            ac(u"ps1"_s);
+            const qint64 gosterilen = oturum(u"ps1"_s)->bill.remaining();
+            Cevaplayici c;
+            switch (k) {
+            case Kapanis::tamami:
+                ode(PayMethod::kart);
+                panel()->kapatDugmesi()->click();
+                break;
+            case Kapanis::eksik:
+            case Kapanis::veresiye:
+                c.sonra<EksikPenceresi>([k](EksikPenceresi* p) {
+                    shell_test::yaz(p->tutarKutusu()->alan(), u"10"_s);
+                    p->yontemCipi(PayMethod::nakit)->click();
+                    (k == Kapanis::veresiye ? p->veresiyeDugmesi() : p->eksikDugmesi())->click();
+                });
+                panel()->eksikDugmesi()->click();
+                break;
+            case Kapanis::ucretsiz:
+                c.sonra<UcretsizPenceresi>([](UcretsizPenceresi* p) {
+                    p->sebepCipleri().first()->click();
+                    p->tamamDugmesi()->click();
+                });
+                panel()->ucretsizDugmesi()->click();
+                break;
+            }
+            isle();
+            EXPECT_TRUE(c.bitti()) << c.acilanlar().join(u',').toStdString();
+            if (oturum(u"ps1"_s)) {
+                ADD_FAILURE() << "the bill stayed open: " << bildirim().toStdString();
+                continue;
+            }
+            const json::Object kayit = sonKapanan();
+            const qint64 toplam = json::jInt(json::Okuyucu(kayit)["total"]);
+            EXPECT_EQ(toplam, gosterilen);
+            if (!ortak)
+                ortak = toplam;
+            EXPECT_EQ(toplam, *ortak);
+        }
+        if (ortak && *ortak != eski)
+            ++zamli;
+    }
+    EXPECT_GT(zamli, 3);
+}
+
+// Opening the short or the free close and cancelling it leaves the bill as
+// it was, though the tariff changed while the bill was on the screen.
+TEST_F(HesapKapanis, ACancelledShortOrFreeCloseChangesNothing)
+{
+    const struct
+    {
+        const char* ad;
+        bool ucretsiz;
+    } durumlar[] = {
+        {"Eksik ödeme", false},
+        {"Ücretsiz kapat", true},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        ekran.reset();
+        pencere.reset();
+        HesapTest::SetUp();
+        durupZamlanan(d, 40, 1, 6000);
+        ac(u"ps1"_s);
+        PricingSettings zam = d->engine->settings();
+        zam.defaultHourlyRate = 12000;
+        d->engine = std::make_shared<const PricingEngine>(d->engine->rules(), zam);
+        const json::Object once = oturum(u"ps1"_s)->toJson();
+        QSignalSpy degisti(d.get(), &DareStore::degisti);
+        Cevaplayici cv;
+        cv.sonra([](QWidget* w) { QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection); });
+        (c.ucretsiz ? panel()->ucretsizDugmesi() : panel()->eksikDugmesi())->click();
+        isle();
+        EXPECT_TRUE(cv.bitti());
+        ASSERT_NE(oturum(u"ps1"_s), nullptr);
+        EXPECT_EQ(oturum(u"ps1"_s)->toJson(), once);
+        EXPECT_EQ(degisti.size(), 0);
+    }
+}

@@ -27,6 +27,13 @@ bool yuvarlamaKalemi(const BillLine& l)
     return l.kind == LineKind::diger && l.id.startsWith(u"yuvarlama"_s);
 }
 
+// The remainder moved here from another table's bill: that bill was rounded
+// already, so this one owes exactly the amount moved.
+bool aktarilanKalem(const BillLine& l)
+{
+    return l.kind == LineKind::diger && l.id.startsWith(u"aktarilan-"_s);
+}
+
 bool musteriGerekir(PayMethod m)
 {
     return m == PayMethod::veresiye || m == PayMethod::bakiye;
@@ -115,7 +122,7 @@ qint64 Bill::_yuvarlanmis() const
     Genis taban = 0;
     Genis sonra = 0;
     for (const BillLine& l : _lines) {
-        if (puanKalemi(l) || yuvarlamaKalemi(l))
+        if (puanKalemi(l) || yuvarlamaKalemi(l) || aktarilanKalem(l))
             sonra += l.amount;
         else
             taban += l.amount;

@@ -732,6 +732,29 @@ void sureKapat(DareStore& d, const QString& masaId)
     stopForBill(d, masaId);
 }
 
+bool acilanHesabiGuncelle(DareStore& d, const QString& masaId, std::optional<Tarih> now)
+{
+    const Session* s = d.oturumlar.find(masaId);
+    if (!s || s->oyunsuz || !s->endedAt)
+        return false;
+    return stopForBill(d, masaId, now);
+}
+
+qint64 kapanisKalani(const DareStore& d, const QString& masaId, std::optional<Tarih> now)
+{
+    const Session* mevcut = d.oturumlar.find(masaId);
+    if (!mevcut)
+        return 0;
+    Session s = *mevcut;
+    if (!s.oyunsuz) {
+        if (!s.endedAt)
+            s.endedAt = anVeyaSimdi(now);
+        _syncPlayLines(d, s);
+        _onOdemeUygula(s);
+    }
+    return s.bill.remaining();
+}
+
 json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSecenekleri& o)
 {
     const Session* acik = d.oturumlar.find(masaId);

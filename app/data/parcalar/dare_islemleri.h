@@ -107,6 +107,16 @@ SiraliHarita<QString, qint64> _oyunDakikalari(const Session& s, const Tarih& bit
 // Whether it changed anything.
 bool stopForBill(DareStore& d, const QString& masaId, std::optional<Tarih> now = std::nullopt);
 void sureKapat(DareStore& d, const QString& masaId);
+// As a stopped table's bill opens (on this register's bill screen or a
+// secondary register's), its lines are written again once: the tariff may
+// have changed since the stop, and what the bill then shows is what a
+// payment in full, a short, credit or free close takes. A running table or
+// a quick sale is left as it is. Whether it changed anything.
+bool acilanHesabiGuncelle(DareStore& d, const QString& masaId, std::optional<Tarih> now = std::nullopt);
+// The remainder a short or free close of the table takes now, worked out on
+// a copy: a stopped table's lines as a stop writes them again. The store is
+// not touched.
+qint64 kapanisKalani(const DareStore& d, const QString& masaId, std::optional<Tarih> now = std::nullopt);
 // Pays the play lines with the prepayment taken at opening, unless a
 // payment of the bill's own already covers the play.
 void _onOdemeUygula(Session& s);

@@ -144,6 +144,9 @@ json::Object hesap(Komut& k)
 {
     if (!k.oturum())
         return hesapYok();
+    // The bill opens on the register: a table stopped before is priced
+    // once, as on this register's bill screen.
+    DareIslemleri::acilanHesabiGuncelle(k.d, k.masa, k.simdi);
     return hesapliTamam(k);
 }
 

@@ -500,33 +500,16 @@ void HesapScreen::kalaniAktar()
 
 // --- short and free closes -------------------------------------------------------
 
-namespace {
-
-// A table stopped before has its lines written again, as the card menu's
-// close does, before a short or free close asks anything: the tariff may
-// have changed since the stop, and the dialog and the approval show the
-// remainder the close takes. A bill with a payment of its own keeps its
-// play lines.
-void durmusMasayiGuncelle(DareStore& d, const QString& masaId)
-{
-    const Session* s = d.oturumlar.find(masaId);
-    if (s && !s->oyunsuz && s->endedAt)
-        DareIslemleri::stopForBill(d, masaId);
-}
-
-} // namespace
-
 void HesapScreen::eksikOdeme()
 {
     const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
-    durmusMasayiGuncelle(_d, _stationId);
-    if (!gozcu || _ayrildi)
-        return;
     const Session* s = oturum();
     if (!s)
         return;
-    const qint64 borc = s->bill.total() - s->bill.paidTotal();
+    // The remainder the close takes, worked out without writing anything: a
+    // dialog that is cancelled leaves the bill as it was.
+    const qint64 borc = DareIslemleri::kapanisKalani(_d, _stationId);
     if (borc <= 0)
         return;
     const bool eksikKapatilir = !JovaKiraIslemleri::jovaYasak(_d, _stationId, u"eksik"_s);
@@ -602,9 +585,6 @@ void HesapScreen::ucretsizKapat()
 {
     const DiyalogOdagi odak(this);
     QPointer<HesapScreen> gozcu(this);
-    durmusMasayiGuncelle(_d, _stationId);
-    if (!gozcu || _ayrildi)
-        return;
     const Session* s = oturum();
     if (!s)
         return;
@@ -612,7 +592,7 @@ void HesapScreen::ucretsizKapat()
         widgets::bildir(this, *yasak);
         return;
     }
-    const qint64 kalan = s->bill.total() - s->bill.paidTotal();
+    const qint64 kalan = DareIslemleri::kapanisKalani(_d, _stationId);
     if (kalan <= 0) {
         widgets::bildir(this, u"Alınacak tutar yok; hesabı \"Hesabı kapat\" ile normal kapat."_s);
         return;

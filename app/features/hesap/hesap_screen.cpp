@@ -155,6 +155,11 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     _dis->addWidget(_govde, 1);
     yerlesimiKur(true);
 
+    // A table stopped before is priced once, as its bill opens: the tariff
+    // may have changed since the stop, and what this screen shows is what it
+    // takes in full and what a short, credit or free close takes.
+    DareIslemleri::acilanHesabiGuncelle(_d, _stationId);
+
     _sayac->setInterval(1000);
     connect(_sayac, &QTimer::timeout, this, &HesapScreen::tik);
     _sayac->start();

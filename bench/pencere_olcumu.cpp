@@ -316,9 +316,11 @@ int main(int argc, char** argv)
     g_evre = "boşta";
     bekle(3000);
 
-    // 1. The import. The workbook is made off the clock; reading and the
-    // preview run on a worker as the page runs them, the lists taken on
-    // the window's thread.
+    // 1. The import. The workbook is made off the clock (the bench's own
+    // work, in a phase that is not reported); reading and the preview run
+    // on a worker as the page runs them, the lists taken on the window's
+    // thread.
+    g_evre = "hazırlık";
     const QByteArray b = kitap(d, satir);
     KaliciKayit* kayit = program::kaliciKayit();
     bekle(500);

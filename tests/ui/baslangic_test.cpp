@@ -13,6 +13,7 @@
 #include "data/net/soket_sunucusu.h"
 #include "data/parcalar/eslesme_islemleri.h"
 #include "data/parcalar/islem_kapisi.h"
+#include "data/parcalar/rapor_islemleri.h"
 #include "features/baslangic/baslangic.h"
 #include "features/baslangic/kok_ekranlari.h"
 #include "features/baslangic/okuma_uyarisi_seridi.h"
@@ -318,6 +319,47 @@ TEST_P(BaslangicGoruntu, OpenBillsKeptAsideAreShownAtStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parlaklik, BaslangicGoruntu, ::testing::Bool());
+
+// A venue that has not closed a day for weeks: the status bar's day summary
+// sums the period's bills while the store is read, so the first screen
+// after the PIN reads only the bills near the period's ends.
+TEST_F(BaslangicTest, TheDaySummaryIsSummedWhileTheStoreIsRead)
+{
+    const Tarih simdi = Tarih::yerel(2026, 12, 14, 15, 30);
+    saat::sabitle(simdi);
+    auto d = DareStore::bos();
+    const int adet = 3000;
+    for (int i = 0; i < adet; ++i) {
+        json::Object k;
+        k["id"] = json::str(u"G-"_s + QString::number(i));
+        k["title"] = "PS 1";
+        k["closedAt"] = json::tarihYaz(simdi.addSecs(-qint64(adet - i) * 900));
+        k["total"] = 2000 + (i % 5) * 500;
+        k["freeTotal"] = i % 9 == 0 ? 2000 : 0;
+        k["payments"] = json::Array();
+        k["lines"] = json::Array();
+        d->hesaplar.ekle(std::move(k));
+    }
+    AppSettings a;
+    json::Object o;
+    o["program"] = "zelvanto PS Dare";
+    o["dare"] = d->toJson();
+    o["ayarlar"] = a.toJson();
+    yaz(yol("veri.json"), QByteArray::fromStdString(json::yaz(o)));
+
+    {
+        Baslangic b(_pencere, _tmp.path());
+        ASSERT_TRUE(b.calistir());
+        ASSERT_EQ(b.dare()->hesaplar.size(), adet);
+        const qint64 once = RaporIslemleri::okunanHesapSayisi();
+        const RaporIslemleri::DonemOzeti ozet = RaporIslemleri::donemOzeti(*b.dare());
+        EXPECT_LE(RaporIslemleri::okunanHesapSayisi() - once, 4 * 256);
+        const DonemRaporu r = RaporIslemleri::donemRaporu(*b.dare());
+        EXPECT_EQ(ozet.hesapSayisi, adet);
+        EXPECT_EQ(ozet, (RaporIslemleri::DonemOzeti{r.hesapSayisi, r.hesapToplami, r.ucretsizTutar, r.ucretsizSayisi}));
+    }
+    saat::serbest();
+}
 
 TEST_F(BaslangicTest, CloseSavesThenMarksAndIgnoresASecondRequest)
 {

@@ -14,6 +14,7 @@
 #include "data/net/bulut_adresleri.h"
 #include "data/net/servisler.h"
 #include "data/net/soket_sunucusu.h"
+#include "data/parcalar/rapor_islemleri.h"
 #include "data/parcalar/kesinti_islemleri.h"
 #include "data/parcalar/olay_islemleri.h"
 #include "features/ayarlar/ayar_bolumu.h"
@@ -305,6 +306,10 @@ bool Baslangic::anaKasa()
     if (!_dare)
         _dare = DareStore::demo();
     _dare->ayarlar = _ayarlar.get();
+    // The status bar's day summary sums the period's closed bills once and
+    // keeps the sums beside them; done here, with the rest of reading the
+    // store, the first screen after the PIN does not wait for it.
+    RaporIslemleri::donemOzeti(*_dare);
 
     // The manager hears of data not read as saved: the event and the owner
     // notification, each notice alone.

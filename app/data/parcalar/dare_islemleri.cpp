@@ -701,6 +701,20 @@ void _onOdemeUygula(Session& s)
     }
 }
 
+namespace {
+
+// The stop for the bill on a session: its end set when the time still runs,
+// its play lines written at the tariff of now, a prepayment applied.
+void hesapIcinDurdurulmus(const DareStore& d, Session& s, std::optional<Tarih> now)
+{
+    if (!s.endedAt)
+        s.endedAt = anVeyaSimdi(now);
+    _syncPlayLines(d, s);
+    _onOdemeUygula(s);
+}
+
+} // namespace
+
 bool _hesapIcinDurdur(DareStore& d, const QString& masaId, std::optional<Tarih> now)
 {
     Session* s = d.oturumlar.find(masaId);
@@ -712,10 +726,7 @@ bool _hesapIcinDurdur(DareStore& d, const QString& masaId, std::optional<Tarih> 
     const bool durdu = !s->endedAt;
     const QList<BillLine> satirlar = s->bill.lines();
     const QList<Payment> odemeler = s->bill.payments();
-    if (durdu)
-        s->endedAt = anVeyaSimdi(now);
-    _syncPlayLines(d, *s);
-    _onOdemeUygula(*s);
+    hesapIcinDurdurulmus(d, *s, now);
     return durdu || s->bill.lines() != satirlar || s->bill.payments() != odemeler;
 }
 
@@ -746,12 +757,8 @@ qint64 kapanisKalani(const DareStore& d, const QString& masaId, std::optional<Ta
     if (!mevcut)
         return 0;
     Session s = *mevcut;
-    if (!s.oyunsuz) {
-        if (!s.endedAt)
-            s.endedAt = anVeyaSimdi(now);
-        _syncPlayLines(d, s);
-        _onOdemeUygula(s);
-    }
+    if (!s.oyunsuz)
+        hesapIcinDurdurulmus(d, s, now);
     return s.bill.remaining();
 }
 

@@ -370,13 +370,34 @@ std::optional<Session> Session::fromJson(const json::Object& obj)
     s.endedAt = json::jTarihN(j["endedAt"]);
     for (const json::Object& p : json::jMaps(j["phases"]))
         s.phases.append(SessionPhase::fromJson(p));
-    s.bill = Bill::fromJson(json::jMap(j["bill"]));
+    QList<qint64> yazilanNolar;
+    s.bill = Bill::fromJson(json::jMap(j["bill"]), &yazilanNolar);
     for (const json::Object& e : json::jMaps(j["ekipmanlar"]))
         s.ekipmanlar.append(OturumEkipmani::fromJson(e));
     for (json::Object& b : json::jMaps(j["birlesenler"]))
         s.birlesenler.append(std::move(b));
     for (const json::Value& no : json::jList(birlesenOdeme))
         s.birlesenOdemeler.insert(json::jInt(no, 0));
+    // A merged payment the bill gave a new number keeps its mark under it.
+    // Where two payments were written with a marked number, both count as
+    // merged: a reopen then keeps a paid amount rather than undoing one
+    // taken at the other table.
+    std::set<qint64> izleyen;
+    std::set<qint64> birakilan;
+    for (qsizetype i = 0; i < yazilanNolar.size(); ++i) {
+        const qint64 yazilan = yazilanNolar[i];
+        const int yeni = s.bill.payments()[i].no;
+        if (yazilan != yeni && s.birlesenOdemeler.contains(yazilan)) {
+            izleyen.insert(yeni);
+            birakilan.insert(yazilan);
+        }
+    }
+    for (const qint64 no : birakilan) {
+        const auto tutuyor = [no](const Payment& p) { return p.no == no; };
+        if (std::none_of(s.bill.payments().cbegin(), s.bill.payments().cend(), tutuyor))
+            s.birlesenOdemeler.erase(no);
+    }
+    s.birlesenOdemeler.insert(izleyen.cbegin(), izleyen.cend());
     for (const json::Object& a : json::jMaps(j["aktarmalar"])) {
         const json::Okuyucu m(a);
         s.aktarmalar.append(Aktarma{json::jTarih(m["saat"]), json::jStr(m["eski"]), json::jStr(m["yeni"])});

@@ -166,14 +166,16 @@ TEST_F(BillJson, TolerantReader)
 
 // Stored payment numbers, however damaged, name one payment each once read:
 // the first payment with a number keeps it; one with none, with a number no
-// payment can have (beyond an int, 0 or below, a text) or with an earlier
-// payment's gets the next number above every one the bill has given, and
-// the line it paid follows it. Numbers as this program writes them read as
-// they were. An undo by a number then takes exactly that payment, and the
-// next payment gets a number no payment holds.
+// payment can have (beyond an int, 0 or below, a text), one standing more
+// than 1,000,000 above the numbers below it (the last number there is
+// too), or with an earlier payment's gets the next number above every one
+// the bill has given, and the line it paid follows it. A stored highest
+// number counts within 1,000,000 of the payments' believed ones. Numbers
+// as this program writes them read as they were. An undo by a number then
+// takes exactly that payment, and the next payment gets a number no
+// payment holds.
 TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
 {
-    constexpr int son = std::numeric_limits<int>::max();
     struct Durum
     {
         const char* ad;
@@ -196,7 +198,15 @@ TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
         {"zero and below", {"0", "-1"}, nullptr, {1, 2}, 3},
         {"missing, above an undone number", {"3", nullptr}, "5", {3, 6}, 7},
         {"missing, the stored highest far off", {"3", nullptr}, "4294967297", {3, 4}, 5},
-        {"repeated beside the last number", {"2147483647", "5", "5"}, nullptr, {son, 5, 1}, 0},
+        {"repeated beside the last number", {"2147483647", "5", "5"}, nullptr, {6, 5, 7}, 8},
+        {"far above the rest", {"1", "3000000"}, nullptr, {1, 2}, 3},
+        {"far above the rest, in a row", {"3000001", "1", "3000000"}, nullptr, {2, 1, 3}, 4},
+        {"alone far above none", {"3000000"}, nullptr, {1}, 2},
+        {"at the margin above the rest", {"1", "1000001"}, nullptr, {1, 1000001}, 1000002},
+        {"the stored highest at the margin", {"1", "2"}, "1000002", {1, 2}, 1000003},
+        {"the stored highest past the margin", {"1", "2"}, "1000003", {1, 2}, 3},
+        {"the last number, alone", {"2147483647"}, nullptr, {1}, 2},
+        {"the last number, within the margin of the rest", {"2147000000", "2147483647"}, nullptr, {1, 2}, 3},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);

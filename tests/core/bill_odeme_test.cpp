@@ -8,6 +8,10 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -385,29 +389,115 @@ TEST_F(BillOdeme, APaymentNumberIsNeverGivenAgain)
     }
 }
 
-// A stored payment that holds the last number there is: the bill takes no
-// more payments and stays as it was, until that payment is undone; then it
-// takes payments again and can close.
-TEST_F(BillOdeme, ABillWhosePaymentHoldsTheLastNumberIsFreedByItsUndo)
+// A payment stored far above the rest (at the last number there is, or at
+// 3,000,000) gets a new number as it is read, so the bill takes payments at
+// once and can close. A stored highest number within the margin counts.
+// What was held or given since the read stays given: once the payments
+// near the highest are undone, the next payment still gets a number above
+// them all, never one a register may still show.
+TEST_F(BillOdeme, APaymentStoredFarAboveTheRestBlocksNothing)
 {
-    constexpr int sonNumara = std::numeric_limits<int>::max();
-    Bill b = odemeHesabi({10000});
-    b.payAmount(1000, PayMethod::nakit);
-    b.payAmount(2000, PayMethod::kart);
-    json::Object o = b.toJson();
-    o["payments"].as_array()[1].as_object()["no"] = sonNumara;
+    constexpr qint64 sonNumara = std::numeric_limits<int>::max();
+    const struct
+    {
+        const char* ad;
+        qint64 kartNo;                  // the 20 TL card payment's stored number
+        std::optional<qint64> sonOdemeNo;
+        int okunan;                     // the card payment's number once read
+        int sonraki;                    // the next payment's
+        int geriAlindiktanSonra;        // the next after both are undone
+    } durumlar[] = {
+        {"the card at the last number", sonNumara, std::nullopt, 2, 3, 4},
+        {"the card at 3,000,000", 3'000'000, std::nullopt, 2, 3, 4},
+        {"the stored highest at 1,000,002", 2, 1'000'002, 2, 1'000'003, 1'000'004},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        Bill b = odemeHesabi({10000});
+        b.payAmount(1000, PayMethod::nakit);
+        b.payAmount(2000, PayMethod::kart);
+        json::Object o = b.toJson();
+        o["payments"].as_array()[1].as_object()["no"] = c.kartNo;
+        if (c.sonOdemeNo)
+            o["sonOdemeNo"] = *c.sonOdemeNo;
+        Bill okunan = Bill::fromJson(o);
+        ASSERT_EQ(okunan.payments().size(), 2);
+        EXPECT_EQ(okunan.payments()[1].no, c.okunan);
+        EXPECT_EQ(okunan.payments()[1].amount, 2000);
+
+        const Payment yeni = okunan.payAmount(500, PayMethod::nakit);
+        EXPECT_EQ(yeni.no, c.sonraki);
+        okunan.undoPayment(yeni.no);
+        okunan.undoPayment(okunan.payments()[1].no);
+        const Payment p = okunan.payAll(PayMethod::kart);
+        EXPECT_EQ(p.no, c.geriAlindiktanSonra);
+        EXPECT_EQ(p.amount, 9000);
+        EXPECT_TRUE(okunan.odemesiTamam());
+    }
+
+    // Believed numbers that climb to the last one in steps within the
+    // margin leave no number to give: a new payment is refused and the
+    // bill stays as it was.
+    std::string odemeler;
+    for (qint64 no = 1'000'000; no <= sonNumara; no = std::min(no + 1'000'000, sonNumara)) {
+        odemeler += (odemeler.empty() ? "" : ",") + std::string(R"({"no":)") + std::to_string(no)
+                    + R"(,"method":"nakit","amount":1})";
+        if (no == sonNumara)
+            break;
+    }
+    json::Object o = odemeHesabi({100000}).toJson();
+    o["payments"] = json::coz("[" + odemeler + "]")->get_array();
     Bill sonda = Bill::fromJson(o);
-    ASSERT_EQ(sonda.payments()[1].no, sonNumara);
+    ASSERT_EQ(sonda.payments().back().no, sonNumara);
     const std::string once = yazili(sonda);
     EXPECT_EQ(red([&] { sonda.payAmount(500, PayMethod::nakit); }), u"Bu hesaba yeni ödeme alınamaz"_s);
     EXPECT_EQ(yazili(sonda), once);
+}
 
-    sonda.undoPayment(sonNumara);
-    Bill yenidenOkunan = Bill::fromJson(sonda.toJson());
-    for (Bill* h : {&sonda, &yenidenOkunan}) {
-        const Payment p = h->payAll(PayMethod::kart);
-        EXPECT_EQ(p.no, 2);
-        EXPECT_EQ(p.amount, 9000);
-        EXPECT_TRUE(h->odemesiTamam());
+// Generated damaged bills (a fixed seed): stored numbers near the margin,
+// far above it, at and past the last number, repeated, missing, with and
+// without a stored highest. After any run of undos and new payments no
+// number held since the read is given again, and the payments' numbers stay
+// distinct.
+TEST_F(BillOdeme, NoNumberHeldSinceTheReadIsGivenAgain)
+{
+    constexpr qint64 son = std::numeric_limits<int>::max();
+    const qint64 havuz[] = {1,         2,         3,         5,         999'999,  1'000'000, 1'000'001,
+                            1'000'002, 1'000'003, 2'000'001, 3'000'000, son - 1,  son,       son + 1,
+                            0,         -1};
+    std::mt19937 rastgele(113);
+    const auto sec = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rastgele)); };
+    int verilen = 0;
+    for (int deneme = 0; deneme < 3000; ++deneme) {
+        json::Object o = odemeHesabi({100'000'000}, 1).toJson();
+        json::Array odemeler;
+        const int adet = 1 + sec(5);
+        for (int i = 0; i < adet; ++i) {
+            json::Object m;
+            if (sec(10) > 0)
+                m["no"] = havuz[sec(int(std::size(havuz)))];
+            m["method"] = "nakit";
+            m["amount"] = 100;
+            odemeler.push_back(std::move(m));
+        }
+        o["payments"] = std::move(odemeler);
+        if (sec(2))
+            o["sonOdemeNo"] = havuz[sec(int(std::size(havuz)))];
+        const std::string belge = json::yaz(o);
+        Bill b = Bill::fromJson(o);
+
+        std::set<int> gorulen;
+        for (const Payment& p : b.payments())
+            ASSERT_TRUE(gorulen.insert(p.no).second) << belge;
+        for (int adim = 0; adim < 40; ++adim) {
+            if (!b.payments().isEmpty() && sec(2)) {
+                b.undoPayment(b.payments()[sec(int(b.payments().size()))].no);
+                continue;
+            }
+            const Payment p = b.payAmount(100, PayMethod::kart);
+            ASSERT_TRUE(gorulen.insert(p.no).second) << belge << " step " << adim << " gave " << p.no;
+            ++verilen;
+        }
     }
+    EXPECT_GT(verilen, 0);
 }

@@ -358,6 +358,72 @@ TEST_F(DegisiklikGeriAcmaTest, AktarilanHesapAcilmazBirlesenOdemelerKalir)
     EXPECT_TRUE(satirIdleri(s.bill).filter(u"aktarilan-"_s).size() == 1);
 }
 
+// PS 4 came into PS 3 with a 10 TL card payment; PS 3 took 20 TL in cash of
+// its own. The store was written with the merged payment's number damaged
+// (far above the rest, beyond an int, or PS 3's own payment's number) and
+// read back, the bill paid in full, closed and reopened: the merged 10 TL
+// card payment stays, and the reopened bill asks only what is left after
+// it. Where the two were written under one number both count as merged and
+// both stay.
+TEST_F(DegisiklikGeriAcmaTest, BirlesenOdemeNumarasiDegisseDeGeriAcmadaKalir)
+{
+    const struct
+    {
+        const char* ad;
+        qint64 birlesenNo; // the merged payment's number as stored
+        qint64 kalanOdeme; // what the reopen keeps
+    } durumlar[] = {
+        {"as written", 1, 1000},
+        {"far above the rest", 3'000'000, 1000},
+        {"beyond an int", 4294967297, 1000},
+        {"the number of PS 3's own payment", 2, 3000},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        saat::sabitle(saat14(40));
+        d->oturumlar.remove(u"ps3"_s);
+        d->oturumlar.remove(u"ps4"_s);
+        d->sonKapananlar.remove(u"ps3"_s);
+        ac("ps3");
+        ac("ps4");
+        urunSat("ps3", "tost");
+        urunSat("ps4", "kola");
+        saat::sabitle(saat14(50));
+        D::stopForBill(*d, u"ps4"_s);
+        ASSERT_EQ(oturum("ps4").bill.payAmount(1000, PayMethod::kart).no, 1);
+        ASSERT_FALSE(D::hesapBirlestir(*d, u"ps4"_s, u"ps3"_s));
+        D::stopForBill(*d, u"ps3"_s);
+        ASSERT_EQ(oturum("ps3").bill.payAmount(2000, PayMethod::nakit).no, 2);
+        ASSERT_EQ(oturum("ps3").birlesenOdemeler, (std::set<qint64>{1}));
+
+        json::Object o = d->toJson();
+        for (json::Value& v : o["oturumlar"].as_array()) {
+            json::Object& s = v.as_object();
+            const json::Object masa = json::jMap(s["station"]);
+            if (json::jStr(json::Okuyucu(masa)["id"]) != u"ps3"_s)
+                continue;
+            s["bill"].as_object()["payments"].as_array()[0].as_object()["no"] = c.birlesenNo;
+            s["birlesenOdemeler"] = json::Array{c.birlesenNo};
+        }
+        d = DareStore::fromJson(o);
+        ASSERT_TRUE(d);
+        d->ayarlar = ayar.get();
+
+        oturum("ps3").bill.payAll(PayMethod::nakit);
+        saat::sabitle(saat14(52));
+        D::closeSession(*d, u"ps3"_s);
+        ASSERT_EQ(acmaReddi("ps3", u"Selin"_s), QString());
+        const Bill& b = oturum("ps3").bill;
+        qint64 kart = 0;
+        for (const Payment& p : b.payments())
+            if (p.method == PayMethod::kart)
+                kart += p.amount;
+        EXPECT_EQ(kart, 1000);
+        EXPECT_EQ(b.paidTotal(), c.kalanOdeme);
+        EXPECT_EQ(b.remaining(), b.total() - c.kalanOdeme);
+    }
+}
+
 // A payment's number names one payment for the life of its bill. After an
 // undo the next payment gets a number of its own, also once the store has
 // been written and read back, which keeps an undone highest number; a bill
@@ -461,6 +527,41 @@ TEST_F(DegisiklikDuzeltmeTest, GeriAlmaOkunanBelgedeOnayladiginiAlir)
         EXPECT_EQ(oturum("ps1").bill.payments(), QList<Payment>{okunan[1]});
         EXPECT_EQ(olaylar("geri_alma"), QStringList{u"PS 1: "_s + QString::number(nakitNo)
                                                     + u". ödeme geri alındı (10 TL Nakit) · onay: Selin"_s});
+    }
+}
+
+// A stored bill whose highest number given was written as 1,000,002 above
+// its 10 TL cash (1) and 20 TL card (2) payments, read back: the card
+// payment is undone, the table may move to PS 2, and a new 20 TL card
+// payment is taken. It gets a number the bill never held, and an undo of
+// "2, 20 TL card" as it was shown before does not reach it.
+TEST_F(DegisiklikDuzeltmeTest, OkunanBelgedeVerilenNumaraMasaTasinincaDaGeriGelmez)
+{
+    for (const bool tasindi : {false, true}) {
+        SCOPED_TRACE(tasindi ? "moved to PS 2" : "on its table");
+        d = salon();
+        d->ayarlar = ayar.get();
+        ac("ps1");
+        urunSat("ps1", "tost", 2);
+        oturum("ps1").bill.payAmount(1000, PayMethod::nakit);
+        oturum("ps1").bill.payAmount(2000, PayMethod::kart);
+        json::Object o = d->toJson();
+        o["oturumlar"].as_array()[0].as_object()["bill"].as_object()["sonOdemeNo"] = 1'000'002;
+        d = DareStore::fromJson(o);
+        ASSERT_TRUE(d);
+        d->ayarlar = ayar.get();
+
+        const D::GosterilenOdeme kart{2000, PayMethod::kart};
+        ASSERT_EQ(D::odemeGeriAl(*d, u"ps1"_s, 2, u"Selin"_s, std::nullopt, kart), std::nullopt);
+        const char* masa = tasindi ? "ps2" : "ps1";
+        if (tasindi) {
+            ASSERT_EQ(D::masaAktar(*d, u"ps1"_s, u"ps2"_s), std::nullopt);
+        }
+        const Payment yeni = oturum(masa).bill.payAmount(2000, PayMethod::kart);
+        EXPECT_GT(yeni.no, 2);
+        EXPECT_EQ(D::odemeGeriAl(*d, q(masa), 2, u"Selin"_s, std::nullopt, kart),
+                  u"Hesap bu arada değişti; yeniden bak."_s);
+        EXPECT_EQ(oturum(masa).bill.payments().back(), yeni);
     }
 }
 

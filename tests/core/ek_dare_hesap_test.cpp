@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <random>
+#include <set>
 
 using namespace ek_dare_test;
 using namespace Qt::StringLiterals;
@@ -494,16 +495,22 @@ TEST_F(EkDareHesap, CorrectionsAnswerWithTheView)
 // nobody told; a register that sends the number alone is told the payment
 // is gone. The amount shown, as a number or a numeric text, undoes payment
 // 2; another amount or one that reads as no number is refused. The
-// approval names the amount.
+// approval names the amount. So too on a bill read from a damaged
+// document (a stored highest number 1,000,002, or a third payment stored
+// at 3,000,000 and undone first): the main register's new payment is a
+// 20 TL card one, and still the undo of 2 does not reach it.
 TEST_F(EkDareHesap, AnUndoTakesOnlyThePaymentItShowed)
 {
     enum class Tutar { sayi, metin, yok, baska, bozuk };
+    enum class Belge { yazildigi, sonNoUzakta, ucuncuUzakta };
     const struct
     {
         const char* ad;
-        bool anaKasaGeriAldi; // the main register undid 2 and took 90 TL cash
+        bool anaKasaGeriAldi; // the main register undid 2 and took a new payment
         Tutar tutar;
         const char* red; // nullptr: payment 2 undone
+        Belge belge = Belge::yazildigi;
+        qint64 yeniTutar = 9000; // the new payment, cash; card when it is 20 TL
     } durumlar[] = {
         {"shown, unchanged", false, Tutar::sayi, nullptr},
         {"shown as text, unchanged", false, Tutar::metin, nullptr},
@@ -512,6 +519,11 @@ TEST_F(EkDareHesap, AnUndoTakesOnlyThePaymentItShowed)
         {"unreadable", false, Tutar::bozuk, "Hesap bu arada değişti; yeniden bak."},
         {"shown, the main register undid it and took 90 TL", true, Tutar::sayi, "Hesap bu arada değişti; yeniden bak."},
         {"none sent, the main register undid it and took 90 TL", true, Tutar::yok, "Ödeme bulunamadı."},
+        {"read with its highest at 1,000,002, the main register undid it and took 20 TL card", true, Tutar::sayi,
+         "Hesap bu arada değişti; yeniden bak.", Belge::sonNoUzakta, 2000},
+        {"read with a payment at 3,000,000, the main register undid it and took 20 TL card", true, Tutar::sayi,
+         "Hesap bu arada değişti; yeniden bak.", Belge::ucuncuUzakta, 2000},
+        {"read with its highest at 1,000,002, unchanged", false, Tutar::sayi, nullptr, Belge::sonNoUzakta},
     };
     for (const auto& c : durumlar) {
         SCOPED_TRACE(c.ad);
@@ -521,13 +533,43 @@ TEST_F(EkDareHesap, AnUndoTakesOnlyThePaymentItShowed)
         Bill& b = d->oturumlar.find(hizli)->bill;
         ASSERT_EQ(b.payAmount(1000, PayMethod::nakit).no, 1);
         ASSERT_EQ(b.payAmount(2000, PayMethod::kart).no, 2);
+        if (c.belge != Belge::yazildigi) {
+            json::Object o = d->oturumlar.find(hizli)->toJson();
+            json::Object& hesapBelgesi = o["bill"].as_object();
+            if (c.belge == Belge::sonNoUzakta) {
+                hesapBelgesi["sonOdemeNo"] = 1'000'002;
+            } else {
+                json::Object ucuncu = hesapBelgesi["payments"].as_array()[0].as_object();
+                ucuncu["no"] = 3'000'000;
+                ucuncu["amount"] = 500;
+                hesapBelgesi["payments"].as_array().push_back(ucuncu);
+            }
+            const std::optional<Session> okunan = Session::fromJson(o);
+            ASSERT_TRUE(okunan);
+            *d->oturumlar.find(hizli) = *okunan;
+            ASSERT_EQ(hesap().payments()[1].no, 2);
+        }
+        // Every number the bill held once read.
+        std::set<int> tutulan;
+        for (const Payment& p : hesap().payments())
+            tutulan.insert(p.no);
         if (c.anaKasaGeriAldi) {
+            if (c.belge == Belge::ucuncuUzakta) {
+                ASSERT_EQ(DareIslemleri::odemeGeriAl(*d, hizli, hesap().payments().back().no, std::nullopt),
+                          std::nullopt);
+            }
             ASSERT_EQ(DareIslemleri::odemeGeriAl(*d, hizli, 2, std::nullopt), std::nullopt);
             DareIslemleri::OdemeIstegi i;
             i.mod = PayMode::tutar;
-            i.tutar = 9000;
+            i.tutar = c.yeniTutar;
+            if (c.yeniTutar == 2000)
+                i.yontem = PayMethod::kart;
             ASSERT_EQ(DareIslemleri::odemeAl(*d, hizli, i), std::nullopt);
-            ASSERT_EQ(hesap().payments().back().no, 3);
+            if (c.belge == Belge::yazildigi) {
+                ASSERT_EQ(hesap().payments().back().no, 3);
+            } else {
+                ASSERT_FALSE(tutulan.contains(hesap().payments().back().no)) << hesap().payments().back().no;
+            }
         }
         json::Object veri = nesne(R"({"no":2})");
         switch (c.tutar) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -319,6 +323,46 @@ TEST_F(SessionTest, TolerantAndStrictReading)
     };
     for (const auto& d : yontemler)
         EXPECT_EQ(Session::fromJson(modelNesnesi(d.yontem))->onOdemeYontem, d.beklenen) << d.yontem;
+}
+
+// A merged payment that gets a new number as the bill is read keeps its
+// merged mark under that number; the number as written stays marked only
+// while a payment still holds it. Two payments written under a marked
+// number both count as merged. Marks that name no payment as written are
+// read as they were.
+TEST_F(SessionTest, AMergedMarkFollowsItsPaymentsNewNumber)
+{
+    const struct
+    {
+        const char* ad;
+        std::vector<const char*> nolar; // the payments' numbers as written
+        const char* isaretler;
+        QList<int> okunan;
+        std::set<qint64> birlesen;
+    } durumlar[] = {
+        {"as written", {"1", "2"}, "[2]", {1, 2}, {2}},
+        {"far above the rest", {"1", "3000000"}, "[3000000]", {1, 2}, {2}},
+        {"beyond an int", {"4294967297", "1"}, "[4294967297]", {2, 1}, {2}},
+        {"repeated, the first marked", {"5", "5"}, "[5]", {5, 6}, {5, 6}},
+        {"repeated, neither marked", {"5", "5"}, "[1]", {5, 6}, {1}},
+        {"a mark naming no payment", {"1", "3000000"}, "[3000000,7]", {1, 2}, {2, 7}},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        std::string odemeler;
+        for (const char* no : c.nolar)
+            odemeler += std::string(odemeler.empty() ? "" : ",") + R"({"no":)" + no
+                        + R"(,"method":"kart","amount":100})";
+        const auto s = Session::fromJson(modelNesnesi(
+            R"({"bill":{"lines":[{"id":"a","kind":"urun","amount":1000}],"payments":[)" + odemeler
+            + R"(]},"birlesenOdemeler":)" + c.isaretler + "}"));
+        ASSERT_TRUE(s);
+        QList<int> nolar;
+        for (const Payment& p : s->bill.payments())
+            nolar << p.no;
+        EXPECT_EQ(nolar, c.okunan);
+        EXPECT_EQ(s->birlesenOdemeler, c.birlesen);
+    }
 }
 
 TEST_F(SessionTest, PausesPlayedTimeAndPlannedEnd)

@@ -52,16 +52,12 @@ qint64 tasmadan(Genis t)
     return qint64(std::clamp(t, alt, ust));
 }
 
-// A stored highest number that no payment reaches is believed only this
-// far above the largest payment number: far more payments than a bill ever
-// takes and undoes. Beyond it the number comes from a damaged document, and
-// taking it could leave the bill no number to give.
+// Stored numbers are believed only this far above the number below them:
+// far more payments than a bill ever takes and undoes between two it
+// keeps. A number further off comes from a damaged document; taking it
+// would leave the bill few numbers to give, and once the payments near it
+// were undone the numbers below would have to be given again.
 constexpr qint64 sonNoPayi = 1'000'000;
-
-int verilenEnBuyuk(qint64 saklanan, int enBuyukOdeme)
-{
-    return saklanan > enBuyukOdeme && saklanan - enBuyukOdeme <= sonNoPayi ? int(saklanan) : enBuyukOdeme;
-}
 
 } // namespace
 
@@ -199,13 +195,13 @@ int Bill::_nextNo() const
 {
     // An undo takes a payment away, never its number: the next payment
     // after it gets a new one, so an undo by number reaches only the
-    // payment that had it.
-    int enBuyukOdeme = 0;
+    // payment that had it. The highest number is kept as it is: whatever
+    // is undone, no number held or given since the bill was read comes back.
+    int enBuyuk = _sonNo;
     for (const Payment& p : _payments)
-        enBuyukOdeme = std::max(enBuyukOdeme, p.no);
-    const int enBuyuk = verilenEnBuyuk(_sonNo, enBuyukOdeme);
-    // Only a stored document can get here: a payment holds the last number
-    // there is. Undoing it frees the bill again.
+        enBuyuk = std::max(enBuyuk, p.no);
+    // Only a stored document whose believed numbers climb to the last one
+    // there is gets here.
     if (enBuyuk == std::numeric_limits<int>::max())
         throw BillException(u"Bu hesaba yeni ödeme alınamaz"_s);
     return enBuyuk + 1;
@@ -572,7 +568,7 @@ json::Object Bill::toJson() const
     return o;
 }
 
-Bill Bill::fromJson(const json::Object& o)
+Bill Bill::fromJson(const json::Object& o, QList<qint64>* yazilanNolar)
 {
     const json::Okuyucu j(o);
     Bill b(json::jStr(j["id"]), json::jStr(j["title"]), json::jInt(j["roundingStep"], varsayilanAdim));
@@ -590,25 +586,38 @@ Bill Bill::fromJson(const json::Object& o)
         b._ucretsiz = UcretsizKapatma::fromJson(json::jMap(ucretsiz));
     b._aktarimHedefi = json::jStrN(j["aktarimHedefi"]);
 
-    // A number names one payment: the first payment with a number keeps it;
-    // one with no number a payment can have, or with a number an earlier
-    // payment holds, gets a new one above every number the bill has given,
-    // and the lines it paid follow it.
+    // The numbers believed: from the smallest up, each at most the margin
+    // above the one below it (the first above none); the first one further
+    // off and every one above it came from a damaged document.
+    std::set<int> numaralar;
+    for (const Payment& p : b._payments)
+        if (p.no >= 1)
+            numaralar.insert(p.no);
+    int ust = 0;
+    for (const int no : numaralar) {
+        if (qint64(no) - ust > sonNoPayi)
+            break;
+        ust = no;
+    }
+
+    // A number names one payment: the first payment with a believed number
+    // keeps it; one with no number a payment can have, one above the
+    // believed, or one an earlier payment holds gets a new one above every
+    // number the bill has given, and the lines it paid follow it.
     QSet<int> tutulan;
     QList<qsizetype> numarasiz;
-    int enBuyuk = 0;
     for (qsizetype i = 0; i < b._payments.size(); ++i) {
         const int no = b._payments[i].no;
-        if (no >= 1 && !tutulan.contains(no)) {
+        if (no >= 1 && no <= ust && !tutulan.contains(no))
             tutulan.insert(no);
-            enBuyuk = std::max(enBuyuk, no);
-        } else {
+        else
             numarasiz.append(i);
-        }
     }
-    // A bill stored before the highest number was kept starts from its
-    // largest payment number.
-    b._sonNo = verilenEnBuyuk(json::jInt(j["sonOdemeNo"]), enBuyuk);
+    // The highest number given, undone payments' too: a stored one counts
+    // within the margin above the believed payment numbers. A bill stored
+    // before it was kept starts from its largest payment number.
+    const qint64 saklanan = json::jInt(j["sonOdemeNo"]);
+    b._sonNo = saklanan > ust && saklanan - ust <= sonNoPayi ? int(saklanan) : ust;
     int bos = 1;
     for (const qsizetype i : numarasiz) {
         Payment& p = b._payments[i];
@@ -633,5 +642,7 @@ Bill Bill::fromJson(const json::Object& o)
         const bool sayi = it.value() >= 1 && it.value() <= std::numeric_limits<int>::max();
         b._paidBy.insert(it.key(), sayi ? int(it.value()) : 0);
     }
+    if (yazilanNolar)
+        *yazilanNolar = std::move(yazilanNo);
     return b;
 }

@@ -42,6 +42,8 @@ public:
 
     const QString& id() const { return _id; }
     const QString& title() const { return _title; }
+    // Only the name the bill shows; its numbers and payments stay as they are.
+    void setTitle(const QString& title) { _title = title; }
     qint64 roundingStep() const { return _roundingStep; }
     const QList<BillLine>& lines() const { return _lines; }
     const QList<Payment>& payments() const { return _payments; }
@@ -100,14 +102,18 @@ public:
     json::Object toClosedRecord(const QString& cashier, const Tarih& closedAt) const;
 
     json::Object toJson() const;
-    static Bill fromJson(const json::Object& o);
+    // yazilanNolar, when given, gets each payment's number as it was
+    // written (in the order of payments()), for what names a payment by
+    // number beside the bill.
+    static Bill fromJson(const json::Object& o, QList<qint64>* yazilanNolar = nullptr);
 
 private:
     Payment _record(PayMode mode, PayMethod method, qint64 amount, const QStringList& lineIds,
                     const std::optional<Tarih>& at, const std::optional<QString>& musteriId = {},
                     const std::optional<QString>& dare = {}, const std::optional<QString>& kisi = {});
     // The number for the next payment: one above every number this bill
-    // has ever given, so a number names one payment for the bill's life.
+    // has ever given or holds, so a number names one payment for the
+    // bill's life.
     int _nextNo() const;
     // The total before a negative result is cut to 0.
     qint64 _yuvarlanmis() const;
@@ -122,8 +128,9 @@ private:
     QMap<QString, int> _paidBy;
     std::optional<UcretsizKapatma> _ucretsiz;
     std::optional<QString> _aktarimHedefi;
-    // The highest payment number given, undone payments' too; a bill stored
-    // without it starts from its largest payment number. Far above every
-    // payment's it is a damaged one, and the largest payment number counts.
+    // The highest payment number given, undone payments' too, never
+    // lowered; a bill stored without it starts from its largest payment
+    // number. Far above every payment's it is a damaged one, and the
+    // largest payment number counts.
     int _sonNo = 0;
 };

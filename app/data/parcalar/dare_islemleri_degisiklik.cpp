@@ -14,12 +14,12 @@ namespace DareIslemleri {
 
 namespace {
 
-// The bill keeps its id and payments; only the name it shows changes.
+// The bill keeps its id and payments; only the name it shows changes. Not
+// through its written form: reading it again would weigh its numbers anew,
+// and a number it has given could come back.
 void basligiDegistir(Bill& b, const QString& baslik)
 {
-    json::Object o = b.toJson();
-    o["title"] = json::str(baslik);
-    b = Bill::fromJson(o);
+    b.setTitle(baslik);
 }
 
 void eksikleriEkle(QStringList& hedef, const QStringList& kaynak)

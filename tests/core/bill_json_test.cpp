@@ -266,6 +266,59 @@ TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
     }
 }
 
+// A remainder moved from another table is a line counted after the bill's
+// rounding when this build moved it (marked "aktarilan"). A bill stored by
+// a build before the mark, open across the upgrade, keeps the total it was
+// stored with: its moved line is rounded with the rest, so a bill paid in
+// full then (100 TL of tea and 59.50 TL moved: 160 TL) closes as it was,
+// and one paid after the read closes on the same figure. A mark that reads
+// as no true is none.
+TEST_F(BillJson, AMovedRemainderKeepsTheTotalItWasStoredWith)
+{
+    const struct
+    {
+        const char* ad;
+        const char* isaret; // written after the moved line's amount
+        qint64 toplam;
+        bool odenmis; // stored paid in full, as that build summed it
+    } durumlar[] = {
+        {"moved by an older build, paid then", "", 16000, true},
+        {"moved by an older build, paid now", "", 16000, false},
+        {"moved by this build, paid then", R"(,"aktarilan":true)", 15950, true},
+        {"moved by this build, paid now", R"(,"aktarilan":true)", 15950, false},
+        {"a mark in a text", R"(,"aktarilan":"true")", 16000, false},
+        {"a mark set false", R"(,"aktarilan":false)", 16000, false},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        const std::string metin =
+            std::string(R"({"id":"A-7","title":"Masa 3","roundingStep":500,"lines":[)"
+                        R"({"id":"cay-1","kind":"urun","title":"Çay","detail":"","amount":10000,"grup":"cay"},)"
+                        R"({"id":"aktarilan-A-6-4","kind":"diger","title":"Masa 1 masasından aktarılan",)"
+                        R"("detail":"","amount":5950,"grup":null)")
+            + c.isaret + R"(}],"payments":[)"
+            + (c.odenmis ? R"({"no":1,"mode":"tamami","method":"kart","amount":)" + std::to_string(c.toplam)
+                               + R"(,"lineIds":[],"at":"2026-12-14T19:40:00.000","musteriId":null})"
+                         : std::string())
+            + R"(],"paidBy":{},"ucretsiz":null})";
+        Bill b = okunan(metin);
+        EXPECT_EQ(b.total(), c.toplam);
+        EXPECT_EQ(b.lines().back().aktarilan, c.toplam == 15950);
+        if (!c.odenmis) {
+            EXPECT_EQ(b.payAll(PayMethod::kart).amount, c.toplam);
+        }
+        EXPECT_EQ(b.remaining(), 0);
+        EXPECT_TRUE(b.odemesiTamam());
+        const json::Object kayit = b.toClosedRecord(u"Ayşe"_s, jsonSaat20());
+        EXPECT_EQ(json::jInt(json::Okuyucu(kayit)["total"]), c.toplam);
+
+        // Written and read again by this build, the total stays.
+        const json::Object yazilan = b.toJson();
+        EXPECT_EQ(yazilan.at("lines").as_array().back().as_object().contains("aktarilan"), c.toplam == 15950);
+        EXPECT_EQ(Bill::fromJson(yazilan).total(), c.toplam);
+    }
+}
+
 TEST_F(BillJson, ClosedRecordOfATransferredBill)
 {
     Bill b(u"A-1"_s, u"Masa 1"_s);

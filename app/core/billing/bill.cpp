@@ -28,10 +28,12 @@ bool yuvarlamaKalemi(const BillLine& l)
 }
 
 // The remainder moved here from another table's bill: that bill was rounded
-// already, so this one owes exactly the amount moved.
+// already, so this one owes exactly the amount moved. A line moved before
+// the mark was written has none and is rounded with the rest, as the bill
+// that holds it was totalled when it was stored.
 bool aktarilanKalem(const BillLine& l)
 {
-    return l.kind == LineKind::diger && l.id.startsWith(u"aktarilan-"_s);
+    return l.kind == LineKind::diger && l.aktarilan;
 }
 
 bool musteriGerekir(PayMethod m)

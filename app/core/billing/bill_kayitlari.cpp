@@ -27,6 +27,8 @@ json::Object BillLine::toJson() const
     o["detail"] = json::str(detail);
     o["amount"] = amount;
     o["grup"] = json::str(grup);
+    if (aktarilan)
+        o["aktarilan"] = true;
     return o;
 }
 
@@ -40,6 +42,8 @@ BillLine BillLine::fromJson(const json::Object& o)
     l.detail = json::jStr(j["detail"]);
     l.amount = json::jInt(j["amount"]);
     l.grup = json::jStrN(j["grup"]);
+    const json::Value& aktarilan = j["aktarilan"];
+    l.aktarilan = aktarilan.is_bool() && aktarilan.get_bool();
     return l;
 }
 

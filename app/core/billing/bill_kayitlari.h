@@ -53,6 +53,10 @@ struct BillLine
     QString detail;
     qint64 amount = 0; // kuruş, negative for discounts and point redemptions
     std::optional<QString> grup;
+    // The remainder of another table's bill, moved here after that bill was
+    // rounded: counted after this bill's rounding. Written only when set, so
+    // a line moved before the mark existed reads as a plain line.
+    bool aktarilan = false;
 
     json::Object toJson() const;
     static BillLine fromJson(const json::Object& o);

@@ -407,6 +407,7 @@ std::optional<QString> kalaniMasayaAktar(DareStore& d, const QString& kaynakId, 
         l.kind = LineKind::diger;
         l.title = k.station.name + u" masasından aktarılan"_s;
         l.amount = kalan;
+        l.aktarilan = true;
         h.bill.addLine(l);
         k.bill.kalaniAktar(h.station.name, an);
     } catch (const BillException&) {

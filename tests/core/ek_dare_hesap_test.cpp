@@ -568,7 +568,7 @@ TEST_F(EkDareHesap, AnUndoTakesOnlyThePaymentItShowed)
             if (c.belge == Belge::yazildigi) {
                 ASSERT_EQ(hesap().payments().back().no, 3);
             } else {
-                ASSERT_FALSE(tutulan.contains(hesap().payments().back().no)) << hesap().payments().back().no;
+                EXPECT_FALSE(tutulan.contains(hesap().payments().back().no)) << hesap().payments().back().no;
             }
         }
         json::Object veri = nesne(R"({"no":2})");

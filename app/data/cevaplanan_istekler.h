@@ -3,8 +3,9 @@
 // keeps them (BulutGidenIslemleri changes them): each request's key and when
 // it was answered or last listed, the oldest first. Kept as lists of
 // records so that the data file's change log takes one answer as one item
-// appended and the oldest going as a drop from the front, never the whole
-// record again.
+// appended, the oldest going as a drop from the front, and one moved to the
+// end or gone from between others as the place it left (an empty item) and
+// the answer appended: never the whole record again.
 
 #include "core/json.h"
 #include "core/tarih.h"
@@ -13,6 +14,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+
+#include <boost/iterator/filter_iterator.hpp>
 
 #include <algorithm>
 #include <array>
@@ -24,7 +27,16 @@ struct CevaplananIstek
     QString anahtar;
     Tarih zaman;
 
-    json::Object toJson() const { return {{"anahtar", json::str(anahtar)}, {"zaman", json::tarihYaz(zaman)}}; }
+    // An item without a key is the place an answer left: written as an
+    // empty object.
+    bool bosYerMi() const { return anahtar.isEmpty(); }
+    json::Object toJson() const
+    {
+        if (bosYerMi())
+            return {};
+        return {{"anahtar", json::str(anahtar)}, {"zaman", json::tarihYaz(zaman)}};
+    }
+    static bool bosYerMi(const json::Value& v) { return v.is_object() && v.get_object().empty(); }
     // Nothing when it names no request or no time.
     static std::optional<CevaplananIstek> oku(const json::Value& v)
     {
@@ -41,12 +53,25 @@ struct CevaplananIstek
 };
 
 // One kind's answers: a list of records oldest first, and an index that
-// finds a key at once.
+// finds a key at once. An answer that moves to the end, or goes from
+// between others, leaves an empty place behind, so that the places of the
+// others stay as the change log counts them; the empty places go with the
+// oldest answers ahead of them, and the list never starts with one.
+// Reading (size, iteration) sees the answers only.
 class CevaplananTuru
 {
+    struct Dolu
+    {
+        bool operator()(const CevaplananIstek& c) const { return !c.bosYerMi(); }
+    };
+
 public:
-    qsizetype size() const { return _liste.size(); }
-    bool isEmpty() const { return _liste.isEmpty(); }
+    using const_iterator = boost::iterators::filter_iterator<Dolu, KayitListesi<CevaplananIstek>::const_iterator>;
+
+    qsizetype size() const { return _konum.size(); }
+    bool isEmpty() const { return _konum.isEmpty(); }
+    // The answers and the empty places between them.
+    qsizetype yerSayisi() const { return _liste.size(); }
     bool contains(const QString& anahtar) const { return _konum.contains(anahtar); }
     std::optional<Tarih> value(const QString& anahtar) const
     {
@@ -55,9 +80,10 @@ public:
             return std::nullopt;
         return _liste[*it - _taban].zaman;
     }
+    // As the document holds it, the empty places too.
     const KayitListesi<CevaplananIstek>& liste() const { return _liste; }
-    auto begin() const { return _liste.begin(); }
-    auto end() const { return _liste.end(); }
+    const_iterator begin() const { return {Dolu{}, _liste.begin(), _liste.end()}; }
+    const_iterator end() const { return {Dolu{}, _liste.end(), _liste.end()}; }
 
     // Puts a request not on record at the end.
     void ekle(const CevaplananIstek& c)
@@ -65,33 +91,72 @@ public:
         _konum.insert(c.anahtar, _taban + _liste.size());
         _liste.ekle(c);
     }
-    // The oldest n go.
+    // The oldest n go, and the empty places among and right after them.
     void bastanAt(qsizetype n)
     {
         if (n <= 0)
             return;
         // An emptied record leaves the document; it comes back whole.
-        if (n >= _liste.size()) {
+        if (n >= size()) {
             clear();
             return;
         }
-        for (qsizetype i = 0; i < n; ++i)
-            _konum.remove(_liste[i].anahtar);
-        _liste.enYenileriTut(_liste.size() - n);
-        _taban += n;
+        qsizetype yer = 0;
+        for (qsizetype kalan = n; kalan > 0; ++yer)
+            if (!_liste[yer].bosYerMi()) {
+                _konum.remove(_liste[yer].anahtar);
+                --kalan;
+            }
+        onundenAt(yer);
     }
-    // The list given anew; a key that comes again keeps its first place.
+    // The answer on record goes; its place stays empty unless it was the
+    // first.
+    void cikar(const QString& anahtar)
+    {
+        const auto it = _konum.constFind(anahtar);
+        if (it == _konum.cend())
+            return;
+        const qsizetype i = *it - _taban;
+        _konum.erase(it);
+        if (_konum.isEmpty())
+            clear();
+        else if (i == 0)
+            onundenAt(1);
+        else
+            _liste.degistir(i, CevaplananIstek{});
+    }
+    // The answer on record goes to the end with a new time.
+    void tasi(const QString& anahtar, const Tarih& zaman)
+    {
+        cikar(anahtar);
+        ekle({anahtar, zaman});
+    }
+    // At most enFazla places: beyond that the oldest answers go with the
+    // empty places between them.
+    void yerleriSinirla(qsizetype enFazla)
+    {
+        qsizetype fazla = yerSayisi() - enFazla, canli = 0;
+        for (qsizetype i = 0; i < fazla; ++i)
+            canli += _liste[i].bosYerMi() ? 0 : 1;
+        bastanAt(canli);
+    }
+    // The list given anew, empty places kept where they stand (but never
+    // first); a key that comes again keeps its first place.
     void ata(std::vector<CevaplananIstek> l)
     {
         _konum.clear();
         _taban = 0;
         std::vector<CevaplananIstek> tekil;
         tekil.reserve(l.size());
-        for (CevaplananIstek& c : l)
-            if (!c.anahtar.isEmpty() && !_konum.contains(c.anahtar)) {
+        for (CevaplananIstek& c : l) {
+            if (c.bosYerMi()) {
+                if (!tekil.empty())
+                    tekil.push_back(CevaplananIstek{});
+            } else if (!_konum.contains(c.anahtar)) {
                 _konum.insert(c.anahtar, qsizetype(tekil.size()));
                 tekil.push_back(std::move(c));
             }
+        }
         _liste.ata(std::move(tekil));
     }
     void clear() { ata({}); }
@@ -102,9 +167,18 @@ public:
     friend bool operator==(const CevaplananTuru& a, const CevaplananTuru& b) { return a._liste == b._liste; }
 
 private:
+    // The first n places go, and the empty ones that would then lead.
+    void onundenAt(qsizetype n)
+    {
+        while (n < _liste.size() && _liste[n].bosYerMi())
+            ++n;
+        _liste.enYenileriTut(_liste.size() - n);
+        _taban += n;
+    }
+
     KayitListesi<CevaplananIstek> _liste;
     // Each key's running position: its place in the list plus _taban, the
-    // items dropped from the front since the list was last given anew.
+    // places dropped from the front since the list was last given anew.
     QHash<QString, qsizetype> _konum;
     qsizetype _taban = 0;
 };
@@ -148,24 +222,28 @@ public:
     void bastanAt(qsizetype n)
     {
         std::array<qsizetype, 2> atilan{};
+        std::array<CevaplananTuru::const_iterator, 2> siradaki{_t[0].begin(), _t[1].begin()};
         for (; n > 0; --n) {
-            const bool qrVar = atilan[0] < _t[0].size();
-            const bool uyeVar = atilan[1] < _t[1].size();
+            const bool qrVar = siradaki[0] != _t[0].end();
+            const bool uyeVar = siradaki[1] != _t[1].end();
             if (!qrVar && !uyeVar)
                 break;
-            const bool qr = qrVar && (!uyeVar || _t[0].liste()[atilan[0]].zaman <= _t[1].liste()[atilan[1]].zaman);
+            const bool qr = qrVar && (!uyeVar || siradaki[0]->zaman <= siradaki[1]->zaman);
             ++atilan[qr ? 0 : 1];
+            ++siradaki[qr ? 0 : 1];
         }
         for (std::size_t i = 0; i < _t.size(); ++i)
             _t[i].bastanAt(atilan[i]);
     }
-    // The record given anew, each answer with its kind in the order given;
+    // The record given anew, each answer with its kind in the order given
+    // (empty places left out);
     // a key that comes again keeps its first place.
     void ata(std::vector<CevaplananIstek> l)
     {
         std::array<std::vector<CevaplananIstek>, 2> ayri;
         for (CevaplananIstek& c : l)
-            ayri[std::size_t(turu(c.anahtar))].push_back(std::move(c));
+            if (!c.bosYerMi())
+                ayri[std::size_t(turu(c.anahtar))].push_back(std::move(c));
         for (std::size_t i = 0; i < _t.size(); ++i)
             _t[i].ata(std::move(ayri[i]));
     }

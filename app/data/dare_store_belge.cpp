@@ -620,20 +620,26 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge)
 
 namespace {
 
-// The answered requests of one document key, as a list of records or in
-// the older shape (an object of keys and times), the newest within the
-// bound: a document of any size gives no more than the record ever holds.
+// The answered requests of one document key, as a list of records (an
+// empty object the place an answer left) or in the older shape (an object
+// of keys and times), the newest within the bound: a document of any size
+// gives no more than the record ever holds.
 std::vector<CevaplananIstek> cevaplananlariOku(const json::Value& v)
 {
     std::vector<CevaplananIstek> l;
-    const auto al = [&l](const std::optional<CevaplananIstek>& c) {
-        if (c)
+    qsizetype canli = 0;
+    const auto al = [&](const std::optional<CevaplananIstek>& c) {
+        if (c) {
             l.push_back(*c);
-        return qsizetype(l.size()) < BulutGidenIslemleri::cevaplananSiniri;
+            canli += c->bosYerMi() ? 0 : 1;
+        }
+        return canli < BulutGidenIslemleri::cevaplananSiniri
+               && qsizetype(l.size()) < BulutGidenIslemleri::cevaplananYerSiniri;
     };
     if (v.is_array()) {
         const json::Array& a = v.get_array();
-        for (auto it = a.rbegin(); it != a.rend() && al(CevaplananIstek::oku(*it));)
+        for (auto it = a.rbegin();
+             it != a.rend() && al(CevaplananIstek::bosYerMi(*it) ? CevaplananIstek{} : CevaplananIstek::oku(*it));)
             ++it;
     } else if (v.is_object()) {
         const json::Object& o = v.get_object();
@@ -657,15 +663,27 @@ std::vector<CevaplananIstek> cevaplananlariOku(const json::Value& v)
 std::vector<CevaplananIstekler::Tur> cevaplananlariOku(CevaplananIstekler& hedef, const json::Value& qr,
                                                        const json::Value& uye)
 {
+    using Tur = CevaplananIstekler::Tur;
     std::vector<CevaplananIstek> l = cevaplananlariOku(qr);
     std::vector<CevaplananIstek> uyeler = cevaplananlariOku(uye);
-    l.insert(l.end(), std::make_move_iterator(uyeler.begin()), std::make_move_iterator(uyeler.end()));
-    hedef.ata(std::move(l));
+    const auto kendi = [](const std::vector<CevaplananIstek>& v, Tur t) {
+        return std::all_of(v.begin(), v.end(),
+                           [t](const CevaplananIstek& c) { return c.bosYerMi() || CevaplananIstekler::turu(c.anahtar) == t; });
+    };
+    // Each kind under its own key: read with its empty places, so that the
+    // change log goes on counting the places as it did.
+    if (kendi(l, Tur::qr) && kendi(uyeler, Tur::uye)) {
+        hedef.tur(Tur::qr).ata(std::move(l));
+        hedef.tur(Tur::uye).ata(std::move(uyeler));
+    } else {
+        l.insert(l.end(), std::make_move_iterator(uyeler.begin()), std::make_move_iterator(uyeler.end()));
+        hedef.ata(std::move(l));
+    }
     hedef.bastanAt(hedef.size() - BulutGidenIslemleri::cevaplananSiniri);
     std::vector<CevaplananIstekler::Tur> butun;
     for (const auto& [tur, v] : {std::pair{CevaplananIstekler::Tur::qr, &qr}, std::pair{CevaplananIstekler::Tur::uye, &uye}}) {
         const CevaplananTuru& t = hedef.tur(tur);
-        const bool ayni = v->is_array() && std::size_t(t.size()) == v->get_array().size()
+        const bool ayni = v->is_array() && std::size_t(t.yerSayisi()) == v->get_array().size()
                           && std::all_of(t.begin(), t.end(), [k = tur](const CevaplananIstek& c) {
                                  return CevaplananIstekler::turu(c.anahtar) == k;
                              });

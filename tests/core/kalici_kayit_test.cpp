@@ -190,6 +190,63 @@ void dongu(int ms)
     bekle([] { return false; }, ms);
 }
 
+// What a keeper's call hands its callback. The callback holds the value,
+// so one that comes after its wait gave up (the test has returned) writes
+// into memory of its own, never into a frame that is gone.
+template <typename T>
+class Gelen
+{
+public:
+    std::function<void(const T&)> alici() const
+    {
+        return [s = _s](const T& v) { *s = v; };
+    }
+    bool has_value() const { return _s->has_value(); }
+    const T& operator*() const { return **_s; }
+    const T* operator->() const { return &**_s; }
+    explicit operator bool() const { return has_value(); }
+    void reset() { _s->reset(); }
+
+private:
+    std::shared_ptr<std::optional<T>> _s = std::make_shared<std::optional<T>>();
+};
+using KayitSonucu = Gelen<std::optional<QString>>;
+
+// How many of a keeper's callbacks came, each without an error when
+// hatasiz; held by the callbacks as Gelen is.
+class GelenSayisi
+{
+public:
+    explicit GelenSayisi(bool hatasiz) : _hatasiz(hatasiz) {}
+    std::function<void(const std::optional<QString>&)> alici() const
+    {
+        return [s = _s, hatasiz = _hatasiz](const std::optional<QString>& h) {
+            if (hatasiz) {
+                EXPECT_EQ(h, std::nullopt);
+            }
+            ++*s;
+        };
+    }
+    int operator*() const { return *_s; }
+
+private:
+    std::shared_ptr<int> _s = std::make_shared<int>(0);
+    bool _hatasiz;
+};
+
+// Waits for a save or rewrite begun with the callback it is given; its
+// error, or one that says the wait gave up.
+std::optional<QString> sonucunuBekle(const std::function<void(KaliciKayit::Bitince)>& baslat, int ms = 5000)
+{
+    KayitSonucu sonuc;
+    baslat(sonuc.alici());
+    if (!bekle([&] { return sonuc.has_value(); }, ms)) {
+        ADD_FAILURE() << "the keeper did not call back";
+        return u"beklenen geri çağrı gelmedi"_s;
+    }
+    return *sonuc;
+}
+
 std::optional<json::Value> belgeOku(const QString& yol)
 {
     const auto kayitMetni = dosya::oku(yol);
@@ -274,14 +331,7 @@ protected:
     // Saves now and waits; gives the error of the save, if any.
     std::optional<QString> kaydet()
     {
-        bool bitti = false;
-        std::optional<QString> hata;
-        kayit->simdiKaydet([&](const std::optional<QString>& h) {
-            bitti = true;
-            hata = h;
-        });
-        EXPECT_TRUE(bekle([&] { return bitti; }));
-        return hata;
+        return sonucunuBekle([this](KaliciKayit::Bitince b) { kayit->simdiKaydet(std::move(b)); });
     }
 
     // The document written whole, then sayi bills saved into the log only:
@@ -302,14 +352,7 @@ protected:
     // Writes the document anew now and waits.
     std::optional<QString> sikistir()
     {
-        bool bitti = false;
-        std::optional<QString> hata;
-        kayit->sikistir([&](const std::optional<QString>& h) {
-            bitti = true;
-            hata = h;
-        });
-        EXPECT_TRUE(bekle([&] { return bitti; }));
-        return hata;
+        return sonucunuBekle([this](KaliciKayit::Bitince b) { kayit->sikistir(std::move(b)); });
     }
 
     // What the next start would read from the folder: the document with
@@ -436,7 +479,9 @@ TEST_F(KaliciKayitTest, OnDegisiklikSonuncudan700msSonraTekKayit)
 {
     bagla();
     int kayitSayisi = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::kayitBitti, [&] { ++kayitSayisi; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::kayitBitti, &dinleyici, [&] { ++kayitSayisi; }, Qt::DirectConnection);
     QElapsedTimer t;
     t.start();
     qint64 sonDegisiklik = 0;
@@ -469,7 +514,9 @@ TEST_F(KaliciKayitTest, SurekliDegisiklikKaydiErtelemez)
     saat::sabitle(Tarih::yerel(2025, 3, 1, 9));
     bagla();
     int kayitSayisi = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::kayitBitti, [&] { ++kayitSayisi; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::kayitBitti, &dinleyici, [&] { ++kayitSayisi; }, Qt::DirectConnection);
     auto* bekleme = kayit->findChild<QTimer*>(u"kayitBeklemesi"_s);
     ASSERT_TRUE(bekleme);
     for (int tur = 1; tur <= 2; ++tur) {
@@ -535,7 +582,9 @@ TEST_F(KaliciKayitTest, SessizlikteBelgeGuncellenirSikSikDegil)
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     int yeniden = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, &dinleyici, [&] { ++yeniden; }, Qt::DirectConnection);
     // Quiet for 50 ms: the document alone is current again.
     kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 0, 0);
     dare.degistir(1);
@@ -570,7 +619,9 @@ TEST_F(KaliciKayitTest, SessizlikteKucukGunlukIcinBelgeYenidenYazilmaz)
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     const qint64 belgeBoyu = QFileInfo(kayit->dosya()).size();
     int yeniden = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, &dinleyici, [&] { ++yeniden; }, Qt::DirectConnection);
     kayit->sinirlarAyarla(KaliciKayit::varsayilanGunlukSiniri, 50, 0);
 
     for (int i = 1; i <= 5; ++i) {
@@ -597,8 +648,8 @@ TEST_F(KaliciKayitTest, SurerkenIstenenKayitlarTekTekrarOlur)
     dare.degistir(0);
     ASSERT_EQ(kaydet(), std::nullopt);
     dare.cagri = 0;
-    int bitenler = 0;
-    const auto say = [&](const std::optional<QString>&) { ++bitenler; };
+    const GelenSayisi bitenler(false);
+    const auto say = bitenler.alici();
     dare.degistir(1);
     kayit->simdiKaydet(say);
     ASSERT_TRUE(kayit->kaydediliyor());
@@ -608,7 +659,7 @@ TEST_F(KaliciKayitTest, SurerkenIstenenKayitlarTekTekrarOlur)
         kayit->simdiKaydet(say);
     }
     EXPECT_EQ(dare.cagri, 1);
-    ASSERT_TRUE(bekle([&] { return bitenler == 4; }));
+    ASSERT_TRUE(bekle([&] { return *bitenler == 4; }));
     EXPECT_EQ(dare.cagri, 2);
     EXPECT_FALSE(kayit->kaydediliyor());
     EXPECT_EQ(diskSayaci(), 5);
@@ -679,7 +730,9 @@ TEST_F(KaliciKayitTest, YerKalmayincaKucukEklemeDenenirYerAcilincaKendiSurer)
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     const Tarih ilk = *kayit->sonKayit();
     int yeniden = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, &dinleyici, [&] { ++yeniden; }, Qt::DirectConnection);
     {
         // No room: neither the log nor a new document can grow.
         BoyutSiniri sinir(rlim_t(QFileInfo(kayit->gunluk()).size()));
@@ -732,7 +785,9 @@ TEST_F(KaliciKayitTest, BasarisizYenidenYazimBeklerHerKayittaDenenmez)
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     ASSERT_EQ(kayit->kayitSorunu(), std::nullopt);
     int deneme = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++deneme; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, &dinleyici, [&] { ++deneme; }, Qt::DirectConnection);
     // Saves, and gives whether a whole rewrite started with it.
     const auto kaydetDenendiMi = [&] {
         dare.degistir();
@@ -825,7 +880,9 @@ TEST_F(KaliciKayitTest, YeniGunlukYerineKonamazsaEskiGunlukSurer)
     dare.degistir(1);
     ASSERT_EQ(kaydet(), std::nullopt);
     int yeniden = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, &dinleyici, [&] { ++yeniden; }, Qt::DirectConnection);
     const auto diskteTamami = [&] {
         const auto y = diskteki();
         return y ? json::yaz(json::Okuyucu(y->belge)["dare"]) : std::string("<yok>");
@@ -884,8 +941,8 @@ TEST_F(KaliciKayitTest, GunlukDegistirilemezkenKapanistakiDegisiklikKalir)
 
     dare.hesaplar.ekle(SahteDare::hesap(900, "masa 7 açıldı"));
     dare.degistir();
-    std::optional<std::optional<QString>> kapanis;
-    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { kapanis = h; });
+    KayitSonucu kapanis;
+    kayit->kapanistaKaydet(kapanis.alici());
     ASSERT_TRUE(bekle([&] { return kapanis.has_value(); }));
     EXPECT_EQ(*kapanis, std::nullopt);
     kayit->kapanisYaz();
@@ -928,8 +985,8 @@ TEST_F(KaliciKayitTest, GunlukTutmazkenKapanisBelgeyiButunYazar)
     dare.degistir();
     ASSERT_EQ(sayacOf(*belgeOku(kayit->dosya())), 1) << "the changes are only in memory";
 
-    std::optional<std::optional<QString>> kapanis;
-    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { kapanis = h; });
+    KayitSonucu kapanis;
+    kayit->kapanistaKaydet(kapanis.alici());
     ASSERT_TRUE(bekle([&] { return kapanis.has_value(); }));
     EXPECT_EQ(*kapanis, std::nullopt);
     kayit->kapanisYaz();
@@ -974,10 +1031,12 @@ TEST_F(KaliciKayitTest, KapanistaBelgeDeYazilamazsaIsaretEksikZamaniSoyler)
     saat::ilerletDk(3);
     dare.degistir(3);
     int yeniden = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, &dinleyici, [&] { ++yeniden; }, Qt::DirectConnection);
 
-    std::optional<std::optional<QString>> kapanis;
-    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { kapanis = h; });
+    KayitSonucu kapanis;
+    kayit->kapanistaKaydet(kapanis.alici());
     ASSERT_TRUE(bekle([&] { return kapanis.has_value(); }));
     EXPECT_EQ(*kapanis, std::optional<QString>(u"veri.json yerine konamadı: başka bir program kullanıyor"_s));
     EXPECT_EQ(yeniden, 1) << "the close tried the document once";
@@ -1046,8 +1105,10 @@ TEST_F(KaliciKayitTest, GunlukYedekAlinamazsaYalnizYedekBekleyipDenenir)
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     int yeniden = 0, yedekDenemesi = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
-    QObject::connect(kayit.get(), &KaliciKayit::yedekBitti, [&] { ++yedekDenemesi; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, &dinleyici, [&] { ++yeniden; }, Qt::DirectConnection);
+    QObject::connect(kayit.get(), &KaliciKayit::yedekBitti, &dinleyici, [&] { ++yedekDenemesi; }, Qt::DirectConnection);
     const QString yedek = yol(u"yedekler/2025-03-02.json"_s);
     ASSERT_TRUE(QDir().mkpath(yedek + u".yaziliyor/engel"_s));
     // Saves after sn seconds; whether a try of the backup alone followed.
@@ -1127,20 +1188,15 @@ TEST(KaliciKayitDoluDisk, DISABLED_Cocuk)
     k.ayarlarMetni = [&ayarlar] { return ayarlar.metin(); };
     kayit->bagla(std::move(k));
     const auto kaydet = [&kayit] {
-        bool bitti = false;
-        std::optional<QString> hata;
-        kayit->simdiKaydet([&](const std::optional<QString>& h) {
-            bitti = true;
-            hata = h;
-        });
-        EXPECT_TRUE(bekle([&] { return bitti; }));
-        return hata;
+        return sonucunuBekle([&kayit](KaliciKayit::Bitince b) { kayit->simdiKaydet(std::move(b)); });
     };
     dare.degistir(0);
     ASSERT_EQ(kaydet(), std::nullopt);
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     int yeniden = 0;
-    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, [&] { ++yeniden; });
+    // Goes before the counts it writes to, and its connections with it.
+    const QObject dinleyici;
+    QObject::connect(kayit.get(), &KaliciKayit::sikistirmaBitti, &dinleyici, [&] { ++yeniden; }, Qt::DirectConnection);
 
     // Fill the disk to its last byte.
     const QString dolgu = klasor + u"/dolgu"_s;
@@ -1216,8 +1272,8 @@ TEST_F(KaliciKayitTest, ElleYedekGunlukDahilGuncelVeriyiTutar)
     dare.degistir(0);
     ASSERT_EQ(kaydet(), std::nullopt);
     dare.degistir(4); // only in memory; the backup saves first
-    std::optional<KaliciKayit::YedekSonucu> sonuc;
-    kayit->yedekAl([&](const KaliciKayit::YedekSonucu& s) { sonuc = s; });
+    Gelen<KaliciKayit::YedekSonucu> sonuc;
+    kayit->yedekAl(sonuc.alici());
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     ASSERT_EQ(sonuc->hata, std::nullopt);
     EXPECT_EQ(sonuc->yol, klasor + u"/yedekler/elle_2025-03-01_0905.json"_s);
@@ -1229,7 +1285,7 @@ TEST_F(KaliciKayitTest, ElleYedekGunlukDahilGuncelVeriyiTutar)
     ASSERT_TRUE(QDir().mkpath(yol(u"yedekler/elle_2025-03-01_0905.json.yaziliyor/engel"_s)));
     sonuc.reset();
     dare.degistir(5);
-    kayit->yedekAl([&](const KaliciKayit::YedekSonucu& s) { sonuc = s; });
+    kayit->yedekAl(sonuc.alici());
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_TRUE(sonuc->hata);
     EXPECT_TRUE(sonuc->yol.isEmpty());
@@ -1311,23 +1367,17 @@ TEST_F(KaliciKayitTest, SikistirmaSurerkenGelenDegisikliklerYeniGunlugeGecer)
     ASSERT_EQ(kaydet(), std::nullopt);
 
     // The rewrite starts; changes keep coming and are saved meanwhile.
-    bool bitti = false;
-    kayit->sikistir([&](const std::optional<QString>& h) {
-        EXPECT_EQ(h, std::nullopt);
-        bitti = true;
-    });
+    const GelenSayisi bitti(true);
+    kayit->sikistir(bitti.alici());
     ASSERT_TRUE(kayit->sikistiriliyor());
-    int kaydedilen = 0;
+    const GelenSayisi kaydedilen(true);
     for (int i = 2; i < 12; ++i) {
         dare.degistir(i);
         dare.hesaplar.ekle(SahteDare::hesap(5000 + i, "yeni"));
-        kayit->simdiKaydet([&](const std::optional<QString>& h) {
-            EXPECT_EQ(h, std::nullopt);
-            ++kaydedilen;
-        });
+        kayit->simdiKaydet(kaydedilen.alici());
         QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(bekle([&] { return bitti && kaydedilen > 0 && !kayit->kaydediliyor(); }));
+    ASSERT_TRUE(bekle([&] { return *bitti > 0 && *kaydedilen > 0 && !kayit->kaydediliyor(); }));
     ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
     const auto y = diskteki();
     ASSERT_TRUE(y);
@@ -1378,12 +1428,9 @@ TEST_F(KaliciKayitTest, UzunGunlukOlayDongusundeKopyalanmaz)
     const BelgeMetni veri = kayit->veri();
     const std::uint64_t veriAyirma = sayac->simdi().ayirma;
     dare.degistir();
-    bool bitti = false;
+    const GelenSayisi bitti(true);
     sayac.emplace();
-    kayit->sikistir([&](const std::optional<QString>& h) {
-        EXPECT_EQ(h, std::nullopt);
-        bitti = true;
-    });
+    kayit->sikistir(bitti.alici());
     const std::uint64_t sikistirAyirma = sayac->simdi().ayirma;
     sayac.reset();
     EXPECT_LT(veriAyirma * 10, kopya) << veriAyirma << " allocations for veri(), " << kopya << " for a copy";
@@ -1395,7 +1442,7 @@ TEST_F(KaliciKayitTest, UzunGunlukOlayDongusundeKopyalanmaz)
     const auto v = json::coz(veri.birlesik());
     ASSERT_TRUE(v && v->is_object());
     EXPECT_EQ(json::yaz(json::Okuyucu(*v)["dare"]), veriMetni);
-    ASSERT_TRUE(bekle([&] { return bitti && !kayit->sikistiriliyor(); }));
+    ASSERT_TRUE(bekle([&] { return *bitti > 0 && !kayit->sikistiriliyor(); }));
     const auto yazilan = belgeOku(kayit->dosya());
     ASSERT_TRUE(yazilan);
     EXPECT_EQ(json::yaz(json::Okuyucu(*yazilan)["dare"]), veriMetni);
@@ -1436,15 +1483,12 @@ TEST_F(KaliciKayitTest, YenidenYazimBitinceKayitlarDongudeBirakilmaz)
 
     // Whatever this thread frees from the rewrite's start to its end is a
     // small part of that: the records went on a worker.
-    bool bitti = false;
+    const GelenSayisi bitti(true);
     std::uint64_t dongude = 0;
     {
         const ayirma_sayaci::Sayac sayac;
-        kayit->sikistir([&](const std::optional<QString>& h) {
-            EXPECT_EQ(h, std::nullopt);
-            bitti = true;
-        });
-        ASSERT_TRUE(bekle([&] { return bitti; }, 60000));
+        kayit->sikistir(bitti.alici());
+        ASSERT_TRUE(bekle([&] { return *bitti > 0; }, 60000));
         dongude = sayac.simdi().birakma;
     }
     EXPECT_LT(dongude * 10, birakma) << dongude << " frees on the event loop, " << birakma
@@ -1944,12 +1988,9 @@ TEST_F(KaliciKayitTest, DefterMetinleriOkununcaBirKezTutulurBelgeAyniKalir)
         ASSERT_TRUE(y && okunan);
         EXPECT_TRUE(json::yaz(okunan->toJson()) == json::yaz(d->toJson()));
         baglaDepo(*okuyucu, okunan.get());
-        bool bitti = false;
-        okuyucu->sikistir([&](const std::optional<QString>& h) {
-            EXPECT_EQ(h, std::nullopt);
-            bitti = true;
-        });
-        ASSERT_TRUE(bekle([&] { return bitti; }));
+        const GelenSayisi bitti(true);
+        okuyucu->sikistir(bitti.alici());
+        ASSERT_TRUE(bekle([&] { return *bitti > 0; }));
         EXPECT_TRUE(kayitMetni(kayit->dosya()) == yazilan);
         // The run goes on with what was read.
         kayit = std::move(okuyucu);
@@ -2033,12 +2074,9 @@ TEST_F(KaliciKayitTest, YenidenBaslayincaKonumlarSurer)
         kk.ayarlarMetni = [&a] { return json::yaz(json::Value(a.toJson())); };
         k->bagla(std::move(kk));
         degistir(*d);
-        bool bitti = false;
-        k->simdiKaydet([&](const std::optional<QString>& h) {
-            EXPECT_EQ(h, std::nullopt);
-            bitti = true;
-        });
-        EXPECT_TRUE(bekle([&] { return bitti && !k->sikistiriliyor(); }));
+        const GelenSayisi bitti(true);
+        k->simdiKaydet(bitti.alici());
+        EXPECT_TRUE(bekle([&] { return *bitti > 0 && !k->sikistiriliyor(); }));
         return json::yaz(d->toJson());
     };
     calistir([](DareStore&) {});
@@ -2153,12 +2191,9 @@ TEST_F(KaliciKayitTest, HasarliGunlukSaglamKisimlaAcilir)
         yeni.hesaplar.kaydedildiSay();
         k->bagla(std::move(kk));
         yeni.degistir(7);
-        bool bitti = false;
-        k->simdiKaydet([&](const std::optional<QString>& h) {
-            EXPECT_EQ(h, std::nullopt);
-            bitti = true;
-        });
-        ASSERT_TRUE(bekle([&] { return bitti && !k->sikistiriliyor(); }));
+        const GelenSayisi bitti(true);
+        k->simdiKaydet(bitti.alici());
+        ASSERT_TRUE(bekle([&] { return *bitti > 0 && !k->sikistiriliyor(); }));
         k.reset();
         const auto sonra = diskteki();
         ASSERT_TRUE(sonra);
@@ -2755,8 +2790,8 @@ TEST_F(KaliciKayitTest, KapanisKaydiBasariliysaBildirilir)
     dare.degistir(0);
     ASSERT_EQ(kaydet(), std::nullopt);
     dare.degistir(1); // debounce pending
-    std::optional<std::optional<QString>> sonuc;
-    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
+    KayitSonucu sonuc;
+    kayit->kapanistaKaydet(sonuc.alici());
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_EQ(*sonuc, std::nullopt);
     EXPECT_EQ(diskSayaci(), 2);
@@ -2772,7 +2807,7 @@ TEST_F(KaliciKayitTest, KapanisKaydiBasariliysaBildirilir)
     kayit->simdiKaydet();
     dare.degistir(3);
     sonuc.reset();
-    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
+    kayit->kapanistaKaydet(sonuc.alici());
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_EQ(*sonuc, std::nullopt);
     EXPECT_EQ(diskSayaci(), 4);
@@ -2783,7 +2818,7 @@ TEST_F(KaliciKayitTest, KapanisKaydiBasariliysaBildirilir)
     BoyutSiniri sinir(rlim_t(QFileInfo(kayit->gunluk()).size()));
     dare.degistir(4);
     sonuc.reset();
-    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
+    kayit->kapanistaKaydet(sonuc.alici());
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_TRUE(sonuc->has_value());
 }
@@ -2797,8 +2832,8 @@ TEST_F(KaliciKayitTest, UzunSurenKayitKapanistaUcSaniyeBeklenir)
     dare.degistir(0);
     kayit->simdiKaydet();
     ASSERT_TRUE(kayit->kaydediliyor());
-    std::optional<std::optional<QString>> sonuc;
-    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
+    KayitSonucu sonuc;
+    kayit->kapanistaKaydet(sonuc.alici());
     // The close waits for the running save on a 3-s timer, and goes on
     // when it fires, without a second save.
     auto* bekleme = kayit->findChild<QTimer*>(u"kapanisBeklemesi"_s);
@@ -2883,8 +2918,8 @@ TEST_F(KaliciKayitTest, KapanisinBiraktigiKayitSonundaGecerseKapanisTemizSayilir
     kayit->simdiKaydet();
     ASSERT_TRUE(bekle([&] { return tutucu.tutuldu.load(); }, 10000));
     ASSERT_TRUE(kayit->kaydediliyor());
-    std::optional<std::optional<QString>> sonuc;
-    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
+    KayitSonucu sonuc;
+    kayit->kapanistaKaydet(sonuc.alici());
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }, 30000));
     EXPECT_EQ(*sonuc, std::optional<QString>(u"süren kayıt 3 saniyede bitmedi"_s));
     kayit->kaydedilemediYaz();
@@ -2911,8 +2946,8 @@ TEST_F(KaliciKayitTest, KapanisinKendiYenidenYazimiSonunaKadarBeklenir)
 
     bagla();
     dare.degistir(0);
-    std::optional<std::optional<QString>> sonuc;
-    kayit->kapanistaKaydet([&](const std::optional<QString>& h) { sonuc = h; });
+    KayitSonucu sonuc;
+    kayit->kapanistaKaydet(sonuc.alici());
     ASSERT_TRUE(bekle([&] { return tutucu.tutuldu.load(); }, 10000));
     auto* bekleme = kayit->findChild<QTimer*>(u"kapanisBeklemesi"_s);
     ASSERT_TRUE(bekleme);
@@ -3022,11 +3057,7 @@ TEST(KaliciKayitOldurme, DISABLED_YaziciCocuk)
         if (no >= 5)
             d->hesaplar.duzenle(ilkHesap + no - 5)["duzeltme"] = no;
         IslemKapisi::olayEkle(*d, u"hesap"_s, u"Hesap %1"_s.arg(no));
-        bool bitti = false;
-        std::optional<QString> hata;
-        kayit->simdiKaydet([&](const std::optional<QString>& h) { bitti = true; hata = h; });
-        ASSERT_TRUE(bekle([&] { return bitti; }, 10000));
-        ASSERT_EQ(hata, std::nullopt);
+        ASSERT_EQ(sonucunuBekle([&](KaliciKayit::Bitince b) { kayit->simdiKaydet(std::move(b)); }, 10000), std::nullopt);
         std::printf("kaydedildi %d\n", no);
         std::fflush(stdout);
         ++no;

@@ -361,6 +361,10 @@ TEST(BulutCevaplananlar, AnAnswerAddsOnlyItselfToTheChangeLogAndTheOlderShapeLoa
             {"anahtar":"qr:c","zaman":"okunmaz"}],"bulutCevaplananUyeler":[)") + wuzB + "]}", true, false},
         {"each kind its own list, all readable", std::string(R"({"bulutCevaplananlar":[{"anahtar":"qr:a","zaman":"2026-12-15T09:00:00.000"}],
             "bulutCevaplananUyeler":[)") + wuzB + "]}", false, false},
+        // The places moved answers left are read where they stand; one
+        // leading a list is not where a list of this build has it.
+        {"empty places", std::string(R"({"bulutCevaplananlar":[{"anahtar":"qr:a","zaman":"2026-12-15T09:00:00.000"},{}],
+            "bulutCevaplananUyeler":[{},)") + wuzB + "]}", false, true},
     };
     for (const auto& es : eskiler) {
         SCOPED_TRACE(es.ad);
@@ -398,6 +402,44 @@ TEST(BulutCevaplananlar, AnAnswerAddsOnlyItselfToTheChangeLogAndTheOlderShapeLoa
     saat::serbest();
 }
 
+// An answer kept for long at the front (polls that never read their whole
+// listing drop none) while the ones behind it are listed hour after hour:
+// each move leaves an empty place, and the places stay within their bound,
+// the oldest going first, every record small.
+TEST(BulutCevaplananlar, EmptyPlacesBehindALongKeptAnswerStayWithinTheirBound)
+{
+    using namespace BulutGidenIslemleri;
+    saat::sabitle(Tarih::yerel(2026, 12, 15, 10, 0));
+    auto d = DareStore::bos();
+    Gunluk g;
+    ASSERT_TRUE(cevaplandiYaz(*d, u"qr:ilk"_s));
+    QSet<QString> listelenen;
+    for (int i = 0; i < 500; ++i) {
+        listelenen.insert(u"qr:"_s + QString::number(i));
+        ASSERT_TRUE(cevaplandiYaz(*d, u"qr:"_s + QString::number(i)));
+    }
+    g.kaydet(*d);
+    const CevaplananTuru& qr = d->bulutCevaplananlar.tur(CevaplananIstekler::Tur::qr);
+    bool ilkGitti = false;
+    for (int tur = 1; tur <= 40; ++tur) {
+        SCOPED_TRACE(tur);
+        saat::ilerletSn(cevaplananTazelemeSn);
+        listelenenleriIsle(*d, u"qr:"_s, listelenen, false);
+        ASSERT_EQ(qr.size(), 500 + (cevaplandiMi(*d, u"qr:ilk"_s) ? 1 : 0));
+        ASSERT_LE(qr.yerSayisi(), cevaplananYerSiniri);
+        ilkGitti = ilkGitti || !cevaplandiMi(*d, u"qr:ilk"_s);
+        const std::string kayit = g.kaydet(*d);
+        EXPECT_LT(kayit.size(), 64u * 1024) << "the moved answers and their places, never the list again";
+    }
+    EXPECT_TRUE(ilkGitti) << "the places reached their bound";
+    for (const QString& k : listelenen)
+        ASSERT_TRUE(cevaplandiMi(*d, k)) << k.toStdString();
+    const auto okunan = g.oku();
+    ASSERT_TRUE(okunan);
+    EXPECT_TRUE(okunan->bulutCevaplananlar == d->bulutCevaplananlar);
+    saat::serbest();
+}
+
 // QR and member answers come in turn, in runs of a few of each kind, and
 // each kind's poll cleans up its own: the answers older than their age go
 // (those listed stay, with their age from now), while new answers keep
@@ -423,6 +465,12 @@ TEST(BulutCevaplananlar, InterleavedQrAndMemberAnswersAreCleanedUpInSmallRecords
         {"three QR to one member, both polls", 1'000, 3, 1, {{"qr:", {}}, {"wuz:", {}}, {"qr:", {}}}},
         {"listed ones move to the end", 1'000, 2, 2, {{"qr:", {0, 4, 101}}, {"wuz:", {2, 103}}}},
         {"at the bound, both polls", int(cevaplananSiniri), 1, 1, {{"wuz:", {}}, {"qr:", {1}}}},
+        // Listed ones behind answers that stay: each moves to the end alone,
+        // the list is not written again.
+        {"at the bound, listed ones behind kept ones", int(cevaplananSiniri), 1, 1,
+         {{"qr:", {6000, 9000}}, {"wuz:", {5001, 7001, 9999}}, {"qr:", {6002, 9998}}}},
+        {"at the bound, the oldest and one behind kept ones listed", int(cevaplananSiniri), 1, 1,
+         {{"wuz:", {1, 8001}}, {"qr:", {0, 5002, 9000}}}},
     };
     for (const auto& du : durumlar) {
         SCOPED_TRACE(du.ad);

@@ -134,33 +134,21 @@ void listelenenleriIsle(DareStore& d, const QString& onEk, const QSet<QString>& 
     if (std::none_of(kayit.begin(), kayit.end(), [&](const CevaplananIstek& c) { return ne(c) != Is::kalir; }))
         return;
     // Kept in their order; those given a new time move to the end, so the
-    // front stays the oldest.
-    std::vector<CevaplananIstek> kalan, tazelenen;
-    qsizetype bastakiler = 0; // how many of the first ones go or move
-    bool hepsiBasta = true;
-    for (const CevaplananIstek& c : kayit) {
-        const Is is = ne(c);
-        if (is == Is::kalir) {
-            kalan.push_back(c);
-            continue;
-        }
-        if (kalan.empty())
-            ++bastakiler;
-        else
-            hepsiBasta = false;
+    // front stays the oldest. One that moves or goes from between kept
+    // answers leaves an empty place behind, which the change log takes as
+    // one item replaced (and the moved answer appended), never the list
+    // again.
+    std::vector<std::pair<QString, Is>> isler;
+    for (const CevaplananIstek& c : kayit)
+        if (const Is is = ne(c); is != Is::kalir)
+            isler.emplace_back(c.anahtar, is);
+    for (const auto& [anahtar, is] : isler) {
         if (is == Is::tazele)
-            tazelenen.push_back({c.anahtar, simdi});
+            kayit.tasi(anahtar, simdi);
+        else
+            kayit.cikar(anahtar);
     }
-    // The usual case, the oldest going or moving: a drop from the front and
-    // the moved ones appended, which the change log takes as such.
-    if (hepsiBasta) {
-        kayit.bastanAt(bastakiler);
-        for (const CevaplananIstek& c : tazelenen)
-            kayit.ekle(c);
-    } else {
-        kalan.insert(kalan.end(), tazelenen.begin(), tazelenen.end());
-        kayit.ata(std::move(kalan));
-    }
+    kayit.yerleriSinirla(cevaplananYerSiniri);
     gidenKutusuSonraBildir(d);
 }
 

@@ -49,6 +49,10 @@ QStringList al(json::Array& kutu, const std::function<bool(const json::Value&)>&
 inline constexpr qint64 cevaplananOmruSn = 7 * 3'600;
 inline constexpr qint64 cevaplananTazelemeSn = 3'600;
 inline constexpr qsizetype cevaplananSiniri = 10'000;
+// The answers and the empty places moves leave between them (which go as
+// the oldest answers ahead of them go): a first answer kept for long would
+// otherwise let them pile up behind it.
+inline constexpr qsizetype cevaplananYerSiniri = 2 * cevaplananSiniri;
 
 // The keys of the answers to a guest's QR request and to a member's
 // request, their batches' keys too.

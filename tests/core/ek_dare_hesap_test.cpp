@@ -198,8 +198,9 @@ TEST_F(EkDareHesap, TakingPayments)
     EXPECT_EQ(p[2].method, PayMethod::nakit);
     EXPECT_EQ(p[2].kisi, u"Can"_s);
     EXPECT_EQ(p[2].dare, u"Kasa 2"_s);
-    // Each approval by another user is recorded, whatever became of the payment.
-    EXPECT_EQ(olaylar(), QStringList(3, u"Kasa 2: Hızlı satış 1 veresiye yazımına onay · onay: Mert"_s));
+    // Each approval by another user is recorded, whatever the limit then made
+    // of the payment; a payment without a customer asked nobody.
+    EXPECT_EQ(olaylar(), QStringList(2, u"Kasa 2: Hızlı satış 1 veresiye yazımına onay · onay: Mert"_s));
 }
 
 // A payment the bill refuses leaves the session's customer as it was.

@@ -451,6 +451,41 @@ TEST_F(HesapKapanis, LeavingAnEmptyQuickSaleCancelsIt)
     EXPECT_NE(oturum(dolu), nullptr);
 }
 
+// A table that played nothing (its time stopped on the screen in the second
+// it started, or paused from its start) owes nothing: "Hesabı kapat" closes
+// it at once, as a free cancel on the record.
+TEST_F(HesapKapanis, ATableThatPlayedNothingClosesAsAFreeCancel)
+{
+    for (const bool duraklatildi : {false, true}) {
+        SCOPED_TRACE(duraklatildi ? "paused from its start" : "stopped at once");
+        ekran.reset();
+        pencere.reset();
+        HesapTest::SetUp();
+        dare_test::oturumAc(*d, "ps1", std::nullopt, std::nullopt);
+        if (duraklatildi) {
+            ASSERT_EQ(DareIslemleri::duraklat(*d, u"ps1"_s), std::nullopt);
+            saat::sabitle(t0().addMins(20));
+        }
+        ac(u"ps1"_s);
+        ASSERT_TRUE(panel()->durdurDugmesi()->isVisible());
+        panel()->durdurDugmesi()->click();
+        isle();
+        ASSERT_TRUE(oturum(u"ps1"_s) && oturum(u"ps1"_s)->endedAt);
+        EXPECT_EQ(panel()->kapatDugmesi()->text(), u"Hesabı kapat"_s);
+        ASSERT_TRUE(panel()->kapatDugmesi()->isEnabled());
+        panel()->kapatDugmesi()->click();
+        isle();
+        EXPECT_EQ(oturum(u"ps1"_s), nullptr) << bildirim().toStdString();
+        const json::Object kayit = sonKapanan();
+        EXPECT_EQ(json::jInt(json::Okuyucu(kayit)["total"]), 0);
+        const json::Object iptal = json::jMap(json::Okuyucu(kayit)["ucretsizIptal"]);
+        ASSERT_FALSE(iptal.empty());
+        EXPECT_EQ(json::jInt(json::Okuyucu(iptal)["dakika"]), 0);
+        EXPECT_EQ(bildirimTurleri(), QStringList{u"ucretsiz_iptal"_s});
+        EXPECT_TRUE(ayrildi);
+    }
+}
+
 TEST_F(HesapKapanis, ASessionClosedElsewhereLeavesTheScreen)
 {
     durmusOturum("ps1", 60);

@@ -199,8 +199,9 @@ TEST_F(EkDareHesap, TakingPayments)
     EXPECT_EQ(p[2].method, PayMethod::nakit);
     EXPECT_EQ(p[2].kisi, u"Can"_s);
     EXPECT_EQ(p[2].dare, u"Kasa 2"_s);
-    // Each approval by another user is recorded, whatever became of the payment.
-    EXPECT_EQ(olaylar(), QStringList(3, u"Kasa 2: Hızlı satış 1 veresiye yazımına onay · onay: Mert"_s));
+    // Each approval by another user is recorded, whatever the limit then made
+    // of the payment; a payment without a customer asked nobody.
+    EXPECT_EQ(olaylar(), QStringList(2, u"Kasa 2: Hızlı satış 1 veresiye yazımına onay · onay: Mert"_s));
 }
 
 // A payment the bill refuses leaves the session's customer as it was.
@@ -1082,6 +1083,64 @@ TEST_F(EkDareHesap, AMovedRemainderIsOwedToTheKurus)
             ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
             EXPECT_EQ(sayi(r, "tutar"), kendi.total() + kalan);
         }
+    }
+}
+
+// A table that played nothing (stopped in the second it opened, or paused
+// from its start) owes nothing: the stop writes it the free-cancel line of
+// 0, so the secondary register ends it by closing, or by paying the 0 it
+// shows, and the record is a free cancel, as for a table stopped in its
+// first minutes. The short and free closes have nothing to take.
+TEST_F(EkDareHesap, ATableThatOwesNothingIsEndedFromThisRegister)
+{
+    const struct
+    {
+        const char* ad;
+        bool duraklatildi;
+        int saniye;
+        const char* komut;
+        qint64 oynanan;
+    } durumlar[] = {
+        {"stopped at once, closed", false, 0, "kapat", 0},
+        {"stopped at once, paid", false, 0, "ode", 0},
+        {"paused from the start, closed", true, 600, "kapat", 0},
+        {"paused from the start, paid", true, 600, "ode", 0},
+        {"stopped after 3 minutes, closed", false, 180, "kapat", 3},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        TearDown();
+        SetUp();
+        ayar.modulDegistir(Modul::ucretsizKapatma, true);
+        ac("ps1", 60);
+        if (c.duraklatildi) {
+            ASSERT_EQ(DareIslemleri::duraklat(*d, u"ps1"_s), std::nullopt);
+        }
+        saat::ilerletSn(c.saniye);
+        const json::Object durus = komut(u"durdur"_s, nesne(R"({"masa":"ps1"})"));
+        ASSERT_TRUE(bayrak(durus, "ok")) << qPrintable(metin(durus, "hata"));
+        const json::Object h = json::jMap(json::Okuyucu(durus)["hesap"]);
+        EXPECT_EQ(sayi(h, "kalan"), 0);
+        EXPECT_TRUE(bayrak(h, "tamam")) << "nothing to pay: the register offers the close";
+        const std::pair<const char*, const char*> bosKapanislar[] = {
+            {"ucretsizKapat", R"({"masa":"ps1","sebep":"Oyun dondu","onay":{"id":"deniz","pin":"1111"}})"},
+            {"eksik", R"({"masa":"ps1","alinan":0,"onay":{"id":"deniz","pin":"1111"}})"},
+        };
+        for (const auto& [tur, veri] : bosKapanislar)
+            EXPECT_FALSE(bayrak(komut(QString::fromUtf8(tur), nesne(veri)), "ok")) << tur;
+        ASSERT_NE(d->oturumlar.find(u"ps1"_s), nullptr);
+
+        const json::Object r = komut(QString::fromUtf8(c.komut), nesne(R"({"masa":"ps1","tutar":0})"));
+        ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
+        EXPECT_EQ(d->oturumlar.find(u"ps1"_s), nullptr);
+        ASSERT_EQ(d->hesaplar.size(), 1);
+        const json::Object& kayit = d->hesaplar.back();
+        EXPECT_EQ(sayi(kayit, "total"), 0);
+        const json::Object iptal = json::jMap(json::Okuyucu(kayit)["ucretsizIptal"]);
+        EXPECT_EQ(sayi(iptal, "dakika"), c.oynanan);
+        EXPECT_EQ(sayi(iptal, "sinir"), 5);
+        ASSERT_FALSE(d->bildirimler.empty());
+        EXPECT_EQ(metin(d->bildirimler.back(), "tur"), u"ucretsiz_iptal"_s);
     }
 }
 

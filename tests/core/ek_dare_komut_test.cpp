@@ -115,6 +115,23 @@ TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
          acik(Modul::veresiye), "Müşteri bulunamadı.", false, true},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"bakiye","musteri":7})", acik(Modul::uyeBakiyesi),
          "Müşteri bulunamadı.", false, true},
+        // an unknown or empty customer is refused before the approver's PIN
+        // is looked at: a wrong one is not counted, a right one approves
+        // nothing (the table checks that no event is written)
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"m9","onay":{"id":"mert","pin":"9999"}})",
+         acik(Modul::veresiye), "Müşteri bulunamadı.", false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"m9","onay":{"id":"mert","pin":"2222"}})",
+         acik(Modul::veresiye), "Müşteri bulunamadı.", false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"","onay":{"id":"mert","pin":"9999"}})",
+         acik(Modul::veresiye), "Önce müşteri seç.", false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"","onay":{"id":"mert","pin":"2222"}})",
+         acik(Modul::veresiye), "Önce müşteri seç.", false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":null,"onay":{"id":"mert","pin":"9999"}})",
+         acik(Modul::veresiye), "Önce müşteri seç.", false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"bakiye","musteri":"m9","onay":{"id":"mert","pin":"9999"}})",
+         acik(Modul::uyeBakiyesi), "Müşteri bulunamadı.", false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"bakiye","musteri":"","onay":{"id":"mert","pin":"9999"}})",
+         acik(Modul::uyeBakiyesi), "Önce müşteri seç.", false, true},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye"})", kapali(Modul::veresiye), "Veresiye bu salonda kapalı."},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"bakiye"})", kapali(Modul::uyeBakiyesi), "Üye bakiyesi kapalı."},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"aktarim"})", hic, "Geçersiz ödeme."},
@@ -187,6 +204,16 @@ TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
             EXPECT_TRUE(cevap.contains("hesap"));
         }
         EXPECT_TRUE(olaylar().isEmpty()) << "a refusal writes no event";
+        // A refusal that came with an approval counted no try of its PIN:
+        // sent until a fifth wrong PIN would lock the approver, it is still
+        // the same refusal, and no lock is written.
+        if (veri.find("\"onay\"") != std::string::npos) {
+            for (int tekrar = 1; tekrar < 5; ++tekrar) {
+                const json::Object yine = komutKasadan(r.ikinciKasa ? k2 : k1, QString::fromUtf8(r.tur), nesne(veri));
+                EXPECT_EQ(metin(yine, "hata"), QString::fromUtf8(r.hata)) << tekrar + 1 << ". try";
+            }
+            EXPECT_TRUE(olaylar().isEmpty());
+        }
         islemYapanBos();
     }
 }

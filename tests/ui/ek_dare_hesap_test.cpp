@@ -870,6 +870,125 @@ TEST_F(EkDareHesap, RunningTimeRefreshesStoppedTimeWaitsAndTheScreenHandsTheBill
     }
 }
 
+// The page goes back to the floor by its back arrow or by Escape, wherever
+// the keyboard stands: without a message, its refresh stopped, the table as
+// it was (running or stopped), an empty quick sale given up and one with a
+// line kept. A dialog of the page takes its own Escape; the page stays.
+TEST_F(EkDareHesap, TheBackArrowAndEscapeLeaveTheBillAsItIs)
+{
+    enum class Hesap { isliyor, durmus, bosHizli, doluHizli };
+    enum class Yol { ok, escape, tutardaEscape, diyalogdanSonraEscape };
+    const struct
+    {
+        const char* ad;
+        Hesap hesap;
+        Yol yol;
+    } durumlar[] = {
+        {"running, the arrow", Hesap::isliyor, Yol::ok},
+        {"running, Escape", Hesap::isliyor, Yol::escape},
+        {"running, Escape after the product dialog's own", Hesap::isliyor, Yol::diyalogdanSonraEscape},
+        {"stopped, the arrow", Hesap::durmus, Yol::ok},
+        {"stopped, Escape in the amount field", Hesap::durmus, Yol::tutardaEscape},
+        {"stopped, Escape after the product dialog's own", Hesap::durmus, Yol::diyalogdanSonraEscape},
+        {"empty quick sale, the arrow", Hesap::bosHizli, Yol::ok},
+        {"empty quick sale, Escape", Hesap::bosHizli, Yol::escape},
+        {"quick sale with a line, the arrow", Hesap::doluHizli, Yol::ok},
+        {"quick sale with a line, Escape in the amount field", Hesap::doluHizli, Yol::tutardaEscape},
+    };
+    // One running and one stopped table serve every row: each row leaves them as they were.
+    hazirMasa("ps1", false);
+    hazirMasa("ps2");
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        QString id;
+        QString ad;
+        json::Object h;
+        if (c.hesap == Hesap::isliyor || c.hesap == Hesap::durmus) {
+            id = c.hesap == Hesap::isliyor ? u"ps1"_s : u"ps2"_s;
+            ad = d->stationById(id)->name;
+            const json::Object cevap = gonder(u"hesap"_s, json::Object{{"masa", json::str(id)}});
+            h = json::jMap(json::Okuyucu(cevap)["hesap"]);
+        } else {
+            const json::Object yeni = gonder(u"hizliSatisAc"_s, json::Object{});
+            ASSERT_TRUE(bayrak(yeni, "ok")) << json::yaz(yeni);
+            id = metin(yeni, "id");
+            ad = metin(yeni, "ad");
+            h = json::jMap(json::Okuyucu(yeni)["hesap"]);
+            if (c.hesap == Hesap::doluHizli) {
+                ASSERT_TRUE(bayrak(gonder(u"urun"_s, json::Object{{"masa", json::str(id)}, {"urun", "tost"}}), "ok"));
+                const json::Object cevap = gonder(u"hesap"_s, json::Object{{"masa", json::str(id)}});
+                h = json::jMap(json::Okuyucu(cevap)["hesap"]);
+            }
+        }
+        const json::Object once = d->oturumlar.find(id)->toJson();
+        EkDareHesapEkrani e(*istemci, id, ad, h);
+        e.resize(1200, 820);
+        e.show();
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        QSignalSpy kapandi(&e, &EkDareHesapEkrani::kapandi);
+        const auto escape = [&e] {
+            QWidget* odak = QApplication::focusWidget();
+            QTest::keyClick(odak ? odak : &e, Qt::Key_Escape);
+        };
+        switch (c.yol) {
+        case Yol::ok: {
+            auto* geri = e.findChild<QPushButton*>(u"hesapGeri"_s);
+            ASSERT_TRUE(geri && geri->isVisible());
+            QTest::mouseClick(geri, Qt::LeftButton);
+            break;
+        }
+        case Yol::escape:
+            escape();
+            break;
+        case Yol::tutardaEscape: {
+            Secim* parcali = nullptr;
+            for (Secim* s : e.findChildren<Secim*>())
+                if (s->etiket() == u"Parçalı"_s && s->isVisible())
+                    parcali = s;
+            ASSERT_TRUE(parcali);
+            QTest::mouseClick(parcali, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return e.tutarAlani()->isVisible(); }, 5000));
+            QTest::mouseClick(e.tutarAlani(), Qt::LeftButton);
+            QTest::keyClicks(e.tutarAlani(), u"5"_s);
+            ASSERT_EQ(QApplication::focusWidget(), e.tutarAlani());
+            QTest::keyClick(e.tutarAlani(), Qt::Key_Escape);
+            break;
+        }
+        case Yol::diyalogdanSonraEscape: {
+            bool diyalog = false;
+            yanitla({[&diyalog](QWidget* m) {
+                diyalog = true;
+                QTest::keyClick(m, Qt::Key_Escape);
+            }});
+            QPushButton* urun = basilabilir(&e, u"Ürün"_s);
+            ASSERT_TRUE(urun);
+            QTest::mouseClick(urun, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return diyalog && !QApplication::activeModalWidget(); }, 5000));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(e.isVisible()) << "the dialog's Escape ended the page";
+            EXPECT_EQ(kapandi.size(), 0);
+            e.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+            escape();
+            break;
+        }
+        }
+        ASSERT_EQ(kapandi.size(), 1);
+        EXPECT_EQ(kapandi.at(0).at(0).toString(), QString()) << "the page ends without a message";
+        EXPECT_FALSE(e.isVisible());
+        EXPECT_FALSE(e.yenilemeZamanlayicisi()->isActive());
+        if (c.hesap == Hesap::bosHizli) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d->oturumlar.find(id) == nullptr; }, 8000))
+                << "an empty quick sale never stays open";
+        } else {
+            QTest::qWait(200);
+            ASSERT_NE(d->oturumlar.find(id), nullptr);
+            EXPECT_EQ(d->oturumlar.find(id)->toJson(), once);
+        }
+    }
+}
+
 TEST_F(EkDareHesap, CreditNeedsAnApproverAndItsLimitOpensTheWarning)
 {
     const json::Object h = hazirMasa("ps1");

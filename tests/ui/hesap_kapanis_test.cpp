@@ -451,6 +451,41 @@ TEST_F(HesapKapanis, LeavingAnEmptyQuickSaleCancelsIt)
     EXPECT_NE(oturum(dolu), nullptr);
 }
 
+// A table that played nothing (its time stopped on the screen in the second
+// it started, or paused from its start) owes nothing: "Hesabı kapat" closes
+// it at once, as a free cancel on the record.
+TEST_F(HesapKapanis, ATableThatPlayedNothingClosesAsAFreeCancel)
+{
+    for (const bool duraklatildi : {false, true}) {
+        SCOPED_TRACE(duraklatildi ? "paused from its start" : "stopped at once");
+        ekran.reset();
+        pencere.reset();
+        HesapTest::SetUp();
+        dare_test::oturumAc(*d, "ps1", std::nullopt, std::nullopt);
+        if (duraklatildi) {
+            ASSERT_EQ(DareIslemleri::duraklat(*d, u"ps1"_s), std::nullopt);
+            saat::sabitle(t0().addMins(20));
+        }
+        ac(u"ps1"_s);
+        ASSERT_TRUE(panel()->durdurDugmesi()->isVisible());
+        panel()->durdurDugmesi()->click();
+        isle();
+        ASSERT_TRUE(oturum(u"ps1"_s) && oturum(u"ps1"_s)->endedAt);
+        EXPECT_EQ(panel()->kapatDugmesi()->text(), u"Hesabı kapat"_s);
+        ASSERT_TRUE(panel()->kapatDugmesi()->isEnabled());
+        panel()->kapatDugmesi()->click();
+        isle();
+        EXPECT_EQ(oturum(u"ps1"_s), nullptr) << bildirim().toStdString();
+        const json::Object kayit = sonKapanan();
+        EXPECT_EQ(json::jInt(json::Okuyucu(kayit)["total"]), 0);
+        const json::Object iptal = json::jMap(json::Okuyucu(kayit)["ucretsizIptal"]);
+        ASSERT_FALSE(iptal.empty());
+        EXPECT_EQ(json::jInt(json::Okuyucu(iptal)["dakika"]), 0);
+        EXPECT_EQ(bildirimTurleri(), QStringList{u"ucretsiz_iptal"_s});
+        EXPECT_TRUE(ayrildi);
+    }
+}
+
 TEST_F(HesapKapanis, ASessionClosedElsewhereLeavesTheScreen)
 {
     durmusOturum("ps1", 60);
@@ -578,12 +613,22 @@ void durupZamlanan(std::unique_ptr<DareStore>& d, int dakika, int kola, qint64 s
     saat::sabitle(t0().addMins(10));
 }
 
+// The hourly rate becomes `saatlik` through the store's tariff operation,
+// which tells every listener, as the tariff screen does.
+void zamla(DareStore& d, qint64 saatlik)
+{
+    PricingSettings zam = d.engine->settings();
+    zam.defaultHourlyRate = saatlik;
+    d.fiyatlariGuncelle(d.engine->rules(), zam, d.engine->specialDays());
+}
+
 } // namespace
 
 // Generated consoles stopped for their bill, after which the hourly rate
-// changes (or stays); then the bill screen opens. Whichever way the cashier
-// closes it (paid in full, short and written off, short on credit, free),
-// the bill closes at one total, the one the screen showed for the payment.
+// changes (or stays), before the bill screen opens or while it is open.
+// Whichever way the cashier closes it (paid in full, short and written off,
+// short on credit, free), the bill closes at one total, the one the screen
+// showed for the payment, whether the tariff changed before or during.
 TEST_F(HesapKapanis, AStoppedTableClosesAtOnePriceAfterATariffChange)
 {
     enum class Kapanis { tamami, eksik, veresiye, ucretsiz };
@@ -598,53 +643,65 @@ TEST_F(HesapKapanis, AStoppedTableClosesAtOnePriceAfterATariffChange)
                      + std::to_string(saatlik / 100) + " TL an hour");
         std::optional<qint64> ortak;
         qint64 eski = 0;
-        for (const Kapanis k : {Kapanis::tamami, Kapanis::eksik, Kapanis::veresiye, Kapanis::ucretsiz}) {
-            SCOPED_TRACE(int(k));
-            ekran.reset();
-            pencere.reset();
-            HesapTest::SetUp();
-            // No question about points on credit comes between.
-            a.modulDegistir(Modul::sadakat, false);
-            durupZamlanan(d, dakika, kola, saatlik);
-            eski = oturum(u"ps1"_s)->bill.remaining();
-            ac(u"ps1"_s);
-            const qint64 gosterilen = oturum(u"ps1"_s)->bill.remaining();
-            Cevaplayici c;
-            switch (k) {
-            case Kapanis::tamami:
-                ode(PayMethod::kart);
-                panel()->kapatDugmesi()->click();
-                break;
-            case Kapanis::eksik:
-            case Kapanis::veresiye:
-                c.sonra<EksikPenceresi>([k](EksikPenceresi* p) {
-                    shell_test::yaz(p->tutarKutusu()->alan(), u"10"_s);
-                    p->yontemCipi(PayMethod::nakit)->click();
-                    (k == Kapanis::veresiye ? p->veresiyeDugmesi() : p->eksikDugmesi())->click();
-                });
-                panel()->eksikDugmesi()->click();
-                break;
-            case Kapanis::ucretsiz:
-                c.sonra<UcretsizPenceresi>([](UcretsizPenceresi* p) {
-                    p->sebepCipleri().first()->click();
-                    p->tamamDugmesi()->click();
-                });
-                panel()->ucretsizDugmesi()->click();
-                break;
+        for (const bool ekrandayken : {false, true})
+            for (const Kapanis k : {Kapanis::tamami, Kapanis::eksik, Kapanis::veresiye, Kapanis::ucretsiz}) {
+                SCOPED_TRACE(std::string(ekrandayken ? "changed on the screen, " : "changed before, ")
+                             + std::to_string(int(k)));
+                ekran.reset();
+                pencere.reset();
+                HesapTest::SetUp();
+                // No question about points on credit comes between.
+                a.modulDegistir(Modul::sadakat, false);
+                if (ekrandayken) {
+                    durupZamlanan(d, dakika, kola, d->engine->settings().defaultHourlyRate);
+                    eski = oturum(u"ps1"_s)->bill.remaining();
+                    ac(u"ps1"_s);
+                    zamla(*d, saatlik);
+                    isle();
+                } else {
+                    durupZamlanan(d, dakika, kola, saatlik);
+                    eski = oturum(u"ps1"_s)->bill.remaining();
+                    ac(u"ps1"_s);
+                }
+                const qint64 gosterilen = oturum(u"ps1"_s)->bill.remaining();
+                EXPECT_EQ(panel()->kapatDugmesi()->text(),
+                          u"Hesabı kapat (kalan "_s + money::formatTl(gosterilen) + u")"_s);
+                Cevaplayici c;
+                switch (k) {
+                case Kapanis::tamami:
+                    ode(PayMethod::kart);
+                    panel()->kapatDugmesi()->click();
+                    break;
+                case Kapanis::eksik:
+                case Kapanis::veresiye:
+                    c.sonra<EksikPenceresi>([k](EksikPenceresi* p) {
+                        shell_test::yaz(p->tutarKutusu()->alan(), u"10"_s);
+                        p->yontemCipi(PayMethod::nakit)->click();
+                        (k == Kapanis::veresiye ? p->veresiyeDugmesi() : p->eksikDugmesi())->click();
+                    });
+                    panel()->eksikDugmesi()->click();
+                    break;
+                case Kapanis::ucretsiz:
+                    c.sonra<UcretsizPenceresi>([](UcretsizPenceresi* p) {
+                        p->sebepCipleri().first()->click();
+                        p->tamamDugmesi()->click();
+                    });
+                    panel()->ucretsizDugmesi()->click();
+                    break;
+                }
+                isle();
+                EXPECT_TRUE(c.bitti()) << c.acilanlar().join(u',').toStdString();
+                if (oturum(u"ps1"_s)) {
+                    ADD_FAILURE() << "the bill stayed open: " << bildirim().toStdString();
+                    continue;
+                }
+                const json::Object kayit = sonKapanan();
+                const qint64 toplam = json::jInt(json::Okuyucu(kayit)["total"]);
+                EXPECT_EQ(toplam, gosterilen);
+                if (!ortak)
+                    ortak = toplam;
+                EXPECT_EQ(toplam, *ortak);
             }
-            isle();
-            EXPECT_TRUE(c.bitti()) << c.acilanlar().join(u',').toStdString();
-            if (oturum(u"ps1"_s)) {
-                ADD_FAILURE() << "the bill stayed open: " << bildirim().toStdString();
-                continue;
-            }
-            const json::Object kayit = sonKapanan();
-            const qint64 toplam = json::jInt(json::Okuyucu(kayit)["total"]);
-            EXPECT_EQ(toplam, gosterilen);
-            if (!ortak)
-                ortak = toplam;
-            EXPECT_EQ(toplam, *ortak);
-        }
         if (ortak && *ortak != eski)
             ++zamli;
     }

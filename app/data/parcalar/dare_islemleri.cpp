@@ -562,14 +562,30 @@ qint64 hediyeFazlasi(const Session& s, qint64 oyunTutari)
     return oyunTutari < -g ? -g - oyunTutari : 0;
 }
 
+namespace {
+
+// Whether a stopped table's play goes free under the free-cancel window.
+// Besides a table stopped inside the window, one that played nothing at all
+// (stopped in the second it started, or paused from its start) is a free
+// cancel too: it owes nothing, and without its one line of 0 its bill would
+// hold none, which no register can pay or close.
+bool ucretsizIptalde(const DareStore& d, const PlayCharge& c, bool pencere)
+{
+    return c.free
+           || (pencere && d.engine->settings().ucretsizIptalDakika > 0 && c.minutes == 0 && c.segments.isEmpty());
+}
+
+} // namespace
+
 void _syncPlayLines(const DareStore& d, Session& s, bool ucretsizIptalUygula)
 {
     if (s.oyunsuz || !s.endedAt)
         return;
     const Tarih durus = *s.endedAt;
     const PricingSettings& ayar = d.engine->settings();
-    const PlayCharge c =
-        d.engine->compute(s.phases, ucretBitisi(s, durus), ucretsizIptalUygula && s.aktarmalar.isEmpty());
+    const bool pencere = ucretsizIptalUygula && s.aktarmalar.isEmpty();
+    PlayCharge c = d.engine->compute(s.phases, ucretBitisi(s, durus), pencere);
+    c.free = ucretsizIptalde(d, c, pencere);
     // A payment of the bill's own freezes the play and equipment lines it
     // may have covered. A payment taken while the time still ran (a drink
     // paid on the spot) covered none of them: lines that were never
@@ -813,6 +829,7 @@ json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSece
 
     if (!s.oyunsuz) {
         const PlayCharge c = d.engine->compute(s.phases, bitis, s.aktarmalar.isEmpty());
+        const bool ucretsiz = ucretsizIptalde(d, c, s.aktarmalar.isEmpty());
         qint64 oynanan = c.minutes;
         SiraliHarita<QString, qint64> oyunlar = _oyunDakikalari(s, bitis);
         for (const json::Object& b : s.birlesenler) {
@@ -833,7 +850,7 @@ json::Object closeSession(DareStore& d, const QString& masaId, const KapanisSece
         for (const auto& [oyun, sure] : oyunlar)
             dk[oyun.toStdString()] = sure;
         k["oyunDakikalari"] = std::move(dk);
-        if (c.free) {
+        if (ucretsiz) {
             const qint64 sinir = d.engine->settings().ucretsizIptalDakika;
             json::Object iptal;
             iptal["dakika"] = c.minutes;

@@ -282,14 +282,25 @@ json::Object odemeAl(Komut& k)
             return hata(u"Veresiye bu salonda kapalı."_s);
         if (auto yasak = JovaKiraIslemleri::jovaYasak(k.d, k.masa, u"veresiye"_s))
             return hata(*yasak);
+    }
+    if (yontem == PayMethod::bakiye && !k.d.modul(Modul::uyeBakiyesi))
+        return hata(u"Üye bakiyesi kapalı."_s);
+    // The customer is known before an approver is asked: an approval spent
+    // on a payment that is then refused would count the approver's PIN, or
+    // write an approval for nothing. An empty text names nobody.
+    const std::optional<QString> musteriId =
+        musteri.id && !musteri.id->isEmpty() ? musteri.id : std::optional<QString>();
+    if (musteriGerek && !musteriId)
+        return hesapliHata(u"Önce müşteri seç."_s, k);
+    if (musteriGerek && !MusteriIslemleri::musteri(k.d, musteriId))
+        return hesapliHata(u"Müşteri bulunamadı."_s, k);
+    if (yontem == PayMethod::veresiye) {
         OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" hesabını veresiyeye yazmak"_s);
         if (o.cevap)
             return hesapla(*o.cevap, k);
         if (o.onaylayan)
             k.olayYaz(k.masaAdi + u" veresiye yazımına onay · onay: "_s + *o.onaylayan, k.masa);
     }
-    if (yontem == PayMethod::bakiye && !k.d.modul(Modul::uyeBakiyesi))
-        return hata(u"Üye bakiyesi kapalı."_s);
     if (yontem == PayMethod::ucretsiz || yontem == PayMethod::aktarim)
         return hata(u"Geçersiz ödeme."_s);
 
@@ -316,10 +327,6 @@ json::Object odemeAl(Komut& k)
     } else if (const auto gosterilen = k.tamSayi("tutar"); gosterilen && *gosterilen != tutar) {
         return hesapliHata(DareIslemleri::hesapDegistiMetni, k);
     }
-
-    const std::optional<QString> musteriId = musteri.id;
-    if (musteriGerek && !musteriId)
-        return hesapliHata(u"Önce müşteri seç."_s, k);
 
     if (const QString kisiAdi = k.metin("kisiAdi"); !kisiAdi.isEmpty())
         istek.odeyen = kisiAdi;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -121,6 +122,30 @@ QPushButton* metinDugmesi(const QString& m)
 {
     auto* b = dugme(m);
     b->setProperty("duz", true);
+    return b;
+}
+
+QPushButton* geriDugmesi()
+{
+    QPixmap p(36, 36);
+    p.setDevicePixelRatio(2);
+    p.fill(Qt::transparent);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.setPen(QPen(DareRenk::c(renk().yazi), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.drawLine(QPointF(3, 9), QPointF(15, 9));
+    c.drawPolyline(QPolygonF({QPointF(8, 4), QPointF(3, 9), QPointF(8, 14)}));
+    c.end();
+    auto* b = new QPushButton;
+    b->setObjectName(u"hesapGeri"_s);
+    b->setProperty("duz", true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIcon(QIcon(p));
+    b->setToolTip(duzIpucu(u"Geri"_s));
+    b->setAccessibleName(u"Geri"_s);
+    // Never the keyboard's: a stray Space or a scanner's Return does not
+    // leave the bill. Escape is the keyboard's way back.
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -230,6 +255,10 @@ EkDareHesapEkrani::EkDareHesapEkrani(EkDareIstemci& istemci, const QString& masa
     _kisiAlani->setPlaceholderText(u"Ör. Ali"_s);
     _kisiAlani->hide();
     connect(_kisiAlani, &QLineEdit::textEdited, this, [this] { QTimer::singleShot(0, this, [this] { ciz(); }); });
+    // Escape is the back arrow, wherever the keyboard stands on the page
+    // while it is shown; a dialog of the page takes its own Escape first.
+    auto* geri = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(geri, &QShortcut::activated, this, [this] { bitir(); });
     ciz();
 }
 

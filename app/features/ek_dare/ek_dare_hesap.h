@@ -55,6 +55,7 @@ public:
     // The refresh that the timer runs.
     void yenile();
     // Closes the screen; the opener shows a non-empty text as a notice.
+    // The back arrow and Escape close it without one.
     void bitir(const QString& mesaj = QString());
 
 Q_SIGNALS:

@@ -76,8 +76,12 @@ void EkDareHesapEkrani::ciz()
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(12);
 
-    // Title bar.
+    // Title bar: the way back to the floor first. Always there, a command
+    // in flight or not; its answer then finds the page gone.
     auto* ust = new QHBoxLayout;
+    auto* geri = hesap_ic::geriDugmesi();
+    connect(geri, &QPushButton::clicked, this, [this] { bitir(); });
+    ust->addWidget(geri);
     const QString masa = metin(_h, "masa").isEmpty() ? _masaAdi : metin(_h, "masa");
     auto* baslik = yazi(masa + u" · Hesap"_s, 20, 800, renk().yazi);
     baslik->setObjectName(u"baslik"_s);

@@ -36,6 +36,8 @@ QLabel* resimEtiketi(Resim ne, QRgb renkli, int boy = 18);
 QPushButton* dugme(const QString& m, bool dolu = false);
 // A text button without a frame, for the small actions of a row.
 QPushButton* metinDugmesi(const QString& m);
+// The title bar's back arrow, as the main register's bill page has it.
+QPushButton* geriDugmesi();
 // A button in a pair of palette colours: the closing one, and the ones
 // that end a bill without the whole amount.
 void renkliDugme(QPushButton* b, QRgb yaziRengi, QRgb arka, QRgb kenar);

@@ -166,7 +166,8 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     _cizimZamanlayici->setSingleShot(true);
     _cizimZamanlayici->setInterval(0);
     connect(_cizimZamanlayici, &QTimer::timeout, this, &HesapScreen::ciz);
-    connect(&_d, &DareStore::degisti, this, &HesapScreen::durumDegisti);
+    _tarifeIzi = _d.engine;
+    connect(&_d, &DareStore::degisti, this, &HesapScreen::magazaDegisti);
     connect(&_a, &AppSettings::degisti, this, &HesapScreen::durumDegisti);
 
     if (_veresiyeModu) {
@@ -257,6 +258,21 @@ void HesapScreen::durumDegisti()
 {
     if (!_ayrildi)
         _cizimZamanlayici->start();
+}
+
+void HesapScreen::magazaDegisti()
+{
+    // The tariff changed while the bill is on the screen: a stopped table's
+    // lines are written again at once, before the redraw, as when the bill
+    // opened. What the screen shows, what "Ödeme al" takes and what a short,
+    // credit or free close takes stay one figure. The operation tells the
+    // store only when a line came out different (this slot then hears it
+    // once more, with the tariff already seen).
+    if (!_ayrildi && _d.engine != _tarifeIzi) {
+        _tarifeIzi = _d.engine;
+        DareIslemleri::acilanHesabiGuncelle(_d, _stationId);
+    }
+    durumDegisti();
 }
 
 void HesapScreen::ayril()

@@ -88,6 +88,9 @@ public:
     void run(const std::function<void()>& islem);
     // The screen's own state changed: redraw on the next turn.
     void durumDegisti();
+    // The store changed: a stopped table brought up to the tariff of now
+    // when that changed, then the redraw.
+    void magazaDegisti();
     // Redraws now (tests and the coalesced redraw).
     void ciz();
     // The one-second tick: the running figures only, while time runs.
@@ -199,6 +202,8 @@ private:
 
     DareStore& _d;
     QPointer<DareStore> _dGozcu;
+    // The tariff the stopped table's lines were last written at.
+    std::shared_ptr<const PricingEngine> _tarifeIzi;
     AppSettings& _a;
     QString _stationId;
     bool _veresiyeModu;

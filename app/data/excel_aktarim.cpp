@@ -565,21 +565,24 @@ qsizetype ExcelUygulamasi::toplam() const { return qsizetype(_eylemler.size()) +
 bool ExcelUygulamasi::ilerle(QDeadlineTimer bitis, qsizetype parca)
 {
     parca = std::max<qsizetype>(parca, 1);
-    do {
+    for (qsizetype n = 0; n < parca;) {
         if (!_d || _durdu)
             return false;
+        const qsizetype once = yapilan();
         if (_eylem < qsizetype(_eylemler.size())) {
-            for (const qsizetype son = std::min(qsizetype(_eylemler.size()), _eylem + parca); _eylem < son; ++_eylem) {
-                const ExcelOnizleme::Eylem& e = _eylemler[std::size_t(_eylem)];
-                if (const std::optional<QString> ret = e.calistir(*_d))
-                    _sonuc.reddedilen.append({e.satir, *ret});
-                else
-                    ++_sonuc.alinan;
-            }
-        } else if (!_urunler.ilerle(parca)) {
+            const ExcelOnizleme::Eylem& e = _eylemler[std::size_t(_eylem)];
+            if (const std::optional<QString> ret = e.calistir(*_d))
+                _sonuc.reddedilen.append({e.satir, *ret});
+            else
+                ++_sonuc.alinan;
+            ++_eylem;
+        } else if (!_urunler.adim()) {
             break;
         }
-    } while (!bitis.hasExpired());
+        n += yapilan() - once;
+        if (bitis.hasExpired())
+            break;
+    }
     return _d && !_durdu && yapilan() < toplam();
 }
 

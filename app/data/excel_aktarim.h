@@ -164,6 +164,18 @@ public:
     ExcelOnizleme::Sonuc durdur();
 
 private:
+    // While it stands, small blocks freed anywhere in the program are
+    // merged as they are freed, not kept aside for the next large request
+    // to merge (see excel_aktarim.cpp). The first member: it goes last,
+    // after the rows and lookups are given back.
+    struct BirlestirerekBirakma
+    {
+        BirlestirerekBirakma();
+        ~BirlestirerekBirakma();
+        BirlestirerekBirakma(const BirlestirerekBirakma&) = delete;
+        BirlestirerekBirakma& operator=(const BirlestirerekBirakma&) = delete;
+    };
+    BirlestirerekBirakma _birakma;
     QPointer<DareStore> _d;
     std::vector<ExcelOnizleme::Eylem> _eylemler;
     qsizetype _eylem = 0;

@@ -13,6 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using namespace excel_aktarim;
 using namespace excel_test;
@@ -611,6 +618,33 @@ TEST_F(ExcelOnizlemeTest, BuyukKatalogdaDegisiklikSonrasiAdimKatalogBoyuYapmaz)
     EXPECT_EQ(s.reddedilen, (Hatalar{{42, u"Bu barkod \"Kola\" ürününde kayıtlı."_s}}));
     EXPECT_EQ(d->urunler.size(), 3 + katalog + 40);
 }
+
+#ifdef __GLIBC__
+// The small blocks an import frees, its rows and lookups given back with
+// it, are merged as they go: none is left aside for the next large request
+// to merge in one turn of the window's thread. Once it is gone, freed small
+// blocks are kept aside again as usual.
+TEST_F(ExcelOnizlemeTest, IceAktarmaKucukBloklariBirlestirerekBirakir)
+{
+    QStringList satirlar{u"Ad|Fiyat|Barkod|Stok"_s};
+    for (int i = 0; i < 3000; ++i)
+        satirlar.append(u"Ürün %1|10|B%1|%2"_s.arg(i).arg(i % 7));
+    {
+        ExcelOnizleme o = onizle(ExcelTuru::urun, satirlar);
+        ASSERT_EQ(o.yeni, 3000);
+        ExcelUygulamasi u(*d, std::move(o));
+        EXPECT_EQ(u.bitir().alinan, 3000);
+    }
+    EXPECT_LT(mallinfo2().smblks, 100u);
+
+    {
+        std::vector<std::unique_ptr<char[]>> bloklar;
+        for (int i = 0; i < 2000; ++i)
+            bloklar.push_back(std::make_unique<char[]>(40));
+    }
+    EXPECT_GT(mallinfo2().smblks, 1000u);
+}
+#endif
 
 // The import of a sheet tells the store once, however many rows it saves.
 TEST_F(ExcelOnizlemeTest, UrunIceAktarmasiBirKezBildirir)

@@ -9,12 +9,18 @@
 //      one).
 // Every turn of the window's thread is timed two ways: a 1 ms heartbeat
 // (the longest gap between two of its beats) and every event the loop
-// hands out at its top level (the longest, with what received it). The
-// longest of each phase is printed with where it happened.
+// hands out at its top level (the longest, with what received it), that one
+// both in wall time and in the CPU the window's thread itself spent on it
+// (on a shared core the two part: the thread waits while others run). The
+// longest of each phase is printed with where it happened. With --sonra-sn
+// the program is left idle that long after the import's save, as a venue
+// leaves it, and every long turn of those minutes is listed too.
 //
-//   QT_QPA_PLATFORM=offscreen dare_pencere_olcumu [--satir N] [--gun-sonu-yok]
+//   QT_QPA_PLATFORM=offscreen dare_pencere_olcumu [--satir N] [--gun-sonu-yok] [--sonra-sn S]
 
 #include "uc_yillik_store.h"
+
+#include "ortak/sahte_pencere.h"
 
 #include "core/saat.h"
 #include "data/app_settings.h"
@@ -38,7 +44,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
-#include <QVBoxLayout>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +62,13 @@ namespace {
 
 QElapsedTimer g_saat;
 double simdiMs() { return double(g_saat.nsecsElapsed()) / 1e6; }
+// The CPU the calling thread has spent so far.
+double isParcacigiMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // The phase the run is in, for the longest turn of each.
 std::string g_evre = "açılış";
@@ -73,10 +87,14 @@ struct EnUzun
 };
 
 std::map<std::string, EnUzun> g_olaylar;   // by phase: the longest event
+std::map<std::string, EnUzun> g_olayCpu;   // by phase: the event that took most of the thread's CPU
 std::map<std::string, EnUzun> g_kalpAtisi; // by phase: the longest gap between beats
 // Every event of 40 ms or more, in order, with the import's part count then.
 std::vector<std::string> g_uzunlar;
 int g_parca = 0;
+// Where the event being handled began, for the import's parts.
+double g_olayBasi = 0;
+double g_olayBasiCpu = 0;
 
 std::string adi(QObject* o)
 {
@@ -103,7 +121,11 @@ public:
     using QApplication::QApplication;
     bool notify(QObject* alan, QEvent* olay) override
     {
-        if (_derinlik > 0) {
+        // Only the window's thread is timed; a worker's events go through
+        // untouched.
+        if (_derinlik > 0 || QThread::currentThread() != thread()) {
+            if (QThread::currentThread() != thread())
+                return QApplication::notify(alan, olay);
             ++_derinlik;
             const bool r = QApplication::notify(alan, olay);
             --_derinlik;
@@ -111,18 +133,25 @@ public:
         }
         ++_derinlik;
         const double bas = simdiMs();
+        const double basCpu = isParcacigiMs();
+        g_olayBasi = bas;
+        g_olayBasiCpu = basCpu;
         const int tur = int(olay->type());
         // The receiver may go while it handles the event.
         QPointer<QObject> gozcu(alan);
         const std::string ad = adi(alan);
         const bool r = QApplication::notify(alan, olay);
         const double ms = simdiMs() - bas;
+        const double cpu = isParcacigiMs() - basCpu;
         --_derinlik;
         if (ms >= 1.0)
             g_olaylar[g_evre].bak(ms, ad + " olay " + std::to_string(tur));
-        if (ms >= 40.0) {
-            char satir[96];
-            std::snprintf(satir, sizeof satir, "%8.1f ms  %-10s parça %3d  ", ms, g_evre.c_str(), g_parca);
+        if (cpu >= 1.0)
+            g_olayCpu[g_evre].bak(cpu, ad + " olay " + std::to_string(tur));
+        if (ms >= 40.0 || cpu >= 40.0) {
+            char satir[128];
+            std::snprintf(satir, sizeof satir, "%8.1f ms (CPU %6.1f ms) %9.1f s  %-10s parça %3d  ", ms, cpu,
+                          bas / 1000.0, g_evre.c_str(), g_parca);
             g_uzunlar.push_back(satir + ad + " olay " + std::to_string(tur));
         }
         return r;
@@ -130,45 +159,6 @@ public:
 
 private:
     int _derinlik = 0;
-};
-
-// The window the host gives, as the scenario tests have it.
-class Pencere final : public PencereHizmeti
-{
-public:
-    Pencere()
-    {
-        new QVBoxLayout(&_w);
-        _w.layout()->setContentsMargins(0, 0, 0, 0);
-    }
-    QWidget* pencere() override { return &_w; }
-    void icerikAyarla(QWidget* icerik) override
-    {
-        delete _icerik;
-        _icerik = icerik;
-        _w.layout()->addWidget(icerik);
-    }
-    void baslikAyarla(const QString&) override {}
-    void minimumBoyutAyarla(int, int) override {}
-    void baslikCubuguGizle(bool) override {}
-    void kapatmayiYakala(bool) override {}
-    void kapatmaDinleyicisi(std::function<void()>) override {}
-    void buyut() override {}
-    void kucult() override {}
-    void geriYukle() override {}
-    bool buyukMu() const override { return false; }
-    void goster() override { _w.show(); }
-    void odakla() override { QApplication::setActiveWindow(&_w); }
-    void yokEt() override
-    {
-        if (_icerik)
-            _icerik->deleteLater();
-    }
-    void icerikSil() { delete _icerik.data(); }
-
-private:
-    QWidget _w;
-    QPointer<QWidget> _icerik;
 };
 
 void dondur(const std::function<bool()>& bitti, int enFazlaMs = 600000)
@@ -240,8 +230,10 @@ QByteArray kitap(const DareStore& d, int n)
 void yaz(const char* evre)
 {
     const EnUzun o = g_olaylar[evre];
+    const EnUzun c = g_olayCpu[evre];
     const EnUzun k = g_kalpAtisi[evre];
     std::printf("  %-28s en uzun olay %8.1f ms  (%s)\n", evre, o.ms, o.nerede.c_str());
+    std::printf("  %-28s en çok CPU   %8.1f ms  (%s)\n", "", c.ms, c.nerede.c_str());
     std::printf("  %-28s en uzun kalp atışı arası %8.1f ms\n", "", k.ms);
 }
 
@@ -251,11 +243,14 @@ int main(int argc, char** argv)
 {
     int satir = 100000;
     bool gunSonuYok = false;
+    int sonraSn = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--satir") && i + 1 < argc)
             satir = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--gun-sonu-yok"))
             gunSonuYok = true;
+        else if (!std::strcmp(argv[i], "--sonra-sn") && i + 1 < argc)
+            sonraSn = std::atoi(argv[++i]);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -275,7 +270,8 @@ int main(int argc, char** argv)
     }
 
     // The start as the program makes it.
-    Pencere pencere;
+    // The window the host gives, shown and let go as the host does.
+    SahtePencere pencere({.gorunur = true, .yokEdinceSil = true, .buyuk = false});
     double t0 = simdiMs();
     auto baslangic = std::make_unique<Baslangic>(pencere, veri);
     if (!baslangic->calistir() || baslangic->kok() != Baslangic::Kok::anaKasa) {
@@ -348,7 +344,22 @@ int main(int argc, char** argv)
     int& parca = g_parca;
     qint64 alinan = 0;
     bool kaydedildi = false;
-    QObject::connect(aktarim, &ExcelAktarimi::ilerledi, [&] { ++parca; });
+    // Each part: the rows it saved, its wall time and the thread's CPU, and
+    // the catalogue's size when it began.
+    struct Parca
+    {
+        qsizetype satir;
+        double ms, cpu;
+        qsizetype katalog;
+    };
+    std::vector<Parca> parcalar;
+    qsizetype oncekiYapilan = 0;
+    QObject::connect(aktarim, &ExcelAktarimi::ilerledi, [&](qsizetype yapilan, qsizetype) {
+        ++parca;
+        const qsizetype n = yapilan - oncekiYapilan;
+        parcalar.push_back({n, simdiMs() - g_olayBasi, isParcacigiMs() - g_olayBasiCpu, d.urunler.size() - n});
+        oncekiYapilan = yapilan;
+    });
     QObject::connect(aktarim, &ExcelAktarimi::bitti, [&](const ExcelOnizleme::Sonuc& s) {
         alinan = s.alinan;
         g_evre = "kayıt";
@@ -364,6 +375,10 @@ int main(int argc, char** argv)
     const double kayitMs = simdiMs() - kayitBasi;
     g_evre = "sonrası";
     bekle(1000);
+    if (sonraSn > 0) {
+        g_evre = "boşta sonra";
+        bekle(sonraSn * 1000);
+    }
     std::printf("\n%d satır: %lld alındı, %lld yeni ürün, %lld yeni stok hareketi, %d parça; aktarım %.0f ms, kayıt "
                 "%.0f ms%s\n",
                 satir, (long long)alinan, (long long)(d.urunler.size() - urunOnce),
@@ -375,6 +390,45 @@ int main(int argc, char** argv)
     yaz("aktarım");
     yaz("kayıt");
     yaz("sonrası");
+    if (sonraSn > 0)
+        yaz("boşta sonra");
+
+    // The parts: the longest, and the thread's CPU per row while the
+    // catalogue is small (the first fifth of the parts) and once it is
+    // large (the last fifth but the last part, which also tells the store).
+    if (!parcalar.empty()) {
+        const auto enUzun = std::max_element(parcalar.begin(), parcalar.end(),
+                                             [](const Parca& a, const Parca& b) { return a.ms < b.ms; });
+        const auto enCokCpu = std::max_element(parcalar.begin(), parcalar.end(),
+                                               [](const Parca& a, const Parca& b) { return a.cpu < b.cpu; });
+        const auto satirBasi = [&](std::size_t bas, std::size_t son) {
+            double cpu = 0;
+            qsizetype n = 0;
+            for (std::size_t i = bas; i < son; ++i) {
+                cpu += parcalar[i].cpu;
+                n += parcalar[i].satir;
+            }
+            return n > 0 ? cpu * 1000.0 / double(n) : 0.0;
+        };
+        const std::size_t p = parcalar.size();
+        const std::size_t besteBir = std::max<std::size_t>(1, p / 5);
+        qsizetype enAz = parcalar.front().satir, enCok = parcalar.front().satir;
+        for (const Parca& x : parcalar) {
+            enAz = std::min(enAz, x.satir);
+            enCok = std::max(enCok, x.satir);
+        }
+        std::printf("\naktarımın parçaları: %zu, parça başına %lld–%lld satır\n", p, (long long)enAz,
+                    (long long)enCok);
+        std::printf("  en uzun parça %.1f ms (CPU %.1f ms, %lld satır, katalog %lld ürün)\n", enUzun->ms,
+                    enUzun->cpu, (long long)enUzun->satir, (long long)enUzun->katalog);
+        std::printf("  en çok CPU    %.1f ms (duvar %.1f ms, %lld satır, katalog %lld ürün)\n", enCokCpu->cpu,
+                    enCokCpu->ms, (long long)enCokCpu->satir, (long long)enCokCpu->katalog);
+        std::printf("  satır başına CPU: ilk beşte bir %.1f µs (katalog %lld ürüne dek), son beşte bir %.1f µs "
+                    "(katalog %lld ürünten)\n",
+                    satirBasi(0, besteBir), (long long)parcalar[std::min(besteBir, p - 1)].katalog,
+                    satirBasi(p > besteBir + 1 ? p - 1 - besteBir : 0, p > 1 ? p - 1 : p),
+                    (long long)parcalar[p > besteBir + 1 ? p - 1 - besteBir : 0].katalog);
+    }
 
     // 2. The status bar's clock tick, fired five times.
     auto* durum = kabuk->findChild<DurumCubugu*>();

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -137,8 +138,8 @@ struct ExcelOnizleme
 class ExcelUygulamasi
 {
 public:
-    // Rows saved in one run, between two looks at the time.
-    static constexpr qsizetype parcaBoyu = 256;
+    // No bound on the rows of one part but its time.
+    static constexpr qsizetype parcaBoyu = std::numeric_limits<qsizetype>::max();
 
     // Takes the preview's actions and product rows; the rest of the preview
     // (its errors and the keys it met) stays with the caller.
@@ -147,8 +148,12 @@ public:
     ExcelUygulamasi(const ExcelUygulamasi&) = delete;
     ExcelUygulamasi& operator=(const ExcelUygulamasi&) = delete;
 
-    // Saves runs of at most `parca` rows until `bitis` has passed, one run
-    // at least; false once every row is done or the store is gone.
+    // Saves rows until `bitis` has passed, looking at the time after every
+    // row and every stretch of product lookups made again (one of them at
+    // least), or until `parca` rows are saved; false once every row is
+    // done or the store is gone. A part ends when its time is
+    // used, not after a count of rows: on a busy machine a count that fits
+    // the time on a quiet one holds the window far longer.
     bool ilerle(QDeadlineTimer bitis, qsizetype parca = parcaBoyu);
     qsizetype yapilan() const;
     qsizetype toplam() const;
@@ -159,6 +164,18 @@ public:
     ExcelOnizleme::Sonuc durdur();
 
 private:
+    // While it stands, small blocks freed anywhere in the program are
+    // merged as they are freed, not kept aside for the next large request
+    // to merge (see excel_aktarim.cpp). The first member: it goes last,
+    // after the rows and lookups are given back.
+    struct BirlestirerekBirakma
+    {
+        BirlestirerekBirakma();
+        ~BirlestirerekBirakma();
+        BirlestirerekBirakma(const BirlestirerekBirakma&) = delete;
+        BirlestirerekBirakma& operator=(const BirlestirerekBirakma&) = delete;
+    };
+    BirlestirerekBirakma _birakma;
     QPointer<DareStore> _d;
     std::vector<ExcelOnizleme::Eylem> _eylemler;
     qsizetype _eylem = 0;

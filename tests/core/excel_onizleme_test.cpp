@@ -13,6 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using namespace excel_aktarim;
 using namespace excel_test;
@@ -517,7 +524,7 @@ TEST_F(ExcelOnizlemeTest, UrunListesiParcalarArasindakiDegisikligiGorur)
     EXPECT_EQ(UrunAktarimIslemleri::uygula(*d, {yeniUrun(5, u"Ayran"_s, u"222"_s)}).alinan, 1);
 }
 
-// An import stopped after its first part, as the program's close stops
+// An import stopped after its first parts, as the program's close stops
 // one it has no time left for: the rows left are not saved but counted,
 // the store hears of the product rows saved once, and nothing more is
 // saved afterwards, whatever changes the store.
@@ -542,7 +549,13 @@ TEST_F(ExcelOnizlemeTest, DurdurulanIceAktarmaKalaniKaydetmezSayar)
         int bildirim = 0;
         QObject::connect(d.get(), &DareStore::degisti, [&] { ++bildirim; });
         ExcelUygulamasi u(*d, std::move(o));
-        EXPECT_TRUE(u.ilerle(QDeadlineTimer(0), 2));
+        // A part ends once its time is used, looking after every row (and
+        // every stretch of the product lookups), not after a count of rows:
+        // with no time left, a part saves one row at most.
+        for (int i = 0; i < 4 && u.yapilan() == 0; ++i)
+            ASSERT_TRUE(u.ilerle(QDeadlineTimer(0)));
+        ASSERT_EQ(u.yapilan(), 1);
+        EXPECT_TRUE(u.ilerle(QDeadlineTimer(QDeadlineTimer::Forever), 1));
         ASSERT_EQ(u.yapilan(), 2);
 
         const ExcelOnizleme::Sonuc s = u.durdur();
@@ -562,6 +575,76 @@ TEST_F(ExcelOnizlemeTest, DurdurulanIceAktarmaKalaniKaydetmezSayar)
         EXPECT_EQ(bildirim, dr.bildirim + 1);
     }
 }
+
+// Between two parts another operation changes the store: the lookups are
+// made again a stretch of the catalogue a step, so a part of a large
+// catalogue's import costs what its rows cost, not what looking through the
+// whole list costs; what the lookups then find is the list as it stands.
+TEST_F(ExcelOnizlemeTest, BuyukKatalogdaDegisiklikSonrasiAdimKatalogBoyuYapmaz)
+{
+    const qsizetype katalog = 20 * UrunAktarimIslemleri::Aktarim::dizinDilimi;
+    for (qsizetype i = 0; i < katalog; ++i) {
+        Product p;
+        p.id = u"k"_s + QString::number(i);
+        p.name = u"Katalog "_s + QString::number(i);
+        p.barkod = u"K"_s + QString::number(i) + u", KK"_s + QString::number(i);
+        d->urunler.append(p);
+    }
+    ExcelOnizleme o;
+    for (int i = 0; i < 40; ++i)
+        o.urunSatirlari.push_back(yeniUrun(i + 2, u"Yeni "_s + QString::number(i), u"Y"_s + QString::number(i)));
+    // Row 42 claims a code that Kola takes while the import runs.
+    o.urunSatirlari.push_back(yeniUrun(42, u"Geç gelen"_s, u"GEC"_s));
+    ExcelUygulamasi u(*d, std::move(o));
+    ASSERT_TRUE(u.ilerle(QDeadlineTimer(QDeadlineTimer::Forever), 10));
+    ASSERT_EQ(u.yapilan(), 10);
+
+    Product kola = *urun(u"Kola"_s);
+    kola.barkod = u"111, GEC"_s;
+    ASSERT_EQ(StokIslemleri::urunKaydet(*d, kola), std::nullopt);
+    // Parts with no time to spare: each looks through one stretch of the
+    // list until the lookups are whole again, then saves a row.
+    int bakan = 0;
+    while (u.yapilan() == 10 && bakan <= katalog) {
+        ASSERT_TRUE(u.ilerle(QDeadlineTimer(0)));
+        if (u.yapilan() == 10)
+            ++bakan;
+    }
+    EXPECT_EQ(u.yapilan(), 11);
+    EXPECT_EQ(bakan, (d->urunler.size() - 1 + UrunAktarimIslemleri::Aktarim::dizinDilimi - 1)
+                         / UrunAktarimIslemleri::Aktarim::dizinDilimi);
+    const ExcelOnizleme::Sonuc s = u.bitir();
+    EXPECT_EQ(s.alinan, 40);
+    EXPECT_EQ(s.reddedilen, (Hatalar{{42, u"Bu barkod \"Kola\" ürününde kayıtlı."_s}}));
+    EXPECT_EQ(d->urunler.size(), 3 + katalog + 40);
+}
+
+#ifdef __GLIBC__
+// The small blocks an import frees, its rows and lookups given back with
+// it, are merged as they go: none is left aside for the next large request
+// to merge in one turn of the window's thread. Once it is gone, freed small
+// blocks are kept aside again as usual.
+TEST_F(ExcelOnizlemeTest, IceAktarmaKucukBloklariBirlestirerekBirakir)
+{
+    QStringList satirlar{u"Ad|Fiyat|Barkod|Stok"_s};
+    for (int i = 0; i < 3000; ++i)
+        satirlar.append(u"Ürün %1|10|B%1|%2"_s.arg(i).arg(i % 7));
+    {
+        ExcelOnizleme o = onizle(ExcelTuru::urun, satirlar);
+        ASSERT_EQ(o.yeni, 3000);
+        ExcelUygulamasi u(*d, std::move(o));
+        EXPECT_EQ(u.bitir().alinan, 3000);
+    }
+    EXPECT_LT(mallinfo2().smblks, 100u);
+
+    {
+        std::vector<std::unique_ptr<char[]>> bloklar;
+        for (int i = 0; i < 2000; ++i)
+            bloklar.push_back(std::make_unique<char[]>(40));
+    }
+    EXPECT_GT(mallinfo2().smblks, 1000u);
+}
+#endif
 
 // The import of a sheet tells the store once, however many rows it saves.
 TEST_F(ExcelOnizlemeTest, UrunIceAktarmasiBirKezBildirir)

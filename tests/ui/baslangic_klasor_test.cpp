@@ -4,6 +4,7 @@
 // in place when the application ends, writing copies of a stopped run
 // removed, and a damaged change log told to the manager.
 
+#include "ortak/sahte_pencere.h"
 #include "core/json.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
@@ -406,32 +407,6 @@ TEST(BaslangicKlasor, KapanistakiYenidenYazimYerineKonur)
     ASSERT_TRUE(canli.open(QIODevice::ReadOnly));
     EXPECT_TRUE(canli.readAll().trimmed().endsWith("kapandi"));
 }
-
-namespace {
-
-class SahtePencere final : public PencereHizmeti
-{
-public:
-    QWidget* pencere() override { return &_w; }
-    void icerikAyarla(QWidget* icerik) override { icerik->setParent(&_w); }
-    void baslikAyarla(const QString&) override {}
-    void minimumBoyutAyarla(int, int) override {}
-    void baslikCubuguGizle(bool) override {}
-    void kapatmayiYakala(bool) override {}
-    void kapatmaDinleyicisi(std::function<void()>) override {}
-    void buyut() override {}
-    void kucult() override {}
-    void geriYukle() override {}
-    bool buyukMu() const override { return true; }
-    void goster() override {}
-    void odakla() override {}
-    void yokEt() override {}
-
-private:
-    QWidget _w;
-};
-
-} // namespace
 
 // A log whose middle record is damaged: start-up opens what comes before it
 // and tells of the rest, in the event log, to the owner's app and on the

@@ -1,3 +1,4 @@
+#include "ortak/sahte_pencere.h"
 #include "goruntu_yardim.h"
 #include "stok_yardimci.h"
 
@@ -56,42 +57,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The window service as the host gives it, recording what start-up asks.
-class SahtePencere final : public PencereHizmeti
-{
-public:
-    QWidget* pencere() override { return &_w; }
-    void icerikAyarla(QWidget* icerik) override
-    {
-        delete _icerik;
-        _icerik = icerik;
-        icerik->setParent(&_w);
-    }
-    void baslikAyarla(const QString& b) override { baslik = b; }
-    void minimumBoyutAyarla(int g, int y) override { minimum = QSize(g, y); }
-    void baslikCubuguGizle(bool) override {}
-    void kapatmayiYakala(bool y) override { yakala = y; }
-    void kapatmaDinleyicisi(std::function<void()> d) override { dinleyici = std::move(d); }
-    void buyut() override {}
-    void kucult() override {}
-    void geriYukle() override {}
-    bool buyukMu() const override { return true; }
-    void goster() override { gosterildi = true; }
-    void odakla() override {}
-    void yokEt() override { ++yokEdildi; }
-
-    QString baslik;
-    QSize minimum;
-    bool yakala = false;
-    bool gosterildi = false;
-    int yokEdildi = 0;
-    std::function<void()> dinleyici;
-    QWidget* _icerik = nullptr;
-
-private:
-    QWidget _w;
-};
 
 void yaz(const QString& yol, const QByteArray& icerik)
 {

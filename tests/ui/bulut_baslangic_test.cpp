@@ -2,6 +2,7 @@
 // (its device id saved), given the store and its hooks, and the store's
 // cloud hooks lead to it; the exit screen follows its account.
 
+#include "ortak/sahte_pencere.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/net/bulut.h"
@@ -20,40 +21,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class BosPencere final : public PencereHizmeti
-{
-public:
-    QWidget* pencere() override { return &_w; }
-    void icerikAyarla(QWidget* icerik) override
-    {
-        delete _icerik;
-        _icerik = icerik;
-        icerik->setParent(&_w);
-    }
-    void baslikAyarla(const QString&) override {}
-    void minimumBoyutAyarla(int, int) override {}
-    void baslikCubuguGizle(bool) override {}
-    void kapatmayiYakala(bool) override {}
-    void kapatmaDinleyicisi(std::function<void()>) override {}
-    void buyut() override {}
-    void kucult() override {}
-    void geriYukle() override {}
-    bool buyukMu() const override { return true; }
-    void goster() override {}
-    void odakla() override {}
-    void yokEt() override {}
-
-private:
-    QWidget _w;
-    QWidget* _icerik = nullptr;
-};
-
 TEST(BulutBaslangic, TheLinkIsLoadedWiredToTheStoreAndFollowedByTheExitScreen)
 {
     QTemporaryDir tmp;
     qputenv("XDG_CONFIG_HOME", tmp.filePath(u"config"_s).toUtf8());
     qunsetenv("ZELVANTO_EK_DARE");
-    BosPencere pencere;
+    SahtePencere pencere;
     Baslangic b(pencere, tmp.path());
     b.calistir();
     Bulut* bulut = program::bulut();

@@ -2,6 +2,7 @@
 // under the title bar, the client's root in place of the main register's
 // shell, and the client let go when the window closes.
 
+#include "ortak/sahte_pencere.h"
 #include "data/net/ek_dare_istemci.h"
 #include "features/baslangic/baslangic.h"
 #include "features/ek_dare/ek_dare_ekrani.h"
@@ -22,38 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class KayitPencere final : public PencereHizmeti
-{
-public:
-    QWidget* pencere() override { return &_w; }
-    void icerikAyarla(QWidget* icerik) override
-    {
-        delete _icerik;
-        _icerik = icerik;
-        icerik->setParent(&_w);
-    }
-    void baslikAyarla(const QString& b) override { baslik = b; }
-    void minimumBoyutAyarla(int, int) override {}
-    void baslikCubuguGizle(bool) override {}
-    void kapatmayiYakala(bool) override {}
-    void kapatmaDinleyicisi(std::function<void()> d) override { dinleyici = std::move(d); }
-    void buyut() override {}
-    void kucult() override {}
-    void geriYukle() override {}
-    bool buyukMu() const override { return true; }
-    void goster() override {}
-    void odakla() override {}
-    void yokEt() override { ++yokEdildi; }
-
-    QString baslik;
-    int yokEdildi = 0;
-    std::function<void()> dinleyici;
-    QWidget* _icerik = nullptr;
-
-private:
-    QWidget _w;
-};
-
 TEST(EkDareBaslangic, PairedPcShowsTheClientsLoginUntilTheMainRegisterAnswers)
 {
     QTemporaryDir tmp;
@@ -66,7 +35,7 @@ TEST(EkDareBaslangic, PairedPcShowsTheClientsLoginUntilTheMainRegisterAnswers)
         // Nothing listens on port 1: every poll is refused at once.
         f.write(R"({"mod":"ek","adres":"127.0.0.1:1","token":"t","ad":"Bar"})");
     }
-    KayitPencere pencere;
+    SahtePencere pencere;
     Baslangic b(pencere, tmp.path());
     b.calistir();
     ASSERT_EQ(b.kok(), Baslangic::Kok::ekKasa);
@@ -119,7 +88,7 @@ TEST_F(EkDareBaslangicSunucu, FirstAnswerBringsTheLoginInTheVenuesLook)
         eslesen.kapat();
     }
     Tema::sifirla();
-    KayitPencere pencere;
+    SahtePencere pencere;
     {
         Baslangic b(pencere, tmp.path());
         b.calistir();
@@ -177,7 +146,7 @@ TEST_F(EkDareBaslangicSunucu, TheBrandMarksFollowEveryVenueTypeTheMainRegisterAn
         {Paket::jova, "jova", u"JOVA"_s, u"Kiralık simülatör kasası"_s},
         {Paket::ps, "ps", u"PS"_s, u"PlayStation cafe zelvanto"_s},
     };
-    KayitPencere pencere;
+    SahtePencere pencere;
     {
         Baslangic b(pencere, tmp.path());
         b.calistir();

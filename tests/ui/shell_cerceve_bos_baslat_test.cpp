@@ -1,6 +1,7 @@
 // Starting the register empty: the dialog's checks, the new data document,
 // the whole replacement on a temporary data folder, and the refusals.
 
+#include "ortak/sahte_pencere.h"
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
@@ -201,45 +202,13 @@ TEST(ShellCerceveBosBaslat, RefusalsLeaveEverythingAsItWas)
     EXPECT_EQ(BildirimKutusu::pencereninki(&w2)->gorunen(), u"Kayıt klasörüne ulaşılamadı; kasa boş başlatılamaz.");
 }
 
-namespace {
-
-class SahtePencere final : public PencereHizmeti
-{
-public:
-    QWidget* pencere() override { return &_w; }
-    void icerikAyarla(QWidget* icerik) override
-    {
-        delete _icerik;
-        _icerik = icerik;
-        icerik->setParent(&_w);
-    }
-    void baslikAyarla(const QString&) override {}
-    void minimumBoyutAyarla(int, int) override {}
-    void baslikCubuguGizle(bool) override {}
-    void kapatmayiYakala(bool) override {}
-    void kapatmaDinleyicisi(std::function<void()>) override {}
-    void buyut() override {}
-    void kucult() override {}
-    void geriYukle() override {}
-    bool buyukMu() const override { return true; }
-    void goster() override { _w.show(); }
-    void odakla() override {}
-    void yokEt() override {}
-
-private:
-    QWidget _w;
-    QWidget* _icerik = nullptr;
-};
-
-} // namespace
-
 // The whole road from the sample-data notice: dialog, backup, start file,
 // replaced data file, the closing message, the end of the program.
 TEST(ShellCerceveBosBaslat, WholeFlowEndsTheProgramWithTheNewDataInPlace)
 {
     Tema::sifirla();
     QTemporaryDir dir;
-    SahtePencere pencere;
+    SahtePencere pencere({.gorunur = true});
     bool bitti = false;
     QString kapanisMetni;
     {

@@ -3,6 +3,8 @@
 #include "data/parcalar/stok_islemleri.h"
 #include "data/parcalar/stok_islemleri_ic.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <limits>
 
@@ -21,20 +23,40 @@ Aktarim::~Aktarim()
     QObject::disconnect(_dinleyici);
 }
 
-void Aktarim::dizinle()
+bool Aktarim::dizinle()
 {
     const QList<Product>& l = std::as_const(_d->urunler);
-    _idler.clear();
-    _sahipler.clear();
-    _idler.reserve(l.size() + toplam());
-    _kodlar.assign(std::size_t(l.size()), {});
-    for (qsizetype i = 0; i < l.size(); ++i) {
+    if (_eskidi || _bilinenBoy != l.size()) {
+        // Begun anew: what was looked up may have changed. The old lookups
+        // of a large list are given back on a worker, as long to free as
+        // they were to make.
+        struct Eski
+        {
+            QHash<QString, qsizetype> idler;
+            QHash<QString, QList<qsizetype>> sahipler;
+            std::vector<QStringList> kodlar;
+        };
+        auto* eski = new Eski{std::exchange(_idler, {}), std::exchange(_sahipler, {}), std::exchange(_kodlar, {})};
+        if (QThreadPool* havuz = QThreadPool::globalInstance(); havuz && !eski->kodlar.empty())
+            havuz->start([eski] { delete eski; });
+        else
+            delete eski;
+        _idler.reserve(l.size() + toplam());
+        _sahipler.reserve(l.size() + toplam());
+        _kodlar.reserve(std::size_t(l.size() + toplam()));
+        _dizinlenen = 0;
+        _bilinenBoy = l.size();
+        _eskidi = false;
+    }
+    const qsizetype son = std::min(l.size(), _dizinlenen + dizinDilimi);
+    for (qsizetype i = _dizinlenen; i < son; ++i) {
         if (!_idler.contains(l[i].id))
             _idler.insert(l[i].id, i);
+        _kodlar.emplace_back();
         kodlariYaz(i, l[i].barkodlar());
     }
-    _bilinenBoy = l.size();
-    _eskidi = false;
+    _dizinlenen = son >= l.size() ? -1 : son;
+    return _dizinlenen < 0;
 }
 
 void Aktarim::kodlariYaz(qsizetype sira, const QStringList& kodlar)
@@ -120,16 +142,25 @@ void Aktarim::satiriYaz(const Satir& s)
     _bilinenBoy = l.size();
 }
 
-bool Aktarim::ilerle(qsizetype n)
+bool Aktarim::adim()
 {
     if (!_d || bitti())
         return false;
-    if (_eskidi || _bilinenBoy != _d->urunler.size())
+    if (_eskidi || _bilinenBoy != _d->urunler.size() || _dizinlenen >= 0) {
         dizinle();
-    const qsizetype son = _sira + std::min(n, toplam() - _sira);
-    for (; _sira < son; ++_sira)
-        satiriYaz(_satirlar[std::size_t(_sira)]);
+        return true;
+    }
+    satiriYaz(_satirlar[std::size_t(_sira)]);
+    ++_sira;
     return !bitti();
+}
+
+bool Aktarim::ilerle(qsizetype n)
+{
+    for (const qsizetype son = _sira + std::min(n, toplam() - _sira); _sira < son;)
+        if (!adim())
+            break;
+    return _d && !bitti();
 }
 
 const Sonuc& Aktarim::bitir()

@@ -50,17 +50,28 @@ struct Sonuc
 };
 
 // The rows being saved. Between two parts the store may change by other
-// operations: the lookups are made again from the list as it then stands.
+// operations: the lookups are made again from the list as it then stands,
+// a stretch of the list a step, so that no step costs what the whole
+// catalogue costs.
 class Aktarim
 {
 public:
+    // Products looked up in one step while the lookups are made again.
+    static constexpr qsizetype dizinDilimi = 512;
+
     Aktarim(DareStore& d, std::vector<Satir> satirlar);
     ~Aktarim();
     Aktarim(const Aktarim&) = delete;
     Aktarim& operator=(const Aktarim&) = delete;
 
-    // Saves up to n more rows in order, without telling the store. False
-    // once every row is done (or the store is gone).
+    // One step, without telling the store: the next row saved, or, when the
+    // store changed since the lookups were made, the next stretch of at
+    // most `dizinDilimi` products looked up again. False once every row is
+    // done (or the store is gone).
+    bool adim();
+    // Saves up to n more rows in order (with the steps of lookups they
+    // need), without telling the store. False once every row is done (or
+    // the store is gone).
     bool ilerle(qsizetype n);
     qsizetype yapilan() const { return _sira; }
     qsizetype toplam() const { return qsizetype(_satirlar.size()); }
@@ -74,7 +85,9 @@ public:
     const Sonuc& durdur();
 
 private:
-    void dizinle();
+    // Looks up the next stretch of the list; true once the lookups stand
+    // for the whole list.
+    bool dizinle();
     void kodlariYaz(qsizetype sira, const QStringList& kodlar);
     void satiriYaz(const Satir& s);
 
@@ -87,11 +100,14 @@ private:
 
     // The store's products by id (the first of an id) and by code, and the
     // codes each place of the list was filed under. Made again when the
-    // store was told of a change or the list's length is not the one left.
+    // store was told of a change or the list's length is not the one left:
+    // `_dizinlenen` places of the list are looked up so far, -1 once all
+    // are (a change meanwhile starts over).
     QHash<QString, qsizetype> _idler;
     QHash<QString, QList<qsizetype>> _sahipler;
     std::vector<QStringList> _kodlar;
     qsizetype _bilinenBoy = -1;
+    qsizetype _dizinlenen = 0;
     bool _eskidi = true;
     QMetaObject::Connection _dinleyici;
 };

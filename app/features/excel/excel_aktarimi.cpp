@@ -36,7 +36,8 @@ ExcelAktarimi::~ExcelAktarimi()
 
 void ExcelAktarimi::adim()
 {
-    const bool devam = _uygulama->ilerle(QDeadlineTimer(_sureMs), _parca);
+    const QDeadlineTimer bitis = _sureMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(_sureMs);
+    const bool devam = _uygulama->ilerle(bitis, _parca);
     _yapilan = _uygulama->yapilan();
     Q_EMIT ilerledi(yapilan(), toplam());
     if (!devam)
@@ -74,7 +75,8 @@ void ExcelAktarimi::kapanistaBitir()
     if (!a)
         return;
     a->_zamanlayici.stop();
-    const bool kaldi = a->_uygulama->ilerle(QDeadlineTimer(kapanisSuresiMs), a->_parca);
+    // The close's time is the only bound: a turn's row count is not.
+    const bool kaldi = a->_uygulama->ilerle(QDeadlineTimer(kapanisSuresiMs));
     if (!kaldi)
         gunluk::yaz(u"excel", u"kapanışta içe aktarma bitirildi: "_s + QString::number(a->_uygulama->yapilan()) + u" / "_s
                                   + QString::number(a->toplam()) + u" satır"_s);

@@ -43,8 +43,10 @@ public:
     // saved; what is still left then is not saved. Tests shorten it.
     static inline int kapanisSuresiMs = 2000;
 
-    // Starts at the next turn; `parca` rows are saved between two looks at
-    // the time, `sureMs` is a turn's share. Takes the preview's rows; the
+    // Starts at the next turn; a turn saves rows until its share `sureMs`
+    // is used, looking at the time after every row, or until `parca` rows
+    // are saved (a share below zero: `parca` rows a turn, whatever the
+    // time). Takes the preview's rows; the
     // rest of the preview stays with the caller.
     ExcelAktarimi(DareStore& d, excel_aktarim::ExcelOnizleme&& o, QObject* sahibi,
                   qsizetype parca = excel_aktarim::ExcelUygulamasi::parcaBoyu, int sureMs = adimSuresiMs);

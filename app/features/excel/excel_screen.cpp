@@ -304,7 +304,7 @@ void ExcelScreen::okundu(ExcelTuru tur, const std::optional<QString>& hata, Exce
     } else if (gozcu && evet && !ExcelAktarimi::suren()) {
         // Another page's import may have started while the dialog was open.
         if (_adimBoyu > 0)
-            aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window(), _adimBoyu, 0));
+            aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window(), _adimBoyu, -1));
         else
             aktarimiIzle(new ExcelAktarimi(_d, std::move(onizleme), window()));
     }

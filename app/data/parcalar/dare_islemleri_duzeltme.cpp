@@ -133,7 +133,8 @@ std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, 
         const json::Array& a = odemeler.get_array();
         for (std::size_t k = 0; k < a.size(); ++k)
             if (a[k].is_object() && json::jInt(json::Okuyucu(a[k])["no"]) == odemeNo) {
-                sira = k;
+                if (!sira)
+                    sira = k;
                 ++bulunan;
             }
     }

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,10 @@ void eviKur()
         {"XDG_CACHE_HOME", "/.cache"},    {"XDG_RUNTIME_DIR", "/run"},
     };
     for (const auto& k : klasorler) {
+        // The runtime folder holds no files that outlive the session, but
+        // the sockets of the user's sound server: one that is set stays.
+        if (std::string_view(k.degisken) == "XDG_RUNTIME_DIR" && std::getenv(k.degisken))
+            continue;
         const std::string yol = std::string(g_ev) + k.klasor;
         std::error_code hata;
         std::filesystem::create_directories(yol, hata);

@@ -126,22 +126,46 @@ TEST_F(DegisiklikDuzeltmeTest, OdemeYontemiDuzeltmeRetleri)
     d->hesaplar.ekle(kayit("A-eski", saat14(-120), {{"nakit", 1000}}));
     gunSonu(saat14(-60));
     d->hesaplar.ekle(kayit("A-1", saat14(-30), {{"nakit", 2000}, {"veresiye", 500}, {"kart", 700}}));
+    // Written by an older build: the 10 TL cash and the 20 TL card both
+    // numbered 1.
+    json::Object cift = kayit("A-cift", saat14(-25), {{"nakit", 1000}, {"kart", 2000}});
+    cift["payments"].as_array()[1].as_object()["no"] = 1;
+    d->hesaplar.ekle(cift);
     const std::string once = belge(*d);
+    const std::optional<D::GosterilenOdeme> hic;
+    const char* degisti = "Hesap bu arada değişti; yeniden bak.";
+    const char* ikisi = "Bu hesapta aynı numaralı birden çok ödeme var; ödeme şekli değiştirilemez.";
     const struct
     {
         const char* id;
-        int no;
+        qint64 no;
         PayMethod yeni;
         const char* red;
+        std::optional<D::GosterilenOdeme> gosterilen = std::nullopt;
     } durumlar[] = {
         {"A-1", 1, PayMethod::veresiye, "Yalnız nakit, kart ve havale seçilebilir."},
         {"A-yok", 1, PayMethod::kart, "Hesap bulunamadı."},
         {"A-eski", 1, PayMethod::kart, "Bu hesap gün sonuna girdi; ödeme şekli artık değiştirilemez."},
         {"A-1", 9, PayMethod::kart, "Ödeme bulunamadı."},
         {"A-1", 2, PayMethod::kart, "Yalnız nakit, kart ve havale ödemeleri değiştirilebilir."},
+        // A number past an int is not the payment its low bits name.
+        {"A-1", 4294967297, PayMethod::kart, "Ödeme bulunamadı.", D::GosterilenOdeme{2000, PayMethod::nakit}},
+        {"A-1", 4294967297, PayMethod::kart, "Ödeme bulunamadı.", hic},
+        {"A-cift", 1, PayMethod::havale, ikisi, D::GosterilenOdeme{2000, PayMethod::kart}},
+        {"A-cift", 1, PayMethod::havale, ikisi, D::GosterilenOdeme{1000, PayMethod::nakit}},
+        {"A-cift", 1, PayMethod::havale, ikisi, hic},
+        {"A-1", 1, PayMethod::kart, degisti, D::GosterilenOdeme{2500, PayMethod::nakit}},
+        {"A-1", 1, PayMethod::kart, degisti, D::GosterilenOdeme{2000, PayMethod::havale}},
+        {"A-1", 1, PayMethod::kart, degisti, D::GosterilenOdeme{700, std::nullopt}},
+        // Shown as cash, made card meanwhile at another register: refused,
+        // not reported done with nothing changed.
+        {"A-1", 3, PayMethod::kart, degisti, D::GosterilenOdeme{700, PayMethod::nakit}},
     };
-    for (const auto& c : durumlar)
-        EXPECT_EQ(D::odemeYontemiDuzelt(*d, q(c.id), c.no, c.yeni), q(c.red)) << c.red;
+    for (const auto& c : durumlar) {
+        QSignalSpy bildirim(d.get(), &DareStore::degisti);
+        EXPECT_EQ(D::odemeYontemiDuzelt(*d, q(c.id), c.no, c.yeni, c.gosterilen), q(c.red)) << c.red << " " << c.no;
+        EXPECT_EQ(bildirim.size(), 0) << c.red;
+    }
     EXPECT_FALSE(D::odemeYontemiDuzelt(*d, u"A-1"_s, 3, PayMethod::kart));
     EXPECT_EQ(belge(*d), once);
     EXPECT_TRUE(olaylar().isEmpty());
@@ -154,6 +178,35 @@ TEST_F(DegisiklikDuzeltmeTest, OdemeYontemiDuzeltmeRetleri)
     EXPECT_EQ(metin(n, "eski"), u"Nakit"_s);
     EXPECT_EQ(metin(n, "yeni"), u"Havale"_s);
     EXPECT_EQ(sayi(n, "tutar"), 2000);
+}
+
+// A stored record whose card's number is past an int, beside a cash payment
+// numbered 1: the correction of the card reaches the card, as the screen
+// showed it, never the cash its number's low bits name.
+TEST_F(DegisiklikDuzeltmeTest, ANumberPastAnIntCorrectsItsOwnPayment)
+{
+    const struct
+    {
+        PayMethod yeni;
+        const char* olay;
+    } durumlar[] = {
+        {PayMethod::havale, "PS 1: 4294967297. ödeme Kart → Havale olarak düzeltildi (20 TL) · Kerem"},
+        // The cash's own method: once reported done with nothing changed.
+        {PayMethod::nakit, "PS 1: 4294967297. ödeme Kart → Nakit olarak düzeltildi (20 TL) · Kerem"},
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.olay);
+        d = salon();
+        d->ayarlar = ayar.get();
+        json::Object k = kayit("A-1", saat14(-30), {{"nakit", 1000}, {"kart", 2000}});
+        k["payments"].as_array()[1].as_object()["no"] = 4294967297;
+        d->hesaplar.ekle(k);
+        EXPECT_EQ(D::odemeYontemiDuzelt(*d, u"A-1"_s, 4294967297, c.yeni, D::GosterilenOdeme{2000, PayMethod::kart}),
+                  std::nullopt);
+        EXPECT_EQ(yontem(d->hesaplar.size() - 1, 0), u"nakit"_s);
+        EXPECT_EQ(yontem(d->hesaplar.size() - 1, 1), json::jStr(json::enumYaz(c.yeni)));
+        EXPECT_EQ(olaylar("odeme_duzeltme"), QStringList{q(c.olay)});
+    }
 }
 
 // Tables opened in the same moment (by a secondary register, or on a held

@@ -372,7 +372,9 @@ TEST_F(TedarikciIslemleriTest, CaseSizesHeldToTheCountBoundHoweverWritten)
 // Counts stored before they were bounded, however far off: a product's
 // stock and critical stock, the units of waiting orders and a sale
 // movement read held to the count bound, so the suggestion is what those
-// counts ask, never a wrapped or a runaway one. The order must last 8 days.
+// counts ask, never a wrapped or a runaway one, and never more than an
+// order takes (in whole cases when the supplier sells by the case). The
+// order must last 8 days.
 TEST_F(TedarikciIslemleriTest, StoredCountsReadHeldToTheCountBound)
 {
     constexpr qint64 enFazla = StokIslemleri::enBuyukAdet;
@@ -387,25 +389,36 @@ TEST_F(TedarikciIslemleriTest, StoredCountsReadHeldToTheCountBound)
         qint64 okunanKritik;
         qint64 yoldaki;
         qint64 oneri;
+        qint64 koli = 0;
     };
+    // The most an order takes in cases of 24.
+    constexpr qint64 koliyle = enFazla - enFazla % 24;
     const Durum durumlar[] = {
         {"as written", "0", "10", {}, nullptr, 0, 10, 0, 10},
         {"critical at the end of qint64", "0", "9223372036854775807", {}, nullptr, 0, enFazla, 0, enFazla},
         {"critical as a huge real", "0", "1e18", {}, nullptr, 0, enFazla, 0, enFazla},
-        {"stock at the start of qint64", "-9223372036854775808", "10", {}, nullptr, -enFazla, 10, 0, enFazla + 10},
-        {"the same in a text", R"("-9223372036854775808")", "10", {}, nullptr, -enFazla, 10, 0, enFazla + 10},
+        {"stock at the start of qint64", "-9223372036854775808", "10", {}, nullptr, -enFazla, 10, 0, enFazla},
+        {"the same in a text", R"("-9223372036854775808")", "10", {}, nullptr, -enFazla, 10, 0, enFazla},
+        {"the same in cases of 24", "-9223372036854775808", "10", {}, nullptr, -enFazla, 10, 0, koliyle, 24},
+        {"stock and critical at both ends", "-9223372036854775808", "9223372036854775807", {}, nullptr, -enFazla,
+         enFazla, 0, enFazla},
+        {"just under the bound, cases round past it", "0", "9999990", {}, nullptr, 0, 9'999'990, 0, koliyle, 24},
+        {"cases as large as the bound", "-9223372036854775808", "10", {}, nullptr, -enFazla, 10, 0, enFazla,
+         enFazla},
         {"stock at the end of qint64", "9223372036854775807", "10", {}, nullptr, enFazla, 10, 0, 0},
         {"units on the way below zero", "0", "10", {"-9223372036854775807"}, nullptr, 0, 10, 0, 10},
         {"two orders at the end of qint64", "0", "10", {"9223372036854775807", "9223372036854775807"}, nullptr, 0,
          10, 2 * enFazla, 0},
-        {"a sale beyond the bound yesterday", "0", "10", {}, "-9223372036854775807", 0, 10, 0,
-         10 + 2 * enFazla * 8},
+        {"a sale beyond the bound yesterday", "0", "10", {}, "-9223372036854775807", 0, 10, 0, enFazla},
+        {"the same in cases of 24", "0", "10", {}, "-9223372036854775807", 0, 10, 0, koliyle, 24},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
         d = DareStore::bos();
         Tedarikci t = tedarikciYap(u"t2"_s, u"Kuzey"_s, {1}, {});
         t.urunler = {u"cay"_s};
+        if (c.koli)
+            t.koliler = {{u"cay"_s, c.koli}};
         d->tedarikciler.ekle(t);
         const auto oku = [](const std::string& metin) { return json::coz(metin).value().as_object(); };
         d->urunler.append(Product::fromJson(oku(std::string(R"({"id":"cay","name":"Çay","stok":)") + c.stok
@@ -426,6 +439,10 @@ TEST_F(TedarikciIslemleriTest, StoredCountsReadHeldToTheCountBound)
         EXPECT_EQ(l[0].kritikStok, c.okunanKritik);
         EXPECT_EQ(l[0].yoldaki, c.yoldaki);
         EXPECT_EQ(l[0].oneri, c.oneri);
+        // What is suggested can be ordered.
+        if (l[0].oneri > 0) {
+            EXPECT_EQ(ti::siparisVer(*d, u"t2"_s, {{u"cay"_s, l[0].oneri}}), std::nullopt);
+        }
     }
 }
 
@@ -462,7 +479,7 @@ TEST_F(TedarikciIslemleriTest, SaveRefusesCaseSizesPastTheCountBound)
 
 // A critical stock stored before counts were bounded, near the end of
 // qint64: rounding the suggestion up to whole cases never wraps round to a
-// negative one.
+// negative one, and it stops at the most an order takes in whole cases.
 TEST_F(TedarikciIslemleriTest, CaseRoundingOfAHugeSuggestionNeverWraps)
 {
     constexpr qint64 enBuyuk = std::numeric_limits<qint64>::max();
@@ -473,5 +490,5 @@ TEST_F(TedarikciIslemleriTest, CaseRoundingOfAHugeSuggestionNeverWraps)
     ASSERT_EQ(ti::tedarikciKaydet(*d, t), std::nullopt);
     const QList<ti::SiparisOnerisi> l = ti::siparisOnerisi(*d, u"t1"_s, pazartesi);
     ASSERT_EQ(l.size(), 1);
-    EXPECT_EQ(l[0].oneri, enBuyuk - 5);
+    EXPECT_EQ(l[0].oneri, StokIslemleri::enBuyukAdet - StokIslemleri::enBuyukAdet % 24);
 }

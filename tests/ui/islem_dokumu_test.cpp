@@ -323,6 +323,23 @@ TEST_F(IslemDokumuTest, OdemeSekliDuzeltme)
     }
     EXPECT_TRUE(e->acikMi(u"hA-2"_s));
 
+    // Corrected at another register while the dialog shows it as card: the
+    // store's refusal, and the other register's change stands.
+    cevapla<OdemeSekliPenceresi>([&](OdemeSekliPenceresi* p) {
+        EXPECT_EQ(DareIslemleri::odemeYontemiDuzelt(*d, u"A-2"_s, 1, PayMethod::havale), std::nullopt);
+        p->secenekler().first()->click();
+    });
+    dugmeler(u"hA-2"_s).first()->click();
+    QTest::qWait(50);
+    bekle();
+    EXPECT_EQ(bildirimler().last(), u"Hesap bu arada değişti; yeniden bak."_s)
+        << bildirimler().join(u'|').toStdString();
+    const IslemDokumu sonra(*d, an(8, 6), an(9, 6));
+    for (const IslemSatiri& s : sonra.satirlar())
+        if (IslemDokumu::anahtar(s) == u"hA-2"_s) {
+            EXPECT_EQ(sonra.metin(s, DareRenk::acik()).odeme, u"Havale"_s);
+        }
+
     // A day close taken while the dialog is open: the store's refusal.
     cevapla<OdemeSekliPenceresi>([&](OdemeSekliPenceresi* p) {
         RaporIslemleri::GunKapatma g;

@@ -12,6 +12,8 @@
 
 #include <QMimeData>
 
+#include <tuple>
+
 using namespace kart_menusu_test;
 
 namespace {
@@ -151,6 +153,70 @@ TEST_F(KartMenusuSurukle, CorrectionOffersCashCardAndTransferOnly)
     EXPECT_EQ(json::jStr(odemeler[1].as_object().at("method")), u"havale"_s);
     EXPECT_TRUE(bildirim().startsWith(u"PS 1: "_s));
     EXPECT_TRUE(bildirim().endsWith(u" Kart → Havale düzeltildi."_s)) << bildirim().toStdString();
+}
+
+// A record written by an older build: the payment the cashier picks is
+// the one corrected, or the notice says why nothing was. Two payments
+// numbered alike name neither; a card numbered past an int is the card,
+// not the cash its low bits name; a payment corrected at another register
+// while the method was being picked is not changed again.
+TEST_F(KartMenusuSurukle, CorrectionReachesThePaymentPickedOrSaysWhyNot)
+{
+    struct Vaka
+    {
+        const char* ad;
+        qint64 kartNo;    // the cash is number 1
+        bool arada;       // the card made a transfer meanwhile
+        QString bildirim;
+        const char* nakit; // the methods afterwards
+        const char* kart;
+    };
+    const Vaka vakalar[] = {
+        {"two numbered alike", 1, false,
+         u"Bu hesapta aynı numaralı birden çok ödeme var; ödeme şekli değiştirilemez."_s, "nakit", "kart"},
+        {"the card's number past an int", 4294967297, false,
+         u"PS 1: "_s + money::formatTl(2000) + u" Kart → Nakit düzeltildi."_s, "nakit", "nakit"},
+        {"corrected meanwhile", 2, true, u"Hesap bu arada değişti; yeniden bak."_s, "nakit", "havale"},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        d->hesaplar.temizle();
+        json::Object kayit;
+        kayit["id"] = "B-1";
+        kayit["masaId"] = "ps1";
+        kayit["masa"] = json::str(u"PS 1"_s);
+        kayit["closedAt"] = json::tarihYaz(t0(-20));
+        json::Array odemeler;
+        for (const auto& [no, yontem, tutar] : {std::tuple<qint64, const char*, qint64>{1, "nakit", 1000},
+                                                 std::tuple<qint64, const char*, qint64>{v.kartNo, "kart", 2000}}) {
+            json::Object o;
+            o["no"] = no;
+            o["method"] = yontem;
+            o["amount"] = tutar;
+            odemeler.push_back(o);
+        }
+        kayit["payments"] = std::move(odemeler);
+        d->hesaplar.ekle(kayit);
+        Cevaplayici c;
+        c.sonra<SecenekListesi>([](SecenekListesi* p) {
+            ASSERT_EQ(p->dugmeler().size(), 2);
+            QTest::mouseClick(p->dugmeler()[1], Qt::LeftButton);
+        });
+        c.sonra<SecenekListesi>([&](SecenekListesi* p) {
+            EXPECT_EQ(p->windowTitle(), money::formatTl(2000) + u" · şu an Kart"_s);
+            if (v.arada) {
+                EXPECT_EQ(DareIslemleri::odemeYontemiDuzelt(*d, u"B-1"_s, v.kartNo, PayMethod::havale), std::nullopt);
+            }
+            // Nakit.
+            QTest::mouseClick(p->dugmeler()[0], Qt::LeftButton);
+        });
+        calistir("ps1", "odemeDuzelt");
+        EXPECT_TRUE(c.bitti());
+        EXPECT_EQ(bildirim(), v.bildirim);
+        const json::Array& sonra = d->hesaplar[0].at("payments").as_array();
+        EXPECT_EQ(json::jStr(sonra[0].as_object().at("method")), QString::fromUtf8(v.nakit));
+        EXPECT_EQ(json::jStr(sonra[1].as_object().at("method")), QString::fromUtf8(v.kart));
+    }
 }
 
 TEST_F(KartMenusuSurukle, CorrectionFiveNewestOfThePeriod)

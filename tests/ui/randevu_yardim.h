@@ -3,6 +3,7 @@
 // open-session tests (Monday 14 December 2026, 15:30): the screen inside the
 // test window, and a way to work the modal dialog a step opens.
 
+#include "dialog_bekcisi.h"
 #include "shell_yardimci.h"
 #include "sure_ac_yardim.h"
 
@@ -17,31 +18,12 @@ namespace randevu_test {
 
 using dare_test::q;
 
-// Runs `f` on the first modal dialog of type D that opens; fails the test
-// when none opens within two seconds.
+// Runs `f` on the first modal dialog of type D that opens; the test fails
+// when none has opened by its end.
 template <typename D>
 void pencerede(std::function<void(D*)> f)
 {
-    auto* z = new QTimer;
-    z->setInterval(5);
-    QElapsedTimer gecen;
-    gecen.start();
-    QObject::connect(z, &QTimer::timeout, [z, f = std::move(f), gecen] {
-        if (auto* p = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            z->stop();
-            z->deleteLater();
-            f(p);
-            return;
-        }
-        if (gecen.elapsed() > 2000) {
-            z->stop();
-            z->deleteLater();
-            ADD_FAILURE() << "beklenen pencere açılmadı";
-            if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dlg->reject();
-        }
-    });
-    z->start();
+    dialog_bekcisi::bekle<D>(std::move(f));
 }
 
 inline void bekle(int tur = 4)

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -203,10 +205,16 @@ TEST(ShellCerceveBosBaslat, RefusalsLeaveEverythingAsItWas)
 }
 
 // The whole road from the sample-data notice: dialog, backup, start file,
-// replaced data file, the closing message, the end of the program.
+// replaced data file, the closing message, the end of the program. The
+// login entry the start writes goes into the test run's own configuration
+// folder, never into the one of the user who runs the tests.
 TEST(ShellCerceveBosBaslat, WholeFlowEndsTheProgramWithTheNewDataInPlace)
 {
     Tema::sifirla();
+    const QString girdi = u"/autostart/zelvanto-dare.desktop"_s;
+    const QFileInfo kullanicininki(qEnvironmentVariable("DARE_TEST_GERCEK_AYAR") + girdi);
+    const bool vardi = kullanicininki.exists();
+    const QDateTime degisimi = kullanicininki.lastModified();
     QTemporaryDir dir;
     SahtePencere pencere({.gorunur = true});
     bool bitti = false;
@@ -262,4 +270,15 @@ TEST(ShellCerceveBosBaslat, WholeFlowEndsTheProgramWithTheNewDataInPlace)
     const QStringList yedekler = QDir(QDir(dir.path()).filePath(u"yedekler"_s)).entryList(QDir::Files);
     EXPECT_EQ(yedekler.filter(QRegularExpression(u"^elle_"_s)).size(), 1);
     EXPECT_EQ(yedekler.filter(QRegularExpression(u"^bos_baslangic_"_s)).size(), 1);
+
+    const QString ev = qEnvironmentVariable("DARE_TEST_EVI");
+    ASSERT_FALSE(ev.isEmpty());
+    EXPECT_EQ(QDir::homePath(), ev);
+    QFile buradaki(ev + u"/.config"_s + girdi);
+    ASSERT_TRUE(buradaki.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(buradaki.readAll()).contains(QCoreApplication::applicationFilePath()));
+    QFileInfo sonra(kullanicininki.filePath());
+    EXPECT_FALSE(sonra.filePath().startsWith(ev));
+    EXPECT_EQ(sonra.exists(), vardi);
+    EXPECT_EQ(sonra.lastModified(), degisimi);
 }

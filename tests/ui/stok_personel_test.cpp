@@ -304,6 +304,64 @@ TEST_F(PersonelTest, TheListWorksByKeysAndAScanAddsItsProduct)
     }
 }
 
+// The list refilled under the highlight: a search that leaves out the rows
+// above it or narrows the list to it, a product renamed meanwhile that
+// sorts anew. The highlight stays on the product the cashier reached,
+// wherever it stands now, and Enter adds that product.
+TEST_F(PersonelTest, TheHighlightFollowsItsProductWhenTheListIsRefilled)
+{
+    struct Vaka
+    {
+        const char* ad;
+        int asagi; // Down presses over Cips, Kaşarlı tost, Kola, Su, Çay
+        const char* yeniAd; // Cips renamed to this meanwhile, when given
+        const char* yazilan;
+        int satir;
+        const char* urun;
+        QStringList sepet;
+    };
+    const Vaka vakalar[] = {
+        {"the first row filtered out", 3, nullptr, "o", 1, "kola", {u"Kola 1"_s}},
+        {"narrowed to the chosen row", 3, nullptr, "kol", 0, "kola", {u"Kola 1"_s}},
+        {"sorted anew", 4, "Tuzlu fıstık", " ", 2, "su", {u"Su 1"_s}},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        StokIslemleri::_urunYaz(*d, urun(u"cips"_s, u"Cips"_s, -2, 1800, 4000, u"Atıştırmalık"_s, u"8690000000031"_s, true, 8));
+        int satir = -1;
+        QString vurgulanan;
+        QStringList sepet{u"(açılmadı)"_s};
+        dialogda<PersonelTuketimiPenceresi>([&](PersonelTuketimiPenceresi* p) {
+            QApplication::setActiveWindow(p);
+            bekle();
+            for (int i = 0; i < v.asagi; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            bekle();
+            if (v.yeniAd) {
+                Product cips = *DareIslemleri::urun(*d, u"cips"_s);
+                cips.name = QString::fromUtf8(v.yeniAd);
+                StokIslemleri::_urunYaz(*d, cips);
+            }
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(v.yazilan));
+            bekle();
+            const QModelIndex i = p->urunListesi()->currentIndex();
+            satir = i.isValid() ? i.row() : -1;
+            if (i.isValid() && i.row() < p->urunler().size())
+                vurgulanan = p->urunler()[i.row()].id;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            bekle();
+            sepet = sepetSatirlari(p);
+            p->reject();
+        });
+        pencere->show();
+        personel_tuketimi::personelTuketimiAc(pencere.get(), *d, a);
+        EXPECT_EQ(satir, v.satir);
+        EXPECT_EQ(vurgulanan, QString::fromUtf8(v.urun));
+        EXPECT_EQ(sepet, v.sepet);
+        EXPECT_TRUE(d->stokHareketleri.isEmpty());
+    }
+}
+
 TEST_F(PersonelTest, BookingTwoWatersAndAToast)
 {
     girisYap(u"Selim"_s);

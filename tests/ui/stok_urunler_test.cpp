@@ -521,6 +521,55 @@ TEST_F(StokUrunler, WithoutTheStockRightTheCatalogueIsOnlyShown)
     EXPECT_EQ(tablo()->hucre(satir(u"Kola"_s), 7).simgeler.size(), 2);
 }
 
+// The catalogue refilled under the current row: a search that leaves out
+// the rows above it or narrows the list to it, a product renamed that sorts
+// anew. The current row stays on its product, wherever it stands now, and
+// Enter opens that product.
+TEST_F(StokUrunler, TheCurrentRowFollowsItsProductWhenTheListIsRefilled)
+{
+    ekranAc();
+    struct Vaka
+    {
+        const char* ad;
+        const char* secilen; // over Cips, Kaşarlı tost, Kola, Su, Çay
+        const char* aranan;  // searched for, when given
+        const char* yeniAd;  // Cips renamed to this, when given
+        int satir;
+    };
+    const Vaka vakalar[] = {
+        {"the first row filtered out", "Kola", "o", nullptr, 1},
+        {"narrowed to the chosen row", "Kola", "kol", nullptr, 0},
+        {"sorted anew", "Su", nullptr, "Tuzlu fıstık", 2},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        ara(QString());
+        const QString secilen = QString::fromUtf8(v.secilen);
+        tablo()->setFocus();
+        tablo()->setCurrentIndex(tablo()->model()->index(satir(secilen), 0));
+        if (v.aranan)
+            ara(QString::fromUtf8(v.aranan));
+        if (v.yeniAd) {
+            Product cips = *p(u"cips"_s);
+            cips.name = QString::fromUtf8(v.yeniAd);
+            ASSERT_EQ(StokIslemleri::urunKaydet(*d, cips), std::nullopt);
+            bekle();
+        }
+        const QModelIndex i = tablo()->currentIndex();
+        ASSERT_TRUE(i.isValid());
+        EXPECT_EQ(i.row(), v.satir);
+        EXPECT_EQ(tablo()->hucre(i.row(), 0).metin, secilen);
+        QString baslik;
+        dialogda<UrunPenceresi>([&](UrunPenceresi* w) {
+            baslik = w->windowTitle();
+            w->reject();
+        });
+        shell_test::tus(tablo(), Qt::Key_Return);
+        bekle();
+        EXPECT_EQ(baslik, secilen + u" · düzenle"_s);
+    }
+}
+
 TEST_F(StokUrunler, TheTableByKeyboard)
 {
     ekranAc();

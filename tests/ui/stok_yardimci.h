@@ -3,6 +3,8 @@
 // users with different rights and PINs, a set clock, and a window that holds
 // the screen the way the shell's frame does (dialogs belong to the window).
 
+#include "dialog_bekcisi.h"
+
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dare_store.h"
@@ -66,32 +68,13 @@ inline void bekle(int tur = 4)
     }
 }
 
-// Runs f on the modal dialog of type D once it is on screen. The screens
-// open their dialogs a turn after the click, so this looks for it every few
-// milliseconds (inside the dialog's own loop) for up to two seconds.
+// Runs f on the modal dialog of type D once it is on screen, however late
+// in the test it comes (the screens open their dialogs a turn after the
+// click).
 template <typename D>
 void dialogda(std::function<void(D*)> f)
 {
-    auto* z = new QTimer;
-    z->setInterval(5);
-    QElapsedTimer gecen;
-    gecen.start();
-    QObject::connect(z, &QTimer::timeout, [z, f = std::move(f), gecen] {
-        if (auto* p = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            z->stop();
-            z->deleteLater();
-            f(p);
-            return;
-        }
-        if (gecen.elapsed() > 2000) {
-            z->stop();
-            z->deleteLater();
-            ADD_FAILURE() << "beklenen pencere açılmadı";
-            if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dlg->reject();
-        }
-    });
-    z->start();
+    dialog_bekcisi::bekle<D>(std::move(f));
 }
 
 // Every label text under a widget, for "does the card say …".

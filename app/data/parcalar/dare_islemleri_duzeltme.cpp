@@ -110,7 +110,8 @@ bool odemeDuzeltilebilir(const DareStore& d, const json::Object& kayit)
     return !kapanis(kayit).isBefore(d.donemBaslangici());
 }
 
-std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, int odemeNo, PayMethod yeni)
+std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, qint64 odemeNo, PayMethod yeni,
+                                          const std::optional<GosterilenOdeme>& gosterilen)
 {
     if (!duzeltilebilirYontem(yeni))
         return u"Yalnız nakit, kart ve havale seçilebilir."_s;
@@ -122,18 +123,33 @@ std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, 
     const json::Object& kayit = d.hesaplar[i];
     if (!odemeDuzeltilebilir(d, kayit))
         return u"Bu hesap gün sonuna girdi; ödeme şekli artık değiştirilemez."_s;
+    // A stored record keeps its payments as they were written, numbers
+    // given twice by an older build included: a number that names two
+    // payments names neither.
     const json::Value& odemeler = json::Okuyucu(kayit)["payments"];
     std::optional<std::size_t> sira;
+    int bulunan = 0;
     if (odemeler.is_array()) {
         const json::Array& a = odemeler.get_array();
-        for (std::size_t k = 0; k < a.size() && !sira; ++k)
-            if (a[k].is_object() && json::jInt(json::Okuyucu(a[k])["no"]) == odemeNo)
-                sira = k;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (a[k].is_object() && json::jInt(json::Okuyucu(a[k])["no"]) == odemeNo) {
+                if (!sira)
+                    sira = k;
+                ++bulunan;
+            }
     }
     if (!sira)
         return u"Ödeme bulunamadı."_s;
+    if (bulunan > 1)
+        return u"Bu hesapta aynı numaralı birden çok ödeme var; ödeme şekli değiştirilemez."_s;
     const json::Value& odeme = odemeler.get_array()[*sira];
     const PayMethod eski = json::jEnum(json::Okuyucu(odeme)["method"], PayMethod::nakit);
+    // The change covers the payment the screen showed; one corrected from
+    // another register meanwhile is not changed again unseen.
+    if (gosterilen
+        && (gosterilen->tutar != json::jInt(json::Okuyucu(odeme)["amount"])
+            || (gosterilen->yontem && *gosterilen->yontem != eski)))
+        return hesapDegistiMetni;
     if (!duzeltilebilirYontem(eski))
         return u"Yalnız nakit, kart ve havale ödemeleri değiştirilebilir."_s;
     if (eski == yeni)

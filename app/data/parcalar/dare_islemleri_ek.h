@@ -205,7 +205,12 @@ std::optional<QString> odemeGeriAl(DareStore& d, const QString& masaId, int odem
                                    const std::optional<GosterilenOdeme>& gosterilen = std::nullopt);
 // Until the end of day closes the record's period.
 bool odemeDuzeltilebilir(const DareStore& d, const json::Object& kayit);
-std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, int odemeNo, PayMethod yeni);
+// The number is the payment's as the record holds it, not narrowed. A
+// number that names no payment or more than one is refused; with
+// `gosterilen`, what the screen showed of the payment, so is one whose
+// amount or method is another by now (hesapDegistiMetni).
+std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, qint64 odemeNo, PayMethod yeni,
+                                          const std::optional<GosterilenOdeme>& gosterilen = std::nullopt);
 QList<json::Object> odemesiDuzeltilebilirHesaplar(const DareStore& d, const QString& masaId, int adet = 5);
 // (closed-bill record, payment) of every cash payment of the period, newest first.
 QList<std::pair<json::Object, json::Object>> donemNakitOdemeleri(const DareStore& d);

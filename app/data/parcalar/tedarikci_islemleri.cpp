@@ -226,6 +226,12 @@ QList<SiparisOnerisi> siparisOnerisi(const DareStore& d, const QString& tedarikc
         const qint64 gereken = qint64(std::ceil(o.gunlukSatis * double(gun)));
         o.oneri = std::max<qint64>(0, o.kritikStok + gereken - o.stok - o.yoldaki);
         o.oneri = money::roundUpTo(o.oneri, o.koli);
+        // Counts stored before they were bounded can ask for more than one
+        // order may hold: the suggestion stops at what ordering takes, in
+        // whole cases when the supplier sells by the case.
+        if (o.oneri > StokIslemleri::enBuyukAdet)
+            o.oneri = o.koli > 1 ? StokIslemleri::enBuyukAdet - StokIslemleri::enBuyukAdet % o.koli
+                                 : StokIslemleri::enBuyukAdet;
         l.append(o);
     }
     std::stable_sort(l.begin(), l.end(), [](const SiparisOnerisi& a, const SiparisOnerisi& b) { return a.oneri > b.oneri; });

@@ -50,7 +50,8 @@ bool bugunZiyaret(const Tedarikci& t, const Tarih& tarih);
 // when it is younger, never over less than a day.
 double gunlukSatis(const DareStore& d, const QString& urunId, const Tarih& tarih);
 qint64 yoldaki(const DareStore& d, const QString& urunId);
-// Largest suggestion first.
+// Largest suggestion first; none beyond StokIslemleri::enBuyukAdet, the
+// most siparisVer takes of a product.
 QList<SiparisOnerisi> siparisOnerisi(const DareStore& d, const QString& tedarikciId, const Tarih& tarih);
 
 struct SiparisSecenekleri

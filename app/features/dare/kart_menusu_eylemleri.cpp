@@ -584,7 +584,7 @@ void odemeTipiDuzelt(QWidget* baglam, DareStore& d, const Station& s)
     struct Aday
     {
         QString hesapId;
-        int no;
+        qint64 no;
         qint64 tutar;
         PayMethod yontem;
     };
@@ -600,7 +600,7 @@ void odemeTipiDuzelt(QWidget* baglam, DareStore& d, const Station& s)
             if (!duzeltilebilir(m))
                 continue;
             const qint64 tutar = json::jInt(o["amount"]);
-            adaylar.append({json::jStr(j["id"]), int(json::jInt(o["no"])), tutar, m});
+            adaylar.append({json::jStr(j["id"]), json::jInt(o["no"]), tutar, m});
             satirlar.append(
                 {saatYazi + u" kapanan hesap · "_s + money::formatTl(tutar) + u" · "_s + label(m), QString()});
         }
@@ -633,7 +633,8 @@ void odemeTipiDuzelt(QWidget* baglam, DareStore& d, const Station& s)
     if (!yeni || !g.gorunur())
         return;
     const PayMethod m = yontemler[*yeni];
-    const auto hata = DareIslemleri::odemeYontemiDuzelt(d, a.hesapId, a.no, m);
+    const auto hata =
+        DareIslemleri::odemeYontemiDuzelt(d, a.hesapId, a.no, m, DareIslemleri::GosterilenOdeme{a.tutar, a.yontem});
     bildir(g, baglam,
            cihazHatasi(hata, s.name + u": "_s + money::formatTl(a.tutar) + u" "_s + label(a.yontem) + u" → "_s
                                  + label(m) + u" düzeltildi."_s));

@@ -789,7 +789,7 @@ void YanlisTurUyarisi::duzelt(DareStore& d, QWidget* panel, const json::Object& 
     const QPointer<QWidget> baglam(panel);
     const QString ad = masaAdiSayim(hesap);
     const json::Okuyucu o(odeme);
-    const int no = int(json::jInt(o["no"]));
+    const qint64 no = json::jInt(o["no"]);
     const QString etiket = label(yontem);
     const QString soru = ad + u" hesabının "_s + money::formatTl(json::jInt(o["amount"])) + u" tutarındaki "_s
                          + QString::number(no) + u". ödemesi "_s + etiket + u" olarak düzeltilsin mi?"_s;
@@ -798,7 +798,8 @@ void YanlisTurUyarisi::duzelt(DareStore& d, QWidget* panel, const json::Object& 
     if (!baglam || !evet)
         return;
     const std::optional<QString> red =
-        DareIslemleri::odemeYontemiDuzelt(d, json::jStr(json::Okuyucu(hesap)["id"]), no, yontem);
+        DareIslemleri::odemeYontemiDuzelt(d, json::jStr(json::Okuyucu(hesap)["id"]), no, yontem,
+                                          DareIslemleri::GosterilenOdeme{json::jInt(o["amount"]), PayMethod::nakit});
     if (!baglam)
         return;
     widgets::bildir(baglam, red ? *red

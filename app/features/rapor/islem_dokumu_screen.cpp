@@ -777,7 +777,8 @@ void IslemDokumuScreen::odemeSekliDuzelt(const json::Object& hesap, const json::
     if (!secilen)
         return;
     const PayMethod yeni = *secilen;
-    if (auto red = DareIslemleri::odemeYontemiDuzelt(_d, json::jStr(h["id"]), int(no), yeni)) {
+    const DareIslemleri::GosterilenOdeme gosterilen{json::jInt(o["amount"]), simdiki};
+    if (auto red = DareIslemleri::odemeYontemiDuzelt(_d, json::jStr(h["id"]), no, yeni, gosterilen)) {
         widgets::bildir(this, *red);
         return;
     }

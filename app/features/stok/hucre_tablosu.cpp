@@ -194,22 +194,31 @@ HucreTablosu::HucreTablosu(const QStringList& basliklar, const QList<int>& agirl
 
 void HucreTablosu::doldur(int satirSayisi, Kaynak kaynak, Anahtar anahtar)
 {
+    // The caller has refilled its list already, so the key function now
+    // reads the new list: the highlighted row's key is the one read when the
+    // row became current.
     const int eski = currentIndex().isValid() ? currentIndex().row() : -1;
-    const QString eskiAnahtar = eski >= 0 && _model->anahtarVar() ? _model->anahtar(eski) : QString();
+    const std::optional<QString> eskiAnahtar = eski >= 0 ? _anahtar : std::nullopt;
     _model->doldur(satirSayisi, std::move(kaynak), std::move(anahtar));
+    _anahtar.reset();
     int yeni = -1;
-    if (eski >= 0) {
-        if (!eskiAnahtar.isEmpty() && _model->anahtarVar()) {
-            for (int i = 0; i < satirSayisi && yeni < 0; ++i)
-                if (_model->anahtar(i) == eskiAnahtar)
-                    yeni = i;
-        } else if (eski < satirSayisi) {
-            yeni = eski;
-        }
+    if (eskiAnahtar && _model->anahtarVar()) {
+        for (int i = 0; i < satirSayisi && yeni < 0; ++i)
+            if (_model->anahtar(i) == *eskiAnahtar)
+                yeni = i;
+    } else if (eski >= 0 && eski < satirSayisi) {
+        yeni = eski;
     }
     if (yeni >= 0)
         setCurrentIndex(_model->index(yeni, 0));
     yuksekligiAyarla();
+}
+
+void HucreTablosu::currentChanged(const QModelIndex& simdiki, const QModelIndex& onceki)
+{
+    QTableView::currentChanged(simdiki, onceki);
+    _anahtar = simdiki.isValid() && _model->anahtarVar() ? std::optional<QString>(_model->anahtar(simdiki.row()))
+                                                         : std::nullopt;
 }
 
 int HucreTablosu::satirSayisi() const

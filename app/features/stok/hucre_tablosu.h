@@ -45,7 +45,9 @@ public:
     // Columns share the width by their weights.
     HucreTablosu(const QStringList& basliklar, const QList<int>& agirliklar, QWidget* parent = nullptr);
 
-    // New rows. The current row follows its key when one is given.
+    // New rows. The current row follows its key when one is given, the key
+    // it had when it became current: the caller may have refilled the list
+    // the key function reads before it calls this.
     void doldur(int satirSayisi, Kaynak kaynak, Anahtar anahtar = {});
     int satirSayisi() const;
     Hucre hucre(int satir, int sutun) const;
@@ -71,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
     bool viewportEvent(QEvent* olay) override;
+    void currentChanged(const QModelIndex& simdiki, const QModelIndex& onceki) override;
     // The row's icon buttons as a menu: the keyboard's way to them (the menu
     // key or Shift+F10 on the current row) and a right click's.
     void contextMenuEvent(QContextMenuEvent* olay) override;
@@ -84,4 +87,6 @@ private:
     QList<int> _agirliklar;
     bool _tumu = false;
     QPersistentModelIndex _basilan;
+    // The current row's key, read from the list it stood in.
+    std::optional<QString> _anahtar;
 };

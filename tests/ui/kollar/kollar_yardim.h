@@ -4,6 +4,7 @@
 // clock, no maker's site (tests run locally) and a browser opener that only
 // records what it was handed.
 
+#include "ui/dialog_bekcisi.h"
 #include "ui/stok_yardimci.h"
 
 #include "data/kol_modelleri.h"
@@ -74,25 +75,8 @@ W* bul(const QWidget* ust, const QString& ad)
 template <typename D>
 void adlaDialogda(const QString& ad, std::function<void(D*)> f)
 {
-    auto* z = new QTimer;
-    z->setInterval(5);
-    QElapsedTimer gecen;
-    gecen.start();
-    QObject::connect(z, &QTimer::timeout, [z, ad, f = std::move(f), gecen] {
-        auto* p = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (p && p->objectName() == ad && p->isVisible()) {
-            z->stop();
-            z->deleteLater();
-            f(p);
-            return;
-        }
-        if (gecen.elapsed() > 3000) {
-            z->stop();
-            z->deleteLater();
-            ADD_FAILURE() << "beklenen pencere açılmadı: " << ad.toStdString();
-        }
-    });
-    z->start();
+    dialog_bekcisi::bekle<D>(
+        std::move(f), [ad](D* p) { return p->objectName() == ad && p->isVisible(); }, ad);
 }
 
 // An answer from the loopback server, read while the event loop runs (the

@@ -126,6 +126,28 @@ OkutmaIzi::Karar yalnizKarar(const QList<OkutmaIzi::Tus>& t)
     return karari(kisiYazar(t, OkutmaIzi::Son::dinlenme, -1), okuyucu);
 }
 
+// Four keys in a row, each at a scanner's pace.
+bool seriVar(const QList<OkutmaIzi::Tus>& t)
+{
+    int seri = 1;
+    for (qsizetype i = 1; i < t.size(); ++i) {
+        seri = t[i].aralik >= 0 && t[i].aralik <= Okuyucu::enFazlaAralikMs ? seri + 1 : 1;
+        if (seri >= 4)
+            return true;
+    }
+    return false;
+}
+
+bool hizliKod(const QList<OkutmaIzi::Tus>& t, qint64 enterAraligi)
+{
+    if (t.size() < Okuyucu::enAzHane || enterAraligi < 0 || enterAraligi > Okuyucu::enFazlaAralikMs)
+        return false;
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (t[i].aralik < 0 || t[i].aralik > Okuyucu::enFazlaAralikMs)
+            return false;
+    return true;
+}
+
 QString metni(const QList<OkutmaIzi::Tus>& t, qsizetype bas, qsizetype son)
 {
     QString s;
@@ -210,6 +232,9 @@ void OkutmaIzi::tus(const QObject* hedef, const QKeyEvent& olay)
 
     const bool enter = enterMi(olay);
     if (enter || tabMi(olay)) {
+        // For the PIN boxes' old reading: a burst, or a short code whose
+        // every key and Return came at a scanner's pace.
+        _bitenSeri = seriVar(_tuslar) || (enter && hizliKod(_tuslar, aralik));
         if (!_tuslar.isEmpty() && !olay.isAutoRepeat())
             _biten = yargi(enter ? Son::enter : Son::tab, aralik);
         bosalt();
@@ -276,10 +301,14 @@ void OkutmaIzi::sifirla()
 
 namespace {
 
-std::optional<OkutmaIzi::Okutma> eskiOkutma(const OkutmaIzi::Sonuc& s)
+std::optional<OkutmaIzi::Okutma> eskiOkutma(const OkutmaIzi::Sonuc& s, bool seri)
 {
-    if (s.karar == OkutmaIzi::Karar::okutma && !s.adaylar.isEmpty())
+    if (seri && s.karar == OkutmaIzi::Karar::okutma && !s.adaylar.isEmpty())
         return s.adaylar.first();
+    // Keys either typist could have sent, four of them at a scanner's pace
+    // (a code of letters), are no PIN try.
+    if (seri && s.karar == OkutmaIzi::Karar::belirsiz)
+        return OkutmaIzi::Okutma{s.yazilan.trimmed(), s.oncesi, s.tuslar, {}, OkutmaIzi::Karar::kisi};
     const QString metin = s.yazilan.trimmed();
     if (metin.size() >= OkutmaIzi::enAzBarkodHanesi && rakamlar(metin))
         return OkutmaIzi::Okutma{metin, s.oncesi, s.tuslar, {}, OkutmaIzi::Karar::kisi};
@@ -291,7 +320,7 @@ std::optional<OkutmaIzi::Okutma> eskiOkutma(const OkutmaIzi::Sonuc& s)
 std::optional<OkutmaIzi::Okutma> OkutmaIzi::okutma(const QObject* hedef) const
 {
     const std::optional<Sonuc> s = bitti(hedef);
-    return s ? eskiOkutma(*s) : std::nullopt;
+    return s ? eskiOkutma(*s, _bitenSeri) : std::nullopt;
 }
 
 QString OkutmaIzi::yazilan(const QObject* hedef) const
@@ -304,7 +333,7 @@ std::optional<OkutmaIzi::Okutma> OkutmaIzi::simdiye(const QObject* hedef) const
 {
     if (_hedef != hedef || _tuslar.isEmpty())
         return std::nullopt;
-    return eskiOkutma(yargi(Son::dinlenme, -1));
+    return eskiOkutma(yargi(Son::dinlenme, -1), seriVar(_tuslar));
 }
 
 bool OkutmaIzi::kisiHizinda(const QObject* hedef, qsizetype n) const

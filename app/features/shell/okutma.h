@@ -133,6 +133,8 @@ public:
     bool kesinKisi(const QObject* hedef, qsizetype n) const;
     // Forget every key (a PIN tried, a field emptied by the program).
     void sifirla();
+    // The control the keys of the run under way were typed on.
+    const QObject* hedef() const { return _tuslar.isEmpty() ? nullptr : _hedef.data(); }
 
     // Kept for the PIN boxes until they take the judgement above, as thin
     // readings of it. `okutma`: the scan the Return just recorded on
@@ -170,6 +172,7 @@ private:
     QString _yaziOncesi;
     qsizetype _yaziTusu = 0;
     std::optional<Sonuc> _biten;
+    bool _bitenSeri = false;
     // When the last key came: the event's own time where the platform gives
     // one (a key queued behind a busy moment keeps its time), else the
     // moment it was handled.

@@ -621,7 +621,7 @@ TEST_P(OkutmaUretimi, EveryRunOfBothTypistsDoesWhatItsModelsSay)
         }
     }
     for (const auto& [tag, h] : hatalar)
-        ADD_FAILURE() << alanAdi(tur) << " · " << tag.toStdString() << ": " << h.sayi << " of " << denenen[tag]
+        ADD_FAILURE() << alanAdi(tur) << " · " << tag.toStdString() << ": " << h.sayi << " failed checks in " << denenen[tag]
                       << " runs; the first: " << h.ilk;
     // The draws reach the overlap of the two models.
     EXPECT_GE(belirsizler, 10);

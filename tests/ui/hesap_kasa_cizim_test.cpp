@@ -5,6 +5,7 @@
 // of each size. With DARE_GORUNTU_KLASORU=/some/dir the pictures are
 // written there.
 
+#include "daktilo.h"
 #include "hesap_cizim_yardim.h"
 
 #include "features/hesap/eksik_penceresi.h"
@@ -59,7 +60,9 @@ TEST_P(HesapKasaCizim, TheEndOfABill)
         ASSERT_NE(ekran->odemePaneli()->paraUstu(), nullptr);
         QLineEdit* verilen = ekran->odemePaneli()->paraUstu()->alan();
         verilen->setFocus();
-        QTest::keyClicks(verilen, u"500"_s);
+        // The cashier's keys, stamped at a person's pace.
+        daktilo::Daktilo yazici;
+        yazici.yaz(u"500"_s, 150, daktilo::Sonek::yok, 0, false, 0, verilen);
         isle();
         // The change to hand back is in view as soon as the amount is typed,
         // in the small window too.
@@ -81,8 +84,8 @@ TEST_P(HesapKasaCizim, TheEndOfABill)
         }
         ciz(ekran.get(), u"para_ustu"_s + ek);
         // The cashier's Return, at a person's pace after the amount.
-        QTest::qWait(40);
-        QTest::keyClick(verilen, Qt::Key_Return);
+        yazici.ilerle(150);
+        yazici.tusGonder(Qt::Key_Return, u"\r"_s, false, verilen);
         isle();
         isle();
         ASSERT_TRUE(oturum(q(masa))->bill.isFullyPaid());

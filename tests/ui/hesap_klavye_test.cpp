@@ -3,6 +3,7 @@
 // stops and after a payment, and what Enter does, in the smallest and a
 // large window.
 
+#include "daktilo.h"
 #include "hesap_yardim.h"
 #include "shell_yardimci.h"
 
@@ -56,29 +57,6 @@ protected:
         QApplication::setActiveWindow(pencere.get());
         isle();
     }
-    // The bill as the program holds it: a page of the frame, which fills
-    // the main window at `boyut` (the host's window holds its content in a
-    // plain widget).
-    HesapScreen* kabuktaAc(const QString& id, QSize boyut)
-    {
-        ekran.reset();
-        ayrildi = false;
-        a.kilitli = false;
-        pencere = std::make_unique<QWidget>();
-        auto* duzen = new QVBoxLayout(pencere.get());
-        duzen->setContentsMargins(0, 0, 0, 0);
-        auto* kabuk = new AppShell(*d, a);
-        duzen->addWidget(kabuk);
-        pencere->resize(boyut);
-        pencere->show();
-        isle();
-        // Held by the frame; the test lets it go before the window.
-        ekran.reset(new HesapScreen(*d, a, id));
-        QObject::connect(ekran.get(), &HesapScreen::kapat, [this] { ayrildi = true; });
-        kabuk->sayfaAc(ekran.get());
-        isle();
-        return ekran.get();
-    }
     // A click of the mouse as the window system gives it: at a point of the
     // window, to whatever widget stands there.
     void pencereyeTikla(QPoint p)
@@ -114,43 +92,18 @@ protected:
     // that stalls once waits 60 ms after `durak` keys.
     void tuslar(const QString& metin, int araMs, bool tuslukta = false, int durak = 0)
     {
-        _zaman += 10'000;
-        for (qsizetype i = 0; i < metin.size(); ++i) {
-            const QChar c = metin[i];
-            _zaman += ulong(durak > 0 && i == durak ? 60 : araMs);
-            int tus = Qt::Key_Period;
-            if (c.isDigit())
-                tus = Qt::Key_0 + c.digitValue();
-            else if (c == u',')
-                tus = Qt::Key_Comma;
-            else if (c.isLetter() && c.toUpper().unicode() >= u'A' && c.toUpper().unicode() <= u'Z')
-                tus = Qt::Key_A + (c.toUpper().unicode() - u'A');
-            tusGonder(tus, QString(c), tuslukta && c.isDigit());
-        }
+        yazici.yaz(metin, araMs, daktilo::Sonek::yok, 0, tuslukta, durak);
     }
     // The keys, then Return `enterMs` after the last one (`araMs` when not
     // given).
     void zamanliYaz(const QString& metin, int araMs, int enterMs = -1, bool tuslukta = false, int durak = 0)
     {
-        tuslar(metin, araMs, tuslukta, durak);
-        _zaman += ulong(enterMs < 0 ? araMs : enterMs);
-        tusGonder(tuslukta ? Qt::Key_Enter : Qt::Key_Return, u"\r"_s, tuslukta);
+        yazici.yaz(metin, araMs, daktilo::Sonek::enter, enterMs, tuslukta, durak);
         isle();
     }
-    void tusGonder(int tus, const QString& yazi, bool tuslukta)
-    {
-        // The release goes where the press went, whatever the press did.
-        const QPointer<QWidget> w = QApplication::focusWidget();
-        ASSERT_NE(w, nullptr);
-        QKeyEvent bas(QEvent::KeyPress, tus, tuslukta ? Qt::KeypadModifier : Qt::NoModifier, yazi);
-        bas.setTimestamp(_zaman);
-        QApplication::sendEvent(w, &bas);
-        if (!w)
-            return;
-        QKeyEvent birak(QEvent::KeyRelease, tus, tuslukta ? Qt::KeypadModifier : Qt::NoModifier, yazi);
-        birak.setTimestamp(_zaman + 1);
-        QApplication::sendEvent(w, &birak);
-    }
+    // The typist's clock is the key events' stamps; nothing waits on the
+    // wall clock.
+    daktilo::Daktilo yazici;
     qsizetype adet(const QString& id, const char* urun) const
     {
         const Session* s = oturum(id);
@@ -192,8 +145,6 @@ protected:
             }
         return icerde + disarda;
     }
-    // The time stamp of the last key sent.
-    ulong _zaman = 1'000'000;
     // The widget lies inside what its scroll area shows.
     static bool gorunuyor(QWidget* w)
     {
@@ -674,8 +625,8 @@ TEST_F(HesapKlavye, AScanInAnyFieldSellsInTheQuantityTypedAndLeavesTheFieldAsItW
                 QTest::mouseClick(adetKutusu(), Qt::LeftButton);
                 ASSERT_EQ(odak(), adetKutusu());
                 adetKutusu()->selectAll();
-                tuslar(v.adet, 150);
-                isle();
+                // A person's quantity, confirmed by their Return.
+                zamanliYaz(v.adet, 150);
                 ASSERT_EQ(adetKutusu()->text(), v.adet);
             }
             if (v.mod) {
@@ -873,12 +824,13 @@ TEST_F(HesapKlavye, ACodeScannedIntoTheCreditPickerIsReplacedByTheNextScan)
 }
 
 // Return in "Müşterinin verdiği para" on a 45 TL bill pays only when the
-// field is empty or holds money that covers the bill. What a person types is
-// an amount, even when a product is coded "200" or "50", and even at a
-// practised cashier's 40 ms a key; a scanner's burst (each key within 30 ms)
-// or a text of 8 digits or more is a scan, whatever the pace of its keys or
-// its Return: it adds its product, or is not found, and pays nothing. A text
-// that is not money is refused with a line under the field.
+// field is empty or holds money that covers the bill. What only a person
+// types is an amount, even when a product is coded "200" or "50"; what only
+// a scanner sends (a shelf code whose Return came within 100 ms, a burst)
+// or a text of 8 digits or more is a scan: it adds its product, or is not
+// found, and pays nothing. What either typist (or neither) could have sent
+// pays nothing, stays, and a line says that a second Return pays it. A
+// text that is not money is refused with a line under the field.
 TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
 {
     enter_tusu::kur();
@@ -911,16 +863,24 @@ TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
         int durak = 0;
         // The product the code adds, when one is added.
         const char* urun = "kola";
+        // Either typist could have sent it: the line that asks for a second
+        // Return, which then pays what covers the bill.
+        bool ikinci = false;
     } vakalar[] = {
         {"empty", {}, 5, -1, false, true, false, {}, {}},
         {"20: short", u"20"_s, 150, -1, false, false, false, {}, u"20"_s},
-        {"45: exact", u"45"_s, 100, -1, false, true, false, {}, {}},
-        {"200: with change, at 60 ms a key", u"200"_s, 60, -1, false, true, false, {}, {}},
+        {"45: exact", u"45"_s, 120, -1, false, true, false, {}, {}},
+        {"45 at 100 ms, its Return 100 ms after: either typist", u"45"_s, 100, -1, false, false, false, {}, u"45"_s,
+         0, "kola", true},
+        {"200 at 60 ms a key, its Return 60 ms after: the shelf code scanned", u"200"_s, 60, -1, false, false, true, {},
+         {}, 0, "su"},
         {"200 by hand, a product coded 200", u"200"_s, 150, -1, false, true, false, {}, {}},
         {"50 on the keypad at 120 ms, a product coded 50", u"50"_s, 120, -1, true, true, false, {}, {}},
         {"1000 typed by hand", u"1000"_s, 150, -1, false, true, false, {}, {}},
-        {"1000 at 40 ms a key", u"1000"_s, 40, -1, false, true, false, {}, {}},
-        {"1000 on the keypad at 40 ms a key", u"1000"_s, 40, -1, true, true, false, {}, {}},
+        {"1000 at 40 ms a key, its Return 40 ms after: neither typist", u"1000"_s, 40, -1, false, false, false, {},
+         u"1000"_s, 0, "kola", true},
+        {"1000 on the keypad at 40 ms a key, its Return 40 ms after: neither typist", u"1000"_s, 40, -1, true, false,
+         false, {}, u"1000"_s, 0, "kola", true},
         {"a product's 7-digit code at 5 ms", u"8690001"_s, 5, -1, false, false, true, {}, {}},
         {"a product's 7-digit code typed by hand: an amount", u"8690001"_s, 150, -1, false, true, false, {}, {}},
         {"1,2,3", u"1,2,3"_s, 150, -1, false, false, false, u"Tutar okunamadı"_s, u"1,2,3"_s},
@@ -937,7 +897,7 @@ TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
          "su"},
         {"50 at 5 ms on the keypad: the product coded 50", u"50"_s, 5, -1, true, false, true, {}, {}, 0, "sakiz"},
         {"20 at 5 ms: a code no product carries", u"20"_s, 5, -1, false, false, false, {}, {}},
-        {"a lone 5 at 5 ms: an amount, short", u"5"_s, 5, -1, false, false, false, {}, u"5"_s},
+        {"a lone 5 at 5 ms: an amount, short", u"5"_s, 5, -1, false, false, false, {}, u"5"_s, 0, "kola", true},
         // A scanner that stalls once inside the code.
         {"a product's 7-digit code stalling after 1 key", u"8690001"_s, 5, -1, false, false, true, {}, {}, 1},
         {"a product's 7-digit code stalling after 3 keys", u"8690001"_s, 5, -1, false, false, true, {}, {}, 3},
@@ -990,6 +950,14 @@ TEST_F(HesapKlavye, ReturnInTheMoneyHandedOverPaysOnlyWhatCoversTheBill)
             if (!v.urunEklenir && v.satir.isEmpty() && v.metin.size() >= 8) {
                 EXPECT_EQ(bildirim(), u"\""_s + v.metin
                                           + u"\" bulunamadı. Barkodu Stok ekranından ürüne ekleyebilirsin."_s);
+            }
+            EXPECT_EQ(panel()->ikinciEnterYazisi()->isVisible(), v.ikinci);
+            if (v.ikinci) {
+                // The person's second Return, alone: it pays what covers.
+                yazici.ilerle(500);
+                yazici.tusGonder(v.tuslukta ? Qt::Key_Enter : Qt::Key_Return, u"\r"_s, v.tuslukta);
+                isle();
+                EXPECT_EQ(odemeler(id), v.metin.toInt() >= 45 ? 1 : 0);
             }
         }
 }
@@ -1272,7 +1240,7 @@ TEST_F(HesapKlavye, TheChangedLineStandsWholeInView)
 // "Adet" taking the keyboard from a real click anywhere in it (its left
 // edge, either side of the "1" it holds, its middle, its right edge) or
 // from Tab has its whole text selected: what the cashier then types at a
-// person's pace replaces it, never runs on before or after the "1", and the
+// person's pace (and Return) replaces it, never runs on before or after the "1", and the
 // next scan sells that many.
 TEST_F(HesapKlavye, TheQuantityTakingTheKeyboardIsReplacedByWhatIsTyped)
 {
@@ -1286,7 +1254,8 @@ TEST_F(HesapKlavye, TheQuantityTakingTheKeyboardIsReplacedByWhatIsTyped)
         // Where the click lands, as a share of the field's width; none for
         // Tab from the search field.
         std::optional<double> tiklama;
-        // Typed at a person's pace, and the colas the scan then sells.
+        // Typed at a person's pace with their Return, and the colas the
+        // scan then sells.
         QString yazilan;
         int satilan;
     } vakalar[] = {
@@ -1317,8 +1286,7 @@ TEST_F(HesapKlavye, TheQuantityTakingTheKeyboardIsReplacedByWhatIsTyped)
             }
             isle();
             ASSERT_EQ(odak(), adetKutusu);
-            tuslar(v.yazilan, 150);
-            isle();
+            zamanliYaz(v.yazilan, 150);
             EXPECT_EQ(adetKutusu->text(), v.yazilan);
             okut(u"8690001"_s);
             EXPECT_EQ(adet(id, "kola") - 1, v.satilan);

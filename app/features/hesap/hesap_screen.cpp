@@ -81,7 +81,7 @@ QScrollArea* kaydirmaAlani(QWidget* ic)
 HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId, bool hemenUcretsizKapat,
                          bool veresiyeModu, QWidget* parent)
     : QWidget(parent), _d(d), _dGozcu(&d), _a(a), _stationId(stationId), _veresiyeModu(veresiyeModu),
-      _sayac(new QTimer(this)), _cizimZamanlayici(new QTimer(this))
+      _sayac(new QTimer(this)), _cizimZamanlayici(new QTimer(this)), _dinlenme(new QTimer(this))
 {
     const DareRenk& r = renk();
     setObjectName(u"hesapScreen"_s);
@@ -149,6 +149,10 @@ HesapScreen::HesapScreen(DareStore& d, AppSettings& a, const QString& stationId,
     _odeme = new OdemePaneli(*this);
     // The lines' own scroll takes no focus from a click on its empty space.
     _kalemler->kaydirma()->setFocusPolicy(Qt::NoFocus);
+    // A scanner set to send no suffix ends its code by falling silent.
+    _dinlenme->setSingleShot(true);
+    _dinlenme->setInterval(int(OkutmaIzi::dinlenmeMs));
+    connect(_dinlenme, &QTimer::timeout, this, &HesapScreen::dinlendi);
     simgeleriKur();
     _temaIzi = r;
     _govde = new QWidget;
@@ -407,6 +411,13 @@ bool HesapScreen::eventFilter(QObject* nesne, QEvent* olay)
             if (w->window()->focusWidget() == w && isAncestorOf(w) && tusGeldi(w, *tus))
                 return true;
         }
+    } else if (olay->type() == QEvent::MouseButtonPress && nesne->isWidgetType()
+               && isAncestorOf(static_cast<QWidget*>(nesne))) {
+        // A click is the cashier's hand: the keys before it are no part of
+        // what is typed after it.
+        adetBirakildi();
+        _okutma.sifirla();
+        _dinlenme->stop();
     } else if (olay->type() == QEvent::Show && nesne->isWidgetType()) {
         const auto* w = static_cast<QWidget*>(nesne);
         if (w->isWindow() && w->isModal())
@@ -419,40 +430,196 @@ bool HesapScreen::eventFilter(QObject* nesne, QEvent* olay)
     return false;
 }
 
+void HesapScreen::adetBirakildi()
+{
+    // Keys in "Adet" that the cashier leaves (a click, the keyboard
+    // elsewhere, a rest) read as a run of their own: one a scanner could
+    // have sent too does not set what the next scan sells until Enter
+    // confirms it. Read from the keys' stamps alone, whenever it is asked.
+    QLineEdit* adet = _hizliEkle->adetKutusu();
+    if (_okutma.hedef() != adet)
+        return;
+    const std::optional<OkutmaIzi::Sonuc> s = _okutma.simdi(adet);
+    if (s && s->karar == OkutmaIzi::Karar::belirsiz)
+        _hizliEkle->adetBelirsiz(s->oncesi);
+}
+
 bool HesapScreen::tusGeldi(QWidget* w, const QKeyEvent& olay)
 {
+    if (w != _okutma.hedef())
+        adetBirakildi();
     _okutma.tus(w, olay);
-    if (!OkutmaIzi::enterMi(olay) || olay.isAutoRepeat() || _ayrildi)
+    if (_ayrildi)
         return false;
-    // The search field takes Return itself: what it holds is looked up.
-    if (w == _hizliEkle->aramaKutusu())
+    const bool enter = OkutmaIzi::enterMi(olay);
+    if (!enter && !OkutmaIzi::tabMi(olay)) {
+        // A key of a run under way: the rest is counted from it. In "Adet"
+        // the run is judged again when it is left.
+        if (_okutma.simdi(w)) {
+            if (w == _hizliEkle->adetKutusu())
+                _hizliEkle->adetOnayla();
+            _dinlenen = w;
+            _dinlenme->start();
+        } else {
+            _dinlenme->stop();
+        }
         return false;
+    }
+    _dinlenme->stop();
+    if (olay.isAutoRepeat())
+        return false;
+    if (const std::optional<OkutmaIzi::Sonuc> s = _okutma.bitti(w))
+        return karar(w, *s);
+    if (!enter)
+        return false;
+    // A lone Return: the search field sends what it holds, a button is
+    // pressed, an amount is paid; in "Adet" it confirms the quantity.
+    auto* alan = qobject_cast<QLineEdit*>(w);
+    if (alan && alan == _hizliEkle->adetKutusu()) {
+        _hizliEkle->adetOnayla();
+        return false;
+    }
+    return alan && _odeme->alanEnter(alan);
+}
+
+void HesapScreen::dinlendi()
+{
+    _dinlenme->stop();
+    QWidget* w = _dinlenen;
+    if (_ayrildi || !w)
+        return;
+    // Only a scan is taken at the rest. Keys a person could have typed stay
+    // as they are; the next key's stamp tells how long they rested, and
+    // the run is judged whole then.
+    const std::optional<OkutmaIzi::Sonuc> simdi = _okutma.simdi(w);
+    if (!simdi || simdi->karar != OkutmaIzi::Karar::okutma) {
+        adetBirakildi();
+        return;
+    }
+    if (const std::optional<OkutmaIzi::Sonuc> s = _okutma.dinlenince(w))
+        karar(w, *s);
+}
+
+namespace {
+
+bool rakamlarMi(const QString& t)
+{
+    return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+bool HesapScreen::karar(QWidget* w, const OkutmaIzi::Sonuc& s)
+{
+    using K = OkutmaIzi::Karar;
+    const bool enter = s.son == OkutmaIzi::Son::enter;
+    QLineEdit* arama = _hizliEkle->aramaKutusu();
+    QLineEdit* adetAlani = _hizliEkle->adetKutusu();
+    auto* alan = qobject_cast<QLineEdit*>(w);
+    if (s.karar == K::okutma) {
+        okutmayiAl(w, s);
+        return true;
+    }
     if (qobject_cast<QAbstractButton*>(w)) {
         // A button takes no text: what was typed on it before Return is a
-        // scanner's code (or a slip of the fingers), never a press. A lone
-        // Return presses it.
-        const QString kod = _okutma.yazilan(w).trimmed();
-        if (kod.isEmpty())
+        // scanner's code (or a slip of the fingers), never a press.
+        const QString kod = s.yazilan.trimmed();
+        if (!enter || kod.isEmpty())
             return false;
         okut(kod);
         return true;
     }
-    auto* alan = qobject_cast<QLineEdit*>(w);
     if (!alan)
         return false;
-    // In a field (the quantity, an amount, who pays) a scanner's burst, or
-    // a text no amount or quantity is that long, is a scan: the field gets
-    // back what it held before the code's first key, and the code goes to
-    // the search with the quantity typed before it.
-    if (const std::optional<OkutmaIzi::Okutma> o = _okutma.okutma(w)) {
-        if (alan->text() != o->oncesi) {
-            alan->setText(o->oncesi);
-            Q_EMIT alan->textEdited(o->oncesi);
+    // A text of so many digits is no amount a person means: a code,
+    // whatever its pace (typed off a damaged label).
+    const QString metin = s.yazilan.trimmed();
+    if (_odeme->paraAlani(alan) && metin.size() >= OkutmaIzi::enAzBarkodHanesi && rakamlarMi(metin)) {
+        OkutmaIzi::Sonuc kod = s;
+        kod.adaylar = {{metin, s.oncesi, s.tuslar, {}, K::kisi}};
+        okutmayiAl(w, kod);
+        return true;
+    }
+    if (alan == arama)
+        return false;
+    if (alan == adetAlani) {
+        if (s.karar == K::belirsiz) {
+            // A quantity a scanner could have typed (a short code with no
+            // Return of a person's) never sets what the next scan sells
+            // unseen: it stays, and Enter confirms it.
+            _hizliEkle->adetBelirsiz(s.oncesi);
+            return enter;
         }
-        okut(o->kod);
+        _hizliEkle->adetOnayla();
+        return false;
+    }
+    if (!enter)
+        return false;
+    if (s.karar == K::belirsiz && _odeme->paraAlani(alan)) {
+        // Either typist's keys in an amount: nothing paid, nothing sold;
+        // the amount stays and a second Return, which no scanner sends,
+        // pays it.
+        _odeme->ikinciEnterIste();
         return true;
     }
     return _odeme->alanEnter(alan);
+}
+
+void HesapScreen::okutmayiAl(QWidget* w, const OkutmaIzi::Sonuc& s)
+{
+    using K = OkutmaIzi::Karar;
+    if (s.adaylar.isEmpty())
+        return;
+    // The first reading that is a product; else the code after a person's
+    // keys (the person's keys stay theirs); else the whole run.
+    const OkutmaIzi::Aday* secilen = nullptr;
+    for (const OkutmaIzi::Aday& a : s.adaylar)
+        if (_hizliEkle->urunBul(a.kod)) {
+            secilen = &a;
+            break;
+        }
+    for (const OkutmaIzi::Aday& a : s.adaylar)
+        if (!secilen && !a.onceki.isEmpty() && a.oncekiKarar == K::kisi)
+            secilen = &a;
+    if (!secilen)
+        secilen = &s.adaylar.first();
+    auto* alan = qobject_cast<QLineEdit*>(w);
+    QLineEdit* adetAlani = _hizliEkle->adetKutusu();
+    QString geri = secilen->oncesi;
+    QStringList kodlar{secilen->kod};
+    bool adetOnaysiz = false;
+    if (!secilen->onceki.isEmpty()) {
+        switch (secilen->oncekiKarar) {
+        case K::okutma:
+            // Two scans back to back: each is sold.
+            geri = s.oncesi;
+            kodlar.prepend(secilen->onceki);
+            break;
+        case K::belirsiz:
+            // Keys before the code that a scanner could have sent too: in
+            // "Adet" they do not set the quantity the code sells.
+            if (alan == adetAlani) {
+                geri = s.oncesi;
+                adetOnaysiz = true;
+            }
+            break;
+        case K::kisi:
+            break;
+        }
+    }
+    if (alan && alan != _hizliEkle->aramaKutusu() && alan->text() != geri) {
+        alan->setText(geri);
+        Q_EMIT alan->textEdited(geri);
+    }
+    if (adetOnaysiz)
+        widgets::bildir(this, u"Adet "_s + secilen->onceki + u" okutmayla birlikte geldi; "_s
+                                  + QString::number(_hizliEkle->adet()) + u" adet satıldı."_s);
+    for (const QString& kod : std::as_const(kodlar)) {
+        QPointer<HesapScreen> gozcu(this);
+        okut(kod);
+        if (!gozcu || _ayrildi)
+            return;
+    }
 }
 
 void HesapScreen::okut(const QString& kod)

@@ -120,6 +120,11 @@ public:
     // field adds it, in the quantity typed, never paid or pressed; the
     // keyboard goes back to the search field.
     void okut(const QString& kod);
+    // No key for `OkutmaIzi::dinlenmeMs` on the control that took the last
+    // ones: a scan that ended without Return or Tab is taken now. Run by
+    // the screen's own timer (and by the tests in its place).
+    void dinlendi();
+    QTimer* dinlenmeSayaci() const { return _dinlenme; }
 
     // The search field takes the focus, when the screen shows it.
     void aramayaOdaklan();
@@ -190,6 +195,15 @@ private:
     // anywhere but the search field go to the scan, and the field it was
     // typed into gets its text back. True when it was taken.
     bool tusGeldi(QWidget* w, const QKeyEvent& olay);
+    // A run of keys judged on `w` as it ended (Return, Tab or the rest):
+    // a scan is taken, what a person typed is theirs, and a run either
+    // could have typed gets the field's safe outcome. True when the key
+    // that ended it was taken.
+    bool karar(QWidget* w, const OkutmaIzi::Sonuc& s);
+    // A scan typed on `w`: its first reading that is a product is sold,
+    // and the field gets back what the cashier had typed.
+    void okutmayiAl(QWidget* w, const OkutmaIzi::Sonuc& s);
+    void adetBirakildi();
     // The focus back where the cashier had it, else on the search field.
     void odagiGeriVer();
     void basligiCiz(const Session& s);
@@ -252,6 +266,8 @@ private:
     void eylemleriYerlestir(bool altta);
     QPointer<QWidget> _sonOdak;
     OkutmaIzi _okutma;
+    QTimer* _dinlenme;
+    QPointer<QWidget> _dinlenen;
     // Modal dialogs shown while the screen was, counted.
     int _diyalogSayisi = 0;
     bool _tabla = false;

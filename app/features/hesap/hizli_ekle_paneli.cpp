@@ -101,6 +101,11 @@ HizliEklePaneli::HizliEklePaneli(HesapScreen& ekran, QWidget* parent) : QWidget(
     adetEtiketi->setBuddy(_adet);
     ust->addWidget(_adet);
     l->addLayout(ust);
+    _adetUyari = duzYazi(QString(), 13, 700, r.uyari);
+    _adetUyari->setObjectName(u"adetUyarisi"_s);
+    _adetUyari->setWordWrap(true);
+    _adetUyari->hide();
+    l->addWidget(_adetUyari);
 
     _cipler = new QWidget;
     _ciplerDuzeni = new AkisDuzeni(_cipler, 6, 6);
@@ -139,8 +144,25 @@ void HizliEklePaneli::temaDegisti()
 qint64 HizliEklePaneli::adet() const
 {
     bool tamam = false;
-    const qint64 n = _adet->text().toLongLong(&tamam);
+    const qint64 n = _onayliAdet.value_or(_adet->text()).toLongLong(&tamam);
     return tamam && n >= 1 ? n : 1;
+}
+
+void HizliEklePaneli::adetBelirsiz(const QString& onayli)
+{
+    if (!_onayliAdet)
+        _onayliAdet = onayli;
+    bool tamam = false;
+    const qint64 n = _onayliAdet->toLongLong(&tamam);
+    _adetUyari->setText(u"Adet "_s + _adet->text() + u" için Enter'a basın; basılmazsa okutma "_s
+                        + QString::number(tamam && n >= 1 ? n : 1) + u" adet satar."_s);
+    _adetUyari->show();
+}
+
+void HizliEklePaneli::adetOnayla()
+{
+    _onayliAdet.reset();
+    _adetUyari->hide();
 }
 
 void HizliEklePaneli::ciz(bool kilitli)
@@ -323,6 +345,33 @@ void HizliEklePaneli::araGonder(const QString& girilen)
         _ekran.odemeyeOdaklan();
         return;
     }
+    const std::optional<Product> bulunan = urunBul(metin);
+    if (!bulunan) {
+        widgets::bildir(this, u"\""_s + metin + u"\" bulunamadı. Barkodu Stok ekranından ürüne ekleyebilirsin."_s);
+        // The code stays to be read, all of it selected: the next scan or
+        // key replaces it instead of running on after it.
+        _arama->setFocus();
+        _arama->selectAll();
+        return;
+    } else {
+        QPointer<HizliEklePaneli> gozcu(this);
+        urunEkle(*bulunan, adet(), u"adisyonda barkod / arama (\""_s + metin + u"\")"_s);
+        if (!gozcu)
+            return;
+        _arama->clear();
+        _adet->setText(u"1"_s);
+        adetOnayla();
+        _ekran.durum().aramaMetni.clear();
+        suz();
+    }
+    _arama->setFocus();
+}
+
+std::optional<Product> HizliEklePaneli::urunBul(const QString& girilen) const
+{
+    const QString metin = girilen.trimmed();
+    if (metin.isEmpty())
+        return std::nullopt;
     const DareStore& d = _ekran.store();
     std::optional<Product> bulunan;
     if (d.modul(Modul::barkod))
@@ -338,24 +387,7 @@ void HizliEklePaneli::araGonder(const QString& girilen)
         if (say != 1)
             bulunan.reset();
     }
-    if (!bulunan) {
-        widgets::bildir(this, u"\""_s + metin + u"\" bulunamadı. Barkodu Stok ekranından ürüne ekleyebilirsin."_s);
-        // The code stays to be read, all of it selected: the next scan or
-        // key replaces it instead of running on after it.
-        _arama->setFocus();
-        _arama->selectAll();
-        return;
-    } else {
-        QPointer<HizliEklePaneli> gozcu(this);
-        urunEkle(*bulunan, adet(), u"adisyonda barkod / arama (\""_s + metin + u"\")"_s);
-        if (!gozcu)
-            return;
-        _arama->clear();
-        _adet->setText(u"1"_s);
-        _ekran.durum().aramaMetni.clear();
-        suz();
-    }
-    _arama->setFocus();
+    return bulunan;
 }
 
 void HizliEklePaneli::okut(const QString& kod)

@@ -40,8 +40,20 @@ public:
     // A code scanned while the keyboard stood elsewhere on the bill: as if
     // typed into the search field and sent.
     void okut(const QString& kod);
-    // The quantity typed; 1 when empty, unreadable or below 1.
+    // The product Enter in the search field finds for `metin`: by code,
+    // else the one active product whose name holds it.
+    std::optional<Product> urunBul(const QString& metin) const;
+    // The quantity typed; 1 when empty, unreadable or below 1. While the
+    // quantity typed is not confirmed, the one it replaced.
     qint64 adet() const;
+    // Keys that a scanner could have sent as well as a person ended in
+    // "Adet": they stay in the field, but a scan sells `onayli` (what the
+    // field held before them) until the cashier confirms them with Enter;
+    // a line beside the field says so.
+    void adetBelirsiz(const QString& onayli);
+    void adetOnayla();
+    bool adetOnayBekliyor() const { return _onayliAdet.has_value(); }
+    QLabel* adetUyarisi() const { return _adetUyari; }
     // The icons drawn in the colours of the theme in force.
     void temaDegisti();
 
@@ -65,6 +77,8 @@ private:
     bool _kilitli = false;
     QLineEdit* _arama;
     QLineEdit* _adet;
+    QLabel* _adetUyari;
+    std::optional<QString> _onayliAdet;
     QWidget* _cipler;
     AkisDuzeni* _ciplerDuzeni;
     QWidget* _karoAlani;

@@ -253,6 +253,10 @@ void OdemePaneli::parcayiKur(QVBoxLayout* l)
         _ekran.durumDegisti();
     }, ta);
     _tutar->setObjectName(u"tutarKutusu"_s);
+    connect(_tutar->alan(), &QLineEdit::textChanged, this, [this] {
+        if (_ikinciEnter)
+            _ikinciEnter->hide();
+    });
     alanlar->addWidget(_tutar, 2);
     pl->addLayout(alanlar);
     _parcaCipAlani = new QWidget;
@@ -325,6 +329,14 @@ void OdemePaneli::yontemleriKur(QVBoxLayout* l)
     _paraUstuYeri = new QVBoxLayout;
     _paraUstuYeri->setContentsMargins(0, 0, 0, 0);
     l->addLayout(_paraUstuYeri);
+
+    // Keys a scanner could have sent as well as a person, ended by Return in
+    // an amount: nothing paid, the amount kept, and this line.
+    _ikinciEnter = duzYazi(u"Tutarı almak için Enter'a bir kez daha basın."_s, 13, 700, r.uyari);
+    _ikinciEnter->setObjectName(u"ikinciEnter"_s);
+    _ikinciEnter->setWordWrap(true);
+    _ikinciEnter->hide();
+    l->addWidget(_ikinciEnter);
 }
 
 // The pay button, the payments taken, moving the remainder, the receipt and the ways to close.
@@ -407,14 +419,35 @@ QWidget* OdemePaneli::siradakiAdim() const
     return nullptr;
 }
 
+bool OdemePaneli::paraAlani(const QLineEdit* alan) const
+{
+    return alan && ((_paraUstu && alan == _paraUstu->alan()) || alan == _tutar->alan());
+}
+
+void OdemePaneli::ikinciEnterIste()
+{
+    _ikinciEnter->show();
+}
+
 bool OdemePaneli::alanEnter(QLineEdit* alan)
 {
-    QLineEdit* verilen = _paraUstu ? _paraUstu->alan() : nullptr;
-    if (!alan || alan != verilen)
+    if (!paraAlani(alan))
         return false;
+    _ikinciEnter->hide();
+    // The amount typed reaches the pay button before it is pressed: the
+    // redraw that follows typing waits for the next turn.
+    _ekran.ciz();
+    if (!_ode->isEnabled() || !_ode->isVisible())
+        return true;
+    if (alan == _tutar->alan()) {
+        // The amount of this payment: the button pays it, or says why not.
+        if (_tutarKurus)
+            _ode->click();
+        return true;
+    }
     // The money handed over pays what is due only when it covers it; an
     // empty field pays as the button does. What it lacks stays shown.
-    if ((alan->text().trimmed().isEmpty() || _paraUstu->karsilar()) && _ode->isEnabled() && _ode->isVisible())
+    if (_paraUstu && (alan->text().trimmed().isEmpty() || _paraUstu->karsilar()))
         _ode->click();
     return true;
 }
@@ -765,6 +798,7 @@ void OdemePaneli::tutariCiz(const Bill& b, const OdemeHesabi& h, int kisiyeOdene
         if (!_paraUstu) {
             _paraUstu = new ParaUstu(h.buOdeme);
             _paraUstu->setObjectName(u"paraUstu"_s + QString::number(anahtar));
+            connect(_paraUstu->alan(), &QLineEdit::textChanged, this, [this] { _ikinciEnter->hide(); });
             // Enter after the amount handed over takes the payment: the bill
             // screen tells it from a scan and hands it to alanEnter.
             _paraUstuYeri->addWidget(_paraUstu);

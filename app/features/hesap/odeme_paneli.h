@@ -102,8 +102,16 @@ public:
     QWidget* siradakiAdim() const;
     // A person's Return in one of the screen's fields (a scan was taken
     // before). In the money handed over it pays only when that is empty or
-    // covers the amount due, and is taken; false for any other field.
+    // covers the amount due; in the amount of a "Parçalı" payment it pays
+    // that amount; either is taken. False for any other field.
     bool alanEnter(QLineEdit* alan);
+    // The money handed over or the amount of a "Parçalı" payment.
+    bool paraAlani(const QLineEdit* alan) const;
+    // A Return that either typist could have sent after the amount: the
+    // line that says a second one pays, until the amount changes or it
+    // comes.
+    void ikinciEnterIste();
+    QLabel* ikinciEnterYazisi() const { return _ikinciEnter; }
 
 private:
     void sureKutusunuKur(QVBoxLayout* dis);
@@ -153,6 +161,7 @@ private:
     QLabel* _tutarYazi;
     QLabel* _indirim;
     QVBoxLayout* _paraUstuYeri;
+    QLabel* _ikinciEnter = nullptr;
     ParaUstu* _paraUstu = nullptr;
     int _paraUstuAnahtari = -1;
     QPushButton* _ode;

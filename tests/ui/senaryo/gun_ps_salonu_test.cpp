@@ -474,11 +474,13 @@ TEST_F(PsSalonuGunu, TheCashiersMainRoadWithTheScreensOwnKeys)
     ASSERT_TRUE(sekmeIle(u"Müşterinin verdiği para"_s,
                          [this](QWidget* w) { return w == odeme()->paraUstu()->alan(); }))
         << odakAdi().toStdString();
-    QTest::keyClicks(QApplication::focusWidget(), u"100"_s);
+    // The cashier's keys and Return, stamped at a person's pace.
+    daktilo::Daktilo yazici;
+    yazici.yaz(u"100"_s, 150, daktilo::Sonek::yok);
     EXPECT_EQ(odeme()->paraUstu()->sonucTutari(), u"15 TL"_s);
-    // The cashier's Return comes at a person's pace after the amount.
-    QTest::qWait(60);
-    tus(Qt::Key_Return);
+    yazici.ilerle(150);
+    yazici.tusGonder(Qt::Key_Return, u"\r"_s);
+    isle();
     ASSERT_TRUE(oturum("ps1")->bill.isFullyPaid());
     ASSERT_TRUE(sekmeIle(u"Hesabı kapat"_s, [this](QWidget* w) { return w == odeme()->kapatDugmesi(); }))
         << odakAdi().toStdString();

@@ -45,14 +45,16 @@ struct DiziFarki
 {
     std::string anahtar;
     std::string eski, yeni; // the texts last written and now
-    std::vector<std::string_view> o, n;
+    std::size_t adet = 0;   // items now
     std::size_t taban = 0;  // position of the first item last written
     std::size_t dusen = 0;  // items dropped from the front
 
     // An upper bound of the text's size.
-    std::size_t enFazla() const { return yeni.size() + n.size() * 24 + 64; }
+    std::size_t enFazla() const { return yeni.size() + adet * 24 + 64; }
+    // The items are found again here: a short text moves with its owner.
     void yaz(std::string& h) const
     {
+        const std::vector<std::string_view> o = *ogeler(eski), n = *ogeler(yeni);
         const std::size_t m = o.size();
         const std::size_t b = taban + dusen;
         h += "{\"o\":";
@@ -95,7 +97,7 @@ struct DiziFarki
 // are dropped from the front.
 bool diziFarkiPlani(DiziFarki& f)
 {
-    auto o = ogeler(f.eski), n = ogeler(f.yeni);
+    const auto o = ogeler(f.eski), n = ogeler(f.yeni);
     if (!o || !n)
         return false;
     const std::size_t m = o->size();
@@ -118,8 +120,7 @@ bool diziFarkiPlani(DiziFarki& f)
     }
     if (!var)
         return false;
-    f.o = std::move(*o);
-    f.n = std::move(*n);
+    f.adet = n->size();
     f.dusen = enIyi;
     return true;
 }

@@ -407,15 +407,17 @@ void KaliciKayit::_kayitKur(std::function<void(KurulanKayit)> sonra)
     auto is = std::make_shared<Is>(Is{_kaynaklar.dareDegisikligi(), _kaynaklar.ayarlarMetni()});
     _ekleyiciHavuzu->start([this, is, sonra = std::move(sonra)]() mutable {
         KurulanKayit k;
-        std::string kayit = kayit_gunlugu::kayitKur(is->degisiklik, is->ayarlar, _son);
+        auto kayit = std::make_shared<const std::string>(kayit_gunlugu::kayitKur(is->degisiklik, is->ayarlar, _son));
         // The copies of the records go here too, not on the event loop.
         is.reset();
-        if (!kayit.empty()) {
+        if (!kayit->empty()) {
             auto katman = std::make_shared<kayit_gunlugu::Katman>();
-            k.katmanHatasi = katman->uygula(kayit);
+            // A large record (an import's) stays a part of its own until the
+            // next rewrite: its fold keeps parts of its text, not copies.
+            k.katmanHatasi = katman->uygula(*kayit, kayit->size() >= buyukKayitBayti ? kayit : nullptr);
             k.katman = std::move(katman);
         }
-        k.kayit = std::make_shared<const std::string>(std::move(kayit));
+        k.kayit = std::move(kayit);
         QMetaObject::invokeMethod(this, [k = std::move(k), sonra = std::move(sonra)] { sonra(k); },
                                   Qt::QueuedConnection);
     });
@@ -539,7 +541,7 @@ void KaliciKayit::_ekle(const KurulanKayit& k, Bitince sonra)
         const std::string& kayit = *kayitPayi;
         std::optional<QString> hata;
         if (!kayit.empty() || !ekleyici->bekleyen.empty())
-            hata = ekleyici->ekle(kayit);
+            hata = ekleyici->ekle(kayitPayi);
         else if (ekleyici->bozuk)
             hata = u"veri.gunluk yazılamıyor"_s;
         const bool yerYok = hata && ekleyici->yerYok && !ekleyici->bozuk;

@@ -31,8 +31,10 @@ struct KaliciKayit::Ekleyici
     // Where the records written after a rewrite of the document began start.
     qint64 isaret = 0;
     // Records that found no room on the disk, oldest first: they go out
-    // before anything newer, on the next append or the next try.
-    std::deque<std::string> bekleyen;
+    // before anything newer, on the next append or the next try. Held as
+    // the keeper hands them over, never copied: an import's record is tens
+    // of megabytes.
+    std::deque<std::shared_ptr<const std::string>> bekleyen;
     // How many of them the rewrite under way holds already.
     std::size_t isaretOncesi = 0;
     // The last append failed for lack of room (the log is sound up to
@@ -67,11 +69,11 @@ struct KaliciKayit::Ekleyici
     // Appends the waiting records and then this one (none: only the waiting
     // ones). Without room the records wait, the log stays sound and yerYok
     // is set; any other failure leaves the log unusable (bozuk).
-    std::optional<QString> ekle(const std::string& kayit)
+    std::optional<QString> ekle(const std::shared_ptr<const std::string>& kayit)
     {
         if (bozuk)
             return QStringLiteral("veri.gunluk yazılamıyor; veri dosyası yeniden yazılacak");
-        if (!kayit.empty())
+        if (kayit && !kayit->empty())
             bekleyen.push_back(kayit);
         int kod = 0;
         const auto basarisiz = [&](const QString& hata) {
@@ -88,9 +90,12 @@ struct KaliciKayit::Ekleyici
             if (auto hata = ac(&kod))
                 return basarisiz(*hata);
         while (!bekleyen.empty()) {
-            const std::string c = kayit_gunlugu::cerceve(kimlik, bekleyen.front());
+            // The frame's head, then the record where it stands.
+            const std::string& siradaki = *bekleyen.front();
+            const std::string bas = kayit_gunlugu::cerceveBasi(kimlik, siradaki);
             kod = 0;
-            bool tamam = f->seek(saglamBoy) && kalici_kayit_ic::tamYaz(*f, c, &kod);
+            bool tamam = f->seek(saglamBoy) && kalici_kayit_ic::tamYaz(*f, bas, &kod)
+                && kalici_kayit_ic::tamYaz(*f, siradaki, &kod);
             if (tamam) {
                 errno = 0;
                 tamam = dosya::indir(*f);
@@ -105,7 +110,7 @@ struct KaliciKayit::Ekleyici
                     kod = 0;
                 return basarisiz(hata);
             }
-            saglamBoy += qint64(c.size());
+            saglamBoy += qint64(bas.size() + siradaki.size());
             if (isaretOncesi > 0) {
                 // Held by the document under way already: not a record of
                 // the new log.

@@ -81,12 +81,18 @@ std::string baslik(const Kimlik& k)
     return b;
 }
 
-std::string cerceve(const Kimlik& k, std::string_view kayit)
+std::string cerceveBasi(const Kimlik& k, std::string_view kayit)
 {
     std::string c;
-    c.reserve(kayit.size() + 8);
     u32Yaz(c, std::uint32_t(kayit.size()));
     u32Yaz(c, crc(kayitTohumu(k), kayit));
+    return c;
+}
+
+std::string cerceve(const Kimlik& k, std::string_view kayit)
+{
+    std::string c = cerceveBasi(k, kayit);
+    c.reserve(kayit.size() + 8);
     c.append(kayit);
     return c;
 }

@@ -50,6 +50,9 @@ constexpr std::size_t baslikBoyu = 24;
 
 std::string baslik(const Kimlik& k);
 std::string cerceve(const Kimlik& k, std::string_view kayit);
+// The first 8 bytes of that frame (its length and check): written before the
+// record itself, a large record needs no framed copy.
+std::string cerceveBasi(const Kimlik& k, std::string_view kayit);
 
 // A log as read: the records that are sound, in order, up to the first
 // damage, and where that sound part ends. sorun says what was cut off, if
@@ -117,7 +120,25 @@ inline std::string kayitKur(BelgeDegisikligi&& d, const std::string& ayarlar, So
 
 // --- what the records add to a document -------------------------------------
 
-using Metin = std::shared_ptr<const std::string>;
+// A text the records set: a copy of its own, or a part of a large record's
+// text that it keeps alive, so that the fold of an import's record holds
+// no second copy of its items beside the record.
+class Metin
+{
+public:
+    Metin() = default;
+    explicit Metin(std::string_view s) : _sahip(std::make_shared<const std::string>(s)), _metin(*_sahip) {}
+    Metin(std::shared_ptr<const std::string> sahip, std::string_view parca)
+        : _sahip(std::move(sahip)), _metin(parca)
+    {
+    }
+    std::string_view operator*() const { return _metin; }
+    explicit operator bool() const { return bool(_sahip); }
+
+private:
+    std::shared_ptr<const std::string> _sahip;
+    std::string_view _metin;
+};
 
 struct KatmanListesi
 {
@@ -158,8 +179,9 @@ struct Katman
     // The packed records folded; the error when they do not unpack or fold.
     std::optional<QString> paketiAc(Katman& katman) const;
     // Folds one record in; the error when it does not fit (then nothing
-    // of it is taken).
-    std::optional<QString> uygula(std::string_view kayit);
+    // of it is taken). With sahip (which holds kayit's text), the texts
+    // folded are parts of it, kept alive, not copies.
+    std::optional<QString> uygula(std::string_view kayit, const std::shared_ptr<const std::string>& sahip = {});
     // Folds in a layer of the records that came after this one's, as if
     // they had been folded in here one by one.
     void ustuneKoy(const Katman& sonra);

@@ -37,20 +37,75 @@ std::optional<std::vector<std::string_view>> ogeler(std::string_view metin)
 
 // A small list's change as a list change of the log ("o", "b", "r", "s",
 // "e", see kayit_gunlugu.h) from the items last written at positions taban
-// on: dropped from the front, replaced in place, appended. Nothing when that
-// is no shorter than the list whole (an item taken out of the middle moves
-// every item before it up). taban moves to the new first item.
-std::optional<std::string> diziFarki(std::string_view eski, std::string_view yeni, std::size_t& taban)
+// on: dropped from the front, replaced in place, appended. Worked out first
+// (diziFarkiPlani: how many dropped from the front; nothing when the change
+// is no shorter than the list whole, as when an item taken out of the middle
+// moves every item before it up), then written where the record is made.
+struct DiziFarki
 {
-    const auto o = ogeler(eski), n = ogeler(yeni);
+    std::string anahtar;
+    std::string eski, yeni; // the texts last written and now
+    std::size_t adet = 0;   // items now
+    std::size_t taban = 0;  // position of the first item last written
+    std::size_t dusen = 0;  // items dropped from the front
+
+    // An upper bound of the text's size.
+    std::size_t enFazla() const { return yeni.size() + adet * 24 + 64; }
+    // The items are found again here: a short text moves with its owner.
+    void yaz(std::string& h) const
+    {
+        const std::vector<std::string_view> o = *ogeler(eski), n = *ogeler(yeni);
+        const std::size_t m = o.size();
+        const std::size_t b = taban + dusen;
+        h += "{\"o\":";
+        h += std::to_string(taban);
+        h += ",\"b\":";
+        h += std::to_string(b);
+        bool r = false, e = false;
+        for (std::size_t j = 0; j < n.size(); ++j) {
+            if (j + dusen >= m || n[j] == o[j + dusen])
+                continue;
+            h += r ? ",[" : ",\"r\":[[";
+            r = true;
+            h += std::to_string(b + j);
+            h.push_back(',');
+            h += n[j];
+            h.push_back(']');
+        }
+        if (r)
+            h.push_back(']');
+        for (std::size_t j = 0; j < n.size(); ++j) {
+            if (j + dusen < m)
+                continue;
+            if (!e) {
+                h += ",\"s\":";
+                h += std::to_string(taban + m);
+                h += ",\"e\":[";
+            } else {
+                h.push_back(',');
+            }
+            e = true;
+            h += n[j];
+        }
+        if (e)
+            h.push_back(']');
+        h.push_back('}');
+    }
+};
+
+// Whether eski → yeni goes as a list change; fills f's items and how many
+// are dropped from the front.
+bool diziFarkiPlani(DiziFarki& f)
+{
+    const auto o = ogeler(f.eski), n = ogeler(f.yeni);
     if (!o || !n)
-        return std::nullopt;
+        return false;
     const std::size_t m = o->size();
     // Items dropped from the front, d: the rest keep their positions, the
     // new items are laid on them and the others appended. An item taken out
     // of the list is one dropped, so only the first few counts are tried.
     const std::size_t enAz = m > n->size() ? m - n->size() : 0;
-    std::size_t enIyi = 0, enIyiBayt = yeni.size();
+    std::size_t enIyi = 0, enIyiBayt = f.yeni.size();
     bool var = false;
     for (std::size_t d = enAz; d <= std::min(m, enAz + 4); ++d) {
         std::size_t bayt = 0;
@@ -64,37 +119,24 @@ std::optional<std::string> diziFarki(std::string_view eski, std::string_view yen
         }
     }
     if (!var)
-        return std::nullopt;
-    const std::size_t b = taban + enIyi;
-    std::string f = "{\"o\":" + std::to_string(taban) + ",\"b\":" + std::to_string(b);
-    std::string r, e;
-    for (std::size_t j = 0; j < n->size(); ++j) {
-        if (j + enIyi >= m) {
-            e += e.empty() ? "" : ",";
-            e += (*n)[j];
-        } else if ((*n)[j] != (*o)[j + enIyi]) {
-            r += r.empty() ? "[" : ",[";
-            r += std::to_string(b + j);
-            r.push_back(',');
-            r += (*n)[j];
-            r.push_back(']');
-        }
-    }
-    if (!r.empty())
-        f += ",\"r\":[" + r + "]";
-    if (!e.empty())
-        f += ",\"s\":" + std::to_string(taban + m) + ",\"e\":[" + e + "]";
-    f.push_back('}');
-    taban = b;
-    return f;
+        return false;
+    f.adet = n->size();
+    f.dusen = enIyi;
+    return true;
 }
 
 } // namespace
 
+// The record is written once, in place: the small values first (their
+// texts, and the list changes worked out), then, with room for the whole
+// record taken at once, every part where it belongs. An import's record is
+// tens of megabytes; no second copy of it (nor of its parts) is made on the
+// way, and a text that the next record compares with is moved, not copied.
 std::string kayitKur(BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& son)
 {
     d.metneCevir();
-    std::string degerler, listeler;
+    std::string degerler;
+    std::vector<DiziFarki> farklar;
     // The waiting values that are not the copy handed over last time get
     // their text here and are compared as the others.
     std::vector<std::pair<std::string_view, std::string>> ertelenenMetinler;
@@ -106,37 +148,41 @@ std::string kayitKur(BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& 
         son.kopyalar[k] = e;
     }
     const auto degerGez = [&](const auto& f) {
-        for (const auto& [k, v] : d.degerler)
+        for (auto& [k, v] : d.degerler)
             f(std::string_view(k), v);
-        for (const auto& [k, v] : ertelenenMetinler)
+        for (auto& [k, v] : ertelenenMetinler)
             f(k, v);
     };
-    degerGez([&](std::string_view ks, const std::string& v) {
+    degerGez([&](std::string_view ks, std::string& v) {
         const std::string k(ks);
         auto it = son.degerler.find(k);
         if (it != son.degerler.end() && it->second == v)
             return;
-        std::optional<std::string> fark;
-        if (it != son.degerler.end() && v.starts_with('[') && it->second.starts_with('['))
-            fark = diziFarki(it->second, v, son.diziTabani[k]);
-        if (fark) {
-            if (!listeler.empty())
-                listeler.push_back(',');
-            anahtarYaz(listeler, k);
-            listeler.push_back(':');
-            listeler += *fark;
-        } else {
-            if (!degerler.empty())
-                degerler.push_back(',');
-            anahtarYaz(degerler, k);
-            degerler.push_back(':');
-            degerler += v;
-            son.diziTabani.erase(k);
+        if (it != son.degerler.end() && v.starts_with('[') && it->second.starts_with('[')) {
+            DiziFarki f;
+            f.anahtar = k;
+            f.eski = std::move(it->second);
+            f.yeni = std::move(v);
+            f.taban = son.diziTabani[k];
+            if (diziFarkiPlani(f)) {
+                // Written below; the texts go back to son once it is.
+                son.diziTabani[k] = f.taban + f.dusen;
+                farklar.push_back(std::move(f));
+                return;
+            }
+            it->second = std::move(f.eski);
+            v = std::move(f.yeni);
         }
+        if (!degerler.empty())
+            degerler.push_back(',');
+        anahtarYaz(degerler, k);
+        degerler.push_back(':');
+        degerler += v;
+        son.diziTabani.erase(k);
         if (it == son.degerler.end())
-            son.degerler.emplace(k, v);
+            son.degerler.emplace(k, std::move(v));
         else
-            it->second = v;
+            it->second = std::move(v);
     });
     // A key written only when non-empty may vanish and come back with the
     // text it had: then it must be written again.
@@ -150,56 +196,41 @@ std::string kayitKur(BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& 
         }
         it = var ? std::next(it) : son.degerler.erase(it);
     }
-    for (const auto& [k, l] : d.listeler) {
+    // The long lists: a list given anew is a value set whole (and its
+    // positions start again); the changes of each go among the lists'.
+    std::size_t listeBoyu = 0;
+    bool listeVar = !farklar.empty();
+    for (const DiziFarki& f : farklar)
+        listeBoyu += f.anahtar.size() + 8 + f.enFazla();
+    for (auto& [k, l] : d.listeler) {
         if (l.butunMu) {
             if (!degerler.empty())
                 degerler.push_back(',');
             anahtarYaz(degerler, k);
             degerler.push_back(':');
             degerler += l.butun;
+            l.butun = {};
         } else if (l.bosMu()) {
             continue;
         }
-        const auto fark = son.konumFarki.find(k);
-        const std::size_t f = fark == son.konumFarki.end() ? 0 : fark->second;
-        if (!listeler.empty())
-            listeler.push_back(',');
-        anahtarYaz(listeler, k);
-        listeler += ":{\"o\":";
-        listeler += std::to_string(l.eskiTaban + f);
-        listeler += ",\"b\":";
-        listeler += std::to_string(l.taban + f);
-        if (!l.degisen.empty()) {
-            listeler += ",\"r\":[";
-            for (std::size_t i = 0; i < l.degisen.size(); ++i) {
-                if (i > 0)
-                    listeler.push_back(',');
-                listeler.push_back('[');
-                listeler += std::to_string(l.degisen[i].first + f);
-                listeler.push_back(',');
-                listeler += l.degisen[i].second;
-                listeler.push_back(']');
-            }
-            listeler.push_back(']');
-        }
-        if (!l.eklenen.empty()) {
-            listeler += ",\"s\":";
-            listeler += std::to_string(l.ekBasi + f);
-            listeler += ",\"e\":[";
-            for (std::size_t i = 0; i < l.eklenen.size(); ++i) {
-                if (i > 0)
-                    listeler.push_back(',');
-                listeler += l.eklenen[i];
-            }
-            listeler.push_back(']');
-        }
-        listeler.push_back('}');
+        listeVar = true;
+        listeBoyu += k.size() + 120;
+        for (const auto& [konum, m] : l.degisen)
+            listeBoyu += m.size() + 24;
+        for (const std::string& m : l.eklenen)
+            listeBoyu += m.size() + 1;
     }
     const bool siraDegisti = d.anahtarlar != son.anahtarlar;
     const bool ayarDegisti = !son.ayarlar || *son.ayarlar != ayarlar;
-    if (degerler.empty() && listeler.empty() && !siraDegisti && !ayarDegisti)
+    if (degerler.empty() && !listeVar && !siraDegisti && !ayarDegisti)
         return {};
-    std::string k = "{";
+    std::size_t siraBoyu = 0;
+    if (siraDegisti)
+        for (const std::string& a : d.anahtarlar)
+            siraBoyu += a.size() * 6 + 3;
+    std::string k;
+    k.reserve(degerler.size() + listeBoyu + siraBoyu + ayarlar.size() + 32);
+    k.push_back('{');
     const auto ayir = [&k] {
         if (k.size() > 1)
             k.push_back(',');
@@ -209,11 +240,63 @@ std::string kayitKur(BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& 
         k += "\"d\":{";
         k += degerler;
         k.push_back('}');
+        degerler = {};
     }
-    if (!listeler.empty()) {
+    if (listeVar) {
         ayir();
         k += "\"l\":{";
-        k += listeler;
+        bool ilk = true;
+        const auto anahtar = [&](std::string_view a) {
+            if (!ilk)
+                k.push_back(',');
+            ilk = false;
+            anahtarYaz(k, a);
+            k.push_back(':');
+        };
+        for (DiziFarki& f : farklar) {
+            anahtar(f.anahtar);
+            f.yaz(k);
+            son.degerler[f.anahtar] = std::move(f.yeni);
+            f = {};
+        }
+        for (auto& [a, l] : d.listeler) {
+            if (!l.butunMu && l.bosMu())
+                continue;
+            const auto fark = son.konumFarki.find(a);
+            const std::size_t f = fark == son.konumFarki.end() ? 0 : fark->second;
+            anahtar(a);
+            k += "{\"o\":";
+            k += std::to_string(l.eskiTaban + f);
+            k += ",\"b\":";
+            k += std::to_string(l.taban + f);
+            if (!l.degisen.empty()) {
+                k += ",\"r\":[";
+                for (std::size_t i = 0; i < l.degisen.size(); ++i) {
+                    if (i > 0)
+                        k.push_back(',');
+                    k.push_back('[');
+                    k += std::to_string(l.degisen[i].first + f);
+                    k.push_back(',');
+                    k += l.degisen[i].second;
+                    k.push_back(']');
+                }
+                k.push_back(']');
+            }
+            if (!l.eklenen.empty()) {
+                k += ",\"s\":";
+                k += std::to_string(l.ekBasi + f);
+                k += ",\"e\":[";
+                for (std::size_t i = 0; i < l.eklenen.size(); ++i) {
+                    if (i > 0)
+                        k.push_back(',');
+                    k += l.eklenen[i];
+                }
+                k.push_back(']');
+            }
+            k.push_back('}');
+            l.degisen = {};
+            l.eklenen = {};
+        }
         k.push_back('}');
     }
     if (siraDegisti) {
@@ -335,8 +418,9 @@ std::optional<KayitParcalari> parcala(std::string_view m)
 
 } // namespace
 
-std::optional<QString> Katman::uygula(std::string_view kayit)
+std::optional<QString> Katman::uygula(std::string_view kayit, const std::shared_ptr<const std::string>& sahip)
 {
+    const auto paylas = [&sahip](std::string_view v) { return sahip ? Metin(sahip, v) : Metin(v); };
     const std::optional<KayitParcalari> p = parcala(kayit);
     if (!p)
         return u"kayıt çözülemedi"_s;

@@ -180,7 +180,7 @@ inline void anahtarYaz(std::string& h, std::string_view k)
 
 inline Metin paylas(std::string_view s)
 {
-    return std::make_shared<const std::string>(s);
+    return Metin(s);
 }
 
 } // namespace kayit_gunlugu::tarayici

@@ -106,13 +106,18 @@ class KayitDizisiKopyasi final : public ErtelenenDeger
 {
 public:
     explicit KayitDizisiKopyasi(QList<T> l) : _l(std::move(l)) {}
+    // Item by item, as the array's text would be written: a catalogue of a
+    // hundred thousand products never stands as a tree beside its text.
     std::string metin() const override
     {
-        json::Array a;
-        a.reserve(std::size_t(_l.size()));
-        for (const T& x : _l)
-            a.push_back(kayit_listesi_detay::jsonu(x));
-        return json::yaz(json::Value(std::move(a)));
+        std::string h = "[";
+        for (qsizetype i = 0; i < _l.size(); ++i) {
+            if (i > 0)
+                h.push_back(',');
+            kayit_listesi_detay::metneYaz(_l[i], h);
+        }
+        h.push_back(']');
+        return h;
     }
     bool ayniMi(const ErtelenenDeger& onceki) const override
     {

@@ -2490,6 +2490,84 @@ TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
     EXPECT_EQ(json::yaz(hesaplar.back().at("id")), "\"y" + std::to_string(kayitSayisi - 1) + "\"");
 }
 
+// An import's save: tens of thousands of new products and their opening
+// stock movements in one record. The record's text is made once, in place,
+// and the keeper holds no second copy of it (nor of its items) to fold it
+// or to append it: the save raises the process's peak by about three times
+// the record (its text, the items' texts it is made of, the product list's
+// text the next record compares with), where it took six. What the log and
+// the document written after it hold loads back as the store.
+TEST_F(KaliciKayitTest, BuyukAktarimKaydiBirKezTutulurVeAyniOkunur)
+{
+    if (const char* neden = olculemez())
+        GTEST_SKIP() << neden;
+    saat::sabitle(Tarih::yerel(2025, 3, 8, 14, 30));
+    auto d = DareStore::demo();
+    d->ornekVeri = false;
+    AppSettings a;
+    d->ayarlar = &a;
+    depoyaBagla(*d, a);
+    ASSERT_EQ(kaydet(), std::nullopt);
+    ASSERT_TRUE(bekle([&] { return !kayit->sikistiriliyor(); }));
+    // The import's record goes to the log; no rewrite follows it here.
+    kayit->sinirlarAyarla(qint64(1) << 40, 60 * 60 * 1000);
+    const qint64 gunlukOnce = kayit->gunlukBoyu();
+
+    const int n = 40000;
+    for (int i = 0; i < n; ++i) {
+        Product p;
+        p.id = u"aktarilan-%1"_s.arg(i);
+        p.name = u"Yeni ürün %1"_s.arg(i);
+        p.price = 1250;
+        p.kategori = u"Büfe"_s;
+        p.barkod = u"B%1"_s.arg(i);
+        p.stok = i % 50;
+        d->urunler.append(p);
+        StokHareket h;
+        h.id = u"aktarim-%1"_s.arg(i);
+        h.urunId = p.id;
+        h.tarih = saat::simdi();
+        h.tur = StokTuru::sayim;
+        h.adet = i % 50;
+        h.kasiyer = u"Müdür"_s;
+        h.aciklama = u"Excel'den açılış stoku"_s;
+        d->stokHareketleri.ekle(h);
+    }
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    const std::optional<std::size_t> once = yerlesik();
+    ASSERT_TRUE(bellek_olcumu::tepeSifirla());
+    ASSERT_EQ(kaydet(), std::nullopt);
+    const qint64 tepe = bellek_olcumu::tepeKb() * 1024;
+    ASSERT_FALSE(kayit->sikistiriliyor());
+    const qint64 kayitBoyu = kayit->gunlukBoyu() - gunlukOnce;
+    ASSERT_GT(kayitBoyu, 10 * 1024 * 1024);
+    ASSERT_TRUE(once && tepe > 0);
+    const qint64 ek = tepe - qint64(*once);
+    EXPECT_LT(ek, 4 * kayitBoyu) << "the save raised the peak by " << ek << " bytes for a record of " << kayitBoyu;
+
+    const std::string beklenen = json::yaz(d->toJson());
+    const auto diskteki = [&](const char* ne) {
+        SCOPED_TRACE(ne);
+        for (const bool uzunListelerle : {true, false}) {
+            auto okuyucu = KaliciKayit::ac(klasor);
+            const auto okunan = depoyuOku(*okuyucu, uzunListelerle);
+            ASSERT_TRUE(okunan.yukleme && okunan.d);
+            EXPECT_EQ(okunan.yukleme->gunlukNotu, QString());
+            const std::string m = json::yaz(okunan.d->toJson());
+            EXPECT_TRUE(m == beklenen) << uzunListelerle << " " << fark(m, beklenen);
+        }
+    };
+    diskteki("the document and the import's record in the log");
+    ASSERT_EQ(sikistir(), std::nullopt);
+    EXPECT_EQ(kayitMetni(yol(u"veri.gunluk"_s)).size(), kayit_gunlugu::baslikBoyu);
+    diskteki("the document written anew");
+    const auto belge = belgeOku(kayit->dosya());
+    ASSERT_TRUE(belge);
+    EXPECT_EQ(json::yaz(json::Okuyucu(*belge)["dare"]), beklenen);
+}
+
 // The cloud reads one snapshot twice, on two threads that both live on:
 // the digest on the link's worker, then the backup on a thread of its own.
 // A heap keeps what a thread freed for that thread's next use, so a second

@@ -8,6 +8,7 @@
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/yapi_taslari.h"
+#include "ui/daktilo.h"
 #include "ui/ek_dare_ortak_yardim.h"
 #include "ui/shell_yardimci.h"
 
@@ -426,3 +427,37 @@ TEST_F(EkDareOrtak, ExtraServicesAttachEquipmentAndSellCountedPrints)
 }
 
 } // namespace
+
+// A scanner types into the customer search too. Each scan replaces what the
+// search held, whatever ends it (Return, the keypad's Enter, Tab or nothing):
+// two codes scanned one after the other are two searches, never one text
+// that finds nobody; a name typed after a scan replaces it as well.
+TEST_F(EkDareOrtak, AScanReplacesWhatTheCustomerSearchHeld)
+{
+    using daktilo::Sonek;
+    for (const auto& [id, ad] : {std::pair{u"m1"_s, u"Ayşe Kaya"_s}, std::pair{u"m2"_s, u"Ali Demir"_s}}) {
+        Musteri m;
+        m.id = id;
+        m.ad = ad;
+        d->musteriler.ekle(m);
+    }
+    for (const Sonek sonek : {Sonek::enter, Sonek::tusEnter, Sonek::tab, Sonek::yok}) {
+        SCOPED_TRACE(int(sonek));
+        MusteriPenceresi p(*istemci, u"ps1"_s);
+        p.show();
+        QLineEdit* arama = p.aramaKutusu()->satirAlani();
+        arama->setFocus();
+        daktilo::Daktilo t;
+        t.dinlendi = [&p] { p.dinlen(); };
+        t.yaz(u"86900990"_s, 5, sonek, 20, false, 0, arama);
+        EXPECT_EQ(arama->text(), u"86900990"_s);
+        t.yaz(u"8690001"_s, 5, sonek, 20, false, 0, arama);
+        EXPECT_EQ(arama->text(), u"8690001"_s);
+        EXPECT_EQ(arama->selectedText(), u"8690001"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yazilar(&p).contains(u"Müşteri bulunamadı."_s); }, 8000));
+        t.yaz(u"Ali"_s, 150, Sonek::yok, -1, false, 0, arama);
+        EXPECT_EQ(arama->text(), u"Ali"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.sonuclar().size() == 1; }, 8000));
+        EXPECT_EQ(metin(p.sonuclar().front(), "ad"), u"Ali Demir"_s);
+    }
+}

@@ -3,6 +3,7 @@
 // stops and after a payment, and what Enter does, in the smallest and a
 // large window.
 
+#include "daktilo.h"
 #include "hesap_yardim.h"
 #include "shell_yardimci.h"
 
@@ -56,29 +57,6 @@ protected:
         QApplication::setActiveWindow(pencere.get());
         isle();
     }
-    // The bill as the program holds it: a page of the frame, which fills
-    // the main window at `boyut` (the host's window holds its content in a
-    // plain widget).
-    HesapScreen* kabuktaAc(const QString& id, QSize boyut)
-    {
-        ekran.reset();
-        ayrildi = false;
-        a.kilitli = false;
-        pencere = std::make_unique<QWidget>();
-        auto* duzen = new QVBoxLayout(pencere.get());
-        duzen->setContentsMargins(0, 0, 0, 0);
-        auto* kabuk = new AppShell(*d, a);
-        duzen->addWidget(kabuk);
-        pencere->resize(boyut);
-        pencere->show();
-        isle();
-        // Held by the frame; the test lets it go before the window.
-        ekran.reset(new HesapScreen(*d, a, id));
-        QObject::connect(ekran.get(), &HesapScreen::kapat, [this] { ayrildi = true; });
-        kabuk->sayfaAc(ekran.get());
-        isle();
-        return ekran.get();
-    }
     // A click of the mouse as the window system gives it: at a point of the
     // window, to whatever widget stands there.
     void pencereyeTikla(QPoint p)
@@ -114,43 +92,18 @@ protected:
     // that stalls once waits 60 ms after `durak` keys.
     void tuslar(const QString& metin, int araMs, bool tuslukta = false, int durak = 0)
     {
-        _zaman += 10'000;
-        for (qsizetype i = 0; i < metin.size(); ++i) {
-            const QChar c = metin[i];
-            _zaman += ulong(durak > 0 && i == durak ? 60 : araMs);
-            int tus = Qt::Key_Period;
-            if (c.isDigit())
-                tus = Qt::Key_0 + c.digitValue();
-            else if (c == u',')
-                tus = Qt::Key_Comma;
-            else if (c.isLetter() && c.toUpper().unicode() >= u'A' && c.toUpper().unicode() <= u'Z')
-                tus = Qt::Key_A + (c.toUpper().unicode() - u'A');
-            tusGonder(tus, QString(c), tuslukta && c.isDigit());
-        }
+        yazici.yaz(metin, araMs, daktilo::Sonek::yok, 0, tuslukta, durak);
     }
     // The keys, then Return `enterMs` after the last one (`araMs` when not
     // given).
     void zamanliYaz(const QString& metin, int araMs, int enterMs = -1, bool tuslukta = false, int durak = 0)
     {
-        tuslar(metin, araMs, tuslukta, durak);
-        _zaman += ulong(enterMs < 0 ? araMs : enterMs);
-        tusGonder(tuslukta ? Qt::Key_Enter : Qt::Key_Return, u"\r"_s, tuslukta);
+        yazici.yaz(metin, araMs, daktilo::Sonek::enter, enterMs, tuslukta, durak);
         isle();
     }
-    void tusGonder(int tus, const QString& yazi, bool tuslukta)
-    {
-        // The release goes where the press went, whatever the press did.
-        const QPointer<QWidget> w = QApplication::focusWidget();
-        ASSERT_NE(w, nullptr);
-        QKeyEvent bas(QEvent::KeyPress, tus, tuslukta ? Qt::KeypadModifier : Qt::NoModifier, yazi);
-        bas.setTimestamp(_zaman);
-        QApplication::sendEvent(w, &bas);
-        if (!w)
-            return;
-        QKeyEvent birak(QEvent::KeyRelease, tus, tuslukta ? Qt::KeypadModifier : Qt::NoModifier, yazi);
-        birak.setTimestamp(_zaman + 1);
-        QApplication::sendEvent(w, &birak);
-    }
+    // The typist's clock is the key events' stamps; nothing waits on the
+    // wall clock.
+    daktilo::Daktilo yazici;
     qsizetype adet(const QString& id, const char* urun) const
     {
         const Session* s = oturum(id);
@@ -192,8 +145,6 @@ protected:
             }
         return icerde + disarda;
     }
-    // The time stamp of the last key sent.
-    ulong _zaman = 1'000'000;
     // The widget lies inside what its scroll area shows.
     static bool gorunuyor(QWidget* w)
     {

@@ -11,6 +11,7 @@
 #include "data/parcalar/dare_islemleri_ek.h"
 #include "data/parcalar/musteri_islemleri.h"
 #include "features/hesap/hesap_screen.h"
+#include "features/shell/cerceve/app_shell.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/tema.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,29 @@ protected:
         return ekran.get();
     }
 
+    // The bill as the program holds it: a page of the frame, which fills
+    // the main window at `boyut` (the host's window holds its content in a
+    // plain widget).
+    HesapScreen* kabuktaAc(const QString& id, QSize boyut)
+    {
+        ekran.reset();
+        ayrildi = false;
+        a.kilitli = false;
+        pencere = std::make_unique<QWidget>();
+        auto* duzen = new QVBoxLayout(pencere.get());
+        duzen->setContentsMargins(0, 0, 0, 0);
+        auto* kabuk = new AppShell(*d, a);
+        duzen->addWidget(kabuk);
+        pencere->resize(boyut);
+        pencere->show();
+        isle();
+        // Held by the frame; the test lets it go before the window.
+        ekran.reset(new HesapScreen(*d, a, id));
+        QObject::connect(ekran.get(), &HesapScreen::kapat, [this] { ayrildi = true; });
+        kabuk->sayfaAc(ekran.get());
+        isle();
+        return ekran.get();
+    }
     void isle()
     {
         for (int i = 0; i < 3; ++i) {

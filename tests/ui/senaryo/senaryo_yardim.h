@@ -43,6 +43,7 @@
 #include "features/shell/yontem_sayim_satiri.h"
 #include "features/vardiya/bugun_sekmesi.h"
 #include "features/vardiya/vardiya_screen.h"
+#include "ui/daktilo.h"
 #include "ui/goruntu_yardim.h"
 #include "ui/shell_yardimci.h"
 
@@ -492,19 +493,10 @@ protected:
     // keys stamped 150 ms apart, as the window system stamps them.
     void klavyeyleGiris(const QString& pin)
     {
-        static ulong zaman = 1'000'000;
-        zaman += 10'000;
+        static daktilo::Daktilo d;
         GirisEkrani* g = kabuk->girisEkrani();
         ASSERT_NE(g, nullptr);
-        for (const QChar c : pin) {
-            zaman += 150;
-            QKeyEvent bas(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
-            bas.setTimestamp(zaman);
-            QApplication::sendEvent(g, &bas);
-            QKeyEvent birak(QEvent::KeyRelease, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
-            birak.setTimestamp(zaman + 1);
-            QApplication::sendEvent(g, &birak);
-        }
+        d.yaz(pin, 150, daktilo::Sonek::yok, 0, false, 0, g);
         isle();
     }
 

@@ -572,7 +572,7 @@ TEST_F(PinSiniriTest, TheLockScreenTriesFastKeysOnlyWhenTheyRest)
 
     // A 13-digit code with no Return after it, starting with the PIN of the
     // person chosen: the dots are empty once it is past any PIN, before any
-    // rest, and two Backspaces then try nothing.
+    // rest, and two Backspaces and a Return then try nothing.
     for (const int araMs : {5, 33, 50}) {
         SCOPED_TRACE(araMs);
         a.kilitli = true;
@@ -585,6 +585,9 @@ TEST_F(PinSiniriTest, TheLockScreenTriesFastKeysOnlyWhenTheyRest)
         t.tusGonder(Qt::Key_Backspace, QString(), false, &g);
         t.tusGonder(Qt::Key_Backspace, QString(), false, &g);
         g.pinIzi()->dinlen();
+        // Nor is Return with no digits left.
+        t.ilerle(150);
+        t.tusGonder(Qt::Key_Return, u"\r"_s, false, &g);
         EXPECT_TRUE(a.kilitli);
         EXPECT_EQ(g.girilen(), QString());
         EXPECT_EQ(d->pinDenemeleri.yanlisSayisi({PinKaynagi::kilitEkrani, u"u2"_s}), 0);

@@ -2,6 +2,7 @@
 // loopback: the approval exchange, the amount question, the customer and
 // product pickers, the product sender and the extra-service dialog.
 
+#include "features/ek_dare/ek_dare_ekrani.h"
 #include "features/ek_dare/ek_dare_ortak.h"
 #include "features/ek_hizmet/hizmet_adet_satiri.h"
 #include "features/shell/sayi_kutusu.h"
@@ -460,4 +461,23 @@ TEST_F(EkDareOrtak, AScanReplacesWhatTheCustomerSearchHeld)
         ASSERT_TRUE(QTest::qWaitFor([&] { return p.sonuclar().size() == 1; }, 8000));
         EXPECT_EQ(metin(p.sonuclar().front(), "ad"), u"Ali Demir"_s);
     }
+}
+
+// The secondary register's sign-in: scans into its PIN box send nothing, so
+// five of them neither lock sign-in on this register nor count a wrong PIN;
+// a person's wrong PIN afterwards is the first one counted.
+TEST_F(EkDareOrtak, ScansIntoTheSignInPinBoxSendNothing)
+{
+    EkDareGirisEkrani g(*istemci, KokAyari{});
+    g.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.kullaniciCipleri().isEmpty(); }, 5000));
+    g.sec(u"kerem"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); }, 5000));
+    daktilo::Daktilo t;
+    for (const QString& kod : {u"8690001234567"_s, u"3333"_s, u"200"_s, u"8690001234567"_s, u"3333001"_s})
+        t.yaz(kod, 5, daktilo::Sonek::enter, 5, false, 0, g.pinKutusu()->satirAlani());
+    t.yaz(u"1234"_s, 150, daktilo::Sonek::enter, -1, false, 0, g.pinKutusu()->satirAlani());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.hata() == u"PIN yanlış."_s; }, 8000));
+    const PinAnahtari anahtar{PinKaynagi::kilitEkrani, u"ekkasa:"_s + ayar.ekKasalar.last().id};
+    EXPECT_EQ(d->ekDarePinKilitleri.yanlisSayisi(anahtar), 1);
 }

@@ -2,12 +2,14 @@
 // loopback: the approval exchange, the amount question, the customer and
 // product pickers, the product sender and the extra-service dialog.
 
+#include "features/ek_dare/ek_dare_ekrani.h"
 #include "features/ek_dare/ek_dare_ortak.h"
 #include "features/ek_hizmet/hizmet_adet_satiri.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/secim.h"
 #include "features/shell/yapi_taslari.h"
+#include "ui/daktilo.h"
 #include "ui/ek_dare_ortak_yardim.h"
 #include "ui/shell_yardimci.h"
 
@@ -426,3 +428,56 @@ TEST_F(EkDareOrtak, ExtraServicesAttachEquipmentAndSellCountedPrints)
 }
 
 } // namespace
+
+// A scanner types into the customer search too. Each scan replaces what the
+// search held, whatever ends it (Return, the keypad's Enter, Tab or nothing):
+// two codes scanned one after the other are two searches, never one text
+// that finds nobody; a name typed after a scan replaces it as well.
+TEST_F(EkDareOrtak, AScanReplacesWhatTheCustomerSearchHeld)
+{
+    using daktilo::Sonek;
+    for (const auto& [id, ad] : {std::pair{u"m1"_s, u"Ayşe Kaya"_s}, std::pair{u"m2"_s, u"Ali Demir"_s}}) {
+        Musteri m;
+        m.id = id;
+        m.ad = ad;
+        d->musteriler.ekle(m);
+    }
+    for (const Sonek sonek : {Sonek::enter, Sonek::tusEnter, Sonek::tab, Sonek::yok}) {
+        SCOPED_TRACE(int(sonek));
+        MusteriPenceresi p(*istemci, u"ps1"_s);
+        p.show();
+        QLineEdit* arama = p.aramaKutusu()->satirAlani();
+        arama->setFocus();
+        daktilo::Daktilo t;
+        t.dinlendi = [&p] { p.dinlen(); };
+        t.yaz(u"86900990"_s, 5, sonek, 20, false, 0, arama);
+        EXPECT_EQ(arama->text(), u"86900990"_s);
+        t.yaz(u"8690001"_s, 5, sonek, 20, false, 0, arama);
+        EXPECT_EQ(arama->text(), u"8690001"_s);
+        EXPECT_EQ(arama->selectedText(), u"8690001"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yazilar(&p).contains(u"Müşteri bulunamadı."_s); }, 8000));
+        t.yaz(u"Ali"_s, 150, Sonek::yok, -1, false, 0, arama);
+        EXPECT_EQ(arama->text(), u"Ali"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.sonuclar().size() == 1; }, 8000));
+        EXPECT_EQ(metin(p.sonuclar().front(), "ad"), u"Ali Demir"_s);
+    }
+}
+
+// The secondary register's sign-in: scans into its PIN box send nothing, so
+// five of them neither lock sign-in on this register nor count a wrong PIN;
+// a person's wrong PIN afterwards is the first one counted.
+TEST_F(EkDareOrtak, ScansIntoTheSignInPinBoxSendNothing)
+{
+    EkDareGirisEkrani g(*istemci, KokAyari{});
+    g.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.kullaniciCipleri().isEmpty(); }, 5000));
+    g.sec(u"kerem"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); }, 5000));
+    daktilo::Daktilo t;
+    for (const QString& kod : {u"8690001234567"_s, u"3333"_s, u"200"_s, u"8690001234567"_s, u"3333001"_s})
+        t.yaz(kod, 5, daktilo::Sonek::enter, 5, false, 0, g.pinKutusu()->satirAlani());
+    t.yaz(u"1234"_s, 150, daktilo::Sonek::enter, -1, false, 0, g.pinKutusu()->satirAlani());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.hata() == u"PIN yanlış."_s; }, 8000));
+    const PinAnahtari anahtar{PinKaynagi::kilitEkrani, u"ekkasa:"_s + ayar.ekKasalar.last().id};
+    EXPECT_EQ(d->ekDarePinKilitleri.yanlisSayisi(anahtar), 1);
+}

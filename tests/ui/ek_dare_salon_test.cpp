@@ -17,6 +17,7 @@
 #include "features/shell/ortak_dialoglar.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
+#include "ui/daktilo.h"
 #include "ui/ek_dare_ortak_yardim.h"
 #include "ui/goruntu_yardim.h"
 
@@ -640,13 +641,14 @@ TEST_F(EkDareSalon, ReturnInThePairingAndPinFieldsPressesTheirButtons)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !g->kullaniciCipleri().isEmpty(); }, 5000));
         g->sec(u"kerem"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return g->pinKutusu() != nullptr && g->girisDugmesi()->isEnabled(); }, 5000));
-        QTest::keyClicks(g->pinKutusu()->satirAlani(), u"1234"_s);
-        QTest::keyClick(g->pinKutusu()->satirAlani(), Qt::Key_Return);
+        // The PIN at a person's pace, keys stamped: a scanner's is no PIN.
+        daktilo::Daktilo t;
+        t.yaz(u"1234"_s, 150, daktilo::Sonek::enter, -1, false, 0, g->pinKutusu()->satirAlani());
         ASSERT_TRUE(QTest::qWaitFor([&] { return g->hata().has_value(); }, 8000));
+        EXPECT_EQ(g->hata(), u"PIN yanlış."_s);
         EXPECT_EQ(kok.ekran(), EkDareKok::Ekran::giris);
         g->pinKutusu()->satirAlani()->clear();
-        QTest::keyClicks(g->pinKutusu()->satirAlani(), u"3333"_s);
-        QTest::keyClick(g->pinKutusu()->satirAlani(), Qt::Key_Return);
+        t.yaz(u"3333"_s, 150, daktilo::Sonek::enter, -1, false, 0, g->pinKutusu()->satirAlani());
         ASSERT_TRUE(QTest::qWaitFor([&] { return kok.ekran() == EkDareKok::Ekran::salon; }, 8000));
         ikinci.kapat();
     }

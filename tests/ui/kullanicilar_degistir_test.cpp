@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include "vardiya_yardim.h"
+#include "ui/daktilo.h"
 
 #include <QPushButton>
 
@@ -124,8 +125,9 @@ TEST_F(KullaniciDegistir, WorksFromTheKeyboardAlone)
             auto* p = qobject_cast<PersonelPinPenceresi*>(pin);
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(p->focusWidget(), p->pinAlani());
-            QTest::keyClicks(p->pinAlani(), u"2468"_s);
-            QTest::keyClick(p->pinAlani(), Qt::Key_Return);
+            // At a person's pace, keys stamped: a scanner's is no PIN.
+            daktilo::Daktilo t;
+            t.yaz(u"2468"_s, 150, daktilo::Sonek::enter, -1, false, 0, p->pinAlani());
         });
         QTest::keyClick(ikinci, Qt::Key_Return);
     });

@@ -10,7 +10,13 @@
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
+#include "features/ek_dare/ek_dare_ortak.h"
+#include "features/kullanicilar/personel_pini.h"
+#include "features/shell/metin_kutusu.h"
+#include "features/shell/okutma.h"
+#include "features/shell/pin_kutusu_izi.h"
 #include "features/stok/personel_tuketimi.h"
+#include "ui/daktilo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -296,136 +303,293 @@ TEST_F(PinSiniriTest, TheWaitsSentenceFollowsTheClockAndGoesWhenTheWaitIsOver)
 
 namespace {
 
-// Keys stamped with their time as the window system stamps them, each
-// `araMs` after the one before (the first long after the last key sent),
-// with one stall of 60 ms after `durak` keys, and Return `araMs` after the
-// last when `enter`: 5 ms a key is a scanner, 150 a person.
-void zamanliYaz(QWidget* alan, const QString& metin, int araMs, bool enter, int durak = 0)
+// Every PIN box of the program, opened with Kerem (PIN 2468) chosen, seen
+// the same way: whether Kerem was let in (or approved, or booked, or the
+// PIN sent on), the wrong tries counted, what the box holds, the line under
+// it, and the slot its rest timer calls.
+struct PinKutusu
 {
-    static ulong zaman = 1'000'000;
-    zaman += 10'000;
-    const auto gonder = [alan](int tus, const QString& yazi) {
-        QKeyEvent bas(QEvent::KeyPress, tus, Qt::NoModifier, yazi);
-        bas.setTimestamp(zaman);
-        QApplication::sendEvent(alan, &bas);
-        QKeyEvent birak(QEvent::KeyRelease, tus, Qt::NoModifier, yazi);
-        birak.setTimestamp(zaman + 1);
-        QApplication::sendEvent(alan, &birak);
-    };
-    for (qsizetype i = 0; i < metin.size(); ++i) {
-        zaman += ulong(durak > 0 && i == durak ? 60 : araMs);
-        gonder(Qt::Key_0 + metin[i].digitValue(), metin.mid(i, 1));
-    }
-    if (enter) {
-        zaman += ulong(araMs);
-        gonder(Qt::Key_Return, u"\r"_s);
-    }
-    QApplication::processEvents();
-}
+    const char* ad;
+    std::function<void()> ac;
+    std::function<QWidget*()> alan;
+    std::function<bool()> gecti;
+    std::function<int()> yanlis;
+    std::function<QString()> kutuda;
+    std::function<QString()> mesaj;
+    std::function<void()> dinlen;
+    // The lock screen tries a whole PIN without Return.
+    bool kendiDener = false;
+    // The box knows the PIN's length; else any PIN's length (4 to 6) may be
+    // a PIN typed too fast.
+    bool uzunlukBilinir = true;
+};
 
 } // namespace
 
-// A barcode scanner types into whatever has the focus, a PIN box too: the
-// lock screen, the approval dialog, staff consumption. What it types is
-// never a PIN try: long codes, short shelf codes and a code that starts with
-// the person's own PIN (stalling inside or not) let nobody in, count no
-// wrong PIN and leave the box and its message as they were. The person's
-// PIN typed by hand afterwards goes through.
-TEST_F(PinSiniriTest, AScanIntoAPinBoxIsNeverATry)
+// A barcode scanner types into whatever has the focus, a PIN box too. Runs
+// drawn from the two typists' models, in every PIN box: a scan (long or
+// short, stalling, with Return, Tab or nothing after it, one that starts
+// with Kerem's PIN or is his PIN) is never a try: nobody is let in, no
+// wrong PIN is counted however many come, the box is given back; a scan
+// as long as the PIN asks for it again. Kerem's PIN typed at a pace only a
+// person has goes through; typed so that a scanner could have sent it too
+// (or faster than any person), it is no try and the box says "PIN'i
+// yeniden yazın". What a run is comes from the test's own reading of the
+// two models.
+TEST_F(PinSiniriTest, ARunIntoAPinBoxIsTriedOnlyWhenOnlyAPersonCanHaveTypedIt)
 {
-    struct Kutu
-    {
-        const char* ad;
-        PinKaynagi kaynak;
-        // Opens the box with Kerem chosen; the widget the keys reach.
-        std::function<std::shared_ptr<QWidget>()> ac;
-        std::function<QWidget*(QWidget*)> alan;
-        // Kerem let in, what the box holds and the message under it.
-        std::function<bool(QWidget*)> gecti;
-        std::function<QString(QWidget*)> kutuda;
-        std::function<QString(QWidget*)> mesaj;
-        // Return after the PIN; the lock screen tries a whole PIN itself.
-        bool pindenSonraEnter;
-    };
-    const auto kerem = [this](const QList<Secim*>& cipler) {
+    using namespace daktilo;
+    const QString pin = u"2468"_s;
+    const QString yeniden = u"PIN'i yeniden yazın"_s;
+    const QString keremAnahtari = a.kullanicilar[1].anahtar();
+    const auto keremSec = [&](const QList<Secim*>& cipler) {
         for (Secim* c : cipler)
-            if (c->property("anahtar").toString() == a.kullanicilar[1].anahtar() || c->etiket() == u"Kerem"_s)
+            if (c->property("anahtar").toString() == keremAnahtari || c->etiket() == u"Kerem"_s)
                 c->click();
     };
-    const auto onay = [](QWidget* w) { return static_cast<OnayPenceresi*>(w); };
-    const auto personel = [](QWidget* w) { return static_cast<PersonelTuketimiPenceresi*>(w); };
-    const auto giris = [](QWidget* w) { return static_cast<GirisEkrani*>(w); };
-    const Kutu kutular[] = {
-        {"lock screen", PinKaynagi::kilitEkrani,
-         [this] {
+    const auto yanlisSayisi = [&](PinKaynagi k) { return d->pinDenemeleri.yanlisSayisi({k, keremAnahtari}); };
+
+    std::unique_ptr<GirisEkrani> giris;
+    std::unique_ptr<OnayPenceresi> onay;
+    std::unique_ptr<PersonelTuketimiPenceresi> personel;
+    std::unique_ptr<PersonelPinPenceresi> personelPini;
+    std::unique_ptr<ek_dare::OnayPenceresi> ekOnay;
+    const PinKutusu kutular[] = {
+        {"lock screen",
+         [&] {
              a.kilitli = true;
-             auto g = std::make_shared<GirisEkrani>(*d, a, QStringList());
-             g->kullaniciSec(a.kullanicilar[1]);
-             g->show();
-             return g;
+             giris = std::make_unique<GirisEkrani>(*d, a, QStringList());
+             giris->kullaniciSec(a.kullanicilar[1]);
+             giris->show();
          },
-         [](QWidget* w) { return w; }, [this](QWidget*) { return !a.kilitli; },
-         [giris](QWidget* w) { return giris(w)->girilen(); }, [giris](QWidget* w) { return giris(w)->mesaj(); }, false},
-        {"approval dialog", PinKaynagi::onayPenceresi,
-         [this, kerem] {
+         [&]() -> QWidget* { return giris.get(); }, [&] { return !a.kilitli; },
+         [&] { return yanlisSayisi(PinKaynagi::kilitEkrani); }, [&] { return giris->girilen(); },
+         [&] { return giris->mesaj(); }, [&] { giris->pinIzi()->dinlen(); }, true},
+        {"approval dialog",
+         [&] {
              a.kilitli = false;
              a.secili = a.kullanicilar[2];
-             auto p = std::make_shared<OnayPenceresi>(*d, a, Yetki::indirim, u"PS 1 hesabına indirim"_s,
-                                                      std::nullopt, false);
-             kerem(p->cipler());
-             p->show();
-             return p;
+             onay = std::make_unique<OnayPenceresi>(*d, a, Yetki::indirim, u"PS 1 hesabına indirim"_s, std::nullopt,
+                                                    false);
+             keremSec(onay->cipler());
+             onay->show();
          },
-         [onay](QWidget* w) -> QWidget* { return onay(w)->pinAlani(); },
-         [onay](QWidget* w) { return onay(w)->sonuc() == u"Kerem"_s; },
-         [onay](QWidget* w) { return onay(w)->pinAlani()->text(); }, [onay](QWidget* w) { return onay(w)->mesaj(); },
-         true},
-        {"staff consumption", PinKaynagi::personelPenceresi,
-         [this, kerem] {
+         [&]() -> QWidget* { return onay->pinAlani(); }, [&] { return onay->sonuc() == u"Kerem"_s; },
+         [&] { return yanlisSayisi(PinKaynagi::onayPenceresi); }, [&] { return onay->pinAlani()->text(); },
+         [&] { return onay->mesaj(); }, [&] { onay->pinIzi()->dinlen(); }},
+        {"staff consumption",
+         [&] {
              a.kilitli = false;
              a.secili = a.kullanicilar[2];
-             auto p = std::make_shared<PersonelTuketimiPenceresi>(nullptr, *d, a);
-             p->show();
-             kerem(p->kisiCipleri());
-             p->_ekle(u"cay"_s, 1);
-             return p;
+             personel = std::make_unique<PersonelTuketimiPenceresi>(nullptr, *d, a);
+             personel->show();
+             keremSec(personel->kisiCipleri());
+             personel->_ekle(u"cay"_s, 1);
          },
-         [personel](QWidget* w) -> QWidget* { return personel(w)->pinAlani(); },
-         [personel](QWidget* w) { return personel(w)->sonuc() && personel(w)->sonuc()->kisi == u"Kerem"_s; },
-         [personel](QWidget* w) { return personel(w)->pinAlani()->text(); },
-         [personel](QWidget* w) { return personel(w)->pinHataYazisi()->text(); }, true},
+         [&]() -> QWidget* { return personel->pinAlani(); },
+         [&] { return personel->sonuc() && personel->sonuc()->kisi == u"Kerem"_s; },
+         [&] { return yanlisSayisi(PinKaynagi::personelPenceresi); }, [&] { return personel->pinAlani()->text(); },
+         [&] { return personel->pinHataYazisi()->text(); }, [&] { personel->pinIzi()->dinlen(); }},
+        // The PIN asked of a person for a shift's hand-over: the dialog only
+        // collects it, so a try is the dialog confirmed.
+        {"staff PIN dialog",
+         [&] {
+             personelPini = std::make_unique<PersonelPinPenceresi>(nullptr, u"Kerem"_s, u"Tamam"_s);
+             personelPini->show();
+         },
+         [&]() -> QWidget* { return personelPini->pinAlani(); },
+         [&] { return personelPini->result() == QDialog::Accepted; }, [] { return 0; },
+         [&] { return personelPini->pinAlani()->text(); },
+         [&] { return personelPini->findChild<QLabel*>(u"pinUyarisi"_s)->text(); },
+         [&] { personelPini->pinAlani()->findChild<PinKutusuIzi*>()->dinlen(); }, false, false},
+        // The secondary register's approval: a try is the PIN sent on.
+        {"secondary register's approval",
+         [&] {
+             ekOnay = std::make_unique<ek_dare::OnayPenceresi>(json::Object{
+                 {"islem", json::str(u"Masa 1 hesabından ürün silmek"_s)},
+                 {"onaylayanlar", json::Array{json::Object{{"id", json::str(u"kerem"_s)},
+                                                           {"ad", json::str(u"Kerem"_s)},
+                                                           {"pinli", true}}}}});
+             keremSec(ekOnay->cipler());
+             ekOnay->show();
+         },
+         [&]() -> QWidget* { return ekOnay->pinKutusu()->satirAlani(); }, [&] { return ekOnay->sonuc().has_value(); },
+         [] { return 0; }, [&] { return ekOnay->pinKutusu()->metin(); }, [&] { return ekOnay->mesaj(); },
+         [&] { ekOnay->pinKutusu()->satirAlani()->findChild<PinKutusuIzi*>()->dinlen(); }, false, false},
     };
+
+    for (const PinKutusu& k : kutular) {
+        SCOPED_TRACE(k.ad);
+        d = DareStore::demo();
+        d->ayarlar = &a;
+        k.ac();
+        Uretec u(20260314);
+        Daktilo t;
+        t.dinlenmeMs = OkutmaIzi::dinlenmeMs;
+        t.dinlendi = k.dinlen;
+        int okutma = 0, denenen = 0, sorulan = 0, kesinOkutma = 0;
+        for (int i = 0; i < 1200; ++i) {
+            const bool kisiYazdi = i % 2 == 1;
+            bool ikiKod = false;
+            Kosu kosu;
+            if (!kisiYazdi) {
+                // Codes long and short, his PIN as a shelf code, a code that
+                // starts with his PIN, two codes back to back.
+                switch (u.sayi(0, 4)) {
+                case 0: kosu = u.okuyucu(u.kod()); break;
+                case 1: kosu = u.okuyucu(u.rakamlar(u.sayi(2, 6))); break;
+                case 2: kosu = u.okuyucu(pin); break;
+                case 3: kosu = u.okuyucu(pin + u.rakamlar(u.sayi(1, 12))); break;
+                default:
+                    kosu = u.ikiOkutma(u.rakamlar(u.sayi(2, 8)), u.kod());
+                    ikiKod = true;
+                    break;
+                }
+            } else if (u.yazi(0.8)) {
+                // His PIN over a person's range, Return after it (or, on the
+                // lock screen, nothing). A pause longer than the keys' rest
+                // inside the PIN ends a run there: a zone of its own, below.
+                kosu = u.kisi(pin, u.yazi(0.3), k.kendiDener && u.yazi() ? Sonek::yok : Sonek::enter);
+                for (qsizetype j = 1; j < kosu.tuslar.size(); ++j)
+                    kosu.tuslar[j].aralik = std::min<qint64>(kosu.tuslar[j].aralik, OkutmaIzi::dinlenmeMs - 1);
+            } else {
+                // A fast typist: every key 10–40 ms after the one before.
+                kosu = u.kisi(pin, false, k.kendiDener && u.yazi() ? Sonek::yok : Sonek::enter);
+                for (qsizetype j = 1; j < kosu.tuslar.size(); ++j)
+                    kosu.tuslar[j].aralik = u.sayi(10, 40);
+            }
+            // The lock screen tries at the PIN's last key when every key came
+            // at a pace no scanner has, before anything else is read.
+            bool kesin = k.kendiDener && kosu.tuslar.size() >= pin.size();
+            for (qsizetype j = 1; j < pin.size() && kesin; ++j)
+                kesin = kosu.tuslar[j].aralik >= OkutmaIzi::Kisi::kesinAralikMs;
+            if (kesin && !kisiYazdi) {
+                // Two short scans back to back, each stalling, can leave 80 ms
+                // or more between every one of a PIN's keys, and the lock
+                // screen then tries those keys as a person's: a zone of its
+                // own (its tries count as wrong PINs), not this test's.
+                ++kesinOkutma;
+                d = DareStore::demo();
+                d->ayarlar = &a;
+                k.ac();
+                continue;
+            }
+            const Beklenen b = kesin ? Beklenen::kisi : beklenen(kosu);
+            const QString mesaj = k.mesaj();
+            const int yanlis = k.yanlis();
+            SCOPED_TRACE(i);
+            t.yaz(kosu, k.alan());
+            QApplication::processEvents();
+            const QString tuslar = [&] {
+                QString s = kosu.metin() + u" /"_s;
+                for (const daktilo::Tus& x : kosu.tuslar)
+                    s += u' ' + QString::number(x.aralik);
+                return s + u" / "_s + QString::number(int(kosu.sonek)) + u' ' + QString::number(kosu.sonekAraligi);
+            }();
+            SCOPED_TRACE(tuslar.toStdString());
+            EXPECT_EQ(k.yanlis(), yanlis);
+            if (b == Beklenen::kisi) {
+                ++denenen;
+                ASSERT_TRUE(k.gecti());
+                k.ac();
+                continue;
+            }
+            ASSERT_FALSE(k.gecti());
+            EXPECT_EQ(k.kutuda(), QString());
+            // A run as long as his PIN may have been his PIN typed too fast to
+            // tell: it asks for it again. A longer scan is out silently; past
+            // any PIN's length it is judged at the key that went past.
+            const qsizetype n = kosu.tuslar.size();
+            if (kisiYazdi || (!ikiKod && n <= PinKutusuIzi::enFazlaPinHanesi
+                              && (b == Beklenen::belirsiz || n == pin.size()
+                                  || (!k.uzunlukBilinir && n >= PinKutusuIzi::enAzPinHanesi)))) {
+                ++sorulan;
+                EXPECT_EQ(k.mesaj(), yeniden);
+            } else if (!ikiKod && n <= PinKutusuIzi::enFazlaPinHanesi) {
+                ++okutma;
+                EXPECT_EQ(k.mesaj(), mesaj);
+            } else {
+                ++okutma;
+                EXPECT_TRUE(k.mesaj() == mesaj || k.mesaj() == yeniden) << k.mesaj().toStdString();
+            }
+        }
+        // Each kind of run came often enough to say something.
+        EXPECT_GT(okutma, 300);
+        EXPECT_GT(denenen, 200);
+        EXPECT_GT(sorulan, 50);
+        EXPECT_LT(kesinOkutma, 20);
+    }
+}
+
+// The lock screen tries a PIN at its last key only when every key came at a
+// pace no scanner has. Keys faster than that wait for Return or for the
+// keys' rest (its own timer), where the run is judged whole: a scanner's
+// code that is as long as the PIN is no try and asks for the PIN again; a
+// person's PIN typed quickly but still as only a person types is tried
+// then; a scanner's code with no Return that goes past any PIN's length is
+// out of the dots at once, and Backspace after it tries nothing.
+TEST_F(PinSiniriTest, TheLockScreenTriesFastKeysOnlyWhenTheyRest)
+{
+    using daktilo::Sonek;
     const struct
     {
         const char* ad;
-        QStringList kodlar;
-        // A stall of 60 ms after this many keys of each code.
-        int durak = 0;
-    } okutmalar[] = {
-        {"two long codes", {u"8690001234567"_s, u"8690001234567"_s}},
-        {"five short shelf codes", {u"200"_s, u"200"_s, u"50"_s, u"200"_s, u"200"_s}},
-        {"a code that starts with his PIN", {u"2468001234567"_s}},
-        {"a code that starts with his PIN, stalling after 2 keys", {u"2468001234567"_s}, 2},
-        {"a code that starts with his PIN, stalling after 4 keys", {u"2468001234567"_s}, 4},
+        QString metin;
+        int araMs;
+        int durak; // a stall of 60 ms after this many keys
+        bool beklenenGiris;
+        QString mesaj;
+    } vakalar[] = {
+        {"his PIN at a scanner's pace", u"2468"_s, 8, 0, false, u"PIN'i yeniden yazın"_s},
+        {"his PIN as a shelf code with one stall", u"2468"_s, 8, 2, false, u"PIN'i yeniden yazın"_s},
+        {"a shorter shelf code", u"246"_s, 8, 0, false, QString()},
+        {"his PIN typed quickly by a person", u"2468"_s, 55, 0, true, QString()},
     };
-    for (const Kutu& k : kutular)
-        for (const auto& o : okutmalar) {
-            SCOPED_TRACE(std::string(k.ad) + ", " + o.ad);
-            d = DareStore::demo();
-            d->ayarlar = &a;
-            const PinAnahtari anahtar{k.kaynak, a.kullanicilar[1].anahtar()};
-            const std::shared_ptr<QWidget> w = k.ac();
-            QWidget* alan = k.alan(w.get());
-            ASSERT_NE(alan, nullptr);
-            const QString mesaj = k.mesaj(w.get());
-            for (const QString& kod : o.kodlar)
-                zamanliYaz(alan, kod, 5, true, o.durak);
-            EXPECT_FALSE(k.gecti(w.get()));
-            EXPECT_EQ(d->pinDenemeleri.yanlisSayisi(anahtar), 0);
-            EXPECT_EQ(d->pinDenemeleri.kalanUs(anahtar), 0);
-            EXPECT_EQ(k.kutuda(w.get()), QString());
-            EXPECT_EQ(k.mesaj(w.get()), mesaj);
-            zamanliYaz(alan, u"2468"_s, 150, k.pindenSonraEnter);
-            EXPECT_TRUE(k.gecti(w.get()));
+    for (const auto& v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        d = DareStore::demo();
+        d->ayarlar = &a;
+        a.kilitli = true;
+        GirisEkrani g(*d, a, {});
+        g.kullaniciSec(a.kullanicilar[1]);
+        g.show();
+        daktilo::Daktilo t;
+        t.yaz(v.metin, v.araMs, Sonek::yok, -1, false, v.durak, &g);
+        // Not before the rest: the keys are in the dots, nothing was tried,
+        // and the rest's timer runs.
+        EXPECT_TRUE(a.kilitli);
+        EXPECT_EQ(g.girilen(), v.metin);
+        EXPECT_TRUE(g.pinIzi()->dinlenmeSaati()->isActive());
+        EXPECT_EQ(g.pinIzi()->dinlenmeSaati()->interval(), OkutmaIzi::dinlenmeMs);
+        g.pinIzi()->dinlen();
+        EXPECT_EQ(!a.kilitli, v.beklenenGiris);
+        if (!v.beklenenGiris) {
+            EXPECT_EQ(g.girilen(), QString());
+            EXPECT_EQ(g.mesaj(), v.mesaj);
         }
+        EXPECT_EQ(d->pinDenemeleri.yanlisSayisi({PinKaynagi::kilitEkrani, u"u2"_s}), 0);
+    }
+
+    // A 13-digit code with no Return after it, starting with the PIN of the
+    // person chosen: the dots are empty once it is past any PIN, before any
+    // rest, and two Backspaces and a Return then try nothing.
+    for (const int araMs : {5, 33, 50}) {
+        SCOPED_TRACE(araMs);
+        a.kilitli = true;
+        GirisEkrani g(*d, a, {});
+        g.kullaniciSec(a.kullanicilar[1]);
+        g.show();
+        daktilo::Daktilo t;
+        t.yaz(u"2468001234567"_s, araMs, Sonek::yok, -1, false, 0, &g);
+        EXPECT_EQ(g.girilen(), QString());
+        t.tusGonder(Qt::Key_Backspace, QString(), false, &g);
+        t.tusGonder(Qt::Key_Backspace, QString(), false, &g);
+        g.pinIzi()->dinlen();
+        // Nor is Return with no digits left.
+        t.ilerle(150);
+        t.tusGonder(Qt::Key_Return, u"\r"_s, false, &g);
+        EXPECT_TRUE(a.kilitli);
+        EXPECT_EQ(g.girilen(), QString());
+        EXPECT_EQ(d->pinDenemeleri.yanlisSayisi({PinKaynagi::kilitEkrani, u"u2"_s}), 0);
+    }
 }

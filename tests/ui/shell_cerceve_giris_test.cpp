@@ -10,6 +10,7 @@
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/cerceve/ust_cubuk.h"
+#include "ui/daktilo.h"
 
 #include <QImage>
 #include <QLabel>
@@ -161,12 +162,18 @@ TEST_F(GirisTest, KeyboardDigitsBackspaceAndEnter)
 {
     GirisEkrani g(*d, a, {});
     g.kullaniciSec(a.kullanicilar[2]);
-    QTest::keyClick(&g, Qt::Key_5);
-    QTest::keyClick(&g, Qt::Key_7, Qt::KeypadModifier);
+    // Keys at a person's pace: a scanner's keys are judged apart.
+    daktilo::Daktilo t;
+    t.ilerle(150);
+    t.tusGonder(Qt::Key_5, u"5"_s, false, &g);
+    t.ilerle(150);
+    t.tusGonder(Qt::Key_7, u"7"_s, true, &g);
     EXPECT_EQ(g.girilen(), u"57");
-    QTest::keyClick(&g, Qt::Key_Backspace);
+    t.ilerle(150);
+    t.tusGonder(Qt::Key_Backspace, QString(), false, &g);
     EXPECT_EQ(g.girilen(), u"5");
-    QTest::keyClick(&g, Qt::Key_Enter, Qt::KeypadModifier);
+    t.ilerle(150);
+    t.tusGonder(Qt::Key_Enter, u"\r"_s, true, &g);
     EXPECT_FALSE(a.kilitli);
 }
 

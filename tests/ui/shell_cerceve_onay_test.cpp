@@ -7,6 +7,7 @@
 #include "features/shell/onay_penceresi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
+#include "ui/daktilo.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -150,19 +151,16 @@ TEST_F(OnayTest, TheNextPinTypedReplacesAWrongOne)
         p.cipler()[1]->click(); // Mert
         p.pinAlani()->setFocus();
         QCoreApplication::processEvents();
-        // Keys at a person's pace: a scanner's are no PIN.
-        const auto elle = [](const QString& metin) {
-            for (const QChar c : metin) {
-                QTest::qWait(40);
-                QTest::keyClicks(QApplication::focusWidget(), QString(c));
-            }
-            QTest::qWait(40);
-        };
+        // Keys stamped at a person's pace: a scanner's are no PIN.
+        daktilo::Daktilo t;
+        const auto elle = [&t](const QString& metin) { t.yaz(metin, 150, daktilo::Sonek::yok); };
         const auto gonder = [&] {
-            if (v.dugmeyle)
+            if (v.dugmeyle) {
                 p.onaylaDugmesi()->click();
-            else
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else {
+                t.ilerle(150);
+                t.tusGonder(Qt::Key_Return, u"\r"_s);
+            }
             QCoreApplication::processEvents();
         };
         for (const QString& y : v.yanlislar) {
@@ -173,7 +171,8 @@ TEST_F(OnayTest, TheNextPinTypedReplacesAWrongOne)
         }
         elle(u"9753"_s);
         EXPECT_EQ(p.pinAlani()->text(), u"9753");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        t.ilerle(150);
+        t.tusGonder(Qt::Key_Return, u"\r"_s);
         EXPECT_EQ(p.sonuc(), u"Mert");
         EXPECT_EQ(p.result(), QDialog::Accepted);
     }

@@ -13,6 +13,7 @@
 #include "features/stok/personel_raporu.h"
 #include "features/stok/personel_tuketimi.h"
 #include "features/stok/stok_screen.h"
+#include "ui/daktilo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -72,26 +73,13 @@ protected:
                 l << yazilar(s).join(u' ');
         return l;
     }
-    // Keys stamped with their time as the window system stamps them, each
-    // `araMs` after the one before, and Return when `enter`: 5 ms a key is a
-    // scanner, 150 a person.
+    // Keys stamped with their time, each `araMs` after the one before (the
+    // first long after the last key sent), and Return `araMs` after the last
+    // when `enter`: 5 ms a key is a scanner, 150 a person.
     static void zamanliYaz(QWidget* alan, const QString& metin, int araMs, bool enter = true)
     {
-        static ulong zaman = 1'000'000;
-        zaman += 10'000;
-        const auto gonder = [alan, araMs](int tus, const QString& yazi) {
-            zaman += ulong(araMs);
-            QKeyEvent bas(QEvent::KeyPress, tus, Qt::NoModifier, yazi);
-            bas.setTimestamp(zaman);
-            QApplication::sendEvent(alan, &bas);
-            QKeyEvent birak(QEvent::KeyRelease, tus, Qt::NoModifier, yazi);
-            birak.setTimestamp(zaman + 1);
-            QApplication::sendEvent(alan, &birak);
-        };
-        for (const QChar c : metin)
-            gonder(c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), QString(c));
-        if (enter)
-            gonder(Qt::Key_Return, u"\r"_s);
+        static daktilo::Daktilo t;
+        t.yaz(metin, araMs, enter ? daktilo::Sonek::enter : daktilo::Sonek::yok, -1, false, 0, alan);
         bekle();
     }
     // A PIN typed by a person, then Return.
@@ -573,6 +561,7 @@ TEST_F(PersonelTest, AScanInThePinBoxIsNeverAPinTry)
         bool pinHatasi;    // "PIN yanlış" shown
         bool kapandi;      // booked
         QString arama = {}; // the product search afterwards
+        QString hata = {};  // the line under the PIN box, when one shows
     };
     // A tea is in the basket already, so that Return in the PIN box tries
     // the PIN.
@@ -586,14 +575,18 @@ TEST_F(PersonelTest, AScanInThePinBoxIsNeverAPinTry)
          false,
          true},
         {"an unknown code", {okut("12345678")}, {u"Çay 1"_s}, 0, {}, false, false, u"12345678"_s},
+        // The half PIN typed before the scanner was reached for goes with
+        // the scan: the person types the PIN again.
         {"a 13-digit code over half a PIN",
          {elle("24", false), okut("8690000000017")},
          {u"Çay 1"_s, u"Kola 1"_s},
          0,
-         u"24"_s,
+         {},
          false,
          false},
-        {"a code of letters", {okut("SU-1")}, {u"Çay 1"_s, u"Su 1"_s}, 0, {}, false, false},
+        // Keys too fast for a person that are no scanner's code either (a
+        // scanner sends digits): no try, and the PIN is asked again.
+        {"a code of letters", {okut("SU-1")}, {u"Çay 1"_s}, 0, {}, true, false, {}, u"PIN'i yeniden yazın"_s},
         {"a wrong PIN typed", {elle("0000")}, {u"Çay 1"_s}, 1, u"0000"_s, true, false},
         {"a wrong PIN typed, then a scan", {elle("0000"), su}, {u"Çay 1"_s, u"Su 1"_s}, 1, u"0000"_s, true, false},
     };
@@ -611,6 +604,9 @@ TEST_F(PersonelTest, AScanInThePinBoxIsNeverAPinTry)
         EXPECT_EQ(w->pinAlani()->text(), v.pin);
         EXPECT_EQ(w->pinYanlis(), v.pinHatasi);
         EXPECT_EQ(w->pinHataYazisi()->isVisibleTo(w.get()), v.pinHatasi);
+        if (!v.hata.isEmpty()) {
+            EXPECT_EQ(w->pinHataYazisi()->text(), v.hata);
+        }
         EXPECT_EQ(w->sonuc().has_value(), v.kapandi);
         EXPECT_EQ(w->aramaAlani()->text(), v.arama);
     }

@@ -5,6 +5,7 @@
 #include "features/ek_dare/ek_dare_ekrani_ic.h"
 #include "features/shell/marka.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/pin_kutusu_izi.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
@@ -367,10 +368,37 @@ void EkDareGirisEkrani::ciz()
         });
         l->addWidget(_pinKutusu);
     }
-    if (_hata) {
-        auto* h = yazi(*_hata, 13, 600, r.hata);
-        h->setObjectName(u"girisHatasi"_s);
-        l->addWidget(h);
+    QLabel* hata = nullptr;
+    if (_hata || _pinKutusu) {
+        hata = yazi(_hata.value_or(QString()), 13, 600, r.hata);
+        hata->setObjectName(u"girisHatasi"_s);
+        hata->setVisible(_hata.has_value());
+        l->addWidget(hata);
+    }
+    if (_pinKutusu) {
+        // A scanner types into the PIN box too. Its code is never sent as a
+        // PIN: the main register counts wrong PINs per register, and a few
+        // scans would lock this register's sign-in for everybody.
+        QLineEdit* alan = _pinKutusu->satirAlani();
+        auto* iz = new PinKutusuIzi(alan,
+                                    {.durum = [this] { return PinKutusuIzi::Durum{_pin, _hata.value_or(QString())}; },
+                                     .geriVer =
+                                         [this, alan, hata](const PinKutusuIzi::Durum& d) {
+                                             _pin = d.kutu;
+                                             alan->setText(d.kutu);
+                                             _hata = d.mesaj.isEmpty() ? std::nullopt : std::optional(d.mesaj);
+                                             hata->setText(d.mesaj);
+                                             hata->setVisible(_hata.has_value());
+                                         },
+                                     .uyar =
+                                         [this, hata](const QString& m) {
+                                             _hata = m;
+                                             hata->setText(m);
+                                             hata->show();
+                                         }},
+                                    alan);
+        alan->installEventFilter(iz);
+        connect(_pinKutusu->satirAlani(), &QLineEdit::returnPressed, iz, &PinKutusuIzi::sifirla);
     }
     _giris = new QPushButton(u"Giriş yap"_s);
     _giris->setProperty("dolu", true);

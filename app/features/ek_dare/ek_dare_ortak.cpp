@@ -8,6 +8,7 @@
 #include "features/shell/dokunulan_satir.h"
 #include "features/shell/metin_kutusu.h"
 #include "features/shell/modal.h"
+#include "features/shell/pin_kutusu_izi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -15,10 +16,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -188,6 +191,7 @@ void OnayPenceresi::ciz()
         auto* c = new Secim(metin(o, "ad"), bu, [this, id] {
             _secilen = id;
             _pinMetni.clear();
+            _mesaj.clear();
             ciz();
         });
         _cipler << c;
@@ -203,6 +207,30 @@ void OnayPenceresi::ciz()
         _pin = new MetinKutusu(QString(), [this](const QString& m) { _pinMetni = m; }, a);
         _pin->setObjectName(u"pin"_s);
         _secimAlani->addWidget(_pin);
+        auto* uyari = yazi(QString(), 13, 600, renk().uyari);
+        uyari->setObjectName(u"pinUyarisi"_s);
+        uyari->hide();
+        _secimAlani->addWidget(uyari);
+        // A scanner types into the PIN box too. Its code is never sent as a
+        // PIN: the main register counts the approver's wrong PINs, and a few
+        // scans would lock that approver here.
+        QLineEdit* alan = _pin->satirAlani();
+        const auto goster = [this, uyari](const QString& m) {
+            _mesaj = m;
+            uyari->setText(m);
+            uyari->setVisible(!m.isEmpty());
+        };
+        auto* iz = new PinKutusuIzi(alan,
+                                    {.durum = [this] { return PinKutusuIzi::Durum{_pinMetni, _mesaj}; },
+                                     .geriVer =
+                                         [this, alan, goster](const PinKutusuIzi::Durum& d) {
+                                             _pinMetni = d.kutu;
+                                             alan->setText(d.kutu);
+                                             goster(d.mesaj);
+                                         },
+                                     .uyar = goster},
+                                    alan);
+        alan->installEventFilter(iz);
     }
     _onayla->setEnabled(_secilen.has_value());
 }
@@ -219,6 +247,14 @@ MusteriPenceresi::MusteriPenceresi(EkDareIstemci& istemci, const QString& masaId
     a.odakla = true;
     _arama = new MetinKutusu(QString(), [this](const QString& m) { ara(m); }, a);
     icerik()->addWidget(_arama);
+    // A scanner types into the search too: two codes scanned one after the
+    // other are two searches, never one text. A scan, whatever ends it
+    // (Return, Tab or its keys resting), replaces what the search held.
+    _arama->satirAlani()->installEventFilter(this);
+    _dinlenme = new QTimer(this);
+    _dinlenme->setSingleShot(true);
+    _dinlenme->setInterval(int(OkutmaIzi::dinlenmeMs));
+    connect(_dinlenme, &QTimer::timeout, this, &MusteriPenceresi::dinlen);
     auto* kaydirma = new QScrollArea;
     kaydirma->setWidgetResizable(true);
     kaydirma->setFrameShape(QFrame::NoFrame);
@@ -250,6 +286,42 @@ void MusteriPenceresi::ara(const QString& aranan)
         ben->_sonuclar = json::jMaps(json::Okuyucu(cevap)["musteriler"]);
         ben->ciz();
     });
+}
+
+bool MusteriPenceresi::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == _arama->satirAlani() && olay->type() == QEvent::KeyPress) {
+        const auto& tus = *static_cast<QKeyEvent*>(olay);
+        _okutma.tus(nesne, tus);
+        if (OkutmaIzi::enterMi(tus) || OkutmaIzi::tabMi(tus)) {
+            _dinlenme->stop();
+            okutulduysa(_okutma.bitti(nesne));
+        } else if (!tus.text().isEmpty()) {
+            _dinlenme->start();
+        }
+    }
+    return TemelDialog::eventFilter(nesne, olay);
+}
+
+void MusteriPenceresi::dinlen()
+{
+    _dinlenme->stop();
+    okutulduysa(_okutma.dinlenince(_arama->satirAlani()));
+}
+
+void MusteriPenceresi::okutulduysa(const std::optional<OkutmaIzi::Sonuc>& s)
+{
+    if (!s || s->karar != OkutmaIzi::Karar::okutma || s->adaylar.isEmpty())
+        return;
+    // The scanner's keys alone: a code typed after another code, or after
+    // a name, is searched by itself.
+    const OkutmaIzi::Aday& a = s->adaylar.last();
+    if (!a.oncesi.isEmpty() && _arama->metin() != a.kod) {
+        _arama->metinAyarla(a.kod);
+        ara(a.kod);
+    }
+    // Selected, so that the next scan or a name typed replaces it too.
+    _arama->satirAlani()->selectAll();
 }
 
 void MusteriPenceresi::ciz()

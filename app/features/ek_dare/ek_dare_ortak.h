@@ -7,6 +7,7 @@
 
 #include "core/json.h"
 #include "features/ek_dare/ek_dare_hesap_hesabi.h"
+#include "features/shell/okutma.h"
 #include "features/shell/temel_dialog.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ class EkDareIstemci;
 class MetinKutusu;
 class QGridLayout;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 class Secim;
 
@@ -61,6 +63,9 @@ public:
     QList<Secim*> cipler() const { return _cipler; }
     MetinKutusu* pinKutusu() const { return _pin; }
     QPushButton* onaylaDugmesi() const { return _onayla; }
+    // The line under the PIN box ("PIN'i yeniden yazın" after a run that
+    // was no try).
+    QString mesaj() const { return _mesaj; }
 
 private:
     void ciz();
@@ -71,6 +76,7 @@ private:
     QVBoxLayout* _secimAlani;
     QList<Secim*> _cipler;
     MetinKutusu* _pin = nullptr;
+    QString _mesaj;
     QPushButton* _onayla;
     std::optional<json::Object> _sonuc;
 };
@@ -89,9 +95,17 @@ public:
     const std::optional<json::Object>& secilen() const { return _secilen; }
     MetinKutusu* aramaKutusu() const { return _arama; }
     QVBoxLayout* liste() const { return _liste; }
+    // The search's keys rested (a scanner with no suffix ends so): its own
+    // timer calls this `OkutmaIzi::dinlenmeMs` after the last key.
+    void dinlen();
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void ciz();
+    // A scan typed over what the search held replaces it.
+    void okutulduysa(const std::optional<OkutmaIzi::Sonuc>& s);
 
     EkDareIstemci& _istemci;
     QString _masaId;
@@ -100,6 +114,8 @@ private:
     std::optional<json::Object> _secilen;
     MetinKutusu* _arama;
     QVBoxLayout* _liste;
+    OkutmaIzi _okutma;
+    QTimer* _dinlenme;
 };
 
 std::optional<json::Object> musteriSecPenceresi(QWidget* baglam, EkDareIstemci& istemci,

@@ -4,6 +4,8 @@
 #include "data/pin_deneme_siniri.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/modal.h"
+#include "features/shell/pin_kutusu_izi.h"
+#include "features/shell/tema.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -23,6 +25,27 @@ PersonelPinPenceresi::PersonelPinPenceresi(QWidget* parent, const QString& ad, c
     _pin->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     _pin->setMinimumHeight(44);
     icerik()->addWidget(_pin);
+    // A scanner types into the box too: its code is no PIN and confirms
+    // nothing (a wrong try would count against the person).
+    auto* uyari = duzEtiket(QString(), 13, 600, renk().uyari, this);
+    uyari->setObjectName(u"pinUyarisi"_s);
+    uyari->hide();
+    icerik()->addWidget(uyari);
+    auto* iz = new PinKutusuIzi(_pin,
+                                {.durum = [this, uyari] { return PinKutusuIzi::Durum{_pin->text(), uyari->text()}; },
+                                 .geriVer =
+                                     [this, uyari](const PinKutusuIzi::Durum& d) {
+                                         _pin->setText(d.kutu);
+                                         uyari->setText(d.mesaj);
+                                         uyari->setVisible(!d.mesaj.isEmpty());
+                                     },
+                                 .uyar =
+                                     [uyari](const QString& m) {
+                                         uyari->setText(m);
+                                         uyari->show();
+                                     }},
+                                _pin);
+    _pin->installEventFilter(iz);
     _vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     _onay = dugmeEkle(onayMetni, true);
     connect(_vazgec, &QPushButton::clicked, this, &QDialog::reject);

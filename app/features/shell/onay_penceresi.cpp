@@ -7,6 +7,7 @@
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/modal.h"
 #include "features/shell/pin_beklemesi.h"
+#include "features/shell/pin_kutusu_izi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -141,6 +142,22 @@ OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, co
         _pin->setStyleSheet(u"QLineEdit { lineedit-password-character: 8226; }"_s);
         _pin->setInputMethodHints(Qt::ImhDigitsOnly);
         connect(_pin, &QLineEdit::returnPressed, this, &OnayPenceresi::pinIleOnayla);
+        _pinIzi = new PinKutusuIzi(
+            _pin,
+            {.durum = [this] { return PinKutusuIzi::Durum{_pin->text(), _mesaj}; },
+             .geriVer =
+                 [this](const PinKutusuIzi::Durum& d) {
+                     _pin->setText(d.kutu);
+                     _mesaj = d.mesaj;
+                     guncelle();
+                 },
+             .pinHanesi = [this] { return qsizetype(_onayci && _onayci->pinVar() ? _onayci->pinHane : 0); },
+             .uyar =
+                 [this](const QString& m) {
+                     _mesaj = m;
+                     guncelle();
+                 }},
+            this);
         _pin->installEventFilter(this);
         icerik()->addWidget(_pin);
     } else {
@@ -187,7 +204,8 @@ void OnayPenceresi::pinIleOnayla()
     if (_kapandi)
         return;
     // A try ends what was typed: the next keys are judged afresh.
-    _pinOkutma = OkutmaIzi();
+    if (_pinIzi)
+        _pinIzi->sifirla();
     bool yanlis = false;
     if (!_onayci) {
         _mesaj = u"Onaylayacak kişiyi seç."_s;
@@ -224,18 +242,12 @@ void OnayPenceresi::pinIleOnayla()
 // A barcode scanner types into the PIN box too when it has the focus. Its
 // code is never a PIN: counted as a wrong try, a few scans would make the
 // approver wait, and a code that starts with a PIN is not that PIN either.
-// The scan leaves the box as it was before its first key and is no try.
+// The scan leaves the box as it was before its first key and is no try; a
+// run that may be either is no try and asks for the PIN again.
 bool OnayPenceresi::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == _pin && olay->type() == QEvent::KeyPress) {
-        const auto& tus = *static_cast<QKeyEvent*>(olay);
-        _pinOkutma.tus(_pin, tus);
-        if (OkutmaIzi::enterMi(tus) && !tus.isAutoRepeat())
-            if (const std::optional<OkutmaIzi::Okutma> o = _pinOkutma.okutma(_pin)) {
-                _pin->setText(o->oncesi);
-                return true;
-            }
-    }
+    if (nesne == _pin && olay->type() == QEvent::KeyPress && _pinIzi->tus(*static_cast<QKeyEvent*>(olay)))
+        return true;
     return TemelDialog::eventFilter(nesne, olay);
 }
 

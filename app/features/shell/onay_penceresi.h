@@ -4,7 +4,6 @@
 // from the phone. The result is the approver's name, or nothing.
 
 #include "data/kullanici.h"
-#include "features/shell/okutma.h"
 #include "features/shell/temel_dialog.h"
 
 #include <QList>
@@ -15,6 +14,7 @@
 class AppSettings;
 class DareStore;
 class PinBeklemesi;
+class PinKutusuIzi;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +60,7 @@ public:
     QPushButton* onaylaDugmesi() const { return _onayla; }
     QPushButton* vazgecDugmesi() const { return _vazgec; }
     QPushButton* telefonDugmesi() const { return _telefon; }
+    PinKutusuIzi* pinIzi() const { return _pinIzi; }
 
     void pinIleOnayla();
     void telefonaGonder();
@@ -95,5 +96,5 @@ private:
     QPushButton* _onayla = nullptr;
     PinBeklemesi* _pinBeklemesi;
     // The keys typed into the PIN box: a scanner's code there is no try.
-    OkutmaIzi _pinOkutma;
+    PinKutusuIzi* _pinIzi = nullptr;
 };

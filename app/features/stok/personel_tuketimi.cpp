@@ -9,6 +9,7 @@
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/modal.h"
 #include "features/shell/pin_beklemesi.h"
+#include "features/shell/pin_kutusu_izi.h"
 #include "features/shell/secici_verileri.h"
 #include "features/shell/secim.h"
 #include "features/shell/simgeler.h"
@@ -97,8 +98,34 @@ PersonelTuketimiPenceresi::PersonelTuketimiPenceresi(QWidget* parent, DareStore&
         pinCiz();
     });
     // The dialog has no default button, so Enter here only confirms. A
-    // scanner's burst ended here is taken off first (`pinTusu`).
+    // scanner types into the PIN box too once a person is chosen: its code
+    // is a product's, never a PIN (counted as a wrong try, a few scans would
+    // lock the person's PIN). The code's keys leave the box as it was before
+    // the first of them and go to the product search, as a scan there does.
     connect(_pin, &QLineEdit::returnPressed, this, [this] { _yaz(); });
+    _pinIzi = new PinKutusuIzi(_pin,
+                               {.durum = [this] { return PinKutusuIzi::Durum{_pin->text(), _pinHatasi}; },
+                                .geriVer =
+                                    [this](const PinKutusuIzi::Durum& d) {
+                                        _pin->setText(d.kutu);
+                                        _pinMetni = d.kutu;
+                                        _pinHatasi = d.mesaj;
+                                        pinCiz();
+                                    },
+                                .pinHanesi = [this] { return qsizetype(_kim.pinVar() ? _kim.pinHane : 0); },
+                                .uyar =
+                                    [this](const QString& m) {
+                                        _pinHatasi = m;
+                                        pinCiz();
+                                    },
+                                .okutuldu =
+                                    [this](const QString& kod) {
+                                        if (kod.isEmpty())
+                                            return;
+                                        _arama->setText(kod);
+                                        aramadaEnter();
+                                    }},
+                               this);
     _pin->installEventFilter(this);
     pl->addWidget(_pin);
     _pinHata = duzYazi(QString(), 12, 600, r.hata);
@@ -245,6 +272,7 @@ void PersonelTuketimiPenceresi::_kimSec(const Kullanici& k)
     _kim = k;
     _pinMetni.clear();
     _pin->clear();
+    _pinIzi->sifirla();
     _pinHatasi.clear();
     mesajAyarla(QString());
     for (Secim* c : std::as_const(_kisiCipleri))
@@ -358,48 +386,9 @@ bool PersonelTuketimiPenceresi::eventFilter(QObject* nesne, QEvent* olay)
     // The body's content changed (a basket line, a message, the PIN row).
     if (nesne == _govde && olay->type() == QEvent::LayoutRequest)
         boyAyarla();
-    if (nesne == _pin && olay->type() == QEvent::KeyPress && pinTusu(*static_cast<QKeyEvent*>(olay)))
+    if (nesne == _pin && olay->type() == QEvent::KeyPress && _pinIzi->tus(*static_cast<QKeyEvent*>(olay)))
         return true;
     return TemelDialog::eventFilter(nesne, olay);
-}
-
-// A scanner types into whatever has the focus, the PIN box too once a person
-// is chosen. Its code is a product's, never a PIN: counted as a wrong try, a
-// few scans would lock the person's PIN. The code's keys leave the box as it
-// was before the first of them and go to the product search, as a scan there
-// does; what a person types stays a PIN and counts when wrong. A scan is told
-// as on the bill screen (`OkutmaIzi::okutma`).
-bool PersonelTuketimiPenceresi::pinTusu(const QKeyEvent& olay)
-{
-    _pinOkutma.tus(_pin, olay);
-    if (!OkutmaIzi::enterMi(olay)) {
-        const QString t = olay.text();
-        const bool yazi = !t.isEmpty()
-                          && !(olay.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-                          && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isPrint(); });
-        if (yazi) {
-            _pinOncesi.append({_pin->text(), _pinHatasi});
-            if (_pinOncesi.size() > 64)
-                _pinOncesi.removeFirst();
-        }
-        return false;
-    }
-    const QList<std::pair<QString, QString>> oncesi = std::exchange(_pinOncesi, {});
-    const std::optional<OkutmaIzi::Okutma> okutma = _pinOkutma.okutma(_pin);
-    if (!okutma || olay.isAutoRepeat())
-        return false;
-    // The code's keys are the last printable ones the box took.
-    const qsizetype n = okutma->tuslar;
-    const auto [metin, hata] = n <= oncesi.size() ? oncesi[oncesi.size() - n] : std::pair<QString, QString>{};
-    _pin->setText(metin);
-    _pinMetni = metin;
-    _pinHatasi = hata;
-    pinCiz();
-    if (!okutma->kod.trimmed().isEmpty()) {
-        _arama->setText(okutma->kod.trimmed());
-        aramadaEnter();
-    }
-    return true;
 }
 
 // As tall as the body, within the window the dialog opens over (the title,
@@ -460,6 +449,8 @@ void PersonelTuketimiPenceresi::_yaz()
         const PinAnahtari anahtar{PinKaynagi::personelPenceresi, _kim.anahtar()};
         const Kullanici kim = _kim;
         const QString girilen = _pinMetni;
+        // A try ends what was typed: the next keys are judged afresh.
+        _pinIzi->sifirla();
         switch (_d.pinDenemeleri.dene(_d, anahtar, ad, [&] { return kim.pinDogru(girilen); })) {
         case PinDenemeSiniri::Sonuc::dogru:
             break;

@@ -5,7 +5,6 @@
 
 #include "data/kullanici.h"
 #include "data/parcalar/stok_islemleri.h"
-#include "features/shell/okutma.h"
 #include "features/shell/temel_dialog.h"
 
 #include <optional>
@@ -14,6 +13,7 @@ class AppSettings;
 class DareStore;
 class HucreTablosu;
 class PinBeklemesi;
+class PinKutusuIzi;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -54,6 +54,7 @@ public:
     QLabel* maliyetYazisi() const { return _maliyet; }
     QLabel* mesajYazisi() const { return _mesajYazisi; }
     QPushButton* yazDugmesi() const { return _yazDugmesi; }
+    PinKutusuIzi* pinIzi() const { return _pinIzi; }
 
     void _ekle(const QString& urunId, int degisim);
     void _yaz();
@@ -64,9 +65,6 @@ protected:
 
 private:
     void _kimSec(const Kullanici& k);
-    // A key reached the PIN box: a scanner's code ended by Return there is
-    // a scan, handed to the product search and never a PIN try.
-    bool pinTusu(const QKeyEvent& olay);
     void kisileriCiz();
     void pinCiz();
     void urunleriCiz();
@@ -80,11 +78,9 @@ private:
     QString _pinMetni;
     QString _pinHatasi; // "PIN yanlış", or the wait after too many wrong tries
     PinBeklemesi* _pinBeklemesi;
-    // The keys typed into the PIN box, and what it held before each
-    // printable one (with its error line), so that a scan's digits can be
-    // taken out of it again.
-    OkutmaIzi _pinOkutma;
-    QList<std::pair<QString, QString>> _pinOncesi;
+    // The keys typed into the PIN box: a scan there goes to the product
+    // search and is never a PIN try.
+    PinKutusuIzi* _pinIzi;
     QString _mesaj;
     QString _aramaMetni;
     StokIslemleri::UrunAdetleri _sepet;

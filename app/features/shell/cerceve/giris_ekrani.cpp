@@ -5,6 +5,7 @@
 #include "features/shell/cerceve_simgeleri.h"
 #include "features/shell/okunur_yazi.h"
 #include "features/shell/pin_beklemesi.h"
+#include "features/shell/pin_kutusu_izi.h"
 #include "features/shell/secim.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
@@ -17,10 +18,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -116,10 +115,6 @@ constexpr int sikiDisKenar = 8;
 // Below this height the tighter spacing applies.
 constexpr int sikiYukseklik = 760;
 constexpr int yanKutuGenisligi = 300;
-// How long the keys rest before a PIN typed too fast for a person is tried:
-// longer than a scanner stalls inside a code.
-constexpr int dinlenmeMs = 600;
-
 } // namespace
 
 GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& uyarilar, QWidget* parent)
@@ -129,10 +124,31 @@ GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& 
     setFocusPolicy(Qt::StrongFocus);
     // A wait's sentence follows the clock and goes when the wait is over.
     _pinBeklemesi = new PinBeklemesi(_d.pinDenemeleri, _mesaj, [this] { guncelle(); }, this);
-    _dinlenme = new QTimer(this);
-    _dinlenme->setSingleShot(true);
-    _dinlenme->setInterval(dinlenmeMs);
-    connect(_dinlenme, &QTimer::timeout, this, &GirisEkrani::dinlenince);
+    // The keyboard's keys: a scan is never a try (see keyPressEvent).
+    _pinIzi = new PinKutusuIzi(this,
+                               {.durum = [this] { return PinKutusuIzi::Durum{_girilen, _mesaj}; },
+                                .geriVer =
+                                    [this](const PinKutusuIzi::Durum& d) {
+                                        _girilen = d.kutu;
+                                        _mesaj = d.mesaj;
+                                        guncelle();
+                                    },
+                                .pinHanesi = [this] { return qsizetype(_secili.pinVar() ? _secili.pinHane : 0); },
+                                .uyar =
+                                    [this](const QString& m) {
+                                        _mesaj = bekleme().value_or(m);
+                                        guncelle();
+                                    },
+                                .okutuldu = {},
+                                .kisiDinlendi =
+                                    [this] {
+                                        if (_secili.pinVar() && _girilen.size() == _secili.pinHane)
+                                            dene();
+                                    }},
+                               this);
+    // Ahead of the screen's own handling, Tab included (a scanner may end
+    // its code with Tab, which would otherwise only move the focus).
+    installEventFilter(_pinIzi);
     setAutoFillBackground(true);
     const DareRenk& r = renk();
     QPalette pal = palette();
@@ -188,7 +204,12 @@ GirisEkrani::GirisEkrani(DareStore& d, AppSettings& ayarlar, const QStringList& 
         if (!giris)
             d->setStyleSheet(u"QPushButton { font-size: 26px; font-weight: 700; }"_s);
         d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(d, &QPushButton::clicked, this, [this, m = metinler[i]] { tus(m); });
+        // Keys typed just before end their run first: a scan's digits are
+        // taken out before the keypad adds to them or tries them.
+        connect(d, &QPushButton::clicked, this, [this, m = metinler[i]] {
+            _pinIzi->dinlen();
+            tus(m);
+        });
         _tusDuzeni->addWidget(d, i / 3, i % 3);
         _tuslar.append(d);
     }
@@ -414,6 +435,7 @@ void GirisEkrani::kullaniciSec(const Kullanici& k)
 {
     _secili = k;
     _girilen.clear();
+    _pinIzi->sifirla();
     _mesaj = bekleme().value_or(QString());
     for (Secim* c : _cipler)
         c->seciliAyarla(c->property("anahtar").toString() == k.anahtar());
@@ -450,26 +472,6 @@ bool GirisEkrani::yaz(const QString& metin)
     return _secili.pinVar() && _girilen.size() == _secili.pinHane;
 }
 
-void GirisEkrani::dinlenince()
-{
-    if (!_secili.pinVar() || _girilen.size() != _secili.pinHane)
-        return;
-    if (const std::optional<OkutmaIzi::Okutma> o = _okutma.simdiye(this)) {
-        okutmayiGeriAl(*o);
-        return;
-    }
-    _tusOncesi.clear();
-    dene();
-}
-
-void GirisEkrani::okutmayiGeriAl(const OkutmaIzi::Okutma& o)
-{
-    const QList<std::pair<QString, QString>> oncesi = std::exchange(_tusOncesi, {});
-    const qsizetype n = o.tuslar;
-    std::tie(_girilen, _mesaj) = n <= oncesi.size() ? oncesi[oncesi.size() - n] : std::pair<QString, QString>{};
-    guncelle();
-}
-
 std::optional<QString> GirisEkrani::bekleme() const
 {
     return _d.pinDenemeleri.beklemeMetni({PinKaynagi::kilitEkrani, _secili.anahtar()});
@@ -477,6 +479,8 @@ std::optional<QString> GirisEkrani::bekleme() const
 
 void GirisEkrani::dene()
 {
+    // A try ends what was typed: the next keys are judged afresh.
+    _pinIzi->sifirla();
     const auto sonuc = _d.pinDenemeleri.dene(_d, {PinKaynagi::kilitEkrani, _secili.anahtar()}, _secili.ad,
                                              [this] { return _ayarlar.girisYap(_secili, _girilen); });
     if (sonuc == PinDenemeSiniri::Sonuc::dogru)
@@ -494,42 +498,28 @@ void GirisEkrani::guncelle()
 }
 
 // A barcode scanner is a keyboard too: a scan while the lock screen is up
-// types a code and Return. A code is never a PIN try, not even one that
-// starts with somebody's PIN (most retail codes here start with 869): the
-// PIN whole by keys is tried at once only when they came at a person's
-// pace; faster keys wait until they rest or Return ends them, and a scan is
-// then dropped, leaving the dots and the message as they were.
+// types a code, with Return or without. A code is never a PIN try, not even
+// one that starts with somebody's PIN (most retail codes here start with
+// 869) or one as short as a PIN: the PIN whole by keys is tried at once only
+// when every key came at a pace no scanner has; otherwise Return or the rest
+// after the last key ends the run and judges it whole (`PinKutusuIzi`).
 void GirisEkrani::keyPressEvent(QKeyEvent* olay)
 {
-    _okutma.tus(this, *olay);
+    // `_pinIzi` has seen the key first and kept what it took.
     if (olay->isAutoRepeat())
         return;
     const QString t = olay->text();
     if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9') {
-        _tusOncesi.append({_girilen, _mesaj});
-        if (_tusOncesi.size() > 64)
-            _tusOncesi.removeFirst();
-        _dinlenme->stop();
-        if (!yaz(t))
-            return;
-        if (_okutma.kisiHizinda(this, _secili.pinHane)) {
-            _tusOncesi.clear();
+        if (yaz(t) && _pinIzi->kesinKisi(_secili.pinHane))
             dene();
-        } else {
-            _dinlenme->start();
-        }
     } else if (olay->key() == Qt::Key_Backspace) {
-        _dinlenme->stop();
-        _tusOncesi.clear();
         tus(u"⌫"_s);
     } else if (OkutmaIzi::enterMi(*olay)) {
-        _dinlenme->stop();
-        if (const std::optional<OkutmaIzi::Okutma> o = _okutma.okutma(this)) {
-            okutmayiGeriAl(*o);
-            return;
-        }
-        _tusOncesi.clear();
-        dene();
+        // Return with no digits is no try: a person who presses it after a
+        // PIN already tried at its last key (or a scan taken out) would
+        // otherwise count a wrong PIN.
+        if (!_girilen.isEmpty())
+            dene();
     } else {
         QWidget::keyPressEvent(olay);
     }

@@ -4,7 +4,6 @@
 // whoever comes to the counter sees them first.
 
 #include "data/kullanici.h"
-#include "features/shell/okutma.h"
 
 #include <QList>
 #include <QStringList>
@@ -13,6 +12,7 @@
 class AppSettings;
 class DareStore;
 class PinBeklemesi;
+class PinKutusuIzi;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -49,6 +49,8 @@ public:
     QWidget* uyariKutusu() const { return _uyariKutusu; }
     // On a short window the warnings stand beside the card.
     bool uyarilarYanda() const { return _yanda; }
+    // What the keyboard's keys are judged by (a scanner's or a person's).
+    PinKutusuIzi* pinIzi() const { return _pinIzi; }
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
@@ -60,12 +62,6 @@ private:
     // whole, to be tried.
     bool yaz(const QString& metin);
     void dene();
-    // The PIN whole by keys that came too fast for a person is tried once
-    // the keys have rested; a scan by then is dropped.
-    void dinlenince();
-    // A scan typed on the keyboard: the PIN and the message go back to what
-    // they held before its first key.
-    void okutmayiGeriAl(const OkutmaIzi::Okutma& o);
     // The wait of the chosen user after too many wrong PINs, as its sentence.
     std::optional<QString> bekleme() const;
     void guncelle();
@@ -91,11 +87,7 @@ private:
     QLabel* _mesajEtiketi;
     QWidget* _uyariKutusu = nullptr;
     PinBeklemesi* _pinBeklemesi;
-    // The keyboard's keys: whether they are a scanner's, and the PIN and
-    // message before each digit typed.
-    OkutmaIzi _okutma;
-    QList<std::pair<QString, QString>> _tusOncesi;
-    QTimer* _dinlenme;
+    PinKutusuIzi* _pinIzi;
     bool _yanda = false;
     bool _siki = false;
 };

@@ -620,12 +620,19 @@ TEST_F(ExcelOnizlemeTest, BuyukKatalogdaDegisiklikSonrasiAdimKatalogBoyuYapmaz)
 }
 
 #ifdef __GLIBC__
-// The small blocks an import frees, its rows and lookups given back with
-// it, are merged as they go: none is left aside for the next large request
-// to merge in one turn of the window's thread. Once it is gone, freed small
-// blocks are kept aside again as usual.
+// The small blocks freed while an import lives, its rows and lookups given
+// back with it, are merged as they go: none is left aside for the next large
+// request to merge in one turn of the window's thread. Once it is gone,
+// freed small blocks are kept aside again as usual. Each side frees 2,000
+// blocks of its own, so what other code of the process left aside before
+// does not count.
 TEST_F(ExcelOnizlemeTest, IceAktarmaKucukBloklariBirlestirerekBirakir)
 {
+    const auto kucukBloklarBirak = [] {
+        std::vector<std::unique_ptr<char[]>> bloklar;
+        for (int i = 0; i < 2000; ++i)
+            bloklar.push_back(std::make_unique<char[]>(40));
+    };
     QStringList satirlar{u"Ad|Fiyat|Barkod|Stok"_s};
     for (int i = 0; i < 3000; ++i)
         satirlar.append(u"Ürün %1|10|B%1|%2"_s.arg(i).arg(i % 7));
@@ -634,14 +641,10 @@ TEST_F(ExcelOnizlemeTest, IceAktarmaKucukBloklariBirlestirerekBirakir)
         ASSERT_EQ(o.yeni, 3000);
         ExcelUygulamasi u(*d, std::move(o));
         EXPECT_EQ(u.bitir().alinan, 3000);
+        kucukBloklarBirak();
+        EXPECT_LT(mallinfo2().smblks, 100u);
     }
-    EXPECT_LT(mallinfo2().smblks, 100u);
-
-    {
-        std::vector<std::unique_ptr<char[]>> bloklar;
-        for (int i = 0; i < 2000; ++i)
-            bloklar.push_back(std::make_unique<char[]>(40));
-    }
+    kucukBloklarBirak();
     EXPECT_GT(mallinfo2().smblks, 1000u);
 }
 #endif

@@ -19,29 +19,6 @@ qint64 saatMs()
     return saat.elapsed();
 }
 
-bool degistiriciMi(int tus)
-{
-    switch (tus) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool yaziMi(const QKeyEvent& olay)
-{
-    if (olay.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString t = olay.text();
-    return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isPrint(); });
-}
 
 bool rakamlar(const QString& t)
 {
@@ -126,28 +103,6 @@ OkutmaIzi::Karar yalnizKarar(const QList<OkutmaIzi::Tus>& t)
     return karari(kisiYazar(t, OkutmaIzi::Son::dinlenme, -1), okuyucu);
 }
 
-// Four keys in a row, each at a scanner's pace.
-bool seriVar(const QList<OkutmaIzi::Tus>& t)
-{
-    int seri = 1;
-    for (qsizetype i = 1; i < t.size(); ++i) {
-        seri = t[i].aralik >= 0 && t[i].aralik <= Okuyucu::enFazlaAralikMs ? seri + 1 : 1;
-        if (seri >= 4)
-            return true;
-    }
-    return false;
-}
-
-bool hizliKod(const QList<OkutmaIzi::Tus>& t, qint64 enterAraligi)
-{
-    if (t.size() < Okuyucu::enAzHane || enterAraligi < 0 || enterAraligi > Okuyucu::enFazlaAralikMs)
-        return false;
-    for (qsizetype i = 1; i < t.size(); ++i)
-        if (t[i].aralik < 0 || t[i].aralik > Okuyucu::enFazlaAralikMs)
-            return false;
-    return true;
-}
-
 QString metni(const QList<OkutmaIzi::Tus>& t, qsizetype bas, qsizetype son)
 {
     QString s;
@@ -157,6 +112,30 @@ QString metni(const QList<OkutmaIzi::Tus>& t, qsizetype bas, qsizetype son)
 }
 
 } // namespace
+
+bool OkutmaIzi::degistiriciMi(int tus)
+{
+    switch (tus) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OkutmaIzi::yaziMi(const QKeyEvent& olay)
+{
+    if (olay.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString t = olay.text();
+    return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isPrint(); });
+}
 
 bool OkutmaIzi::enterMi(const QKeyEvent& olay)
 {
@@ -232,9 +211,6 @@ void OkutmaIzi::tus(const QObject* hedef, const QKeyEvent& olay)
 
     const bool enter = enterMi(olay);
     if (enter || tabMi(olay)) {
-        // For the PIN boxes' old reading: a burst, or a short code whose
-        // every key and Return came at a scanner's pace.
-        _bitenSeri = seriVar(_tuslar) || (enter && hizliKod(_tuslar, aralik));
         if (!_tuslar.isEmpty() && !olay.isAutoRepeat())
             _biten = yargi(enter ? Son::enter : Son::tab, aralik);
         bosalt();
@@ -297,51 +273,4 @@ void OkutmaIzi::sifirla()
     _hedef = nullptr;
     _sonSaat = -1;
     _sonOlayZamani = 0;
-}
-
-namespace {
-
-std::optional<OkutmaIzi::Okutma> eskiOkutma(const OkutmaIzi::Sonuc& s, bool seri)
-{
-    if (seri && s.karar == OkutmaIzi::Karar::okutma && !s.adaylar.isEmpty())
-        return s.adaylar.first();
-    // Keys either typist could have sent, four of them at a scanner's pace
-    // (a code of letters), are no PIN try.
-    if (seri && s.karar == OkutmaIzi::Karar::belirsiz)
-        return OkutmaIzi::Okutma{s.yazilan.trimmed(), s.oncesi, s.tuslar, {}, OkutmaIzi::Karar::kisi};
-    const QString metin = s.yazilan.trimmed();
-    if (metin.size() >= OkutmaIzi::enAzBarkodHanesi && rakamlar(metin))
-        return OkutmaIzi::Okutma{metin, s.oncesi, s.tuslar, {}, OkutmaIzi::Karar::kisi};
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<OkutmaIzi::Okutma> OkutmaIzi::okutma(const QObject* hedef) const
-{
-    const std::optional<Sonuc> s = bitti(hedef);
-    return s ? eskiOkutma(*s, _bitenSeri) : std::nullopt;
-}
-
-QString OkutmaIzi::yazilan(const QObject* hedef) const
-{
-    const std::optional<Sonuc> s = bitti(hedef);
-    return s ? s->yazilan : QString();
-}
-
-std::optional<OkutmaIzi::Okutma> OkutmaIzi::simdiye(const QObject* hedef) const
-{
-    if (_hedef != hedef || _tuslar.isEmpty())
-        return std::nullopt;
-    return eskiOkutma(yargi(Son::dinlenme, -1), seriVar(_tuslar));
-}
-
-bool OkutmaIzi::kisiHizinda(const QObject* hedef, qsizetype n) const
-{
-    if (_hedef != hedef)
-        return true;
-    for (qsizetype i = std::max<qsizetype>(1, _tuslar.size() - n + 1); i < _tuslar.size(); ++i)
-        if (_tuslar[i].aralik <= Okuyucu::enFazlaAralikMs)
-            return false;
-    return true;
 }

@@ -88,8 +88,6 @@ public:
         QString onceki;
         Karar oncekiKarar = Karar::kisi;
     };
-    // Kept for the PIN boxes until they take the judgement above.
-    using Okutma = Aday;
     // The judgement of a run that ended on a control.
     struct Sonuc
     {
@@ -111,6 +109,10 @@ public:
     static bool enterMi(const QKeyEvent& olay);
     // Tab or Shift+Tab.
     static bool tabMi(const QKeyEvent& olay);
+    // Shift, Control and the like: no key of a run, nor its end.
+    static bool degistiriciMi(int tus);
+    // A key that types text (no Control, Alt or Meta held).
+    static bool yaziMi(const QKeyEvent& olay);
 
     // A key press that reached `hedef` first (the focused control), before
     // the control took it. Keys on another control start afresh; Backspace,
@@ -135,17 +137,6 @@ public:
     void sifirla();
     // The control the keys of the run under way were typed on.
     const QObject* hedef() const { return _tuslar.isEmpty() ? nullptr : _hedef.data(); }
-
-    // Kept for the PIN boxes until they take the judgement above, as thin
-    // readings of it. `okutma`: the scan the Return just recorded on
-    // `hedef` ended (the longest reading), or a typed text of
-    // `enAzBarkodHanesi` digits or more; `yazilan`: what that run typed;
-    // `simdiye`: the keys so far as a scan, if they rested now;
-    // `kisiHizinda`: the last `n` keys each slower than a scanner's gap.
-    std::optional<Okutma> okutma(const QObject* hedef) const;
-    QString yazilan(const QObject* hedef) const;
-    std::optional<Okutma> simdiye(const QObject* hedef) const;
-    bool kisiHizinda(const QObject* hedef, qsizetype n) const;
 
     // The rule itself, on a run given as its keys' texts and the gaps
     // before each (the first gap is ignored) and how it ended
@@ -172,7 +163,6 @@ private:
     QString _yaziOncesi;
     qsizetype _yaziTusu = 0;
     std::optional<Sonuc> _biten;
-    bool _bitenSeri = false;
     // When the last key came: the event's own time where the platform gives
     // one (a key queued behind a busy moment keeps its time), else the
     // moment it was handled.

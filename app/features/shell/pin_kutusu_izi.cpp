@@ -3,37 +3,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool degistiriciMi(int tus)
-{
-    switch (tus) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool yaziMi(const QKeyEvent& olay)
-{
-    if (olay.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString t = olay.text();
-    return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isPrint(); });
-}
-
-} // namespace
 
 QString PinKutusuIzi::yenidenYazin()
 {
@@ -51,11 +21,11 @@ PinKutusuIzi::PinKutusuIzi(QObject* hedef, Baglanti baglanti, QObject* parent)
 
 bool PinKutusuIzi::tus(const QKeyEvent& olay)
 {
-    if (degistiriciMi(olay.key()))
+    if (OkutmaIzi::degistiriciMi(olay.key()))
         return false;
     const bool enter = OkutmaIzi::enterMi(olay);
     const bool tab = OkutmaIzi::tabMi(olay);
-    const bool yazi = !enter && !tab && !olay.isAutoRepeat() && yaziMi(olay);
+    const bool yazi = !enter && !tab && !olay.isAutoRepeat() && OkutmaIzi::yaziMi(olay);
     const Durum once = yazi && !_dusen ? _b.durum() : Durum{};
 
     if (yazi) {
@@ -210,12 +180,7 @@ void PinKutusuIzi::dusenBitti()
 {
     const bool okutma = _dusenOkutma;
     const QString kod = _dusenKod.trimmed();
-    _iz.sifirla();
-    _oncesi.clear();
-    _dusen = false;
-    _dusenOkutma = false;
-    _dusenKod.clear();
-    _dinlenme->stop();
+    sifirla();
     if (okutma && _b.okutuldu)
         _b.okutuldu(kod);
 }

@@ -127,20 +127,11 @@ QPushButton* metinDugmesi(const QString& m)
 
 QPushButton* geriDugmesi()
 {
-    QPixmap p(36, 36);
-    p.setDevicePixelRatio(2);
-    p.fill(Qt::transparent);
-    QPainter c(&p);
-    c.setRenderHint(QPainter::Antialiasing);
-    c.setPen(QPen(DareRenk::c(renk().yazi), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    c.drawLine(QPointF(3, 9), QPointF(15, 9));
-    c.drawPolyline(QPolygonF({QPointF(8, 4), QPointF(3, 9), QPointF(8, 14)}));
-    c.end();
     auto* b = new QPushButton;
     b->setObjectName(u"hesapGeri"_s);
     b->setProperty("duz", true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setIcon(QIcon(p));
+    b->setIcon(geriOku(DareRenk::c(renk().yazi)));
     b->setToolTip(duzIpucu(u"Geri"_s));
     b->setAccessibleName(u"Geri"_s);
     // Never the keyboard's: a stray Space or a scanner's Return does not

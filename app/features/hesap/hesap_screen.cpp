@@ -11,6 +11,7 @@
 #include "features/hesap/odeme_paneli.h"
 #include "features/shell/bildirim_kutusu.h"
 #include "features/shell/cerceve_simgeleri.h"
+#include "features/shell/simgeler.h"
 #include "features/shell/tema.h"
 #include "features/shell/yapi_taslari.h"
 #include "data/parcalar/jova_kira_islemleri.h"
@@ -31,20 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A plain left arrow in the given colour.
-QIcon geriOku(const QColor& renk)
-{
-    QPixmap p(36, 36);
-    p.setDevicePixelRatio(2);
-    p.fill(Qt::transparent);
-    QPainter c(&p);
-    c.setRenderHint(QPainter::Antialiasing);
-    c.setPen(QPen(renk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    c.drawLine(QPointF(3, 9), QPointF(15, 9));
-    c.drawPolyline(QPolygonF({QPointF(8, 4), QPointF(3, 9), QPointF(8, 14)}));
-    return QIcon(p);
-}
 
 class Serit final : public QWidget
 {

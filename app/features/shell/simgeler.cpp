@@ -137,3 +137,16 @@ QIcon simge(Simge s, const QColor& renk, int boyut)
     }
     return ikon;
 }
+
+QIcon geriOku(const QColor& renk)
+{
+    QPixmap p(36, 36);
+    p.setDevicePixelRatio(2);
+    p.fill(Qt::transparent);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.setPen(QPen(renk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.drawLine(QPointF(3, 9), QPointF(15, 9));
+    c.drawPolyline(QPolygonF({QPointF(8, 4), QPointF(3, 9), QPointF(8, 14)}));
+    return QIcon(p);
+}

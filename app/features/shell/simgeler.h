@@ -13,3 +13,6 @@ enum class Simge {
 };
 
 QIcon simge(Simge s, const QColor& renk, int boyut = 18);
+// The plain left arrow of a page's way back (the bill pages, the page of a
+// bill whose time is up).
+QIcon geriOku(const QColor& renk);

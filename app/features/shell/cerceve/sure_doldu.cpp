@@ -85,21 +85,6 @@ void SureDoluAcici::acikHesabiUnut()
 
 namespace {
 
-// A plain left arrow in the given colour.
-QIcon geriOkuDoldu(const QColor& renk)
-{
-    QPixmap p(36, 36);
-    p.setDevicePixelRatio(2);
-    p.fill(Qt::transparent);
-    QPainter c(&p);
-    c.setRenderHint(QPainter::Antialiasing);
-    QPen kalem(renk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    c.setPen(kalem);
-    c.drawLine(QPointF(3, 9), QPointF(15, 9));
-    c.drawPolyline(QPolygonF({QPointF(8, 4), QPointF(3, 9), QPointF(8, 14)}));
-    return QIcon(p);
-}
-
 // The page's own background, so it covers what lies beneath.
 class ZeminDoldu final : public QWidget
 {
@@ -220,7 +205,7 @@ void SureDoluHesap::pinIste()
     _hesabaDon = new QPushButton(u"Hesaba dön"_s, _pinSayfasi);
     _hesabaDon->setObjectName(u"hesabaDon"_s);
     _hesabaDon->setProperty("duz", true);
-    _hesabaDon->setIcon(geriOkuDoldu(DareRenk::c(r.menuYazi)));
+    _hesabaDon->setIcon(geriOku(DareRenk::c(r.menuYazi)));
     _hesabaDon->setStyleSheet(u"color: %1;"_s.arg(DareRenk::c(r.menuYazi).name()));
     _hesabaDon->adjustSize();
     _hesabaDon->move(12, 12);

@@ -582,8 +582,15 @@ ExcelUygulamasi::BirlestirerekBirakma::~BirlestirerekBirakma()
 {
 #ifdef __GLIBC__
     // The library's own default: 64 * sizeof(size_t) / 4 bytes.
-    if (g_birlestirerekBirakan.fetch_sub(1) == 1)
+    if (g_birlestirerekBirakan.fetch_sub(1) == 1) {
         mallopt(M_MXFAST, int(64 * sizeof(std::size_t) / 4));
+        // The rows and lookups given back, and the preview read on a worker
+        // before them, lie free in the middle of the heaps (the preview's in
+        // its worker's heap, which the window's thread never reuses): their
+        // pages go back to the system now, before the save the import's
+        // notice starts takes its own. About 100 MiB after 100,000 rows.
+        malloc_trim(0);
+    }
 #endif
 }
 

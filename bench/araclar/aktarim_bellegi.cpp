@@ -228,6 +228,10 @@ int main(int argc, char** argv)
     // back; reading it and the preview are the program's.
     const QByteArray b = kitap(d->urunler, satir);
     QThreadPool::globalInstance()->waitForDone();
+#ifdef __GLIBC__
+    // What making it left free goes back too: the program would not hold it.
+    malloc_trim(0);
+#endif
     tepeSifirla();
     const long onceKb = simdikiKb();
     std::printf("aktarım öncesi: yerleşik %.0f MiB, yığında %.0f MiB\n", mib(onceKb), yigindaMib());

@@ -13,7 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <cstring>
 #include <memory>
+#include <thread>
+
+#include <unistd.h>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -647,6 +653,41 @@ TEST_F(ExcelOnizlemeTest, IceAktarmaKucukBloklariBirlestirerekBirakir)
     kucukBloklarBirak();
     EXPECT_GT(mallinfo2().smblks, 1000u);
 }
+
+#ifndef __SANITIZE_ADDRESS__
+// A preview read on a worker and given back leaves its pages free in the
+// middle of that worker's heap, which the window's thread never reuses.
+// When the import goes they go back to the system. Here a worker leaves
+// about 60 MB free between blocks it keeps.
+TEST_F(ExcelOnizlemeTest, IceAktarmaBitinceBosSayfalarSistemeDoner)
+{
+    const auto yerlesikKb = [] {
+        QFile f(u"/proc/self/statm"_s);
+        if (!f.open(QIODevice::ReadOnly))
+            return 0L;
+        return f.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+    };
+    std::vector<std::unique_ptr<char[]>> kalanlar;
+    std::thread([&kalanlar] {
+        std::vector<std::unique_ptr<char[]>> bloklar;
+        bloklar.reserve(300000);
+        for (int i = 0; i < 300000; ++i) {
+            bloklar.push_back(std::make_unique<char[]>(200));
+            std::memset(bloklar.back().get(), 1, 200);
+        }
+        for (std::size_t i = 0; i < bloklar.size(); i += 64)
+            kalanlar.push_back(std::move(bloklar[i]));
+    }).join();
+    const long once = yerlesikKb();
+    {
+        ExcelOnizleme o = onizle(ExcelTuru::urun, {u"Ad|Fiyat"_s, u"Simit|10"_s});
+        ExcelUygulamasi u(*d, std::move(o));
+        EXPECT_EQ(u.bitir().alinan, 1);
+        EXPECT_GT(yerlesikKb(), once - 1024);
+    }
+    EXPECT_LT(yerlesikKb(), once - 20 * 1024);
+}
+#endif
 #endif
 
 // The import of a sheet tells the store once, however many rows it saves.

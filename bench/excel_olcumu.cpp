@@ -16,6 +16,7 @@
 #include "data/excel_aktarim.h"
 #include "data/kalici_kayit.h"
 #include "data/kayit_kurtarma.h"
+#include "data/parcalar/urun_aktarim_islemleri.h"
 #include "features/excel/excel_aktarimi.h"
 #include "features/excel/onizleme_penceresi.h"
 #include "features/shell/tema.h"
@@ -378,6 +379,58 @@ void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
     state.counters["yeniUrun"] = double(yeniUrun);
 }
 BENCHMARK(BM_ExcelUrunIceAktarmaBuyuk)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The rows of a 100,000-row product import saved one by one on the
+// three-year store (its catalogue grows from 6 to 100,006 products), each
+// step timed alone: `enUzunAdimUs` is the longest (a lookup step or a row),
+// `birMsUstu` how many took over a millisecond. A row's cost should not
+// depend on how large the catalogue has grown.
+void BM_UrunAktarimiEnUzunSatir(benchmark::State& state)
+{
+    double enUzunUs = 0, toplamMs = 0;
+    int birMsUstu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<DareStore> d = ucYillikStore();
+        std::vector<UrunAktarimIslemleri::Satir> satirlar;
+        satirlar.reserve(100000);
+        for (int i = 0; i < 100000; ++i) {
+            UrunAktarimIslemleri::Satir r;
+            r.satir = i + 2;
+            r.urun.name = QStringLiteral("Yeni ürün %1").arg(i);
+            r.urun.price = 1250;
+            r.urun.barkod = QStringLiteral("B%1").arg(i);
+            r.urun.stok = i % 50;
+            satirlar.push_back(std::move(r));
+        }
+        UrunAktarimIslemleri::Aktarim a(*d, std::move(satirlar));
+        state.ResumeTiming();
+        QElapsedTimer hepsi;
+        hepsi.start();
+        for (;;) {
+            QElapsedTimer t;
+            t.start();
+            const bool devam = a.adim();
+            const double us = double(t.nsecsElapsed()) / 1e3;
+            enUzunUs = std::max(enUzunUs, us);
+            birMsUstu += us > 1000 ? 1 : 0;
+            if (!devam)
+                break;
+        }
+        toplamMs = double(hepsi.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        if (a.bitir().alinan != 100000) {
+            state.SkipWithError("satırlar alınmadı");
+            return;
+        }
+        d.reset();
+        state.ResumeTiming();
+    }
+    state.counters["enUzunAdimUs"] = enUzunUs;
+    state.counters["birMsUstu"] = birMsUstu;
+    state.counters["toplamMs"] = toplamMs;
+}
+BENCHMARK(BM_UrunAktarimiEnUzunSatir)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A product sheet of 100,000 rows whose prices read as no number ("12,5
 // lira"): read and previewed (on the worker), then its preview opened on

@@ -97,6 +97,10 @@ struct Product
 
     friend bool operator==(const Product&, const Product&) = default;
 };
+// Texts and numbers only: a list of products that grows moves its memory
+// whole rather than each product (an import's appends to a catalogue of a
+// hundred thousand products otherwise move every one of them now and then).
+Q_DECLARE_TYPEINFO(Product, Q_RELOCATABLE_TYPE);
 
 // Paid equipment attached to a session.
 struct OturumEkipmani

@@ -44,6 +44,10 @@ bool Aktarim::dizinle()
         _idler.reserve(l.size() + toplam());
         _sahipler.reserve(l.size() + toplam());
         _kodlar.reserve(std::size_t(l.size() + toplam()));
+        // Room in the store's list for every row left to add a product: a
+        // full list moves to a larger one on the next append, a step as
+        // long as the catalogue, now and then in the middle of the rows.
+        _d->urunler.reserve(l.size() + (toplam() - _sira));
         _dizinlenen = 0;
         _bilinenBoy = l.size();
         _eskidi = false;

@@ -23,6 +23,10 @@ using namespace tarayici;
 
 namespace {
 
+// From this many appended items of one list on, their texts are written
+// straight into the record (see kayitKur).
+constexpr std::size_t cokEklenen = 1024;
+
 // The items of a list's text, each as written; nothing when it is no list.
 std::optional<std::vector<std::string_view>> ogeler(std::string_view metin)
 {
@@ -134,7 +138,15 @@ bool diziFarkiPlani(DiziFarki& f)
 // way, and a text that the next record compares with is moved, not copied.
 std::string kayitKur(BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& son)
 {
-    d.metneCevir();
+    // A few appended items get a text each, made once. Many (an import's)
+    // are made twice, once for their size and once into the record, rather
+    // than stand a text each beside it.
+    for (auto& [k, l] : d.listeler) {
+        if (l.bekleyenEklenenSayisi < cokEklenen)
+            l.metneCevir();
+        else
+            l.degisenleriCevir();
+    }
     std::string degerler;
     std::vector<DiziFarki> farklar;
     // The waiting values that are not the copy handed over last time get
@@ -219,6 +231,8 @@ std::string kayitKur(BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& 
             listeBoyu += m.size() + 24;
         for (const std::string& m : l.eklenen)
             listeBoyu += m.size() + 1;
+        if (l.bekleyenEklenenler)
+            l.bekleyenEklenenler([&listeBoyu](std::string_view m) { listeBoyu += m.size() + 1; });
     }
     const bool siraDegisti = d.anahtarlar != son.anahtarlar;
     const bool ayarDegisti = !son.ayarlar || *son.ayarlar != ayarlar;
@@ -282,15 +296,21 @@ std::string kayitKur(BelgeDegisikligi& d, const std::string& ayarlar, SonDurum& 
                 }
                 k.push_back(']');
             }
-            if (!l.eklenen.empty()) {
+            if (!l.eklenen.empty() || l.bekleyenEklenenler) {
                 k += ",\"s\":";
                 k += std::to_string(l.ekBasi + f);
                 k += ",\"e\":[";
-                for (std::size_t i = 0; i < l.eklenen.size(); ++i) {
-                    if (i > 0)
+                bool ilkOge = true;
+                const auto oge = [&k, &ilkOge](std::string_view m) {
+                    if (!ilkOge)
                         k.push_back(',');
-                    k += l.eklenen[i];
-                }
+                    ilkOge = false;
+                    k += m;
+                };
+                for (const std::string& m : l.eklenen)
+                    oge(m);
+                if (auto gez = std::exchange(l.bekleyenEklenenler, {}))
+                    gez(oge);
                 k.push_back(']');
             }
             k.push_back('}');

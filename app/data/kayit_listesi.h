@@ -66,18 +66,35 @@ struct ListeDegisikligi
     std::vector<std::string> eklenen;
     // The texts above still to be made: a list hands over copies of the
     // items (values that share nothing with the list), and their text is
-    // written later, on whatever thread makes the record. metneCevir
-    // fills butun, degisen and eklenen.
+    // written later, on whatever thread makes the record. bekleyenMetin
+    // fills butun and degisen; bekleyenEklenenler hands the appended
+    // items' texts to a writer one by one, in order, each made in one
+    // buffer, so that the record's maker writes them straight into the
+    // record: an import's appends never stand as a text per item beside
+    // it. metneCevir fills all three.
+    using OgeYazici = std::function<void(std::string_view)>;
     std::function<void(ListeDegisikligi&)> bekleyenMetin;
+    std::function<void(const OgeYazici&)> bekleyenEklenenler;
+    std::size_t bekleyenEklenenSayisi = 0;
 
-    void metneCevir()
+    // butun and degisen made, the appended items left waiting.
+    void degisenleriCevir()
     {
         if (auto yaz = std::exchange(bekleyenMetin, {}))
             yaz(*this);
     }
+    void metneCevir()
+    {
+        degisenleriCevir();
+        if (auto gez = std::exchange(bekleyenEklenenler, {})) {
+            eklenen.reserve(eklenen.size() + bekleyenEklenenSayisi);
+            gez([this](std::string_view m) { eklenen.emplace_back(m); });
+        }
+    }
     bool bosMu() const
     {
-        return !butunMu && eskiTaban == taban && degisen.empty() && eklenen.empty() && !bekleyenMetin;
+        return !butunMu && eskiTaban == taban && degisen.empty() && eklenen.empty() && !bekleyenMetin
+            && !bekleyenEklenenler;
     }
 };
 
@@ -310,20 +327,25 @@ public:
                     _yeniler[k - yeniBasi] = _ogeler[k - _taban];
             }
             auto eklenen = std::make_shared<Dizi>(std::exchange(_yeniler, {}));
-            if (!degisen->empty() || !eklenen->empty())
-                d.bekleyenMetin = [degisen = std::shared_ptr<const std::vector<std::pair<std::size_t, T>>>(std::move(degisen)),
-                                   eklenen = std::shared_ptr<const Dizi>(std::move(eklenen))](ListeDegisikligi& h) {
+            if (!degisen->empty())
+                d.bekleyenMetin = [degisen = std::shared_ptr<const std::vector<std::pair<std::size_t, T>>>(
+                                       std::move(degisen))](ListeDegisikligi& h) {
                     h.degisen.reserve(degisen->size());
                     for (const auto& [k, oge] : *degisen) {
                         std::string m;
                         kayit_listesi_detay::metneYaz(oge, m);
                         h.degisen.emplace_back(k, std::move(m));
                     }
-                    h.eklenen.reserve(eklenen->size());
+                };
+            d.bekleyenEklenenSayisi = eklenen->size();
+            if (!eklenen->empty())
+                d.bekleyenEklenenler = [eklenen = std::shared_ptr<const Dizi>(std::move(eklenen))](
+                                           const ListeDegisikligi::OgeYazici& yaz) {
+                    std::string m;
                     for (const T& oge : *eklenen) {
-                        std::string m;
+                        m.clear();
                         kayit_listesi_detay::metneYaz(oge, m);
-                        h.eklenen.push_back(std::move(m));
+                        yaz(m);
                     }
                 };
         }

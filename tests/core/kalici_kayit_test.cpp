@@ -2493,10 +2493,11 @@ TEST_F(KaliciKayitTest, BuyukGunlugunKayitlariYenidenYazimaPaketliBekler)
 // An import's save: tens of thousands of new products and their opening
 // stock movements in one record. The record's text is made once, in place,
 // and the keeper holds no second copy of it (nor of its items) to fold it
-// or to append it: the save raises the process's peak by about three times
-// the record (its text, the items' texts it is made of, the product list's
-// text the next record compares with), where it took six. What the log and
-// the document written after it hold loads back as the store.
+// or to append it, nor a text of each new movement beside it: the save
+// raises the process's peak by about twice the record (its text and the
+// product list's text the next record compares with), where it took six,
+// and near three with the movements' texts. What the log and the document
+// written after it hold loads back as the store.
 TEST_F(KaliciKayitTest, BuyukAktarimKaydiBirKezTutulurVeAyniOkunur)
 {
     if (const char* neden = olculemez())
@@ -2545,7 +2546,7 @@ TEST_F(KaliciKayitTest, BuyukAktarimKaydiBirKezTutulurVeAyniOkunur)
     ASSERT_GT(kayitBoyu, 10 * 1024 * 1024);
     ASSERT_TRUE(once && tepe > 0);
     const qint64 ek = tepe - qint64(*once);
-    EXPECT_LT(ek, 4 * kayitBoyu) << "the save raised the peak by " << ek << " bytes for a record of " << kayitBoyu;
+    EXPECT_LT(ek, 5 * kayitBoyu / 2) << "the save raised the peak by " << ek << " bytes for a record of " << kayitBoyu;
 
     const std::string beklenen = json::yaz(d->toJson());
     const auto diskteki = [&](const char* ne) {

@@ -588,7 +588,8 @@ ExcelUygulamasi::BirlestirerekBirakma::~BirlestirerekBirakma()
         // before them, lie free in the middle of the heaps (the preview's in
         // its worker's heap, which the window's thread never reuses): their
         // pages go back to the system now, before the save the import's
-        // notice starts takes its own. About 100 MiB after 100,000 rows.
+        // notice starts takes its own: 46 MiB after 100,000 rows on a large
+        // store.
         malloc_trim(0);
     }
 #endif

@@ -4,6 +4,7 @@
 
 #include "dare_degisiklik_yardim.h"
 #include "excel_yardim.h"
+#include "ortak/bellek_olcumu.h"
 
 #include "core/saat.h"
 #include "data/dare_store.h"
@@ -13,13 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include <cstring>
 #include <memory>
 #include <thread>
-
-#include <unistd.h>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -654,19 +651,14 @@ TEST_F(ExcelOnizlemeTest, IceAktarmaKucukBloklariBirlestirerekBirakir)
     EXPECT_GT(mallinfo2().smblks, 1000u);
 }
 
-#ifndef __SANITIZE_ADDRESS__
 // A preview read on a worker and given back leaves its pages free in the
 // middle of that worker's heap, which the window's thread never reuses.
 // When the import goes they go back to the system. Here a worker leaves
 // about 60 MB free between blocks it keeps.
 TEST_F(ExcelOnizlemeTest, IceAktarmaBitinceBosSayfalarSistemeDoner)
 {
-    const auto yerlesikKb = [] {
-        QFile f(u"/proc/self/statm"_s);
-        if (!f.open(QIODevice::ReadOnly))
-            return 0L;
-        return f.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
-    };
+    if (const char* neden = bellek_olcumu::olculemez())
+        GTEST_SKIP() << neden;
     std::vector<std::unique_ptr<char[]>> kalanlar;
     std::thread([&kalanlar] {
         std::vector<std::unique_ptr<char[]>> bloklar;
@@ -678,16 +670,17 @@ TEST_F(ExcelOnizlemeTest, IceAktarmaBitinceBosSayfalarSistemeDoner)
         for (std::size_t i = 0; i < bloklar.size(); i += 64)
             kalanlar.push_back(std::move(bloklar[i]));
     }).join();
-    const long once = yerlesikKb();
+    const std::size_t once = *bellek_olcumu::yerlesik();
+    const std::size_t mib = 1024 * 1024;
     {
         ExcelOnizleme o = onizle(ExcelTuru::urun, {u"Ad|Fiyat"_s, u"Simit|10"_s});
         ExcelUygulamasi u(*d, std::move(o));
         EXPECT_EQ(u.bitir().alinan, 1);
-        EXPECT_GT(yerlesikKb(), once - 1024);
+        // Nothing goes back while the import lives.
+        EXPECT_GT(*bellek_olcumu::yerlesik() + mib, once);
     }
-    EXPECT_LT(yerlesikKb(), once - 20 * 1024);
+    EXPECT_LT(*bellek_olcumu::yerlesik() + 20 * mib, once);
 }
-#endif
 #endif
 
 // The import of a sheet tells the store once, however many rows it saves.

@@ -157,13 +157,6 @@ struct BelgeDegisikligi
     // maker asks for the text of those that changed.
     std::vector<std::pair<std::string, std::shared_ptr<const ErtelenenDeger>>> ertelenenler;
     std::vector<std::pair<std::string, ListeDegisikligi>> listeler;
-
-    // The lists' item texts made.
-    void metneCevir()
-    {
-        for (auto& [k, l] : listeler)
-            l.metneCevir();
-    }
 };
 
 template <typename T>

@@ -11,11 +11,9 @@
 #include "uc_yillik_store.h"
 
 #include "core/saat.h"
-#include "data/app_settings.h"
 #include "data/dosya_yazici.h"
 #include "data/excel_aktarim.h"
 #include "data/kalici_kayit.h"
-#include "data/kayit_kurtarma.h"
 #include "data/parcalar/urun_aktarim_islemleri.h"
 #include "features/excel/excel_aktarimi.h"
 #include "features/excel/onizleme_penceresi.h"
@@ -178,28 +176,16 @@ BENCHMARK(BM_ExcelMusteriIceAktarma5000)->Unit(benchmark::kMillisecond)->Iterati
 struct KayitliStore
 {
     QTemporaryDir klasor;
-    std::unique_ptr<KaliciKayit> kayit;
-    std::unique_ptr<DareStore> d;
-    AppSettings ayarlar;
+    KayitliDepo depo;
+    std::unique_ptr<KaliciKayit>& kayit = depo.kayit;
+    std::unique_ptr<DareStore>& d = depo.d;
 
     std::optional<QString> ac()
     {
         if (const auto hata = ucYillikVeriYaz(klasor.path()))
             return hata;
-        // Read as the program reads it at start-up.
-        kayit = KaliciKayit::ac(klasor.path());
-        std::optional<kayit_kurtarma::Acilis> acilis = kayit ? kayit_kurtarma::yukle(*kayit) : std::nullopt;
-        if (!acilis)
-            return QStringLiteral("veri.json okunamadı");
-        d = std::move(acilis->dare);
-        d->ayarlar = &ayarlar;
-        KayitKaynaklari k;
-        k.dare = d.get();
-        k.ayarlar = &ayarlar;
-        DareStore* dp = d.get();
-        k.dareDegisikligi = [dp] { return dp->degisiklikAl(); };
-        k.ayarlarMetni = [this] { return json::yaz(json::Value(ayarlar.toJson())); };
-        kayit->bagla(std::move(k));
+        if (const auto hata = depo.ac(klasor.path()))
+            return hata;
         QDir().mkpath(kayit->yedekKlasoru());
         dosya::baglaYaDaKopyala(kayit->dosya(), kayit->yedekKlasoru() + QLatin1Char('/')
                                                    + saat::simdi().iso().left(10) + QStringLiteral(".json"));

@@ -18,6 +18,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen dare_pencere_olcumu [--satir N] [--gun-sonu-yok] [--sonra-sn S]
 
+#include "onizleme_iscisi.h"
 #include "uc_yillik_store.h"
 
 #include "ortak/sahte_pencere.h"
@@ -321,19 +322,8 @@ int main(int argc, char** argv)
     KaliciKayit* kayit = program::kaliciKayit();
     bekle(500);
     g_evre = "önizleme";
-    const ExcelKaynagi kaynak = excelKaynagi(d, ExcelTuru::urun);
-    auto onizleme = std::make_shared<ExcelOnizleme>();
-    bool okundu = false;
-    QThread* isci = QThread::create([&b, kaynak, onizleme] {
-        OkunanSatirlar okunan;
-        if (!excelOku(b, okunan))
-            *onizleme = excelOnizle(kaynak, ExcelTuru::urun, okunan);
-    });
-    QObject::connect(isci, &QThread::finished, [&] { okundu = true; });
-    isci->start();
-    dondur([&] { return okundu; });
-    isci->wait();
-    delete isci;
+    std::shared_ptr<ExcelOnizleme> onizleme =
+        isciyleOnizle(b, excelKaynagi(d, ExcelTuru::urun), [](const std::function<bool()>& bitti) { dondur(bitti); });
 
     const qsizetype urunOnce = d.urunler.size();
     const qsizetype hareketOnce = d.stokHareketleri.size();

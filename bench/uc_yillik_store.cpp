@@ -3,6 +3,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/dosya_yazici.h"
+#include "data/kayit_kurtarma.h"
 #include "data/parcalar/islem_kapisi.h"
 
 #include <random>
@@ -123,4 +124,25 @@ std::optional<QString> ucYillikVeriYaz(const QString& klasor, int gunSayisi)
     belge["dare"] = uretilen->toJson();
     belge["ayarlar"] = AppSettings().toJson();
     return dosya::guvenliYaz(klasor + QStringLiteral("/veri.json"), json::yaz(belge));
+}
+
+std::optional<QString> KayitliDepo::ac(const QString& klasor)
+{
+    kayit = KaliciKayit::ac(klasor);
+    std::optional<kayit_kurtarma::Acilis> acilis = kayit ? kayit_kurtarma::yukle(*kayit) : std::nullopt;
+    if (!acilis)
+        return QStringLiteral("veri.json okunamadı");
+    d = std::move(acilis->dare);
+    acilis.reset();
+    ayarlar = std::make_unique<AppSettings>();
+    d->ayarlar = ayarlar.get();
+    KayitKaynaklari k;
+    k.dare = d.get();
+    k.ayarlar = ayarlar.get();
+    DareStore* dp = d.get();
+    AppSettings* ap = ayarlar.get();
+    k.dareDegisikligi = [dp] { return dp->degisiklikAl(); };
+    k.ayarlarMetni = [ap] { return json::yaz(json::Value(ap->toJson())); };
+    kayit->bagla(std::move(k));
+    return std::nullopt;
 }

@@ -20,14 +20,13 @@
 // and of the import and its save, each over the document's size, and in
 // which phase the largest sample fell.
 
+#include "../onizleme_iscisi.h"
 #include "../uc_yillik_store.h"
 
 #include "core/json.h"
-#include "data/app_settings.h"
 #include "data/dosya_yazici.h"
 #include "data/excel_aktarim.h"
 #include "data/kalici_kayit.h"
-#include "data/kayit_kurtarma.h"
 #include "features/excel/excel_aktarimi.h"
 
 #include <QApplication>
@@ -197,23 +196,13 @@ int main(int argc, char** argv)
     Ornekleyici yuklemeOrnegi;
     QElapsedTimer saat;
     saat.start();
-    std::unique_ptr<KaliciKayit> kayit = KaliciKayit::ac(klasor.path());
-    std::optional<kayit_kurtarma::Acilis> acilis = kayit ? kayit_kurtarma::yukle(*kayit) : std::nullopt;
-    if (!acilis) {
-        std::fprintf(stderr, "veri.json okunamadı\n");
+    KayitliDepo depo;
+    if (const auto hata = depo.ac(klasor.path())) {
+        std::fprintf(stderr, "%s\n", qPrintable(*hata));
         return 1;
     }
-    std::unique_ptr<DareStore> d = std::move(acilis->dare);
-    acilis.reset();
-    AppSettings ayarlar;
-    d->ayarlar = &ayarlar;
-    KayitKaynaklari k;
-    k.dare = d.get();
-    k.ayarlar = &ayarlar;
-    DareStore* dp = d.get();
-    k.dareDegisikligi = [dp] { return dp->degisiklikAl(); };
-    k.ayarlarMetni = [&ayarlar] { return json::yaz(json::Value(ayarlar.toJson())); };
-    kayit->bagla(std::move(k));
+    std::unique_ptr<KaliciKayit>& kayit = depo.kayit;
+    std::unique_ptr<DareStore>& d = depo.d;
     const double yuklemeMs = double(saat.nsecsElapsed()) / 1e6;
     const long yuklemeTepeKb = tepeKb();
     const long yukluKb = simdikiKb();
@@ -238,19 +227,7 @@ int main(int argc, char** argv)
     Ornekleyici ornek;
 
     g_evre = "önizleme";
-    const ExcelKaynagi kaynagi = excelKaynagi(*d, ExcelTuru::urun);
-    auto onizleme = std::make_shared<ExcelOnizleme>();
-    bool okundu = false;
-    QThread* isci = QThread::create([&b, kaynagi, onizleme] {
-        OkunanSatirlar okunan;
-        if (!excelOku(b, okunan))
-            *onizleme = excelOnizle(kaynagi, ExcelTuru::urun, okunan);
-    });
-    QObject::connect(isci, &QThread::finished, [&] { okundu = true; });
-    isci->start();
-    turlar([&] { return okundu; });
-    isci->wait();
-    delete isci;
+    std::shared_ptr<ExcelOnizleme> onizleme = isciyleOnizle(b, excelKaynagi(*d, ExcelTuru::urun), turlar);
     const long onizlemeTepeKb = tepeKb();
     std::printf("önizleme bitti: yerleşik %.0f MiB, yığında %.0f MiB\n", mib(simdikiKb()), yigindaMib());
 

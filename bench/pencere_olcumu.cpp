@@ -209,24 +209,6 @@ bool veriYaz(const QString& klasor, bool gunSonuYok)
     return !dosya::guvenliYaz(klasor + u"/veri.json"_s, json::yaz(belge));
 }
 
-// A product workbook of n rows (name, price, code, stock) as the Excel
-// bench makes it: one row in fifty names a stored product, one in a
-// thousand a code a stored product holds, the others are new products.
-QByteArray kitap(const DareStore& d, int n)
-{
-    Sayfalar s;
-    QList<Satir>& satirlar = s[etiket(ExcelTuru::urun)];
-    satirlar.append({u"Ad"_s, u"Fiyat"_s, u"Barkod"_s, u"Stok"_s});
-    const QList<Product>& urunler = d.urunler;
-    for (int i = 0; i < n; ++i) {
-        const bool var = i % 50 == 0 && i / 50 < urunler.size();
-        const QString kod = i % 1000 == 1 && !urunler.isEmpty() && !urunler[(i / 1000) % urunler.size()].barkod.isEmpty()
-                                ? urunler[(i / 1000) % urunler.size()].barkod
-                                : u"B%1"_s.arg(i);
-        satirlar.append({var ? urunler[i / 50].name : u"Yeni ürün %1"_s.arg(i), 12.5, kod, qint64(i % 50)});
-    }
-    return *excelYaz(s);
-}
 
 void yaz(const char* evre)
 {
@@ -318,7 +300,7 @@ int main(int argc, char** argv)
     // on a worker as the page runs them, the lists taken on the window's
     // thread.
     g_evre = "hazırlık";
-    const QByteArray b = kitap(d, satir);
+    const QByteArray b = urunKitabi(d.urunler, satir);
     KaliciKayit* kayit = program::kaliciKayit();
     bekle(500);
     g_evre = "önizleme";

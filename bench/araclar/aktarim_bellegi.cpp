@@ -123,23 +123,6 @@ private:
     std::thread _is;
 };
 
-// As the window bench makes it: one row in fifty names a stored product,
-// one in a thousand a code a stored product holds, the others are new
-// products.
-QByteArray kitap(const QList<Product>& urunler, int n)
-{
-    Sayfalar s;
-    QList<Satir>& satirlar = s[etiket(ExcelTuru::urun)];
-    satirlar.append({u"Ad"_s, u"Fiyat"_s, u"Barkod"_s, u"Stok"_s});
-    for (int i = 0; i < n; ++i) {
-        const bool var = i % 50 == 0 && i / 50 < urunler.size();
-        const QString kod = i % 1000 == 1 && !urunler.isEmpty() && !urunler[(i / 1000) % urunler.size()].barkod.isEmpty()
-                                ? urunler[(i / 1000) % urunler.size()].barkod
-                                : u"B%1"_s.arg(i);
-        satirlar.append({var ? urunler[i / 50].name : u"Yeni ürün %1"_s.arg(i), 12.5, kod, qint64(i % 50)});
-    }
-    return *excelYaz(s);
-}
 
 void turlar(const std::function<bool()>& bitti)
 {
@@ -215,7 +198,7 @@ int main(int argc, char** argv)
 
     // The workbook is the bench's own work, made before the mark is set
     // back; reading it and the preview are the program's.
-    const QByteArray b = kitap(d->urunler, satir);
+    const QByteArray b = urunKitabi(d->urunler, satir);
     QThreadPool::globalInstance()->waitForDone();
 #ifdef __GLIBC__
     // What making it left free goes back too: the program would not hold it.

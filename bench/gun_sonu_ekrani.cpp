@@ -96,7 +96,7 @@ Ozet olc(DareStore& d, int kez, const std::function<void(int)>& degistir = {})
 // the screen is open.
 void hesapKapandi(DareStore& d, const Tarih& simdi, int i)
 {
-    json::Object k = d.hesaplar[d.hesaplar.size() - 1 - i];
+    json::Object k = d.hesaplar[d.hesaplar.size() - 1 - i].nesne();
     k["id"] = json::str(QStringLiteral("B-%1").arg(i));
     k["closedAt"] = json::tarihYaz(simdi.addMins(-20).addSecs(i));
     d.hesaplar.ekle(std::move(k));

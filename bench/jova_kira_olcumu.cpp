@@ -43,13 +43,15 @@ DareStore& store()
             }
         }
         s->masalar = masalar;
-        for (json::Object& k : s->hesaplar.hepsiniDuzenle()) {
-            const QString masa = json::jStr(json::Okuyucu(k)["masaId"]);
+        for (KapaliHesap& h : s->hesaplar.hepsiniDuzenle()) {
+            const QString masa = json::jStr(h.alan("masaId"));
             const auto it = yeniId.constFind(masa);
             if (it == yeniId.cend())
                 continue;
-            k["masaId"] = json::str(*it);
-            k["cihaz"] = "Simülatör";
+            h.duzenle([&](json::Object& k) {
+                k["masaId"] = json::str(*it);
+                k["cihaz"] = "Simülatör";
+            });
         }
         return s;
     }();

@@ -125,8 +125,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < 20; ++i) {
         t.restart();
         int n = 0;
-        for (const json::Object& k : d->hesaplar)
-            n += json::jStr(json::Okuyucu(k)["masaId"]) == masa.id;
+        for (const KapaliHesap& k : d->hesaplar)
+            n += json::jStr(k.alan("masaId")) == masa.id;
         tamTarama.push_back(ms(t) * 2);
         if (n < 0)
             std::printf("-");

@@ -149,9 +149,8 @@ int main(int argc, char** argv)
     for (qsizetype i = 0; i < d->hesaplar.size(); ++i) {
         if (i % 20 != 0)
             continue;
-        json::Object& k = d->hesaplar.duzenle(i);
-        k["musteriId"] = json::str(duzenli < 400 && i % 400 == 0 ? QStringLiteral("m7")
-                                                                 : QStringLiteral("m%1").arg(rnd() % 5000));
+        const QString musteri = duzenli < 400 && i % 400 == 0 ? QStringLiteral("m7") : QStringLiteral("m%1").arg(rnd() % 5000);
+        d->hesaplar.duzenle(i).duzenle([&](json::Object& k) { k["musteriId"] = json::str(musteri); });
         if (i % 400 == 0)
             ++duzenli;
     }

@@ -86,7 +86,7 @@ void BM_RaporBirGunHesapKapandiktanSonra(benchmark::State& state)
 {
     DareStore& d = store();
     const qsizetype son = d.hesaplar.size() - 1;
-    const json::Object kayit = d.hesaplar[son];
+    const KapaliHesap kayit = d.hesaplar[son];
     for (auto _ : state) {
         state.PauseTiming();
         d.hesaplar.degistir(son, kayit);
@@ -105,9 +105,10 @@ DareStore& kaymisStore()
         auto s = ucYillikStore();
         const qsizetype n = s->hesaplar.size();
         for (qsizetype i = n / 2; i < n / 2 + 400; ++i) {
-            json::Object& k = s->hesaplar.duzenle(i);
-            const Tarih t = json::jTarih(json::Okuyucu(k)["closedAt"]);
-            k["closedAt"] = json::tarihYaz(t.addDays(1));
+            s->hesaplar.duzenle(i).duzenle([](json::Object& k) {
+                const Tarih t = json::jTarih(json::Okuyucu(k)["closedAt"]);
+                k["closedAt"] = json::tarihYaz(t.addDays(1));
+            });
         }
         return s;
     }();
@@ -128,7 +129,7 @@ class GunSonuYok
 public:
     explicit GunSonuYok(const DareStore& d)
     {
-        const Tarih son = json::jTarih(json::Okuyucu(d.hesaplar.back())["closedAt"]);
+        const Tarih son = json::jTarih(d.hesaplar.back().alan("closedAt"));
         saat::sabitle(son.addSecs(3600));
     }
     ~GunSonuYok() { saat::serbest(); }
@@ -155,7 +156,7 @@ void BM_DonemOzetiGunSonuYokHesapKapandiktanSonra(benchmark::State& state)
     DareStore& d = okunmusStore();
     const GunSonuYok saatAyari(d);
     const qsizetype son = d.hesaplar.size() - 1;
-    const json::Object kayit = d.hesaplar[son];
+    const KapaliHesap kayit = d.hesaplar[son];
     benchmark::DoNotOptimize(RaporIslemleri::donemOzeti(d));
     const qint64 once = RaporIslemleri::okunanHesapSayisi();
     qint64 hesap = 0;

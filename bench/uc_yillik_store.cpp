@@ -80,7 +80,7 @@ std::unique_ptr<DareStore> ucYillikStore(int gunSayisi)
     const Tarih ilkGun = Tarih::yerel(2023, 11, 1);
     const PayMethod yontemler[] = {PayMethod::nakit, PayMethod::kart, PayMethod::havale};
 
-    std::vector<json::Object> hesaplar;
+    std::vector<KapaliHesap> hesaplar;
     std::vector<StokHareket> stok;
     std::vector<DareHareketi> kasa;
     hesaplar.reserve(std::size_t(gunSayisi) * 150);
@@ -94,7 +94,7 @@ std::unique_ptr<DareStore> ucYillikStore(int gunSayisi)
             UretilenHesap hesap = hesapUret(
                 rnd, m, d->urunler, QStringLiteral("A-%1").arg(bas.ms() + hesapNo), bas, bit,
                 [&] { return yontemler[zar(0, 2)]; }, [&](qsizetype, const StokHareket& sh) { stok.push_back(sh); });
-            hesaplar.push_back(std::move(hesap.kayit));
+            hesaplar.emplace_back(hesap.kayit);
             ++hesapNo;
         }
         for (int k = 0; k < 3; ++k) {

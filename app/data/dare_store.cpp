@@ -165,8 +165,8 @@ bool DareStore::gunSonuAlinmadi() const
     constexpr qint64 yirmiSaat = 72000;
     if (!gunSonlari.isEmpty())
         return donemBaslangici().secsTo(simdi) > yirmiSaat;
-    for (const json::Object& h : hesaplar)
-        if (json::jTarih(json::Okuyucu(h)["closedAt"]).secsTo(simdi) > yirmiSaat)
+    for (const KapaliHesap& h : hesaplar)
+        if (json::jTarih(h.alan("closedAt")).secsTo(simdi) > yirmiSaat)
             return true;
     return false;
 }

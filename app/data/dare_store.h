@@ -15,6 +15,7 @@
 #include "data/gecici_kayitlar.h"
 #include "data/isletme_modelleri.h"
 #include "data/jova_kira.h"
+#include "data/kapali_hesap.h"
 #include "data/kayit_listesi.h"
 #include "data/kullanici.h"
 #include "data/modeller.h"
@@ -161,6 +162,7 @@ public:
     // The cash movements that belong to the venue type (the store's own records).
     std::vector<const DareHareketi*> paketHareketleri() const;
     bool paketKaydi(const json::Object& kayit) const;
+    bool paketKaydi(const KapaliHesap& kayit) const;
 
     std::optional<QString> odaEkle(const QString& ad);
     std::optional<QString> odaAdiDegistir(const QString& eski, const QString& yeni);
@@ -255,7 +257,7 @@ public:
 
     // --- sessions and bills ----------------------------------------------
     SiraliHarita<QString, Session> oturumlar;
-    KayitListesi<json::Object> hesaplar;
+    KayitListesi<KapaliHesap> hesaplar;
     SiraliHarita<QString, SonKapanan> sonKapananlar;
     SiraliHarita<QString, Tarih> onOdemeKapananlar;
     qint64 satirSayaci = 0;

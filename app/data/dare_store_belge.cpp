@@ -419,6 +419,7 @@ void defterMetinleriniPaylas(VeresiyeHareket& h, DefterMetinHavuzu& p) { defterM
 void defterMetinleriniPaylas(BakiyeHareket& h, DefterMetinHavuzu& p) { defterMusteriHareketiniPaylas(h, p); }
 void defterMetinleriniPaylas(PuanHareket& h, DefterMetinHavuzu& p) { defterMusteriHareketiniPaylas(h, p); }
 void defterMetinleriniPaylas(Musteri&, DefterMetinHavuzu&) {}
+void defterMetinleriniPaylas(KapaliHesap&, DefterMetinHavuzu&) {}
 
 struct Yuva : kayit_gunlugu::DisListe
 {
@@ -504,10 +505,14 @@ struct UzunListeler::Ic
     TurluYuva<PuanHareket> puanlar{vazgec, havuz};
     TurluYuva<DareHareketi> dareHareketleri{vazgec, havuz};
     TurluYuva<StokHareket> stokHareketleri{vazgec, havuz};
-    const std::pair<std::string_view, Yuva*> yuvalar[6] = {
+    // Each closed bill becomes its text as it is read: the bills' trees
+    // never stand together.
+    TurluYuva<KapaliHesap> hesaplar{vazgec, havuz};
+    const std::pair<std::string_view, Yuva*> yuvalar[7] = {
         {"musteriler", &musteriler}, {"veresiye", &veresiye},
         {"bakiye", &bakiye},         {"puanlar", &puanlar},
         {"dareHareketleri", &dareHareketleri}, {"stokHareketleri", &stokHareketleri},
+        {"hesaplar", &hesaplar},
     };
     json::OgeAlici alici;
 
@@ -793,11 +798,11 @@ std::unique_ptr<DareStore> DareStore::fromJson(json::Object&& belge, UzunListele
         if (v.is_array() && v.get_array().size() == 2)
             d->krokiYerleri.insert(k, {tamOku(v.get_array()[0]), tamOku(v.get_array()[1])});
     });
-    d->hesaplar.ata(nesneleriAl(belge, "hesaplar"));
     d->bildirimler.ata(nesneleriAl(belge, "bildirimler"));
     {
         UzunListeler::Ic bos;
         UzunListeler::Ic& u = okunan ? *okunan->_ic : bos;
+        u.hesaplar.tasi(d->hesaplar, belge, "hesaplar", u.etkin);
         u.musteriler.tasi(d->musteriler, belge, "musteriler", u.etkin);
         u.veresiye.tasi(d->veresiye, belge, "veresiye", u.etkin);
         u.bakiye.tasi(d->bakiye, belge, "bakiye", u.etkin);

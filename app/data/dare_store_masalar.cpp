@@ -175,6 +175,13 @@ bool DareStore::paketKaydi(const json::Object& kayit) const
     return firmaMasasi(json::jStr(json::Okuyucu(kayit)["masaId"]));
 }
 
+bool DareStore::paketKaydi(const KapaliHesap& kayit) const
+{
+    if (paket() != Paket::jova)
+        return true;
+    return firmaMasasi(json::jStr(kayit.alan("masaId")));
+}
+
 QStringList DareStore::gelirTurleri() const
 {
     QStringList l{u"Oyun hesabı satışı"_s, u"Tamir / servis"_s, u"Fotokopi / yazıcı"_s, u"Aksesuar satışı"_s,

@@ -43,8 +43,15 @@ template <typename T>
 json::Value jsonu(const T& t) { return t.toJson(); }
 
 inline void metneYaz(const json::Object& o, std::string& h) { json::yaz(o, h); }
+// A record that keeps its own text gives it as it is.
 template <typename T>
-void metneYaz(const T& t, std::string& h) { json::yaz(json::Value(t.toJson()), h); }
+void metneYaz(const T& t, std::string& h)
+{
+    if constexpr (requires { t.metinEkle(h); })
+        t.metinEkle(h);
+    else
+        json::yaz(json::Value(t.toJson()), h);
+}
 
 } // namespace kayit_listesi_detay
 

@@ -183,8 +183,8 @@ int main(int argc, char** argv)
     // A venue closes its day every night: the open period is then the bills
     // since the last close, those of the last generated day.
     Tarih son = Tarih::yerel(2000, 1, 1);
-    for (const json::Object& h : d->hesaplar) {
-        const Tarih t = json::jTarih(json::Okuyucu(h)["closedAt"]);
+    for (const KapaliHesap& h : d->hesaplar) {
+        const Tarih t = json::jTarih(h.alan("closedAt"));
         if (t.isAfter(son))
             son = t;
     }

@@ -53,12 +53,14 @@ int main(int argc, char** argv)
         d->jovaKiralar.insert(kiraId, k);
     }
     d->masalar = masalar;
-    for (json::Object& k : d->hesaplar.hepsiniDuzenle()) {
-        const auto it = yeniId.constFind(json::jStr(json::Okuyucu(k)["masaId"]));
+    for (KapaliHesap& h : d->hesaplar.hepsiniDuzenle()) {
+        const auto it = yeniId.constFind(json::jStr(h.alan("masaId")));
         if (it == yeniId.cend())
             continue;
-        k["masaId"] = json::str(*it);
-        k["cihaz"] = "Simülatör";
+        h.duzenle([&](json::Object& k) {
+            k["masaId"] = json::str(*it);
+            k["cihaz"] = "Simülatör";
+        });
     }
     // A payment to every firm in every month.
     for (int ay = 0; ay < 36; ++ay)

@@ -46,7 +46,7 @@ protected:
     }
     QString yontem(qsizetype i, int odeme) const
     {
-        return metin(json::jMaps(json::Okuyucu(d->hesaplar[i])["payments"])[std::size_t(odeme)], "method");
+        return metin(json::jMaps(d->hesaplar[i].nesne()["payments"])[std::size_t(odeme)], "method");
     }
     QString acmaReddi(const char* masaId, std::optional<QString> onaylayan = std::nullopt)
     {

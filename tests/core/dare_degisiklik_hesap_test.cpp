@@ -168,7 +168,7 @@ TEST_F(DegisiklikHesapTest, KalanAktarmaKaynagiKapatir)
     EXPECT_TRUE(aktarilan.id.startsWith(u"aktarilan-A-"_s));
     EXPECT_EQ(aktarilan.title, u"PS 1 masasından aktarılan"_s);
     EXPECT_EQ(aktarilan.amount, 9500);
-    const json::Object k = d->hesaplar.back();
+    const json::Object k = d->hesaplar.back().nesne();
     EXPECT_EQ(sayi(k, "total"), 2000);
     EXPECT_EQ(metin(json::jMap(json::Okuyucu(k)["aktarim"]), "hedef"), u"PS 2"_s);
     EXPECT_EQ(olaylar("kalan_aktarim"), QStringList{u"PS 1 hesabının kalanı 95 TL PS 2 hesabına aktarıldı"_s});
@@ -461,7 +461,7 @@ TEST_F(DegisiklikHesapTest, KalanAktarmaGosterdigiKalaniTasir)
         EXPECT_FALSE(d->oturumlar.contains(u"ps1"_s));
         const qint64 tasinan = gosterilen + (c.degisiklik == Degisiklik::satir ? 90000 : 0);
         EXPECT_EQ(oturum("ps2").bill.lines().back().amount, tasinan);
-        EXPECT_EQ(sayi(json::jMap(json::Okuyucu(d->hesaplar.back())["aktarim"]), "tutar"), tasinan);
+        EXPECT_EQ(sayi(json::jMap(d->hesaplar.back().nesne()["aktarim"]), "tutar"), tasinan);
     }
 }
 

@@ -242,7 +242,8 @@ TEST_F(OturumTest, PrepaidSessionsRunOutAndCloseThemselves)
     // PS 1: the time stopped at its planned end, the prepayment paid it all.
     EXPECT_FALSE(d->oturumlar.contains(q("ps1")));
     ASSERT_EQ(d->hesaplar.size(), 1);
-    const json::Okuyucu j(d->hesaplar.back());
+    const json::Object kayit = d->hesaplar.back().nesne();
+    const json::Okuyucu j(kayit);
     EXPECT_EQ(j["bitis"], json::tarihYaz(bitis));
     EXPECT_EQ(j["closedAt"], json::tarihYaz(tarama));
     const std::vector<json::Object> odemeler = json::jMaps(j["payments"]);
@@ -317,7 +318,7 @@ TEST_F(OturumTest, PrepaymentPaysThePlayPaymentsThatCoveredNoneOfIt)
 
     // PS 3 runs out; its prepayment pays the play and the bill closes itself.
     EXPECT_EQ(D::onOdemeliBitenleriKapat(*d), QStringList{q("PS 3")});
-    const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+    const std::vector<json::Object> odemeler = json::jMaps(d->hesaplar.back().nesne()["payments"]);
     ASSERT_EQ(odemeler.size(), 2u);
     EXPECT_EQ(sayi(odemeler[0], "amount"), 4500);
     EXPECT_EQ(sayi(odemeler[1], "amount"), 6000);

@@ -82,7 +82,7 @@ TEST_F(DareStoreTest, DocumentRoundTripIsByteIdentical)
     for (int i = 0; i < 600; ++i)
         geri->hesaplar.ekle(json::Object{{"id", i}});
     const auto once = geri->metinParcalari();
-    geri->hesaplar.duzenle(599)["id"] = "degisti";
+    geri->hesaplar.duzenle(599).duzenle([](json::Object& o) { o["id"] = "degisti"; });
     const auto sonra = geri->metinParcalari();
     int ayni = 0;
     for (const auto& p : sonra)

@@ -433,7 +433,7 @@ TEST_F(EkDareHesap, FreeAndShortClosesCarryTheRemainderTheyShowed)
         // What was not collected: the remainder as the bill stood, 900 TL
         // included when no remainder was sent.
         const qint64 kalan = gosterilen + (c.degisti ? 90000 : 0);
-        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+        const std::vector<json::Object> odemeler = json::jMaps(d->hesaplar.back().nesne()["payments"]);
         ASSERT_FALSE(odemeler.empty());
         EXPECT_EQ(sayi(odemeler.back(), "amount"), kalan - json::jInt(json::Okuyucu(veri)["alinan"]));
     }
@@ -830,7 +830,7 @@ TEST_F(EkDareHesap, PointsOnCreditGoOnlyAsFarAsTheirApprovalShowed)
         EXPECT_EQ(red, QString());
         EXPECT_FALSE(d->oturumlar.contains(id));
         ASSERT_EQ(d->hesaplar.size(), 1);
-        EXPECT_EQ(sayi(d->hesaplar.back(), "puanKazanilan"), kazanilacak);
+        EXPECT_EQ(sayi(d->hesaplar.back().nesne(), "puanKazanilan"), kazanilacak);
         EXPECT_EQ(MusteriIslemleri::puan(*d, u"m2"_s), kazanilacak);
     }
 }
@@ -914,8 +914,8 @@ TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtOnePrice)
             ADD_FAILURE() << d->hesaplar.size() << " bills closed";
             continue;
         }
-        EXPECT_EQ(sayi(d->hesaplar.back(), "total"), yeni);
-        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+        EXPECT_EQ(sayi(d->hesaplar.back().nesne(), "total"), yeni);
+        const std::vector<json::Object> odemeler = json::jMaps(d->hesaplar.back().nesne()["payments"]);
         ASSERT_FALSE(odemeler.empty());
         EXPECT_EQ(sayi(odemeler.back(), "amount"), yeni - json::jInt(json::Okuyucu(veri)["alinan"]));
     }
@@ -1001,7 +1001,7 @@ TEST_F(EkDareHesap, AStoppedBillOpensAtOnePriceThatEveryCloseTakes)
                 ADD_FAILURE() << "the bill did not close";
                 continue;
             }
-            const qint64 toplam = sayi(d->hesaplar.back(), "total");
+            const qint64 toplam = sayi(d->hesaplar.back().nesne(), "total");
             EXPECT_EQ(toplam, kalan);
             if (!ortak)
                 ortak = toplam;
@@ -1134,7 +1134,7 @@ TEST_F(EkDareHesap, ATableThatOwesNothingIsEndedFromThisRegister)
         ASSERT_TRUE(bayrak(r, "ok")) << qPrintable(metin(r, "hata"));
         EXPECT_EQ(d->oturumlar.find(u"ps1"_s), nullptr);
         ASSERT_EQ(d->hesaplar.size(), 1);
-        const json::Object& kayit = d->hesaplar.back();
+        const json::Object kayit = d->hesaplar.back().nesne();
         EXPECT_EQ(sayi(kayit, "total"), 0);
         const json::Object iptal = json::jMap(json::Okuyucu(kayit)["ucretsizIptal"]);
         EXPECT_EQ(sayi(iptal, "dakika"), c.oynanan);

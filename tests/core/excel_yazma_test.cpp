@@ -165,7 +165,7 @@ TEST_F(ExcelRaporu, BirNakitBirKartBirNakitOdenenHesap)
     const QList<Satir>& h = *s.find(u"Hesaplar"_s);
     const auto it = std::find_if(h.begin(), h.end(), [](const Satir& s) { return s[1] == Deger(u"PS 5"_s); });
     ASSERT_NE(it, h.end());
-    EXPECT_EQ(yontemler(d->hesaplar[d->hesaplar.size() - 1]), u"nakit,kart,nakit"_s);
+    EXPECT_EQ(yontemler(d->hesaplar[d->hesaplar.size() - 1].nesne()), u"nakit,kart,nakit"_s);
     EXPECT_EQ((*it)[6], Deger(u"nakit, kart"_s));
 }
 

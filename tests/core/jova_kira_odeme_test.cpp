@@ -174,7 +174,7 @@ TEST_F(JovaOdeme, ClosedMonthsAreRenewedWhenTheirBillsOrRentalsChange)
                             .toplam = 10000}));
     EXPECT_EQ(kazanilan("f1"), 4000);
     // The last bill taken back (a reopened session).
-    d->hesaplar.removeIf([](const json::Object&) { return true; });
+    d->hesaplar.removeIf([](const KapaliHesap&) { return true; });
     EXPECT_EQ(kazanilan("f1"), 0);
     d->jovaKiralar.find(u"r2"_s)->oran = std::int64_t(280000);
     EXPECT_EQ(kazanilan("f2"), 140000 + 280000);

@@ -1726,7 +1726,9 @@ TEST_F(KaliciKayitTest, GunlukYenidenOynatilincaAyniDepo)
             d->hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki)}, {"tutar", sonraki}, {"oran", 0.1 * sonraki}});
             ++sonraki;
         } else if (islem == 4 && !d->hesaplar.isEmpty()) {
-            d->hesaplar.duzenle(zar(0, int(d->hesaplar.size()) - 1))["not"] = "düzeltildi " + std::to_string(adim);
+            d->hesaplar.duzenle(zar(0, int(d->hesaplar.size()) - 1)).duzenle([&](json::Object& o) {
+                o["not"] = "düzeltildi " + std::to_string(adim);
+            });
         } else if (islem == 5) {
             d->hesaplar.enYenileriTut(std::max<qsizetype>(1, d->hesaplar.size() - zar(1, 30)));
         } else if (islem == 6 && d->hesaplar.size() > 2) {
@@ -2091,7 +2093,7 @@ TEST_F(KaliciKayitTest, YenidenBaslayincaKonumlarSurer)
                 d.stokHareketleri.ekle(stokHareketi(sonraki));
                 d.hesaplar.ekle(json::Object{{"id", kimlik('h', sonraki++)}});
             }
-            d.hesaplar.duzenle(1)["not"] = tur;
+            d.hesaplar.duzenle(1).duzenle([&](json::Object& o) { o["not"] = tur; });
             d.stokHareketleri.duzenle(1).aciklama = QString::number(tur);
         });
     }
@@ -3078,7 +3080,7 @@ int okuVeDenetle(const QString& klasor, QString& sorun, bool* oncekiden = nullpt
         *oncekiden = y->ad == u"veri.onceki.json"_s;
     const int n = int(d->hesaplar.size()) - ilkHesap;
     for (int i = 0; i < n && sorun.isEmpty(); ++i) {
-        const json::Object& h = d->hesaplar[ilkHesap + i];
+        const json::Object h = d->hesaplar[ilkHesap + i].nesne();
         if (json::jInt(json::Okuyucu(h)["no"], -1) != i)
             sorun = u"hesap sırası bozuk: %1"_s.arg(i);
         const qint64 duzeltme = json::jInt(json::Okuyucu(h)["duzeltme"], -1);
@@ -3134,7 +3136,7 @@ TEST(KaliciKayitOldurme, DISABLED_YaziciCocuk)
     while (t.elapsed() < 60000) {
         d->hesaplar.ekle(kapaliHesap(no));
         if (no >= 5)
-            d->hesaplar.duzenle(ilkHesap + no - 5)["duzeltme"] = no;
+            d->hesaplar.duzenle(ilkHesap + no - 5).duzenle([&](json::Object& o) { o["duzeltme"] = no; });
         IslemKapisi::olayEkle(*d, u"hesap"_s, u"Hesap %1"_s.arg(no));
         ASSERT_EQ(sonucunuBekle([&](KaliciKayit::Bitince b) { kayit->simdiKaydet(std::move(b)); }, 10000), std::nullopt);
         std::printf("kaydedildi %d\n", no);

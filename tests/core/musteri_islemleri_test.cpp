@@ -252,7 +252,7 @@ TEST_F(MusteriIslemleriTest, LinesBehindACreditEntry)
     EXPECT_TRUE(mi::veresiyeKalemleri(*d, d->veresiye.back()).isEmpty());
 
     // The customer's bills, newest first: by the record's customer or a payment's.
-    json::Object kendi = d->hesaplar[0];
+    json::Object kendi = d->hesaplar[0].nesne();
     kendi["id"] = "A-3";
     kendi["musteriId"] = "m2";
     kendi["payments"] = json::Array();

@@ -470,7 +470,8 @@ TEST_F(DonemRaporuTest, SaatIleriGeriOynasaDaRaporDuzSuzgecleAyni)
 
         // A closing time rewritten in place, far back and far ahead.
         const qsizetype orta = d->hesaplar.size() / 2;
-        d->hesaplar.duzenle(orta)["closedAt"] = json::tarihYaz(donemAni(1, 8).addDays(-20));
+        d->hesaplar.duzenle(orta).duzenle(
+            [&](json::Object& o) { o["closedAt"] = json::tarihYaz(donemAni(1, 8).addDays(-20)); });
         d->hesaplar.degistir(orta / 2, kartliHesap(no++, saatim.addDays(10)));
         denetle(20);
         ASSERT_FALSE(HasFatalFailure()) << "tohum " << tohum;
@@ -478,7 +479,7 @@ TEST_F(DonemRaporuTest, SaatIleriGeriOynasaDaRaporDuzSuzgecleAyni)
              donemAni(1, 8).addDays(-21), donemAni(1, 0));
 
         // Bills taken out from the middle, then more added.
-        d->hesaplar.removeIf([&](const json::Object& k) { return json::jStr(json::Okuyucu(k)["id"]).endsWith(u'7'); });
+        d->hesaplar.removeIf([&](const KapaliHesap& k) { return json::jStr(k.alan("id")).endsWith(u'7'); });
         hesapEkle(300);
         denetle(20);
         ASSERT_FALSE(HasFatalFailure()) << "tohum " << tohum;

@@ -105,28 +105,31 @@ TEST_F(DonemOzetiTest, HerDegisiklikteRaporlaAyni)
          }},
         {"kapanmış hesabın ödeme yöntemi düzeltildi",
          [this] {
-             const json::Okuyucu son(d->hesaplar.back());
+             const json::Object sonKayit = d->hesaplar.back().nesne();
+             const json::Okuyucu son(sonKayit);
              const json::Object odeme = json::jMaps(son["payments"]).at(0);
              ASSERT_EQ(D::odemeYontemiDuzelt(*d, json::jStr(son["id"]), int(json::jInt(json::Okuyucu(odeme)["no"])),
                                              PayMethod::havale),
                        std::nullopt);
          }},
         {"dönemin ortasında bir kaydın tutarı değişti",
-         [this] { d->hesaplar.duzenle(1400)["total"] = 987654; }},
+         [this] { d->hesaplar.duzenle(1400).duzenle([](json::Object& o) { o["total"] = 987654; }); }},
         {"dönemin ortasında bir kayıt ücretsiz sayıldı",
          [this] {
-             json::Object& k = d->hesaplar.duzenle(900);
-             k["ucretsiz"] = json::Object{{"sebep", "x"}};
-             k["freeTotal"] = 1234;
+             d->hesaplar.duzenle(900).duzenle([](json::Object& k) {
+                 k["ucretsiz"] = json::Object{{"sebep", "x"}};
+                 k["freeTotal"] = 1234;
+             });
          }},
         {"dönemin ortasından kayıtlar çıktı",
          [this] {
              d->hesaplar.removeIf(
-                 [](const json::Object& k) { return json::jStr(json::Okuyucu(k)["id"]).endsWith(u'3'); });
+                 [](const KapaliHesap& k) { return json::jStr(k.alan("id")).endsWith(u'3'); });
          }},
         {"bir kaydın kapanışı dönemin dışına taşındı",
          [this] {
-             d->hesaplar.duzenle(1200)["closedAt"] = json::tarihYaz(Tarih::yerel(1999, 5, 1));
+             d->hesaplar.duzenle(1200).duzenle(
+                 [](json::Object& o) { o["closedAt"] = json::tarihYaz(Tarih::yerel(1999, 5, 1)); });
          }},
         {"gider ve gelir yazıldı",
          [this] {
@@ -155,8 +158,8 @@ TEST_F(DonemOzetiTest, HerDegisiklikteRaporlaAyni)
         {"salon türü geri döndü", [this] { ayar->paket = Paket::multi; }},
         {"kayıtlar yeniden okundu",
          [this] {
-             std::vector<json::Object> l(d->hesaplar.begin(), d->hesaplar.end());
-             l[2000]["total"] = 55555;
+             std::vector<KapaliHesap> l(d->hesaplar.begin(), d->hesaplar.end());
+             l[2000].duzenle([](json::Object& o) { o["total"] = 55555; });
              d->hesaplar.ata(std::move(l));
          }},
         {"gün sonu alındı",

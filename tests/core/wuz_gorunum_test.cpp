@@ -305,8 +305,8 @@ TEST_F(WuzGorunumTest, LastVisitsTakenInSlicesMatchOneWalk)
             h["musteriId"] = musteri;
         return h;
     };
-    d->hesaplar = KayitListesi<json::Object>(
-        std::vector<json::Object>{hesap("m1", 1), hesap(nullptr, 2), hesap("m2", 3), hesap("m1", 4), hesap("m1", 2)});
+    d->hesaplar = KayitListesi<KapaliHesap>(
+        std::vector<KapaliHesap>{hesap("m1", 1), hesap(nullptr, 2), hesap("m2", 3), hesap("m1", 4), hesap("m1", 2)});
     EXPECT_FALSE(WuzIslemleri::wuzSonZiyaretleriIlerlet(*d, 2));
     EXPECT_FALSE(WuzIslemleri::wuzSonZiyaretleriIlerlet(*d, 2));
     EXPECT_TRUE(WuzIslemleri::wuzSonZiyaretleriIlerlet(*d, 2));
@@ -316,7 +316,7 @@ TEST_F(WuzGorunumTest, LastVisitsTakenInSlicesMatchOneWalk)
 
     d->hesaplar.ekle(hesap("m2", 6));
     EXPECT_EQ(WuzIslemleri::wuzSonZiyaretler(*d).value(u"m2"_s), Tarih::yerel(2026, 3, 6, 20, 0));
-    d->hesaplar = KayitListesi<json::Object>(std::vector<json::Object>{hesap("m3", 5)});
+    d->hesaplar = KayitListesi<KapaliHesap>(std::vector<KapaliHesap>{hesap("m3", 5)});
     EXPECT_EQ(WuzIslemleri::wuzSonZiyaretler(*d), (QHash<QString, Tarih>{{u"m3"_s, Tarih::yerel(2026, 3, 5, 20, 0)}}));
 }
 

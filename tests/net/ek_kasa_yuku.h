@@ -297,7 +297,7 @@ inline Sonuc calistir(DareStore& d, AppSettings& a, const QString& klasor, const
     QHash<QString, qint64> odemeler;
     QHash<QString, qint64> hesapSayisi;
     for (qsizetype i = hesapOnce; i < d.hesaplar.size(); ++i) {
-        const json::Object& h = d.hesaplar.at(i);
+        const json::Object h = d.hesaplar.at(i).nesne();
         const json::Okuyucu j(h);
         qint64 urun = 0;
         for (const json::Object& l : json::jMaps(j["lines"]))

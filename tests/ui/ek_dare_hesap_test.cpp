@@ -798,7 +798,7 @@ TEST_F(EkDareHesap, AnApprovalClosesOnlyTheRemainderItShowed)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !d->oturumlar.contains(id); }, 10000)) << gorulen().toStdString();
         EXPECT_TRUE(onayYazisi.join(u'|').contains(money::formatTl(sonKalan))) << onayYazisi.join(u'|').toStdString();
         ASSERT_EQ(d->hesaplar.size(), kapananSayisi + 1);
-        const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(d->hesaplar.back())["payments"]);
+        const std::vector<json::Object> odemeler = json::jMaps(d->hesaplar.back().nesne()["payments"]);
         ASSERT_FALSE(odemeler.empty());
         EXPECT_EQ(metin(odemeler.back(), "method"), u"ucretsiz"_s);
         EXPECT_EQ(sayi(odemeler.back(), "amount"), sonKalan - alinan);
@@ -1590,7 +1590,7 @@ TEST_F(EkDareHesap, PointsOnCreditGoOnlyAsFarAsTheirApprovalShowed)
             << soru.toStdString();
         EXPECT_TRUE(onayYazisi.contains(money::formatTl(verilen) + u" puan vermek"_s)) << onayYazisi.toStdString();
         ASSERT_EQ(d->hesaplar.size(), kapananSayisi + 1);
-        EXPECT_EQ(sayi(d->hesaplar.back(), "puanKazanilan"), verilen);
+        EXPECT_EQ(sayi(d->hesaplar.back().nesne(), "puanKazanilan"), verilen);
         EXPECT_EQ(MusteriIslemleri::puan(*d, u"m3"_s), oncekiPuan + verilen);
         if (!c.anaKasa) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.isEmpty(); }, 10000));
@@ -1713,7 +1713,7 @@ TEST_F(EkDareHesap, AfterATariffChangeAStoppedTableClosesFreeOrShortAtTheNewPric
         }
         EXPECT_TRUE(pencereBasligi.contains(money::formatTl(15000))) << pencereBasligi.toStdString();
         EXPECT_TRUE(onayYazisi.contains(money::formatTl(15000))) << onayYazisi.toStdString();
-        const json::Object& kayit = d->hesaplar.back();
+        const json::Object kayit = d->hesaplar.back().nesne();
         EXPECT_EQ(sayi(kayit, "total"), 15000);
         const std::vector<json::Object> odemeler = json::jMaps(json::Okuyucu(kayit)["payments"]);
         ASSERT_FALSE(odemeler.empty());

@@ -245,7 +245,7 @@ protected:
             s << json::jStr(json::Okuyucu(o)["tur"]);
         return s;
     }
-    json::Object sonKapanan() const { return d->hesaplar.isEmpty() ? json::Object() : d->hesaplar.back(); }
+    json::Object sonKapanan() const { return d->hesaplar.isEmpty() ? json::Object() : d->hesaplar.back().nesne(); }
     QList<std::pair<QString, qint64>> kapananOdemeler() const
     {
         QList<std::pair<QString, qint64>> s;

@@ -148,7 +148,7 @@ TEST_F(KartMenusuSurukle, CorrectionOffersCashCardAndTransferOnly)
     });
     calistir("ps1", "odemeDuzelt");
     EXPECT_TRUE(c.bitti());
-    const json::Object& kayit = d->hesaplar[d->hesaplar.size() - 2];
+    const json::Object kayit = d->hesaplar[d->hesaplar.size() - 2].nesne();
     const json::Array& odemeler = kayit.at("payments").as_array();
     EXPECT_EQ(json::jStr(odemeler[1].as_object().at("method")), u"havale"_s);
     EXPECT_TRUE(bildirim().startsWith(u"PS 1: "_s));
@@ -213,7 +213,8 @@ TEST_F(KartMenusuSurukle, CorrectionReachesThePaymentPickedOrSaysWhyNot)
         calistir("ps1", "odemeDuzelt");
         EXPECT_TRUE(c.bitti());
         EXPECT_EQ(bildirim(), v.bildirim);
-        const json::Array& sonra = d->hesaplar[0].at("payments").as_array();
+        const json::Object ilkKayit = d->hesaplar[0].nesne();
+        const json::Array& sonra = ilkKayit.at("payments").as_array();
         EXPECT_EQ(json::jStr(sonra[0].as_object().at("method")), QString::fromUtf8(v.nakit));
         EXPECT_EQ(json::jStr(sonra[1].as_object().at("method")), QString::fromUtf8(v.kart));
     }

@@ -986,10 +986,10 @@ QStringList onOdemeliBitenleriKapat(DareStore& d)
 std::vector<json::Object> hesaplarArasi(const DareStore& d, const Tarih& from, const Tarih& to)
 {
     std::vector<json::Object> l;
-    for (const json::Object& k : d.hesaplar) {
-        const Tarih kapanis = json::jTarih(json::Okuyucu(k)["closedAt"]);
+    for (const KapaliHesap& k : d.hesaplar) {
+        const Tarih kapanis = json::jTarih(k.alan("closedAt"));
         if (!kapanis.isBefore(from) && kapanis.isBefore(to) && d.paketKaydi(k))
-            l.push_back(k);
+            l.push_back(k.nesne());
     }
     return l;
 }

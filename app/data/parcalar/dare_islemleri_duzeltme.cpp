@@ -116,11 +116,11 @@ std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, 
     if (!duzeltilebilirYontem(yeni))
         return u"Yalnız nakit, kart ve havale seçilebilir."_s;
     qsizetype i = 0;
-    while (i < d.hesaplar.size() && json::jStr(json::Okuyucu(d.hesaplar[i])["id"]) != hesapId)
+    while (i < d.hesaplar.size() && json::jStr(d.hesaplar[i].alan("id")) != hesapId)
         ++i;
     if (i == d.hesaplar.size())
         return u"Hesap bulunamadı."_s;
-    const json::Object& kayit = d.hesaplar[i];
+    const json::Object kayit = d.hesaplar[i].nesne();
     if (!odemeDuzeltilebilir(d, kayit))
         return u"Bu hesap gün sonuna girdi; ödeme şekli artık değiştirilemez."_s;
     // A stored record keeps its payments as they were written, numbers
@@ -163,7 +163,9 @@ std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, 
     const std::optional<Kullanici> k = d.yetkiKullanicisi();
     const QString yapan = k && !k->ad.isEmpty() ? k->ad : d.cashier();
 
-    d.hesaplar.duzenle(i)["payments"].get_array()[*sira].get_object()["method"] = json::enumYaz(yeni);
+    d.hesaplar.duzenle(i).duzenle([&](json::Object& o) {
+        o["payments"].get_array()[*sira].get_object()["method"] = json::enumYaz(yeni);
+    });
     IslemKapisi::olayEkle(d, u"odeme_duzeltme"_s,
                masa + u": "_s + QString::number(odemeNo) + u". ödeme "_s + label(eski) + u" → "_s + label(yeni)
                    + u" olarak düzeltildi ("_s + money::formatTl(tutar) + u") · "_s + yapan,
@@ -205,17 +207,17 @@ QList<std::pair<json::Object, json::Object>> donemNakitOdemeleri(const DareStore
     // Only the stretch of the list that can hold the period is read (the
     // end-of-day screen asks on every redraw), and each closing time is read
     // once for the sort.
-    std::vector<std::pair<Tarih, const json::Object*>> kayitlar;
+    std::vector<std::pair<Tarih, json::Object>> kayitlar;
     RaporIslemleri::kapanisAraligindakiler(d, bas, son,
-                                           [&](const json::Object& k) { kayitlar.emplace_back(kapanis(k), &k); });
+                                           [&](const json::Object& k) { kayitlar.emplace_back(kapanis(k), k); });
     std::stable_sort(kayitlar.begin(), kayitlar.end(),
                      [](const auto& a, const auto& b) { return b.first.isBefore(a.first); });
     QList<std::pair<json::Object, json::Object>> l;
     for (const auto& [t, kayit] : kayitlar)
-        for (const json::Object& p : json::jMaps(json::Okuyucu(*kayit)["payments"])) {
+        for (const json::Object& p : json::jMaps(json::Okuyucu(kayit)["payments"])) {
             const json::Okuyucu j(p);
             if (json::jStr(j["method"]) == u"nakit"_s && json::jInt(j["amount"]) > 0)
-                l.append({*kayit, p});
+                l.append({kayit, p});
         }
     return l;
 }
@@ -280,7 +282,7 @@ std::optional<QString> hataliKapamayiAc(DareStore& d, const QString& masaId, con
     const auto buKapanis = [&](const std::optional<QString>& id, const Tarih& t) {
         return id == hesapId && t == son.zaman;
     };
-    d.hesaplar.removeIf([&](const json::Object& k) { return json::jStr(json::Okuyucu(k)["id"]) == son.kayitId; });
+    d.hesaplar.removeIf([&](const KapaliHesap& k) { return json::jStr(k.alan("id")) == son.kayitId; });
     d.veresiye.removeIf([&](const VeresiyeHareket& h) { return buKapanis(h.hesapId, h.tarih); });
     d.bakiye.removeIf([&](const BakiyeHareket& h) { return buKapanis(h.hesapId, h.tarih); });
     d.puanlar.removeIf([&](const PuanHareket& h) { return buKapanis(h.hesapId, h.tarih); });

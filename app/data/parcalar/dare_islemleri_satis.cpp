@@ -14,8 +14,8 @@ QString hizliSatisAc(DareStore& d)
     const Tarih now = saat::simdi();
     // Numbered over the whole history, so a receipt number never comes back.
     qint64 n = 1;
-    for (const json::Object& k : d.hesaplar)
-        if (json::jBool(json::Okuyucu(k)["oyunsuz"]))
+    for (const KapaliHesap& k : d.hesaplar)
+        if (json::jBool(k.alan("oyunsuz")))
             ++n;
     for (const auto& [id, s] : d.oturumlar)
         if (s.oyunsuz)

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -83,6 +84,8 @@ std::string_view metinGorunumu(const json::Value& v)
 // the sums themselves.
 struct Hesaplar
 {
+    // The bills read for the stretch; the lists below point into them.
+    std::deque<json::Object> okunanlar;
     std::unordered_map<std::string_view, JovaHesaplari> masaya;
     std::vector<const json::Object*> simulatorde;
 
@@ -99,9 +102,10 @@ Hesaplar hesaplar(const DareStore& d, const Tarih& bas, const Tarih& son)
 {
     static const std::string_view simulator = "Simülatör";
     Hesaplar h;
-    RaporIslemleri::kapanisAraligindakiler(d, bas, son, [&](const json::Object& k) {
-        if (!d.paketKaydi(k))
+    RaporIslemleri::kapanisAraligindakiler(d, bas, son, [&](const json::Object& okunan) {
+        if (!d.paketKaydi(okunan))
             return;
+        const json::Object& k = h.okunanlar.emplace_back(okunan);
         const json::Okuyucu j(k);
         h.masaya[metinGorunumu(j["masaId"])].push_back(&k);
         if (metinGorunumu(j["cihaz"]) == simulator)
@@ -220,9 +224,9 @@ std::string onbellekImzasi(const DareStore& d)
     return s;
 }
 
-QString hesapId(const json::Object& k)
+QString hesapId(const KapaliHesap& k)
 {
-    return json::jStr(json::Okuyucu(k)["id"]);
+    return json::jStr(k.alan("id"));
 }
 
 JovaGelirOnbellegi& kiraOnbellegi(const DareStore& d)
@@ -242,7 +246,7 @@ JovaGelirOnbellegi& kiraOnbellegi(const DareStore& d)
     } else {
         // Bills closed since: their months are worked out again.
         for (qsizetype i = o.hesapSayisi; i < n && !o.aylar.empty(); ++i)
-            o.aylar.erase(ayBasi(json::jTarih(json::Okuyucu(d.hesaplar[i])["closedAt"])).us());
+            o.aylar.erase(ayBasi(json::jTarih(d.hesaplar[i].alan("closedAt"))).us());
     }
     o.hesapSayisi = n;
     o.sonHesapId = n > 0 ? hesapId(d.hesaplar[n - 1]) : QString();
@@ -259,12 +263,12 @@ std::optional<Tarih> ilkSimAyi(const DareStore& d)
 {
     JovaGelirOnbellegi& o = kiraOnbellegi(d);
     for (; o.simBakilan < d.hesaplar.size(); ++o.simBakilan) {
-        const json::Okuyucu j(d.hesaplar[o.simBakilan]);
-        const json::Value& masa = j["masaId"];
-        if (!kiraMetinEsit(j["cihaz"], "Simülatör")
+        const KapaliHesap& j = d.hesaplar[o.simBakilan];
+        const json::Value& masa = j.alan("masaId");
+        if (!kiraMetinEsit(j.alan("cihaz"), "Simülatör")
             && !(masa.is_string() && masa.get_string().subview().starts_with("jova_")))
             continue;
-        const json::Value& kapanis = j["closedAt"];
+        const json::Value& kapanis = j.alan("closedAt");
         const Tarih t = kapanis.is_string() ? json::jTarih(kapanis).toLocal() : Tarih().toLocal();
         if (t.yil() > 2000 && (!o.ilkSimAyi || t.isBefore(*o.ilkSimAyi)))
             o.ilkSimAyi = ayBasi(t);

@@ -139,11 +139,14 @@ QList<json::Object> musteriHesaplari(const DareStore& d, const QString& musteriI
     // it is stored, and no payment is copied on the way.
     const std::string aranan = musteriId.toStdString();
     QList<std::pair<Tarih, json::Object>> l;
-    for (const json::Object& k : d.hesaplar) {
+    for (const KapaliHesap& h : d.hesaplar) {
+        if (!h.musteriAdiVar())
+            continue;
+        json::Object k = h.nesne();
         bool bulundu = false;
         hesabinMusterileri(k, [&](std::string_view id) { bulundu = bulundu || id == aranan; });
         if (bulundu)
-            l.prepend({json::jTarih(json::Okuyucu(k)["closedAt"]), k});
+            l.prepend({json::jTarih(h.alan("closedAt")), std::move(k)});
     }
     std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
     QList<json::Object> sonuc;
@@ -247,13 +250,14 @@ QList<VeresiyeKalemi> veresiyeKalemleri(const DareStore& d, const VeresiyeHareke
 {
     if (!h.hesapId)
         return {};
-    const json::Object* kayit = nullptr;
-    for (const json::Object& k : d.hesaplar)
-        if (json::jStrN(json::Okuyucu(k)["id"]) == *h.hesapId)
-            kayit = &k;
-    if (!kayit)
+    const KapaliHesap* bulunan = nullptr;
+    for (const KapaliHesap& k : d.hesaplar)
+        if (json::jStrN(k.alan("id")) == *h.hesapId)
+            bulunan = &k;
+    if (!bulunan)
         return {};
-    const json::Okuyucu r(*kayit);
+    const json::Object kayit = bulunan->nesne();
+    const json::Okuyucu r(kayit);
 
     QStringList secilenler;
     for (const json::Object& p : json::jMaps(r["payments"])) {

@@ -168,16 +168,15 @@ private:
     quint64 _basOncesi, _basSonrasi, _sonOncesi, _sonSonrasi;
 };
 
-const json::Value& kapanisDegeri(const json::Object& k)
+const json::Value& kapanisDegeri(const KapaliHesap& k)
 {
-    const auto it = k.find("closedAt");
-    return it == k.end() ? json::yok() : it->value();
+    return k.alan("closedAt");
 }
 
 // The wall-clock key of a record's closing time as the range test sees it:
 // the digits of the fixed form, else the local time of what the parser
 // reads (the epoch when nothing).
-quint64 kapanisAnahtari(const json::Object& k)
+quint64 kapanisAnahtari(const KapaliHesap& k)
 {
     const json::Value& v = kapanisDegeri(k);
     if (const auto d = DuvarSaati::oku(v))
@@ -227,7 +226,7 @@ struct KapanisDizini
     std::optional<Paket> ozetPaketi;
 };
 
-KapanisDizini& kapanisDizini(const KayitListesi<json::Object>& l)
+KapanisDizini& kapanisDizini(const KayitListesi<KapaliHesap>& l)
 {
     std::any& ek = l.ek();
     qsizetype gecerli = l.ekGecerli();
@@ -256,16 +255,17 @@ KapanisDizini& kapanisDizini(const KayitListesi<json::Object>& l)
     return *dizin;
 }
 
-// Visits the closed bills of [bas, son) that count for the venue type, in
-// list order, with their closing times. Only the runs of the list that can
-// hold a time of the range are read, so a day's report costs about the same
-// in the first week and in the fifth year.
-template <typename F>
-void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
+// Visits the closed bills of [bas, son), in list order, with their closing
+// times; `alinir` chooses among them before a bill is read from its text,
+// and what `isle` is given lives for the call only. Only the runs of the
+// list that can hold a time of the range are looked at, so a day's report
+// costs about the same in the first week and in the fifth year.
+template <typename S, typename F>
+void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, S&& alinir, F&& isle)
 {
     if (!bas.isBefore(son))
         return;
-    const KayitListesi<json::Object>& l = d.hesaplar;
+    const KayitListesi<KapaliHesap>& l = d.hesaplar;
     const KapanisDizini& dizin = kapanisDizini(l);
     const AralikSuzgeci suzgec(bas, son);
     for (std::size_t b = 0; b < dizin.bloklar.size(); ++b) {
@@ -275,20 +275,19 @@ void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& 
         const qsizetype sonraki = std::min(l.size(), ilk + KapanisDizini::blokBoyu);
         okunanHesaplar += sonraki - ilk;
         for (qsizetype i = ilk; i < sonraki; ++i) {
-            const json::Object& k = l[i];
-            if (const std::optional<Tarih> kapanis = suzgec.icinde(kapanisDegeri(k)))
-                isle(k, *kapanis);
+            const KapaliHesap& k = l[i];
+            if (const std::optional<Tarih> kapanis = suzgec.icinde(kapanisDegeri(k)); kapanis && alinir(k))
+                isle(k.nesne(), *kapanis);
         }
     }
 }
 
+// The same for the bills that count for the venue type.
 template <typename F>
 void hesaplariGez(const DareStore& d, const Tarih& bas, const Tarih& son, F&& isle)
 {
-    kapananlariGez(d, bas, son, [&](const json::Object& k, const Tarih& kapanis) {
-        if (d.paketKaydi(k))
-            isle(k, kapanis);
-    });
+    kapananlariGez(
+        d, bas, son, [&](const KapaliHesap& k) { return d.paketKaydi(k); }, std::forward<F>(isle));
 }
 
 template <typename F>
@@ -683,7 +682,8 @@ namespace RaporIslemleri {
 void kapanisAraligindakiler(const DareStore& d, const Tarih& bas, const Tarih& son,
                             const std::function<void(const json::Object&)>& isle)
 {
-    kapananlariGez(d, bas, son, [&](const json::Object& k, const Tarih&) { isle(k); });
+    kapananlariGez(
+        d, bas, son, [](const KapaliHesap&) { return true; }, [&](const json::Object& k, const Tarih&) { isle(k); });
 }
 
 DonemRaporu rapor(const DareStore& d, const Tarih& bas, const Tarih& son)
@@ -725,7 +725,7 @@ DonemOzeti ozet(const DareStore& d, const Tarih& bas, const Tarih& son)
 {
     OzetToplami t;
     if (bas.isBefore(son)) {
-        const KayitListesi<json::Object>& l = d.hesaplar;
+        const KayitListesi<KapaliHesap>& l = d.hesaplar;
         KapanisDizini& dizin = kapanisDizini(l);
         if (dizin.ozetPaketi != d.paket()) {
             for (KapanisDizini::Blok& b : dizin.bloklar)
@@ -746,7 +746,7 @@ DonemOzeti ozet(const DareStore& d, const Tarih& bas, const Tarih& son)
                     OzetToplami o;
                     for (qsizetype i = ilk; i < sonraki; ++i)
                         if (d.paketKaydi(l[i]))
-                            ozetEkle(o, l[i]);
+                            ozetEkle(o, l[i].nesne());
                     okunanHesaplar += sonraki - ilk;
                     blok.ozet = o;
                 }
@@ -755,9 +755,9 @@ DonemOzeti ozet(const DareStore& d, const Tarih& bas, const Tarih& son)
             }
             // A run near an edge: bill by bill, as the report does.
             for (qsizetype i = ilk; i < sonraki; ++i) {
-                const json::Object& k = l[i];
+                const KapaliHesap& k = l[i];
                 if (suzgec.icinde(kapanisDegeri(k)) && d.paketKaydi(k))
-                    ozetEkle(t, k);
+                    ozetEkle(t, k.nesne());
             }
             okunanHesaplar += sonraki - ilk;
         }

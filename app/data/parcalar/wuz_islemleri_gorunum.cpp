@@ -131,7 +131,7 @@ ZiyaretOnbellegi& ziyaretOnbellegi(const DareStore& d)
     if (!o)
         o = new ZiyaretOnbellegi(const_cast<DareStore*>(&d));
     const qsizetype n = d.hesaplar.size();
-    if (o->islenen > n || (o->islenen > 0 && json::yaz(d.hesaplar[o->islenen - 1]) != o->sonKayit)) {
+    if (o->islenen > n || (o->islenen > 0 && d.hesaplar[o->islenen - 1].metin() != o->sonKayit)) {
         o->islenen = 0;
         o->son.clear();
     }
@@ -143,16 +143,15 @@ bool ilerlet(ZiyaretOnbellegi& o, const DareStore& d, qsizetype enCok)
 {
     const qsizetype n = d.hesaplar.size();
     const qsizetype son = std::min(n, o.islenen + std::max<qsizetype>(enCok, 0));
-    // Most closed bills have no customer: they are passed over on the raw
-    // field, without making a text of it.
+    // Most closed bills have no customer: they are passed over on the field
+    // kept beside the bill's text.
     for (qsizetype i = o.islenen; i < son; ++i) {
-        const json::Object& h = d.hesaplar[i];
-        const json::Value* m = h.if_contains("musteriId");
-        if (!m || !m->is_string() || m->get_string().empty())
+        const KapaliHesap& h = d.hesaplar[i];
+        const json::Value& m = h.alan("musteriId");
+        if (!m.is_string() || m.get_string().empty())
             continue;
-        const QString mid = json::jStr(*m);
-        const json::Value* k = h.if_contains("closedAt");
-        const Tarih t = (k ? json::jTarihN(*k) : std::nullopt).value_or(Tarih::fromMs(0));
+        const QString mid = json::jStr(m);
+        const Tarih t = json::jTarihN(h.alan("closedAt")).value_or(Tarih::fromMs(0));
         auto it = o.son.find(mid);
         if (it == o.son.end())
             o.son.insert(mid, t);
@@ -160,7 +159,7 @@ bool ilerlet(ZiyaretOnbellegi& o, const DareStore& d, qsizetype enCok)
             *it = t;
     }
     if (son > o.islenen)
-        o.sonKayit = json::yaz(d.hesaplar[son - 1]);
+        o.sonKayit = d.hesaplar[son - 1].metin();
     o.islenen = son;
     return son == n;
 }

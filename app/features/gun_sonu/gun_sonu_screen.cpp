@@ -57,10 +57,9 @@ qsizetype acikHesapSayisi(const DareStore& d)
 // kept in time order, so each is looked through until one is found.
 bool oncesindeKayitVar(const DareStore& d, const Tarih& an)
 {
-    for (const json::Object& h : d.hesaplar) {
-        const json::Okuyucu o(h);
+    for (const KapaliHesap& h : d.hesaplar) {
         for (const char* alan : {"closedAt", "baslangic"})
-            if (const auto t = json::jTarihN(o[alan]); t && t->isBefore(an))
+            if (const auto t = json::jTarihN(h.alan(alan)); t && t->isBefore(an))
                 return true;
     }
     for (const auto& [id, s] : d.oturumlar)

@@ -33,12 +33,16 @@ void ZiyaretDizini::ilerle(qsizetype enCok)
         _islenen = 0;
     }
     const qsizetype son = std::min(_d.hesaplar.size(), _islenen + enCok);
-    for (qsizetype i = _islenen; i < son; ++i)
-        MusteriIslemleri::hesabinMusterileri(_d.hesaplar[i], [&](std::string_view id) {
+    for (qsizetype i = _islenen; i < son; ++i) {
+        // Most bills name no customer and are not read at all.
+        if (!_d.hesaplar[i].musteriAdiVar())
+            continue;
+        MusteriIslemleri::hesabinMusterileri(_d.hesaplar[i].nesne(), [&](std::string_view id) {
             QList<qsizetype>& l = _konumlar[QString::fromUtf8(id.data(), qsizetype(id.size()))];
             if (l.isEmpty() || l.last() != i)
                 l.append(i);
         });
+    }
     _islenen = son;
 }
 
@@ -50,11 +54,11 @@ QList<json::Object> ZiyaretDizini::hesaplar(const QString& musteriId)
     QList<std::pair<Tarih, qsizetype>> l;
     l.reserve(konumlar.size());
     for (auto it = konumlar.crbegin(); it != konumlar.crend(); ++it)
-        l.append({json::jTarih(json::Okuyucu(_d.hesaplar[*it])["closedAt"]), *it});
+        l.append({json::jTarih(_d.hesaplar[*it].alan("closedAt")), *it});
     std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
     QList<json::Object> sonuc;
     sonuc.reserve(l.size());
     for (const auto& [t, i] : l)
-        sonuc.append(_d.hesaplar[i]);
+        sonuc.append(_d.hesaplar[i].nesne());
     return sonuc;
 }

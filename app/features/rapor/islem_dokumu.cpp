@@ -155,9 +155,10 @@ IslemDokumu::IslemDokumu(const DareStore& d, const Tarih& bas, const Tarih& son)
     const auto icinde = [&](const Tarih& t) { return !t.isBefore(bas) && t.isBefore(son); };
 
     // Bills: the report's index of closing times finds those of the range.
-    RaporIslemleri::kapanisAraligindakiler(d, bas, son, [&](const json::Object& k) {
-        if (!d.paketKaydi(k))
+    RaporIslemleri::kapanisAraligindakiler(d, bas, son, [&](const json::Object& okunan) {
+        if (!d.paketKaydi(okunan))
             return;
+        const json::Object& k = _hesaplar->emplace_back(okunan);
         const HesapAlanlari j(k);
         IslemSatiri s;
         s.zaman = json::jTarih(*j.closedAt);

@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -105,6 +107,9 @@ private:
     QString urunAdi(const QString& id) const;
 
     const DareStore* _d;
+    // The range's closed bills, read from their texts; the bill rows point
+    // into them, and a copy of the list shares them.
+    std::shared_ptr<std::deque<json::Object>> _hesaplar = std::make_shared<std::deque<json::Object>>();
     std::vector<IslemSatiri> _satirlar;
     std::array<int, 7> _sayilar{};
     QStringList _kasiyerler;

@@ -292,7 +292,8 @@ struct KapananHesap
 inline QList<KapananHesap> kapananlar(const DareStore& d)
 {
     QList<KapananHesap> l;
-    for (const json::Object& o : d.hesaplar) {
+    for (const KapaliHesap& kh : d.hesaplar) {
+        const json::Object o = kh.nesne();
         const json::Okuyucu j(o);
         KapananHesap k;
         k.masa = json::jStr(j["masa"]);

@@ -7,8 +7,16 @@
 
 #include "core/json.h"
 
+#include <boost/json/storage_ptr.hpp>
+
+#include <atomic>
+#include <latch>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class KapaliHesap
 {
@@ -21,14 +29,44 @@ public:
 
     // The whole bill, read from its text: a tree of the reader's own.
     json::Object nesne() const;
+    // The same into memory given (which must outlive the tree).
+    json::Object nesne(boost::json::storage_ptr bellek) const;
     json::Object toJson() const { return nesne(); }
+    // Many bills read at once, in their order, on helper threads, while
+    // the caller goes on (it waits with bekle() before it looks); the bills
+    // must not change meanwhile. One is used round after round: the trees a
+    // round read go when the helpers read the round after next, so that
+    // letting them go costs the caller nothing (a copy of one keeps its
+    // memory).
+    class Okunanlar
+    {
+    public:
+        Okunanlar() = default;
+        ~Okunanlar() { bekle(); }
+        Okunanlar(const Okunanlar&) = delete;
+        Okunanlar& operator=(const Okunanlar&) = delete;
+
+        void bekle();
+        std::size_t size() const { return _boy; }
+        const json::Object& operator[](std::size_t i) const { return *_agaclar[i]; }
+
+    private:
+        friend class KapaliHesap;
+        std::vector<std::optional<json::Object>> _agaclar;
+        std::size_t _boy = 0;
+        std::vector<const KapaliHesap*> _hesaplar;
+        std::atomic<std::size_t> _sonraki{0};
+        std::unique_ptr<std::latch> _bitti;
+    };
+    static void okumayaBasla(std::span<const KapaliHesap* const> hesaplar, Okunanlar& hedef);
     // The bill's JSON text, as the data file writes it.
     const std::string& metin() const { return _metin; }
     void metinEkle(std::string& hedef) const { hedef += _metin; }
 
     // One of the fields kept beside the text, as the tree holds it (json::yok()
     // when the bill has none). Only these: "id", "closedAt", "baslangic",
-    // "masaId", "musteriId", "cihaz", "oyunsuz".
+    // "masaId", "musteriId", "cihaz", "oyunsuz", "total", "freeTotal",
+    // "ucretsiz".
     const json::Value& alan(std::string_view ad) const;
     const json::Object& alanlar() const { return _alanlar; }
     // Whether the bill names a customer anywhere (its own or a payment's
@@ -50,4 +88,7 @@ private:
     std::string _metin = "{}";
     json::Object _alanlar;
     bool _musteri = false;
+    // A number with a fraction or beyond 64 bits: read back by the slower
+    // reader that gives such numbers exactly.
+    bool _kesirli = false;
 };

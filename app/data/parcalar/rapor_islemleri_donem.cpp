@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -268,6 +269,10 @@ void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, S&& 
     const KayitListesi<KapaliHesap>& l = d.hesaplar;
     const KapanisDizini& dizin = kapanisDizini(l);
     const AralikSuzgeci suzgec(bas, son);
+    // The bills of the range, read from their texts some hundreds at a time
+    // on helper threads: the next round is read while this one is visited.
+    std::vector<const KapaliHesap*> secilen;
+    std::vector<Tarih> kapanislar;
     for (std::size_t b = 0; b < dizin.bloklar.size(); ++b) {
         if (!suzgec.degebilir(dizin.bloklar[b].enKucuk, dizin.bloklar[b].enBuyuk))
             continue;
@@ -276,9 +281,23 @@ void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, S&& 
         okunanHesaplar += sonraki - ilk;
         for (qsizetype i = ilk; i < sonraki; ++i) {
             const KapaliHesap& k = l[i];
-            if (const std::optional<Tarih> kapanis = suzgec.icinde(kapanisDegeri(k)); kapanis && alinir(k))
-                isle(k.nesne(), *kapanis);
+            if (const std::optional<Tarih> kapanis = suzgec.icinde(kapanisDegeri(k)); kapanis && alinir(k)) {
+                secilen.push_back(&k);
+                kapanislar.push_back(*kapanis);
+            }
         }
+    }
+    constexpr std::size_t tur = 512;
+    const std::span<const KapaliHesap* const> hepsi(secilen);
+    std::array<KapaliHesap::Okunanlar, 2> okunan;
+    if (!secilen.empty())
+        KapaliHesap::okumayaBasla(hepsi.first(std::min(tur, hepsi.size())), okunan[0]);
+    for (std::size_t bas = 0, t = 0; bas < secilen.size(); bas += tur, t ^= 1) {
+        okunan[t].bekle();
+        if (bas + tur < secilen.size())
+            KapaliHesap::okumayaBasla(hepsi.subspan(bas + tur, std::min(tur, hepsi.size() - bas - tur)), okunan[t ^ 1]);
+        for (std::size_t j = 0; j < okunan[t].size(); ++j)
+            isle(okunan[t][j], kapanislar[bas + j]);
     }
 }
 
@@ -746,7 +765,7 @@ DonemOzeti ozet(const DareStore& d, const Tarih& bas, const Tarih& son)
                     OzetToplami o;
                     for (qsizetype i = ilk; i < sonraki; ++i)
                         if (d.paketKaydi(l[i]))
-                            ozetEkle(o, l[i].nesne());
+                            ozetEkle(o, l[i].alanlar());
                     okunanHesaplar += sonraki - ilk;
                     blok.ozet = o;
                 }
@@ -757,7 +776,7 @@ DonemOzeti ozet(const DareStore& d, const Tarih& bas, const Tarih& son)
             for (qsizetype i = ilk; i < sonraki; ++i) {
                 const KapaliHesap& k = l[i];
                 if (suzgec.icinde(kapanisDegeri(k)) && d.paketKaydi(k))
-                    ozetEkle(t, k.nesne());
+                    ozetEkle(t, k.alanlar());
             }
             okunanHesaplar += sonraki - ilk;
         }

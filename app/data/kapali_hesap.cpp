@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 10> tutulanlar{"id",      "closedAt", "baslangic", "masaId",
+constexpr std::array<std::string_view, 11> tutulanlar{"id",      "closedAt", "baslangic", "masaId",
                                                       "musteriId", "cihaz",   "oyunsuz",   "total",
-                                                      "freeTotal", "ucretsiz"};
+                                                      "freeTotal", "ucretsiz", "cashier"};
 
 // Threads kept for reading many bills at once: a report reads a year in
 // some dozens of rounds, too short to start threads for each.
@@ -101,8 +101,14 @@ void KapaliHesap::okumayaBasla(std::span<const KapaliHesap* const> hesaplar, Oku
     constexpr std::size_t parca = 64;
     const std::size_t yardimci = std::min<std::size_t>(std::size_t(std::max(QThread::idealThreadCount(), 1)),
                                                        (hesaplar.size() + parca - 1) / parca);
-    if (yardimci == 0)
+    // A few hundred are read here at once: waking helpers would take
+    // longer than the reading.
+    constexpr std::size_t kendindeEnCok = 256;
+    if (hesaplar.size() <= kendindeEnCok) {
+        for (std::size_t i = 0; i < hesaplar.size(); ++i)
+            o._agaclar[i].emplace(hesaplar[i]->nesne());
         return;
+    }
     o._bitti = std::make_unique<std::latch>(std::ptrdiff_t(yardimci));
     for (std::size_t t = 0; t < yardimci; ++t)
         okuyucular()->start([&o] {

@@ -48,7 +48,7 @@ public:
 
         void bekle();
         std::size_t size() const { return _boy; }
-        const json::Object& operator[](std::size_t i) const { return *_agaclar[i]; }
+        json::Object& operator[](std::size_t i) { return *_agaclar[i]; }
 
     private:
         friend class KapaliHesap;
@@ -66,7 +66,7 @@ public:
     // One of the fields kept beside the text, as the tree holds it (json::yok()
     // when the bill has none). Only these: "id", "closedAt", "baslangic",
     // "masaId", "musteriId", "cihaz", "oyunsuz", "total", "freeTotal",
-    // "ucretsiz".
+    // "ucretsiz", "cashier".
     const json::Value& alan(std::string_view ad) const;
     const json::Object& alanlar() const { return _alanlar; }
     // Whether the bill names a customer anywhere (its own or a payment's

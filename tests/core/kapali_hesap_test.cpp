@@ -111,7 +111,7 @@ TEST(KapaliHesapTest, ReadsBackAsItWasMadeWithItsSearchFieldsBesideIt)
         EXPECT_EQ(k.nesne(), d.hesap);
         EXPECT_EQ(k.musteriAdiVar(), d.musteri);
         for (const char* ad : {"id", "closedAt", "baslangic", "masaId", "musteriId", "cihaz", "oyunsuz", "total",
-                               "freeTotal", "ucretsiz"}) {
+                               "freeTotal", "ucretsiz", "cashier"}) {
             const json::Value* v = d.hesap.if_contains(ad);
             EXPECT_EQ(k.alan(ad), v ? *v : json::Value()) << ad;
         }

@@ -209,7 +209,7 @@ QList<std::pair<json::Object, json::Object>> donemNakitOdemeleri(const DareStore
     // once for the sort.
     std::vector<std::pair<Tarih, json::Object>> kayitlar;
     RaporIslemleri::kapanisAraligindakiler(d, bas, son,
-                                           [&](const json::Object& k) { kayitlar.emplace_back(kapanis(k), k); });
+                                           [&](json::Object& k) { kayitlar.emplace_back(kapanis(k), std::move(k)); });
     std::stable_sort(kayitlar.begin(), kayitlar.end(),
                      [](const auto& a, const auto& b) { return b.first.isBefore(a.first); });
     QList<std::pair<json::Object, json::Object>> l;

@@ -102,10 +102,10 @@ Hesaplar hesaplar(const DareStore& d, const Tarih& bas, const Tarih& son)
 {
     static const std::string_view simulator = "Simülatör";
     Hesaplar h;
-    RaporIslemleri::kapanisAraligindakiler(d, bas, son, [&](const json::Object& okunan) {
+    RaporIslemleri::kapanisAraligindakiler(d, bas, son, [&](json::Object& okunan) {
         if (!d.paketKaydi(okunan))
             return;
-        const json::Object& k = h.okunanlar.emplace_back(okunan);
+        const json::Object& k = h.okunanlar.emplace_back(std::move(okunan));
         const json::Okuyucu j(k);
         h.masaya[metinGorunumu(j["masaId"])].push_back(&k);
         if (metinGorunumu(j["cihaz"]) == simulator)

@@ -70,9 +70,14 @@ std::vector<json::Object> fissizHesaplar(const DareStore& d, const Tarih& bas, c
 std::vector<json::Object> gunSonuFissiz(const DareStore& d);
 
 // Every closed bill (of any venue type) whose closing time lies in
-// [bas, son), whatever the order of the list.
+// [bas, son), whatever the order of the list, read from its text: the tree
+// given is the caller's to keep (moved out, it keeps the memory of the
+// bills read with it).
 void kapanisAraligindakiler(const DareStore& d, const Tarih& bas, const Tarih& son,
-                            const std::function<void(const json::Object&)>& isle);
+                            const std::function<void(json::Object&)>& isle);
+// The same bills as the store holds them, not read (their kept fields).
+void kapanisAraligindakiKayitlar(const DareStore& d, const Tarih& bas, const Tarih& son,
+                                 const std::function<void(const KapaliHesap&)>& isle);
 
 // --- the day end -----------------------------------------------------------
 

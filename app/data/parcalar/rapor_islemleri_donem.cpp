@@ -256,23 +256,21 @@ KapanisDizini& kapanisDizini(const KayitListesi<KapaliHesap>& l)
     return *dizin;
 }
 
-// Visits the closed bills of [bas, son), in list order, with their closing
-// times; `alinir` chooses among them before a bill is read from its text,
-// and what `isle` is given lives for the call only. Only the runs of the
-// list that can hold a time of the range are looked at, so a day's report
-// costs about the same in the first week and in the fifth year.
-template <typename S, typename F>
-void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, S&& alinir, F&& isle)
+// The closed bills of [bas, son) that `alinir` takes, in list order, with
+// their closing times, chosen on the fields kept beside each bill. Only the
+// runs of the list that can hold a time of the range are looked at, so a
+// day's report costs about the same in the first week and in the fifth
+// year.
+template <typename S>
+std::pair<std::vector<const KapaliHesap*>, std::vector<Tarih>> kapananlariSec(const DareStore& d, const Tarih& bas,
+                                                                             const Tarih& son, S&& alinir)
 {
+    std::pair<std::vector<const KapaliHesap*>, std::vector<Tarih>> secilen;
     if (!bas.isBefore(son))
-        return;
+        return secilen;
     const KayitListesi<KapaliHesap>& l = d.hesaplar;
     const KapanisDizini& dizin = kapanisDizini(l);
     const AralikSuzgeci suzgec(bas, son);
-    // The bills of the range, read from their texts some hundreds at a time
-    // on helper threads: the next round is read while this one is visited.
-    std::vector<const KapaliHesap*> secilen;
-    std::vector<Tarih> kapanislar;
     for (std::size_t b = 0; b < dizin.bloklar.size(); ++b) {
         if (!suzgec.degebilir(dizin.bloklar[b].enKucuk, dizin.bloklar[b].enBuyuk))
             continue;
@@ -282,11 +280,22 @@ void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, S&& 
         for (qsizetype i = ilk; i < sonraki; ++i) {
             const KapaliHesap& k = l[i];
             if (const std::optional<Tarih> kapanis = suzgec.icinde(kapanisDegeri(k)); kapanis && alinir(k)) {
-                secilen.push_back(&k);
-                kapanislar.push_back(*kapanis);
+                secilen.first.push_back(&k);
+                secilen.second.push_back(*kapanis);
             }
         }
     }
+    return secilen;
+}
+
+// Visits those bills read from their texts, some hundreds at a time on
+// helper threads: the next round is read while this one is visited. What
+// `isle` is given is its own to keep (moved out, it keeps the memory of its
+// round).
+template <typename S, typename F>
+void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, S&& alinir, F&& isle)
+{
+    const auto [secilen, kapanislar] = kapananlariSec(d, bas, son, std::forward<S>(alinir));
     constexpr std::size_t tur = 512;
     const std::span<const KapaliHesap* const> hepsi(secilen);
     std::array<KapaliHesap::Okunanlar, 2> okunan;
@@ -699,10 +708,17 @@ json::Object DonemRaporu::toJson() const
 namespace RaporIslemleri {
 
 void kapanisAraligindakiler(const DareStore& d, const Tarih& bas, const Tarih& son,
-                            const std::function<void(const json::Object&)>& isle)
+                            const std::function<void(json::Object&)>& isle)
 {
     kapananlariGez(
-        d, bas, son, [](const KapaliHesap&) { return true; }, [&](const json::Object& k, const Tarih&) { isle(k); });
+        d, bas, son, [](const KapaliHesap&) { return true; }, [&](json::Object& k, const Tarih&) { isle(k); });
+}
+
+void kapanisAraligindakiKayitlar(const DareStore& d, const Tarih& bas, const Tarih& son,
+                                 const std::function<void(const KapaliHesap&)>& isle)
+{
+    for (const KapaliHesap* k : kapananlariSec(d, bas, son, [](const KapaliHesap&) { return true; }).first)
+        isle(*k);
 }
 
 DonemRaporu rapor(const DareStore& d, const Tarih& bas, const Tarih& son)

@@ -75,6 +75,12 @@ struct HesapAlanlari
     }
 };
 
+const KapaliHesap& hesapKaydi(const IslemSatiri& s)
+{
+    return *static_cast<const KapaliHesap*>(s.kayit);
+}
+
+// An event's row.
 const json::Object& nesne(const IslemSatiri& s)
 {
     return *static_cast<const json::Object*>(s.kayit);
@@ -155,18 +161,18 @@ IslemDokumu::IslemDokumu(const DareStore& d, const Tarih& bas, const Tarih& son)
     const auto icinde = [&](const Tarih& t) { return !t.isBefore(bas) && t.isBefore(son); };
 
     // Bills: the report's index of closing times finds those of the range.
-    RaporIslemleri::kapanisAraligindakiler(d, bas, son, [&](const json::Object& okunan) {
-        if (!d.paketKaydi(okunan))
+    // Rows point at the bills as the store keeps them; a bill is read from
+    // its text only when its row is shown or searched.
+    RaporIslemleri::kapanisAraligindakiKayitlar(d, bas, son, [&](const KapaliHesap& k) {
+        if (!d.paketKaydi(k))
             return;
-        const json::Object& k = _hesaplar->emplace_back(okunan);
-        const HesapAlanlari j(k);
         IslemSatiri s;
-        s.zaman = json::jTarih(*j.closedAt);
+        s.zaman = json::jTarih(k.alan("closedAt"));
         s.tur = IslemTuru::hesap;
         s.kayit = &k;
-        s.kasiyer = json::jStr(*j.cashier);
+        s.kasiyer = json::jStr(k.alan("cashier"));
         s.tutarVar = true;
-        s.tutar = json::jInt(*j.total) - json::jInt(*j.freeTotal);
+        s.tutar = json::jInt(k.alan("total")) - json::jInt(k.alan("freeTotal"));
         _satirlar.push_back(std::move(s));
     });
     for (const DareHareketi* h : d.paketHareketleri()) {
@@ -275,14 +281,30 @@ bool IslemDokumu::aramaHazirla(std::size_t adet) const
 {
     _aramalar.reserve(_satirlar.size());
     const std::size_t son = std::min(_satirlar.size(), _aramalar.size() + adet);
-    for (std::size_t i = _aramalar.size(); i < son; ++i)
-        _aramalar.push_back(aramaMetni(_satirlar[i]));
+    // The bills of the rows are read from their texts some thousands at a
+    // time, on helper threads.
+    constexpr std::size_t tur = 2048;
+    KapaliHesap::Okunanlar okunan;
+    std::vector<const KapaliHesap*> hesaplar;
+    while (_aramalar.size() < son) {
+        const std::size_t bas = _aramalar.size();
+        const std::size_t turSonu = std::min(son, bas + tur);
+        hesaplar.clear();
+        for (std::size_t i = bas; i < turSonu; ++i)
+            if (_satirlar[i].tur == IslemTuru::hesap)
+                hesaplar.push_back(&hesapKaydi(_satirlar[i]));
+        KapaliHesap::okumayaBasla(hesaplar, okunan);
+        okunan.bekle();
+        for (std::size_t i = bas, h = 0; i < turSonu; ++i)
+            _aramalar.push_back(
+                aramaMetni(_satirlar[i], _satirlar[i].tur == IslemTuru::hesap ? &okunan[h++] : nullptr));
+    }
     return _aramalar.size() == _satirlar.size();
 }
 
-QString IslemDokumu::aramaMetni(const IslemSatiri& s) const
+QString IslemDokumu::aramaMetni(const IslemSatiri& s, const json::Object* okunanHesap) const
 {
-    const IslemMetni m = metin(s, DareRenk::acik(), false);
+    const IslemMetni m = metin(s, DareRenk::acik(), false, okunanHesap);
     QString a;
     a.reserve(m.baslik.size() + m.detay.size() + m.kasiyer.size() + m.odeme.size() + 3);
     a += m.baslik;
@@ -298,7 +320,7 @@ QString IslemDokumu::aramaMetni(const IslemSatiri& s) const
 QString IslemDokumu::anahtar(const IslemSatiri& s)
 {
     switch (s.tur) {
-    case IslemTuru::hesap: return u"h"_s + json::jStr(json::Okuyucu(nesne(s))["id"]);
+    case IslemTuru::hesap: return u"h"_s + json::jStr(hesapKaydi(s).alan("id"));
     case IslemTuru::dare:
     case IslemTuru::gider: return u"k"_s + static_cast<const DareHareketi*>(s.kayit)->id;
     case IslemTuru::stok: return u"s"_s + static_cast<const StokHareket*>(s.kayit)->id;
@@ -332,15 +354,22 @@ QString IslemDokumu::urunAdi(const QString& id) const
 
 IslemMetni IslemDokumu::metin(const IslemSatiri& s, const DareRenk& r, bool anahtarla) const
 {
+    return metin(s, r, anahtarla, nullptr);
+}
+
+IslemMetni IslemDokumu::metin(const IslemSatiri& s, const DareRenk& r, bool anahtarla,
+                              const json::Object* okunanHesap) const
+{
     IslemMetni m;
     m.kasiyer = s.kasiyer;
     if (s.tutarVar)
         m.tutar = s.tutar;
     switch (s.tur) {
     case IslemTuru::hesap: {
-        const json::Object& k = nesne(s);
+        const json::Object kendi = okunanHesap ? json::Object() : hesapKaydi(s).nesne();
+        const json::Object& k = okunanHesap ? *okunanHesap : kendi;
         const HesapAlanlari j(k);
-        m.hesap = &k;
+        m.hesap = &hesapKaydi(s);
         if (anahtarla)
             m.anahtar = u"h"_s + json::jStr(*j.id);
         QString masa = json::jStr(*j.masa);

@@ -7,6 +7,7 @@
 
 #include "core/json.h"
 #include "core/tarih.h"
+#include "data/kapali_hesap.h"
 #include "features/shell/dare_renk.h"
 
 #include <QHash>
@@ -14,8 +15,6 @@
 #include <QStringList>
 
 #include <array>
-#include <deque>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -59,7 +58,7 @@ struct IslemMetni
     std::optional<qint64> tutar;
     std::optional<QRgb> renk;
     // The closed bill or the day close that opens under the row.
-    const json::Object* hesap = nullptr;
+    const KapaliHesap* hesap = nullptr;
     const GunSonu* gunSonu = nullptr;
 };
 
@@ -93,10 +92,12 @@ public:
     const QStringList& kasiyerler() const { return _kasiyerler; }
     // anahtarla: also the row's key (the search texts need none).
     IslemMetni metin(const IslemSatiri& s, const DareRenk& r, bool anahtarla = true) const;
+    // The same for a bill row whose bill was already read.
+    IslemMetni metin(const IslemSatiri& s, const DareRenk& r, bool anahtarla, const json::Object* okunanHesap) const;
     // The row's key: the source's letter and the record's id.
     static QString anahtar(const IslemSatiri& s);
     // Title, detail, cashier and payment, joined and lower-cased.
-    QString aramaMetni(const IslemSatiri& s) const;
+    QString aramaMetni(const IslemSatiri& s, const json::Object* okunanHesap = nullptr) const;
     // Makes the search texts of up to `adet` more rows ahead of the first
     // keystroke; true once all are made.
     bool aramaHazirla(std::size_t adet) const;
@@ -107,9 +108,6 @@ private:
     QString urunAdi(const QString& id) const;
 
     const DareStore* _d;
-    // The range's closed bills, read from their texts; the bill rows point
-    // into them, and a copy of the list shares them.
-    std::shared_ptr<std::deque<json::Object>> _hesaplar = std::make_shared<std::deque<json::Object>>();
     std::vector<IslemSatiri> _satirlar;
     std::array<int, 7> _sayilar{};
     QStringList _kasiyerler;

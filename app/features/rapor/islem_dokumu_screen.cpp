@@ -696,7 +696,7 @@ void IslemDokumuScreen::suz()
         const IslemMetni& m = _model->metin(s.islem);
         QWidget* w = nullptr;
         if (m.hesap) {
-            const json::Object hesap = *m.hesap;
+            const json::Object hesap = m.hesap->nesne();
             w = new HesapDetayi(_d, hesap, [this, hesap](const json::Object& odeme) {
                 // Queued: the answer rebuilds the rows that hold the button.
                 QTimer::singleShot(0, this, [this, hesap, odeme] { odemeSekliDuzelt(hesap, odeme); });

@@ -9,6 +9,8 @@
 
 #include <boost/json/storage_ptr.hpp>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <latch>
 #include <memory>
@@ -59,6 +61,22 @@ public:
         std::unique_ptr<std::latch> _bitti;
     };
     static void okumayaBasla(std::span<const KapaliHesap* const> hesaplar, Okunanlar& hedef);
+    // All of them read `tur` at a time, the next round while `isle(i, agac)`
+    // visits this one, in order; the tree is the visitor's to keep.
+    template <typename F>
+    static void siraylaOku(std::span<const KapaliHesap* const> hesaplar, std::size_t tur, F&& isle)
+    {
+        std::array<Okunanlar, 2> okunan;
+        if (!hesaplar.empty())
+            okumayaBasla(hesaplar.first(std::min(tur, hesaplar.size())), okunan[0]);
+        for (std::size_t bas = 0, t = 0; bas < hesaplar.size(); bas += tur, t ^= 1) {
+            okunan[t].bekle();
+            if (bas + tur < hesaplar.size())
+                okumayaBasla(hesaplar.subspan(bas + tur, std::min(tur, hesaplar.size() - bas - tur)), okunan[t ^ 1]);
+            for (std::size_t j = 0; j < okunan[t].size(); ++j)
+                isle(bas + j, okunan[t][j]);
+        }
+    }
     // The bill's JSON text, as the data file writes it.
     const std::string& metin() const { return _metin; }
     void metinEkle(std::string& hedef) const { hedef += _metin; }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <any>
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -295,19 +294,8 @@ std::pair<std::vector<const KapaliHesap*>, std::vector<Tarih>> kapananlariSec(co
 template <typename S, typename F>
 void kapananlariGez(const DareStore& d, const Tarih& bas, const Tarih& son, S&& alinir, F&& isle)
 {
-    const auto [secilen, kapanislar] = kapananlariSec(d, bas, son, std::forward<S>(alinir));
-    constexpr std::size_t tur = 512;
-    const std::span<const KapaliHesap* const> hepsi(secilen);
-    std::array<KapaliHesap::Okunanlar, 2> okunan;
-    if (!secilen.empty())
-        KapaliHesap::okumayaBasla(hepsi.first(std::min(tur, hepsi.size())), okunan[0]);
-    for (std::size_t bas = 0, t = 0; bas < secilen.size(); bas += tur, t ^= 1) {
-        okunan[t].bekle();
-        if (bas + tur < secilen.size())
-            KapaliHesap::okumayaBasla(hepsi.subspan(bas + tur, std::min(tur, hepsi.size() - bas - tur)), okunan[t ^ 1]);
-        for (std::size_t j = 0; j < okunan[t].size(); ++j)
-            isle(okunan[t][j], kapanislar[bas + j]);
-    }
+    const auto secilen = kapananlariSec(d, bas, son, std::forward<S>(alinir));
+    KapaliHesap::siraylaOku(secilen.first, 512, [&](std::size_t i, json::Object& k) { isle(k, secilen.second[i]); });
 }
 
 // The same for the bills that count for the venue type.

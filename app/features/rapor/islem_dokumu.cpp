@@ -282,23 +282,20 @@ bool IslemDokumu::aramaHazirla(std::size_t adet) const
     _aramalar.reserve(_satirlar.size());
     const std::size_t son = std::min(_satirlar.size(), _aramalar.size() + adet);
     // The bills of the rows are read from their texts some thousands at a
-    // time, on helper threads.
-    constexpr std::size_t tur = 2048;
-    KapaliHesap::Okunanlar okunan;
+    // time, on helper threads; the other rows between them as they come.
     std::vector<const KapaliHesap*> hesaplar;
-    while (_aramalar.size() < son) {
-        const std::size_t bas = _aramalar.size();
-        const std::size_t turSonu = std::min(son, bas + tur);
-        hesaplar.clear();
-        for (std::size_t i = bas; i < turSonu; ++i)
-            if (_satirlar[i].tur == IslemTuru::hesap)
-                hesaplar.push_back(&hesapKaydi(_satirlar[i]));
-        KapaliHesap::okumayaBasla(hesaplar, okunan);
-        okunan.bekle();
-        for (std::size_t i = bas, h = 0; i < turSonu; ++i)
-            _aramalar.push_back(
-                aramaMetni(_satirlar[i], _satirlar[i].tur == IslemTuru::hesap ? &okunan[h++] : nullptr));
-    }
+    for (std::size_t i = _aramalar.size(); i < son; ++i)
+        if (_satirlar[i].tur == IslemTuru::hesap)
+            hesaplar.push_back(&hesapKaydi(_satirlar[i]));
+    const auto digerleri = [&] {
+        while (_aramalar.size() < son && _satirlar[_aramalar.size()].tur != IslemTuru::hesap)
+            _aramalar.push_back(aramaMetni(_satirlar[_aramalar.size()]));
+    };
+    KapaliHesap::siraylaOku(hesaplar, 2048, [&](std::size_t, const json::Object& k) {
+        digerleri();
+        _aramalar.push_back(aramaMetni(_satirlar[_aramalar.size()], &k));
+    });
+    digerleri();
     return _aramalar.size() == _satirlar.size();
 }
 

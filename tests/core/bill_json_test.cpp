@@ -170,10 +170,12 @@ TEST_F(BillJson, TolerantReader)
 // than 1,000,000 above the numbers below it (the last number there is
 // too), or with an earlier payment's gets the next number above every one
 // the bill has given, and the line it paid follows it. A stored highest
-// number counts within 1,000,000 of the payments' believed ones. Numbers
-// as this program writes them read as they were. An undo by a number then
-// takes exactly that payment, and the next payment gets a number no
-// payment holds.
+// number counts within 1,000,000 of the payments' believed ones, and so do
+// the numbers given that the bill writes beside them ("verilenOdemeNolari")
+// where no payment is left to link them. Numbers as this program writes
+// them read as they were, also after any one payment is undone. An undo by
+// a number then takes exactly that payment, and the next payment gets a
+// number no payment holds.
 TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
 {
     struct Durum
@@ -182,7 +184,8 @@ TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
         std::vector<const char*> nolar; // nullptr: no "no"
         const char* sonOdemeNo;        // nullptr: none written
         QList<int> okunan;
-        int sonraki; // 0: no number left
+        int sonraki;                    // 0: no number left
+        const char* verilenler = nullptr; // "verilenOdemeNolari", nullptr: none written
     };
     const Durum durumlar[] = {
         {"as written", {"1", "2"}, nullptr, {1, 2}, 3},
@@ -207,6 +210,12 @@ TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
         {"the stored highest past the margin", {"1", "2"}, "1000003", {1, 2}, 3},
         {"the last number, alone", {"2147483647"}, nullptr, {1}, 2},
         {"the last number, within the margin of the rest", {"2147000000", "2147483647"}, nullptr, {1, 2}, 3},
+        {"the stored highest linked by a number given", {"1", "2"}, "1000003", {1, 2}, 1000004, "[1000002]"},
+        {"a payment linked by a number given", {"1000005"}, nullptr, {1000005}, 1000006, "[5]"},
+        {"a number given past the margin links nothing", {"1"}, "2000002", {1}, 2, "[1000002]"},
+        {"numbers given that no number can be", {"3000000"}, nullptr, {1}, 2,
+         R"([0,-5,"x",4294967297,null,{"no":5}])"},
+        {"numbers given that are no list", {"3000000"}, nullptr, {1}, 2, R"("5")"},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
@@ -224,7 +233,9 @@ TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
         }
         const std::string metin = R"({"id":"A-1","title":"Masa 1","roundingStep":1,"lines":[)" + satirlar
                                   + R"(],"payments":[)" + odemeler + R"(],"paidBy":{)" + paidBy + "}"
-                                  + (c.sonOdemeNo ? std::string(R"(,"sonOdemeNo":)") + c.sonOdemeNo : "") + "}";
+                                  + (c.sonOdemeNo ? std::string(R"(,"sonOdemeNo":)") + c.sonOdemeNo : "")
+                                  + (c.verilenler ? std::string(R"(,"verilenOdemeNolari":)") + c.verilenler : "")
+                                  + "}";
         const Bill b = okunan(metin);
 
         QList<int> nolar;
@@ -262,6 +273,24 @@ TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
             EXPECT_EQ(c.sonraki, 0);
             EXPECT_EQ(e.metin(), u"Bu hesaba yeni ödeme alınamaz"_s);
             EXPECT_EQ(json::yaz(yeni.toJson()), once);
+        }
+
+        // Written and read again, as it is or with any one payment undone:
+        // the payments keep their numbers and the next one is the same.
+        const auto sonrakiNo = [](Bill h) {
+            try {
+                return h.payAmount(500, PayMethod::kart).no;
+            } catch (const BillException&) {
+                return 0;
+            }
+        };
+        for (qsizetype i = -1; i < b.payments().size(); ++i) {
+            Bill geri = b;
+            if (i >= 0)
+                geri.undoPayment(geri.payments()[i].no);
+            const Bill tekrar = Bill::fromJson(geri.toJson());
+            EXPECT_EQ(tekrar.payments(), geri.payments()) << "undone " << i;
+            EXPECT_EQ(sonrakiNo(tekrar), sonrakiNo(geri)) << "undone " << i;
         }
     }
 }

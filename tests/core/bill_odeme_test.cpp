@@ -435,30 +435,57 @@ TEST_F(BillOdeme, APaymentStoredFarAboveTheRestBlocksNothing)
         EXPECT_TRUE(okunan.odemesiTamam());
     }
 
-    // Believed numbers that climb to the last one in steps within the
-    // margin leave no number to give: a new payment is refused and the
-    // bill stays as it was.
-    std::string odemeler;
-    for (qint64 no = 1'000'000; no <= sonNumara; no = std::min(no + 1'000'000, sonNumara)) {
-        odemeler += (odemeler.empty() ? "" : ",") + std::string(R"({"no":)") + std::to_string(no)
-                    + R"(,"method":"nakit","amount":1})";
-        if (no == sonNumara)
-            break;
+    // Believed numbers that climb in steps within the margin: to the last
+    // one they leave no number to give, also once every payment is undone,
+    // and a new payment is refused with the bill as it was; a stored
+    // highest number is held to the last one there is as any stored
+    // number, also within the margin above them.
+    const struct
+    {
+        const char* ad;
+        qint64 enUst;                   // the highest payment's number
+        std::optional<qint64> sonOdemeNo;
+        int sonraki;                    // 0: refused
+    } tirmananlar[] = {
+        {"to the last number", sonNumara, std::nullopt, 0},
+        {"below it, the stored highest past it within the margin", sonNumara - 1000, sonNumara + 16'355,
+         int(sonNumara) - 999},
+        {"below it, the stored highest at it", sonNumara - 1000, sonNumara, 0},
+    };
+    for (const auto& c : tirmananlar) {
+        SCOPED_TRACE(c.ad);
+        std::string odemeler;
+        for (qint64 no = 1'000'000; no <= c.enUst; no = std::min(no + 1'000'000, c.enUst)) {
+            odemeler += (odemeler.empty() ? "" : ",") + std::string(R"({"no":)") + std::to_string(no)
+                        + R"(,"method":"nakit","amount":1})";
+            if (no == c.enUst)
+                break;
+        }
+        json::Object o = odemeHesabi({100000}).toJson();
+        o["payments"] = json::coz("[" + odemeler + "]")->get_array();
+        if (c.sonOdemeNo)
+            o["sonOdemeNo"] = *c.sonOdemeNo;
+        Bill sonda = Bill::fromJson(o);
+        ASSERT_EQ(sonda.payments().back().no, c.enUst);
+        while (!sonda.payments().isEmpty())
+            sonda.undoPayment(sonda.payments().back().no);
+        const std::string once = yazili(sonda);
+        if (c.sonraki == 0) {
+            EXPECT_EQ(red([&] { sonda.payAmount(500, PayMethod::nakit); }), u"Bu hesaba yeni ödeme alınamaz"_s);
+            EXPECT_EQ(yazili(sonda), once);
+        } else {
+            EXPECT_EQ(sonda.payAmount(500, PayMethod::nakit).no, c.sonraki);
+        }
     }
-    json::Object o = odemeHesabi({100000}).toJson();
-    o["payments"] = json::coz("[" + odemeler + "]")->get_array();
-    Bill sonda = Bill::fromJson(o);
-    ASSERT_EQ(sonda.payments().back().no, sonNumara);
-    const std::string once = yazili(sonda);
-    EXPECT_EQ(red([&] { sonda.payAmount(500, PayMethod::nakit); }), u"Bu hesaba yeni ödeme alınamaz"_s);
-    EXPECT_EQ(yazili(sonda), once);
 }
 
 // Generated damaged bills (a fixed seed): stored numbers near the margin,
 // far above it, at and past the last number, repeated, missing, with and
-// without a stored highest. After any run of undos and new payments no
-// number held since the read is given again, and the payments' numbers stay
-// distinct.
+// without a stored highest. After any run of undos and new payments, and
+// of writing the bill and reading it again between them (a restart, or a
+// close and its reopen), no number held since the first read is given
+// again, the payments' numbers stay distinct, and a read keeps every
+// number this program gave or believed.
 TEST_F(BillOdeme, NoNumberHeldSinceTheReadIsGivenAgain)
 {
     constexpr qint64 son = std::numeric_limits<int>::max();
@@ -468,6 +495,7 @@ TEST_F(BillOdeme, NoNumberHeldSinceTheReadIsGivenAgain)
     std::mt19937 rastgele(113);
     const auto sec = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rastgele)); };
     int verilen = 0;
+    int okunan = 0;
     for (int deneme = 0; deneme < 3000; ++deneme) {
         json::Object o = odemeHesabi({100'000'000}, 1).toJson();
         json::Array odemeler;
@@ -490,6 +518,13 @@ TEST_F(BillOdeme, NoNumberHeldSinceTheReadIsGivenAgain)
         for (const Payment& p : b.payments())
             ASSERT_TRUE(gorulen.insert(p.no).second) << belge;
         for (int adim = 0; adim < 40; ++adim) {
+            if (sec(8) == 0) {
+                const QList<Payment> once = b.payments();
+                b = Bill::fromJson(b.toJson());
+                ASSERT_EQ(b.payments(), once) << belge << " step " << adim;
+                ++okunan;
+                continue;
+            }
             if (!b.payments().isEmpty() && sec(2)) {
                 b.undoPayment(b.payments()[sec(int(b.payments().size()))].no);
                 continue;
@@ -500,4 +535,5 @@ TEST_F(BillOdeme, NoNumberHeldSinceTheReadIsGivenAgain)
         }
     }
     EXPECT_GT(verilen, 0);
+    EXPECT_GT(okunan, 0);
 }

@@ -524,6 +524,7 @@ TEST_F(DegisiklikDuzeltmeTest, OdemeNumarasiGeriAlinincaBirDahaVerilmez)
     // one a bill stored before was, and read back, the undo of 4 leaves 4
     // spent all the same.
     EXPECT_EQ(belge(*d).find("sonOdemeNo"), std::string::npos);
+    EXPECT_EQ(belge(*d).find("verilenOdemeNolari"), std::string::npos);
     yenidenOku();
     ASSERT_FALSE(D::odemeGeriAl(*d, u"ps1"_s, 4, std::nullopt));
     EXPECT_EQ(ode(600), 5);
@@ -585,13 +586,21 @@ TEST_F(DegisiklikDuzeltmeTest, GeriAlmaOkunanBelgedeOnayladiginiAlir)
 
 // A stored bill whose highest number given was written as 1,000,002 above
 // its 10 TL cash (1) and 20 TL card (2) payments, read back: the card
-// payment is undone, the table may move to PS 2, and a new 20 TL card
-// payment is taken. It gets a number the bill never held, and an undo of
-// "2, 20 TL card" as it was shown before does not reach it.
+// payment is undone, the table may move to PS 2, or have its cash undone
+// too, be paid in full, closed and reopened, and a new 20 TL card payment
+// is taken. It gets a number the bill never held, and an undo of "2, 20 TL
+// card" as it was shown before does not reach it.
 TEST_F(DegisiklikDuzeltmeTest, OkunanBelgedeVerilenNumaraMasaTasinincaDaGeriGelmez)
 {
-    for (const bool tasindi : {false, true}) {
-        SCOPED_TRACE(tasindi ? "moved to PS 2" : "on its table");
+    enum class Sonra { masasinda, tasindi, kapatilipAcildi };
+    const std::pair<Sonra, const char*> durumlar[] = {
+        {Sonra::masasinda, "on its table"},
+        {Sonra::tasindi, "moved to PS 2"},
+        {Sonra::kapatilipAcildi, "the cash undone too, paid, closed and reopened"},
+    };
+    for (const auto& [sonra, ad] : durumlar) {
+        SCOPED_TRACE(ad);
+        const bool tasindi = sonra == Sonra::tasindi;
         d = salon();
         d->ayarlar = ayar.get();
         ac("ps1");
@@ -610,8 +619,18 @@ TEST_F(DegisiklikDuzeltmeTest, OkunanBelgedeVerilenNumaraMasaTasinincaDaGeriGelm
         if (tasindi) {
             ASSERT_EQ(D::masaAktar(*d, u"ps1"_s, u"ps2"_s), std::nullopt);
         }
+        if (sonra == Sonra::kapatilipAcildi) {
+            const D::GosterilenOdeme nakit{1000, PayMethod::nakit};
+            ASSERT_EQ(D::odemeGeriAl(*d, u"ps1"_s, 1, u"Selin"_s, std::nullopt, nakit), std::nullopt);
+            D::stopForBill(*d, u"ps1"_s);
+            ASSERT_GT(oturum("ps1").bill.payAll(PayMethod::nakit).no, 1'000'002);
+            D::closeSession(*d, u"ps1"_s);
+            ASSERT_FALSE(d->oturumlar.contains(u"ps1"_s));
+            ASSERT_EQ(acmaReddi("ps1", u"Selin"_s), QString());
+            ASSERT_TRUE(oturum("ps1").bill.payments().isEmpty());
+        }
         const Payment yeni = oturum(masa).bill.payAmount(2000, PayMethod::kart);
-        EXPECT_GT(yeni.no, 2);
+        EXPECT_GT(yeni.no, 1'000'002);
         EXPECT_EQ(D::odemeGeriAl(*d, q(masa), 2, u"Selin"_s, std::nullopt, kart),
                   u"Hesap bu arada değişti; yeniden bak."_s);
         EXPECT_EQ(oturum(masa).bill.payments().back(), yeni);

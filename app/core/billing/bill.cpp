@@ -209,6 +209,43 @@ int Bill::_nextNo() const
     return enBuyuk + 1;
 }
 
+QList<int> Bill::_baglayanNolar() const
+{
+    std::set<int> tutulan;
+    for (const Payment& p : _payments)
+        tutulan.insert(p.no);
+    if (_sonNo > 0)
+        tutulan.insert(_sonNo);
+    const int okunanUst = _okunanNolar.empty() ? 0 : _okunanNolar.back();
+    // The largest number held or given above alt and at most the margin
+    // above it, or 0.
+    const auto enUzak = [&](qint64 alt) -> int {
+        const qint64 ust = alt + sonNoPayi;
+        if (_sonNo > okunanUst) {
+            const qint64 aday = std::min<qint64>(ust, _sonNo);
+            if (aday > okunanUst && aday > alt)
+                return int(aday);
+        }
+        const auto it = std::upper_bound(_okunanNolar.cbegin(), _okunanNolar.cend(), ust);
+        if (it != _okunanNolar.cbegin() && *std::prev(it) > alt)
+            return *std::prev(it);
+        return 0;
+    };
+    QList<int> bag;
+    qint64 alt = 0;
+    for (const int no : tutulan) {
+        while (no - alt > sonNoPayi) {
+            const int ara = enUzak(alt);
+            if (ara == 0)
+                break;
+            bag.append(ara);
+            alt = ara;
+        }
+        alt = no;
+    }
+    return bag;
+}
+
 Payment Bill::_record(PayMode mode, PayMethod method, qint64 amount, const QStringList& lineIds,
                       const std::optional<Tarih>& at, const std::optional<QString>& musteriId,
                       const std::optional<QString>& dare, const std::optional<QString>& kisi)
@@ -567,6 +604,14 @@ json::Object Bill::toJson() const
         enBuyuk = std::max(enBuyuk, p.no);
     if (_sonNo > enBuyuk)
         o["sonOdemeNo"] = _sonNo;
+    // Written only when the numbers climbed past the margin over numbers no
+    // payment holds any more: a bill read from a damaged document.
+    if (const QList<int> bag = _baglayanNolar(); !bag.isEmpty()) {
+        json::Array liste;
+        for (const int no : bag)
+            liste.push_back(no);
+        o["verilenOdemeNolari"] = std::move(liste);
+    }
     return o;
 }
 
@@ -590,16 +635,22 @@ Bill Bill::fromJson(const json::Object& o, QList<qint64>* yazilanNolar)
 
     // The numbers believed: from the smallest up, each at most the margin
     // above the one below it (the first above none); the first one further
-    // off and every one above it came from a damaged document.
+    // off and every one above it came from a damaged document. The numbers
+    // given that the bill wrote beside its payments are weighed with them:
+    // they link the numbers it held once those below were undone.
     std::set<int> numaralar;
     for (const Payment& p : b._payments)
         if (p.no >= 1)
             numaralar.insert(p.no);
+    for (const json::Value& v : json::jList(j["verilenOdemeNolari"]))
+        if (const std::optional<qint64> no = json::jIntN(v); no && *no >= 1 && *no <= std::numeric_limits<int>::max())
+            numaralar.insert(int(*no));
     int ust = 0;
     for (const int no : numaralar) {
         if (qint64(no) - ust > sonNoPayi)
             break;
         ust = no;
+        b._okunanNolar.push_back(no);
     }
 
     // A number names one payment: the first payment with a believed number
@@ -616,18 +667,24 @@ Bill Bill::fromJson(const json::Object& o, QList<qint64>* yazilanNolar)
             numarasiz.append(i);
     }
     // The highest number given, undone payments' too: a stored one counts
-    // within the margin above the believed payment numbers. A bill stored
-    // before it was kept starts from its largest payment number.
+    // within the margin above the believed numbers, and never past the last
+    // number there is. A bill stored before it was kept starts from its
+    // largest payment number.
     const qint64 saklanan = json::jInt(j["sonOdemeNo"]);
-    b._sonNo = saklanan > ust && saklanan - ust <= sonNoPayi ? int(saklanan) : ust;
+    const bool inanilir =
+        saklanan > ust && saklanan - ust <= sonNoPayi && saklanan <= std::numeric_limits<int>::max();
+    b._sonNo = inanilir ? int(saklanan) : ust;
+    if (inanilir)
+        b._okunanNolar.push_back(b._sonNo);
     int bos = 1;
     for (const qsizetype i : numarasiz) {
         Payment& p = b._payments[i];
         if (b._sonNo < std::numeric_limits<int>::max()) {
             p.no = ++b._sonNo;
         } else {
-            // No number is left above: the smallest that no payment holds.
-            while (tutulan.contains(bos))
+            // No number is left above: the smallest that no payment holds
+            // and the bill did not give.
+            while (tutulan.contains(bos) || std::binary_search(b._okunanNolar.cbegin(), b._okunanNolar.cend(), bos))
                 ++bos;
             p.no = bos;
         }

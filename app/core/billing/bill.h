@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 // When and where a payment was taken: the time (now when not given) and the
 // secondary register that took it (none for the main register).
@@ -115,6 +116,11 @@ private:
     // has ever given or holds, so a number names one payment for the
     // bill's life.
     int _nextNo() const;
+    // The numbers held or given that the written form lists beside the
+    // payments ("verilenOdemeNolari"): where a number the bill holds or
+    // its highest stands more than the margin above the one below, the
+    // numbers between that link them, so a later read believes them all.
+    QList<int> _baglayanNolar() const;
     // The total before a negative result is cut to 0.
     qint64 _yuvarlanmis() const;
     QStringList _secilenler(const QStringList& lineIds) const;
@@ -133,4 +139,8 @@ private:
     // number. Far above every payment's it is a damaged one, and the
     // largest payment number counts.
     int _sonNo = 0;
+    // The numbers believed as the bill was read (its payments', the given
+    // ones written beside them and its stored highest), ascending. Every
+    // number above the last of them up to _sonNo was given since.
+    std::vector<int> _okunanNolar;
 };

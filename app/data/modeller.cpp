@@ -378,26 +378,19 @@ std::optional<Session> Session::fromJson(const json::Object& obj)
         s.birlesenler.append(std::move(b));
     for (const json::Value& no : json::jList(birlesenOdeme))
         s.birlesenOdemeler.insert(json::jInt(no, 0));
-    // A merged payment the bill gave a new number keeps its mark under it.
-    // Where two payments were written with a marked number, both count as
+    // A merged mark stays only with the payment written under it, under the
+    // number that payment has once read: a payment renumbered onto a marked
+    // number is not the merged one, and a mark that names no payment as
+    // written (nor one written without a number, read as 0) is dropped, so
+    // a payment taken later under that number is the table's own. Where
+    // two payments were written with a marked number, both count as
     // merged: a reopen then keeps a paid amount rather than undoing one
     // taken at the other table.
-    std::set<qint64> izleyen;
-    std::set<qint64> birakilan;
-    for (qsizetype i = 0; i < yazilanNolar.size(); ++i) {
-        const qint64 yazilan = yazilanNolar[i];
-        const int yeni = s.bill.payments()[i].no;
-        if (yazilan != yeni && s.birlesenOdemeler.contains(yazilan)) {
-            izleyen.insert(yeni);
-            birakilan.insert(yazilan);
-        }
-    }
-    for (const qint64 no : birakilan) {
-        const auto tutuyor = [no](const Payment& p) { return p.no == no; };
-        if (std::none_of(s.bill.payments().cbegin(), s.bill.payments().cend(), tutuyor))
-            s.birlesenOdemeler.erase(no);
-    }
-    s.birlesenOdemeler.insert(izleyen.cbegin(), izleyen.cend());
+    std::set<qint64> isaretli;
+    for (qsizetype i = 0; i < yazilanNolar.size(); ++i)
+        if (yazilanNolar[i] != 0 && s.birlesenOdemeler.contains(yazilanNolar[i]))
+            isaretli.insert(s.bill.payments()[i].no);
+    s.birlesenOdemeler = std::move(isaretli);
     for (const json::Object& a : json::jMaps(j["aktarmalar"])) {
         const json::Okuyucu m(a);
         s.aktarmalar.append(Aktarma{json::jTarih(m["saat"]), json::jStr(m["eski"]), json::jStr(m["yeni"])});

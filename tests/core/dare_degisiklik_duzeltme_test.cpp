@@ -417,7 +417,9 @@ TEST_F(DegisiklikGeriAcmaTest, AktarilanHesapAcilmazBirlesenOdemelerKalir)
 // read back, the bill paid in full, closed and reopened: the merged 10 TL
 // card payment stays, and the reopened bill asks only what is left after
 // it. Where the two were written under one number both count as merged and
-// both stay.
+// both stay. PS 3's own payment is its own also when it is renumbered onto
+// the number the merged one was written under, and a merged mark that
+// names no payment is not taken by the payment PS 3 takes next.
 TEST_F(DegisiklikGeriAcmaTest, BirlesenOdemeNumarasiDegisseDeGeriAcmadaKalir)
 {
     const struct
@@ -425,11 +427,16 @@ TEST_F(DegisiklikGeriAcmaTest, BirlesenOdemeNumarasiDegisseDeGeriAcmadaKalir)
         const char* ad;
         qint64 birlesenNo; // the merged payment's number as stored
         qint64 kalanOdeme; // what the reopen keeps
+        const char* kendiNo = nullptr; // PS 3's own payment's number as stored (JSON), nullptr: as written
+        std::optional<qint64> sonOdemeNo = std::nullopt;
+        std::optional<qint64> fazlaIsaret = std::nullopt; // a second merged mark
     } durumlar[] = {
         {"as written", 1, 1000},
         {"far above the rest", 3'000'000, 1000},
         {"beyond an int", 4294967297, 1000},
         {"the number of PS 3's own payment", 2, 3000},
+        {"PS 3's own payment renumbered onto the merged one's number", 1'000'002, 1000, R"("iki")", 1'000'000},
+        {"a mark naming no payment, the number PS 3's next payment gets", 1, 1000, nullptr, std::nullopt, 3},
     };
     for (const auto& c : durumlar) {
         SCOPED_TRACE(c.ad);
@@ -455,8 +462,15 @@ TEST_F(DegisiklikGeriAcmaTest, BirlesenOdemeNumarasiDegisseDeGeriAcmadaKalir)
             const json::Object masa = json::jMap(s["station"]);
             if (json::jStr(json::Okuyucu(masa)["id"]) != u"ps3"_s)
                 continue;
-            s["bill"].as_object()["payments"].as_array()[0].as_object()["no"] = c.birlesenNo;
+            json::Object& hesap = s["bill"].as_object();
+            hesap["payments"].as_array()[0].as_object()["no"] = c.birlesenNo;
+            if (c.kendiNo)
+                hesap["payments"].as_array()[1].as_object()["no"] = *json::coz(c.kendiNo);
+            if (c.sonOdemeNo)
+                hesap["sonOdemeNo"] = *c.sonOdemeNo;
             s["birlesenOdemeler"] = json::Array{c.birlesenNo};
+            if (c.fazlaIsaret)
+                s["birlesenOdemeler"].as_array().push_back(*c.fazlaIsaret);
         }
         d = DareStore::fromJson(o);
         ASSERT_TRUE(d);

@@ -211,6 +211,9 @@ TEST_F(SessionTest, NewSessionAndItsRoundTrip)
     dolu.endedAt = Tarih::yerel(2025, 3, 7, 11, 0, 5, 0, 7);
     dolu.bill.addLine(BillLine{u"l1"_s, LineKind::urun, u"Çay"_s, QString(), 1500, u"u1"_s});
     dolu.bill.payAmount(1000, PayMethod::nakit, saatte(10, 40));
+    // Payments 2 and 4 came with a merged bill.
+    for (int i = 0; i < 3; ++i)
+        dolu.bill.payAmount(100, PayMethod::kart, saatte(10, 41));
     OturumEkipmani e;
     e.id = u"oe1"_s;
     e.ekipmanId = u"isteka"_s;
@@ -254,7 +257,7 @@ TEST_F(SessionTest, NewSessionAndItsRoundTrip)
     EXPECT_EQ(okunan->ekipmanlar, dolu.ekipmanlar);
     EXPECT_EQ(okunan->aktarmalar, dolu.aktarmalar);
     EXPECT_EQ(okunan->birlesenOdemeler, (std::set<qint64>{2, 4}));
-    EXPECT_EQ(okunan->bill.payments().size(), 1);
+    EXPECT_EQ(okunan->bill.payments().size(), 4);
     ASSERT_TRUE(okunan->bilardo);
     EXPECT_EQ(okunan->bilardo->oyuncular[1].skor, 1);
     EXPECT_EQ(okunan->bilardo->ucret, BilardoUcret::kaybedenOder);
@@ -290,7 +293,7 @@ TEST_F(SessionTest, TolerantAndStrictReading)
         R"("bilardo":{"oyun":{"ad":"8 Top","mod":"frame"},"oyuncular":[]},)"
         R"("phases":[{"start":"2025-03-07T10:00:00","config":"x"},{"start":"2025-03-07T10:10:00"},5,)"
         R"({"start":"yok","config":{"psType":"PS4","controllers":3}}],)"
-        R"("birlesenOdemeler":["3",4.0,"x",3,null],)"
+        R"("bill":{"payments":[{"no":3},{"no":4}]},"birlesenOdemeler":["3",4.0,"x",3,null],)"
         R"("aktarmalar":[{"eski":5,"yeni":null},{"saat":"2025-03-07T10:05:00","eski":"M1","yeni":["M2"]}],)"
         R"("endedAt":"bozuk","ekipmanlar":[{"id":"oe"},"x"]})"));
     ASSERT_TRUE(s);
@@ -309,7 +312,7 @@ TEST_F(SessionTest, TolerantAndStrictReading)
     EXPECT_FALSE(s->phases[1].config);
     EXPECT_EQ(s->phases[2].start, Tarih::fromUs(0));
     EXPECT_EQ(s->config()->psType, u"PS4"_s);
-    EXPECT_EQ(s->birlesenOdemeler, (std::set<qint64>{0, 3, 4}));
+    EXPECT_EQ(s->birlesenOdemeler, (std::set<qint64>{3, 4}));
     ASSERT_EQ(s->aktarmalar.size(), 2);
     EXPECT_EQ(s->aktarmalar[0], (Aktarma{Tarih::fromUs(0), u"5"_s, QString()}));
     EXPECT_EQ(s->aktarmalar[1].yeni, u"[\"M2\"]"_s);
@@ -325,11 +328,13 @@ TEST_F(SessionTest, TolerantAndStrictReading)
         EXPECT_EQ(Session::fromJson(modelNesnesi(d.yontem))->onOdemeYontem, d.beklenen) << d.yontem;
 }
 
-// A merged payment that gets a new number as the bill is read keeps its
-// merged mark under that number; the number as written stays marked only
-// while a payment still holds it. Two payments written under a marked
-// number both count as merged. Marks that name no payment as written are
-// read as they were.
+// A merged mark stays only with the payment written under it: a merged
+// payment that gets a new number as the bill is read keeps its mark under
+// that number, and a payment given the number a mark named as written
+// (renumbered onto it) does not take the mark. Two payments written under a
+// marked number both count as merged. A mark that names no payment as
+// written is dropped, so a payment taken later under that number is the
+// table's own.
 TEST_F(SessionTest, AMergedMarkFollowsItsPaymentsNewNumber)
 {
     const struct
@@ -339,13 +344,18 @@ TEST_F(SessionTest, AMergedMarkFollowsItsPaymentsNewNumber)
         const char* isaretler;
         QList<int> okunan;
         std::set<qint64> birlesen;
+        const char* sonOdemeNo = nullptr; // nullptr: none written
     } durumlar[] = {
         {"as written", {"1", "2"}, "[2]", {1, 2}, {2}},
         {"far above the rest", {"1", "3000000"}, "[3000000]", {1, 2}, {2}},
         {"beyond an int", {"4294967297", "1"}, "[4294967297]", {2, 1}, {2}},
         {"repeated, the first marked", {"5", "5"}, "[5]", {5, 6}, {5, 6}},
-        {"repeated, neither marked", {"5", "5"}, "[1]", {5, 6}, {1}},
-        {"a mark naming no payment", {"1", "3000000"}, "[3000000,7]", {1, 2}, {2, 7}},
+        {"repeated, neither marked", {"5", "5"}, "[1]", {5, 6}, {}},
+        {"a mark naming no payment", {"1", "3000000"}, "[3000000,7]", {1, 2}, {2}},
+        {"a mark naming a number undone", {"1", "2"}, "[2,3]", {1, 2}, {2}},
+        {"another payment renumbered onto the marked number", {"4", R"("iki")", "1000005"}, "[1000005]",
+         {4, 1000005, 1000006}, {1000006}, "1000004"},
+        {"marks that name no number", {"1", R"("iki")"}, R"([0,"x",null])", {1, 2}, {}},
     };
     for (const auto& c : durumlar) {
         SCOPED_TRACE(c.ad);
@@ -354,8 +364,9 @@ TEST_F(SessionTest, AMergedMarkFollowsItsPaymentsNewNumber)
             odemeler += std::string(odemeler.empty() ? "" : ",") + R"({"no":)" + no
                         + R"(,"method":"kart","amount":100})";
         const auto s = Session::fromJson(modelNesnesi(
-            R"({"bill":{"lines":[{"id":"a","kind":"urun","amount":1000}],"payments":[)" + odemeler
-            + R"(]},"birlesenOdemeler":)" + c.isaretler + "}"));
+            R"({"bill":{"lines":[{"id":"a","kind":"urun","amount":1000}],"payments":[)" + odemeler + "]"
+            + (c.sonOdemeNo ? std::string(R"(,"sonOdemeNo":)") + c.sonOdemeNo : "")
+            + R"(},"birlesenOdemeler":)" + c.isaretler + "}"));
         ASSERT_TRUE(s);
         QList<int> nolar;
         for (const Payment& p : s->bill.payments())

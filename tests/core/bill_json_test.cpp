@@ -297,54 +297,83 @@ TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
 
 // A remainder moved from another table is a line counted after the bill's
 // rounding when this build moved it (marked "aktarilan"). A bill stored by
-// a build before the mark, open across the upgrade, keeps the total it was
-// stored with: its moved line is rounded with the rest, so a bill paid in
-// full then (100 TL of tea and 59.50 TL moved: 160 TL) closes as it was,
-// and one paid after the read closes on the same figure. A mark that reads
-// as no true is none.
+// an earlier build, open across the upgrade, keeps the total it was stored
+// with. The line has the id and no mark, and two builds wrote it so: the
+// previous one counted it after the rounding, the one before rounded it
+// with the rest. The reading its stored payments fit is taken: paid in full
+// as either summed it, or paid past the previous build's total but not the
+// earlier one's, it closes as it was; otherwise it reads as the previous
+// build summed it (159.50 TL stays 159.50, 181.67 with 20 TL of points stays
+// 181.67). The reading taken is written as the line's mark, true or false,
+// so the bill keeps it once written again. A mark that reads as no boolean
+// is none.
 TEST_F(BillJson, AMovedRemainderKeepsTheTotalItWasStoredWith)
 {
     const struct
     {
         const char* ad;
+        qint64 cay;
+        qint64 aktarilan;
+        qint64 puan;        // a point redemption, 0: none
         const char* isaret; // written after the moved line's amount
+        qint64 odenen;      // paid before the read, 0: nothing
         qint64 toplam;
-        bool odenmis; // stored paid in full, as that build summed it
+        bool sonra;         // counted after the rounding once read
     } durumlar[] = {
-        {"moved by an older build, paid then", "", 16000, true},
-        {"moved by an older build, paid now", "", 16000, false},
-        {"moved by this build, paid then", R"(,"aktarilan":true)", 15950, true},
-        {"moved by this build, paid now", R"(,"aktarilan":true)", 15950, false},
-        {"a mark in a text", R"(,"aktarilan":"true")", 16000, false},
-        {"a mark set false", R"(,"aktarilan":false)", 16000, false},
+        {"unmarked, paid in full as the earlier build summed it", 10000, 5950, 0, "", 16000, 16000, false},
+        {"unmarked, paid in full as the previous build summed it", 10000, 5950, 0, "", 15950, 15950, true},
+        {"unmarked, nothing paid", 10000, 5950, 0, "", 0, 15950, true},
+        {"unmarked, part paid", 10000, 5950, 0, "", 5000, 15950, true},
+        {"unmarked, paid past the previous build's total", 10000, 5950, 0, "", 15980, 16000, false},
+        {"unmarked, 154.50 TL, nothing paid", 9500, 5950, 0, "", 0, 15450, true},
+        {"unmarked with points, 181.67 TL, nothing paid", 1833, 18167, -2000, "", 0, 18167, true},
+        {"unmarked with points, paid in full as the previous build summed it", 1833, 18167, -2000, "", 18167, 18167,
+         true},
+        {"unmarked with points, paid in full as the earlier build summed it", 1833, 18167, -2000, "", 18000, 18000,
+         false},
+        {"moved by this build, paid then", 10000, 5950, 0, R"(,"aktarilan":true)", 15950, 15950, true},
+        {"moved by this build, paid now", 10000, 5950, 0, R"(,"aktarilan":true)", 0, 15950, true},
+        {"rounded with the rest by this build", 10000, 5950, 0, R"(,"aktarilan":false)", 0, 16000, false},
+        {"a mark in a text", 10000, 5950, 0, R"(,"aktarilan":"true")", 0, 15950, true},
     };
     for (const auto& c : durumlar) {
         SCOPED_TRACE(c.ad);
         const std::string metin =
             std::string(R"({"id":"A-7","title":"Masa 3","roundingStep":500,"lines":[)"
-                        R"({"id":"cay-1","kind":"urun","title":"Çay","detail":"","amount":10000,"grup":"cay"},)"
-                        R"({"id":"aktarilan-A-6-4","kind":"diger","title":"Masa 1 masasından aktarılan",)"
-                        R"("detail":"","amount":5950,"grup":null)")
-            + c.isaret + R"(}],"payments":[)"
-            + (c.odenmis ? R"({"no":1,"mode":"tamami","method":"kart","amount":)" + std::to_string(c.toplam)
-                               + R"(,"lineIds":[],"at":"2026-12-14T19:40:00.000","musteriId":null})"
-                         : std::string())
+                        R"({"id":"cay-1","kind":"urun","title":"Çay","detail":"","amount":)")
+            + std::to_string(c.cay)
+            + R"(,"grup":"cay"},{"id":"aktarilan-A-6-4","kind":"diger","title":"Masa 1 masasından aktarılan",)"
+              R"("detail":"","amount":)"
+            + std::to_string(c.aktarilan) + R"(,"grup":null)" + c.isaret + "}"
+            + (c.puan ? R"(,{"id":"puan-1","kind":"diger","title":"Sadakat puanı","detail":"","amount":)"
+                            + std::to_string(c.puan) + R"(,"grup":null})"
+                      : std::string())
+            + R"(],"payments":[)"
+            + (c.odenen ? R"({"no":1,"mode":"tutar","method":"kart","amount":)" + std::to_string(c.odenen)
+                              + R"(,"lineIds":[],"at":"2026-12-14T19:40:00.000","musteriId":null})"
+                        : std::string())
             + R"(],"paidBy":{},"ucretsiz":null})";
         Bill b = okunan(metin);
         EXPECT_EQ(b.total(), c.toplam);
-        EXPECT_EQ(b.lines().back().aktarilan, c.toplam == 15950);
-        if (!c.odenmis) {
-            EXPECT_EQ(b.payAll(PayMethod::kart).amount, c.toplam);
+        EXPECT_EQ(b.lines()[1].aktarilan, c.sonra);
+        if (c.odenen < c.toplam) {
+            EXPECT_EQ(b.payAll(PayMethod::kart).amount, c.toplam - c.odenen);
         }
         EXPECT_EQ(b.remaining(), 0);
         EXPECT_TRUE(b.odemesiTamam());
         const json::Object kayit = b.toClosedRecord(u"Ayşe"_s, jsonSaat20());
         EXPECT_EQ(json::jInt(json::Okuyucu(kayit)["total"]), c.toplam);
 
-        // Written and read again by this build, the total stays.
+        // Written and read again by this build, the total stays, also once
+        // the payments are undone.
         const json::Object yazilan = b.toJson();
-        EXPECT_EQ(yazilan.at("lines").as_array().back().as_object().contains("aktarilan"), c.toplam == 15950);
-        EXPECT_EQ(Bill::fromJson(yazilan).total(), c.toplam);
+        const json::Object& satir = yazilan.at("lines").as_array().at(1).as_object();
+        EXPECT_EQ(satir.contains("aktarilan") ? satir.at("aktarilan") : json::Value(), json::Value(c.sonra));
+        Bill tekrar = Bill::fromJson(yazilan);
+        EXPECT_EQ(tekrar.total(), c.toplam);
+        while (!tekrar.payments().isEmpty())
+            tekrar.undoPayment(tekrar.payments().back().no);
+        EXPECT_EQ(Bill::fromJson(tekrar.toJson()).total(), c.toplam);
     }
 }
 

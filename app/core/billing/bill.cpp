@@ -28,9 +28,8 @@ bool yuvarlamaKalemi(const BillLine& l)
 }
 
 // The remainder moved here from another table's bill: that bill was rounded
-// already, so this one owes exactly the amount moved. A line moved before
-// the mark was written has none and is rounded with the rest, as the bill
-// that holds it was totalled when it was stored.
+// already, so this one owes exactly the amount moved. A line moved by an
+// earlier build that rounded it with the rest is not marked (see fromJson).
 bool aktarilanKalem(const BillLine& l)
 {
     return l.kind == LineKind::diger && l.aktarilan;
@@ -619,8 +618,13 @@ Bill Bill::fromJson(const json::Object& o, QList<qint64>* yazilanNolar)
 {
     const json::Okuyucu j(o);
     Bill b(json::jStr(j["id"]), json::jStr(j["title"]), json::jInt(j["roundingStep"], varsayilanAdim));
-    for (const json::Object& m : json::jMaps(j["lines"]))
+    // Remainders moved here by an earlier build, which wrote no mark.
+    QList<qsizetype> isaretsiz;
+    for (const json::Object& m : json::jMaps(j["lines"])) {
         b._lines.append(BillLine::fromJson(m));
+        if (b._lines.back().aktarimSatiri() && !json::Okuyucu(m)["aktarilan"].is_bool())
+            isaretsiz.append(b._lines.size() - 1);
+    }
     // The numbers as written, to find the lines of a payment that gets a new one.
     QList<qint64> yazilanNo;
     for (const json::Object& m : json::jMaps(j["payments"])) {
@@ -703,5 +707,23 @@ Bill Bill::fromJson(const json::Object& o, QList<qint64>* yazilanNolar)
     }
     if (yazilanNolar)
         *yazilanNolar = std::move(yazilanNo);
+
+    // A remainder moved here by an earlier build, without the mark: the
+    // previous build counted it after the rounding, the one before it
+    // rounded it with the rest. The bill keeps the total it was stored with:
+    // the one its payments were taken on (paid in full, or paid past the
+    // other total but not this one); else the previous build's, which is
+    // how this build counts a moved remainder. The reading is then marked
+    // on the line, so the bill keeps it once written again.
+    if (!isaretsiz.isEmpty()) {
+        const qint64 birlikte = b.total();
+        for (const qsizetype i : isaretsiz)
+            b._lines[i].aktarilan = true;
+        const qint64 sonra = b.total();
+        const qint64 odenen = b.paidTotal();
+        if (birlikte != sonra && (odenen == birlikte || (odenen > sonra && odenen <= birlikte)))
+            for (const qsizetype i : isaretsiz)
+                b._lines[i].aktarilan = false;
+    }
     return b;
 }

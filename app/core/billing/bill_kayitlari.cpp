@@ -18,6 +18,11 @@ QString label(PayMethod method)
     return QString();
 }
 
+bool BillLine::aktarimSatiri() const
+{
+    return kind == LineKind::diger && id.startsWith(u"aktarilan-"_s);
+}
+
 json::Object BillLine::toJson() const
 {
     json::Object o;
@@ -27,8 +32,8 @@ json::Object BillLine::toJson() const
     o["detail"] = json::str(detail);
     o["amount"] = amount;
     o["grup"] = json::str(grup);
-    if (aktarilan)
-        o["aktarilan"] = true;
+    if (aktarilan || aktarimSatiri())
+        o["aktarilan"] = aktarilan;
     return o;
 }
 

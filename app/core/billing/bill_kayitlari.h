@@ -54,9 +54,14 @@ struct BillLine
     qint64 amount = 0; // kuruş, negative for discounts and point redemptions
     std::optional<QString> grup;
     // The remainder of another table's bill, moved here after that bill was
-    // rounded: counted after this bill's rounding. Written only when set, so
-    // a line moved before the mark existed reads as a plain line.
+    // rounded: counted after this bill's rounding. On a line with the id the
+    // move gives it is written true or false, so a later read counts it as
+    // this build did; a line written without it by an earlier build is
+    // weighed by the bill as it is read (Bill::fromJson).
     bool aktarilan = false;
+
+    // A remainder moved from another table: kind diger, id "aktarilan-…".
+    bool aktarimSatiri() const;
 
     json::Object toJson() const;
     static BillLine fromJson(const json::Object& o);

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 
 #include <functional>
 
@@ -16,12 +15,10 @@ namespace kosul_bekle {
 
 inline void bekle(const std::function<bool()>& kosul)
 {
-    while (!kosul()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (kosul())
-            return;
-        QThread::msleep(1);
+    // QTest::qWaitFor's own turns (events, deferred deletes, a 10 ms
+    // sleep), one after the other, so that what runs meanwhile runs as it
+    // did under a bounded wait.
+    while (!QTest::qWaitFor(kosul, 1000)) {
     }
 }
 

@@ -9,32 +9,19 @@
 #include "data/kalici_kayit.h"
 #include "data/kayit_gunlugu.h"
 #include "data/parcalar/islem_kapisi.h"
+#include "ortak/kosul_bekle.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool kurtarmaBekle(const std::function<bool()>& kosul, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!kosul()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 std::string kurtarmaOku(const QString& yol)
 {
@@ -87,7 +74,7 @@ struct Calisma
             EXPECT_EQ(hata, std::nullopt);
             bitti = true;
         });
-        ASSERT_TRUE(kurtarmaBekle([&] { return bitti && !kayit->sikistiriliyor(); }));
+        kosul_bekle::bekle([&] { return bitti && !kayit->sikistiriliyor(); });
     }
     // The numbers of the events "kayıt N", in order.
     std::vector<int> kayitlar() const
@@ -207,7 +194,7 @@ TEST(KayitKurtarma, HasarliGunlukOncesiniTutarKopyasiniSaklarSayisiniSoyler)
                 EXPECT_EQ(h, std::nullopt);
                 bitti = true;
             });
-            ASSERT_TRUE(kurtarmaBekle([&] { return bitti; }));
+            kosul_bekle::bekle([&] { return bitti; });
             IslemKapisi::olayEkle(*c.dare, u"t"_s, u"kayıt 13"_s);
             c.kaydet();
         }

@@ -20,6 +20,7 @@
 #include "data/parcalar/qr_islemleri.h"
 #include "data/parcalar/uzak_komutlar.h"
 #include "data/parcalar/wuz_islemleri.h"
+#include "ortak/kosul_bekle.h"
 
 #include <gtest/gtest.h>
 
@@ -815,7 +816,7 @@ TEST(TekKapi, OutboxChangesAreToldOnceAfterTheWorkRunning)
     EXPECT_TRUE(BulutGidenIslemleri::koy(*d, giden("a"), 2).isEmpty());
     EXPECT_EQ(BulutGidenIslemleri::koy(*d, giden("c"), 2), QStringList{u"b"_s});
     EXPECT_EQ(bildirim.size(), 0);
-    EXPECT_TRUE(bildirim.wait(1000));
+    kosul_bekle::bekle([&] { return !bildirim.isEmpty(); });
     QTest::qWait(20);
     EXPECT_EQ(bildirim.size(), 1);
 
@@ -832,6 +833,6 @@ TEST(TekKapi, OutboxChangesAreToldOnceAfterTheWorkRunning)
     EXPECT_EQ(bildirim.size(), 0);
     EXPECT_EQ(BulutGidenIslemleri::al(*d, [](const json::Value&) { return true; }, true), QStringList{u"a"_s});
     EXPECT_EQ(anahtarlar(), QStringList{u"c"_s});
-    EXPECT_TRUE(bildirim.wait(1000));
+    kosul_bekle::bekle([&] { return !bildirim.isEmpty(); });
     EXPECT_EQ(bildirim.size(), 1);
 }

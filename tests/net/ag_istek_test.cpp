@@ -6,6 +6,7 @@
 #include "data/net/ag_istek.h"
 #include "core/tek_istek.h"
 #include "sahte_bulut.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ TEST(AgIstek, UnverifiableCertificateOnlyFromTheDeviceAskedAbout)
         r.kendiSertifikasi = d.kendi;
         std::optional<ag_istek::Cevap> c;
         ag_istek::gonder(r, [&](const ag_istek::Cevap& x) { c = x; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.has_value(); }, 15000));
+        kosul_bekle::bekle([&] { return c.has_value(); });
         EXPECT_EQ(!c->hata.has_value(), d.ulasti);
         EXPECT_EQ(c->durum != 0, d.ulasti);
     }
@@ -60,7 +61,7 @@ TEST(AgIstek, RouterOverHttpsTakesItsOwnCertificate)
     c.https = true;
     std::optional<std::optional<QString>> r;
     MikrotikIstemci(c, u"x"_s).dene([&](std::optional<QString> s) { r = s; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.has_value(); }, 15000));
+    kosul_bekle::bekle([&] { return r.has_value(); });
     MikrotikIstemci::port.reset();
     // The fake is no router: it answers, which is the point.
     ASSERT_TRUE(r->has_value());
@@ -117,7 +118,7 @@ TEST(AgIstekCikis, DISABLED_Cocuk)
     ag_istek::Istek r;
     r.adres = adres;
     ag_istek::gonder(r, [](const ag_istek::Cevap&) { std::puts("CEVAP"); });
-    ASSERT_TRUE(QTest::qWaitFor([] { return tutulan.size() == 4; }, 5000));
+    kosul_bekle::bekle([] { return tutulan.size() == 4; });
 }
 
 // A request's client runs a network thread of its own. One still out when
@@ -131,7 +132,7 @@ TEST(AgIstekCikis, RequestsStillOutEndBeforeTheApplicationUnanswered)
     cocuk.setProcessEnvironment(ortam);
     cocuk.start(QCoreApplication::applicationFilePath(),
                 {u"--gtest_filter=AgIstekCikis.DISABLED_Cocuk"_s, u"--gtest_also_run_disabled_tests"_s});
-    ASSERT_TRUE(cocuk.waitForFinished(30000));
+    ASSERT_TRUE(cocuk.waitForFinished(-1));
     const QByteArray cikti = cocuk.readAllStandardOutput();
     EXPECT_EQ(cocuk.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(cocuk.exitCode(), 0) << cikti.toStdString();

@@ -4,6 +4,7 @@
 
 #include "data/net/ag_tarayici.h"
 #include "data/net/http_sunucusu.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QNetworkDatagram>
 #include <QTest>
@@ -221,7 +222,7 @@ public:
     {
         std::optional<std::optional<QList<ag_tarayici::AgCihazi>>> sonuc;
         t.tara(std::chrono::milliseconds(500), [&](std::optional<QList<ag_tarayici::AgCihazi>> l) { sonuc = l; });
-        (void)QTest::qWaitFor([&] { return sonuc.has_value(); }, 20000);
+        kosul_bekle::bekle([&] { return sonuc.has_value(); });
         return sonuc.value_or(std::nullopt);
     }
 

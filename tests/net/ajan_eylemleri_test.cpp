@@ -10,6 +10,7 @@
 #include "data/net/ajan_sunucusu.h"
 #include "ajan_yardim.h"
 #include "sahte_mikrotik.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QNetworkDatagram>
 #include <QPointer>
@@ -102,7 +103,7 @@ protected:
         EXPECT_TRUE(a->baglandi);
         a->merhaba(kod, mk.isEmpty() ? json::Object{} : json::Object{{"mk", json::str(mk)}});
         EXPECT_TRUE(a->bekle(u"tuz"_s));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sunucu->bagli(masaId); }, 3000));
+        kosul_bekle::bekle([&] { return sunucu->bagli(masaId); });
         return a;
     }
     QStringList olaylar(const char* tur) const
@@ -116,13 +117,11 @@ protected:
     static QList<QByteArray> gelenler(QUdpSocket& s, int beklenen)
     {
         QList<QByteArray> l;
-        (void)QTest::qWaitFor(
-            [&] {
-                while (s.hasPendingDatagrams())
-                    l << s.receiveDatagram().data();
-                return l.size() >= beklenen;
-            },
-            2000);
+        kosul_bekle::bekle([&] {
+            while (s.hasPendingDatagrams())
+                l << s.receiveDatagram().data();
+            return l.size() >= beklenen;
+        });
         QTest::qWait(50);
         while (s.hasPendingDatagrams())
             l << s.receiveDatagram().data();
@@ -132,7 +131,7 @@ protected:
     {
         std::optional<std::optional<QString>> r;
         sunucu->hizUygula(masaId, [&](std::optional<QString> s) { r = s; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return r.has_value(); }, 15000));
+        kosul_bekle::bekle([&] { return r.has_value(); });
         return r.value_or(u"yanıt yok"_s);
     }
 
@@ -171,7 +170,7 @@ TEST_F(JovaEylemleriTest, WakeUpSendsEachPacketToBothPortsInStoredOrder)
     d->pcMacleri.insert(u"pc1"_s, {u"AA:00:11:22:33:44"_s, u"AA:00:11"_s, u"bb-00-11-22-33-55"_s});
     std::optional<std::optional<QString>> r;
     sunucu->uyandir(u"pc1"_s, [&](std::optional<QString> s) { r = s; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.has_value(); }, 2000));
+    kosul_bekle::bekle([&] { return r.has_value(); });
     EXPECT_EQ(*r, std::nullopt);
     const QList<QByteArray> sirali{paket("AA:00:11:22:33:44"), paket("BB:00:11:22:33:55")};
     EXPECT_EQ(gelenler(uyandirma9, 2), sirali);
@@ -265,7 +264,7 @@ TEST_F(JovaEylemleriTest, ViewersShareOneFrameHolder)
     QSignalSpy yeni(t, &JovaSunucu::KareTutucu::degisti);
     a->ws.sendTextMessage(u"{\"tip\":\"ekran\",\"jpg\":\""_s + QString::fromLatin1(QByteArray("\xFF\xD8jpeg").toBase64())
                           + u"\"}"_s);
-    ASSERT_TRUE(yeni.wait(3000));
+    kosul_bekle::yeniSinyal(yeni);
     EXPECT_EQ(t->deger(), QByteArray("\xFF\xD8jpeg"));
 
     QPointer<JovaSunucu::KareTutucu> izlenen(t);
@@ -322,7 +321,7 @@ TEST_F(JovaEylemleriTest, OwnershipAnswers)
         const auto hata = a->bekle(u"hata"_s);
         ASSERT_TRUE(hata);
         EXPECT_EQ(alan(*hata, "mesaj"), durum.mesaj);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return a->kapandi; }, 3000));
+        kosul_bekle::bekle([&] { return a->kapandi; });
         EXPECT_FALSE(sunucu->bagli(u"pc1"_s));
         EXPECT_FALSE(sunucu->tuzlar().contains(u"pc1"_s));
         EXPECT_EQ(olaylar("qor"), QStringList{durum.olay});
@@ -337,7 +336,7 @@ TEST_F(JovaEylemleriTest, OwnershipAnswerAfterAReconnectionChangesNothing)
     ASSERT_EQ(cevaplar.size(), 1u);
     // The agent comes back on a new connection, without a machine key.
     auto yeni = eslesmis(u"111111"_s, u"pc1"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return eski->kapandi; }, 3000));
+    kosul_bekle::bekle([&] { return eski->kapandi; });
     cevaplar.front()(json::coz(R"({"uygun":false,"calinti":true})")->as_object());
     QTest::qWait(100);
     EXPECT_TRUE(sunucu->bagli(u"pc1"_s));
@@ -370,7 +369,7 @@ TEST_F(JovaEylemleriTest, SpeedStep)
 
     // Pairing applies the profile by itself, at the agent's address.
     auto a = eslesmis(u"111111"_s, u"pc1"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return router.kuyruklar.size() == 1; }, 10000));
+    kosul_bekle::bekle([&] { return router.kuyruklar.size() == 1; });
     EXPECT_EQ(router.alan(router.idler().constFirst(), "target"), u"127.0.0.1/32"_s);
     EXPECT_EQ(router.alan(router.idler().constFirst(), "max-limit"), u"10M/30M"_s);
 

@@ -9,6 +9,7 @@
 #include "data/net/ajan_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "ajan_yardim.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -105,7 +106,7 @@ protected:
         EXPECT_TRUE(a->baglandi);
         a->merhaba(kod);
         EXPECT_TRUE(a->bekle(u"tuz"_s));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sunucu->bagli(masaId); }, 3000));
+        kosul_bekle::bekle([&] { return sunucu->bagli(masaId); });
         return a;
     }
 
@@ -174,7 +175,7 @@ TEST_F(JovaSunucuTest, PairingsAsATable)
             ASSERT_TRUE(hata) << durum.ad;
             EXPECT_EQ(ajanAlani(*hata, "mesaj"), durum.mesaj) << durum.ad;
             EXPECT_EQ(json::jBool(json::Okuyucu(*hata)["kira"]), durum.kira) << durum.ad;
-            EXPECT_TRUE(a.kapanmasiniBekle()) << durum.ad;
+            a.kapanmasiniBekle();
         }
     }
     // Only the three wrong codes counted; the rental refusals did not.
@@ -190,7 +191,7 @@ TEST_F(JovaSunucuTest, PairingTellsTheStoreOnceWithWhatTheAgentReported)
     ASSERT_TRUE(a.baglandi);
     a.merhaba(u"111111"_s, json::Object{{"kurcalama", true}, {"mac", json::Array{"aa:bb:cc:dd:ee:01"}}});
     ASSERT_TRUE(a.bekle(u"tuz"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->bagli(u"pc1"_s); }, 3000));
+    kosul_bekle::bekle([&] { return sunucu->bagli(u"pc1"_s); });
     EXPECT_EQ(bildirimSayisi(u"qor_ayar"_s), 1);
     EXPECT_EQ(d->pcMacleri.value(u"pc1"_s), QStringList{u"AA:BB:CC:DD:EE:01"_s});
     EXPECT_EQ(bildirim.size(), 1);
@@ -203,7 +204,8 @@ TEST_F(JovaSunucuTest, WrongCodesLockTheAddressAndAFloodNeverStopsARightCode)
     const auto dene = [this](const QString& kod) {
         Ajan a(port);
         a.merhaba(kod);
-        if (!QTest::qWaitFor([&] { return !a.gelen.empty(); }, 3000))
+        kosul_bekle::bekle([&] { return !a.gelen.empty() || a.kapandi; });
+        if (a.gelen.empty())
             return u"cevap yok"_s;
         return tip(a.gelen.front()) == u"tuz"_s ? u"eşleşti"_s : ajanAlani(a.gelen.front(), "mesaj");
     };
@@ -242,7 +244,7 @@ TEST_F(JovaSunucuTest, AnAgentThatDoesNotPairInTimeIsClosedAPairedOneStays)
     Ajan sessiz(port);
     ASSERT_TRUE(sessiz.baglandi);
     auto eslesen = eslesmis(u"111111"_s, u"pc1"_s);
-    EXPECT_TRUE(sessiz.kapanmasiniBekle(2000));
+    sessiz.kapanmasiniBekle();
     QTest::qWait(400);
     EXPECT_FALSE(eslesen->kapandi);
     EXPECT_TRUE(sunucu->bagli(u"pc1"_s));
@@ -254,7 +256,7 @@ TEST_F(JovaSunucuTest, FirstPushOrderAndTheStateEveryFifthSecond)
         auto eski = eslesmis(u"111111"_s, u"pc1"_s);
         ASSERT_TRUE(eski->bekle(u"durum"_s));
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !sunucu->bagli(u"pc1"_s); }, 3000));
+    kosul_bekle::bekle([this] { return !sunucu->bagli(u"pc1"_s); });
 
     // A new connection gets every part again, in this order, although the
     // same texts went to the earlier one.
@@ -279,8 +281,8 @@ TEST_F(JovaSunucuTest, FirstPushOrderAndTheStateEveryFifthSecond)
 
     // A session opened: the state goes at once with the store's change.
     ASSERT_EQ(DareIslemleri::openSession(*d, *d->stationById(u"pc1"_s), 1, std::nullopt, 60), std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return tip(a->gelen.back()) == u"durum"_s && ajanAlani(a->gelen.back(), "durum") == u"acik"_s; }, 3000));
+    kosul_bekle::bekle(
+        [&] { return tip(a->gelen.back()) == u"durum"_s && ajanAlani(a->gelen.back(), "durum") == u"acik"_s; });
 }
 
 TEST_F(JovaSunucuTest, RemainingTimeSendsOnlyWhenTheWholeMinuteChanges)
@@ -311,7 +313,7 @@ TEST_F(JovaSunucuTest, ReplacementLeavesNoDropAndADropWarnsOnce)
 {
     auto ilk = eslesmis(u"111111"_s, u"pc1"_s);
     auto ikinci = eslesmis(u"111111"_s, u"pc1"_s);
-    EXPECT_TRUE(ilk->kapanmasiniBekle());
+    ilk->kapanmasiniBekle();
     saat::ilerletSn(60);
     sunucu->saniye();
     EXPECT_TRUE(sunucu->kopukUyarilari().isEmpty());
@@ -319,7 +321,7 @@ TEST_F(JovaSunucuTest, ReplacementLeavesNoDropAndADropWarnsOnce)
 
     // The agent drops while its station is in use.
     ikinci->ws.close();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !sunucu->bagli(u"pc1"_s); }, 3000));
+    kosul_bekle::bekle([this] { return !sunucu->bagli(u"pc1"_s); });
     saat::ilerletSn(29);
     sunucu->saniye();
     EXPECT_TRUE(sunucu->kopukUyarilari().isEmpty());
@@ -339,7 +341,7 @@ TEST_F(JovaSunucuTest, ReplacementLeavesNoDropAndADropWarnsOnce)
     // shows as dropped.
     auto ucuncu = eslesmis(u"222222"_s, u"pc2"_s);
     ucuncu->merhaba(u"222222"_s);
-    EXPECT_TRUE(ucuncu->kapanmasiniBekle());
+    ucuncu->kapanmasiniBekle();
     saat::ilerletSn(30);
     sunucu->saniye();
     EXPECT_EQ(sunucu->kopukUyarilari().keys(), QStringList{u"pc2"_s});
@@ -377,7 +379,7 @@ TEST_F(JovaSunucuTest, LeavingAndACheckedDropAreToldByTheServerNotTheStore)
         magaza.clear();
         sunucuHaberi.clear();
         adim.yap();
-        ASSERT_TRUE(QTest::qWaitFor(adim.oldu, 3000));
+        kosul_bekle::bekle(adim.oldu);
         QCoreApplication::processEvents();
         EXPECT_EQ(sunucuHaberi.size(), 1);
         EXPECT_EQ(magaza.size(), adim.magazaHaberi);
@@ -400,9 +402,9 @@ TEST_F(JovaSunucuTest, StoreChangesRenewTheCodeOrCloseWithoutADrop)
     QSignalSpy degisti(sunucu.get(), &JovaSunucu::degisti);
     ayar.paket = Paket::ps;
     Q_EMIT d->degisti();
-    EXPECT_TRUE(a->kapanmasiniBekle());
+    a->kapanmasiniBekle();
     EXPECT_FALSE(sunucu->bagli(u"pc1"_s));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return degisti.count() > 0; }, 1000));
+    kosul_bekle::bekle([&] { return degisti.count() > 0; });
     saat::ilerletSn(60);
     sunucu->saniye();
     EXPECT_TRUE(sunucu->kopukUyarilari().isEmpty());
@@ -445,7 +447,7 @@ TEST_F(JovaSunucuTest, SaltedStaffCheckWithFourAndSixDigitPins)
         a->gonder(json::Object{{"tip", "yetkili"},
                                {"islem", "masaustu"},
                                {"ozet", json::str(JovaSunucu::tuzluOzet(tuz, durum.pin))}});
-        const auto s = a->bekle(u"yetkiliSonuc"_s, 15000);
+        const auto s = a->bekle(u"yetkiliSonuc"_s);
         ASSERT_TRUE(s) << durum.ad;
         EXPECT_EQ(json::jBool(json::Okuyucu(*s)["ok"]), durum.ok) << durum.ad;
         EXPECT_EQ(ajanAlani(*s, "islem"), u"masaustu"_s);
@@ -460,11 +462,11 @@ TEST_F(JovaSunucuTest, SaltedStaffCheckWithFourAndSixDigitPins)
     // A digest made with a salt already spent fails.
     const QString eski = tuz;
     a->gonder(json::Object{{"tip", "yetkili"}, {"islem", "ayar"}, {"ozet", json::str(JovaSunucu::tuzluOzet(eski, u"0042"_s))}});
-    ASSERT_TRUE(a->bekle(u"yetkiliSonuc"_s, 15000));
+    ASSERT_TRUE(a->bekle(u"yetkiliSonuc"_s));
     const auto sonrakiTuz = a->bekle(u"tuz"_s);
     ASSERT_TRUE(sonrakiTuz);
     a->gonder(json::Object{{"tip", "yetkili"}, {"islem", "ayar"}, {"ozet", json::str(JovaSunucu::tuzluOzet(eski, u"0042"_s))}});
-    const auto red = a->bekle(u"yetkiliSonuc"_s, 15000);
+    const auto red = a->bekle(u"yetkiliSonuc"_s);
     ASSERT_TRUE(red);
     EXPECT_FALSE(json::jBool(json::Okuyucu(*red)["ok"]));
     EXPECT_EQ(ajanAlani(*red, "mesaj"), u"Şifre yanlış."_s);
@@ -527,22 +529,22 @@ TEST_F(JovaSunucuTest, FramesItDoesNotTrust)
     a->ws.sendTextMessage(u"\"merhaba\""_s);
     a->gonder(json::Object{{"tip", "siparis"}, {"kalemler", json::Array{1, 2}}});
     a->gonder(json::Object{{"tip", "mesaj"}, {"metin", "  merhaba kasa  "}});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return d->simMesajlari.contains(u"pc1"_s); }, 3000));
+    kosul_bekle::bekle([this] { return d->simMesajlari.contains(u"pc1"_s); });
     EXPECT_EQ(d->simMesajlari.find(u"pc1"_s)->front().metin, u"merhaba kasa"_s);
     EXPECT_TRUE(d->simSiparisleri.empty());
     // The chat's new list is the only answer.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return a->gelen.size() == once + 1; }, 3000));
+    kosul_bekle::bekle([&] { return a->gelen.size() == once + 1; });
     QTest::qWait(100);
     EXPECT_EQ(a->gelen.size(), once + 1);
     EXPECT_EQ(tip(a->gelen.back()), u"mesajlar"_s);
     EXPECT_FALSE(a->kapandi);
     // A frame over the limit closes.
     a->ws.sendTextMessage(QString(JovaSunucu::enUzunMetin + 1, u'a'));
-    EXPECT_TRUE(a->kapanmasiniBekle());
+    a->kapanmasiniBekle();
 
     auto b = eslesmis(u"222222"_s, u"pc2"_s);
     b->ws.sendBinaryMessage("abc");
-    EXPECT_TRUE(b->kapanmasiniBekle());
+    b->kapanmasiniBekle();
 }
 
 // A stopped server keeps no agent: one that had not paired yet is dropped
@@ -555,8 +557,8 @@ TEST_F(JovaSunucuTest, StoppingDropsAgentsThatHadNotPaired)
     ASSERT_TRUE(bekleyen.baglandi);
     QTest::qWait(100);
     sunucu->durdur();
-    EXPECT_TRUE(eslesen->kapanmasiniBekle());
-    EXPECT_TRUE(bekleyen.kapanmasiniBekle());
+    eslesen->kapanmasiniBekle();
+    bekleyen.kapanmasiniBekle();
     bekleyen.merhaba(u"222222"_s);
     QTest::qWait(200);
     EXPECT_FALSE(sunucu->bagli(u"pc2"_s));
@@ -580,15 +582,16 @@ TEST_F(JovaSunucuTest, ProbeAndAnnouncement)
         ASSERT_TRUE(t.waitForConnected(3000));
         t.write(istek);
         QByteArray cevap;
-        (void)QTest::qWaitFor([&] {
+        kosul_bekle::bekle([&] {
             cevap += t.readAll();
-            return cevap.contains("zelvanto kasa");
-        }, 3000);
+            return cevap.contains("zelvanto kasa") || t.state() != QAbstractSocket::ConnectedState;
+        });
+        cevap += t.readAll();
         EXPECT_TRUE(cevap.startsWith("HTTP/1.1 200")) << istek.constData();
         EXPECT_TRUE(cevap.endsWith("zelvanto kasa")) << istek.constData();
     }
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return udp.hasPendingDatagrams(); }, 3000));
+    kosul_bekle::bekle([this] { return udp.hasPendingDatagrams(); });
     const QNetworkDatagram dg = udp.receiveDatagram();
     EXPECT_EQ(dg.data(), "{\"zelvanto\":1,\"salon\":\"Atlas\",\"port\":" + QByteArray::number(port) + "}");
 

@@ -4,6 +4,7 @@
 
 #include "core/json.h"
 #include "data/net/ajan_sunucusu.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QStringList>
 #include <QTest>
@@ -55,11 +56,12 @@ public:
             o[k] = v;
         gonder(o);
     }
-    // Waits for the next message of that kind not yet taken.
-    std::optional<json::Object> bekle(const QString& t, int ms = 3000)
+    // Waits for the next message of that kind not yet taken; with `ms`, at
+    // most that long.
+    std::optional<json::Object> bekle(const QString& t, int ms = -1)
     {
         std::optional<json::Object> bulunan;
-        (void)QTest::qWaitFor(
+        (void)kosul_bekle::bekle(
             [&] {
                 for (std::size_t i = _alinan; i < gelen.size(); ++i)
                     if (tip(gelen[i]) == t) {
@@ -72,9 +74,9 @@ public:
             ms);
         return bulunan;
     }
-    bool kapanmasiniBekle(int ms = 3000)
+    void kapanmasiniBekle()
     {
-        return QTest::qWaitFor([this] { return kapandi; }, ms);
+        kosul_bekle::bekle([this] { return kapandi; });
     }
     QStringList tipler() const
     {

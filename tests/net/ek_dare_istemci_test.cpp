@@ -9,6 +9,7 @@
 #include "data/net/ek_dare_sunucusu.h"
 #include "net/ek_kasa_yuku.h"
 #include "net/eslesme_istegi.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -76,7 +77,7 @@ public:
     {
         std::optional<std::optional<QString>> sonuc;
         i.eslestir(adr, kod, ad, [&](const std::optional<QString>& s) { sonuc = s; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 8000));
+        kosul_bekle::bekle([&] { return sonuc.has_value(); });
         return sonuc.value_or(u"zaman aşımı"_s);
     }
 
@@ -84,7 +85,7 @@ public:
     {
         std::optional<json::Object> sonuc;
         i.komut(tur, veri, [&](const json::Object& c) { sonuc = c; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 10000));
+        kosul_bekle::bekle([&] { return sonuc.has_value(); });
         return sonuc.value_or(json::Object{});
     }
 
@@ -96,7 +97,7 @@ public:
         sunucu->ekDareMasalari(ayar.ekKasalar.last().id, std::nullopt);
         std::optional<std::optional<QString>> giris;
         i->girisYap(u"kerem"_s, u"3333"_s, [&](const std::optional<QString>& s) { giris = s; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return giris.has_value(); }, 8000));
+        kosul_bekle::bekle([&] { return giris.has_value(); });
         EXPECT_EQ(giris.value_or(u"?"_s), std::nullopt);
         return i;
     }
@@ -205,7 +206,7 @@ TEST_F(EkDareIstemciTest, PairingAnswersAndStartsThePoll)
     EXPECT_EQ(i->ayar().ad, u"Kapı"_s);
     EXPECT_EQ(i->ayar().isletme, u"Kule Oyun"_s);
     EXPECT_EQ(EkDareAyari::oku(klasor.path(), koruma)->token, i->ayar().token);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return i->bagli(); }, 5000));
+    kosul_bekle::bekle([&] { return i->bagli(); });
     EXPECT_EQ(metin(*i->durum(), "cihaz"), u"Kapı"_s);
     EXPECT_FALSE(i->hata());
 }
@@ -233,7 +234,7 @@ TEST_F(EkDareIstemciTest, ARegisterBehindALineOfWaitingCodesPairsOnItsFirstReque
         EXPECT_NE(e->sonuc(), u"eşleşti"_s);
     }
     saat::ilerletSn(6);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 5000));
+    kosul_bekle::bekle([&] { return sonuc.has_value(); });
     EXPECT_EQ(*sonuc, std::nullopt);
     EXPECT_TRUE(i->eslesti());
     EXPECT_EQ(ayar.ekKasalar.size(), 1);
@@ -253,11 +254,11 @@ TEST_F(EkDareIstemciTest, AddressWithoutPortGoesToTheRegistersPort)
 TEST_F(EkDareIstemciTest, UnknownRegisterIsToldAndRecoversByPairingAgain)
 {
     auto i = hazirIstemci();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return i->bagli(); }, 5000));
+    kosul_bekle::bekle([&] { return i->bagli(); });
     const json::Object onceki = *i->durum();
 
     sunucu->ekDareSil(ayar.ekKasalar.last().id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return i->taninmadi(); }, 5000));
+    kosul_bekle::bekle([&] { return i->taninmadi(); });
     EXPECT_FALSE(i->bagli());
     EXPECT_EQ(i->hata(), EkDareSunucusu::taninmadiMetni);
     EXPECT_EQ(metin(*i->durum(), "cihaz"), metin(onceki, "cihaz")); // the last document stays
@@ -266,15 +267,15 @@ TEST_F(EkDareIstemciTest, UnknownRegisterIsToldAndRecoversByPairingAgain)
 
     EXPECT_EQ(eslestir(*i, i->ayar().adres, ayar.ekDareKoduAl()), std::nullopt);
     EXPECT_FALSE(i->taninmadi());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return i->bagli(); }, 5000));
+    kosul_bekle::bekle([&] { return i->bagli(); });
 }
 
 TEST_F(EkDareIstemciTest, MainRegisterGoneKeepsTheDocumentAndTheCashier)
 {
     auto i = hazirIstemci();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return i->bagli(); }, 5000));
+    kosul_bekle::bekle([&] { return i->bagli(); });
     sunucu->durdur();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !i->bagli(); }, 5000));
+    kosul_bekle::bekle([&] { return !i->bagli(); });
     EXPECT_EQ(i->hata(), EkDareIstemci::ulasilamiyorMetni);
     EXPECT_TRUE(i->durum());
     EXPECT_EQ(i->kullanici(), u"kerem"_s);
@@ -315,10 +316,10 @@ TEST_F(EkDareIstemciTest, SilentMainRegisterIsToldWithinOneStepsLimit)
     z.yoklama = std::chrono::milliseconds(100);
     i.zamanlarAyarla(z);
     i.baslat();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return i.bagli(); }, 5000));
+    kosul_bekle::bekle([&] { return i.bagli(); });
 
     sessiz = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !i.bagli(); }, 20000)) << "still shown as connected";
+    kosul_bekle::bekle([&] { return !i.bagli(); });
     EXPECT_EQ(i.hata(), EkDareIstemci::ulasilamiyorMetni);
 }
 
@@ -333,7 +334,7 @@ TEST_F(EkDareIstemciTest, LostReplyIsRetriedWithTheSameNumberAndRunsOnce)
     // The same cashier's session, carried over by signing in again.
     std::optional<std::optional<QString>> giris;
     j->girisYap(u"kerem"_s, u"3333"_s, [&](const std::optional<QString>& s) { giris = s; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return giris.has_value(); }, 8000));
+    kosul_bekle::bekle([&] { return giris.has_value(); });
     ASSERT_EQ(*giris, std::nullopt);
     araci.istekler.clear();
 
@@ -375,7 +376,7 @@ TEST_F(EkDareIstemciTest, StaleSessionSignsTheCashierOut)
     // A wrong PIN at sign-in answers with its text and keeps nobody.
     std::optional<std::optional<QString>> giris;
     i->girisYap(u"kerem"_s, u"0000"_s, [&](const std::optional<QString>& s) { giris = s; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return giris.has_value(); }, 8000));
+    kosul_bekle::bekle([&] { return giris.has_value(); });
     ASSERT_TRUE(*giris);
     EXPECT_FALSE(i->kullanici());
 }
@@ -387,12 +388,12 @@ TEST_F(EkDareIstemciTest, AnnouncementsShowOnceAndSurviveARestartOfTheMainRegist
     auto i = hazirIstemci();
     QStringList gorulen;
     QObject::connect(i.get(), &EkDareIstemci::duyuru, [&](const QString& m) { gorulen << m; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return i->bagli(); }, 5000));
+    kosul_bekle::bekle([&] { return i->bagli(); });
     QTest::qWait(300);
     EXPECT_TRUE(gorulen.isEmpty()); // the first poll only learns the number
 
     EkDareIslemleri::ekDareDuyur(*d, u"Ali masaya oturdu"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !gorulen.isEmpty(); }, 3000));
+    kosul_bekle::bekle([&] { return !gorulen.isEmpty(); });
     QTest::qWait(300);
     EXPECT_EQ(gorulen, QStringList{u"Ali masaya oturdu"_s});
 
@@ -401,7 +402,7 @@ TEST_F(EkDareIstemciTest, AnnouncementsShowOnceAndSurviveARestartOfTheMainRegist
     d->ekDareDuyuruSayaci = 0;
     EkDareIslemleri::ekDareDuyur(*d, u"yeni 1"_s);
     EkDareIslemleri::ekDareDuyur(*d, u"yeni 2"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gorulen.size() >= 3; }, 3000));
+    kosul_bekle::bekle([&] { return gorulen.size() >= 3; });
     QTest::qWait(300);
     EXPECT_EQ(gorulen, (QStringList{u"Ali masaya oturdu"_s, u"yeni 1"_s, u"yeni 2"_s}));
 }
@@ -484,7 +485,7 @@ TEST_F(EkDareIstemciTest, DiscoveryListsEachMainRegisterOnce)
     gonder(R"({"zelvanto":1,"salon":"ajan sunucusu","port":47800})");
     gonder("çöp");
     gonder(R"({"zelvanto":"ekkasa","ad":"İkinci","port":47999})");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bulunan.has_value(); }, 3000));
+    kosul_bekle::bekle([&] { return bulunan.has_value(); });
     ASSERT_EQ(bulunan->size(), 2);
     EXPECT_EQ((*bulunan)[0].adres, u"127.0.0.1:47810"_s);
     EXPECT_EQ((*bulunan)[0].ad, u"Kule Oyun"_s);

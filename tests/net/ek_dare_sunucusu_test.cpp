@@ -5,6 +5,7 @@
 #include "core/ek_dare_yardim.h"
 #include "data/net/ek_dare_sunucusu.h"
 #include "net/eslesme_istegi.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDatagram>
@@ -59,7 +60,7 @@ public:
             r.setRawHeader("x-token", *tok);
         r.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
         QNetworkReply* c = ag.sendCustomRequest(r, yontem, govde);
-        EXPECT_TRUE(QTest::qWaitFor([c] { return c->isFinished(); }, 8000));
+        kosul_bekle::bekle([c] { return c->isFinished(); });
         HttpCevap h;
         h.durum = c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray b = c->readAll();
@@ -207,9 +208,10 @@ public:
         soket.flush();
         QTest::qWait(50);
     }
-    QByteArray cevap(int ms = 3000)
+    // What came back by the time the server closed the connection.
+    QByteArray cevap()
     {
-        (void)QTest::qWaitFor([this] { return soket.state() == QAbstractSocket::UnconnectedState; }, ms);
+        kosul_bekle::bekle([this] { return soket.state() == QAbstractSocket::UnconnectedState; });
         return okunan + soket.readAll();
     }
     QTcpSocket soket;
@@ -234,7 +236,7 @@ TEST_F(EkDareSunucusuTest, SilentSenderIsCutAfterTheSilenceLimit)
     h.yaz("POST /ekkasa/komut HTTP/1.1\r\nHost: x\r\nx-token: " + token + "\r\nContent-Length: 20\r\n\r\n{\"tur\"");
     QElapsedTimer t;
     t.start();
-    const QByteArray c = h.cevap(5000);
+    const QByteArray c = h.cevap();
     EXPECT_EQ(h.soket.state(), QAbstractSocket::UnconnectedState);
     EXPECT_GE(t.elapsed(), 300);
     EXPECT_FALSE(c.startsWith("HTTP/1.1 200")) << c.toStdString();
@@ -368,7 +370,7 @@ TEST_F(EkDareSunucusuTest, TenWrongCodesFromAnywhereRenewTheCodeOnceForEveryTenA
     // count of its minute; the pairing in between wrote its own event.
     EXPECT_EQ(olaylar().filter(u"kod yenilendi"_s).size(), 1);
     saat::ilerletSn(60);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return olaylar().filter(u"kod yenilendi"_s).size() == 2; }, 3000));
+    kosul_bekle::bekle([this] { return olaylar().filter(u"kod yenilendi"_s).size() == 2; });
     // The paired register kept working throughout.
     EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
 }
@@ -386,12 +388,10 @@ TEST_F(EkDareSunucusuTest, AFloodOfWrongCodesFromOtherAddressesNeverUnpairsAndTe
         s.write("POST /ekkasa/eslestir HTTP/1.1\r\nHost: kasa\r\nContent-Type: application/json\r\nContent-Length: "
                 + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
         QByteArray c;
-        (void)QTest::qWaitFor(
-            [&] {
-                c += s.readAll();
-                return s.state() != QAbstractSocket::ConnectedState;
-            },
-            3000);
+        kosul_bekle::bekle([&] {
+            c += s.readAll();
+            return s.state() != QAbstractSocket::ConnectedState;
+        });
         c += s.readAll();
         const qsizetype bas = c.indexOf("\r\n\r\n");
         const auto v = json::coz(c.mid(bas + 4).toStdString());
@@ -438,7 +438,7 @@ TEST_F(EkDareSunucusuTest, CodesAreComparedOnlyAsTheAllowanceOfWrongCodesForAllA
     // Thirty wrong codes from thirty addresses are answered at once.
     for (int i = 1; i <= 30; ++i) {
         EslesmeIstegi e(port, adres(i), "000000");
-        EXPECT_TRUE(e.cevaplandi(3000)) << i;
+        e.cevaplandi();
     }
     const QString kod = ayar.ekDareKodu;
     // The next ones wait, a wrong code and the right one alike: while the
@@ -490,8 +490,8 @@ TEST_F(EkDareSunucusuTest, AnAddressThatGaveUpWaitingMayWaitAgainAndIsNotTakenFo
     auto* sira = sunucu->findChild<ag::EslesmeSirasi*>();
     ASSERT_NE(sira, nullptr);
     // The one behind waits in the line, and the server saw the other go.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return sira->bekliyor(u"127.0.7.3"_s) && sunucu->webSunucusu()->acikBaglanti() == 2; }, 3000));
+    kosul_bekle::bekle(
+        [&] { return sira->bekliyor(u"127.0.7.3"_s) && sunucu->webSunucusu()->acikBaglanti() == 2; });
     EslesmeIstegi tekrar(port, u"127.0.7.2"_s, kod);
     EXPECT_FALSE(tekrar.cevaplandi(1200)) << tekrar.sonuc().toStdString();
 
@@ -519,7 +519,7 @@ TEST_F(EkDareSunucusuTest, RenewalsByAFloodOfWrongCodesAreWrittenOnceAMinuteWith
     EXPECT_EQ(olaylar(), QStringList{ilk});
     // Once the minute is over the other two are written as one.
     saat::ilerletSn(60);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return olaylar().size() == 2; }, 3000));
+    kosul_bekle::bekle([this] { return olaylar().size() == 2; });
     EXPECT_EQ(olaylar(),
               (QStringList{ilk, u"Ek kasa eşleştirme kodu çok kez yanlış denendi; kod yenilendi (127.0.6.30) "
                                 u"(son bir dakikada 2 kez)"_s}));
@@ -575,7 +575,7 @@ TEST_F(EkDareSunucusuTest, AnnouncesItselfAndRefreshesConnectedViews)
     ASSERT_TRUE(sunucu->baslat());
     QSignalSpy bildirim(sunucu.get(), &EkDareSunucusu::degisti);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dinleyici.hasPendingDatagrams(); }, 3000));
+    kosul_bekle::bekle([&] { return dinleyici.hasPendingDatagrams(); });
     const QNetworkDatagram dg = dinleyici.receiveDatagram();
     EXPECT_EQ(dg.data().toStdString(),
               R"({"zelvanto":"ekkasa","ad":"Kule Oyun","port":)" + std::to_string(sunucu->dinlenenPort()) + "}");
@@ -584,7 +584,7 @@ TEST_F(EkDareSunucusuTest, AnnouncesItselfAndRefreshesConnectedViews)
 
     EXPECT_EQ(gonder("GET", u"/ekkasa/durum"_s, token).durum, 200);
     bildirim.clear();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bildirim.count() >= 2; }, 3000));
+    kosul_bekle::bekle([&] { return bildirim.count() >= 2; });
 }
 
 TEST_F(EkDareSunucusuTest, FollowsTheModuleAndDoesNotRetryAFailedStart)

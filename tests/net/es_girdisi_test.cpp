@@ -18,6 +18,7 @@
 #include "data/parcalar/pc_kontrol_islemleri.h"
 #include "data/parcalar/wuz_islemleri.h"
 #include "data/tv/qor_tv.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QTest>
 
@@ -111,7 +112,7 @@ TEST_F(EsGirdisiTest, APrintJobBeyondAnyPrinterIsRefusedAndALargeOneGoesOnTheBil
     qsizetype olaylar = 0;
     for (const qint64 sayfa : {PcKontrolIslemleri::enCokSayfa + 1, qint64(60'000)}) {
         a.gonder(json::Object{{"tip", "cikti"}, {"sayfa", sayfa}, {"yazici", "HP"}});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ciktiOlaylari() == olaylar + 1; }, 5000));
+        kosul_bekle::bekle([&] { return ciktiOlaylari() == olaylar + 1; });
         ++olaylar;
         EXPECT_EQ(sonOlay(), u"PC 1: "_s + QString::number(sayfa)
                                  + u" sayfa çıktı (HP) · ücret alınmadı (bir işte en çok 1000 sayfa)"_s);
@@ -120,7 +121,7 @@ TEST_F(EsGirdisiTest, APrintJobBeyondAnyPrinterIsRefusedAndALargeOneGoesOnTheBil
     }
 
     a.gonder(json::Object{{"tip", "cikti"}, {"sayfa", PcKontrolIslemleri::enCokSayfa}, {"yazici", "HP"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ciktiOlaylari() == olaylar + 1; }, 30'000));
+    kosul_bekle::bekle([&] { return ciktiOlaylari() == olaylar + 1; });
     EXPECT_EQ(sonOlay(), u"PC 1: 1000 sayfa çıktı (HP) · Siyah beyaz hesaba eklendi"_s) << sonOlay().toStdString();
     const Bill& b = oturumu("pc1").bill;
     ASSERT_EQ(b.lines().size(), satirlar + PcKontrolIslemleri::enCokSayfa);

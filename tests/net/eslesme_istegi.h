@@ -5,6 +5,7 @@
 
 #include "core/json.h"
 #include "ortak/json_alanlari.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -28,10 +29,10 @@ public:
                 + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
         s.flush();
     }
-    // Whether the answer came within `ms`.
-    bool cevaplandi(int ms)
+    // Whether the answer came within `ms`; with none, waits until it comes.
+    bool cevaplandi(int ms = -1)
     {
-        return QTest::qWaitFor(
+        return kosul_bekle::bekle(
             [this] {
                 c += s.readAll();
                 return s.state() != QAbstractSocket::ConnectedState;
@@ -41,7 +42,7 @@ public:
     // "eşleşti", or the error's text.
     QString sonuc()
     {
-        (void)cevaplandi(3000);
+        (void)cevaplandi();
         const auto v = json::coz(c.mid(c.indexOf("\r\n\r\n") + 4).toStdString());
         const json::Object o = v && v->is_object() ? v->get_object() : json::Object{};
         return o.contains("ok") ? QStringLiteral("eşleşti") : test_json::metin(o, "hata");

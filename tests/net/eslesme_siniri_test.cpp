@@ -12,6 +12,7 @@
 #include "data/net/soket_sunucusu.h"
 #include "data/parcalar/eslesme_islemleri.h"
 #include "ortak/json_alanlari.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -215,7 +216,7 @@ public:
         EXPECT_TRUE(s.waitForConnected(2000)) << kaynak.toStdString();
         s.write("GET /jova HTTP/1.1\r\nHost: kasa\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-        EXPECT_TRUE(QTest::qWaitFor([this] { return oku().contains("\r\n\r\n"); }, 3000));
+        kosul_bekle::bekle([this] { return oku().contains("\r\n\r\n"); });
         EXPECT_TRUE(_gelen.startsWith("HTTP/1.1 101")) << _gelen.left(40).toStdString();
         _gelen.remove(0, _gelen.indexOf("\r\n\r\n") + 4);
     }
@@ -234,12 +235,13 @@ public:
         s.flush();
     }
 
-    // The server's first message within `ms`: "tuz" (paired), the text of
-    // its error, "kapandı" when it closed without one, "" when none came.
-    QString cevap(int ms = 3000)
+    // The server's first message (within `ms`, when given): "tuz" (paired),
+    // the text of its error, "kapandı" when it closed without one, "" when
+    // none came.
+    QString cevap(int ms = -1)
     {
         QString c;
-        (void)QTest::qWaitFor(
+        (void)kosul_bekle::bekle(
             [&] {
                 oku();
                 c = ilkCevap();
@@ -417,7 +419,7 @@ TEST_F(CihazEslesmesiTest, AttemptsHeldOrTurnedAwayAreWrittenOnceAMinuteWithThei
     // The flood over, the last minute's one attempt is written as one
     // once that minute is over.
     saat::ilerletSn(60);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return olaylar().size() == 4; }, 3000));
+    kosul_bekle::bekle([this] { return olaylar().size() == 4; });
     EXPECT_EQ(olaylar().last(), olay + u" (son bir dakikada 1 kez)"_s);
     EXPECT_EQ(d->olaylar.back().at("tur"), json::Value("qor"));
 }
@@ -430,8 +432,8 @@ TEST_F(CihazEslesmesiTest, ADeviceThatPairedIsStillTakenAtOnceDuringAFloodAfterA
         ASSERT_EQ(ajan.cevap(), u"tuz"_s);
     }
     // The pairing reaches the data document with the server's tick.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, u"127.0.30.1"_s, u"111111"_s); }, 3000));
+    kosul_bekle::bekle(
+        [this] { return EslesmeIslemleri::hatirlaniyor(*d, u"qor"_s, u"127.0.30.1"_s, u"111111"_s); });
 
     yenidenBaslat();
     payiBitir();

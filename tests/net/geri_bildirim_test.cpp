@@ -8,6 +8,7 @@
 #include "core/saat.h"
 #include "data/app_settings.h"
 #include "data/geri_bildirim.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -60,7 +61,7 @@ protected:
     {
         std::optional<std::optional<QString>> sonuc;
         geriBildirimGonder(g, a, [&](const std::optional<QString>& h) { sonuc = h; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 8000));
+        kosul_bekle::bekle([&] { return sonuc.has_value(); });
         return sonuc.value_or(u"cevap yok"_s);
     }
 
@@ -159,7 +160,7 @@ TEST_F(GeriBildirimTest, PendingMessagesGoInOrderAndAFailedOneWaits)
     QSignalSpy bildirim(&a, &AppSettings::degisti);
     bool bitti = false;
     bekleyenGeriBildirimleriGonder(a, [&] { bitti = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 8000));
+    kosul_bekle::bekle([&] { return bitti; });
     QStringList yollar;
     for (const auto& i : sunucu->istekler)
         if (i.yontem == "POST")
@@ -175,7 +176,7 @@ TEST_F(GeriBildirimTest, PendingMessagesGoInOrderAndAFailedOneWaits)
     const auto once = sunucu->istekler.size();
     bitti = false;
     bekleyenGeriBildirimleriGonder(a, [&] { bitti = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 8000));
+    kosul_bekle::bekle([&] { return bitti; });
     EXPECT_EQ(sunucu->istekler.size(), once);
     EXPECT_EQ(bildirim.size(), 1);
 }
@@ -186,7 +187,7 @@ TEST_F(GeriBildirimTest, OverlappingPendingSendsMakeOneDocumentEach)
     int biten = 0;
     bekleyenGeriBildirimleriGonder(a, [&] { ++biten; });
     bekleyenGeriBildirimleriGonder(a, [&] { ++biten; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return biten == 2; }, 8000));
+    kosul_bekle::bekle([&] { return biten == 2; });
     EXPECT_TRUE(a.geriBildirimler[0].gonderildi);
     EXPECT_TRUE(a.geriBildirimler[1].gonderildi);
     // Each send posts what is still unsent when it comes to it: the second
@@ -227,7 +228,7 @@ TEST_F(GeriBildirimTest, AnswersAndStatesOfTheLast90Days)
     QSignalSpy bildirim(&a, &AppSettings::degisti);
     std::optional<int> sayi;
     geriBildirimCevaplariniAl(a, [&](int n) { sayi = n; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sayi.has_value(); }, 8000));
+    kosul_bekle::bekle([&] { return sayi.has_value(); });
     EXPECT_EQ(*sayi, 1);
     EXPECT_EQ(bildirim.size(), 1);
     EXPECT_EQ(a.geriBildirimler[0].cevap, u"Yazıcı sürücüsünü <b>yeniden</b> kurun.");
@@ -245,7 +246,7 @@ TEST_F(GeriBildirimTest, AnswersAndStatesOfTheLast90Days)
     // The next fetch: the answer without a time and an empty state.
     sayi.reset();
     geriBildirimCevaplariniAl(a, [&](int n) { sayi = n; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sayi.has_value(); }, 8000));
+    kosul_bekle::bekle([&] { return sayi.has_value(); });
     EXPECT_EQ(*sayi, 1);
     EXPECT_EQ(a.geriBildirimler[2].cevap, u"Bakıyoruz");
     EXPECT_EQ(a.geriBildirimler[2].cevapZamani, saat::simdi()) << "no time in the document: now";
@@ -255,7 +256,7 @@ TEST_F(GeriBildirimTest, AnswersAndStatesOfTheLast90Days)
     // The same answers again are nothing new.
     sayi.reset();
     geriBildirimCevaplariniAl(a, [&](int n) { sayi = n; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sayi.has_value(); }, 8000));
+    kosul_bekle::bekle([&] { return sayi.has_value(); });
     EXPECT_EQ(*sayi, 0);
 }
 

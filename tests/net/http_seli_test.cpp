@@ -14,6 +14,7 @@
 #include "data/parcalar/islem_kapisi.h"
 #include "data/pool/qor_pool.h"
 #include "data/tv/qor_tv.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -112,7 +113,7 @@ protected:
             bitti = true;
             hata = h;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return bitti; }, 10'000));
+        kosul_bekle::bekle([&] { return bitti; });
         return hata;
     }
 
@@ -125,7 +126,7 @@ protected:
             bitti = true;
             hata = h;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return bitti; }, 10'000));
+        kosul_bekle::bekle([&] { return bitti; });
         return hata;
     }
 
@@ -182,14 +183,13 @@ TEST_F(HttpSeliTest, EachPortThatRefusesConnectionsTellsTheManagerOnceAndTheNoti
             soketler.push_back(std::move(t));
         }
         // Two held, six refused at once; one event for the six.
-        ASSERT_TRUE(QTest::qWaitFor(
+        kosul_bekle::bekle(
             [&] {
                 int kapali = 0;
                 for (const auto& t : soketler)
                     kapali += t->state() != QAbstractSocket::ConnectedState ? 1 : 0;
                 return kapali == 6;
-            },
-            3000));
+            });
         EXPECT_EQ(s->acikBaglanti(), 2);
         const QStringList yeni = olaylar(geriCeviriyor).mid(onceki);
         ASSERT_EQ(yeni.size(), 1) << yeni.join(u'\n').toStdString();
@@ -197,8 +197,7 @@ TEST_F(HttpSeliTest, EachPortThatRefusesConnectionsTellsTheManagerOnceAndTheNoti
 
         // Nothing else changes at the register: the notice alone reaches the
         // data file, on the keeper's own schedule.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return kayit->gunlukBoyu() > gunluk; },
-                                    KaliciKayit::debounceMs + 3000));
+        kosul_bekle::bekle([&] { return kayit->gunlukBoyu() > gunluk; });
     }
 }
 
@@ -313,8 +312,7 @@ TEST_F(HttpSeliTest, WithTheDescriptorTableFilledByConnectionsTheDataFileIsStill
     // More connections than the whole table holds.
     Saldirgan saldirgan(s->port(), taban + http::Sunucu::ayrilanTanitici + 200);
     ASSERT_TRUE(saldirgan.calisiyor());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !olaylar(geriCeviriyor).isEmpty(); }, 10'000))
-        << s->acikBaglanti() << " / " << tavan;
+    kosul_bekle::bekle([&] { return !olaylar(geriCeviriyor).isEmpty(); });
     QTest::qWait(300);
     EXPECT_LE(s->acikBaglanti(), tavan);
 
@@ -329,7 +327,7 @@ TEST_F(HttpSeliTest, WithTheDescriptorTableFilledByConnectionsTheDataFileIsStill
     EXPECT_EQ(kaydet(), std::nullopt);
 
     saldirgan.bitir();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s->acikBaglanti() == 0; }, 5000));
+    kosul_bekle::bekle([&] { return s->acikBaglanti() == 0; });
     sinir.reset();
     // What the next start reads holds the change and the notice.
     auto okuyucu = KaliciKayit::ac(dir.path() + u"/zelvanto"_s);

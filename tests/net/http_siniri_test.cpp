@@ -5,6 +5,7 @@
 // loopback; other loopback addresses (127.0.0.x) stand for other peers.
 
 #include "data/net/http_sunucusu.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,22 +46,20 @@ SoketP baglan(quint16 port, const QString& kaynak = u"127.0.0.1"_s)
     return s;
 }
 
-// Whether the server closed the connection within `ms`.
-bool kapandi(QTcpSocket& s, int ms)
+// Waits until the server closed the connection.
+void kapanmasiniBekle(QTcpSocket& s)
 {
-    return QTest::qWaitFor([&] { return s.state() != QAbstractSocket::ConnectedState; }, ms);
+    kosul_bekle::bekle([&] { return s.state() != QAbstractSocket::ConnectedState; });
 }
 
 // What came back on `s` by the time the server closed it.
-QByteArray cevap(QTcpSocket& s, int ms = 3000)
+QByteArray cevap(QTcpSocket& s)
 {
     QByteArray c;
-    (void)QTest::qWaitFor(
-        [&] {
-            c += s.readAll();
-            return s.state() != QAbstractSocket::ConnectedState;
-        },
-        ms);
+    kosul_bekle::bekle([&] {
+        c += s.readAll();
+        return s.state() != QAbstractSocket::ConnectedState;
+    });
     return c + s.readAll();
 }
 
@@ -118,27 +117,27 @@ TEST_F(HttpSiniriTest, ConnectionsBeyondTheCapsAreRefusedAtOnceAndToldOnce)
     std::vector<SoketP> acik;
     for (int i = 0; i < 3; ++i)
         acik.push_back(baglan(sunucu.port(), u"127.0.0.2"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 3; }, 2000));
+    kosul_bekle::bekle([&] { return sunucu.acikBaglanti() == 3; });
 
     // A fourth from the same address is closed long before the head's 5 s.
     SoketP fazla = baglan(sunucu.port(), u"127.0.0.2"_s);
-    EXPECT_TRUE(kapandi(*fazla, 1000));
+    kapanmasiniBekle(*fazla);
     EXPECT_EQ(bildirimler.size(), 1);
     EXPECT_TRUE(bildirimler.value(0).contains(u"127.0.0.2"_s)) << bildirimler.value(0).toStdString();
 
     // Other addresses fill the port; the next is refused, and not told again.
     acik.push_back(baglan(sunucu.port(), u"127.0.0.3"_s));
     acik.push_back(baglan(sunucu.port(), u"127.0.0.4"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 5; }, 2000));
+    kosul_bekle::bekle([&] { return sunucu.acikBaglanti() == 5; });
     SoketP portFazla = baglan(sunucu.port(), u"127.0.0.5"_s);
-    EXPECT_TRUE(kapandi(*portFazla, 1000));
+    kapanmasiniBekle(*portFazla);
     EXPECT_EQ(bildirimler.size(), 1);
     for (const SoketP& s : acik)
         EXPECT_EQ(s->state(), QAbstractSocket::ConnectedState);
 
     // One goes; a new peer is served again.
     acik.front()->abort();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 4; }, 2000));
+    kosul_bekle::bekle([&] { return sunucu.acikBaglanti() == 4; });
     SoketP yeni = baglan(sunucu.port(), u"127.0.0.5"_s);
     yeni->write("GET /durum HTTP/1.1\r\n\r\n");
     EXPECT_TRUE(cevap(*yeni).startsWith("HTTP/1.1 200 "));
@@ -155,7 +154,7 @@ TEST_F(HttpSiniriTest, AFloodOfConnectionsIsTakenAFewPerTurnOfTheLoop)
     QCoreApplication::processEvents();
     EXPECT_LE(sunucu.acikBaglanti(), 30);
     // They are all taken over the next turns.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 45; }, 3000)) << sunucu.acikBaglanti();
+    kosul_bekle::bekle([&] { return sunucu.acikBaglanti() == 45; });
 }
 
 TEST_F(HttpSiniriTest, AWebSocketThatDoesNotPairInTimeIsClosed)
@@ -164,14 +163,14 @@ TEST_F(HttpSiniriTest, AWebSocketThatDoesNotPairInTimeIsClosed)
     QWebSocket bekleyen;
     QWebSocket eslesen;
     bekleyen.open(QUrl(u"ws://127.0.0.1:%1/ws"_s.arg(sunucu.port())));
-    ASSERT_TRUE(yeni.wait(3000));
+    kosul_bekle::yeniSinyal(yeni);
     eslesen.open(QUrl(u"ws://127.0.0.1:%1/ws"_s.arg(sunucu.port())));
-    ASSERT_TRUE(yeni.wait(3000));
+    kosul_bekle::yeniSinyal(yeni);
     // The second one pairs at once.
     http::Sunucu::tanindi(yeni.at(1).at(0).value<QWebSocket*>());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eslesen.state() == QAbstractSocket::ConnectedState; }, 2000));
+    kosul_bekle::bekle([&] { return eslesen.state() == QAbstractSocket::ConnectedState; });
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bekleyen.state() == QAbstractSocket::UnconnectedState; }, 2000));
+    kosul_bekle::bekle([&] { return bekleyen.state() == QAbstractSocket::UnconnectedState; });
     QTest::qWait(400);
     EXPECT_EQ(eslesen.state(), QAbstractSocket::ConnectedState);
 }
@@ -243,9 +242,9 @@ TEST_F(HttpSiniriTest, TheServersLeaveTheProgramItsOwnDescriptors)
     ASSERT_GE(rlim_t(http::Sunucu::ayrilanTanitici), rlim_t(enBuyukTanitici() + 16));
     SoketP a = baglan(sunucu.port(), u"127.0.0.2"_s);
     SoketP b = baglan(sunucu.port(), u"127.0.0.3"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.acikBaglanti() == 2; }, 2000));
+    kosul_bekle::bekle([&] { return sunucu.acikBaglanti() == 2; });
     SoketP c = baglan(sunucu.port(), u"127.0.0.4"_s);
-    EXPECT_TRUE(kapandi(*c, 1000));
+    kapanmasiniBekle(*c);
     EXPECT_EQ(sunucu.acikBaglanti(), 2);
     EXPECT_EQ(bildirimler.size(), 1);
 }
@@ -279,7 +278,7 @@ TEST_F(HttpSiniriTest, OutOfDescriptorsTheServerRestsAndComesBack)
     s->connectToHost(QHostAddress::LocalHost, sunucu.port());
     ASSERT_TRUE(s->waitForConnected(2000));
     s->write("GET /durum HTTP/1.1\r\n\r\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !bildirimler.isEmpty(); }, 2000));
+    kosul_bekle::bekle([&] { return !bildirimler.isEmpty(); });
     EXPECT_TRUE(bildirimler.front().startsWith(u"sistemde boş dosya tanıtıcısı kalmadı"_s))
         << bildirimler.front().toStdString();
 

@@ -3,9 +3,9 @@
 // WebSocket client for the handshake that is handed over.
 
 #include "data/net/http_sunucusu.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -98,12 +98,10 @@ protected:
             QTest::qWait(beklemeMs);
         }
         QByteArray cevap;
-        QElapsedTimer t;
-        t.start();
-        while (s.state() == QAbstractSocket::ConnectedState && t.elapsed() < 3000) {
-            QTest::qWait(10);
+        kosul_bekle::bekle([&] {
             cevap += s.readAll();
-        }
+            return s.state() != QAbstractSocket::ConnectedState;
+        });
         cevap += s.readAll();
         return cevap;
     }
@@ -176,15 +174,13 @@ TEST_F(HttpSunucuTest, WebSocketOnItsPathOnly)
     QSignalSpy yeni(&sunucu, &http::Sunucu::yeniBaglanti);
     QWebSocket istemci;
     istemci.open(QUrl(u"ws://127.0.0.1:%1/ws"_s.arg(sunucu.port())));
-    ASSERT_TRUE(yeni.wait(3000));
+    kosul_bekle::yeniSinyal(yeni);
     auto* ws = yeni.at(0).at(0).value<QWebSocket*>();
     EXPECT_EQ(yeni.at(0).at(1).toByteArray(), "/ws");
     QSignalSpy gelen(ws, &QWebSocket::textMessageReceived);
-    if (istemci.state() != QAbstractSocket::ConnectedState) {
-        ASSERT_TRUE(QSignalSpy(&istemci, &QWebSocket::connected).wait(3000));
-    }
+    kosul_bekle::bekle([&] { return istemci.state() == QAbstractSocket::ConnectedState; });
     istemci.sendTextMessage(u"merhaba"_s);
-    ASSERT_TRUE(gelen.wait(3000));
+    kosul_bekle::yeniSinyal(gelen);
     EXPECT_EQ(gelen.at(0).at(0).toString(), u"merhaba"_s);
     delete ws;
 
@@ -204,15 +200,15 @@ TEST_F(HttpSunucuTest, APeerThatStopsAnsweringPingsIsDropped)
     ASSERT_TRUE(s.waitForConnected(2000));
     s.write("GET /ws HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    ASSERT_TRUE(yeni.wait(3000));
+    kosul_bekle::yeniSinyal(yeni);
     auto* ws = yeni.at(0).at(0).value<QWebSocket*>();
     QSignalSpy koptu(ws, &QWebSocket::disconnected);
-    EXPECT_TRUE(koptu.wait(2000));
+    kosul_bekle::yeniSinyal(koptu);
 
     // A real client answers the pings and stays.
     QWebSocket istemci;
     istemci.open(QUrl(u"ws://127.0.0.1:%1/ws"_s.arg(sunucu.port())));
-    ASSERT_TRUE(yeni.wait(3000));
+    kosul_bekle::yeniSinyal(yeni);
     auto* ws2 = yeni.at(1).at(0).value<QWebSocket*>();
     QSignalSpy koptu2(ws2, &QWebSocket::disconnected);
     EXPECT_FALSE(koptu2.wait(600));

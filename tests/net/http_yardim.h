@@ -3,6 +3,7 @@
 // keys of a document in their order.
 
 #include "core/json.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -23,12 +24,10 @@ inline std::pair<QByteArray, QByteArray> httpIste(quint16 port, const QByteArray
         return {};
     s.write(istek);
     QByteArray hepsi;
-    (void)QTest::qWaitFor(
-        [&] {
-            hepsi += s.readAll();
-            return s.state() != QAbstractSocket::ConnectedState;
-        },
-        5000);
+    kosul_bekle::bekle([&] {
+        hepsi += s.readAll();
+        return s.state() != QAbstractSocket::ConnectedState;
+    });
     hepsi += s.readAll();
     const qsizetype ayrim = hepsi.indexOf("\r\n\r\n");
     return {hepsi.left(ayrim), hepsi.mid(ayrim + 4)};

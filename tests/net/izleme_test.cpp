@@ -8,6 +8,7 @@
 
 #include "core/izleme.h"
 #include "core/saat.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QLoggingCategory>
 #include <QTcpServer>
@@ -68,10 +69,11 @@ protected:
         return json::jStr(json::Okuyucu(json::Okuyucu(o)[ad])[tur]);
     }
 
-    // Waits for this many reports, then a little more for any stray one.
-    QList<json::Object> raporlariBekle(qsizetype sayi)
+    // Waits for this many reports (with `ms`, at most that long: to see
+    // that none comes), then a little more for any stray one.
+    QList<json::Object> raporlariBekle(qsizetype sayi, int ms = -1)
     {
-        (void)QTest::qWaitFor([&] { return raporlar().size() >= sayi; }, 8000);
+        (void)kosul_bekle::bekle([&] { return raporlar().size() >= sayi; }, ms);
         QTest::qWait(300);
         return raporlar();
     }
@@ -105,7 +107,7 @@ protected:
         Izleme::guncellemeDenetle(&baglam, [&](const std::optional<YeniSurum>& y, const std::optional<QString>& h) {
             sonuc.emplace(y, h);
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 8000)) << "no answer in time";
+        kosul_bekle::bekle([&] { return sonuc.has_value(); });
         return sonuc.value_or(Denetim{});
     }
 
@@ -149,7 +151,7 @@ TEST_F(IzlemeTest, NothingIsReportedBeforeStart)
 {
     sunucuKur();
     Izleme::hata(u"açılıştan önce"_s);
-    EXPECT_TRUE(raporlariBekle(1).isEmpty());
+    EXPECT_TRUE(raporlariBekle(1, 8000).isEmpty());
     EXPECT_TRUE(Izleme::gorulen().isEmpty());
 }
 
@@ -217,7 +219,7 @@ TEST_F(IzlemeTest, LongTextsAreCutAndAFailedSendIsNotRetried)
     sunucu->ozelYanit = {};
     sunucu->hataVer(500, "{}", 1);
     Izleme::hata(u"reddedilen"_s);
-    (void)QTest::qWaitFor([&] { return sunucu->istekler.size() == 2; }, 8000);
+    kosul_bekle::bekle([&] { return sunucu->istekler.size() == 2; });
     QTest::qWait(300);
     EXPECT_EQ(sunucu->istekler.size(), 2);
     Izleme::hata(u"reddedilen"_s);
@@ -379,7 +381,7 @@ TEST_F(IzlemeTest, AnUntrustedCertificateIsAFailedSecureConnection)
     std::optional<std::optional<YeniSurum>> sessiz;
     QObject baglam;
     Izleme::yeniSurum(&baglam, [&](const std::optional<YeniSurum>& y) { sessiz = y; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sessiz.has_value(); }, 8000));
+    kosul_bekle::bekle([&] { return sessiz.has_value(); });
     EXPECT_FALSE(*sessiz);
 }
 
@@ -390,12 +392,12 @@ TEST_F(IzlemeTest, TheSilentCheckComparesWithTheFullInstalledVersion)
     std::optional<std::optional<YeniSurum>> sonuc;
     QObject baglam;
     Izleme::yeniSurum(&baglam, [&](const std::optional<YeniSurum>& y) { sonuc = y; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 8000));
+    kosul_bekle::bekle([&] { return sonuc.has_value(); });
     ASSERT_TRUE(*sonuc);
     EXPECT_EQ((*sonuc)->surum, u"1.4.3");
 
     QString kurulu;
     Izleme::kuruluSurum(&baglam, [&](const QString& s) { kurulu = s; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !kurulu.isEmpty(); }, 2000));
+    kosul_bekle::bekle([&] { return !kurulu.isEmpty(); });
     EXPECT_EQ(kurulu, u"1.4.2");
 }

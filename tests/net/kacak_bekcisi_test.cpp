@@ -8,6 +8,7 @@
 #include "data/net/ag_tarayici.h"
 #include "data/net/kacak_bekcisi.h"
 #include "data/parcalar/kacak_islemleri.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -121,7 +122,7 @@ TEST_F(KacakBekcisiTest, FirstCheckAfterTheWaitThenEveryIntervalWithoutOverlap)
     modul(true);
     // The first check comes after the first wait, not at once.
     EXPECT_TRUE(tarayici.sureler.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tarayici.sureler.size() == 1; }, 2000));
+    kosul_bekle::bekle([&] { return tarayici.sureler.size() == 1; });
     EXPECT_EQ(tarayici.sureler.constFirst(), 3000ms);
     EXPECT_TRUE(b->kontrolde());
 
@@ -135,7 +136,7 @@ TEST_F(KacakBekcisiTest, FirstCheckAfterTheWaitThenEveryIntervalWithoutOverlap)
     tarayici.cevapla({konsol(u"10.0.0.10"_s, u"acik"_s)});
     EXPECT_FALSE(b->kontrolde());
     EXPECT_EQ(KacakIslemleri::_sayac().value(u"ps1"_s), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tarayici.bekleyenler.size() == 1; }, 2000));
+    kosul_bekle::bekle([&] { return tarayici.bekleyenler.size() == 1; });
     tarayici.cevapla({konsol(u"10.0.0.10"_s, u"acik"_s)});
     EXPECT_TRUE(d->kacakUyarilari.contains(u"ps1"_s));
 
@@ -158,7 +159,7 @@ TEST_F(KacakBekcisiTest, ANewIntervalRestartsTheTimerAndSchedulesACheck)
     bagla();
     modul(true);
     EXPECT_EQ(b->aralik(), 60);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tarayici.sureler.size() == 1; }, 2000));
+    kosul_bekle::bekle([&] { return tarayici.sureler.size() == 1; });
     tarayici.cevapla({});
 
     // An hour-long interval gives no tick in the test's time; the change
@@ -166,9 +167,9 @@ TEST_F(KacakBekcisiTest, ANewIntervalRestartsTheTimerAndSchedulesACheck)
     ayar.kacakKontrolDakika = 2;
     Q_EMIT ayar.degisti();
     EXPECT_EQ(b->aralik(), 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tarayici.sureler.size() == 2; }, 2000));
+    kosul_bekle::bekle([&] { return tarayici.sureler.size() == 2; });
     tarayici.cevapla({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tarayici.sureler.size() == 3; }, 2000));
+    kosul_bekle::bekle([&] { return tarayici.sureler.size() == 3; });
     tarayici.cevapla({});
 
     // Out-of-range settings are held between 1 and 60.

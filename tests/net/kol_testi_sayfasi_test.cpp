@@ -54,7 +54,7 @@ TEST(KolTestiSayfasi, SaveInTheBrowserDeliversTheResult)
     s.komut(u"Page.enable"_s);
     s.komut(u"Page.addScriptToEvaluateOnNewDocument"_s, {{u"source"_s, QString::fromUtf8(sahteKol)}});
     s.komut(u"Page.navigate"_s, {{u"url"_s, oturum->uri.toString(QUrl::FullyEncoded)}});
-    ASSERT_TRUE(bekle([&] { return s.deger(u"document.readyState"_s).toString() == u"complete"_s; }, 15'000));
+    ASSERT_TRUE(bekle([&] { return s.deger(u"document.readyState"_s).toString() == u"complete"_s; }));
 
     // The label arrives as data, not as markup.
     EXPECT_EQ(s.deger(u"window.DARE.kol"_s).toString(), u"K07 · </script><b>x</b>"_s);
@@ -63,17 +63,15 @@ TEST(KolTestiSayfasi, SaveInTheBrowserDeliversTheResult)
     EXPECT_EQ(s.deger(u"document.getElementById('durum').className"_s).toString(), u"yok"_s);
 
     s.deger(u"window.__asama = 1"_s);
-    ASSERT_TRUE(bekle([&] { return s.deger(u"document.querySelectorAll('.tus.tamam').length"_s).toInt() == 17; },
-                      5000));
+    ASSERT_TRUE(bekle([&] { return s.deger(u"document.querySelectorAll('.tus.tamam').length"_s).toInt() == 17; }));
     s.deger(u"window.__asama = 2"_s);
     QTest::qWait(200);
     s.deger(u"document.getElementById('kaydet').click()"_s);
 
-    ASSERT_TRUE(bekle([&] { return oturum->sonuc->geldiMi(); }, 10'000));
+    ASSERT_TRUE(bekle([&] { return oturum->sonuc->geldiMi(); }));
     const json::Okuyucu sonuc(*oturum->sonuc->deger());
     EXPECT_EQ(json::jStr(sonuc["model"]), u"ps4"_s);
     EXPECT_EQ(json::jStrs(sonuc["sorunlar"]), QStringList{u"Daire tuşu basmadı"_s});
     EXPECT_TRUE(json::jStr(sonuc["rapor"]).contains(u"Basılan tuşlar: 17 / 18"_s)) << json::jStr(sonuc["rapor"]).toStdString();
-    EXPECT_TRUE(bekle([&] { return s.deger(u"document.getElementById('sonuc').className"_s).toString() == u"tamam"_s; },
-                      5000));
+    EXPECT_TRUE(bekle([&] { return s.deger(u"document.getElementById('sonuc').className"_s).toString() == u"tamam"_s; }));
 }

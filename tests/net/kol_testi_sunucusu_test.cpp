@@ -5,8 +5,8 @@
 #include "core/gunluk.h"
 #include "core/saat.h"
 #include "data/net/kol_testi_sunucusu.h"
+#include "ortak/kosul_bekle.h"
 
-#include <QElapsedTimer>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
@@ -39,12 +39,10 @@ KolCevabi gonder(quint16 port, const QByteArray& istek)
     EXPECT_TRUE(s.waitForConnected(2000));
     s.write(istek);
     QByteArray hepsi;
-    QElapsedTimer t;
-    t.start();
-    while (s.state() == QAbstractSocket::ConnectedState && t.elapsed() < 5000) {
-        QTest::qWait(5);
+    kosul_bekle::bekle([&] {
         hepsi += s.readAll();
-    }
+        return s.state() != QAbstractSocket::ConnectedState;
+    });
     hepsi += s.readAll();
     KolCevabi c;
     const qsizetype son = hepsi.indexOf("\r\n\r\n");
@@ -72,12 +70,9 @@ KolTestiOturumu ac(KolTestiSunucusu& s, const QString& kol, const QString& model
 {
     std::optional<KolTestiSunucusu::Acilis> a;
     s.testAc(kol, model, site, [&](KolTestiSunucusu::Acilis x) { a = std::move(x); });
-    QElapsedTimer t;
-    t.start();
-    while (!a && t.elapsed() < 10'000)
-        QTest::qWait(10);
-    EXPECT_TRUE(a && a->oturum) << (a ? a->hata.toStdString() : "no answer");
-    return a && a->oturum ? *a->oturum : KolTestiOturumu{};
+    kosul_bekle::bekle([&] { return a.has_value(); });
+    EXPECT_TRUE(a->oturum) << a->hata.toStdString();
+    return a->oturum ? *a->oturum : KolTestiOturumu{};
 }
 
 QString tokenOf(const KolTestiOturumu& o)
@@ -346,14 +341,6 @@ protected:
     QStringList gunlukSatirlari;
 };
 
-bool kolBekle(const std::function<bool()>& kosul, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!kosul() && t.elapsed() < ms)
-        QTest::qWait(20);
-    return kosul();
-}
 
 } // namespace
 
@@ -376,7 +363,7 @@ TEST_F(KolTestiSite, PollsUntilAResultObjectComes)
     EXPECT_EQ(sunucu.port(), 0) << "a site test starts no loopback server";
     EXPECT_EQ(o.uri.toString(QUrl::FullyEncoded), site.adres() + u"/kol-testi?t="_s + tokenOf(o)
                                                      + u"&kol=K03%20%C2%B7%20Mavi&model=ps4"_s);
-    ASSERT_TRUE(kolBekle([&] { return o.sonuc->geldiMi(); }, 20'000));
+    kosul_bekle::bekle([&] { return o.sonuc->geldiMi(); });
     EXPECT_EQ(sorulan, 4);
     EXPECT_EQ(json::jStrs(json::Okuyucu(*o.sonuc->deger())["sorunlar"]), QStringList{u"R2"_s});
     EXPECT_TRUE(site.istekler.last().startsWith("/api/kol-testi?t=" + tokenOf(o).toLatin1()));
@@ -397,7 +384,7 @@ TEST_F(KolTestiSite, CancelStopsThePolling)
     const auto o = ac(sunucu, QString(), u"ps5"_s, site.adres());
     EXPECT_TRUE(o.uzak);
     EXPECT_FALSE(o.uri.query().contains(u"kol="_s));
-    ASSERT_TRUE(kolBekle([&] { return sorulan == 1; }, 5000));
+    kosul_bekle::bekle([&] { return sorulan == 1; });
     o.iptal();
     QTest::qWait(4000);
     EXPECT_EQ(sorulan, 1);

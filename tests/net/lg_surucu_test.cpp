@@ -5,6 +5,7 @@
 
 #include "core/dare_test_yardim.h"
 #include "data/tv/lg_surucu.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QTcpServer>
 #include <QTest>
@@ -103,7 +104,7 @@ std::optional<QString> lgBekle(const std::function<void(tv::Sonuc)>& is, qint64*
     QElapsedTimer t;
     t.start();
     is([&](const std::optional<QString>& h) { c = h; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return c.has_value(); }, 10000));
+    kosul_bekle::bekle([&] { return c.has_value(); });
     if (sure)
         *sure = t.elapsed();
     return c.value_or(u"bitmedi"_s);
@@ -184,7 +185,7 @@ TEST(LgSurucuTest, RefusedCommandStopsTheRestOfTheExchange)
                         hata = h;
                         bitti = l.empty();
                     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 5000));
+    kosul_bekle::bekle([&] { return bitti; });
     EXPECT_EQ(hata, q("TV işlemi yapmadı: "));
     QTest::qWait(100);
     EXPECT_EQ(tv.istekler, QStringList{q("ssap://a")});
@@ -215,7 +216,7 @@ TEST(LgSurucuTest, FrontAppAndConnectionTest)
         R"({"type":"response","payload":{"returnValue":true,"wifiMacAddress":"AA:BB:CC:DD:EE:FF","wiredMacAddress":"yok"}})");
     std::optional<std::optional<QString>> onde;
     lg("k")->ondekiUygulama([&](const std::optional<QString>& id) { onde = id; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onde.has_value(); }, 5000));
+    kosul_bekle::bekle([&] { return onde.has_value(); });
     EXPECT_EQ(*onde, q("com.webos.app.hdmi1"));
 
     const auto s = lg();
@@ -232,6 +233,6 @@ TEST(LgSurucuTest, FrontAppAndConnectionTest)
         lgNesnesi(R"({"type":"error","error":"500"})");
     onde.reset();
     lg("k")->ondekiUygulama([&](const std::optional<QString>& id) { onde = id; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onde.has_value(); }, 5000));
+    kosul_bekle::bekle([&] { return onde.has_value(); });
     EXPECT_EQ(*onde, std::nullopt);
 }

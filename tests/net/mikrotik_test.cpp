@@ -4,6 +4,7 @@
 
 #include "data/net/ag_cihazi.h"
 #include "sahte_mikrotik.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QTcpServer>
 #include <QTest>
@@ -36,14 +37,14 @@ protected:
         std::optional<std::optional<QString>> sonuc;
         MikrotikIstemci(cihaz, sifre).uygula(u"PC 1"_s, u"pc1"_s, u"10.0.0.21"_s, p,
                                              [&](std::optional<QString> r) { sonuc = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 15000));
+        kosul_bekle::bekle([&] { return sonuc.has_value(); });
         return sonuc.value_or(u"yanıt gelmedi"_s);
     }
     std::optional<QString> dene(const QString& sifre = u"gizli"_s)
     {
         std::optional<std::optional<QString>> sonuc;
         MikrotikIstemci(cihaz, sifre).dene([&](std::optional<QString> r) { sonuc = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 15000));
+        kosul_bekle::bekle([&] { return sonuc.has_value(); });
         return sonuc.value_or(u"yanıt gelmedi"_s);
     }
     // The queues of the PC in the fake's table.

@@ -85,7 +85,7 @@ TEST_F(QorPoolSayfaTest, TheTabletPageInABrowser)
 
     // A staff call reaches the store and its answer shows as a notice.
     s.deger(u"document.querySelector('#bosta .cagir').click()"_s);
-    ASSERT_TRUE(tarayici::bekle([&] { return d->qrIstekleri.size() == 1; }, 5000));
+    ASSERT_TRUE(tarayici::bekle([&] { return d->qrIstekleri.size() == 1; }));
     EXPECT_EQ(d->qrIstekleri.front().tip, u"garson"_s);
     EXPECT_TRUE(s.bekleDeger(gorunur("bildirim") + u" && document.getElementById('bildirim').textContent === 'Personel çağrıldı.'"_s));
     QrIslemleri::qrIstekTamam(*d, d->qrIstekleri.front());
@@ -101,7 +101,7 @@ TEST_F(QorPoolSayfaTest, TheTabletPageInABrowser)
     EXPECT_EQ(s.deger(u"document.querySelectorAll('#sureForm [data-ad]').length"_s).toInt(), 3);
     ekran(s, "sure_talebi");
     s.deger(u"document.getElementById('sureGonder').click()"_s);
-    ASSERT_TRUE(tarayici::bekle([&] { return d->qrIstekleri.size() == 1; }, 5000));
+    ASSERT_TRUE(tarayici::bekle([&] { return d->qrIstekleri.size() == 1; }));
     const QrIstek talep = d->qrIstekleri.front();
     EXPECT_EQ(talep.notMetni, u"8 Top · hedef 5 · Ayşe, Oyuncu 2, Oyuncu 3 · 90 dk · masa başı"_s);
     EXPECT_TRUE(s.bekleDeger(yazi("#bostaDurum") + u" === 'Talebin kasada · onay bekleniyor'"_s));
@@ -156,7 +156,7 @@ TEST_F(QorPoolSayfaTest, TheTabletPageInABrowser)
     // sentence, the code forgotten, and no further attempts.
     d->poolKodlari.insert(u"m1"_s, u"999999"_s);
     sunucu->soketler().value(u"m1"_s).front()->ws->close();
-    ASSERT_TRUE(s.bekleDeger(gorunur("eslesme"), 15'000));
+    ASSERT_TRUE(s.bekleDeger(gorunur("eslesme")));
     EXPECT_EQ(s.deger(yazi("#eslesmeHata")).toString(),
               u"Eşleşme kodu bulunamadı. Kasada Masalar ve odalar → zelvanto QOR-POOL bölümünden masanın kodunu "
               u"kontrol et."_s);
@@ -194,7 +194,7 @@ TEST_F(QorPoolSayfaTest, TheTabletPageInABrowser)
     s.deger(u"document.querySelector('#siparisListe .eksi[data-urun=\"kola\"]').click()"_s);
     EXPECT_EQ(s.deger(yazi("#siparisToplam")).toString(), u"Toplam 45 TL"_s);
     s.deger(u"document.getElementById('siparisGonder').click()"_s);
-    ASSERT_TRUE(tarayici::bekle([&] { return !d->qrIstekleri.empty(); }, 5000));
+    ASSERT_TRUE(tarayici::bekle([&] { return !d->qrIstekleri.empty(); }));
     const QrIstek& siparis = d->qrIstekleri.back();
     EXPECT_EQ(siparis.tip, u"siparis"_s);
     EXPECT_EQ(siparis.masa, u"m2"_s);

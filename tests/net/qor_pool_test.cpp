@@ -8,6 +8,7 @@
 
 #include "data/net/http_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -61,7 +62,7 @@ TEST_F(QorPoolTest, HelloPairsByTheTrimmedCodeAndRefusesTheRest)
         const auto hata = t.bekle(u"hata"_s);
         ASSERT_TRUE(hata) << durum.ad;
         EXPECT_EQ(poolAlani(*hata, "mesaj"), kodYok) << durum.ad;
-        EXPECT_TRUE(t.kapanmasiniBekle()) << durum.ad;
+        t.kapanmasiniBekle();
         EXPECT_EQ(t.gelen.size(), 1u) << durum.ad;
         EXPECT_TRUE(sunucu->soketler().isEmpty()) << durum.ad;
         EXPECT_TRUE(d->olaylar.isEmpty()) << durum.ad;
@@ -116,7 +117,7 @@ TEST_F(QorPoolTest, TwoTabletsOnOneTableBothGetEveryDocumentUntilOneLeaves)
     EXPECT_EQ(baska.sessizMi(), 0u);
 
     a.ws.close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->tabletSayisi(u"m1"_s) == 1; }, 3000));
+    kosul_bekle::bekle([&] { return sunucu->tabletSayisi(u"m1"_s) == 1; });
     EXPECT_GE(degisti.count(), 1);
     saat::ilerletSn(1);
     sunucu->herkeseGonder();
@@ -133,7 +134,7 @@ TEST_F(QorPoolTest, ATabletLeavingIsToldByTheServerNotTheStore)
     QSignalSpy magaza(d.get(), &DareStore::degisti);
     QSignalSpy sunucuHaberi(sunucu.get(), &ModulluServis::degisti);
     t.ws.close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->tabletSayisi(u"m1"_s) == 0; }, 3000));
+    kosul_bekle::bekle([&] { return sunucu->tabletSayisi(u"m1"_s) == 0; });
     EXPECT_GE(sunucuHaberi.size(), 1);
     EXPECT_EQ(magaza.size(), 0);
 }
@@ -146,7 +147,7 @@ TEST_F(QorPoolTest, ATabletThatDoesNotSayHelloInTimeIsClosedAPairedOneStays)
     Tablet sessiz(port);
     ASSERT_TRUE(sessiz.baglandi);
     Tablet& eslesen = eslesmis("111111");
-    EXPECT_TRUE(sessiz.kapanmasiniBekle(2000));
+    sessiz.kapanmasiniBekle();
     QTest::qWait(400);
     EXPECT_FALSE(eslesen.kapandi);
 }
@@ -168,7 +169,7 @@ TEST_F(QorPoolTest, TheTickSendsOnlyDocumentsThatChanged)
     const std::size_t bosOnce = bos.gelen.size(), acikOnce = acik.gelen.size();
     saat::ilerletSn(1);
     sunucu->herkeseGonder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return acik.gelen.size() > acikOnce; }, 3000));
+    kosul_bekle::bekle([&] { return acik.gelen.size() > acikOnce; });
     QTest::qWait(100);
     EXPECT_EQ(bos.gelen.size(), bosOnce);
     ASSERT_EQ(acik.gelen.size(), acikOnce + 1);
@@ -201,13 +202,13 @@ TEST_F(QorPoolTest, FramesUpToTheLimitAreReadLongerOnesAndBinaryCloseTheConnecti
     EXPECT_FALSE(t.kapandi);
 
     t.ws.sendTextMessage(cerceve(QorPool::enUzunMetin + 1));
-    EXPECT_TRUE(t.kapanmasiniBekle());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu->tabletSayisi(u"m1"_s) == 0; }, 3000));
+    t.kapanmasiniBekle();
+    kosul_bekle::bekle([&] { return sunucu->tabletSayisi(u"m1"_s) == 0; });
     EXPECT_EQ(d->qrIstekleri.size(), 1u);
 
     Tablet& ikili = eslesmis("111111");
     ikili.ws.sendBinaryMessage("{\"tip\":\"cagir\"}");
-    EXPECT_TRUE(ikili.kapanmasiniBekle());
+    ikili.kapanmasiniBekle();
     EXPECT_EQ(d->qrIstekleri.size(), 1u);
 }
 
@@ -233,8 +234,8 @@ TEST_F(QorPoolTest, TheModuleSwitchDisconnectsEveryTabletReleasesThePortAndBinds
     ASSERT_TRUE(bekleyen.baglandi);
     ayar.modulDegistir(Modul::qorPool, false);
     EXPECT_FALSE(sunucu->dinliyor());
-    EXPECT_TRUE(t.kapanmasiniBekle());
-    EXPECT_TRUE(bekleyen.kapanmasiniBekle());
+    t.kapanmasiniBekle();
+    bekleyen.kapanmasiniBekle();
     EXPECT_TRUE(sunucu->soketler().isEmpty());
     QTcpServer ayni;
     EXPECT_TRUE(ayni.listen(QHostAddress::LocalHost, port));
@@ -276,8 +277,7 @@ TEST_F(QorPoolTest, WrongCodesLockTheAddressWithoutTheRefusalThatErasesAGoodCode
     const auto dene = [this](const QString& kod) {
         Tablet t(port);
         t.merhaba(json::str(kod));
-        if (!QTest::qWaitFor([&] { return !t.gelen.empty() || t.kapandi; }, 3000))
-            return u"cevap yok"_s;
+        kosul_bekle::bekle([&] { return !t.gelen.empty() || t.kapandi; });
         if (t.gelen.empty())
             return u"sessizce kapandı"_s;
         return tip(t.gelen.front()) == u"menu"_s ? u"eşleşti"_s : poolAlani(t.gelen.front(), "mesaj");

@@ -9,6 +9,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/pool/qor_pool.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QTest>
 #include <QWebSocket>
@@ -46,11 +47,12 @@ public:
 
     void gonder(const json::Object& o) { ws.sendTextMessage(QString::fromStdString(json::yaz(o))); }
     void merhaba(const json::Value& kod) { gonder(json::Object{{"tip", "merhaba"}, {"kod", kod}}); }
-    // Waits for the next message of that kind not yet taken.
-    std::optional<json::Object> bekle(const QString& t, int ms = 3000)
+    // Waits for the next message of that kind not yet taken; with `ms`, at
+    // most that long.
+    std::optional<json::Object> bekle(const QString& t, int ms = -1)
     {
         std::optional<json::Object> bulunan;
-        (void)QTest::qWaitFor(
+        (void)kosul_bekle::bekle(
             [&] {
                 for (std::size_t i = _alinan; i < gelen.size(); ++i)
                     if (tip(gelen[i]) == t) {
@@ -63,7 +65,7 @@ public:
             ms);
         return bulunan;
     }
-    bool kapanmasiniBekle(int ms = 3000) { return QTest::qWaitFor([this] { return kapandi; }, ms); }
+    void kapanmasiniBekle() { kosul_bekle::bekle([this] { return kapandi; }); }
     // Lets the loop run a little and tells how many messages came meanwhile.
     std::size_t sessizMi(int ms = 150)
     {

@@ -119,12 +119,12 @@ TEST_F(QorTvTest, TestPageInABrowser)
     tus(s, 37, u"ArrowLeft"_s);
     EXPECT_EQ(odak(s), u"uyariDugme"_s);
     tus(s, 13, u"Enter"_s);
-    EXPECT_TRUE(s.bekleDeger(u"document.getElementById('uyari').style.display === 'block'"_s, 3000));
+    EXPECT_TRUE(s.bekleDeger(u"document.getElementById('uyari').style.display === 'block'"_s));
     EXPECT_EQ(s.deger(u"document.getElementById('uyariDugme').className"_s).toString(), u"secili"_s);
     tus(s, 39, u"ArrowRight"_s);
     EXPECT_EQ(odak(s), u"h1"_s);
     tus(s, 13, u"Enter"_s);
-    EXPECT_TRUE(s.bekleDeger(u"document.getElementById('durum').textContent.indexOf('HDMI 1') >= 0"_s, 3000));
+    EXPECT_TRUE(s.bekleDeger(u"document.getElementById('durum').textContent.indexOf('HDMI 1') >= 0"_s));
     EXPECT_EQ(s.deger(u"document.getElementById('uyariDugme').className"_s).toString(), u""_s);
     EXPECT_EQ(s.deger(u"document.getElementById('uyari').style.display"_s).toString(), u"block"_s)
         << "a method leaves the warning as it is";

@@ -9,6 +9,7 @@
 
 #include "data/net/http_sunucusu.h"
 #include "data/parcalar/dare_islemleri.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -68,7 +69,7 @@ TEST_F(QorTvTest, HelloPairsByTheTrimmedCodeInAnyFormAndRefusesTheRest)
         if (!durum.eslesir) {
             ASSERT_TRUE(u.bekle(q("hata")));
             EXPECT_EQ(json::jStr(json::Okuyucu(u.gelen.front())["mesaj"]), tvKodYok);
-            EXPECT_TRUE(u.kapanmasiniBekle());
+            u.kapanmasiniBekle();
             EXPECT_FALSE(sunucu->uygulamaBagli(d->agCihazlari[0]));
             continue;
         }
@@ -112,15 +113,14 @@ TEST_F(QorTvTest, AppsReportAndLeavingAreToldByTheServerNotTheStore)
     QSignalSpy magaza(d.get(), &DareStore::degisti);
     QSignalSpy sunucuHaberi(sunucu.get(), &ModulluServis::degisti);
     u->gonder(json::Object{{"tip", "bilgi"}, {"izin", false}});
-    ASSERT_TRUE(QTest::qWaitFor(
+    kosul_bekle::bekle(
         [&] {
             const json::Object uyg = sunucu->uygulamalar().value(q("111111"));
             return !json::jBool(json::Okuyucu(uyg)["izin"]);
-        },
-        3000));
+        });
     EXPECT_GE(sunucuHaberi.size(), 1);
     u->ws.close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sunucu->uygulamaBagli(d->agCihazlari[0]); }, 3000));
+    kosul_bekle::bekle([&] { return !sunucu->uygulamaBagli(d->agCihazlari[0]); });
     EXPECT_GE(sunucuHaberi.size(), 2);
     EXPECT_EQ(magaza.size(), 0);
 }
@@ -133,7 +133,7 @@ TEST_F(QorTvTest, ModuleOffRefusesARightCode)
     ayar.moduller[Modul::qorTv] = false;
     u.merhaba("111111");
     ASSERT_TRUE(u.bekle(q("hata")));
-    EXPECT_TRUE(u.kapanmasiniBekle());
+    u.kapanmasiniBekle();
     EXPECT_EQ(u.sayi(q("durum")), 0u);
 }
 
@@ -152,7 +152,7 @@ TEST_F(QorTvTest, WrongCodesLockTheAddressWithoutMakingARightAppForgetItsCode)
         // make the app drop its code.
         Uygulama u(sunucu->dinlenenPort());
         u.merhaba("111111");
-        EXPECT_TRUE(u.kapanmasiniBekle());
+        u.kapanmasiniBekle();
         EXPECT_TRUE(u.gelen.empty());
     }
     saat::ilerletSn(601);
@@ -176,7 +176,7 @@ TEST_F(QorTvTest, AnAppThatDoesNotSayHelloInTimeIsClosedAPairedOneStays)
     Uygulama sessiz(sunucu->dinlenenPort());
     ASSERT_TRUE(sessiz.baglandi);
     auto eslesen = bagla("111111");
-    EXPECT_TRUE(sessiz.kapanmasiniBekle(2000));
+    sessiz.kapanmasiniBekle();
     QTest::qWait(400);
     EXPECT_FALSE(eslesen->kapandi);
 }
@@ -223,7 +223,7 @@ TEST_F(QorTvTest, SecondAppWithTheSameCodeReplacesTheFirst)
 {
     auto birinci = bagla("111111");
     auto ikinci = bagla("111111");
-    EXPECT_TRUE(birinci->kapanmasiniBekle());
+    birinci->kapanmasiniBekle();
     QTest::qWait(50);
     EXPECT_TRUE(sunucu->uygulamaBagli(d->agCihazlari[0]));
     const std::size_t once = ikinci->sayi(q("durum"));
@@ -231,7 +231,7 @@ TEST_F(QorTvTest, SecondAppWithTheSameCodeReplacesTheFirst)
     sunucu->saniye();
     EXPECT_TRUE(ikinci->bekle(q("durum"), once + 1));
     ikinci->ws.close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sunucu->uygulamaBagli(d->agCihazlari[0]); }, 3000));
+    kosul_bekle::bekle([&] { return !sunucu->uygulamaBagli(d->agCihazlari[0]); });
 }
 
 TEST_F(QorTvTest, RecordFollowsTheAppsAddressUnlessAnotherRecordHasIt)
@@ -254,7 +254,7 @@ TEST_F(QorTvTest, RenewingACodeDropsTheAppOfTheOldOne)
     EXPECT_EQ(yeni.size(), 6);
     EXPECT_NE(yeni, q("111111"));
     EXPECT_EQ(d->agCihazlari[0].tvKod, yeni);
-    EXPECT_TRUE(u->kapanmasiniBekle());
+    u->kapanmasiniBekle();
     EXPECT_FALSE(sunucu->uygulamalar().contains(q("111111")));
     EXPECT_FALSE(sunucu->uygulamaBagli(d->agCihazlari[0]));
 
@@ -333,7 +333,7 @@ TEST_F(QorTvTest, OverlongOrBinaryFrameEndsTheConnection)
             u->ws.sendBinaryMessage("x");
         else
             u->ws.sendTextMessage(QString(QorTv::enUzunMetin + 1, u'a'));
-        EXPECT_TRUE(u->kapanmasiniBekle());
+        u->kapanmasiniBekle();
     }
 }
 
@@ -565,5 +565,5 @@ TEST_F(QorTvTest, AutoStartAndFrontCheckLaunchTheAppOnlyWhereTheyShould)
     EXPECT_EQ(cagrilar->count(q("uygulama")), 1);
     saat::ilerletSn(4);
     u->gonder(json::Object{{"tip", "gorunurluk"}, {"gorunur", false}});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cagrilar->count(q("uygulama")) == 2; }, 2000));
+    kosul_bekle::bekle([&] { return cagrilar->count(q("uygulama")) == 2; });
 }

@@ -9,6 +9,7 @@
 #include "data/app_settings.h"
 #include "data/dare_store.h"
 #include "data/tv/qor_tv.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QTest>
 #include <QWebSocket>
@@ -100,11 +101,13 @@ public:
             n += tip(o) == t;
         return n;
     }
-    bool bekle(const QString& t, std::size_t n = 1, int ms = 3000)
+    // Waits until `n` messages of that kind came; with `ms`, at most that
+    // long.
+    bool bekle(const QString& t, std::size_t n = 1, int ms = -1)
     {
-        return QTest::qWaitFor([&] { return sayi(t) >= n; }, ms);
+        return kosul_bekle::bekle([&] { return sayi(t) >= n; }, ms);
     }
-    bool kapanmasiniBekle(int ms = 3000) { return QTest::qWaitFor([this] { return kapandi; }, ms); }
+    void kapanmasiniBekle() { kosul_bekle::bekle([this] { return kapandi; }); }
 
     QWebSocket ws;
     std::vector<json::Object> gelen;

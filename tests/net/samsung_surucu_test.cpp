@@ -7,6 +7,7 @@
 #include "core/dare_test_yardim.h"
 #include "data/net/http_sunucusu.h"
 #include "data/tv/samsung_surucu.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -93,7 +94,7 @@ std::optional<QString> bekle(const std::function<void(tv::Sonuc)>& is, qint64* s
     QElapsedTimer t;
     t.start();
     is([&](const std::optional<QString>& h) { c = h; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return c.has_value(); }, 10000));
+    kosul_bekle::bekle([&] { return c.has_value(); });
     if (sure)
         *sure = t.elapsed();
     return c.value_or(u"bitmedi"_s);
@@ -137,7 +138,7 @@ TEST(SamsungSurucuTest, SilentSetIsTakenAsOffAndWokenByItsMac)
     tv::sureler().uyandirmaArasi = std::chrono::milliseconds(10);
     EXPECT_EQ(bekle([&](tv::Sonuc b) { samsung("t")->kapat(b); }), std::nullopt);
     EXPECT_EQ(bekle([&](tv::Sonuc b) { samsung("t", "aa:bb:cc:dd:ee:ff")->ac(b); }), std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return uyanma.hasPendingDatagrams(); }, 1000));
+    kosul_bekle::bekle([&] { return uyanma.hasPendingDatagrams(); });
     EXPECT_EQ(bekle([&](tv::Sonuc b) { samsung("t")->hdmi(1, b); }), SamsungSurucu::ulasilamadi);
 }
 
@@ -209,7 +210,7 @@ TEST(SamsungSurucuTest, VisibilityAndConnectionTest)
         tv.uygulamaCevabi = d.govde;
         std::optional<std::optional<QString>> c;
         samsung()->ondekiUygulama([&](const std::optional<QString>& id) { c = id; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.has_value(); }, 5000));
+        kosul_bekle::bekle([&] { return c.has_value(); });
         EXPECT_EQ(*c, d.beklenen);
         EXPECT_EQ(tv.uygulamaSayisi, 1) << "without a token only the plain address is asked";
     }

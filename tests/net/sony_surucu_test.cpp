@@ -5,6 +5,7 @@
 #include "core/dare_test_yardim.h"
 #include "data/net/http_sunucusu.h"
 #include "data/tv/sony_surucu.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QTcpServer>
 #include <QTest>
@@ -58,7 +59,7 @@ std::optional<QString> sonyBekle(const std::function<void(tv::Sonuc)>& is)
 {
     std::optional<std::optional<QString>> c;
     is([&](const std::optional<QString>& h) { c = h; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return c.has_value(); }, 5000));
+    kosul_bekle::bekle([&] { return c.has_value(); });
     return c.value_or(u"bitmedi"_s);
 }
 
@@ -158,7 +159,7 @@ TEST(SonySurucuTest, PowerOnFallsBackToTheWakeOnlyWithAMac)
     EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { sony("1234")->ac(b); }), u"TV'ye ulaşılamadı. \"Uzaktan kontrol\" açık mı?"_s);
     EXPECT_FALSE(uyanma.hasPendingDatagrams());
     EXPECT_EQ(sonyBekle([&](tv::Sonuc b) { sony("1234", "aa:bb:cc:dd:ee:ff")->ac(b); }), std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return uyanma.hasPendingDatagrams(); }, 1000));
+    kosul_bekle::bekle([&] { return uyanma.hasPendingDatagrams(); });
 
     tv::portlar() = eski;
     tv::sureler() = eskiSure;

@@ -25,11 +25,21 @@ QByteArray devtoolsGet(quint16 port, const QByteArray& yol)
     if (!s.waitForConnected(3000))
         return {};
     s.write("GET " + yol + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\nConnection: close\r\n\r\n");
+    // The answer is whole once its body is as long as its head says (the
+    // browser keeps the connection open), or once the browser closed it.
     QByteArray hepsi;
+    static const QRegularExpression uzunluk(u"content-length:\\s*(\\d+)"_s, QRegularExpression::CaseInsensitiveOption);
+    const auto tamam = [&] {
+        const qsizetype bas = hepsi.indexOf("\r\n\r\n");
+        if (bas < 0)
+            return false;
+        const auto m = uzunluk.match(QString::fromLatin1(hepsi.left(bas)));
+        return m.hasMatch() && hepsi.size() - bas - 4 >= m.captured(1).toLongLong();
+    };
     bekle([&] {
         hepsi += s.readAll();
-        return s.state() != QAbstractSocket::ConnectedState;
-    }, 5000);
+        return tamam() || s.state() != QAbstractSocket::ConnectedState;
+    });
     hepsi += s.readAll();
     return hepsi.mid(hepsi.indexOf("\r\n\r\n") + 4);
 }
@@ -40,7 +50,7 @@ bool bekle(const std::function<bool()>& kosul, int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (!kosul() && t.elapsed() < ms)
+    while (!kosul() && (ms < 0 || t.elapsed() < ms))
         QTest::qWait(20);
     return kosul();
 }
@@ -74,7 +84,8 @@ QJsonObject Sayfa::komut(const QString& yontem, const QJsonObject& params)
     const int id = ++_sira;
     QJsonObject o{{u"id"_s, id}, {u"method"_s, yontem}, {u"params"_s, params}};
     _ws.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
-    bekle([&] { return _cevaplar.contains(id); }, 15'000);
+    // Until the answer comes or the browser's socket goes.
+    bekle([&] { return _cevaplar.contains(id) || _ws.state() != QAbstractSocket::ConnectedState; });
     return _cevaplar.take(id);
 }
 
@@ -132,8 +143,8 @@ Tarayici::Tarayici()
         const auto m = dinliyor.match(cikti);
         if (m.hasMatch())
             _port = quint16(m.captured(1).toUInt());
-        return _port != 0;
-    }, 30'000);
+        return _port != 0 || _surec.state() == QProcess::NotRunning;
+    });
     if (_port == 0)
         _hata = u"DevTools kapısı bulunamadı: "_s + cikti;
 }
@@ -157,8 +168,8 @@ std::unique_ptr<Sayfa> Tarayici::sayfa()
         for (const QJsonValue& v : QJsonDocument::fromJson(devtoolsGet(_port, "/json/list")).array())
             if (v.toObject().value(u"type"_s).toString() == u"page"_s)
                 adres = v.toObject().value(u"webSocketDebuggerUrl"_s).toString();
-        return !adres.isEmpty();
-    }, 10'000);
+        return !adres.isEmpty() || _surec.state() == QProcess::NotRunning;
+    });
     if (adres.isEmpty())
         return nullptr;
     auto s = std::make_unique<Sayfa>(QUrl(adres));

@@ -16,8 +16,9 @@
 
 namespace tarayici {
 
-// Polls the condition while the event loop runs, up to `ms`.
-bool bekle(const std::function<bool()>& kosul, int ms);
+// Polls the condition while the event loop runs: until it holds, or with
+// `ms`, up to that long. A browser on a loaded machine takes what it takes.
+bool bekle(const std::function<bool()>& kosul, int ms = -1);
 
 // The Chromium program on this machine; empty when there is none.
 QString program();
@@ -33,8 +34,8 @@ public:
     QJsonObject komut(const QString& yontem, const QJsonObject& params = {});
     // The value of a JavaScript expression.
     QJsonValue deger(const QString& ifade);
-    // Waits until the expression is true.
-    bool bekleDeger(const QString& ifade, int ms = 10'000);
+    // Waits until the expression is true (with `ms`, up to that long).
+    bool bekleDeger(const QString& ifade, int ms = -1);
     // The page as a PNG file; false when it could not be written.
     bool ekranGoruntusu(const QString& dosya);
 

@@ -7,6 +7,7 @@
 #include "data/tv/samsung_surucu.h"
 #include "data/tv/sony_surucu.h"
 #include "data/tv/tv_surucu.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QTest>
 #include <QNetworkDatagram>
@@ -166,7 +167,7 @@ TEST(TvUyandirmaTest, ThreePassesOfEveryPacketToEachPort)
     QElapsedTimer t;
     t.start();
     agdanUyandir(q("aa:bb:cc:dd:ee:ff,11-22-33-44-55-66"), q("127.0.0.1"), [&](const auto& h) { cevap = h; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cevap.has_value(); }, 3000));
+    kosul_bekle::bekle([&] { return cevap.has_value(); });
     EXPECT_GE(t.elapsed(), 300) << "each of the three passes is followed by its pause";
     EXPECT_EQ(*cevap, std::nullopt);
     QTest::qWait(50);

@@ -13,6 +13,7 @@
 #include "data/pool/qor_pool.h"
 #include "data/tv/qor_tv.h"
 #include "http_yardim.h"
+#include "ortak/kosul_bekle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,14 +74,19 @@ public:
             json::yaz(json::Object{{"tip", "merhaba"}, {"kod", json::str(kod)}, {"cihaz", "Cihaz"}})));
     }
     // Waits for the first message (or the end); its kind, "" for none.
-    QString ilk(int ms = 3000)
+    // With `ms`, at most that long.
+    QString ilk(int ms = -1)
     {
-        (void)bekle([this] { return !gelen.empty() || kapandi; }, ms);
+        const auto geldi = [this] { return !gelen.empty() || kapandi; };
+        if (ms < 0)
+            kosul_bekle::bekle(geldi);
+        else
+            (void)bekle(geldi, ms);
         return gelen.empty() ? QString() : tipi(gelen.front());
     }
-    bool kapanmasiniBekle(int ms = 3000)
+    void kapanmasiniBekle()
     {
-        return bekle([this] { return kapandi; }, ms);
+        kosul_bekle::bekle([this] { return kapandi; });
     }
 
     QWebSocket ws;
@@ -253,13 +259,13 @@ TEST_F(YerelAgTest, ADeviceThatPairsAndLeavesFiveHundredTimesIsTakenEveryTimeAnd
                 break;
             ++alinan;
             c.ws.close();
-            ASSERT_TRUE(c.kapanmasiniBekle());
+            c.kapanmasiniBekle();
         }
         EXPECT_EQ(alinan, 500);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return web->acikBaglanti() == 0; }, 3000)) << web->acikBaglanti();
+        kosul_bekle::bekle([&] { return web->acikBaglanti() == 0; });
         EXPECT_EQ(web->adrestekiAcik(QHostAddress::LocalHost), 0);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return http::Sunucu::hepsininAcigi() == programdaOnce; }, 3000));
+    kosul_bekle::bekle([&] { return http::Sunucu::hepsininAcigi() == programdaOnce; });
 }
 
 TEST_F(YerelAgTest, UpgradesThatEndHoweverTheyEndLeaveTheirPortOpenToARightCode)
@@ -287,11 +293,10 @@ TEST_F(YerelAgTest, UpgradesThatEndHoweverTheyEndLeaveTheirPortOpenToARightCode)
             }
             for (auto& c : cihazlar) {
                 if (tur != 1) {
-                    ASSERT_TRUE(c->kapanmasiniBekle());
+                    c->kapanmasiniBekle();
                 }
             }
-            ASSERT_TRUE(QTest::qWaitFor([&] { return web->acikBaglanti() == 0; }, 3000))
-                << "round " << tur << ": " << web->acikBaglanti();
+            kosul_bekle::bekle([&] { return web->acikBaglanti() == 0; });
         }
         z.eslesme = 30s;
         web->zamanlariAyarla(z);
@@ -314,7 +319,7 @@ TEST_F(YerelAgTest, APortAtItsCapTakesAPairedPeerByClosingTheOldestUnpairedConne
             yabancilar.push_back(std::make_unique<Yabanci>(web->port(), u"127.0.0."_s + QString::number(i), k.yol));
             ASSERT_TRUE(yabancilar.back()->acik) << i;
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return web->acikBaglanti() == 4; }, 2000));
+        kosul_bekle::bekle([&] { return web->acikBaglanti() == 4; });
         Yabanci fazla(web->port(), u"127.0.0.5"_s, k.yol);
         EXPECT_FALSE(fazla.acik);
 
@@ -323,13 +328,13 @@ TEST_F(YerelAgTest, APortAtItsCapTakesAPairedPeerByClosingTheOldestUnpairedConne
         // makes room.
         Cihaz yeni(web->port(), k.yol);
         EXPECT_TRUE(eslesir(yeni, k, k.kod));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return yabancilar[0]->kapali(); }, 2000));
+        kosul_bekle::bekle([&] { return yabancilar[0]->kapali(); });
         EXPECT_FALSE(yabancilar[1]->kapali());
         EXPECT_FALSE(yabancilar[2]->kapali());
         eslesmis.ws.close();
         yeni.ws.close();
-        ASSERT_TRUE(eslesmis.kapanmasiniBekle());
-        ASSERT_TRUE(yeni.kapanmasiniBekle());
+        eslesmis.kapanmasiniBekle();
+        yeni.kapanmasiniBekle();
         web->tavanlariAyarla({64, 256});
     }
 }
@@ -355,9 +360,9 @@ TEST_F(YerelAgTest, APairedSecondaryRegisterIsServedOnAFullPort)
         yabancilar.push_back(std::make_unique<Yabanci>(web->port(), u"127.0.0."_s + QString::number(i), QByteArray()));
         ASSERT_TRUE(yabancilar.back()->acik) << i;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return web->acikBaglanti() == 3; }, 2000));
+    kosul_bekle::bekle([&] { return web->acikBaglanti() == 3; });
     Yabanci fazla(web->port(), u"127.0.0.5"_s, QByteArray());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fazla.kapali(); }, 2000));
+    kosul_bekle::bekle([&] { return fazla.kapali(); });
 
     EXPECT_EQ(durum(), "HTTP/1.1 200");
     EXPECT_TRUE(yabancilar[0]->kapali());
@@ -376,7 +381,7 @@ TEST_F(YerelAgTest, ACodeWaitsForTheAllowanceOfWrongCodesAndAKnownDeviceDoesNot)
             Cihaz once(web->port(), k.yol);
             ASSERT_TRUE(eslesir(once, k, k.kod));
             once.ws.close();
-            ASSERT_TRUE(once.kapanmasiniBekle());
+            once.kapanmasiniBekle();
         }
         for (int i = 0; i < 30; ++i)
             k.sinir().yanlis(u"10.1.1."_s + QString::number(i));
@@ -396,7 +401,7 @@ TEST_F(YerelAgTest, ACodeWaitsForTheAllowanceOfWrongCodesAndAKnownDeviceDoesNot)
         Cihaz ikinci(web->port(), k.yol);
         ASSERT_TRUE(ikinci.baglandi);
         ikinci.merhaba(u"999998"_s);
-        EXPECT_TRUE(ikinci.kapanmasiniBekle());
+        ikinci.kapanmasiniBekle();
         EXPECT_NE(ikinci.ilk(0), k.basari);
 
         // The device that paired before comes back with its code: taken at
@@ -408,7 +413,7 @@ TEST_F(YerelAgTest, ACodeWaitsForTheAllowanceOfWrongCodesAndAKnownDeviceDoesNot)
         // Six seconds later one more wrong code is allowed: the waiting one
         // is answered.
         saat::ilerletSn(6);
-        EXPECT_TRUE(tahmin.kapanmasiniBekle());
+        tahmin.kapanmasiniBekle();
         EXPECT_NE(tahmin.ilk(0), k.basari);
         z.eslesme = 30s;
         web->zamanlariAyarla(z);
@@ -446,7 +451,7 @@ TEST_F(YerelAgTest, WithTenCodesOnAPortAWrongCodeWaitsTenTimesAsLong)
         EXPECT_TRUE(tahmin.gelen.empty());
         EXPECT_FALSE(tahmin.kapandi);
         saat::ilerletSn(54);
-        EXPECT_TRUE(tahmin.kapanmasiniBekle());
+        tahmin.kapanmasiniBekle();
         EXPECT_NE(tahmin.ilk(0), k.basari);
         saat::ilerletSn(3600);
     }

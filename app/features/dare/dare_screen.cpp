@@ -892,6 +892,13 @@ bool DareScreen::kartaOdaklan(const QString& masaId)
     return true;
 }
 
+bool DareScreen::hesaptanDonuldu(const QString& masaId)
+{
+    if (!odakAlir(kartOf(masaId)) || !DareIslemleri::sessionOf(std::as_const(_d), masaId))
+        return false;
+    return kartaOdaklan(masaId);
+}
+
 bool DareScreen::komsuKartaGec(const QWidget* kart, int tus)
 {
     if (!kart)

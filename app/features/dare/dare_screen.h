@@ -96,6 +96,13 @@ public:
     // (or, with none given or none shown, to the first card); false when no
     // card is shown.
     bool kartaOdaklan(const QString& masaId = {});
+    // Back from a bill page: the keyboard stands on the station's card while
+    // its bill still stands there, where Return opens the same bill again.
+    // A bill that went away (closed by itself, by another register or by
+    // the cashier) or one with no card of its own (a quick sale) gives no
+    // card the keyboard, so the cashier's next Return starts nothing; false
+    // then.
+    bool hesaptanDonuldu(const QString& masaId);
     // An arrow key on a card moves the focus to the nearest card shown in
     // that direction; false when there is none.
     bool komsuKartaGec(const QWidget* kart, int tus);

@@ -646,10 +646,12 @@ void AppShell::sayfaKapat(QWidget* sayfa)
     }
     _yigin->setCurrentWidget(ust ? ust : _cerceve);
     setFocus();
-    // Back from a station's bill, the keyboard stands on its card again.
+    // Back from a station's bill that still stands, the keyboard stands on
+    // its card again; otherwise it stays on the frame, where Return does
+    // nothing and an arrow takes the first card.
     if (auto* h = qobject_cast<HesapScreen*>(sayfa); h && !ust)
         if (DareScreen* z = zemin())
-            z->kartaOdaklan(h->stationId());
+            z->hesaptanDonuldu(h->stationId());
 }
 
 DareScreen* AppShell::zemin() const

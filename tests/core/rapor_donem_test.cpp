@@ -4,8 +4,11 @@
 #include "data/app_settings.h"
 #include "data/parcalar/dare_islemleri.h"
 #include "data/parcalar/rapor_islemleri.h"
+#include "ortak/bellek_olcumu.h"
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
 
 #include <random>
 
@@ -484,4 +487,58 @@ TEST_F(DonemRaporuTest, SaatIleriGeriOynasaDaRaporDuzSuzgecleAyni)
         denetle(20);
         ASSERT_FALSE(HasFatalFailure()) << "tohum " << tohum;
     }
+}
+
+namespace {
+
+std::size_t yiginda()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+} // namespace
+
+TEST_F(DonemRaporuTest, RaporVeFissizlerYalnizTuttuklariKadarBellekTutar)
+{
+    if (const char* neden = bellek_olcumu::olculemez())
+        GTEST_SKIP() << neden;
+    // 6,000 bills of about a kilobyte, read on helpers in rounds; one in
+    // 150 closed short and without a receipt. The report keeps those
+    // bills' shortfalls and the list keeps the bills: what stays held
+    // after is theirs, not the memory of the rounds they were read in.
+    auto d = DareStore::bos();
+    std::size_t tutulanMetin = 0;
+    Tarih t = donemAni(1, 8);
+    for (int i = 0; i < 6000; ++i) {
+        Bill b(u"A-"_s + QString::number(i), u"PS1"_s);
+        b.addLine(oyun(10000));
+        for (int u = 0; u < 8; ++u)
+            b.addLine(urun(u"kola"_s, 2500, u));
+        b.payAll(PayMethod::nakit, {.at = t});
+        json::Object k = kapat(b, {.masaId = u"ps1"_s, .masa = u"PS 1"_s, .bas = t.addMins(-60), .kapanis = t});
+        if (i % 150 == 75) {
+            k["eksik"] = json::Object{{"hesap", 30000}, {"alinan", 25000}, {"eksik", 5000}};
+            k["fis"] = false;
+            tutulanMetin += json::yaz(k).size();
+        }
+        d->hesaplar.ekle(k);
+        t = t.addSecs(240);
+    }
+    const Tarih bas = donemAni(1, 0), son = t;
+    // The helpers and their readers exist before anything is weighed.
+    (void)RaporIslemleri::rapor(*d, bas, son);
+    (void)RaporIslemleri::fissizHesaplar(*d, bas, son);
+
+    const std::size_t once = yiginda();
+    const DonemRaporu r = RaporIslemleri::rapor(*d, bas, son);
+    const std::vector<json::Object> fissiz = RaporIslemleri::fissizHesaplar(*d, bas, son);
+    const std::size_t tutulan = yiginda() - std::min(once, yiginda());
+    ASSERT_EQ(r.eksikler.size(), 40u);
+    ASSERT_EQ(fissiz.size(), 40u);
+    EXPECT_EQ(fissiz.front(), d->hesaplar[75].nesne());
+    // A bill's tree takes a few times its text; the rounds they were read
+    // in held all 6,000.
+    EXPECT_LT(double(tutulan), 10.0 * double(tutulanMetin))
+        << tutulan << " B held for " << tutulanMetin << " B of the bills kept";
 }

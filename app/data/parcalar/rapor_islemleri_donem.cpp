@@ -485,7 +485,11 @@ void hesapIsle(const DareStore& d, DonemRaporu& r, Birikim& b, const json::Objec
     const Metin baslik(j[hTitle]);
     const std::string_view gorunenMasa = masaAdi.empty() ? baslik.sv() : masaAdi.sv();
     if (j.varMi(hEksik)) {
-        json::Object e = json::jMap(j[hEksik]);
+        // In memory of its own: a copy as it is would go into the memory
+        // of the bills read with this one, and the report would keep all
+        // of them.
+        json::Object e = j[hEksik].is_object() ? json::Object(j[hEksik].get_object(), boost::json::storage_ptr())
+                                                : json::Object();
         e["masa"] = boost::json::string(gorunenMasa);
         e["saat"] = json::str(json::jStr(j[hClosedAt]));
         r.eksikler.push_back(std::move(e));
@@ -860,7 +864,7 @@ std::vector<json::Object> fissizHesaplar(const DareStore& d, const Tarih& bas, c
         const json::Okuyucu j(k);
         const json::Value& fis = j["fis"];
         if (fis.is_bool() && !fis.get_bool() && json::jInt(j["total"]) - json::jInt(j["freeTotal"]) > 0)
-            l.push_back(k);
+            l.emplace_back(k, boost::json::storage_ptr()); // in memory of its own, as above
     });
     return l;
 }

@@ -93,7 +93,7 @@ TEST_F(EkDareOrtak, ApprovalIsAskedAgainAfterAWrongPinAndTheCommandRunsWithTheRi
     });
     std::optional<json::Object> son;
     ekDareOnayli(ekran.get(), gonderici, [&](const json::Object& c) { son = c; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return son.has_value(); }, 15000));
+    bekle([&] { return son.has_value(); });
     EXPECT_TRUE(bayrak(*son, "ok"));
     ASSERT_EQ(gidenler.size(), 3);
     EXPECT_FALSE(gidenler[0].contains("onay"));
@@ -125,7 +125,7 @@ TEST_F(EkDareOrtak, CancellingTheApprovalEndsSilentlyAndChangesNothing)
     yanitla({[&](QWidget* p) { bas(p, u"Vazgeç"_s); }});
     std::optional<json::Object> son;
     ekDareOnayli(ekran.get(), gonderici, [&](const json::Object& c) { son = c; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return son.has_value(); }, 15000));
+    bekle([&] { return son.has_value(); });
     EXPECT_EQ(json::yaz(*son), R"({"iptal":true})");
     EXPECT_EQ(gonderim, 1);
     EXPECT_EQ(cayAdedi(), 2);
@@ -239,25 +239,25 @@ TEST_F(EkDareOrtak, CustomerSearchShowsTheMainRegistersMatchesAndGivesTheChosenO
     yanitla({[&](QWidget* w) {
         auto* p = qobject_cast<MusteriPenceresi*>(w);
         ASSERT_TRUE(p);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 2; }, 8000));
+        bekle([&] { return p->sonuclar().size() == 2; });
         QCoreApplication::processEvents();
         ilkListe = yazilar(p);
         // Typed quickly: only the last text's matches stay.
         QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"a"_s);
         p->aramaKutusu()->satirAlani()->clear();
         QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"111"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 1; }, 8000));
+        bekle([&] { return p->sonuclar().size() == 1; });
         QTest::qWait(300);
         aramaSonrasi = yazilar(p);
         EXPECT_EQ(p->sonuclar().size(), 1u);
         p->aramaKutusu()->satirAlani()->clear();
         QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"zeynep"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().empty(); }, 8000));
+        bekle([&] { return p->sonuclar().empty(); });
         QCoreApplication::processEvents();
         bosArama = yazilar(p);
         p->aramaKutusu()->satirAlani()->clear();
         QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"kaya"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 1; }, 8000));
+        bekle([&] { return p->sonuclar().size() == 1; });
         QCoreApplication::processEvents();
         auto* satir = p->findChild<QPushButton*>(u"musteri"_s);
         ASSERT_TRUE(satir);
@@ -338,7 +338,7 @@ TEST_F(EkDareOrtak, ProductSenderStopsAtTheFirstRefusal)
     std::optional<std::optional<QString>> sonuc;
     urunleriEkle(*istemci, u"ps1"_s, Sepet{{u"cay"_s, 2}, {u"yok"_s, 1}, {u"tost"_s, 1}},
                  [&](const std::optional<QString>& s) { sonuc = s; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 10000));
+    bekle([&] { return sonuc.has_value(); });
     EXPECT_EQ(*sonuc, u"Ürün bulunamadı."_s);
     QStringList basliklar;
     for (const BillLine& l : d->oturumlar.find(u"ps1"_s)->bill.lines())
@@ -348,7 +348,7 @@ TEST_F(EkDareOrtak, ProductSenderStopsAtTheFirstRefusal)
 
     sonuc.reset();
     urunleriEkle(*istemci, u"ps1"_s, Sepet{{u"tost"_s, 1}}, [&](const std::optional<QString>& s) { sonuc = s; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 10000));
+    bekle([&] { return sonuc.has_value(); });
     EXPECT_EQ(*sonuc, std::nullopt);
 }
 
@@ -387,11 +387,11 @@ TEST_F(EkDareOrtak, ExtraServicesAttachEquipmentAndSellCountedPrints)
 
     // Equipment on and off again; the dialog keeps its own set.
     anahtar("kulaklik")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.takili() == QStringList{u"kulaklik"_s}; }, 8000));
+    bekle([&] { return p.takili() == QStringList{u"kulaklik"_s}; });
     EXPECT_EQ(takili(), QStringList{u"kulaklik"_s});
     EXPECT_TRUE(anahtar("kulaklik")->isChecked());
     anahtar("kulaklik")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.takili().isEmpty(); }, 8000));
+    bekle([&] { return p.takili().isEmpty(); });
     EXPECT_TRUE(takili().isEmpty());
 
     // Twelve prints reach the tier; the main register prices them.
@@ -399,7 +399,7 @@ TEST_F(EkDareOrtak, ExtraServicesAttachEquipmentAndSellCountedPrints)
     ASSERT_TRUE(yazici);
     shell_test::temizleVeYaz(yazici->adetKutusu()->alan(), u"12"_s);
     yazici->ekleDugmesi()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !BildirimKutusu::pencereninki(&p)->gorunen().isEmpty(); }, 8000));
+    bekle([&] { return !BildirimKutusu::pencereninki(&p)->gorunen().isEmpty(); });
     EXPECT_EQ(BildirimKutusu::pencereninki(&p)->gorunen(), u"12 × A4 çıktı hesaba eklendi."_s);
     qint64 baski = 0;
     for (const BillLine& l : oturumu("ps1").bill.lines())
@@ -455,10 +455,10 @@ TEST_F(EkDareOrtak, AScanReplacesWhatTheCustomerSearchHeld)
         t.yaz(u"8690001"_s, 5, sonek, 20, false, 0, arama);
         EXPECT_EQ(arama->text(), u"8690001"_s);
         EXPECT_EQ(arama->selectedText(), u"8690001"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yazilar(&p).contains(u"Müşteri bulunamadı."_s); }, 8000));
+        bekle([&] { return yazilar(&p).contains(u"Müşteri bulunamadı."_s); });
         t.yaz(u"Ali"_s, 150, Sonek::yok, -1, false, 0, arama);
         EXPECT_EQ(arama->text(), u"Ali"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p.sonuclar().size() == 1; }, 8000));
+        bekle([&] { return p.sonuclar().size() == 1; });
         EXPECT_EQ(metin(p.sonuclar().front(), "ad"), u"Ali Demir"_s);
     }
 }

@@ -7,6 +7,7 @@
 #include "features/ek_hizmet/hizmet_adet_satiri.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/pin_kutusu_izi.h"
 #include "features/shell/secim.h"
 #include "features/shell/yapi_taslari.h"
 #include "ui/daktilo.h"
@@ -155,9 +156,109 @@ TEST_F(EkDareOrtak, ApprovalDialogNeedsAnApproverAndForgetsThePinOnAnotherChoice
     ASSERT_TRUE(p.pinKutusu());
     EXPECT_TRUE(p.pinKutusu()->metin().isEmpty());
     EXPECT_TRUE(p.cipler()[2]->secili());
+    // An empty PIN is sent nowhere: the main register would count it
+    // against Deniz. The line asks for it.
+    p.onaylaDugmesi()->click();
+    EXPECT_FALSE(p.sonuc());
+    EXPECT_EQ(p.mesaj(), u"PIN'i yazın"_s);
+    EXPECT_TRUE(yazilar(&p).contains(u"PIN'i yazın"_s));
+    QTest::keyClicks(p.pinKutusu()->satirAlani(), u"1111"_s);
     p.onaylaDugmesi()->click();
     ASSERT_TRUE(p.sonuc());
-    EXPECT_EQ(json::yaz(*p.sonuc()), R"({"id":"deniz","pin":""})");
+    EXPECT_EQ(json::yaz(*p.sonuc()), R"({"id":"deniz","pin":"1111"})");
+}
+
+namespace {
+
+// Holds back every deferred delete while it lives, as a busy event loop (or
+// one nested in another) may: what a screen let go stays alive meanwhile.
+// What it held is deleted when it goes.
+class SilmeTutucu final : public QObject
+{
+public:
+    SilmeTutucu() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SilmeTutucu() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QObject>& o : _tutulan)
+            delete o.data();
+    }
+    Q_DISABLE_COPY_MOVE(SilmeTutucu)
+
+    qsizetype tutulan() const { return _tutulan.size(); }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (olay->type() != QEvent::DeferredDelete)
+            return false;
+        _tutulan << nesne;
+        return true;
+    }
+
+private:
+    QList<QPointer<QObject>> _tutulan;
+};
+
+} // namespace
+
+// The approval dialog draws a new PIN box for each approver chosen and lets
+// the old one go. The old box's keys are judged no more: its rest timer
+// stops when it is let go, and a rest that comes after (its box still
+// alive, its dialog gone) writes nowhere.
+TEST_F(EkDareOrtak, ALetGoPinBoxWritesNothingAfterItsDialog)
+{
+    auto p = std::make_unique<OnayPenceresi>(nesne(R"({"onayGerek":true,"islem":"İndirim","onaylayanlar":[
+        {"id":"mert","ad":"Mert","pinli":true},{"id":"deniz","ad":"Deniz","pinli":true}]})"));
+    p->show();
+    p->cipler()[0]->click();
+    ASSERT_TRUE(p->pinKutusu());
+    QLineEdit* eskiAlan = p->pinKutusu()->satirAlani();
+    const QPointer<PinKutusuIzi> eski = eskiAlan->findChild<PinKutusuIzi*>();
+    ASSERT_TRUE(eski);
+    // A short code's keys: judged at their rest, which has not come yet.
+    daktilo::Daktilo t;
+    t.yaz(u"2468"_s, 5, daktilo::Sonek::yok, -1, false, 0, eskiAlan);
+    ASSERT_TRUE(eski->dinlenmeSaati()->isActive());
+    p->cipler()[1]->click();
+    EXPECT_NE(p->pinKutusu()->satirAlani(), eskiAlan);
+    EXPECT_FALSE(eski->dinlenmeSaati()->isActive()) << "the box let go still judges its keys";
+    p.reset();
+    // The old box is deleted later; its rest comes before that.
+    ASSERT_TRUE(eski);
+    eski->dinlen();
+    EXPECT_EQ(eskiAlan->text(), u"2468"_s);
+}
+
+// The sign-in screen draws its PIN box again when another person is chosen
+// (and whenever the users or the link change): a rest of the old box that
+// comes after, while the old box waits to be deleted, writes nothing into
+// the new one.
+TEST_F(EkDareOrtak, TheSignInScreensOldPinBoxWritesNothingIntoTheNewOne)
+{
+    EkDareGirisEkrani g(*istemci, KokAyari{});
+    g.show();
+    bekle([&] { return !g.kullaniciCipleri().isEmpty(); });
+    g.sec(u"kerem"_s);
+    bekle([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); });
+    MetinKutusu* eskiKutu = g.pinKutusu();
+    QLineEdit* eskiAlan = eskiKutu->satirAlani();
+    const QPointer<PinKutusuIzi> eski = eskiAlan->findChild<PinKutusuIzi*>();
+    ASSERT_TRUE(eski);
+    daktilo::Daktilo t;
+    t.yaz(u"2468"_s, 5, daktilo::Sonek::yok, -1, false, 0, eskiAlan);
+    ASSERT_TRUE(eski->dinlenmeSaati()->isActive());
+    {
+        const SilmeTutucu tutucu;
+        g.sec(u"deniz"_s);
+        bekle([&] { return g.pinKutusu() != nullptr && g.pinKutusu() != eskiKutu; });
+        ASSERT_TRUE(eski);
+        EXPECT_FALSE(eski->dinlenmeSaati()->isActive()) << "the box let go still judges its keys";
+        eski->dinlen();
+        EXPECT_EQ(g.hata(), std::nullopt);
+        EXPECT_EQ(g.pin(), QString());
+        EXPECT_TRUE(g.pinKutusu()->metin().isEmpty());
+    }
 }
 
 TEST_F(EkDareOrtak, AmountsAreReadTheTurkishWay)
@@ -470,14 +571,52 @@ TEST_F(EkDareOrtak, ScansIntoTheSignInPinBoxSendNothing)
 {
     EkDareGirisEkrani g(*istemci, KokAyari{});
     g.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.kullaniciCipleri().isEmpty(); }, 5000));
+    bekle([&] { return !g.kullaniciCipleri().isEmpty(); });
     g.sec(u"kerem"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); }, 5000));
+    bekle([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); });
     daktilo::Daktilo t;
     for (const QString& kod : {u"8690001234567"_s, u"3333"_s, u"200"_s, u"8690001234567"_s, u"3333001"_s})
         t.yaz(kod, 5, daktilo::Sonek::enter, 5, false, 0, g.pinKutusu()->satirAlani());
     t.yaz(u"1234"_s, 150, daktilo::Sonek::enter, -1, false, 0, g.pinKutusu()->satirAlani());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.hata() == u"PIN yanlış."_s; }, 8000));
+    bekle([&] { return g.hata() == u"PIN yanlış."_s; });
     const PinAnahtari anahtar{PinKaynagi::kilitEkrani, u"ekkasa:"_s + ayar.ekKasalar.last().id};
     EXPECT_EQ(d->ekDarePinKilitleri.yanlisSayisi(anahtar), 1);
+}
+
+// Return on an empty sign-in box, five times, or after a scan with no suffix
+// that the box took out, sends nothing: the main register would count each
+// as a wrong PIN, and five would lock sign-in on this register for
+// everybody. The line under the box asks for the PIN.
+TEST_F(EkDareOrtak, AnEmptySignInPinIsNoTry)
+{
+    EkDareGirisEkrani g(*istemci, KokAyari{});
+    g.show();
+    bekle([&] { return !g.kullaniciCipleri().isEmpty(); });
+    g.sec(u"kerem"_s);
+    bekle([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); });
+    const PinAnahtari anahtar{PinKaynagi::kilitEkrani, u"ekkasa:"_s + ayar.ekKasalar.last().id};
+    daktilo::Daktilo t;
+    const auto enter = [&] {
+        t.ilerle(1'000);
+        t.tusGonder(Qt::Key_Return, u"\r"_s, false, g.pinKutusu()->satirAlani());
+        bekle([&] { return g.hata().has_value(); });
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        enter();
+        EXPECT_EQ(g.hata(), u"PIN'i yazın"_s);
+    }
+    // A code with no suffix: out of the box at its rest, then the cashier's
+    // Return.
+    t.dinlendi = [&] { g.pinKutusu()->satirAlani()->findChild<PinKutusuIzi*>()->dinlen(); };
+    t.yaz(u"8690001234567"_s, 5, daktilo::Sonek::yok, -1, false, 0, g.pinKutusu()->satirAlani());
+    EXPECT_TRUE(g.pin().isEmpty());
+    enter();
+    EXPECT_EQ(g.hata(), u"PIN'i yazın"_s);
+    EXPECT_EQ(d->ekDarePinKilitleri.yanlisSayisi(anahtar), 0);
+    // Sign-in is not locked: his PIN lets him in.
+    std::optional<std::optional<QString>> giris;
+    istemci->girisYap(u"kerem"_s, u"3333"_s, [&](const std::optional<QString>& s) { giris = s; });
+    bekle([&] { return giris.has_value(); });
+    EXPECT_EQ(*giris, std::nullopt);
 }

@@ -126,11 +126,19 @@ TEST_F(EkDareCerceve, SignInAndItsLock)
         {"kerem", "0000", 0, "PIN yanlış."},
         {"kerem", "0000", 0, "PIN yanlış."},
         {"kerem", "0000", 0, "PIN yanlış."},
+        // an empty PIN (Return on an empty box) is asked for, never counted
+        {"kerem", "", 0, "PIN'i yazın"},
+        {"kerem", "", 0, "PIN'i yazın"},
+        {"deniz", "", 0, "PIN'i yazın"},
+        {"kerem", "", 0, "PIN'i yazın"},
+        {"kerem", "", 0, "PIN'i yazın"},
         {"kerem", "0000", 0, "PIN yanlış. Çok sayıda yanlış deneme: giriş 5 dakika kilitlendi."},
-        {"kerem", "3333", 10, "Çok sayıda yanlış PIN girildi. 5 dakika sonra yeniden dene."},
+        {"kerem", "", 1, "Çok sayıda yanlış PIN girildi. 5 dakika sonra yeniden dene."},
+        {"kerem", "3333", 9, "Çok sayıda yanlış PIN girildi. 5 dakika sonra yeniden dene."},
         {"kerem", "3333", 231, "Çok sayıda yanlış PIN girildi. 1 dakika sonra yeniden dene."},
         {"kerem", "0000", 60, "PIN yanlış."}, // the count starts again after the lock
         {"selim", "herhangi", 0, nullptr}, // a user without a PIN signs in with any
+        {"selim", "", 0, nullptr},         // an empty one too
     };
     for (std::size_t i = 0; i < adimlar.size(); ++i) {
         const Adim& a = adimlar[i];
@@ -145,7 +153,7 @@ TEST_F(EkDareCerceve, SignInAndItsLock)
     }
     EXPECT_EQ(olaylar(), (QStringList{u"Kasa 2: Kerem giriş yaptı"_s,
                                       u"Kasa 2: 5 kez yanlış PIN girildi, giriş 5 dakika kilitlendi"_s,
-                                      u"Kasa 2: Selim giriş yaptı"_s}));
+                                      u"Kasa 2: Selim giriş yaptı"_s, u"Kasa 2: Selim giriş yaptı"_s}));
     EXPECT_EQ(olaylar("yanlis_pin"), QStringList()) << "the lock is the secondary register's, not this PC's lock screen's";
 }
 
@@ -288,6 +296,13 @@ TEST_F(EkDareCerceve, WrongApprovalPinsLockTheApprover)
     };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(metin(onayla(k1, "0000"), "hata"), u"Deniz için PIN yanlış ya da tanımlı değil."_s);
+    // An empty PIN is asked for again and never counted, however often.
+    for (int i = 0; i < 5; ++i) {
+        const json::Object bos = onayla(k1, "");
+        EXPECT_EQ(metin(bos, "hata"), u"PIN'i yazın"_s) << i;
+        EXPECT_TRUE(bayrak(bos, "onayGerek")) << i;
+    }
+    EXPECT_TRUE(olaylar().isEmpty());
     const json::Object besinci = onayla(k1, "0000");
     EXPECT_TRUE(bayrak(besinci, "onayGerek"));
     EXPECT_TRUE(metin(besinci, "hata").startsWith(u"Çok sayıda yanlış PIN girildi. "_s)) << qPrintable(metin(besinci, "hata"));
@@ -298,6 +313,8 @@ TEST_F(EkDareCerceve, WrongApprovalPinsLockTheApprover)
     saat::ilerletSn(10);
     EXPECT_EQ(metin(onayla(k1, "1111"), "hata"), u"Çok sayıda yanlış PIN girildi. 5 dakika sonra yeniden dene."_s)
         << "the right PIN waits too";
+    EXPECT_EQ(metin(onayla(k1, ""), "hata"), u"Çok sayıda yanlış PIN girildi. 5 dakika sonra yeniden dene."_s)
+        << "an empty one is told the wait";
     const json::Object baska = onayla(k2, "1111");
     EXPECT_TRUE(bayrak(baska, "ok")) << "another register is not locked: " << qPrintable(metin(baska, "hata"));
     saat::ilerletSn(300);

@@ -177,6 +177,8 @@ TEST_F(EkDareHesap, TakingPayments)
          nullptr, 5500, false},
         {R"({"mod":"tutar","tutar":600,"yontem":"veresiye","musteri":"m1","onay":{"id":"mert","pin":"2222"}})",
          "Ayşe veresiye limiti aşılıyor.", 5500, true},
+        {R"({"mod":"tutar","tutar":600,"yontem":"veresiye","musteri":"m1"})", "Ayşe veresiye limiti aşılıyor.", 5500,
+         true}, // refused before anyone is asked to approve
         {R"({"mod":"tutar","tutar":500,"yontem":"bakiye","musteri":"m1"})", "Ayşe bakiyesi", 5500, false},
         {R"({"mod":"tutar","tutar":500,"yontem":"veresiye","onay":{"id":"mert","pin":"2222"}})", "Önce müşteri seç.",
          5500, false},
@@ -199,9 +201,9 @@ TEST_F(EkDareHesap, TakingPayments)
     EXPECT_EQ(p[2].method, PayMethod::nakit);
     EXPECT_EQ(p[2].kisi, u"Can"_s);
     EXPECT_EQ(p[2].dare, u"Kasa 2"_s);
-    // Each approval by another user is recorded, whatever the limit then made
-    // of the payment; a payment without a customer asked nobody.
-    EXPECT_EQ(olaylar(), QStringList(2, u"Kasa 2: Hızlı satış 1 veresiye yazımına onay · onay: Mert"_s));
+    // Each approval by another user is recorded; a payment over the
+    // customer's limit, or without a customer, asked nobody.
+    EXPECT_EQ(olaylar(), QStringList(1, u"Kasa 2: Hızlı satış 1 veresiye yazımına onay · onay: Mert"_s));
 }
 
 // A payment the bill refuses leaves the session's customer as it was.

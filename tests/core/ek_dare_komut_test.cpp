@@ -5,6 +5,7 @@
 #include "ek_dare_yardim.h"
 
 #include "data/parcalar/dare_islemleri_ek.h"
+#include "data/parcalar/musteri_islemleri.h"
 #include "data/parcalar/salon_islemleri.h"
 
 #include <functional>
@@ -29,6 +30,20 @@ public:
                                           u"test"_s, adet),
                   std::nullopt);
     }
+    // Bora, who is no longer active, and Cem, whose credit ends at 10 TL.
+    void musteriler()
+    {
+        Musteri bora;
+        bora.id = u"m2"_s;
+        bora.ad = u"Bora"_s;
+        bora.aktif = false;
+        Musteri cem;
+        cem.id = u"m3"_s;
+        cem.ad = u"Cem"_s;
+        cem.limit = 1000;
+        for (const Musteri& m : {bora, cem})
+            MusteriIslemleri::musteriKaydet(*d, m);
+    }
     QString hizli;
 };
 
@@ -39,7 +54,8 @@ struct Red
     std::function<void(EkDareKomutlari&)> hazirla;
     const char* hata;
     bool ikinciKasa = false;
-    bool hesapli = false; // the refusal carries the bill
+    bool hesapli = false;     // the refusal carries the bill
+    bool limitAsildi = false; // the register titles it "Veresiye limiti aşıldı"
 };
 
 TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
@@ -47,6 +63,23 @@ TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
     const auto hic = [](EkDareKomutlari&) {};
     const auto kapali = [](Modul m) { return [m](EkDareKomutlari& t) { t.modul(m, false); }; };
     const auto acik = [](Modul m) { return [m](EkDareKomutlari& t) { t.modul(m, true); }; };
+    // Credit on, Bora and Cem known, and `musteri` bound to the quick sale
+    // when given.
+    const auto veresiyeli = [](const char* musteri) {
+        return [musteri](EkDareKomutlari& t) {
+            t.modul(Modul::veresiye, true);
+            t.musteriler();
+            if (musteri)
+                DareIslemleri::hesabaMusteriBagla(*t.d, t.hizli, QString::fromUtf8(musteri));
+        };
+    };
+    const char* const pasif = "Bora pasif; yeni veresiye yazılamaz.";
+    const char* const limit15 =
+        "Cem veresiye limiti aşılıyor. Limit 10 TL, mevcut borç 0 TL, bu tutarla 15 TL olur. Eski borç ödenmeden yeni "
+        "veresiye yazılamaz.";
+    const char* const limit11 =
+        "Cem veresiye limiti aşılıyor. Limit 10 TL, mevcut borç 0 TL, bu tutarla 11 TL olur. Eski borç ödenmeden yeni "
+        "veresiye yazılamaz.";
     const std::vector<Red> durumlar{
         // tables and sessions
         {"acmaBilgisi", R"({"masa":"yok"})", hic, "Masa bulunamadı."},
@@ -132,6 +165,24 @@ TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
          acik(Modul::uyeBakiyesi), "Müşteri bulunamadı.", false, true},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"bakiye","musteri":"","onay":{"id":"mert","pin":"9999"}})",
          acik(Modul::uyeBakiyesi), "Önce müşteri seç.", false, true},
+        // a customer who cannot be given this credit (inactive, or over the
+        // limit with it) is refused before any approval too; only the
+        // limit is titled as the limit
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"m2"})", veresiyeli(nullptr), pasif, false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"m2","onay":{"id":"mert","pin":"9999"}})",
+         veresiyeli(nullptr), pasif, false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"m2","onay":{"id":"mert","pin":"2222"}})",
+         veresiyeli(nullptr), pasif, false, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"m3"})", veresiyeli(nullptr), limit15, false, true,
+         true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"m3","onay":{"id":"mert","pin":"9999"}})",
+         veresiyeli(nullptr), limit15, false, true, true},
+        {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye","musteri":"m3","onay":{"id":"mert","pin":"2222"}})",
+         veresiyeli(nullptr), limit15, false, true, true},
+        {"odemeAl",
+         R"({"masa":"HIZLI","yontem":"veresiye","musteri":"m3","mod":"tutar","tutar":1500,)"
+         R"("onay":{"id":"mert","pin":"2222"}})",
+         veresiyeli(nullptr), limit15, false, true, true},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"veresiye"})", kapali(Modul::veresiye), "Veresiye bu salonda kapalı."},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"bakiye"})", kapali(Modul::uyeBakiyesi), "Üye bakiyesi kapalı."},
         {"odemeAl", R"({"masa":"HIZLI","yontem":"aktarim"})", hic, "Geçersiz ödeme."},
@@ -146,6 +197,13 @@ TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
         {"eksik", R"({"masa":"HIZLI","alinan":1500})", hic, "Alınan tutar hesaptan (15 TL) az olmalı."},
         {"eksik", R"({"masa":"HIZLI","alinan":-1})", hic, "Alınan tutar hesaptan (15 TL) az olmalı."},
         {"eksik", R"({"masa":"HIZLI","alinan":500,"veresiye":true})", hic, "Önce müşteri bağla."},
+        {"eksik", R"({"masa":"HIZLI","alinan":500,"veresiye":true,"onay":{"id":"mert","pin":"9999"}})",
+         veresiyeli("m2"), pasif, false, true},
+        {"eksik", R"({"masa":"HIZLI","alinan":400,"veresiye":true})", veresiyeli("m3"), limit11, false, true, true},
+        {"eksik", R"({"masa":"HIZLI","alinan":400,"veresiye":true,"onay":{"id":"mert","pin":"9999"}})",
+         veresiyeli("m3"), limit11, false, true, true},
+        {"eksik", R"({"masa":"HIZLI","alinan":400,"veresiye":true,"onay":{"id":"mert","pin":"2222"}})",
+         veresiyeli("m3"), limit11, false, true, true},
         {"indirim", R"({"masa":"HIZLI","tutar":0})", hic, "Tutar gir."},
         {"kalanAktar", R"({"masa":"HIZLI","hedef":"yok"})", hic, "Masa bulunamadı."},
         {"kalanAktar", R"({"masa":"ps3","hedef":"ps1"})", hic, "Bu masada açık hesap yok."},
@@ -203,6 +261,8 @@ TEST_F(EkDareKomutlari, RefusalsAreSentAsTheyAre)
         if (r.hesapli) {
             EXPECT_TRUE(cevap.contains("hesap"));
         }
+        EXPECT_EQ(bayrak(cevap, "limitAsildi"), r.limitAsildi);
+        EXPECT_FALSE(bayrak(cevap, "onayGerek"));
         EXPECT_TRUE(olaylar().isEmpty()) << "a refusal writes no event";
         // A refusal that came with an approval counted no try of its PIN:
         // sent until a fifth wrong PIN would lock the approver, it is still

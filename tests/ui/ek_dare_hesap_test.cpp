@@ -989,16 +989,31 @@ TEST_F(EkDareHesap, TheBackArrowAndEscapeLeaveTheBillAsItIs)
     }
 }
 
+// Credit the customer cannot be given (over her limit with this bill) is
+// refused with the limit's warning before anyone is asked to approve: no
+// approver's PIN is spent on it. Within the limit the main register asks
+// for an approver, and the bill is paid on credit.
 TEST_F(EkDareHesap, CreditNeedsAnApproverAndItsLimitOpensTheWarning)
 {
     const json::Object h = hazirMasa("ps1");
     EkDareHesapEkrani* e = ekranAc("ps1", h);
     QString uyari;
+    int onayPenceresi = 0;
     yanitla({
         // Choosing credit without a customer opens the picker at once.
         [](QWidget* p) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return p->findChild<QPushButton*>(u"musteri"_s); }, 8000));
             p->findChild<QPushButton*>(u"musteri"_s)->click();
+        },
+        // Over the limit: the warning, and no approval asked before it.
+        [&](QWidget* p) {
+            if (qobject_cast<OnayPenceresi*>(p)) {
+                ++onayPenceresi;
+                bas(p, u"Vazgeç"_s);
+                return;
+            }
+            uyari = yazilar(p).join(u'|');
+            bas(p, u"Tamam"_s);
         },
         [](QWidget* p) {
             auto* o = qobject_cast<OnayPenceresi*>(p);
@@ -1009,10 +1024,6 @@ TEST_F(EkDareHesap, CreditNeedsAnApproverAndItsLimitOpensTheWarning)
             QTest::keyClicks(o->pinKutusu()->satirAlani(), u"2222"_s);
             o->onaylaDugmesi()->click();
         },
-        [&](QWidget* p) {
-            uyari = yazilar(p).join(u'|');
-            bas(p, u"Tamam"_s);
-        },
     });
     e->yontemSec(u"veresiye"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !metin(json::jMap(json::Okuyucu(e->hesap())["musteri"]), "id").isEmpty(); },
@@ -1021,9 +1032,22 @@ TEST_F(EkDareHesap, CreditNeedsAnApproverAndItsLimitOpensTheWarning)
     QPushButton* al = e->findChild<QPushButton*>(u"odemeAl"_s);
     EXPECT_EQ(al->text(), u"Veresiye yaz · "_s + money::formatTl(sayi(e->hesap(), "kalan")) + u" · Ayşe Kaya"_s);
     al->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !uyari.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !uyari.isEmpty() || onayPenceresi > 0; }, 10000));
+    EXPECT_EQ(onayPenceresi, 0);
     EXPECT_TRUE(uyari.contains(u"Veresiye limiti aşıldı"_s)) << uyari.toStdString();
     EXPECT_TRUE(fatura("ps1").payments().isEmpty());
+    const auto onaylar = [&] { return olaylar().filter(u"onay"_s); };
+    EXPECT_TRUE(onaylar().isEmpty()) << onaylar().join(u'|').toStdString();
+
+    // With no limit the approver is asked, and the credit is written.
+    Musteri ayse = *MusteriIslemleri::musteri(*d, u"m1"_s);
+    ayse.limit = 0;
+    MusteriIslemleri::musteriKaydet(*d, ayse);
+    bekle(e);
+    basilabilir(e, u"Veresiye yaz"_s)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fatura("ps1").payments().isEmpty(); }, 10000));
+    EXPECT_EQ(fatura("ps1").payments().first().method, PayMethod::veresiye);
+    EXPECT_EQ(onaylar(), QStringList{u"Kapı: Masa 1 veresiye yazımına onay · onay: Mert"_s});
 }
 
 // What a person cannot read whole in a column of the screen: a text

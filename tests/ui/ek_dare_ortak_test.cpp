@@ -7,6 +7,7 @@
 #include "features/ek_hizmet/hizmet_adet_satiri.h"
 #include "features/shell/sayi_kutusu.h"
 #include "features/shell/metin_kutusu.h"
+#include "features/shell/pin_kutusu_izi.h"
 #include "features/shell/secim.h"
 #include "features/shell/yapi_taslari.h"
 #include "ui/daktilo.h"
@@ -93,7 +94,7 @@ TEST_F(EkDareOrtak, ApprovalIsAskedAgainAfterAWrongPinAndTheCommandRunsWithTheRi
     });
     std::optional<json::Object> son;
     ekDareOnayli(ekran.get(), gonderici, [&](const json::Object& c) { son = c; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return son.has_value(); }, 15000));
+    bekle([&] { return son.has_value(); });
     EXPECT_TRUE(bayrak(*son, "ok"));
     ASSERT_EQ(gidenler.size(), 3);
     EXPECT_FALSE(gidenler[0].contains("onay"));
@@ -125,7 +126,7 @@ TEST_F(EkDareOrtak, CancellingTheApprovalEndsSilentlyAndChangesNothing)
     yanitla({[&](QWidget* p) { bas(p, u"Vazgeç"_s); }});
     std::optional<json::Object> son;
     ekDareOnayli(ekran.get(), gonderici, [&](const json::Object& c) { son = c; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return son.has_value(); }, 15000));
+    bekle([&] { return son.has_value(); });
     EXPECT_EQ(json::yaz(*son), R"({"iptal":true})");
     EXPECT_EQ(gonderim, 1);
     EXPECT_EQ(cayAdedi(), 2);
@@ -155,9 +156,109 @@ TEST_F(EkDareOrtak, ApprovalDialogNeedsAnApproverAndForgetsThePinOnAnotherChoice
     ASSERT_TRUE(p.pinKutusu());
     EXPECT_TRUE(p.pinKutusu()->metin().isEmpty());
     EXPECT_TRUE(p.cipler()[2]->secili());
+    // An empty PIN is sent nowhere: the main register would count it
+    // against Deniz. The line asks for it.
+    p.onaylaDugmesi()->click();
+    EXPECT_FALSE(p.sonuc());
+    EXPECT_EQ(p.mesaj(), u"PIN'i yazın"_s);
+    EXPECT_TRUE(yazilar(&p).contains(u"PIN'i yazın"_s));
+    QTest::keyClicks(p.pinKutusu()->satirAlani(), u"1111"_s);
     p.onaylaDugmesi()->click();
     ASSERT_TRUE(p.sonuc());
-    EXPECT_EQ(json::yaz(*p.sonuc()), R"({"id":"deniz","pin":""})");
+    EXPECT_EQ(json::yaz(*p.sonuc()), R"({"id":"deniz","pin":"1111"})");
+}
+
+namespace {
+
+// Holds back every deferred delete while it lives, as a busy event loop (or
+// one nested in another) may: what a screen let go stays alive meanwhile.
+// What it held is deleted when it goes.
+class SilmeTutucu final : public QObject
+{
+public:
+    SilmeTutucu() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SilmeTutucu() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QObject>& o : _tutulan)
+            delete o.data();
+    }
+    Q_DISABLE_COPY_MOVE(SilmeTutucu)
+
+    qsizetype tutulan() const { return _tutulan.size(); }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (olay->type() != QEvent::DeferredDelete)
+            return false;
+        _tutulan << nesne;
+        return true;
+    }
+
+private:
+    QList<QPointer<QObject>> _tutulan;
+};
+
+} // namespace
+
+// The approval dialog draws a new PIN box for each approver chosen and lets
+// the old one go. The old box's keys are judged no more: its rest timer
+// stops when it is let go, and a rest that comes after (its box still
+// alive, its dialog gone) writes nowhere.
+TEST_F(EkDareOrtak, ALetGoPinBoxWritesNothingAfterItsDialog)
+{
+    auto p = std::make_unique<OnayPenceresi>(nesne(R"({"onayGerek":true,"islem":"İndirim","onaylayanlar":[
+        {"id":"mert","ad":"Mert","pinli":true},{"id":"deniz","ad":"Deniz","pinli":true}]})"));
+    p->show();
+    p->cipler()[0]->click();
+    ASSERT_TRUE(p->pinKutusu());
+    QLineEdit* eskiAlan = p->pinKutusu()->satirAlani();
+    const QPointer<PinKutusuIzi> eski = eskiAlan->findChild<PinKutusuIzi*>();
+    ASSERT_TRUE(eski);
+    // A short code's keys: judged at their rest, which has not come yet.
+    daktilo::Daktilo t;
+    t.yaz(u"2468"_s, 5, daktilo::Sonek::yok, -1, false, 0, eskiAlan);
+    ASSERT_TRUE(eski->dinlenmeSaati()->isActive());
+    p->cipler()[1]->click();
+    EXPECT_NE(p->pinKutusu()->satirAlani(), eskiAlan);
+    EXPECT_FALSE(eski->dinlenmeSaati()->isActive()) << "the box let go still judges its keys";
+    p.reset();
+    // The old box is deleted later; its rest comes before that.
+    ASSERT_TRUE(eski);
+    eski->dinlen();
+    EXPECT_EQ(eskiAlan->text(), u"2468"_s);
+}
+
+// The sign-in screen draws its PIN box again when another person is chosen
+// (and whenever the users or the link change): a rest of the old box that
+// comes after, while the old box waits to be deleted, writes nothing into
+// the new one.
+TEST_F(EkDareOrtak, TheSignInScreensOldPinBoxWritesNothingIntoTheNewOne)
+{
+    EkDareGirisEkrani g(*istemci, KokAyari{});
+    g.show();
+    bekle([&] { return !g.kullaniciCipleri().isEmpty(); });
+    g.sec(u"kerem"_s);
+    bekle([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); });
+    MetinKutusu* eskiKutu = g.pinKutusu();
+    QLineEdit* eskiAlan = eskiKutu->satirAlani();
+    const QPointer<PinKutusuIzi> eski = eskiAlan->findChild<PinKutusuIzi*>();
+    ASSERT_TRUE(eski);
+    daktilo::Daktilo t;
+    t.yaz(u"2468"_s, 5, daktilo::Sonek::yok, -1, false, 0, eskiAlan);
+    ASSERT_TRUE(eski->dinlenmeSaati()->isActive());
+    {
+        const SilmeTutucu tutucu;
+        g.sec(u"deniz"_s);
+        bekle([&] { return g.pinKutusu() != nullptr && g.pinKutusu() != eskiKutu; });
+        ASSERT_TRUE(eski);
+        EXPECT_FALSE(eski->dinlenmeSaati()->isActive()) << "the box let go still judges its keys";
+        eski->dinlen();
+        EXPECT_EQ(g.hata(), std::nullopt);
+        EXPECT_EQ(g.pin(), QString());
+        EXPECT_TRUE(g.pinKutusu()->metin().isEmpty());
+    }
 }
 
 TEST_F(EkDareOrtak, AmountsAreReadTheTurkishWay)
@@ -239,25 +340,25 @@ TEST_F(EkDareOrtak, CustomerSearchShowsTheMainRegistersMatchesAndGivesTheChosenO
     yanitla({[&](QWidget* w) {
         auto* p = qobject_cast<MusteriPenceresi*>(w);
         ASSERT_TRUE(p);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 2; }, 8000));
+        bekle([&] { return p->sonuclar().size() == 2; });
         QCoreApplication::processEvents();
         ilkListe = yazilar(p);
         // Typed quickly: only the last text's matches stay.
         QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"a"_s);
         p->aramaKutusu()->satirAlani()->clear();
         QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"111"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 1; }, 8000));
+        bekle([&] { return p->sonuclar().size() == 1; });
         QTest::qWait(300);
         aramaSonrasi = yazilar(p);
         EXPECT_EQ(p->sonuclar().size(), 1u);
         p->aramaKutusu()->satirAlani()->clear();
         QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"zeynep"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().empty(); }, 8000));
+        bekle([&] { return p->sonuclar().empty(); });
         QCoreApplication::processEvents();
         bosArama = yazilar(p);
         p->aramaKutusu()->satirAlani()->clear();
         QTest::keyClicks(p->aramaKutusu()->satirAlani(), u"kaya"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->sonuclar().size() == 1; }, 8000));
+        bekle([&] { return p->sonuclar().size() == 1; });
         QCoreApplication::processEvents();
         auto* satir = p->findChild<QPushButton*>(u"musteri"_s);
         ASSERT_TRUE(satir);
@@ -338,7 +439,7 @@ TEST_F(EkDareOrtak, ProductSenderStopsAtTheFirstRefusal)
     std::optional<std::optional<QString>> sonuc;
     urunleriEkle(*istemci, u"ps1"_s, Sepet{{u"cay"_s, 2}, {u"yok"_s, 1}, {u"tost"_s, 1}},
                  [&](const std::optional<QString>& s) { sonuc = s; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 10000));
+    bekle([&] { return sonuc.has_value(); });
     EXPECT_EQ(*sonuc, u"Ürün bulunamadı."_s);
     QStringList basliklar;
     for (const BillLine& l : d->oturumlar.find(u"ps1"_s)->bill.lines())
@@ -348,7 +449,7 @@ TEST_F(EkDareOrtak, ProductSenderStopsAtTheFirstRefusal)
 
     sonuc.reset();
     urunleriEkle(*istemci, u"ps1"_s, Sepet{{u"tost"_s, 1}}, [&](const std::optional<QString>& s) { sonuc = s; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 10000));
+    bekle([&] { return sonuc.has_value(); });
     EXPECT_EQ(*sonuc, std::nullopt);
 }
 
@@ -387,11 +488,11 @@ TEST_F(EkDareOrtak, ExtraServicesAttachEquipmentAndSellCountedPrints)
 
     // Equipment on and off again; the dialog keeps its own set.
     anahtar("kulaklik")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.takili() == QStringList{u"kulaklik"_s}; }, 8000));
+    bekle([&] { return p.takili() == QStringList{u"kulaklik"_s}; });
     EXPECT_EQ(takili(), QStringList{u"kulaklik"_s});
     EXPECT_TRUE(anahtar("kulaklik")->isChecked());
     anahtar("kulaklik")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.takili().isEmpty(); }, 8000));
+    bekle([&] { return p.takili().isEmpty(); });
     EXPECT_TRUE(takili().isEmpty());
 
     // Twelve prints reach the tier; the main register prices them.
@@ -399,7 +500,7 @@ TEST_F(EkDareOrtak, ExtraServicesAttachEquipmentAndSellCountedPrints)
     ASSERT_TRUE(yazici);
     shell_test::temizleVeYaz(yazici->adetKutusu()->alan(), u"12"_s);
     yazici->ekleDugmesi()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !BildirimKutusu::pencereninki(&p)->gorunen().isEmpty(); }, 8000));
+    bekle([&] { return !BildirimKutusu::pencereninki(&p)->gorunen().isEmpty(); });
     EXPECT_EQ(BildirimKutusu::pencereninki(&p)->gorunen(), u"12 × A4 çıktı hesaba eklendi."_s);
     qint64 baski = 0;
     for (const BillLine& l : oturumu("ps1").bill.lines())
@@ -455,10 +556,10 @@ TEST_F(EkDareOrtak, AScanReplacesWhatTheCustomerSearchHeld)
         t.yaz(u"8690001"_s, 5, sonek, 20, false, 0, arama);
         EXPECT_EQ(arama->text(), u"8690001"_s);
         EXPECT_EQ(arama->selectedText(), u"8690001"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yazilar(&p).contains(u"Müşteri bulunamadı."_s); }, 8000));
+        bekle([&] { return yazilar(&p).contains(u"Müşteri bulunamadı."_s); });
         t.yaz(u"Ali"_s, 150, Sonek::yok, -1, false, 0, arama);
         EXPECT_EQ(arama->text(), u"Ali"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p.sonuclar().size() == 1; }, 8000));
+        bekle([&] { return p.sonuclar().size() == 1; });
         EXPECT_EQ(metin(p.sonuclar().front(), "ad"), u"Ali Demir"_s);
     }
 }
@@ -470,14 +571,52 @@ TEST_F(EkDareOrtak, ScansIntoTheSignInPinBoxSendNothing)
 {
     EkDareGirisEkrani g(*istemci, KokAyari{});
     g.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.kullaniciCipleri().isEmpty(); }, 5000));
+    bekle([&] { return !g.kullaniciCipleri().isEmpty(); });
     g.sec(u"kerem"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); }, 5000));
+    bekle([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); });
     daktilo::Daktilo t;
     for (const QString& kod : {u"8690001234567"_s, u"3333"_s, u"200"_s, u"8690001234567"_s, u"3333001"_s})
         t.yaz(kod, 5, daktilo::Sonek::enter, 5, false, 0, g.pinKutusu()->satirAlani());
     t.yaz(u"1234"_s, 150, daktilo::Sonek::enter, -1, false, 0, g.pinKutusu()->satirAlani());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.hata() == u"PIN yanlış."_s; }, 8000));
+    bekle([&] { return g.hata() == u"PIN yanlış."_s; });
     const PinAnahtari anahtar{PinKaynagi::kilitEkrani, u"ekkasa:"_s + ayar.ekKasalar.last().id};
     EXPECT_EQ(d->ekDarePinKilitleri.yanlisSayisi(anahtar), 1);
+}
+
+// Return on an empty sign-in box, five times, or after a scan with no suffix
+// that the box took out, sends nothing: the main register would count each
+// as a wrong PIN, and five would lock sign-in on this register for
+// everybody. The line under the box asks for the PIN.
+TEST_F(EkDareOrtak, AnEmptySignInPinIsNoTry)
+{
+    EkDareGirisEkrani g(*istemci, KokAyari{});
+    g.show();
+    bekle([&] { return !g.kullaniciCipleri().isEmpty(); });
+    g.sec(u"kerem"_s);
+    bekle([&] { return g.pinKutusu() != nullptr && g.girisDugmesi()->isEnabled(); });
+    const PinAnahtari anahtar{PinKaynagi::kilitEkrani, u"ekkasa:"_s + ayar.ekKasalar.last().id};
+    daktilo::Daktilo t;
+    const auto enter = [&] {
+        t.ilerle(1'000);
+        t.tusGonder(Qt::Key_Return, u"\r"_s, false, g.pinKutusu()->satirAlani());
+        bekle([&] { return g.hata().has_value(); });
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        enter();
+        EXPECT_EQ(g.hata(), u"PIN'i yazın"_s);
+    }
+    // A code with no suffix: out of the box at its rest, then the cashier's
+    // Return.
+    t.dinlendi = [&] { g.pinKutusu()->satirAlani()->findChild<PinKutusuIzi*>()->dinlen(); };
+    t.yaz(u"8690001234567"_s, 5, daktilo::Sonek::yok, -1, false, 0, g.pinKutusu()->satirAlani());
+    EXPECT_TRUE(g.pin().isEmpty());
+    enter();
+    EXPECT_EQ(g.hata(), u"PIN'i yazın"_s);
+    EXPECT_EQ(d->ekDarePinKilitleri.yanlisSayisi(anahtar), 0);
+    // Sign-in is not locked: his PIN lets him in.
+    std::optional<std::optional<QString>> giris;
+    istemci->girisYap(u"kerem"_s, u"3333"_s, [&](const std::optional<QString>& s) { giris = s; });
+    bekle([&] { return giris.has_value(); });
+    EXPECT_EQ(*giris, std::nullopt);
 }

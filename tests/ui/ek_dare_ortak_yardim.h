@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace ek_dare_test {
@@ -53,12 +54,12 @@ public:
         std::optional<std::optional<QString>> sonuc;
         istemci->eslestir(u"127.0.0.1:"_s + QString::number(sunucu->dinlenenPort()), u"123456"_s, u"Kapı"_s,
                           [&](const std::optional<QString>& s) { sonuc = s; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sonuc.has_value(); }, 8000));
+        bekle([&] { return sonuc.has_value(); });
         ASSERT_EQ(*sonuc, std::nullopt);
         sunucu->ekDareMasalari(ayar.ekKasalar.last().id, std::nullopt);
         std::optional<std::optional<QString>> giris;
         istemci->girisYap(u"kerem"_s, u"3333"_s, [&](const std::optional<QString>& s) { giris = s; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return giris.has_value(); }, 8000));
+        bekle([&] { return giris.has_value(); });
         ASSERT_EQ(*giris, std::nullopt);
         ekran = std::make_unique<QWidget>();
         ekran->resize(900, 700);
@@ -72,12 +73,21 @@ public:
         EkDareTest::TearDown();
     }
 
+    // Waits for what the main register answers, however long a busy
+    // machine takes to: what the tests check does not depend on how long
+    // it took. An answer that never comes is the test program's time-out.
+    static void bekle(const std::function<bool()>& hazir)
+    {
+        while (!hazir())
+            QTest::qWait(5);
+    }
+
     // The command through the client, waited for.
     json::Object gonder(const QString& tur, const json::Object& veri)
     {
         std::optional<json::Object> c;
         istemci->komut(tur, veri, [&](const json::Object& o) { c = o; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return c.has_value(); }, 10000));
+        bekle([&] { return c.has_value(); });
         return c.value_or(json::Object{});
     }
 
@@ -85,15 +95,14 @@ public:
     // client keeps (the one it had may be older than the store).
     bool durumBekle(const std::function<bool(const json::Object&)>& hazir)
     {
-        return QTest::qWaitFor(
-            [&] {
-                if (istemci->durum() && hazir(*istemci->durum()))
-                    return true;
-                istemci->yenile();
-                QTest::qWait(50);
-                return false;
-            },
-            10000);
+        bekle([&] {
+            if (istemci->durum() && hazir(*istemci->durum()))
+                return true;
+            istemci->yenile();
+            QTest::qWait(50);
+            return false;
+        });
+        return true;
     }
 
     // Answers the modal dialogs as they come, in order; each answer gets

@@ -28,8 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +54,27 @@ QString bekleme(int dakika)
     return u"Çok sayıda yanlış PIN girildi. "_s + QString::number(dakika) + u" dakika sonra yeniden dene."_s;
 }
 
+// Every PIN box of the program, opened with Kerem chosen, seen the same way:
+// whether Kerem was let in (or approved, or booked, or the PIN sent on),
+// the wrong tries counted, what the box holds, the line under it, and the
+// slot its rest timer calls.
+struct PinKutusu
+{
+    const char* ad;
+    std::function<void()> ac;
+    std::function<QWidget*()> alan;
+    std::function<bool()> gecti;
+    std::function<int()> yanlis;
+    std::function<QString()> kutuda;
+    std::function<QString()> mesaj;
+    std::function<void()> dinlen;
+    // The lock screen tries a whole PIN without Return.
+    bool kendiDener = false;
+    // What the line says after Return on the empty box (none: the box has
+    // a sentence of its own, elsewhere).
+    const char* bosMesaj = "PIN'i yazın";
+};
+
 class PinSiniriTest : public ::testing::Test
 {
 protected:
@@ -68,7 +92,11 @@ protected:
         a.secili = a.kullanicilar[2]; // Selim, who needs approval for a discount
         a.kilitli = true;
     }
-    void TearDown() override { saat::serbest(); }
+    void TearDown() override
+    {
+        kapat();
+        saat::serbest();
+    }
 
     QStringList pinOlaylari() const
     {
@@ -81,8 +109,102 @@ protected:
         return s;
     }
 
+    void kapat()
+    {
+        giris.reset();
+        onay.reset();
+        personel.reset();
+        personelPini.reset();
+        ekOnay.reset();
+    }
+    int yanlisSayisi(PinKaynagi k) const
+    {
+        return d->pinDenemeleri.yanlisSayisi({k, a.kullanicilar[1].anahtar()});
+    }
+    void keremSec(const QList<Secim*>& cipler) const
+    {
+        for (Secim* c : cipler)
+            if (c->property("anahtar").toString() == a.kullanicilar[1].anahtar() || c->etiket() == u"Kerem"_s)
+                c->click();
+    }
+
+    std::vector<PinKutusu> kutular()
+    {
+        return {
+            {"lock screen",
+             [this] {
+                 a.kilitli = true;
+                 giris = std::make_unique<GirisEkrani>(*d, a, QStringList());
+                 giris->kullaniciSec(a.kullanicilar[1]);
+                 giris->show();
+             },
+             [this]() -> QWidget* { return giris.get(); }, [this] { return !a.kilitli; },
+             [this] { return yanlisSayisi(PinKaynagi::kilitEkrani); }, [this] { return giris->girilen(); },
+             [this] { return giris->mesaj(); }, [this] { giris->pinIzi()->dinlen(); }, true},
+            {"approval dialog",
+             [this] {
+                 a.kilitli = false;
+                 a.secili = a.kullanicilar[2];
+                 onay = std::make_unique<OnayPenceresi>(*d, a, Yetki::indirim, u"PS 1 hesabına indirim"_s,
+                                                        std::nullopt, false);
+                 keremSec(onay->cipler());
+                 onay->show();
+             },
+             [this]() -> QWidget* { return onay->pinAlani(); }, [this] { return onay->sonuc() == u"Kerem"_s; },
+             [this] { return yanlisSayisi(PinKaynagi::onayPenceresi); }, [this] { return onay->pinAlani()->text(); },
+             [this] { return onay->mesaj(); }, [this] { onay->pinIzi()->dinlen(); }},
+            {"staff consumption",
+             [this] {
+                 a.kilitli = false;
+                 a.secili = a.kullanicilar[2];
+                 personel = std::make_unique<PersonelTuketimiPenceresi>(nullptr, *d, a);
+                 personel->show();
+                 keremSec(personel->kisiCipleri());
+                 personel->_ekle(u"cay"_s, 1);
+             },
+             [this]() -> QWidget* { return personel->pinAlani(); },
+             [this] { return personel->sonuc() && personel->sonuc()->kisi == u"Kerem"_s; },
+             [this] { return yanlisSayisi(PinKaynagi::personelPenceresi); },
+             [this] { return personel->pinAlani()->text(); }, [this] { return personel->pinHataYazisi()->text(); },
+             [this] { personel->pinIzi()->dinlen(); }, false, nullptr},
+            // The PIN asked of a person for a shift's hand-over: the dialog
+            // only collects it, so a try is the dialog confirmed.
+            {"staff PIN dialog",
+             [this] {
+                 personelPini = std::make_unique<PersonelPinPenceresi>(nullptr, u"Kerem"_s, u"Tamam"_s);
+                 personelPini->show();
+             },
+             [this]() -> QWidget* { return personelPini->pinAlani(); },
+             [this] { return personelPini->result() == QDialog::Accepted; }, [] { return 0; },
+             [this] { return personelPini->pinAlani()->text(); },
+             [this] { return personelPini->findChild<QLabel*>(u"pinUyarisi"_s)->text(); },
+             [this] { personelPini->pinAlani()->findChild<PinKutusuIzi*>()->dinlen(); }},
+            // The secondary register's approval: a try is the PIN sent on.
+            {"secondary register's approval",
+             [this] {
+                 ekOnay = std::make_unique<ek_dare::OnayPenceresi>(json::Object{
+                     {"islem", json::str(u"Masa 1 hesabından ürün silmek"_s)},
+                     {"onaylayanlar", json::Array{json::Object{{"id", json::str(u"kerem"_s)},
+                                                               {"ad", json::str(u"Kerem"_s)},
+                                                               {"pinli", true}}}}});
+                 keremSec(ekOnay->cipler());
+                 ekOnay->show();
+             },
+             [this]() -> QWidget* { return ekOnay->pinKutusu()->satirAlani(); },
+             [this] { return ekOnay->sonuc().has_value(); }, [] { return 0; },
+             [this] { return ekOnay->pinKutusu()->metin(); }, [this] { return ekOnay->mesaj(); },
+             [this] { ekOnay->pinKutusu()->satirAlani()->findChild<PinKutusuIzi*>()->dinlen(); }},
+        };
+    }
+
     AppSettings a;
     std::unique_ptr<DareStore> d;
+    // The PIN boxes `kutular` opens, on the store and settings above.
+    std::unique_ptr<GirisEkrani> giris;
+    std::unique_ptr<OnayPenceresi> onay;
+    std::unique_ptr<PersonelTuketimiPenceresi> personel;
+    std::unique_ptr<PersonelPinPenceresi> personelPini;
+    std::unique_ptr<ek_dare::OnayPenceresi> ekOnay;
 };
 
 // One path a PIN is typed on: a try of a user's PIN gives whether it went
@@ -303,221 +425,351 @@ TEST_F(PinSiniriTest, TheWaitsSentenceFollowsTheClockAndGoesWhenTheWaitIsOver)
 
 namespace {
 
-// Every PIN box of the program, opened with Kerem (PIN 2468) chosen, seen
-// the same way: whether Kerem was let in (or approved, or booked, or the
-// PIN sent on), the wrong tries counted, what the box holds, the line under
-// it, and the slot its rest timer calls.
-struct PinKutusu
+// --- the test's own reading of the two typists ------------------------------
+// Kept apart from the program's detector and its numbers: the written
+// models, and how far real hands and devices stray past every bound of them.
+
+// Milliseconds a real keyboard, scanner or hand strays past a written bound.
+constexpr qint64 sapma = 15;
+// A PIN has 4 to 6 digits; a run this long or longer is no PIN.
+constexpr qsizetype enFazlaPinHanesi = 6;
+// The lock screen tries a PIN at its last key when every key came this far
+// apart.
+constexpr qint64 kesinAralik = 80;
+// Keys that rest this long have ended their run.
+constexpr qint64 dinlenmeMs = 400;
+
+struct Modeller
 {
-    const char* ad;
-    std::function<void()> ac;
-    std::function<QWidget*()> alan;
-    std::function<bool()> gecti;
-    std::function<int()> yanlis;
-    std::function<QString()> kutuda;
-    std::function<QString()> mesaj;
-    std::function<void()> dinlen;
-    // The lock screen tries a whole PIN without Return.
-    bool kendiDener = false;
-    // The box knows the PIN's length; else any PIN's length (4 to 6) may be
-    // a PIN typed too fast.
-    bool uzunlukBilinir = true;
+    // A scanner: keys at most this far apart, at most `duraklamaSayisi`
+    // stalls up to `duraklama` inside one code of 2 to 20 digits, Return
+    // at most this late (or Tab, or nothing).
+    qint64 okuyucuAralik = 35;
+    qint64 duraklama = 300;
+    int duraklamaSayisi = 2;
+    qint64 okuyucuEnter = 100;
+    // A person: distinct keys this far apart or more; rolled keys closer,
+    // from `yuvarlanan`, at most two such gaps in a row; a keypad's "00" or
+    // "000" key its zeros at most `sifirTusu` apart (none below 0); Return
+    // this late or later; the scanner reached for `uzanma` after the last
+    // key.
+    qint64 kisiAralik = 40;
+    qint64 yuvarlanan = 10;
+    qint64 sifirTusu = 10;
+    qint64 kisiEnter = 100;
+    qint64 uzanma = 150;
 };
+
+// The written models.
+constexpr Modeller yazili{};
+// A person's bounds loosened by the jitter, and a person's Return from
+// 30 ms (people roll it onto the last digit): what no person types by this
+// reading is no person's.
+constexpr Modeller kisiyeGenis{.kisiAralik = 40 - sapma,
+                               .yuvarlanan = 0,
+                               .sifirTusu = 10 + sapma,
+                               .kisiEnter = 30 - sapma,
+                               .uzanma = 150 - sapma};
+// A person's bounds tightened by the jitter: what a person types by this
+// reading stays a person's however the edges move.
+constexpr Modeller kisiyeDar{.kisiAralik = 40 + sapma, .yuvarlanan = 10 + sapma, .sifirTusu = -1, .kisiEnter = 100 + sapma};
+// A scanner's bounds loosened by the jitter (and the reach before it).
+constexpr Modeller okuyucuyaGenis{.okuyucuAralik = 35 + sapma,
+                                  .duraklama = 300 + sapma,
+                                  .okuyucuEnter = 100 + sapma,
+                                  .uzanma = 150 - sapma};
+
+bool enterli(const daktilo::Kosu& k)
+{
+    return k.sonek == daktilo::Sonek::enter || k.sonek == daktilo::Sonek::tusEnter;
+}
+
+// Whether a scanner can send keys [bas, end) of `k` as one code ended by
+// `k`'s suffix.
+bool okuyucuKeser(const Modeller& m, const daktilo::Kosu& k, qsizetype bas = 0)
+{
+    const qsizetype n = k.tuslar.size() - bas;
+    if (n < 2 || n > 20 || (enterli(k) && k.sonekAraligi > m.okuyucuEnter))
+        return false;
+    QList<qint64> araliklar;
+    for (qsizetype i = bas; i < k.tuslar.size(); ++i) {
+        if (!k.tuslar[i].c.isDigit())
+            return false;
+        if (i > bas)
+            araliklar << k.tuslar[i].aralik;
+    }
+    // The longest gaps are the stalls; the rest are a scanner's keys.
+    std::sort(araliklar.begin(), araliklar.end(), std::greater<>());
+    for (qsizetype i = 0; i < araliklar.size(); ++i)
+        if (araliklar[i] > (i < m.duraklamaSayisi ? m.duraklama : m.okuyucuAralik))
+            return false;
+    return true;
+}
+
+// Whether a scanner can have sent the run, whole or as its tail after a
+// person's keys (or after another scan) and a reach.
+bool okuyucuOlabilir(const Modeller& m, const daktilo::Kosu& k)
+{
+    if (okuyucuKeser(m, k))
+        return true;
+    for (qsizetype b = 1; b < k.tuslar.size(); ++b)
+        if (k.tuslar[b].aralik >= m.uzanma && okuyucuKeser(m, k, b))
+            return true;
+    return false;
+}
+
+// Whether a person can type the run: every way of reading its gaps as
+// distinct keys, rolled keys or the zeros of one keypad key is tried.
+bool kisiOlabilir(const Modeller& m, const daktilo::Kosu& k)
+{
+    if (enterli(k) && k.sonekAraligi < m.kisiEnter)
+        return false;
+    const auto& t = k.tuslar;
+    // i: the key to read next; arka: rolled gaps in a row so far; sifir:
+    // zeros in the current press of the zeros key.
+    std::function<bool(qsizetype, int, int)> oku = [&](qsizetype i, int arka, int sifir) -> bool {
+        if (i >= t.size())
+            return true;
+        const qint64 g = t[i].aralik;
+        if (t[i].c == u'0' && t[i - 1].c == u'0' && sifir >= 1 && sifir < 3 && g <= m.sifirTusu
+            && oku(i + 1, arka, sifir + 1))
+            return true;
+        const int yeniSifir = t[i].c == u'0' ? 1 : 0;
+        if (g >= m.kisiAralik)
+            return oku(i + 1, 0, yeniSifir);
+        return g >= m.yuvarlanan && arka < 2 && oku(i + 1, arka + 1, yeniSifir);
+    };
+    return t.isEmpty() || oku(1, 0, t.first().c == u'0' ? 1 : 0);
+}
+
+// --- typing drawn past every bound ------------------------------------------
+
+// A scanner reading `kod`: keys 1–50 ms apart, up to two stalls of
+// 15–315 ms, Return 0–150 ms late (or the keypad's Enter), Tab, or nothing.
+daktilo::Kosu okutma(daktilo::Uretec& u, const QString& kod, std::optional<daktilo::Sonek> sonek = std::nullopt)
+{
+    using daktilo::Sonek;
+    daktilo::Kosu k;
+    for (qsizetype i = 0; i < kod.size(); ++i)
+        k.tuslar.append({kod[i], i == 0 ? 2'000 : u.sayi(1, 35 + sapma), false});
+    const int duraklama = kod.size() > 1 ? u.sayi(0, 2) : 0;
+    for (int i = 0; i < duraklama; ++i)
+        k.tuslar[u.sayi(1, int(kod.size()) - 1)].aralik = u.sayi(30 - sapma, 300 + sapma);
+    k.sonek = sonek ? *sonek : std::array{Sonek::enter, Sonek::tusEnter, Sonek::tab, Sonek::yok}[u.sayi(0, 3)];
+    k.sonekAraligi = enterli(k) ? u.sayi(0, 150) : u.sayi(0, 35 + sapma);
+    return k;
+}
+
+// Two scans back to back: the first with no suffix, the second reached for
+// 135 ms or more after it.
+daktilo::Kosu ikiOkutma(daktilo::Uretec& u, const QString& ilk, const QString& ikinci)
+{
+    daktilo::Kosu k = okutma(u, ilk, daktilo::Sonek::yok);
+    const daktilo::Kosu o = okutma(u, ikinci);
+    k.tuslar += o.tuslar;
+    k.tuslar[ilk.size()].aralik = u.sayi(150 - sapma, u.yazi(0.7) ? int(dinlenmeMs) - 1 : 1'500);
+    k.sonek = o.sonek;
+    k.sonekAraligi = o.sonekAraligi;
+    return k;
+}
+
+// A person typing `metin`: distinct keys 25 ms or more apart (below the
+// keys' rest), now and then rolled keys 0–55 ms apart (two in a row at
+// most), a keypad's "00"/"000" key pressed 0–15 ms after any digit with its
+// zeros 0–25 ms apart; Return from 30 ms after the last key.
+daktilo::Kosu yazma(daktilo::Uretec& u, const QString& metin, daktilo::Sonek sonek)
+{
+    daktilo::Kosu k;
+    int yuvarlanan = 0;
+    for (qsizetype i = 0; i < metin.size();) {
+        qsizetype sifir = 0;
+        while (i + sifir < metin.size() && metin[i + sifir] == u'0' && sifir < 3)
+            ++sifir;
+        const qsizetype basilan = sifir >= 2 && u.yazi(0.5) ? u.sayi(2, int(sifir)) : 1;
+        qint64 aralik = 1'000;
+        if (i > 0) {
+            if (basilan > 1 && u.yazi(0.5)) {
+                aralik = u.sayi(0, 15);
+            } else if (yuvarlanan < 2 && u.yazi(0.25)) {
+                ++yuvarlanan;
+                aralik = u.sayi(0, 40 + sapma);
+            } else {
+                yuvarlanan = 0;
+                aralik = u.sayi(40 - sapma, u.yazi(0.7) ? 250 : int(dinlenmeMs - sapma));
+            }
+        }
+        k.tuslar.append({metin[i], aralik, basilan > 1});
+        for (qsizetype j = 1; j < basilan; ++j)
+            k.tuslar.append({metin[i + j], u.sayi(0, 10 + sapma), true});
+        i += basilan;
+    }
+    k.sonek = sonek;
+    k.sonekAraligi = u.yazi(0.3) ? u.sayi(30, 100 + sapma) : u.sayi(100 - sapma, u.yazi(0.7) ? 400 : 1'500);
+    return k;
+}
+
+QString tuslari(const daktilo::Kosu& k)
+{
+    QString s = k.metin() + u" /"_s;
+    for (const daktilo::Tus& x : k.tuslar)
+        s += u' ' + QString::number(x.aralik);
+    return s + u" / "_s + QString::number(int(k.sonek)) + u' ' + QString::number(k.sonekAraligi);
+}
 
 } // namespace
 
-// A barcode scanner types into whatever has the focus, a PIN box too. Runs
-// drawn from the two typists' models, in every PIN box: a scan (long or
-// short, stalling, with Return, Tab or nothing after it, one that starts
-// with Kerem's PIN or is his PIN) is never a try: nobody is let in, no
-// wrong PIN is counted however many come, the box is given back; a scan
-// as long as the PIN asks for it again. Kerem's PIN typed at a pace only a
-// person has goes through; typed so that a scanner could have sent it too
-// (or faster than any person), it is no try and the box says "PIN'i
-// yeniden yazın". What a run is comes from the test's own reading of the
-// two models.
+// A barcode scanner types into whatever has the focus, a PIN box too, and
+// real scanners and hands stray past the written models by a few
+// milliseconds. Runs drawn past every bound of both models, into every PIN
+// box, with a PIN of distinct digits and one a keypad's zeros key types:
+// - a run no person can type (by the models loosened by that jitter) is
+//   never a try: nobody is let in, no wrong PIN counted, the box given
+//   back;
+// - a run both could have typed is never a try either, and the line asks
+//   for the PIN again;
+// - his PIN typed as only a person types, however the edges move, goes
+//   through.
+// Runs inside the jitter between those are left to the program.
 TEST_F(PinSiniriTest, ARunIntoAPinBoxIsTriedOnlyWhenOnlyAPersonCanHaveTypedIt)
 {
     using namespace daktilo;
-    const QString pin = u"2468"_s;
     const QString yeniden = u"PIN'i yeniden yazın"_s;
-    const QString keremAnahtari = a.kullanicilar[1].anahtar();
-    const auto keremSec = [&](const QList<Secim*>& cipler) {
-        for (Secim* c : cipler)
-            if (c->property("anahtar").toString() == keremAnahtari || c->etiket() == u"Kerem"_s)
-                c->click();
-    };
-    const auto yanlisSayisi = [&](PinKaynagi k) { return d->pinDenemeleri.yanlisSayisi({k, keremAnahtari}); };
-
-    std::unique_ptr<GirisEkrani> giris;
-    std::unique_ptr<OnayPenceresi> onay;
-    std::unique_ptr<PersonelTuketimiPenceresi> personel;
-    std::unique_ptr<PersonelPinPenceresi> personelPini;
-    std::unique_ptr<ek_dare::OnayPenceresi> ekOnay;
-    const PinKutusu kutular[] = {
-        {"lock screen",
-         [&] {
-             a.kilitli = true;
-             giris = std::make_unique<GirisEkrani>(*d, a, QStringList());
-             giris->kullaniciSec(a.kullanicilar[1]);
-             giris->show();
-         },
-         [&]() -> QWidget* { return giris.get(); }, [&] { return !a.kilitli; },
-         [&] { return yanlisSayisi(PinKaynagi::kilitEkrani); }, [&] { return giris->girilen(); },
-         [&] { return giris->mesaj(); }, [&] { giris->pinIzi()->dinlen(); }, true},
-        {"approval dialog",
-         [&] {
-             a.kilitli = false;
-             a.secili = a.kullanicilar[2];
-             onay = std::make_unique<OnayPenceresi>(*d, a, Yetki::indirim, u"PS 1 hesabına indirim"_s, std::nullopt,
-                                                    false);
-             keremSec(onay->cipler());
-             onay->show();
-         },
-         [&]() -> QWidget* { return onay->pinAlani(); }, [&] { return onay->sonuc() == u"Kerem"_s; },
-         [&] { return yanlisSayisi(PinKaynagi::onayPenceresi); }, [&] { return onay->pinAlani()->text(); },
-         [&] { return onay->mesaj(); }, [&] { onay->pinIzi()->dinlen(); }},
-        {"staff consumption",
-         [&] {
-             a.kilitli = false;
-             a.secili = a.kullanicilar[2];
-             personel = std::make_unique<PersonelTuketimiPenceresi>(nullptr, *d, a);
-             personel->show();
-             keremSec(personel->kisiCipleri());
-             personel->_ekle(u"cay"_s, 1);
-         },
-         [&]() -> QWidget* { return personel->pinAlani(); },
-         [&] { return personel->sonuc() && personel->sonuc()->kisi == u"Kerem"_s; },
-         [&] { return yanlisSayisi(PinKaynagi::personelPenceresi); }, [&] { return personel->pinAlani()->text(); },
-         [&] { return personel->pinHataYazisi()->text(); }, [&] { personel->pinIzi()->dinlen(); }},
-        // The PIN asked of a person for a shift's hand-over: the dialog only
-        // collects it, so a try is the dialog confirmed.
-        {"staff PIN dialog",
-         [&] {
-             personelPini = std::make_unique<PersonelPinPenceresi>(nullptr, u"Kerem"_s, u"Tamam"_s);
-             personelPini->show();
-         },
-         [&]() -> QWidget* { return personelPini->pinAlani(); },
-         [&] { return personelPini->result() == QDialog::Accepted; }, [] { return 0; },
-         [&] { return personelPini->pinAlani()->text(); },
-         [&] { return personelPini->findChild<QLabel*>(u"pinUyarisi"_s)->text(); },
-         [&] { personelPini->pinAlani()->findChild<PinKutusuIzi*>()->dinlen(); }, false, false},
-        // The secondary register's approval: a try is the PIN sent on.
-        {"secondary register's approval",
-         [&] {
-             ekOnay = std::make_unique<ek_dare::OnayPenceresi>(json::Object{
-                 {"islem", json::str(u"Masa 1 hesabından ürün silmek"_s)},
-                 {"onaylayanlar", json::Array{json::Object{{"id", json::str(u"kerem"_s)},
-                                                           {"ad", json::str(u"Kerem"_s)},
-                                                           {"pinli", true}}}}});
-             keremSec(ekOnay->cipler());
-             ekOnay->show();
-         },
-         [&]() -> QWidget* { return ekOnay->pinKutusu()->satirAlani(); }, [&] { return ekOnay->sonuc().has_value(); },
-         [] { return 0; }, [&] { return ekOnay->pinKutusu()->metin(); }, [&] { return ekOnay->mesaj(); },
-         [&] { ekOnay->pinKutusu()->satirAlani()->findChild<PinKutusuIzi*>()->dinlen(); }, false, false},
-    };
-
-    for (const PinKutusu& k : kutular) {
-        SCOPED_TRACE(k.ad);
-        d = DareStore::demo();
-        d->ayarlar = &a;
-        k.ac();
-        Uretec u(20260314);
-        Daktilo t;
-        t.dinlenmeMs = OkutmaIzi::dinlenmeMs;
-        t.dinlendi = k.dinlen;
-        int okutma = 0, denenen = 0, sorulan = 0, kesinOkutma = 0;
-        for (int i = 0; i < 1200; ++i) {
-            const bool kisiYazdi = i % 2 == 1;
-            bool ikiKod = false;
-            Kosu kosu;
-            if (!kisiYazdi) {
-                // Codes long and short, his PIN as a shelf code, a code that
-                // starts with his PIN, two codes back to back.
-                switch (u.sayi(0, 4)) {
-                case 0: kosu = u.okuyucu(u.kod()); break;
-                case 1: kosu = u.okuyucu(u.rakamlar(u.sayi(2, 6))); break;
-                case 2: kosu = u.okuyucu(pin); break;
-                case 3: kosu = u.okuyucu(pin + u.rakamlar(u.sayi(1, 12))); break;
-                default:
-                    kosu = u.ikiOkutma(u.rakamlar(u.sayi(2, 8)), u.kod());
-                    ikiKod = true;
-                    break;
-                }
-            } else if (u.yazi(0.8)) {
-                // His PIN over a person's range, Return after it (or, on the
-                // lock screen, nothing). A pause longer than the keys' rest
-                // inside the PIN ends a run there: a zone of its own, below.
-                kosu = u.kisi(pin, u.yazi(0.3), k.kendiDener && u.yazi() ? Sonek::yok : Sonek::enter);
-                for (qsizetype j = 1; j < kosu.tuslar.size(); ++j)
-                    kosu.tuslar[j].aralik = std::min<qint64>(kosu.tuslar[j].aralik, OkutmaIzi::dinlenmeMs - 1);
-            } else {
-                // A fast typist: every key 10–40 ms after the one before.
-                kosu = u.kisi(pin, false, k.kendiDener && u.yazi() ? Sonek::yok : Sonek::enter);
-                for (qsizetype j = 1; j < kosu.tuslar.size(); ++j)
-                    kosu.tuslar[j].aralik = u.sayi(10, 40);
-            }
-            // The lock screen tries at the PIN's last key when every key came
-            // at a pace no scanner has, before anything else is read.
-            bool kesin = k.kendiDener && kosu.tuslar.size() >= pin.size();
-            for (qsizetype j = 1; j < pin.size() && kesin; ++j)
-                kesin = kosu.tuslar[j].aralik >= OkutmaIzi::Kisi::kesinAralikMs;
-            if (kesin && !kisiYazdi) {
-                // Two short scans back to back, each stalling, can leave 80 ms
-                // or more between every one of a PIN's keys, and the lock
-                // screen then tries those keys as a person's: a zone of its
-                // own (its tries count as wrong PINs), not this test's.
-                ++kesinOkutma;
+    for (const QString& pin : {u"2468"_s, u"20005"_s}) {
+        SCOPED_TRACE(pin.toStdString());
+        a.kullanicilar[1].pinAyarla(pin);
+        for (const PinKutusu& k : kutular()) {
+            SCOPED_TRACE(k.ad);
+            const auto yeniKutu = [&] {
+                kapat();
                 d = DareStore::demo();
                 d->ayarlar = &a;
                 k.ac();
-                continue;
+            };
+            yeniKutu();
+            Uretec u(20260314);
+            Daktilo t;
+            t.dinlenmeMs = dinlenmeMs;
+            t.dinlendi = k.dinlen;
+            int kisiOlamaz = 0, ikisi = 0, denenen = 0, sapmada = 0, kesinde = 0, sorulan = 0;
+            for (int i = 0; i < 800; ++i) {
+                Kosu kosu;
+                if (i % 2 == 0) {
+                    // Codes long and short, his PIN as a shelf code, a code
+                    // that starts with his PIN, two codes back to back.
+                    switch (u.sayi(0, 4)) {
+                    case 0: kosu = okutma(u, u.kod()); break;
+                    case 1: kosu = okutma(u, u.rakamlar(u.sayi(2, 6))); break;
+                    case 2: kosu = okutma(u, pin); break;
+                    case 3: kosu = okutma(u, pin + u.rakamlar(u.sayi(1, 12))); break;
+                    default: kosu = ikiOkutma(u, u.rakamlar(u.sayi(2, 8)), u.kod()); break;
+                    }
+                } else {
+                    // His PIN, Return after it (or, on the lock screen,
+                    // nothing); now and then a fast typist, every key
+                    // 5–55 ms after the one before.
+                    kosu = yazma(u, pin, k.kendiDener && u.yazi(0.3) ? Sonek::yok : Sonek::enter);
+                    if (u.yazi(0.2))
+                        for (qsizetype j = 1; j < kosu.tuslar.size(); ++j)
+                            kosu.tuslar[j].aralik = u.sayi(5, 40 + sapma);
+                }
+                const qsizetype n = kosu.tuslar.size();
+                const bool kisiGenis = kisiOlabilir(kisiyeGenis, kosu);
+                const bool kisiYazili = kisiOlabilir(yazili, kosu);
+                const bool okuyucuYazili = okuyucuOlabilir(yazili, kosu);
+                // The lock screen tries the PIN's keys at the last of them
+                // when every one came far apart, before anything after them
+                // is read: two short scans back to back, each stalling, can
+                // come so. A zone of its own, not this test's.
+                bool erken = k.kendiDener && n >= pin.size();
+                for (qsizetype j = 1; j < pin.size() && erken; ++j)
+                    erken = kosu.tuslar[j].aralik >= kesinAralik - sapma;
+                if (erken && (okuyucuYazili || !kisiGenis)) {
+                    ++kesinde;
+                    continue;
+                }
+                const QString mesaj = k.mesaj();
+                const int yanlis = k.yanlis();
+                SCOPED_TRACE(i);
+                SCOPED_TRACE(tuslari(kosu).toStdString());
+                t.yaz(kosu, k.alan());
+                QApplication::processEvents();
+                if (!kisiGenis || (okuyucuYazili && kisiYazili)) {
+                    // No try, and the box given back.
+                    ++(kisiGenis ? ikisi : kisiOlamaz);
+                    EXPECT_FALSE(k.gecti());
+                    EXPECT_EQ(k.yanlis(), yanlis);
+                    EXPECT_EQ(k.kutuda(), QString());
+                    // Both could have typed it: the line says it waits for
+                    // the PIN again.
+                    if (kisiGenis && n <= enFazlaPinHanesi && mesaj != yeniden) {
+                        ++sorulan;
+                        EXPECT_EQ(k.mesaj(), yeniden);
+                    }
+                } else if (kosu.metin() == pin && kisiOlabilir(kisiyeDar, kosu)
+                           && !okuyucuOlabilir(okuyucuyaGenis, kosu)) {
+                    ++denenen;
+                    EXPECT_TRUE(k.gecti());
+                } else {
+                    ++sapmada;
+                }
+                if (k.gecti() || k.yanlis() != yanlis || !k.kutuda().isEmpty())
+                    yeniKutu();
             }
-            const Beklenen b = kesin ? Beklenen::kisi : beklenen(kosu);
-            const QString mesaj = k.mesaj();
-            const int yanlis = k.yanlis();
+            // Each kind of run came often enough to say something (his PIN
+            // with the zeros key is typed at a scanner's pace too, so fewer
+            // of those are only a person's).
+            EXPECT_GT(kisiOlamaz, 40);
+            EXPECT_GT(ikisi, 30);
+            EXPECT_GT(sorulan, 15);
+            EXPECT_GT(denenen, 5);
+            EXPECT_GT(sapmada, 200);
+            EXPECT_LT(kesinde, 60);
+        }
+    }
+}
+
+// Return on an empty PIN box is no try in any box, five times over, nor
+// after a scan with no suffix that the box took out: nobody is let in, no
+// wrong PIN is counted, and the line asks for the PIN. The PIN typed then
+// goes through.
+TEST_F(PinSiniriTest, AnEmptyPinBoxConfirmsNothing)
+{
+    using daktilo::Sonek;
+    for (const PinKutusu& k : kutular()) {
+        SCOPED_TRACE(k.ad);
+        kapat();
+        d = DareStore::demo();
+        d->ayarlar = &a;
+        k.ac();
+        daktilo::Daktilo t;
+        t.dinlendi = k.dinlen;
+        const auto enter = [&] {
+            t.ilerle(1'000);
+            t.tusGonder(Qt::Key_Return, u"\r"_s, false, k.alan());
+        };
+        for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i);
-            t.yaz(kosu, k.alan());
-            QApplication::processEvents();
-            const QString tuslar = [&] {
-                QString s = kosu.metin() + u" /"_s;
-                for (const daktilo::Tus& x : kosu.tuslar)
-                    s += u' ' + QString::number(x.aralik);
-                return s + u" / "_s + QString::number(int(kosu.sonek)) + u' ' + QString::number(kosu.sonekAraligi);
-            }();
-            SCOPED_TRACE(tuslar.toStdString());
-            EXPECT_EQ(k.yanlis(), yanlis);
-            if (b == Beklenen::kisi) {
-                ++denenen;
-                ASSERT_TRUE(k.gecti());
-                k.ac();
-                continue;
-            }
-            ASSERT_FALSE(k.gecti());
-            EXPECT_EQ(k.kutuda(), QString());
-            // A run as long as his PIN may have been his PIN typed too fast to
-            // tell: it asks for it again. A longer scan is out silently; past
-            // any PIN's length it is judged at the key that went past.
-            const qsizetype n = kosu.tuslar.size();
-            if (kisiYazdi || (!ikiKod && n <= PinKutusuIzi::enFazlaPinHanesi
-                              && (b == Beklenen::belirsiz || n == pin.size()
-                                  || (!k.uzunlukBilinir && n >= PinKutusuIzi::enAzPinHanesi)))) {
-                ++sorulan;
-                EXPECT_EQ(k.mesaj(), yeniden);
-            } else if (!ikiKod && n <= PinKutusuIzi::enFazlaPinHanesi) {
-                ++okutma;
-                EXPECT_EQ(k.mesaj(), mesaj);
-            } else {
-                ++okutma;
-                EXPECT_TRUE(k.mesaj() == mesaj || k.mesaj() == yeniden) << k.mesaj().toStdString();
+            enter();
+            EXPECT_FALSE(k.gecti());
+            EXPECT_EQ(k.yanlis(), 0);
+            if (k.bosMesaj) {
+                EXPECT_EQ(k.mesaj(), QString::fromUtf8(k.bosMesaj));
             }
         }
-        // Each kind of run came often enough to say something.
-        EXPECT_GT(okutma, 300);
-        EXPECT_GT(denenen, 200);
-        EXPECT_GT(sorulan, 50);
-        EXPECT_LT(kesinOkutma, 20);
+        // The lock screen's own "Giriş" key as well.
+        if (k.kendiDener)
+            for (int i = 0; i < 5; ++i) {
+                giris->tus(u"Giriş"_s);
+                EXPECT_EQ(k.yanlis(), 0);
+                EXPECT_EQ(k.mesaj(), QString::fromUtf8(k.bosMesaj));
+            }
+        t.yaz(u"8690001234567"_s, 5, Sonek::yok, -1, false, 0, k.alan());
+        EXPECT_EQ(k.kutuda(), QString());
+        enter();
+        EXPECT_FALSE(k.gecti());
+        EXPECT_EQ(k.yanlis(), 0);
+        t.yaz(u"2468"_s, 150, Sonek::enter, 150, false, 0, k.alan());
+        EXPECT_TRUE(k.gecti());
     }
 }
 
@@ -560,7 +812,7 @@ TEST_F(PinSiniriTest, TheLockScreenTriesFastKeysOnlyWhenTheyRest)
         EXPECT_TRUE(a.kilitli);
         EXPECT_EQ(g.girilen(), v.metin);
         EXPECT_TRUE(g.pinIzi()->dinlenmeSaati()->isActive());
-        EXPECT_EQ(g.pinIzi()->dinlenmeSaati()->interval(), OkutmaIzi::dinlenmeMs);
+        EXPECT_EQ(g.pinIzi()->dinlenmeSaati()->interval(), dinlenmeMs);
         g.pinIzi()->dinlen();
         EXPECT_EQ(!a.kilitli, v.beklenenGiris);
         if (!v.beklenenGiris) {

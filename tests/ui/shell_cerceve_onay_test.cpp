@@ -114,9 +114,14 @@ TEST_F(OnayTest, PinApprovalMessagesAndResult)
     EXPECT_EQ(p.mesaj(), u"Oya için PIN tanımlı değil; önce Kullanıcılar ekranından PIN ver.");
 
     p.cipler()[1]->click(); // Mert
+    const PinAnahtari mert{PinKaynagi::onayPenceresi, a.kullanicilar[3].anahtar()};
+    p.onaylaDugmesi()->click(); // an empty box is no try
+    EXPECT_EQ(p.mesaj(), u"PIN'i yazın");
+    EXPECT_EQ(d->pinDenemeleri.yanlisSayisi(mert), 0);
     p.pinAlani()->setText(u"1111"_s);
     p.onaylaDugmesi()->click();
     EXPECT_EQ(p.mesaj(), u"Mert için PIN yanlış.");
+    EXPECT_EQ(d->pinDenemeleri.yanlisSayisi(mert), 1);
     EXPECT_EQ(p.pinAlani()->text(), u"1111");
     EXPECT_TRUE(p.isVisible());
 
@@ -163,10 +168,15 @@ TEST_F(OnayTest, TheNextPinTypedReplacesAWrongOne)
             }
             QCoreApplication::processEvents();
         };
+        // Each wrong one is one try, by Return too (the box's Return must
+        // not reach the default button as well).
+        const PinAnahtari mert{PinKaynagi::onayPenceresi, a.kullanicilar[3].anahtar()};
+        int yanlis = 0;
         for (const QString& y : v.yanlislar) {
             elle(y);
             gonder();
             EXPECT_EQ(p.mesaj(), u"Mert için PIN yanlış.");
+            EXPECT_EQ(d->pinDenemeleri.yanlisSayisi(mert), ++yanlis);
             EXPECT_TRUE(p.isVisible());
         }
         elle(u"9753"_s);

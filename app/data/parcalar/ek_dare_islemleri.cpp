@@ -126,6 +126,12 @@ private:
 
 enum class PinSonucu { dogru, yanlis, kilitlendi, kilitli };
 
+// The answer to an empty PIN, which is never counted.
+QString bosPinMetni()
+{
+    return u"PIN'i yazın"_s;
+}
+
 PinAnahtari girisAnahtari(const EkDareCihazi& kasa)
 {
     return {PinKaynagi::kilitEkrani, u"ekkasa:"_s + kasa.id};
@@ -188,6 +194,10 @@ json::Object giris(DareStore& d, const json::Okuyucu& veri, const EkDareCihazi& 
         return hata(u"Kullanıcı bulunamadı."_s);
     if (k->pinVar()) {
         const QString pin = json::jStr(veri["pin"]);
+        // An empty PIN is no try: a Return on an empty box (older
+        // registers send it) must not lock sign-in here for everybody.
+        if (pin.isEmpty())
+            return hata(bosPinMetni());
         switch (pinDene(d, a, [&] { return k->pinDogru(pin); })) {
         case PinSonucu::dogru:
             break;
@@ -364,6 +374,10 @@ OnaySonucu _ekDareOnay(DareStore& d, const EkDareCihazi& kasa, const Kullanici& 
         return cevap(yanlis);
     const PinAnahtari a = onayAnahtari(kasa, *onaylayan);
     const QString pin = json::jStr(j["pin"]);
+    // An empty PIN is no try: it is asked for again, uncounted (a lock
+    // already running still says so).
+    if (pin.isEmpty())
+        return cevap(kilitMetni(d, a).value_or(bosPinMetni()));
     switch (pinDene(d, a, [&] { return onaylayan->pinDogru(pin); })) {
     case PinSonucu::dogru:
         return {onaylayan->ad, std::nullopt};

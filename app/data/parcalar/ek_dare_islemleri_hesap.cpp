@@ -31,6 +31,23 @@ json::Object hesapliTamam(const Komut& k)
     return hesapla(tamam(), k);
 }
 
+} // namespace
+
+std::optional<json::Object> veresiyeReddi(const Komut& k, const QString& musteriId, qint64 tutar)
+{
+    const std::optional<QString> red = MusteriIslemleri::veresiyeKontrol(k.d, musteriId, tutar);
+    if (!red)
+        return std::nullopt;
+    // Titled "Veresiye limiti aşıldı" by the register only when it is the
+    // limit: an unknown or inactive customer is told as it is.
+    const std::optional<Musteri> m = MusteriIslemleri::musteri(k.d, musteriId);
+    json::Object o = hata(*red);
+    o["limitAsildi"] = m && m->aktif;
+    return hesapla(std::move(o), k);
+}
+
+namespace {
+
 // The stop for the bill that a payment command makes first. It is told
 // with the change the command goes on to make, or alone at the end when
 // the command makes none (a refusal): the store hears of the command once.
@@ -294,13 +311,6 @@ json::Object odemeAl(Komut& k)
         return hesapliHata(u"Önce müşteri seç."_s, k);
     if (musteriGerek && !MusteriIslemleri::musteri(k.d, musteriId))
         return hesapliHata(u"Müşteri bulunamadı."_s, k);
-    if (yontem == PayMethod::veresiye) {
-        OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" hesabını veresiyeye yazmak"_s);
-        if (o.cevap)
-            return hesapla(*o.cevap, k);
-        if (o.onaylayan)
-            k.olayYaz(k.masaAdi + u" veresiye yazımına onay · onay: "_s + *o.onaylayan, k.masa);
-    }
     if (yontem == PayMethod::ucretsiz || yontem == PayMethod::aktarim)
         return hata(u"Geçersiz ödeme."_s);
 
@@ -326,6 +336,19 @@ json::Object odemeAl(Komut& k)
             return hesapliHata(u"Tutar kalandan büyük olamaz"_s, k);
     } else if (const auto gosterilen = k.tamSayi("tutar"); gosterilen && *gosterilen != tutar) {
         return hesapliHata(DareIslemleri::hesapDegistiMetni, k);
+    }
+
+    if (yontem == PayMethod::veresiye) {
+        // Whether the customer may be charged this amount on credit is
+        // known before an approver is asked, as whether the customer is
+        // known at all.
+        if (auto red = veresiyeReddi(k, *musteriId, tutar))
+            return *red;
+        OnaySonucu o = k.onay(Yetki::veresiye, k.masaAdi + u" hesabını veresiyeye yazmak"_s);
+        if (o.cevap)
+            return hesapla(*o.cevap, k);
+        if (o.onaylayan)
+            k.olayYaz(k.masaAdi + u" veresiye yazımına onay · onay: "_s + *o.onaylayan, k.masa);
     }
 
     if (const QString kisiAdi = k.metin("kisiAdi"); !kisiAdi.isEmpty())

@@ -59,6 +59,13 @@ json::Object hesapla(json::Object cevap, const Komut& k);
 // Outside numbers kept within what the store's arithmetic can hold.
 bool tutarGecerli(qint64 tutar);
 
+// The refusal, with the bill view, of `tutar` on credit for a customer who
+// cannot be given it (unknown, inactive, or over the limit with it); none
+// when the customer can. Asked before any approval, so that a refusal
+// neither counts the approver's PIN nor writes an approval. Only the
+// limit's refusal carries "limitAsildi".
+std::optional<json::Object> veresiyeReddi(const Komut& k, const QString& musteriId, qint64 tutar);
+
 using Isleyici = json::Object (*)(Komut&);
 
 // Tables and sessions.

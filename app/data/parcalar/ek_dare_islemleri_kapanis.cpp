@@ -248,17 +248,14 @@ json::Object eksik(Komut& k)
             return hesapla(hata(u"Önce müşteri bağla."_s), k);
         if (!k.d.modul(Modul::veresiye))
             return hata(u"Veresiye bu salonda kapalı."_s);
+        if (auto red = veresiyeReddi(k, *musteriId, eksikTutar))
+            return *red;
         OnaySonucu o =
             k.onay(Yetki::veresiye, k.masaAdi + u" eksik kalan "_s + tl(eksikTutar) + u" tutarını veresiyeye yazmak"_s);
         if (o.cevap)
             return hesapla(*o.cevap, k);
         if (o.onaylayan)
             k.olayYaz(k.masaAdi + u" eksik ödeme veresiyesine onay · onay: "_s + *o.onaylayan, k.masa);
-        if (auto red = MusteriIslemleri::veresiyeKontrol(k.d, *musteriId, eksikTutar)) {
-            json::Object c = hata(*red);
-            c["limitAsildi"] = true;
-            return hesapla(std::move(c), k);
-        }
     }
     try {
         DareIslemleri::eksikOdemeHazirla(k.d, k.masa, k.metin("aciklama"), alinan, yontem,

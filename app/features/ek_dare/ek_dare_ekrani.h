@@ -20,6 +20,7 @@
 
 class EkDareIstemci;
 class MetinKutusu;
+class PinKutusuIzi;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -152,6 +153,8 @@ private:
     QWidget* _govde = nullptr;
     QList<Secim*> _cipler;
     MetinKutusu* _pinKutusu = nullptr;
+    // The keys typed into the PIN box: a scanner's code there is no try.
+    QPointer<PinKutusuIzi> _pinIzi;
     QPushButton* _giris = nullptr;
     QLabel* _bos = nullptr;
 };

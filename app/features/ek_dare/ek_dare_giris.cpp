@@ -322,6 +322,10 @@ EkDareGirisEkrani::EkDareGirisEkrani(EkDareIstemci& istemci, const KokAyari& aya
 void EkDareGirisEkrani::ciz()
 {
     const DareRenk& r = renk();
+    // The box drawn before goes with its body: its keys are judged no more
+    // (a rest that came later would write into the box drawn now).
+    if (_pinIzi)
+        _pinIzi->birak();
     if (_govde)
         _govde->deleteLater();
     _govde = new QWidget;
@@ -331,6 +335,7 @@ void EkDareGirisEkrani::ciz()
     l->setSpacing(10);
     _cipler.clear();
     _pinKutusu = nullptr;
+    _pinIzi = nullptr;
     _bos = nullptr;
     const std::vector<json::Object> kullanicilar =
         _istemci.durum() ? json::jMaps(json::Okuyucu(*_istemci.durum())["kullanicilar"]) : std::vector<json::Object>{};
@@ -396,8 +401,9 @@ void EkDareGirisEkrani::ciz()
                                              hata->setText(m);
                                              hata->show();
                                          }},
-                                    alan);
+                                    this);
         alan->installEventFilter(iz);
+        _pinIzi = iz;
         connect(_pinKutusu->satirAlani(), &QLineEdit::returnPressed, iz, &PinKutusuIzi::sifirla);
     }
     _giris = new QPushButton(u"Giriş yap"_s);
@@ -420,6 +426,14 @@ void EkDareGirisEkrani::gir()
 {
     if (!_secilen)
         return;
+    // Return on an empty box (or after a scan the box took out) is no try:
+    // the main register would count it as a wrong PIN, and five lock this
+    // register's sign-in for everybody.
+    if (_pinKutusu && _pin.isEmpty()) {
+        _hata = PinKutusuIzi::yazin();
+        ciz();
+        return;
+    }
     QPointer<EkDareGirisEkrani> ben(this);
     _istemci.girisYap(*_secilen, _pin, [ben](const std::optional<QString>& s) {
         if (!ben)

@@ -169,6 +169,13 @@ OnayPenceresi::OnayPenceresi(const json::Object& istek, QWidget* parent)
     connect(_onayla, &QPushButton::clicked, this, [this] {
         if (!_secilen)
             return;
+        // An empty PIN is no try: the main register would count it against
+        // the approver.
+        if (_pin && _pinMetni.isEmpty()) {
+            uyar(PinKutusuIzi::yazin());
+            _pin->satirAlani()->setFocus();
+            return;
+        }
         _sonuc = json::Object{{"id", json::str(*_secilen)}, {"pin", json::str(_pinMetni)}};
         accept();
     });
@@ -177,9 +184,15 @@ OnayPenceresi::OnayPenceresi(const json::Object& istek, QWidget* parent)
 
 void OnayPenceresi::ciz()
 {
+    // The box of the approver chosen before goes: its keys are judged no
+    // more, and a rest that comes after cannot write into this dialog.
+    if (_pinIzi)
+        _pinIzi->birak();
+    _pinIzi = nullptr;
     temizle(_secimAlani);
     _cipler.clear();
     _pin = nullptr;
+    _pinUyarisi = nullptr;
     auto* satir = new QHBoxLayout;
     satir->setSpacing(6);
     const json::Object* secili = nullptr;
@@ -207,32 +220,37 @@ void OnayPenceresi::ciz()
         _pin = new MetinKutusu(QString(), [this](const QString& m) { _pinMetni = m; }, a);
         _pin->setObjectName(u"pin"_s);
         _secimAlani->addWidget(_pin);
-        auto* uyari = yazi(QString(), 13, 600, renk().uyari);
-        uyari->setObjectName(u"pinUyarisi"_s);
-        uyari->hide();
-        _secimAlani->addWidget(uyari);
+        _pinUyarisi = yazi(QString(), 13, 600, renk().uyari);
+        _pinUyarisi->setObjectName(u"pinUyarisi"_s);
+        _pinUyarisi->hide();
+        _secimAlani->addWidget(_pinUyarisi);
         // A scanner types into the PIN box too. Its code is never sent as a
         // PIN: the main register counts the approver's wrong PINs, and a few
         // scans would lock that approver here.
         QLineEdit* alan = _pin->satirAlani();
-        const auto goster = [this, uyari](const QString& m) {
-            _mesaj = m;
-            uyari->setText(m);
-            uyari->setVisible(!m.isEmpty());
-        };
         auto* iz = new PinKutusuIzi(alan,
                                     {.durum = [this] { return PinKutusuIzi::Durum{_pinMetni, _mesaj}; },
                                      .geriVer =
-                                         [this, alan, goster](const PinKutusuIzi::Durum& d) {
+                                         [this, alan](const PinKutusuIzi::Durum& d) {
                                              _pinMetni = d.kutu;
                                              alan->setText(d.kutu);
-                                             goster(d.mesaj);
+                                             uyar(d.mesaj);
                                          },
-                                     .uyar = goster},
-                                    alan);
+                                     .uyar = [this](const QString& m) { uyar(m); }},
+                                    this);
         alan->installEventFilter(iz);
+        _pinIzi = iz;
     }
     _onayla->setEnabled(_secilen.has_value());
+}
+
+void OnayPenceresi::uyar(const QString& m)
+{
+    _mesaj = m;
+    if (_pinUyarisi) {
+        _pinUyarisi->setText(m);
+        _pinUyarisi->setVisible(!m.isEmpty());
+    }
 }
 
 // --- customer picker ---------------------------------------------------------

@@ -20,7 +20,9 @@
 
 class EkDareIstemci;
 class MetinKutusu;
+class PinKutusuIzi;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
@@ -69,6 +71,8 @@ public:
 
 private:
     void ciz();
+    // The line under the PIN box.
+    void uyar(const QString& m);
 
     std::vector<json::Object> _onaylayanlar;
     std::optional<QString> _secilen;
@@ -76,6 +80,8 @@ private:
     QVBoxLayout* _secimAlani;
     QList<Secim*> _cipler;
     MetinKutusu* _pin = nullptr;
+    QLabel* _pinUyarisi = nullptr;
+    PinKutusuIzi* _pinIzi = nullptr;
     QString _mesaj;
     QPushButton* _onayla;
     std::optional<json::Object> _sonuc;

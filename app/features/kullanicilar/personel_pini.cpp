@@ -7,6 +7,7 @@
 #include "features/shell/pin_kutusu_izi.h"
 #include "features/shell/tema.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,8 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-PersonelPinPenceresi::PersonelPinPenceresi(QWidget* parent, const QString& ad, const QString& onayMetni)
-    : TemelDialog(parent, ad + u" · PIN"_s)
+PersonelPinPenceresi::PersonelPinPenceresi(QWidget* parent, const QString& ad, const QString& onayMetni, bool pinli)
+    : TemelDialog(parent, ad + u" · PIN"_s), _pinli(pinli)
 {
     setMinimumWidth(360);
     _pin = new QLineEdit(this);
@@ -27,31 +28,44 @@ PersonelPinPenceresi::PersonelPinPenceresi(QWidget* parent, const QString& ad, c
     icerik()->addWidget(_pin);
     // A scanner types into the box too: its code is no PIN and confirms
     // nothing (a wrong try would count against the person).
-    auto* uyari = duzEtiket(QString(), 13, 600, renk().uyari, this);
-    uyari->setObjectName(u"pinUyarisi"_s);
-    uyari->hide();
-    icerik()->addWidget(uyari);
+    _uyari = duzEtiket(QString(), 13, 600, renk().uyari, this);
+    _uyari->setObjectName(u"pinUyarisi"_s);
+    _uyari->hide();
+    icerik()->addWidget(_uyari);
     auto* iz = new PinKutusuIzi(_pin,
-                                {.durum = [this, uyari] { return PinKutusuIzi::Durum{_pin->text(), uyari->text()}; },
+                                {.durum = [this] { return PinKutusuIzi::Durum{_pin->text(), _uyari->text()}; },
                                  .geriVer =
-                                     [this, uyari](const PinKutusuIzi::Durum& d) {
+                                     [this](const PinKutusuIzi::Durum& d) {
                                          _pin->setText(d.kutu);
-                                         uyari->setText(d.mesaj);
-                                         uyari->setVisible(!d.mesaj.isEmpty());
+                                         uyar(d.mesaj);
                                      },
-                                 .uyar =
-                                     [uyari](const QString& m) {
-                                         uyari->setText(m);
-                                         uyari->show();
-                                     }},
-                                _pin);
+                                 .uyar = [this](const QString& m) { uyar(m); }},
+                                this);
     _pin->installEventFilter(iz);
     _vazgec = dugmeEkle(u"Vazgeç"_s, false, true);
     _onay = dugmeEkle(onayMetni, true);
     connect(_vazgec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_onay, &QPushButton::clicked, this, &QDialog::accept);
-    connect(_pin, &QLineEdit::returnPressed, this, &QDialog::accept);
+    connect(_onay, &QPushButton::clicked, this, &PersonelPinPenceresi::onayla);
+    connect(_pin, &QLineEdit::returnPressed, this, &PersonelPinPenceresi::onayla);
     _pin->setFocus();
+}
+
+void PersonelPinPenceresi::onayla()
+{
+    // An empty box is no try of a person who has a PIN (Return after a
+    // scan the box took out finds it empty too): it would count as wrong.
+    if (_pinli && _pin->text().isEmpty()) {
+        uyar(PinKutusuIzi::yazin());
+        _pin->setFocus();
+        return;
+    }
+    accept();
+}
+
+void PersonelPinPenceresi::uyar(const QString& m)
+{
+    _uyari->setText(m);
+    _uyari->setVisible(!m.isEmpty());
 }
 
 QString PersonelPinPenceresi::girilen() const
@@ -74,7 +88,7 @@ Sonuc sor(QWidget* baglam, DareStore& d, const Kullanici& k, const QString& onay
     }
     // The window, not the screen, holds the dialog: the screen may be
     // rebuilt while it is open.
-    Modal<PersonelPinPenceresi> p(baglam, k.ad, onayMetni);
+    Modal<PersonelPinPenceresi> p(baglam, k.ad, onayMetni, k.pinVar());
     const bool tamam = p.exec() == QDialog::Accepted;
     if (!tamam || (baglam && !gozcu))
         return Sonuc::vazgecildi;

@@ -7,18 +7,21 @@
 
 class AppSettings;
 class DareStore;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // "<name> · PIN": one hidden numeric field, "Vazgeç" and the confirming
-// button. It only collects the text; the caller checks it.
+// button. It only collects the text; the caller checks it. For a person
+// with a PIN (`pinli`) an empty box confirms nothing: the line under it
+// asks for the PIN.
 class PersonelPinPenceresi final : public TemelDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PersonelPinPenceresi)
 
 public:
-    PersonelPinPenceresi(QWidget* parent, const QString& ad, const QString& onayMetni);
+    PersonelPinPenceresi(QWidget* parent, const QString& ad, const QString& onayMetni, bool pinli = true);
 
     QLineEdit* pinAlani() const { return _pin; }
     QPushButton* onayDugmesi() const { return _onay; }
@@ -27,7 +30,12 @@ public:
     QString girilen() const;
 
 private:
+    void onayla();
+    void uyar(const QString& m);
+
+    bool _pinli;
     QLineEdit* _pin;
+    QLabel* _uyari;
     QPushButton* _vazgec;
     QPushButton* _onay;
 };

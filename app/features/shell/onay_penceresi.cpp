@@ -141,7 +141,6 @@ OnayPenceresi::OnayPenceresi(DareStore& d, AppSettings& ayarlar, Yetki yetki, co
         _pin->setEchoMode(QLineEdit::Password);
         _pin->setStyleSheet(u"QLineEdit { lineedit-password-character: 8226; }"_s);
         _pin->setInputMethodHints(Qt::ImhDigitsOnly);
-        connect(_pin, &QLineEdit::returnPressed, this, &OnayPenceresi::pinIleOnayla);
         _pinIzi = new PinKutusuIzi(
             _pin,
             {.durum = [this] { return PinKutusuIzi::Durum{_pin->text(), _mesaj}; },
@@ -211,6 +210,12 @@ void OnayPenceresi::pinIleOnayla()
         _mesaj = u"Onaylayacak kişiyi seç."_s;
     } else if (!_onayci->pinVar()) {
         _mesaj = _onayci->ad + u" için PIN tanımlı değil; önce Kullanıcılar ekranından PIN ver."_s;
+    } else if (!_pin || _pin->text().isEmpty()) {
+        // An empty box is no try (Return after a scan the box took out
+        // finds it empty too): it would count against the approver. A wait
+        // already running keeps its sentence.
+        _mesaj = _d.pinDenemeleri.beklemeMetni({PinKaynagi::onayPenceresi, _onayci->anahtar()})
+                     .value_or(PinKutusuIzi::yazin());
     } else {
         const Kullanici onayci = *_onayci;
         const PinAnahtari anahtar{PinKaynagi::onayPenceresi, onayci.anahtar()};
@@ -246,8 +251,17 @@ void OnayPenceresi::pinIleOnayla()
 // run that may be either is no try and asks for the PIN again.
 bool OnayPenceresi::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == _pin && olay->type() == QEvent::KeyPress && _pinIzi->tus(*static_cast<QKeyEvent*>(olay)))
-        return true;
+    if (nesne == _pin && olay->type() == QEvent::KeyPress) {
+        const auto& tus = *static_cast<QKeyEvent*>(olay);
+        if (_pinIzi->tus(tus))
+            return true;
+        // Return in the box is one try: left to the box, it would reach
+        // the dialog's default button as well and count a wrong PIN twice.
+        if (OkutmaIzi::enterMi(tus)) {
+            pinIleOnayla();
+            return true;
+        }
+    }
     return TemelDialog::eventFilter(nesne, olay);
 }
 

@@ -10,18 +10,27 @@ QString PinKutusuIzi::yenidenYazin()
     return u"PIN'i yeniden yazın"_s;
 }
 
-PinKutusuIzi::PinKutusuIzi(QObject* hedef, Baglanti baglanti, QObject* parent)
-    : QObject(parent), _hedef(hedef), _b(std::move(baglanti))
+QString PinKutusuIzi::yazin()
+{
+    return u"PIN'i yazın"_s;
+}
+
+PinKutusuIzi::PinKutusuIzi(QObject* hedef, Baglanti baglanti, QObject* sahip)
+    : QObject(hedef), _hedef(hedef), _b(std::move(baglanti))
 {
     _dinlenme = new QTimer(this);
     _dinlenme->setSingleShot(true);
     _dinlenme->setInterval(int(OkutmaIzi::dinlenmeMs));
     connect(_dinlenme, &QTimer::timeout, this, &PinKutusuIzi::dinlen);
+    // A box its screen let go may outlive the screen for a while (it is
+    // deleted later): its rest must not write into a screen that is gone.
+    if (sahip && sahip != hedef)
+        connect(sahip, &QObject::destroyed, this, &PinKutusuIzi::birak);
 }
 
 bool PinKutusuIzi::tus(const QKeyEvent& olay)
 {
-    if (OkutmaIzi::degistiriciMi(olay.key()))
+    if (_birakildi || OkutmaIzi::degistiriciMi(olay.key()))
         return false;
     const bool enter = OkutmaIzi::enterMi(olay);
     const bool tab = OkutmaIzi::tabMi(olay);
@@ -105,6 +114,8 @@ bool PinKutusuIzi::kesinKisi(qsizetype n) const
 void PinKutusuIzi::dinlen()
 {
     _dinlenme->stop();
+    if (_birakildi)
+        return;
     if (_dusen) {
         _iz.dinlenince(_hedef);
         dusenBitti();
@@ -135,6 +146,13 @@ void PinKutusuIzi::sifirla()
     _dusenOkutma = false;
     _dusenKod.clear();
     _dinlenme->stop();
+}
+
+void PinKutusuIzi::birak()
+{
+    sifirla();
+    _birakildi = true;
+    _hedef->removeEventFilter(this);
 }
 
 void PinKutusuIzi::geriAl(qsizetype tuslar)

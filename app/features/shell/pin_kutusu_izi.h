@@ -15,6 +15,9 @@
 //   "PIN'i yeniden yazın".
 // The box calls `tus` for every key before it takes the key; a rest of
 // `OkutmaIzi::dinlenmeMs` after the last key ends the run as Return does.
+// The callbacks write into the box and into whoever shows it (a dialog, a
+// screen): the detector never calls them once either is gone, nor once its
+// box was let go (`birak`).
 
 #include "features/shell/okutma.h"
 
@@ -38,6 +41,10 @@ public:
     static constexpr qsizetype enFazlaPinHanesi = 6;
     // What the box says when it made no try of a run it could not tell.
     static QString yenidenYazin();
+    // What the box says when it was confirmed empty: an empty PIN is no
+    // try anywhere (a scan the box took out leaves it empty for a Return
+    // that comes after).
+    static QString yazin();
 
     // What the box holds and the line under it.
     struct Durum
@@ -62,8 +69,11 @@ public:
         std::function<void()> kisiDinlendi = {};
     };
 
-    // `hedef` is the control the keys reach (the box, or the lock screen).
-    PinKutusuIzi(QObject* hedef, Baglanti baglanti, QObject* parent = nullptr);
+    // `hedef` is the control the keys reach (the box, or the lock screen);
+    // `sahip` is what the callbacks write to. The detector is a child of
+    // `hedef` (it goes with the box) and goes quiet for good when `sahip`
+    // is destroyed first.
+    PinKutusuIzi(QObject* hedef, Baglanti baglanti, QObject* sahip);
 
     // A key that reached the box, before the box takes it. True when the
     // box must not take it (a scan's key or its Return).
@@ -77,6 +87,10 @@ public:
     void dinlen();
     // A try was made, or the program emptied the box: the keys start afresh.
     void sifirla();
+    // The box was let go (its screen drew another one, or no box at all):
+    // the rest timer stops, the keys are forgotten, and no callback is
+    // called again, whatever the box gets before it is deleted.
+    void birak();
     QTimer* dinlenmeSaati() const { return _dinlenme; }
 
 protected:
@@ -102,6 +116,7 @@ private:
 
     QObject* _hedef;
     Baglanti _b;
+    bool _birakildi = false;
     OkutmaIzi _iz;
     // What the box held before each printable key of the run under way.
     QList<Durum> _oncesi;

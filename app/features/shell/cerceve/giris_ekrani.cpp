@@ -447,7 +447,10 @@ void GirisEkrani::tus(const QString& metin)
 {
     setFocus();
     if (metin == u"Giriş"_s) {
-        dene();
+        if (_secili.pinVar() && _girilen.isEmpty())
+            bosGiris();
+        else
+            dene();
         return;
     }
     if (yaz(metin))
@@ -490,6 +493,14 @@ void GirisEkrani::dene()
     guncelle();
 }
 
+void GirisEkrani::bosGiris()
+{
+    // What the line says stays (a PIN tried at its last key said whether
+    // it was wrong); on an empty line it asks for the PIN.
+    _mesaj = bekleme().value_or(_mesaj.isEmpty() ? PinKutusuIzi::yazin() : _mesaj);
+    guncelle();
+}
+
 void GirisEkrani::guncelle()
 {
     _mesajEtiketi->setText(_mesaj);
@@ -520,6 +531,8 @@ void GirisEkrani::keyPressEvent(QKeyEvent* olay)
         // otherwise count a wrong PIN.
         if (!_girilen.isEmpty())
             dene();
+        else if (_secili.pinVar())
+            bosGiris();
     } else {
         QWidget::keyPressEvent(olay);
     }

@@ -62,6 +62,8 @@ private:
     // whole, to be tried.
     bool yaz(const QString& metin);
     void dene();
+    // "Giriş" or Return with no digits: no try.
+    void bosGiris();
     // The wait of the chosen user after too many wrong PINs, as its sentence.
     std::optional<QString> bekleme() const;
     void guncelle();

@@ -4,11 +4,17 @@
 // sees the report; what a burst of notifications costs; and the redraw
 // while the wrong-method warning lists the period's cash payments.
 //   QT_QPA_PLATFORM=offscreen dare_gun_sonu_olcumu
+// The wrong-method warning alone, with the last day close `gun` days back
+// (0: none, the three years unclosed): the key that puts the card total over
+// the expected one and the key after it, in time and memory. The program
+// stops itself once its resident memory passes `sinirMb`.
+//   QT_QPA_PLATFORM=offscreen dare_gun_sonu_olcumu uyari <gun> [sinirMb]
 
 #include "uc_yillik_store.h"
 
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/parcalar/rapor_islemleri.h"
 #include "features/gun_sonu/gun_sonu_screen.h"
 #include "features/gun_sonu/sayim_paneli.h"
 #include "features/shell/nakit_sayim.h"
@@ -16,15 +22,25 @@
 #include "features/shell/tema.h"
 #include "features/shell/yontem_sayim_satiri.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <functional>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -113,19 +129,89 @@ void gunSonuEkle(DareStore& d, const Tarih& bitis)
     d.gunSonlari.ekle(k);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Resident memory now, in MiB.
+double yerlesikMb()
 {
-    QApplication uygulama(argc, argv);
-    // The night after the generated store's last day.
-    const Tarih simdi = Tarih::yerel(2026, 11, 5, 3, 0);
-    saat::sabitle(simdi);
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> alanlar = f.readAll().split(' ');
+    return double(alanlar.value(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
 
+// The kernel's high-water mark of it, in MiB, and setting it back to now.
+double tepeMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& satir : f.readAll().split('\n'))
+        if (satir.startsWith("VmHWM:"))
+            return double(satir.mid(6).trimmed().split(' ').value(0).toLongLong()) / 1024.0;
+    return -1;
+}
+
+void tepeSifirla()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// What the program holds of the heap, in MiB.
+double yigindaMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / 1048576.0;
+}
+
+// Ends the program once its resident memory passes `sinirMb`, saying how
+// long the measured step had run by then.
+class Bekci
+{
+public:
+    explicit Bekci(double sinirMb) : _sinir(sinirMb)
+    {
+        _is = std::thread([this] {
+            while (!_bitti) {
+                const double mb = yerlesikMb();
+                if (_sinir > 0 && mb > _sinir) {
+                    std::printf("Bellek sınırı aşıldı: %.0f MiB > %.0f MiB, ölçülen adımın %.0f ms'sinde; "
+                                "program durduruldu.\n",
+                                mb, _sinir, double(simdiNs() - _adimBasi) / 1e6);
+                    std::fflush(stdout);
+                    std::_Exit(3);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~Bekci()
+    {
+        _bitti = true;
+        _is.join();
+    }
+    void adimBasladi() { _adimBasi = simdiNs(); }
+
+private:
+    static qint64 simdiNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    double _sinir;
+    std::atomic<bool> _bitti{false};
+    std::atomic<qint64> _adimBasi{simdiNs()};
+    std::thread _is;
+};
+
+std::unique_ptr<DareStore> hazirla(AppSettings& a)
+{
     QElapsedTimer t;
     t.start();
     auto d = ucYillikStore();
-    AppSettings a;
     Kullanici yonetici;
     yonetici.id = QStringLiteral("u1");
     yonetici.ad = QStringLiteral("Kerem");
@@ -138,6 +224,84 @@ int main(int argc, char** argv)
     d->ayarlar = &a;
     std::printf("Hazırlık: %lld ms, %lld kapanmış hesap, %lld kasa hareketi\n", t.elapsed(),
                 qlonglong(d->hesaplar.size()), qlonglong(d->dareHareketleri.size()));
+    return d;
+}
+
+// One key typed into the card box, timed until every posted event, painting
+// included, has been handled; the memory around it.
+void tusOlc(const char* ne, QLineEdit* alan, QChar c, SayimPaneli* p)
+{
+    const double yerlesikOnce = yerlesikMb(), yiginOnce = yigindaMb();
+    tepeSifirla();
+    const double tepeOnce = tepeMb();
+    const double cBas = islemciMs();
+    QElapsedTimer t;
+    t.start();
+    QKeyEvent bas(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(alan, &bas);
+    bekle();
+    const double ms = double(t.nsecsElapsed()) / 1e6, islemci = islemciMs() - cBas;
+    const double tepe = tepeMb();
+    QWidget* u = p->yanlisTurUyarisi();
+    const auto* liste = u ? u->findChild<QTableView*>(QStringLiteral("nakitOdemeler")) : nullptr;
+    std::printf("%s: %.1f ms (işlemci %.1f ms); yerleşik bellek tepesi +%.1f MiB, sonra +%.1f MiB, yığında +%.1f MiB; "
+                "uyarı %s, %d satır\n",
+                ne, ms, islemci, tepe - std::max(tepeOnce, yerlesikOnce), yerlesikMb() - yerlesikOnce,
+                yigindaMb() - yiginOnce, u ? "açık" : "yok", liste ? liste->model()->rowCount() : 0);
+    std::fflush(stdout);
+}
+
+int uyariOlcumu(int gun, double sinirMb)
+{
+    const Tarih simdi = Tarih::yerel(2026, 11, 5, 3, 0);
+    saat::sabitle(simdi);
+    AppSettings a;
+    auto d = hazirla(a);
+    if (gun > 0)
+        gunSonuEkle(*d, simdi.addDays(-gun));
+    zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
+    GunSonuScreen ekran(*d, a);
+    ekran.resize(1920, 1080);
+    ekran.show();
+    for (int i = 0; i < 5; ++i)
+        bekle();
+    // The cash short; the card total typed up to its last digit, still
+    // under the expected one.
+    SayimPaneli* p = ekran.sayimPaneli();
+    p->nakitSayim()->yontemSec(NakitSayim::toplam);
+    yaz(p->nakitSayim()->toplamKutusu()->alan(), QStringLiteral("100"));
+    const QString kart = QString::number(RaporIslemleri::beklenenKart(*d) / 100 + 1);
+    QLineEdit* alan = p->kartSatiri()->kutu()->alan();
+    yaz(alan, kart.chopped(1));
+    bekle();
+    std::printf("Son gün sonu: %s; beklenen kart %s TL, yazılan %s TL; uyarı %s; yerleşik %.0f MiB\n",
+                gun > 0 ? qPrintable(QString::number(gun) + QStringLiteral(" gün önce")) : "yok (üç yıl)",
+                qPrintable(QString::number(RaporIslemleri::beklenenKart(*d) / 100)), qPrintable(kart),
+                p->yanlisTurUyarisi() ? "açık" : "yok", yerlesikMb());
+    std::fflush(stdout);
+    Bekci bekci(sinirMb);
+    bekci.adimBasladi();
+    tusOlc("Kartı beklenenin üstüne çıkaran tuş", alan, kart.back(), p);
+    bekci.adimBasladi();
+    tusOlc("Bir tuş daha", alan, QLatin1Char('0'), p);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication uygulama(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "uyari") == 0)
+        return uyariOlcumu(std::atoi(argv[2]), argc >= 4 ? std::atof(argv[3]) : 0);
+    // The night after the generated store's last day.
+    const Tarih simdi = Tarih::yerel(2026, 11, 5, 3, 0);
+    saat::sabitle(simdi);
+
+    QElapsedTimer t;
+    t.start();
+    AppSettings a;
+    auto d = hazirla(a);
 
     zelvantoTheme(Parlaklik::acik, TemaBayraklari::paketten(Paket::ps)).uygula();
 

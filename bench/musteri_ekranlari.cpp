@@ -4,7 +4,8 @@
 // customer and one regular with 400 visits. Measures, offscreen at
 // 1920 × 1080, what a redraw of each screen costs the event loop (a store
 // notification, painting included), a search typed into the customer list,
-// and opening a customer's detail.
+// and opening a customer's detail; and what a list of a customer's visits
+// holds of the heap.
 //   QT_QPA_PLATFORM=offscreen dare_musteri_olcumu
 
 #include "ekran_olcumu.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +58,23 @@ Ozet olc(int kez, F f)
 void yaz(const char* ne, Ozet o)
 {
     std::printf("%-58s ortanca %7.2f ms, en çok %7.2f ms\n", ne, o.ortanca, o.enCok);
+}
+
+std::size_t yiginda()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// What the list `al` gives holds of the heap while it is kept, per bill.
+template <typename F>
+void tutulanYaz(const char* ne, F al)
+{
+    const std::size_t once = yiginda();
+    const QList<json::Object> l = al();
+    const std::size_t sonra = yiginda();
+    std::printf("%-58s %lld hesap, %.1f kB / hesap\n", ne, qlonglong(l.size()),
+                double(sonra - std::min(sonra, once)) / 1024.0 / double(std::max<qsizetype>(l.size(), 1)));
 }
 
 } // namespace
@@ -166,6 +186,13 @@ int main(int argc, char** argv)
     yaz("hesapOzetleri (5.000 müşteri, tek geçiş)", olc(20, [&](int) { (void)MusteriIslemleri::hesapOzetleri(*d); }));
     yaz("musteriHesaplari (165.000 hesabın hepsi okunur, m7)",
         olc(20, [&](int) { (void)MusteriIslemleri::musteriHesaplari(*d, QStringLiteral("m7")); }));
+    tutulanYaz("musteriHesaplari (m7): listenin tuttuğu yığın",
+               [&] { return MusteriIslemleri::musteriHesaplari(*d, QStringLiteral("m7")); });
+    {
+        ZiyaretDizini z(*d);
+        (void)z.hesaplar(QStringLiteral("m8"));
+        tutulanYaz("Ziyaret dizini (m7): listenin tuttuğu yığın", [&] { return z.hesaplar(QStringLiteral("m7")); });
+    }
 
     {
         // A customer chosen before the index is ready: the rest is read at once.

@@ -259,8 +259,8 @@ TEST_F(DegisiklikDuzeltmeTest, DuzeltilebilirHesaplarVeDonemNakitleri)
     EXPECT_EQ(D::odemesiDuzeltilebilirHesaplar(*d, u"ps1"_s, 2).size(), 2);
 
     QStringList nakit;
-    for (const auto& [k, p] : D::donemNakitOdemeleri(*d))
-        nakit << metin(k, "id") + u":"_s + QString::number(sayi(p, "amount"));
+    for (const D::DonemNakitOdemesi& o : D::donemNakitOdemeleri(*d, 50).enYeniler)
+        nakit << o.hesapId + u":"_s + QString::number(o.tutar);
     EXPECT_EQ(nakit, (QStringList{u"A-4:1500"_s, u"A-ps2:300"_s, u"A-1:2000"_s}));
 }
 

@@ -3,6 +3,7 @@
 // section, and the correction of a cash payment typed in the wrong method.
 
 #include "gun_sonu_yardim.h"
+#include "ortak/bellek_olcumu.h"
 
 #include "data/parcalar/rapor_islemleri.h"
 #include "features/shell/enter_tusu.h"
@@ -15,6 +16,8 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTest>
+
+#include <malloc.h>
 
 using namespace gun_sonu_test;
 using namespace Qt::StringLiterals;
@@ -263,6 +266,76 @@ TEST_F(GunSonuSayimTest, YanlisTurDuzeltilir)
     EXPECT_EQ(panel()->kartFark(), 0);
     EXPECT_EQ(panel()->yanlisTurUyarisi(), nullptr);
     EXPECT_EQ(panel()->kapatDugmesi()->text(), u"Günü kapat"_s);
+}
+
+// A period of many cash payments: the warning lists the newest 50 and says
+// how many more there are.
+TEST_F(GunSonuSayimTest, YanlisTurUyarisiEnYenileriListeler)
+{
+    d = DareStore::bos();
+    d->ayarlar = &a;
+    for (int i = 0; i < 53; ++i)
+        d->hesaplar.ekle(rapor_test::tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, an(8, 10 + i / 60, i % 60)));
+    ac();
+    nakitYaz(u"5200"_s);
+    kartYaz(u"100"_s);
+    bekle();
+    QWidget* u = panel()->yanlisTurUyarisi();
+    ASSERT_NE(u, nullptr);
+    auto* liste = u->findChild<QTableView*>(u"nakitOdemeler"_s);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->model()->rowCount(), 50);
+    EXPECT_EQ(liste->model()->index(0, 0).data().toString(), u"08.03 10:52 · PS1 · Ayşe"_s);
+    EXPECT_EQ(liste->model()->index(49, 0).data().toString(), u"08.03 10:03 · PS1 · Ayşe"_s);
+    EXPECT_TRUE(yazilar(u).contains(u"En yeni 50 nakit ödeme gösteriliyor; dönemde 3 eski nakit ödeme daha var."_s))
+        << yazilar(u).toStdString();
+
+    // A figure typed builds the warning again from the payments already
+    // read: no closed bill is looked at until the store changes.
+    const qint64 okunan = RaporIslemleri::okunanHesapSayisi();
+    shell_test::yaz(panel()->kartSatiri()->kutu()->alan(), u"0"_s);
+    bekle();
+    EXPECT_EQ(panel()->kartFark(), 100000);
+    EXPECT_EQ(RaporIslemleri::okunanHesapSayisi(), okunan);
+    EXPECT_EQ(panel()->yanlisTurUyarisi()->findChild<QTableView*>(u"nakitOdemeler"_s)->model()->rowCount(), 50);
+}
+
+// The bills closed without a receipt, kept for the receipt section, hold
+// their own memory only: read among others, a bill's tree keeps the
+// memory of all of them.
+TEST_F(GunSonuSayimTest, FissizHesaplarYalnizKendiBelleginiTutar)
+{
+    if (const char* neden = bellek_olcumu::olculemez())
+        GTEST_SKIP() << neden;
+    const auto yiginda = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    d = DareStore::bos();
+    d->ayarlar = &a;
+    a.fisTakibi = false;
+    for (int i = 0; i < 6000; ++i) {
+        json::Object k = rapor_test::tekOdemeli(u"ps1"_s, 10000, PayMethod::nakit, an(8, 7).addSecs(i));
+        if (i % 100 == 0)
+            k["fis"] = false;
+        d->hesaplar.ekle(std::move(k));
+    }
+    ac();
+    const auto fisTakibi = [this](bool acik) {
+        a.fisTakibi = acik;
+        a.bildir();
+        bekle();
+    };
+    // Once for what the section's widgets take the first time.
+    fisTakibi(true);
+    fisTakibi(false);
+    const std::size_t once = yiginda();
+    fisTakibi(true);
+    const std::size_t sonra = yiginda();
+    ASSERT_NE(panel()->fisBolumu(), nullptr);
+    EXPECT_TRUE(yazilar(panel()->fisBolumu()).contains(u"Fiş kesilmeden kapanan 60 hesap"_s));
+    // 60 rows and their bills.
+    EXPECT_LT(sonra - std::min(once, sonra), std::size_t(4) << 20) << (sonra - std::min(once, sonra)) / 1024 << " kB";
 }
 
 TEST_F(GunSonuSayimTest, FisBolumuIkiKullaniciIcin)

@@ -8,6 +8,9 @@
 #include "data/parcalar/stok_islemleri.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -44,10 +47,18 @@ Tarih donemSonrasi()
     return Tarih::yerel(9999, 12, 30);
 }
 
-void yeniAcilanaGore(QList<json::Object>& l)
+// Newest closing first, bills closed at the same time as they were given,
+// on the closing times kept beside the bills' texts: no bill is read, and
+// no tree is moved (a tree moved into another's memory is a deep copy).
+void yeniAcilanaGore(std::vector<const KapaliHesap*>& l)
 {
-    std::stable_sort(l.begin(), l.end(),
-                     [](const json::Object& a, const json::Object& b) { return kapanis(b).isBefore(kapanis(a)); });
+    std::vector<std::pair<Tarih, const KapaliHesap*>> t;
+    t.reserve(l.size());
+    for (const KapaliHesap* k : l)
+        t.emplace_back(json::jTarih(k->alan("closedAt")), k);
+    std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return b.first.isBefore(a.first); });
+    for (std::size_t i = 0; i < t.size(); ++i)
+        l[i] = t[i].second;
 }
 
 } // namespace
@@ -183,43 +194,70 @@ std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, 
 
 QList<json::Object> odemesiDuzeltilebilirHesaplar(const DareStore& d, const QString& masaId, int adet)
 {
-    // Only the bills of the open period can be corrected, so only they are
-    // read: the card menu asks this of every free station it opens on.
-    QList<json::Object> l;
-    RaporIslemleri::kapanisAraligindakiler(d, d.donemBaslangici(), donemSonrasi(), [&](const json::Object& kayit) {
-        const json::Okuyucu j(kayit);
-        if (!j["masaId"].is_string() || json::jStr(j["masaId"]) != masaId)
-            return;
-        for (const json::Object& p : json::jMaps(j["payments"]))
-            if (duzeltilebilirYontem(json::jEnum(json::Okuyucu(p)["method"], PayMethod::ucretsiz))) {
-                l << kayit;
-                return;
-            }
+    // Only the bills of the open period can be corrected. The card menu asks
+    // this of every free station it opens on: the station's bills are chosen
+    // and ordered on the fields kept beside them, and read newest first
+    // until enough are found.
+    std::vector<const KapaliHesap*> masanin;
+    RaporIslemleri::kapanisAraligindakiKayitlar(d, d.donemBaslangici(), donemSonrasi(), [&](const KapaliHesap& k) {
+        const json::Value& m = k.alan("masaId");
+        if (m.is_string() && json::jStr(m) == masaId)
+            masanin.push_back(&k);
     });
-    yeniAcilanaGore(l);
-    return l.mid(0, std::max(0, adet));
+    yeniAcilanaGore(masanin);
+    QList<json::Object> l;
+    for (const KapaliHesap* k : masanin) {
+        if (l.size() >= adet)
+            break;
+        json::Object kayit = k->nesne();
+        const json::Array& odemeler = json::jList(json::Okuyucu(kayit)["payments"]);
+        if (std::any_of(odemeler.begin(), odemeler.end(), [](const json::Value& p) {
+                return p.is_object()
+                       && duzeltilebilirYontem(
+                           json::jEnum(json::Okuyucu(p.get_object())["method"], PayMethod::ucretsiz));
+            }))
+            l.append(std::move(kayit));
+    }
+    return l;
 }
 
-QList<std::pair<json::Object, json::Object>> donemNakitOdemeleri(const DareStore& d)
+DonemNakitOdemeleri donemNakitOdemeleri(const DareStore& d, qsizetype enCok)
 {
-    const Tarih bas = d.donemBaslangici();
-    const Tarih son = d.gunSonuSonu();
-    // Only the stretch of the list that can hold the period is read (the
-    // end-of-day screen asks on every redraw), and each closing time is read
-    // once for the sort.
-    std::vector<std::pair<Tarih, json::Object>> kayitlar;
-    RaporIslemleri::kapanisAraligindakiler(d, bas, son,
-                                           [&](json::Object& k) { kayitlar.emplace_back(kapanis(k), std::move(k)); });
-    std::stable_sort(kayitlar.begin(), kayitlar.end(),
-                     [](const auto& a, const auto& b) { return b.first.isBefore(a.first); });
-    QList<std::pair<json::Object, json::Object>> l;
-    for (const auto& [t, kayit] : kayitlar)
-        for (const json::Object& p : json::jMaps(json::Okuyucu(kayit)["payments"])) {
-            const json::Okuyucu j(p);
-            if (json::jStr(j["method"]) == u"nakit"_s && json::jInt(j["amount"]) > 0)
-                l.append({kayit, p});
+    // Only the stretch of the list that can hold the period is looked at,
+    // and of it only the bills whose text names the method at all; they are
+    // ordered newest first on the closing times kept beside them, then each
+    // is read once, some hundreds at a time while the next are read, and let
+    // go: the newest payments are kept, the rest counted.
+    std::vector<const KapaliHesap*> hesaplar;
+    RaporIslemleri::kapanisAraligindakiKayitlar(d, d.donemBaslangici(), d.gunSonuSonu(), [&](const KapaliHesap& k) {
+        if (k.metin().find("\"nakit\"") != std::string::npos)
+            hesaplar.push_back(&k);
+    });
+    yeniAcilanaGore(hesaplar);
+    DonemNakitOdemeleri sonuc;
+    KapaliHesap::siraylaOku(hesaplar, 512, [&](std::size_t i, const json::Object& kayit) {
+        const json::Okuyucu j(kayit);
+        for (const json::Value& v : json::jList(j["payments"])) {
+            if (!v.is_object())
+                continue;
+            const json::Okuyucu p(v.get_object());
+            const json::Value& yontem = p["method"];
+            if (!yontem.is_string() || yontem.get_string() != "nakit")
+                continue;
+            const qint64 tutar = json::jInt(p["amount"]);
+            if (tutar <= 0)
+                continue;
+            if (sonuc.enYeniler.size() >= enCok) {
+                ++sonuc.digerleri;
+                continue;
+            }
+            const QString masa = json::jStr(j["masa"]);
+            sonuc.enYeniler.append({json::jStr(j["id"]), json::jTarih(hesaplar[i]->alan("closedAt")),
+                                    masa.isEmpty() ? json::jStr(j["title"]) : masa, json::jStr(j["cashier"]),
+                                    json::jInt(p["no"]), tutar});
         }
-    return l;
+    });
+    return sonuc;
 }
 
 // --- reopening a bill closed by mistake --------------------------------------

@@ -211,9 +211,32 @@ bool odemeDuzeltilebilir(const DareStore& d, const json::Object& kayit);
 // amount or method is another by now (hesapDegistiMetni).
 std::optional<QString> odemeYontemiDuzelt(DareStore& d, const QString& hesapId, qint64 odemeNo, PayMethod yeni,
                                           const std::optional<GosterilenOdeme>& gosterilen = std::nullopt);
+// The station's newest `adet` bills of the period with a payment that can
+// be corrected, newest first.
 QList<json::Object> odemesiDuzeltilebilirHesaplar(const DareStore& d, const QString& masaId, int adet = 5);
-// (closed-bill record, payment) of every cash payment of the period, newest first.
-QList<std::pair<json::Object, json::Object>> donemNakitOdemeleri(const DareStore& d);
+
+// A cash payment of a closed bill: what the end of day lists of it and
+// what correcting it names.
+struct DonemNakitOdemesi
+{
+    QString hesapId;
+    Tarih kapanis;
+    // The bill's table name, else its title.
+    QString masa;
+    QString kasiyer;
+    qint64 no = 0;
+    qint64 tutar = 0;
+};
+struct DonemNakitOdemeleri
+{
+    // Newest bill first, a bill's payments in its order.
+    QList<DonemNakitOdemesi> enYeniler;
+    // The period's cash payments left out, all older or as old.
+    qint64 digerleri = 0;
+};
+// The cash payments above 0 of the bills closed in the period: the newest
+// `enCok`, and how many more there are.
+DonemNakitOdemeleri donemNakitOdemeleri(const DareStore& d, qsizetype enCok);
 std::optional<std::chrono::microseconds> geriAcmaKalan(const DareStore& d, const QString& masaId,
                                                        std::optional<Tarih> now = std::nullopt);
 // Reopens the table's bill closed within the last five minutes.

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -135,23 +137,31 @@ QList<Musteri> musteriAra(const DareStore& d, const QString& sorgu, bool sadeceA
 
 QList<json::Object> musteriHesaplari(const DareStore& d, const QString& musteriId)
 {
-    // Three years of bills are read for one customer: the id is compared as
-    // it is stored, and no payment is copied on the way.
+    // Three years of bills are looked at for one customer. Only those that
+    // name a customer are read, newest first on the closing times kept
+    // beside them (of bills closed at the same time the later stored first),
+    // each once; the id is compared as it is stored. A bill of the customer
+    // is kept in memory of its own size and the read one let go: a tree is
+    // read into one block that goes only with the tree, and moved into the
+    // memory of another it would be copied there.
     const std::string aranan = musteriId.toStdString();
-    QList<std::pair<Tarih, json::Object>> l;
-    for (const KapaliHesap& h : d.hesaplar) {
-        if (!h.musteriAdiVar())
-            continue;
-        json::Object k = h.nesne();
+    std::vector<std::pair<Tarih, qsizetype>> adaylar;
+    for (qsizetype i = 0; i < d.hesaplar.size(); ++i)
+        if (d.hesaplar[i].musteriAdiVar())
+            adaylar.emplace_back(json::jTarih(d.hesaplar[i].alan("closedAt")), i);
+    std::sort(adaylar.begin(), adaylar.end(), [](const auto& a, const auto& b) {
+        if (const auto c = a.first <=> b.first; c != 0)
+            return c > 0;
+        return a.second > b.second;
+    });
+    QList<json::Object> sonuc;
+    for (const auto& [t, i] : adaylar) {
+        const json::Object k = d.hesaplar[i].nesne();
         bool bulundu = false;
         hesabinMusterileri(k, [&](std::string_view id) { bulundu = bulundu || id == aranan; });
         if (bulundu)
-            l.prepend({json::jTarih(h.alan("closedAt")), std::move(k)});
+            sonuc.append(json::Object(k, boost::json::storage_ptr()));
     }
-    std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
-    QList<json::Object> sonuc;
-    for (auto& [t, k] : l)
-        sonuc.append(std::move(k));
     return sonuc;
 }
 

@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -90,13 +91,6 @@ QWidget* farkSatiri(const QString& etiket, qint64 fark)
     const DareRenk& r = renk();
     return tutarSatiri(etiket, fark == 0 ? u"tutuyor"_s : farkYazi(fark),
                        {.renk = fark == 0 ? r.basari : r.uyari, .kalin = false});
-}
-
-QString masaAdiSayim(const json::Object& hesap)
-{
-    const json::Okuyucu j(hesap);
-    const QString masa = json::jStr(j["masa"]);
-    return masa.isEmpty() ? json::jStr(j["title"]) : masa;
 }
 
 } // namespace
@@ -353,7 +347,12 @@ void SayimPaneli::guncelle(const Girdi& g)
     _ilkGuncelleme = false;
     _girdi = g;
     ++_surum;
-    _fissiz = _a.fisTakibi ? RaporIslemleri::gunSonuFissiz(_d) : std::vector<json::Object>();
+    // Kept in memory of their own size: a bill read among others holds the
+    // memory they were read into for as long as it is kept.
+    _fissiz.clear();
+    if (_a.fisTakibi)
+        for (const json::Object& k : RaporIslemleri::gunSonuFissiz(_d))
+            _fissiz.emplace_back(k, boost::json::storage_ptr());
     _fissizImza.clear();
     for (const json::Object& k : _fissiz)
         _fissizImza += QString::fromStdString(json::yaz(json::Value(k))) + u'\n';
@@ -443,8 +442,15 @@ void SayimPaneli::farkKutulariKur(bool uyari)
             k->setObjectName(u"sayimBekleniyor"_s);
             _figurYeri->addWidget(k);
         }
-        if (uyari)
-            _figurYeri->addWidget(new YanlisTurUyarisi(_d, -nakitFark(), kartFark(), havaleFark(), this));
+        if (uyari) {
+            if (!_nakitOdemeleri || _nakitOdemeleriSurumu != _surum) {
+                _nakitOdemeleri = std::make_shared<const DareIslemleri::DonemNakitOdemeleri>(
+                    DareIslemleri::donemNakitOdemeleri(_d, YanlisTurUyarisi::enCok));
+                _nakitOdemeleriSurumu = _surum;
+            }
+            _figurYeri->addWidget(
+                new YanlisTurUyarisi(_d, *_nakitOdemeleri, -nakitFark(), kartFark(), havaleFark(), this));
+        }
     }
 }
 
@@ -614,23 +620,19 @@ void SayimPaneli::kapat()
 
 namespace {
 
-// The period's cash payments, for a view that draws only the rows in sight:
-// a month of a busy venue holds thousands of them.
+// The period's newest cash payments, for a view that draws only the rows in
+// sight.
 class NakitOdemeModeli final : public QAbstractTableModel
 {
 public:
     enum Sutun { yazi, tutar, kart, havale, sutunSayisi };
 
-    NakitOdemeModeli(QList<std::pair<json::Object, json::Object>> odemeler, qint64 esik, QObject* parent)
+    NakitOdemeModeli(QList<DareIslemleri::DonemNakitOdemesi> odemeler, qint64 esik, QObject* parent)
         : QAbstractTableModel(parent), _odemeler(std::move(odemeler)), _esik(esik)
     {
         _satirlar.reserve(_odemeler.size());
-        for (const auto& [hesap, odeme] : std::as_const(_odemeler)) {
-            const json::Okuyucu h(hesap);
-            _satirlar.append({ortak::tarihSaat(json::jTarih(h["closedAt"])) + u" · "_s + masaAdiSayim(hesap) + u" · "_s
-                                  + json::jStr(h["cashier"]),
-                              json::jInt(json::Okuyucu(odeme)["amount"])});
-        }
+        for (const DareIslemleri::DonemNakitOdemesi& o : std::as_const(_odemeler))
+            _satirlar.append({ortak::tarihSaat(o.kapanis) + u" · "_s + o.masa + u" · "_s + o.kasiyer, o.tutar});
     }
 
     int rowCount(const QModelIndex& ust = {}) const override { return ust.isValid() ? 0 : int(_satirlar.size()); }
@@ -664,7 +666,7 @@ public:
         }
     }
 
-    const std::pair<json::Object, json::Object>& odeme(int satir) const { return _odemeler[satir]; }
+    const DareIslemleri::DonemNakitOdemesi& odeme(int satir) const { return _odemeler[satir]; }
 
 private:
     struct Satir
@@ -672,7 +674,7 @@ private:
         QString yazi;
         qint64 tutar;
     };
-    QList<std::pair<json::Object, json::Object>> _odemeler;
+    QList<DareIslemleri::DonemNakitOdemesi> _odemeler;
     QList<Satir> _satirlar;
     qint64 _esik;
 };
@@ -706,8 +708,8 @@ public:
 
 } // namespace
 
-YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla, qint64 havaleFazla,
-                                   QWidget* panel)
+YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, const DareIslemleri::DonemNakitOdemeleri& odemeler, qint64 eksik,
+                                   qint64 kartFazla, qint64 havaleFazla, QWidget* panel)
     : QWidget(panel)
 {
     setObjectName(u"yanlisTurUyarisi"_s);
@@ -728,11 +730,10 @@ YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla,
                                    u"kendiliğinden yeniden hesaplanır."_s,
                              12, 400, r.yazi));
 
-    QList<std::pair<json::Object, json::Object>> odemeler = DareIslemleri::donemNakitOdemeleri(d);
-    if (odemeler.isEmpty()) {
+    if (odemeler.enYeniler.isEmpty()) {
         l->addWidget(sarilanYazi(u"Bu dönemde düzeltilebilecek nakit ödeme yok."_s, 12, 400, r.yaziSoluk));
     } else {
-        auto* model = new NakitOdemeModeli(std::move(odemeler), std::max(kartFazla, havaleFazla), this);
+        auto* model = new NakitOdemeModeli(odemeler.enYeniler, std::max(kartFazla, havaleFazla), this);
         // Two lines of 12-pixel type.
         constexpr int satirYuksekligi = 40;
         auto* liste = new QTableView;
@@ -768,38 +769,43 @@ YanlisTurUyarisi::YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla,
         auto calis = [&d, panel, model](const QModelIndex& i) {
             if (!i.isValid() || i.column() < NakitOdemeModeli::kart)
                 return;
-            const auto [hesap, odeme] = model->odeme(i.row());
+            const DareIslemleri::DonemNakitOdemesi odeme = model->odeme(i.row());
             const PayMethod y = i.column() == NakitOdemeModeli::kart ? PayMethod::kart : PayMethod::havale;
             // Queued on the panel, which outlives this warning.
             QMetaObject::invokeMethod(
-                panel, [&d, panel, hesap, odeme, y] { duzelt(d, panel, hesap, odeme, y); }, Qt::QueuedConnection);
+                panel, [&d, panel, odeme, y] { duzelt(d, panel, odeme, y); }, Qt::QueuedConnection);
         };
         connect(liste, &QAbstractItemView::clicked, this, calis);
         connect(liste, &QAbstractItemView::activated, this, calis);
         l->addWidget(liste);
+        if (odemeler.digerleri > 0)
+            l->addWidget(sarilanYazi(u"En yeni "_s + QString::number(odemeler.enYeniler.size())
+                                         + u" nakit ödeme gösteriliyor; dönemde "_s
+                                         + QLocale(QLocale::Turkish).toString(odemeler.digerleri)
+                                         + u" eski nakit ödeme daha var."_s,
+                                     12, 400, r.yaziSoluk));
     }
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(tonluKutu(ic, Ton::vurgu));
 }
 
-void YanlisTurUyarisi::duzelt(DareStore& d, QWidget* panel, const json::Object& hesap, const json::Object& odeme,
+void YanlisTurUyarisi::duzelt(DareStore& d, QWidget* panel, const DareIslemleri::DonemNakitOdemesi& odeme,
                               PayMethod yontem)
 {
     const QPointer<QWidget> baglam(panel);
-    const QString ad = masaAdiSayim(hesap);
-    const json::Okuyucu o(odeme);
-    const qint64 no = json::jInt(o["no"]);
+    const QString& ad = odeme.masa;
+    const qint64 no = odeme.no;
     const QString etiket = label(yontem);
-    const QString soru = ad + u" hesabının "_s + money::formatTl(json::jInt(o["amount"])) + u" tutarındaki "_s
+    const QString soru = ad + u" hesabının "_s + money::formatTl(odeme.tutar) + u" tutarındaki "_s
                          + QString::number(no) + u". ödemesi "_s + etiket + u" olarak düzeltilsin mi?"_s;
     const bool evet = widgets::onayIste(panel, soru, etiket + u" yap"_s);
     // An answer that comes after the screen was closed changes nothing.
     if (!baglam || !evet)
         return;
     const std::optional<QString> red =
-        DareIslemleri::odemeYontemiDuzelt(d, json::jStr(json::Okuyucu(hesap)["id"]), no, yontem,
-                                          DareIslemleri::GosterilenOdeme{json::jInt(o["amount"]), PayMethod::nakit});
+        DareIslemleri::odemeYontemiDuzelt(d, odeme.hesapId, no, yontem,
+                                          DareIslemleri::GosterilenOdeme{odeme.tutar, PayMethod::nakit});
     if (!baglam)
         return;
     widgets::bildir(baglam, red ? *red

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,10 @@ class QPushButton;
 class QVBoxLayout;
 class SayiKutusu;
 class YontemSayimSatiri;
+namespace DareIslemleri {
+struct DonemNakitOdemesi;
+struct DonemNakitOdemeleri;
+}
 
 class SayimPaneli final : public QWidget
 {
@@ -102,6 +107,11 @@ private:
     bool _ilkGuncelleme = true;
     // Raised on every redraw of the screen: the store may have changed.
     int _surum = 0;
+    // The period's newest cash payments as of the last redraw, read when the
+    // wrong-method warning is first built after it: a figure typed builds
+    // the warning again from them.
+    std::shared_ptr<const DareIslemleri::DonemNakitOdemeleri> _nakitOdemeleri;
+    int _nakitOdemeleriSurumu = 0;
     // The period's bills closed without a receipt, as of the last redraw.
     std::vector<json::Object> _fissiz;
     QString _fissizImza;
@@ -147,12 +157,19 @@ class YanlisTurUyarisi final : public QWidget
     Q_DISABLE_COPY_MOVE(YanlisTurUyarisi)
 
 public:
-    // `panel` is where the question and the notice are shown; the warning
-    // itself is built anew whenever the figures change.
-    YanlisTurUyarisi(DareStore& d, qint64 eksik, qint64 kartFazla, qint64 havaleFazla, QWidget* panel);
+    // The cash payments listed: the newest ones. A period left open for
+    // months holds tens of thousands, and the one to correct is most often
+    // of the last days.
+    static constexpr qsizetype enCok = 50;
+
+    // `odemeler` are the period's newest cash payments; `panel` is where the
+    // question and the notice are shown. The warning itself is built anew
+    // whenever the figures change.
+    YanlisTurUyarisi(DareStore& d, const DareIslemleri::DonemNakitOdemeleri& odemeler, qint64 eksik,
+                     qint64 kartFazla, qint64 havaleFazla, QWidget* panel);
 
     // Moves one cash payment of a closed bill to card or transfer, once
     // confirmed, unless the panel is gone by then.
-    static void duzelt(DareStore& d, QWidget* panel, const json::Object& hesap, const json::Object& odeme,
+    static void duzelt(DareStore& d, QWidget* panel, const DareIslemleri::DonemNakitOdemesi& odeme,
                        PayMethod yontem);
 };

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -304,9 +307,9 @@ TEST_F(BillJson, StoredPaymentNumbersNameOnePaymentEach)
 // as either summed it, or paid past the previous build's total but not the
 // earlier one's, it closes as it was; otherwise it reads as the previous
 // build summed it (159.50 TL stays 159.50, 181.67 with 20 TL of points stays
-// 181.67). The reading taken is written as the line's mark, true or false,
-// so the bill keeps it once written again. A mark that reads as no boolean
-// is none.
+// 181.67), also for generated bills. The reading taken is written as the
+// line's mark, true or false, so the bill keeps it once written again. A
+// mark that reads as no boolean is none.
 TEST_F(BillJson, AMovedRemainderKeepsTheTotalItWasStoredWith)
 {
     const struct
@@ -336,23 +339,25 @@ TEST_F(BillJson, AMovedRemainderKeepsTheTotalItWasStoredWith)
         {"rounded with the rest by this build", 10000, 5950, 0, R"(,"aktarilan":false)", 0, 16000, false},
         {"a mark in a text", 10000, 5950, 0, R"(,"aktarilan":"true")", 0, 15950, true},
     };
+    const auto belge = [](qint64 cay, qint64 aktarilan, qint64 puan, const char* isaret, qint64 odenen) {
+        return std::string(R"({"id":"A-7","title":"Masa 3","roundingStep":500,"lines":[)"
+                           R"({"id":"cay-1","kind":"urun","title":"Çay","detail":"","amount":)")
+               + std::to_string(cay)
+               + R"(,"grup":"cay"},{"id":"aktarilan-A-6-4","kind":"diger","title":"Masa 1 masasından aktarılan",)"
+                 R"("detail":"","amount":)"
+               + std::to_string(aktarilan) + R"(,"grup":null)" + isaret + "}"
+               + (puan ? R"(,{"id":"puan-1","kind":"diger","title":"Sadakat puanı","detail":"","amount":)"
+                             + std::to_string(puan) + R"(,"grup":null})"
+                       : std::string())
+               + R"(],"payments":[)"
+               + (odenen ? R"({"no":1,"mode":"tutar","method":"kart","amount":)" + std::to_string(odenen)
+                               + R"(,"lineIds":[],"at":"2026-12-14T19:40:00.000","musteriId":null})"
+                         : std::string())
+               + R"(],"paidBy":{},"ucretsiz":null})";
+    };
     for (const auto& c : durumlar) {
         SCOPED_TRACE(c.ad);
-        const std::string metin =
-            std::string(R"({"id":"A-7","title":"Masa 3","roundingStep":500,"lines":[)"
-                        R"({"id":"cay-1","kind":"urun","title":"Çay","detail":"","amount":)")
-            + std::to_string(c.cay)
-            + R"(,"grup":"cay"},{"id":"aktarilan-A-6-4","kind":"diger","title":"Masa 1 masasından aktarılan",)"
-              R"("detail":"","amount":)"
-            + std::to_string(c.aktarilan) + R"(,"grup":null)" + c.isaret + "}"
-            + (c.puan ? R"(,{"id":"puan-1","kind":"diger","title":"Sadakat puanı","detail":"","amount":)"
-                            + std::to_string(c.puan) + R"(,"grup":null})"
-                      : std::string())
-            + R"(],"payments":[)"
-            + (c.odenen ? R"({"no":1,"mode":"tutar","method":"kart","amount":)" + std::to_string(c.odenen)
-                              + R"(,"lineIds":[],"at":"2026-12-14T19:40:00.000","musteriId":null})"
-                        : std::string())
-            + R"(],"paidBy":{},"ucretsiz":null})";
+        const std::string metin = belge(c.cay, c.aktarilan, c.puan, c.isaret, c.odenen);
         Bill b = okunan(metin);
         EXPECT_EQ(b.total(), c.toplam);
         EXPECT_EQ(b.lines()[1].aktarilan, c.sonra);
@@ -375,6 +380,38 @@ TEST_F(BillJson, AMovedRemainderKeepsTheTotalItWasStoredWith)
             tekrar.undoPayment(tekrar.payments().back().no);
         EXPECT_EQ(Bill::fromJson(tekrar.toJson()).total(), c.toplam);
     }
+
+    // Generated bills (a fixed seed) as the two earlier builds wrote them,
+    // with or without points, nothing paid, part paid or paid in full as
+    // the build that wrote them summed it: paid in full, the bill closes
+    // on that total; otherwise it reads as the previous build summed it.
+    std::mt19937 rastgele(119);
+    const auto arasinda = [&](qint64 a, qint64 b) { return std::uniform_int_distribution<qint64>(a, b)(rastgele); };
+    const auto yukari = [](qint64 t) { return t > 0 && t % 500 ? t + 500 - t % 500 : t; };
+    int tamOdenen = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const qint64 cay = arasinda(1, 40000);
+        const qint64 aktarilan = arasinda(1, 40000);
+        const qint64 puan = arasinda(0, 1) ? -arasinda(1, 30) * 100 : 0;
+        const qint64 onceki = std::max<qint64>(0, yukari(cay) + aktarilan + puan);
+        const qint64 dahaOnceki = std::max<qint64>(0, yukari(cay + aktarilan) + puan);
+        const bool oncekiYazdi = arasinda(0, 1);
+        const qint64 yazanin = oncekiYazdi ? onceki : dahaOnceki;
+        const qint64 enAz = std::min(onceki, dahaOnceki);
+        const qint64 kismi = enAz > 1 ? arasinda(1, enAz - 1) : 0;
+        const qint64 odenen = std::array<qint64, 3>{0, kismi, yazanin}[std::size_t(arasinda(0, 2))];
+        const std::string metin = belge(cay, aktarilan, puan, "", odenen);
+        Bill b = okunan(metin);
+        const bool tam = odenen > 0 && odenen == yazanin;
+        ASSERT_EQ(b.total(), tam ? yazanin : onceki)
+            << metin << (oncekiYazdi ? " by the previous build" : " by the earlier one");
+        if (tam) {
+            ASSERT_TRUE(b.odemesiTamam()) << metin;
+            ASSERT_NO_THROW(b.toClosedRecord(u"Ayşe"_s, jsonSaat20())) << metin;
+            ++tamOdenen;
+        }
+    }
+    EXPECT_GT(tamOdenen, 0);
 }
 
 TEST_F(BillJson, ClosedRecordOfATransferredBill)

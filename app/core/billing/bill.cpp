@@ -712,16 +712,17 @@ Bill Bill::fromJson(const json::Object& o, QList<qint64>* yazilanNolar)
     // previous build counted it after the rounding, the one before it
     // rounded it with the rest. The bill keeps the total it was stored with:
     // the one its payments were taken on (paid in full, or paid past the
-    // other total but not this one); else the previous build's, which is
-    // how this build counts a moved remainder. The reading is then marked
-    // on the line, so the bill keeps it once written again.
+    // other total but not this one); else, nothing paid too, the previous
+    // build's, which is how this build counts a moved remainder. The
+    // reading is then marked on the line, so the bill keeps it once written
+    // again.
     if (!isaretsiz.isEmpty()) {
         const qint64 birlikte = b.total();
         for (const qsizetype i : isaretsiz)
             b._lines[i].aktarilan = true;
         const qint64 sonra = b.total();
         const qint64 odenen = b.paidTotal();
-        if (birlikte != sonra && (odenen == birlikte || (odenen > sonra && odenen <= birlikte)))
+        if (birlikte != sonra && odenen > 0 && (odenen == birlikte || (odenen > sonra && odenen <= birlikte)))
             for (const qsizetype i : isaretsiz)
                 b._lines[i].aktarilan = false;
     }

@@ -3,11 +3,13 @@
 // a file of 5,000 products or customers read, previewed and imported; a
 // product workbook of 100,000 rows imported the way the page does it, with
 // the longest stretch the window waits, the release of the finished import
-// included; and the preview of a 100,000-row sheet whose every price is
-// unreadable, opened on the screen.
+// included; the preview of the same workbook again over the store that
+// holds it, as a price update from the same list; and the preview of a
+// 100,000-row sheet whose every price is unreadable, opened on the screen.
 //
 //   QT_QPA_PLATFORM=offscreen dare_excel_olcumu [--benchmark_filter=...]
 
+#include "onizleme_iscisi.h"
 #include "uc_yillik_store.h"
 
 #include "core/saat.h"
@@ -365,6 +367,99 @@ void BM_ExcelUrunIceAktarmaBuyuk(benchmark::State& state)
     state.counters["yeniUrun"] = double(yeniUrun);
 }
 BENCHMARK(BM_ExcelUrunIceAktarmaBuyuk)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A product workbook of n rows read and previewed (on the caller's thread,
+// as the page's worker does), imported, and then read and previewed again
+// over the store that now holds it, as a venue updating its prices from the
+// same list does: every row then names a stored product and every code is
+// in the store. The three-year store with a catalogue of 2,000 products, the
+// workbook as the window bench makes it (`urunKitabi`). `ilkOkumaMs` and
+// `ilkOnizlemeMs` are the first reading and preview, `yenidenOkumaMs` and
+// `yenidenOnizlemeMs` the second's, `oran` the second reading and preview
+// over the first (what the page waits for); `ilkUygulamaMs` and
+// `yenidenUygulamaMs` the two imports, each in one go
+// (`ExcelOnizleme::uygula`).
+void BM_ExcelUrunYenidenOnizleme(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    double ilkOkumaMs = 0, ilkMs = 0, yenidenOkumaMs = 0, yenidenMs = 0, ilkUygulamaMs = 0, yenidenUygulamaMs = 0;
+    int ilkYeni = 0, yenidenGuncel = 0, yenidenHata = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<DareStore> d = ucYillikStore();
+        QList<Product> katalog;
+        for (int i = 0; i < 2000; ++i) {
+            Product p;
+            p.id = QStringLiteral("k%1").arg(i);
+            p.name = QStringLiteral("Katalog %1").arg(i);
+            p.price = 1000 + i;
+            p.kategori = QStringLiteral("Büfe");
+            p.barkod = QStringLiteral("869%1").arg(i, 10, 10, QLatin1Char('0'));
+            p.stok = 20;
+            katalog << p;
+        }
+        d->urunler += katalog;
+        const QByteArray kitap = urunKitabi(katalog, n);
+        state.ResumeTiming();
+
+        // The lists the preview reads taken on the window's thread, then
+        // reading and the preview as on the worker.
+        QElapsedTimer t;
+        const auto onizle = [&](ExcelOnizleme& o, double& okumaMs, double& onizlemeMs) -> bool {
+            t.restart();
+            const ExcelKaynagi kaynak = excelKaynagi(*d, ExcelTuru::urun);
+            OkunanSatirlar okunan;
+            if (const std::optional<QString> hata = excelOku(kitap, okunan)) {
+                state.SkipWithError(hata->toStdString().c_str());
+                return false;
+            }
+            okumaMs = double(t.nsecsElapsed()) / 1e6;
+            t.restart();
+            o = excelOnizle(kaynak, ExcelTuru::urun, okunan);
+            onizlemeMs = double(t.nsecsElapsed()) / 1e6;
+            return true;
+        };
+        ExcelOnizleme ilk;
+        if (!onizle(ilk, ilkOkumaMs, ilkMs))
+            return;
+        ilkYeni = ilk.yeni;
+        t.restart();
+        (void)ilk.uygula(*d);
+        ilkUygulamaMs = double(t.nsecsElapsed()) / 1e6;
+        ilk = {};
+
+        ExcelOnizleme yeniden;
+        if (!onizle(yeniden, yenidenOkumaMs, yenidenMs))
+            return;
+        yenidenGuncel = yeniden.guncel;
+        yenidenHata = int(yeniden.hatalar.size());
+        t.restart();
+        (void)yeniden.uygula(*d);
+        yenidenUygulamaMs = double(t.nsecsElapsed()) / 1e6;
+
+        state.PauseTiming();
+        yeniden = {};
+        d.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ilkOkumaMs"] = ilkOkumaMs;
+    state.counters["ilkOnizlemeMs"] = ilkMs;
+    state.counters["yenidenOkumaMs"] = yenidenOkumaMs;
+    state.counters["yenidenOnizlemeMs"] = yenidenMs;
+    state.counters["oran"] = ilkOkumaMs + ilkMs > 0 ? (yenidenOkumaMs + yenidenMs) / (ilkOkumaMs + ilkMs) : 0;
+    state.counters["ilkUygulamaMs"] = ilkUygulamaMs;
+    state.counters["yenidenUygulamaMs"] = yenidenUygulamaMs;
+    state.counters["ilkYeni"] = ilkYeni;
+    state.counters["yenidenGuncel"] = yenidenGuncel;
+    state.counters["yenidenHata"] = yenidenHata;
+}
+BENCHMARK(BM_ExcelUrunYenidenOnizleme)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The rows of a 100,000-row product import saved one by one on the
 // three-year store (its catalogue grows from 6 to 100,006 products), each

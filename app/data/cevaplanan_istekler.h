@@ -1,11 +1,12 @@
 #pragma once
 // The answers given to requests the cloud may bring again, as the store
 // keeps them (BulutGidenIslemleri changes them): each request's key and when
-// it was answered or last listed, the oldest first. Kept as lists of
-// records so that the data file's change log takes one answer as one item
-// appended, the oldest going as a drop from the front, and one moved to the
-// end or gone from between others as the place it left (an empty item) and
-// the answer appended: never the whole record again.
+// it was answered or last listed, in the order their times were written (the
+// oldest first, but for a time a poll took in and a later poll wrote). Kept
+// as lists of records so that the data file's change log takes one answer
+// as one item appended, the oldest going as a drop from the front, and one
+// moved to the end or gone from between others as the place it left (an
+// empty item) and the answer appended: never the whole record again.
 
 #include "core/json.h"
 #include "core/tarih.h"
@@ -73,12 +74,34 @@ public:
     // The answers and the empty places between them.
     qsizetype yerSayisi() const { return _liste.size(); }
     bool contains(const QString& anahtar) const { return _konum.contains(anahtar); }
+    // The time as the document holds it.
     std::optional<Tarih> value(const QString& anahtar) const
     {
         const auto it = _konum.constFind(anahtar);
         if (it == _konum.cend())
             return std::nullopt;
         return _liste[*it - _taban].zaman;
+    }
+    // Whether the answer stands first: it goes as a drop from the front.
+    bool ondeMi(const QString& anahtar) const
+    {
+        const auto it = _konum.constFind(anahtar);
+        return it != _konum.cend() && *it == _taban;
+    }
+    // A new time a poll took in for an answer on record and a later poll
+    // writes (a poll writes a bounded share of what it changes): held here,
+    // not in the document, until the answer moves or goes.
+    std::optional<Tarih> yeniZamani(const QString& anahtar) const
+    {
+        const auto it = _yeniZaman.constFind(anahtar);
+        if (it == _yeniZaman.cend())
+            return std::nullopt;
+        return *it;
+    }
+    void yeniZamanVer(const QString& anahtar, const Tarih& zaman)
+    {
+        if (contains(anahtar))
+            _yeniZaman.insert(anahtar, zaman);
     }
     // As the document holds it, the empty places too.
     const KayitListesi<CevaplananIstek>& liste() const { return _liste; }
@@ -105,6 +128,7 @@ public:
         for (qsizetype kalan = n; kalan > 0; ++yer)
             if (!_liste[yer].bosYerMi()) {
                 _konum.remove(_liste[yer].anahtar);
+                _yeniZaman.remove(_liste[yer].anahtar);
                 --kalan;
             }
         onundenAt(yer);
@@ -118,6 +142,7 @@ public:
             return;
         const qsizetype i = *it - _taban;
         _konum.erase(it);
+        _yeniZaman.remove(anahtar);
         if (_konum.isEmpty())
             clear();
         else if (i == 0)
@@ -125,7 +150,8 @@ public:
         else
             _liste.degistir(i, CevaplananIstek{});
     }
-    // The answer on record goes to the end with a new time.
+    // The answer on record goes to the end with a new time (any new time
+    // held for it is then written).
     void tasi(const QString& anahtar, const Tarih& zaman)
     {
         cikar(anahtar);
@@ -145,6 +171,7 @@ public:
     void ata(std::vector<CevaplananIstek> l)
     {
         _konum.clear();
+        _yeniZaman.clear();
         _taban = 0;
         std::vector<CevaplananIstek> tekil;
         tekil.reserve(l.size());
@@ -164,6 +191,7 @@ public:
     // other than the document holds it).
     void butunYazilsin() { _liste.hepsiniDuzenle(); }
 
+    // As the document holds them: the new times not yet written do not count.
     friend bool operator==(const CevaplananTuru& a, const CevaplananTuru& b) { return a._liste == b._liste; }
 
 private:
@@ -181,6 +209,8 @@ private:
     // places dropped from the front since the list was last given anew.
     QHash<QString, qsizetype> _konum;
     qsizetype _taban = 0;
+    // The new times taken in and not yet written, by key.
+    QHash<QString, Tarih> _yeniZaman;
 };
 
 // The record: the answers to guests' QR requests and to members' requests,
@@ -218,22 +248,35 @@ public:
 
     // Puts a request not on record at the end of its kind.
     void ekle(const CevaplananIstek& c) { tur(turu(c.anahtar)).ekle(c); }
-    // The oldest n of both kinds go, by their times.
+    // The oldest n of both kinds go, by their times. One with a new time
+    // not yet written (a poll listed it a moment ago: the next would take
+    // its request again) goes only when no other is left; those others go
+    // from wherever they stand.
     void bastanAt(qsizetype n)
     {
-        std::array<qsizetype, 2> atilan{};
-        std::array<CevaplananTuru::const_iterator, 2> siradaki{_t[0].begin(), _t[1].begin()};
-        for (; n > 0; --n) {
-            const bool qrVar = siradaki[0] != _t[0].end();
-            const bool uyeVar = siradaki[1] != _t[1].end();
-            if (!qrVar && !uyeVar)
-                break;
-            const bool qr = qrVar && (!uyeVar || siradaki[0]->zaman <= siradaki[1]->zaman);
-            ++atilan[qr ? 0 : 1];
-            ++siradaki[qr ? 0 : 1];
+        std::array<std::vector<QString>, 2> gidenler;
+        for (const bool tutulanlarDa : {false, true}) {
+            std::array<CevaplananTuru::const_iterator, 2> siradaki{_t[0].begin(), _t[1].begin()};
+            const auto atla = [&](std::size_t i) {
+                while (siradaki[i] != _t[i].end()
+                       && _t[i].yeniZamani(siradaki[i]->anahtar).has_value() != tutulanlarDa)
+                    ++siradaki[i];
+            };
+            for (; n > 0; --n) {
+                atla(0);
+                atla(1);
+                const bool qrVar = siradaki[0] != _t[0].end();
+                const bool uyeVar = siradaki[1] != _t[1].end();
+                if (!qrVar && !uyeVar)
+                    break;
+                const std::size_t i = qrVar && (!uyeVar || siradaki[0]->zaman <= siradaki[1]->zaman) ? 0 : 1;
+                gidenler[i].push_back(siradaki[i]->anahtar);
+                ++siradaki[i];
+            }
         }
         for (std::size_t i = 0; i < _t.size(); ++i)
-            _t[i].bastanAt(atilan[i]);
+            for (const QString& anahtar : gidenler[i])
+                _t[i].cikar(anahtar);
     }
     // The record given anew, each answer with its kind in the order given
     // (empty places left out);

@@ -244,11 +244,21 @@ std::optional<double> excelSayi(const QString& metin, bool sayisal)
 // of a key winning; made once per preview, not once per row.
 struct ExcelDizini
 {
+    // The products that hold a code, in the catalogue's order: the first,
+    // and the first after it under another id (-1 when none): whatever the
+    // row's own product, the first other one that holds the code is one of
+    // these two.
+    struct BarkodSahipleri
+    {
+        qsizetype ilk = -1;
+        qsizetype baskaIdli = -1;
+    };
+
     QHash<QString, qsizetype> masaAdi;
     QHash<QString, qsizetype> musteriTelefonu;
     QHash<QString, qsizetype> musteriAdi;
     QHash<QString, qsizetype> urunAdi;
-    QHash<QString, qsizetype> barkod;
+    QHash<QString, BarkodSahipleri> barkod;
 };
 
 namespace {
@@ -284,11 +294,17 @@ std::shared_ptr<ExcelDizini> dizinYap(const ExcelKaynagi& d, ExcelTuru tur)
         }
         break;
     case ExcelTuru::urun:
-        for (qsizetype i = d.urunler.size() - 1; i >= 0; --i) {
+        for (qsizetype i = d.urunler.size() - 1; i >= 0; --i)
+            z->urunAdi.insert(_kucuk(d.urunler[i].name), i);
+        for (qsizetype i = 0; i < d.urunler.size(); ++i) {
             const Product& p = d.urunler[i];
-            z->urunAdi.insert(_kucuk(p.name), i);
-            for (const QString& b : p.barkodlar())
-                z->barkod.insert(b, i);
+            for (const QString& b : p.barkodlar()) {
+                ExcelDizini::BarkodSahipleri& s = z->barkod[b];
+                if (s.ilk < 0)
+                    s.ilk = i;
+                else if (s.baskaIdli < 0 && d.urunler[s.ilk].id != p.id)
+                    s.baskaIdli = i;
+            }
         }
         break;
     }
@@ -417,16 +433,20 @@ void _urunSatiri(const ExcelKaynagi& d, ExcelOnizleme& o, int n, const QString& 
     const auto it = z.urunAdi.constFind(anahtar);
     // The stored product of the row, or -1.
     const qsizetype kayitliSira = it == z.urunAdi.cend() ? -1 : *it;
+    // The first stored product other than the row's own (by id) that holds
+    // the code.
     const auto baskasininki = [&](const QString& kod) -> std::optional<QString> {
-        for (const Product& p : d.urunler)
-            if ((kayitliSira < 0 || p.id != d.urunler[kayitliSira].id) && p.barkodlar().contains(kod))
-                return p.name;
-        return std::nullopt;
+        const auto s = z.barkod.constFind(kod);
+        if (s == z.barkod.cend())
+            return std::nullopt;
+        const bool ilkiKendisi = kayitliSira >= 0 && d.urunler[s->ilk].id == d.urunler[kayitliSira].id;
+        const qsizetype i = ilkiKendisi ? s->baskaIdli : s->ilk;
+        if (i < 0)
+            return std::nullopt;
+        return d.urunler[i].name;
     };
     for (const QString& kod : kodlar) {
-        std::optional<QString> sahibi;
-        if (z.barkod.contains(kod))
-            sahibi = baskasininki(kod);
+        std::optional<QString> sahibi = baskasininki(kod);
         // A code an earlier row of the file already claims: the store would
         // refuse this row once the earlier one is saved.
         if (!sahibi)

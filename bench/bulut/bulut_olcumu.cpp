@@ -2,7 +2,9 @@
 // the fake cloud on a thread of its own over loopback: one forced backup
 // (its wall time, and what it costs the event loop: the longest single
 // step and the sum of all steps, read from the gaps of a 1 ms timer), and
-// one live pass (its steps on the event loop, and its wall time).
+// one live pass (its steps on the event loop, and its wall time); then the
+// record of answered requests at its bound, listed by the link's polls, as
+// saves of the data file's change log.
 //   dare_bulut_olcumu
 
 #include "sahte_bulut.h"
@@ -10,11 +12,14 @@
 
 #include "core/saat.h"
 #include "data/app_settings.h"
+#include "data/kayit_gunlugu.h"
 #include "data/net/bulut.h"
+#include "data/parcalar/bulut_giden_islemleri.h"
 #include "data/parcalar/islem_kapisi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -22,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +78,66 @@ struct DonguBekcisi
         toplamUs += us;
     }
 };
+
+// The record of answered requests at its bound: 10,000 answers, a guest's
+// QR request and a member's in turn, one every three seconds, each under a
+// cloud document's 20-character id. An hour after the last, the link's
+// polls (QR every 5 s, members every 8 s) list every answer of their kind
+// on record, for ten minutes; an hour after that again, all but the oldest
+// of each kind (its request no longer in the cloud). The keeper saves after
+// each poll: the saves' sizes (the change log's records), how many went
+// over 64 KB, each poll's time, and the last second of the ten minutes
+// that still wrote.
+void cevaplananOlc(DareStore& d)
+{
+    using namespace BulutGidenIslemleri;
+    kayit_gunlugu::SonDurum son;
+    const auto kaydet = [&] { return kayit_gunlugu::kayitKur(d.degisiklikAl(), "{}", son).size(); };
+    (void)kaydet();
+    for (int i = 0; i < int(cevaplananSiniri); ++i) {
+        const QString id = u"Kx%1"_s.arg(i, 18, 10, QLatin1Char('0'));
+        cevaplandiYaz(d, i % 2 == 0 ? qrAnahtari(id) : wuzAnahtari(id));
+        saat::ilerletSn(3);
+    }
+    (void)kaydet();
+    for (const bool ilkiHaric : {false, true}) {
+        saat::ilerletSn(3600);
+        std::size_t enBuyuk = 0, toplam = 0;
+        int kayit = 0, ustu = 0, sonYazan = 0;
+        double enUzunMs = 0;
+        for (int sn = 1; sn <= 600; ++sn) {
+            saat::ilerletSn(1);
+            for (const auto& [onEk, aralik] : {std::pair{u"qr:"_s, 5}, std::pair{u"wuz:"_s, 8}}) {
+                if (sn % aralik != 0)
+                    continue;
+                QSet<QString> listelenen;
+                bool ilk = true;
+                for (const QString& k : d.bulutCevaplananlar.keys())
+                    if (k.startsWith(onEk)) {
+                        if (!(ilk && ilkiHaric))
+                            listelenen.insert(k);
+                        ilk = false;
+                    }
+                QElapsedTimer t;
+                t.start();
+                listelenenleriIsle(d, onEk, listelenen, true);
+                enUzunMs = std::max(enUzunMs, double(t.nsecsElapsed()) / 1e6);
+                const std::size_t boy = kaydet();
+                if (boy == 0)
+                    continue;
+                ++kayit;
+                toplam += boy;
+                enBuyuk = std::max(enBuyuk, boy);
+                ustu += boy > 64 * 1024 ? 1 : 0;
+                sonYazan = sn;
+            }
+        }
+        std::printf("answered requests, %s: %d saves, largest %zu B, %d over 64 KB, %zu B in all, last written "
+                    "at second %d of 600, longest poll %.2f ms\n",
+                    ilkiHaric ? "two hours on, all but the oldest of each kind listed" : "an hour on, all listed",
+                    kayit, enBuyuk, ustu, toplam, sonYazan, enUzunMs);
+    }
+}
 
 } // namespace
 
@@ -194,6 +260,7 @@ int main(int argc, char** argv)
     g.bitis = son.toLocal().gunBasi();
     d->gunSonlari.ekle(g);
     canliOlc("the day closed the night before");
+    cevaplananOlc(*d);
 
     QMetaObject::invokeMethod(&baglam, [&] { delete sunucu; }, Qt::BlockingQueuedConnection);
     ip.quit();

@@ -729,3 +729,63 @@ TEST_F(ExcelOnizlemeTest, EksiMaliyetliSatirReddedilir)
     EXPECT_EQ(ayni.uygula(*d).reddedilen, (Hatalar{{2, eksi}}));
     EXPECT_EQ(urun(u"Su"_s)->price, 1200);
 }
+
+// The product list imported again over the store that holds it, each code
+// looked up for a product other than the row's own: a product with several
+// codes, in any order; a code two products hold (each row is refused with
+// the first other one); a code held by a product under the row's own id;
+// an inactive product's code under a new name. Each row alone, then the
+// whole list as the store holds it.
+TEST_F(ExcelOnizlemeTest, YenidenAktarimdaKodunSahibiSatirinUrunuDisindakidir)
+{
+    Product ayran = d->urunler[0];
+    ayran.id = u"u4"_s;
+    ayran.name = u"Ayran"_s;
+    ayran.barkod = u"444, 222"_s; // Su's code too
+    Product cay = ayran;
+    cay.id = u"u5"_s;
+    cay.name = u"Çay"_s;
+    cay.barkod = u"555,556, 557"_s;
+    Product ikiz = ayran;
+    ikiz.id = u"u1"_s; // Kola's id
+    ikiz.name = u"İkiz"_s;
+    ikiz.barkod = u"666"_s;
+    d->urunler += {ayran, cay, ikiz};
+
+    const struct
+    {
+        const char* ad;
+        QString satir;
+        QString hata; // empty: the row updates or adds its product
+    } durumlar[] = {
+        {"its own code", u"Su|12||223"_s, {}},
+        {"several own codes in another order", u"Çay|10||557,555, 556"_s, {}},
+        {"its name written otherwise", u"kola|30||111"_s, {}},
+        {"a code another holds after it", u"Su|12||223, 222"_s, u"Su: barkod \"Ayran\" ürününde kayıtlı."_s},
+        {"a code another holds before it", u"Ayran|8||444, 222"_s, u"Ayran: barkod \"Su\" ürününde kayıtlı."_s},
+        {"a code of a product under its own id", u"Kola|30||111, 666"_s, {}},
+        {"the same, the other way", u"İkiz|10||111"_s, {}},
+        {"another's code", u"Çay|10||555, 111"_s, u"Çay: barkod \"Kola\" ürününde kayıtlı."_s},
+        {"a new product with an inactive one's code", u"Gazoz|10||333"_s,
+         u"Gazoz: barkod \"Eski Gazoz\" ürününde kayıtlı."_s},
+        {"a new product with a code two hold", u"Limonata|10||222"_s,
+         u"Limonata: barkod \"Su\" ürününde kayıtlı."_s},
+        {"a new product with a new code", u"Limonata|10||777"_s, {}},
+    };
+    for (const auto& du : durumlar) {
+        SCOPED_TRACE(du.ad);
+        const ExcelOnizleme o = onizle(ExcelTuru::urun, {u"Ad|Fiyat|Kategori|Barkod"_s, du.satir});
+        EXPECT_EQ(o.hatalar, du.hata.isEmpty() ? Hatalar() : Hatalar({{2, du.hata}}));
+        EXPECT_EQ(o.yeni + o.guncel, du.hata.isEmpty() ? 1 : 0);
+    }
+
+    // The whole list as the store holds it.
+    QStringList liste{u"Ad|Fiyat|Kategori|Barkod"_s};
+    for (const Product& p : d->urunler)
+        liste.append(p.name + u"|10||"_s + p.barkod);
+    const ExcelOnizleme o = onizle(ExcelTuru::urun, liste);
+    EXPECT_EQ(o.hatalar, (Hatalar{{3, u"Su: barkod \"Ayran\" ürününde kayıtlı."_s},
+                                  {5, u"Ayran: barkod \"Su\" ürününde kayıtlı."_s}}));
+    EXPECT_EQ(o.guncel, 4);
+    EXPECT_EQ(o.yeni, 0);
+}

@@ -402,10 +402,44 @@ TEST(BulutCevaplananlar, AnAnswerAddsOnlyItselfToTheChangeLogAndTheOlderShapeLoa
     saat::serbest();
 }
 
+// At the bound, while a poll's new times still wait to be written: the
+// answers it listed stand at the front with their old times, yet a new
+// answer makes room with the oldest one no poll listed, never with one
+// listed a moment ago (the next poll would take its request again).
+TEST(BulutCevaplananlar, AtTheBoundTheAnswersAPollListedStayWhileTheirTimesWait)
+{
+    using namespace BulutGidenIslemleri;
+    saat::sabitle(Tarih::yerel(2026, 12, 15, 10, 0));
+    auto d = DareStore::bos();
+    QSet<QString> listelenen;
+    for (int i = 0; i < int(cevaplananSiniri); ++i) {
+        const QString k = (i % 2 ? u"wuz:"_s : u"qr:"_s) + QString::number(i);
+        ASSERT_TRUE(cevaplandiYaz(*d, k));
+        if (i < 6000 || i >= 6010)
+            listelenen.insert(k);
+        saat::ilerletSn(1);
+    }
+    saat::ilerletSn(cevaplananTazelemeSn);
+    listelenenleriIsle(*d, u"qr:"_s, listelenen, false);
+    listelenenleriIsle(*d, u"wuz:"_s, listelenen, false);
+    const CevaplananTuru& qr = d->bulutCevaplananlar.tur(CevaplananIstekler::Tur::qr);
+    ASSERT_TRUE(qr.yeniZamani(qr.begin()->anahtar)) << "the share of one poll is smaller than 5,000 answers";
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(cevaplandiYaz(*d, u"qr:yeni"_s + QString::number(i)));
+    EXPECT_EQ(d->bulutCevaplananlar.size(), cevaplananSiniri);
+    for (int i = 0; i < int(cevaplananSiniri); ++i) {
+        const QString k = (i % 2 ? u"wuz:"_s : u"qr:"_s) + QString::number(i);
+        ASSERT_EQ(cevaplandiMi(*d, k), listelenen.contains(k)) << i;
+    }
+    saat::serbest();
+}
+
 // An answer kept for long at the front (polls that never read their whole
 // listing drop none) while the ones behind it are listed hour after hour:
 // each move leaves an empty place, and the places stay within their bound,
-// the oldest going first, every record small.
+// the oldest going first, every record small. A poll moves a share of them,
+// so the places reach their bound after some hundred polls; ten more
+// follow.
 TEST(BulutCevaplananlar, EmptyPlacesBehindALongKeptAnswerStayWithinTheirBound)
 {
     using namespace BulutGidenIslemleri;
@@ -420,18 +454,17 @@ TEST(BulutCevaplananlar, EmptyPlacesBehindALongKeptAnswerStayWithinTheirBound)
     }
     g.kaydet(*d);
     const CevaplananTuru& qr = d->bulutCevaplananlar.tur(CevaplananIstekler::Tur::qr);
-    bool ilkGitti = false;
-    for (int tur = 1; tur <= 40; ++tur) {
+    for (int tur = 1, sonra = 0; sonra < 10; ++tur) {
         SCOPED_TRACE(tur);
+        ASSERT_LE(tur, 1'000) << "the places never reached their bound";
         saat::ilerletSn(cevaplananTazelemeSn);
         listelenenleriIsle(*d, u"qr:"_s, listelenen, false);
         ASSERT_EQ(qr.size(), 500 + (cevaplandiMi(*d, u"qr:ilk"_s) ? 1 : 0));
         ASSERT_LE(qr.yerSayisi(), cevaplananYerSiniri);
-        ilkGitti = ilkGitti || !cevaplandiMi(*d, u"qr:ilk"_s);
+        sonra += cevaplandiMi(*d, u"qr:ilk"_s) ? 0 : 1;
         const std::string kayit = g.kaydet(*d);
         EXPECT_LT(kayit.size(), 64u * 1024) << "the moved answers and their places, never the list again";
     }
-    EXPECT_TRUE(ilkGitti) << "the places reached their bound";
     for (const QString& k : listelenen)
         ASSERT_TRUE(cevaplandiMi(*d, k)) << k.toStdString();
     const auto okunan = g.oku();
@@ -442,9 +475,11 @@ TEST(BulutCevaplananlar, EmptyPlacesBehindALongKeptAnswerStayWithinTheirBound)
 
 // QR and member answers come in turn, in runs of a few of each kind, and
 // each kind's poll cleans up its own: the answers older than their age go
-// (those listed stay, with their age from now), while new answers keep
-// coming. Every save is a small record, however many answers are on
-// record, and replayed onto the document the records give the record.
+// (those listed stay, with their age from when they were listed), while
+// new answers keep coming. Every save is a small record, however many
+// answers are on record and however many a poll lists, and replayed onto
+// the document the records give the record; once the polls have written
+// what they took in, each answer's time is when it was last listed.
 TEST(BulutCevaplananlar, InterleavedQrAndMemberAnswersAreCleanedUpInSmallRecords)
 {
     using namespace BulutGidenIslemleri;
@@ -452,6 +487,9 @@ TEST(BulutCevaplananlar, InterleavedQrAndMemberAnswersAreCleanedUpInSmallRecords
     {
         const char* onEk; // whose poll
         std::vector<int> listelenen; // answers (by their number) the poll lists
+        bool hepsi = false; // or it lists every answer of its kind on record
+        qint64 onceSn = 0;  // the clock moves this far before the poll
+        bool ilkiHaric = false; // every one but the first on record
     };
     const struct
     {
@@ -471,6 +509,20 @@ TEST(BulutCevaplananlar, InterleavedQrAndMemberAnswersAreCleanedUpInSmallRecords
          {{"qr:", {6000, 9000}}, {"wuz:", {5001, 7001, 9999}}, {"qr:", {6002, 9998}}}},
         {"at the bound, the oldest and one behind kept ones listed", int(cevaplananSiniri), 1, 1,
          {{"wuz:", {1, 8001}}, {"qr:", {0, 5002, 9000}}}},
+        // Every answer listed, and again an hour later, when each is an
+        // hour past its new time, all but the first, which stays before
+        // them; a listing read whole right after lists none (they were
+        // listed a moment ago: all stay), and seven hours later all go but
+        // one listed then. The bound leaves room for the answers given
+        // between the polls.
+        {"at the bound, every answer listed and again an hour later", int(cevaplananSiniri) - 14, 1, 1,
+         {{"qr:", {}, true},
+          {"wuz:", {}, true},
+          {"qr:", {}, true, cevaplananTazelemeSn, true},
+          {"wuz:", {}, true, 0, true},
+          {"qr:", {}},
+          {"wuz:", {1}, false, cevaplananOmruSn + 1},
+          {"qr:", {0}}}},
     };
     for (const auto& du : durumlar) {
         SCOPED_TRACE(du.ad);
@@ -482,28 +534,48 @@ TEST(BulutCevaplananlar, InterleavedQrAndMemberAnswersAreCleanedUpInSmallRecords
             const bool qr = i % (du.qrArka + du.uyeArka) < du.qrArka;
             return (qr ? u"qr:"_s : u"wuz:"_s) + QString::number(i);
         };
+        // When each answer was given or last listed, and whether it is on
+        // record (as it should be).
+        std::vector<Tarih> son;
+        std::vector<bool> var(std::size_t(du.sayi), true);
         for (int i = 0; i < du.sayi; ++i) {
             ASSERT_TRUE(cevaplandiYaz(*d, anahtar(i)));
+            son.push_back(saat::simdi());
             saat::ilerletSn(3);
         }
         g.kaydet(*d);
         // The first half are past their age now.
         saat::ilerletSn(cevaplananOmruSn + 1 - 3 * (du.sayi / 2));
         int yeni = 0;
+        int adim = 0;
         for (const Temizlik& t : du.temizlikler) {
             const QString onEk = QString::fromUtf8(t.onEk);
-            SCOPED_TRACE(t.onEk);
+            SCOPED_TRACE(t.onEk + std::to_string(++adim));
+            saat::ilerletSn(t.onceSn);
             QSet<QString> listelenen;
+            if (t.hepsi)
+                for (const QString& k : anahtarlari(*d, onEk).mid(t.ilkiHaric ? 1 : 0))
+                    listelenen.insert(k);
             for (const int i : t.listelenen)
                 listelenen.insert(anahtar(i));
+            // The answers an earlier poll gave a new time not yet written.
+            const CevaplananTuru& tur = d->bulutCevaplananlar.tur(CevaplananIstekler::turu(onEk));
+            const auto bekleyen = std::count_if(tur.begin(), tur.end(), [&](const CevaplananIstek& c) {
+                return tur.yeniZamani(c.anahtar).has_value();
+            });
             listelenenleriIsle(*d, onEk, listelenen, true);
             const std::string kayit = g.kaydet(*d);
-            EXPECT_LT(kayit.size(), 200u + 100u * t.listelenen.size()) << kayit.substr(0, 300);
+            const std::size_t sinir =
+                std::min<std::size_t>(64 * 1024, 200u + 100u * std::size_t(listelenen.size() + bekleyen));
+            EXPECT_LT(kayit.size(), sinir) << kayit.substr(0, 300);
             for (int i = 0; i < du.sayi; ++i) {
-                if (!anahtar(i).startsWith(onEk))
+                if (!anahtar(i).startsWith(onEk) || !var[std::size_t(i)])
                     continue;
-                const bool kalir = i > du.sayi / 2 || std::find(t.listelenen.begin(), t.listelenen.end(), i) != t.listelenen.end();
+                if (listelenen.contains(anahtar(i)))
+                    son[std::size_t(i)] = saat::simdi();
+                const bool kalir = son[std::size_t(i)].secsTo(saat::simdi()) <= cevaplananOmruSn;
                 ASSERT_EQ(cevaplandiMi(*d, anahtar(i)), kalir) << i;
+                var[std::size_t(i)] = kalir;
             }
             // A new answer of each kind in between.
             ASSERT_TRUE(cevaplandiYaz(*d, u"qr:yeni"_s + QString::number(++yeni)));
@@ -514,6 +586,27 @@ TEST(BulutCevaplananlar, InterleavedQrAndMemberAnswersAreCleanedUpInSmallRecords
             ASSERT_TRUE(okunan);
             EXPECT_TRUE(okunan->bulutCevaplananlar == d->bulutCevaplananlar);
         }
+        // Polls of partial listings, which drop nothing, until the record
+        // stops changing: each answer on record has the time it was last
+        // listed.
+        for (int tur = 0;; ++tur) {
+            ASSERT_LT(tur, 1'000) << "the record keeps changing";
+            listelenenleriIsle(*d, u"qr:"_s, {}, false);
+            listelenenleriIsle(*d, u"wuz:"_s, {}, false);
+            const std::string kayit = g.kaydet(*d);
+            if (kayit.empty())
+                break;
+            EXPECT_LT(kayit.size(), 64u * 1024) << kayit.substr(0, 300);
+        }
+        for (int i = 0; i < du.sayi; ++i) {
+            ASSERT_EQ(cevaplandiMi(*d, anahtar(i)), bool(var[std::size_t(i)])) << i;
+            if (var[std::size_t(i)]) {
+                ASSERT_EQ(d->bulutCevaplananlar.value(anahtar(i)), std::optional<Tarih>(son[std::size_t(i)])) << i;
+            }
+        }
+        const auto okunan = g.oku();
+        ASSERT_TRUE(okunan);
+        EXPECT_TRUE(okunan->bulutCevaplananlar == d->bulutCevaplananlar);
         saat::serbest();
     }
 }

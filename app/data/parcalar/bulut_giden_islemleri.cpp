@@ -6,6 +6,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -115,39 +118,68 @@ void listelenenleriIsle(DareStore& d, const QString& onEk, const QSet<QString>& 
     if (butun)
         for (const json::Value& g : d.bulutGidenKutusu)
             bekleyenler.insert(anahtari(g));
-    enum class Is { kalir, tazele, sil };
-    auto ne = [&](const CevaplananIstek& c) {
+    // The kind's own list: the other kind's answers are never in the way.
+    CevaplananTuru& kayit = d.bulutCevaplananlar.tur(CevaplananIstekler::turu(onEk));
+    // What each answer of the kind takes, in the record's order: a new time
+    // (one taken in before and not yet written, or now), or it goes.
+    struct Is
+    {
+        QString anahtar;
+        std::optional<Tarih> zaman; // none: it goes
+    };
+    std::vector<Is> isler;
+    for (const CevaplananIstek& c : kayit) {
         if (!c.anahtar.startsWith(onEk))
-            return Is::kalir;
-        const qint64 yasSn = c.zaman.secsTo(simdi);
+            continue;
+        const std::optional<Tarih> yeni = kayit.yeniZamani(c.anahtar);
+        const qint64 yasSn = yeni.value_or(c.zaman).secsTo(simdi);
         const bool listede = listelenenler.contains(c.anahtar);
         // Listed an hour after its time, or answered under a clock that was
         // ahead: its age counts from now.
         if ((listede && yasSn >= cevaplananTazelemeSn) || yasSn < 0)
-            return Is::tazele;
-        if (butun && !listede && yasSn > cevaplananOmruSn && !bekleyenler.contains(c.anahtar))
-            return Is::sil;
-        return Is::kalir;
-    };
-    // The kind's own list: the other kind's answers are never in the way.
-    CevaplananTuru& kayit = d.bulutCevaplananlar.tur(CevaplananIstekler::turu(onEk));
-    if (std::none_of(kayit.begin(), kayit.end(), [&](const CevaplananIstek& c) { return ne(c) != Is::kalir; }))
-        return;
-    // Kept in their order; those given a new time move to the end, so the
-    // front stays the oldest. One that moves or goes from between kept
-    // answers leaves an empty place behind, which the change log takes as
-    // one item replaced (and the moved answer appended), never the list
-    // again.
-    std::vector<std::pair<QString, Is>> isler;
-    for (const CevaplananIstek& c : kayit)
-        if (const Is is = ne(c); is != Is::kalir)
-            isler.emplace_back(c.anahtar, is);
-    for (const auto& [anahtar, is] : isler) {
-        if (is == Is::tazele)
-            kayit.tasi(anahtar, simdi);
-        else
-            kayit.cikar(anahtar);
+            isler.push_back({c.anahtar, simdi});
+        else if (butun && !listede && yasSn > cevaplananOmruSn && !bekleyenler.contains(c.anahtar))
+            isler.push_back({c.anahtar, std::nullopt});
+        else if (yeni)
+            isler.push_back({c.anahtar, yeni});
     }
+    if (isler.empty())
+        return;
+    // Those given a new time move to the end, so the front stays the oldest.
+    // One that moves or goes from between kept answers leaves an empty place
+    // behind, which the change log takes as one item replaced (and the moved
+    // answer appended), never the list again; one that stands first goes as
+    // a drop from the front. Once one does not fit this poll's share, the
+    // rest wait: their new times are held.
+    constexpr qsizetype bosYerBoyu = 24; // "[position,{}]," at most
+    qsizetype kalan = cevaplananPoldaYazilan;
+    bool doldu = false;
+    bool degisti = false;
+    std::string metin;
+    for (const Is& is : isler) {
+        if (!doldu) {
+            qsizetype boy = kayit.ondeMi(is.anahtar) ? 0 : bosYerBoyu;
+            if (is.zaman) {
+                metin.clear();
+                json::yaz(CevaplananIstek{is.anahtar, *is.zaman}.toJson(), metin);
+                boy += qsizetype(metin.size()) + 1;
+            }
+            doldu = boy > kalan;
+            kalan -= boy;
+        }
+        if (doldu) {
+            if (is.zaman)
+                kayit.yeniZamanVer(is.anahtar, *is.zaman);
+            continue;
+        }
+        if (is.zaman)
+            kayit.tasi(is.anahtar, *is.zaman);
+        else
+            kayit.cikar(is.anahtar);
+        degisti = true;
+    }
+    if (!degisti)
+        return;
     kayit.yerleriSinirla(cevaplananYerSiniri);
     gidenKutusuSonraBildir(d);
 }

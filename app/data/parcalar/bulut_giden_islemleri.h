@@ -53,6 +53,14 @@ inline constexpr qsizetype cevaplananSiniri = 10'000;
 // the oldest answers ahead of them go): a first answer kept for long would
 // otherwise let them pile up behind it.
 inline constexpr qsizetype cevaplananYerSiniri = 2 * cevaplananSiniri;
+// What one poll writes at most of the answers it moves and drops (their
+// text in the data file's change log, reckoned high); the rest waits for
+// the next polls, the new times taken in held meanwhile. Polls come every
+// few seconds and the keeper saves within three, so a save holds a share or
+// two, well within a save's 64 KB, however many answers a poll lists: the
+// 5,000 answers of a kind listed an hour past their time go out over some
+// 25 to 50 polls.
+inline constexpr qsizetype cevaplananPoldaYazilan = 16 * 1024;
 
 // The keys of the answers to a guest's QR request and to a member's
 // request, their batches' keys too.
@@ -66,8 +74,12 @@ bool cevaplandiYaz(DareStore& d, const QString& anahtar);
 // the record: an answer whose request it lists is kept from now (its time
 // is set anew once it is an hour old, or ahead of the clock); one it does
 // not list goes when its time is past the age, the listing was read whole
-// (`butun`) and its batch no longer waits in the outbox. The store is told
-// once when anything changed.
+// (`butun`) and its batch no longer waits in the outbox. The oldest first,
+// up to `cevaplananPoldaYazilan`: a new time beyond that is held by the
+// record and written by a later poll (until then it counts as the answer's
+// time), and an answer beyond it that should go goes later. Nothing held
+// outlives the program: after a restart an answer has its written time. The
+// store is told once when the document changed.
 void listelenenleriIsle(DareStore& d, const QString& onEk, const QSet<QString>& listelenenler, bool butun);
 
 } // namespace BulutGidenIslemleri
